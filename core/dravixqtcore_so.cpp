@@ -1,0 +1,2 @@
+// The shared library's own translation unit: everything else comes whole from
+// the static core library.

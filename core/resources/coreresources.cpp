@@ -1,0 +1,12 @@
+#include "coreresources.h"
+
+#include <QtCore/qglobal.h>
+
+void DravixInitCoreResources()
+{
+    static const bool s_bDone = [] {
+        Q_INIT_RESOURCE(core);
+        return true;
+    }();
+    Q_UNUSED(s_bDone);
+}

@@ -1,0 +1,12 @@
+#include "coreuiresources.h"
+
+#include <QtCore/qglobal.h>
+
+void DravixInitCoreUIResources()
+{
+    static const bool s_bDone = [] {
+        Q_INIT_RESOURCE(coreui);
+        return true;
+    }();
+    Q_UNUSED(s_bDone);
+}

@@ -1,0 +1,133 @@
+#ifndef FILETAG_H
+#define FILETAG_H
+
+// Block-tagged records on a QIODevice: raw little-endian values, blocks of
+// u16 tag + u32 length + payload, a lone u16 0 closing every block list, and
+// strings in the two file flavours (native UTF-16LE, Windows-compatible GBK).
+
+#include "foundation/dravixglobal.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QIODevice>
+#include <QtCore/QString>
+#include <QtCore/QtEndian>
+
+#include <cstring>
+#include <type_traits>
+
+// Flavour of every record read or written now: false = native (UTF-16
+// strings), true = Windows-compatible (GBK strings, remapped styles).
+extern bool g_bNlfFileFlag;
+// Set by any reader that meets a block it does not know (newer data).
+extern bool g_bMissingHigherInfo;
+// Debug switch: when set, string readers trace what they read to stdout.
+// Off by default, since the trace shows document content.
+extern bool g_bTraceReadString;
+
+// Writer of one block. Begin with length 0 reserves the length field and
+// End patches it; a non-zero length is written as given and End leaves it.
+class CSaveFileBlockTag
+{
+public:
+    CSaveFileBlockTag() = default;
+    void Begin(QIODevice *pDevice, quint16 nTag, quint32 nLength = 0);
+    void End();
+
+private:
+    QIODevice *m_pDevice = nullptr;
+    qint64 m_nLengthPos = 0; // 0 = nothing to patch
+};
+
+// Reader cursor over one block list. Next() moves to the following block
+// (skipping what the caller left unread) and answers whether a block is
+// there that lies wholly within the device and within the limit (the end
+// of the enclosing block, when the cursor was made with one).
+class CLoadFileBlockTag
+{
+public:
+    CLoadFileBlockTag() = default;
+    // A cursor for a list nested in a block: nothing past nEnd is read.
+    explicit CLoadFileBlockTag(qint64 nEnd) : m_nLimit(nEnd) {}
+
+    bool Next(QIODevice *pDevice, quint16 &nTag, quint32 &nLength);
+
+    // After Next() answered true: the position just past the current block.
+    // Hand it to the cursor of a nested list to bound that list.
+    qint64 GetBlockEnd() const { return m_nCursor; }
+    // Bytes of the current block still unread at the device's position
+    // (never negative). Check counts read from data against this.
+    qint64 BytesLeft(QIODevice *pDevice) const;
+
+private:
+    qint64 m_nCursor = 0;
+    qint64 m_nLimit = -1; // -1 = bounded by the device only
+    bool m_bStarted = false;
+    bool m_bEnded = false;
+};
+
+// Strings in the flavour g_bNlfFileFlag selects. The Windows-compatible
+// flavour holds at most 127 UTF-16 code units; longer strings are cut at a
+// character boundary. Characters without a GBK form are written as '?'.
+// ReadString reads no byte at or past nEnd when nEnd >= 0.
+void WriteString(const QString &text, QIODevice *pDevice);
+void ReadString(QString &text, QIODevice *pDevice, qint64 nEnd = -1);
+
+// GBK <-> Unicode with the rules of the Windows-compatible flavour: each
+// character becomes its GBK bytes or '?' (never a 0 byte), lone surrogates
+// included. Used by the string writer and by every GBK text record.
+QByteArray DxStringToGbk(const QString &text);
+QString DxGbkToString(const QByteArray &gbk);
+
+class CHalvoCharConversion
+{
+public:
+    QByteArray &AnsiToUtf8(const QByteArray &gbk, QByteArray &utf8) const;
+    QByteArray &Utf8ToAnsi(const char *utf8, QByteArray &gbk) const;
+};
+
+// Raw little-endian values of their natural width. DxRead answers false
+// and leaves the value unchanged when the device cannot deliver it whole.
+template <typename T>
+inline void DxWrite(QIODevice *pDevice, T value)
+{
+    static_assert(std::is_arithmetic<T>::value || std::is_enum<T>::value, "raw values only");
+    char buf[sizeof(T)];
+    if constexpr (std::is_floating_point<T>::value) {
+        memcpy(buf, &value, sizeof(T)); // doubles are stored as their 8 raw bytes
+    } else {
+        qToLittleEndian(value, buf);
+    }
+    pDevice->write(buf, sizeof(T));
+}
+
+template <typename T>
+inline bool DxRead(QIODevice *pDevice, T &value)
+{
+    static_assert(std::is_arithmetic<T>::value || std::is_enum<T>::value, "raw values only");
+    char buf[sizeof(T)];
+    if (pDevice->read(buf, sizeof(T)) != qint64(sizeof(T)))
+        return false;
+    if constexpr (std::is_floating_point<T>::value)
+        memcpy(&value, buf, sizeof(T));
+    else
+        value = qFromLittleEndian<T>(buf);
+    return true;
+}
+
+// Writes the empty block list that closes every record.
+inline void DxWriteEndMark(QIODevice *pDevice) { DxWrite<quint16>(pDevice, 0); }
+// Skips a record's trailing block list; every block found there is newer
+// data and sets g_bMissingHigherInfo. nEnd bounds the list (-1 = device).
+void DxSkipTrailingBlocks(QIODevice *pDevice, qint64 nEnd = -1);
+
+// Kept for outside callers: the first n bytes (little-endian) of a value.
+DRAVIXCORE_EXPORT void DxQtCorrect_write(QIODevice &device, quint16 value, int n);
+DRAVIXCORE_EXPORT void DxQtCorrect_write(QIODevice &device, quint32 value, int n);
+DRAVIXCORE_EXPORT void DxQtCorrect_write(QIODevice &device, char value, int n);
+DRAVIXCORE_EXPORT void DxQtCorrect_write(QIODevice &device, quint8 value, int n);
+DRAVIXCORE_EXPORT void DxQtCorrect_read(QIODevice &device, char *buffer, int n);
+DRAVIXCORE_EXPORT void DxQtCorrect_read(QIODevice &device, quint16 &value, int n);
+DRAVIXCORE_EXPORT void DxQtCorrect_read(QIODevice &device, quint8 &value, int n);
+DRAVIXCORE_EXPORT int DxQtCorrect_Max3(int a, int b, int c);
+
+#endif // FILETAG_H

@@ -1,0 +1,208 @@
+#ifndef DRATYPESETAREA_H
+#define DRATYPESETAREA_H
+
+#include "foundation/drawobject.h"
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QVector>
+
+class CDXDocument;
+class CDXTypesetArea;
+class CFontDescr;
+class CParaDescr;
+class CItemDescr;
+class CContentDescr;
+class CGeometryObject;
+class CGeometryCombo;
+class CTable;
+struct tagHyperLink;
+struct tagEmbedHyperLinkMedia;
+
+// The document root: the document's tables, page geometry, zoom and
+// conversions, and the editing state that the text engine and the objects
+// share. It derives from the drawing-object base for now and moves onto the
+// column typeset area once the upper text layers exist; the members here
+// stay as they are.
+class CDXDraTypesetArea : public CDrawObject
+{
+public:
+    explicit CDXDraTypesetArea(CDXDocument* document = nullptr);
+    ~CDXDraTypesetArea() override;
+
+    int GetClass() override { return 9805; }
+    CDXDraTypesetArea* GetDraTypesetArea() override { return this; }
+    bool IsTypesetAreaObject() override { return true; }
+    // The visible part of the view, in view pixels.
+    QRect GetRect() override;
+
+    // --- conversions (logical 72 dpi, times the zoom) ----------------------
+    long MMToPixel(long v) const;
+    long PixelToMM(long p) const;
+    long TwipsToPixel(long t) const;
+    long PixelToTwips(long p) const;
+    double DblMMToPixel(double v) const;
+    double DblTwipsToPixel(double t) const;
+    static long MMToTwips(long v);
+    static long TwipsToMM(long t);
+    static double DblTwipsToMM(double t);
+    QPoint MMToPixel(QPoint p) const;
+    QPoint PixelToMM(QPoint p) const;
+    QSize PixelToMM(QSize s) const;
+
+    // Document (0.01 mm, pages stacked without gaps) <-> canvas pixels.
+    long LogicXCoordToDeviceCoord(long x) const;
+    long DeviceXCoordToLogicCoord(long px) const;
+    long LogicYCoordToDeviceCoord(long y) const;
+    long DeviceYCoordToLogicCoord(long py) const;
+    QPoint LogicCoordToDeviceCoord(QPoint p) const;
+    QRect LogicCoordToDeviceCoord(QRect r) const;
+    QPoint DeviceCoordToLogicCoord(QPoint p) const;
+    QRect DeviceCoordToLogicCoord(QRect r) const;
+
+    long GetPageNoByMM(long y);
+    bool IsPointInPage(QPoint p, long page) const;
+    bool IsPointInPage(QPoint p, QPoint ref) const;
+    void GetDisplayPageRange(int& first, int& last) const;
+    // Number of pages; the page layer answers it once the root sits on it.
+    virtual long GetPageCount();
+
+    virtual int GetVertRulerWidth();
+    virtual int GetHorzRulerHeight();
+
+    // --- document tables (owned) -------------------------------------------
+    int GetFontDsrID(CFontDescr* descr, bool add);
+    int GetParaDsrID(CParaDescr* descr, bool add);
+    int GetItemDsrID(CItemDescr* descr, bool add);
+    CParaDescr* GetParaDescr(int id);
+    // Entry id of the font table, null when there is none.
+    CFontDescr* GetFontDescr(int id);
+    static long GetFontMM(CFontDescr* descr);
+    static double GetFontPointSize(CFontDescr* descr);
+    // Id of a copy of font fontId with one attribute changed (kind 0 family,
+    // 1 point size, 2 colour, 3 weight, 4 style, 5 underline); -1 when the
+    // font does not exist.
+    int GetChangedFontDsrID(int fontId, int kind, const QString& family, double pointSize,
+                            quint32 colour, bool bold, bool italic, bool underline);
+    int GetEmbedHyperLinkMedia(tagHyperLink* link);
+    // Grows the media list with empty entries until index exists and lists
+    // the link there; negative indexes list it nowhere.
+    void AddHyperLinkToMedia(tagHyperLink* link, int index);
+    int GetEmbedHyperLinkMediaCount() const;
+
+    // --- operations the objects call ---------------------------------------
+    // Puts an object into the text at the caret of the current area; the
+    // text layer does the insertion.
+    virtual void InsertEmbedObject(CDrawObject* object);
+    virtual bool AdjustViewport();
+    virtual void SetModifiedFlag(bool modified);
+    virtual bool IsModified();
+    virtual void SetStatusText();
+
+    // --- page and view state -----------------------------------------------
+    qint32 m_nPageLeftGap = 0;
+    qint32 m_nPageGap = 10;
+    qint64 m_nScrollX = 0;
+    qint64 m_nScrollY = 0;
+    qint16 m_nLogPixelsX = 72;
+    qint16 m_nLogPixelsY = 72;
+    bool m_bRedraw = true;
+    CDXDocument* m_pDocument = nullptr;
+    qint32 m_nDisplayPage = -1;
+    QString m_strPathName;
+    qint32 m_nPageWidth = 11000;
+    qint32 m_nPageHeight = 11000;
+    qint32 m_nLeftMargin = 0;
+    qint32 m_nRightMargin = 0;
+    qint32 m_nTopMargin = 0;
+    qint32 m_nBottomMargin = 0;
+    quint8 m_bMirrorMargins = 0;
+    quint8 m_bLandscape = 0;
+    quint8 m_byPaperType = 0;
+    double m_dZoom = 1.0;
+    quint8 m_byZoomMode = 0;
+    // View size in pixels while no view widget supplies it.
+    int m_nViewWidth = 0;
+    int m_nViewHeight = 0;
+
+    // --- tables --------------------------------------------------------------
+    QVector<CFontDescr*> m_arrFontDescr;
+    QVector<CParaDescr*> m_arrParaDescr;
+    QVector<CItemDescr*> m_arrItemDescr;
+    // 32 list levels and 32 contents levels (owned; a slot is free while
+    // its kind byte is 255).
+    QVector<CItemDescr*> m_arrListLevel;
+    QVector<CContentDescr*> m_arrContentLevel;
+    QList<tagEmbedHyperLinkMedia*> m_listEmbedHyperLinkMedia;
+
+    // --- editing state -----------------------------------------------------
+    quint16 m_wCaretFontID = 0;
+    qint64 m_nBlockStart = -1;
+    qint32 m_nContentStart = -1;
+    qint32 m_nContentEnd = -1;
+    quint8 m_bRotateMode = 0;
+    quint8 m_bLButtonDown = 0;
+    quint8 m_bRButtonDown = 0;
+    quint8 m_bDblClick = 0;
+    CDXTypesetArea* m_pCurTypesetArea = nullptr;
+    CDrawObject* m_pFocusDrawObject = nullptr;
+    quint8 m_bForceLinePropertyUpdate = 0;
+    CGeometryObject* m_pInsertDrawObject = nullptr;
+    QPoint m_ptCaret;
+    qint32 m_nCaretPixelX = 0;
+    CDXTypesetArea* m_pCaretFontArea = nullptr;
+    qint64 m_nCaretFontPos = -1;
+    bool m_bCaretAtLineStart = true;
+    CGeometryCombo* m_pTempCombo = nullptr;
+    CTable* m_pMouseTable = nullptr;
+    CTable* m_pSelectTable = nullptr;
+    bool m_bModified = false;
+    quint8 m_bySlideSwitchMode = 1;
+    quint8 m_bySlideSwitchSeconds = 0;
+    qint32 m_nSlidePage = -1;
+
+    // --- statics: switches and colours -------------------------------------
+    static bool m_bShowParaMark;
+    static bool m_bShowHorzRuler;
+    static bool m_bShowVertRuler;
+    static bool m_bMathMode;
+    static bool m_bDrawObjectKeyPointMode;
+    static bool m_bDrawObjectHotJoinMode;
+    static quint8 m_byLineShiftStepAngle;
+    static bool m_bInsertObjectContinue;
+    static bool m_bDrawObjectSelectMode;
+    static quint8 m_fDrawObjectSelectMode;
+    static qint16 m_fObjectMouseSelectMode;
+    static qint16 m_fMouseLButtonMode;
+    static CDrawObject* m_pLastComboMinusObj;
+    static quint8 m_fFindDirection;
+    static quint8 m_fContinueFindOrReplace;
+    static bool m_bDispInfoWhenChangingSize;
+    static bool m_bDispInfoWhenFocusDrawObject;
+    static bool m_bShowAllHeaderFooterObject;
+    static QRect* m_prcMeta;
+    static quint32 m_colorDragTag;
+    static quint32 m_colorFrameTag;
+    static quint32 m_colorMoveTag;
+    static quint32 m_colorRotateTag;
+    static quint32 m_colorComboFrame;
+    static quint32 m_colorTempComboFrame;
+    static quint32 m_colorHotJoin;
+    static quint32 m_colorHighLight;
+    static quint32 m_colorHighLight1;
+    static quint32 m_colorTextHyperLinkBack;
+    static quint32 m_colorDragShape;
+    static quint32 m_colorPreHotJoinXor;
+
+private:
+    double zoom() const;
+    double dpiX() const;
+    double dpiY() const;
+    long pagePixelHeight() const;
+
+    Q_DISABLE_COPY(CDXDraTypesetArea)
+};
+
+#endif // DRATYPESETAREA_H

@@ -1,0 +1,468 @@
+#include "foundation/drawobject.h"
+
+#include "document/dratypesetarea.h"
+#include "foundation/filetag.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+#if __has_include("layout/typesetarea.h")
+#  include "layout/typesetarea.h"
+#  define DX_HAVE_TYPESETAREA 1
+#endif
+
+namespace {
+
+// Parent chains are built by code, never read from data; the bound only
+// keeps a chain broken by a fault from hanging the editor.
+constexpr int kMaxParentDepth = 4096;
+
+// Text relations (see GetTextRelation).
+constexpr unsigned char kRelationFront = 0x40;
+constexpr unsigned char kRelationBehind = 0x80;
+constexpr unsigned char kRelationAroundMask = 0x30;
+
+// Default font size around an embedded object: 12 pt in 0.01 mm.
+constexpr long kDefaultFontMM = 423;
+
+enum : quint16 {
+    kTagDeriveProperty = 2000,
+    kTagCarried = 1999,
+    kTagPhysicsItem = 9861,
+};
+
+constexpr quint32 kCarriedLength = 12;
+
+} // namespace
+
+CDrawObject::CDrawObject(long width, long height)
+    : m_nWidth(qint32(width)), m_nHeight(qint32(height))
+{
+}
+
+CDrawObject::~CDrawObject() = default;
+
+unsigned char CDrawObject::GetTextRelation() { return 1; }
+void CDrawObject::SetTextRelation(unsigned char) {}
+bool CDrawObject::IsEmbedObject() { return (GetTextRelation() & 0x01) != 0; }
+bool CDrawObject::IsFloatObject() { return GetTextRelation() == kRelationFront; }
+bool CDrawObject::IsBackObject() { return GetTextRelation() == kRelationBehind; }
+bool CDrawObject::IsFloatOrBackObject() { return GetTextRelation() > 0x3F; }
+bool CDrawObject::IsAroundObject() { return (GetTextRelation() & kRelationAroundMask) != 0; }
+bool CDrawObject::IsAroundByDefault() { return false; }
+bool CDrawObject::IsDrawnFirst() { return false; }
+bool CDrawObject::HasPropertyDialog() { return false; }
+int CDrawObject::GetJoinContain(QPoint*, int, short*, QPoint*) { return 0; }
+int CDrawObject::GetJoinActor(QPoint*, int, short*, QPoint*) { return 0; }
+
+void CDrawObject::Offset(int dx, int dy)
+{
+    m_nX += dx;
+    m_nY += dy;
+}
+
+void CDrawObject::Assign(CDrawObject* source)
+{
+    if (!source || source == this)
+        return;
+    m_pParent = source->m_pParent;
+    m_nAnchorLine = source->m_nAnchorLine;
+    m_nX = source->m_nX;
+    m_nY = source->m_nY;
+    m_nWidth = source->m_nWidth;
+    m_nHeight = source->m_nHeight;
+    m_wExtra1 = source->m_wExtra1;
+    m_wExtra2 = source->m_wExtra2;
+    m_wExtra3 = source->m_wExtra3;
+    m_wExtra4 = source->m_wExtra4;
+    m_nBaseLineOffset = source->m_nBaseLineOffset;
+    m_byExtra1 = source->m_byExtra1;
+    m_byExtra2 = source->m_byExtra2;
+
+    // Derived properties travel through their own sub-records, so a copy of
+    // another class of the family takes what it understands.
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    source->OnSaveDeriveProperty(&buffer);
+    DxWriteEndMark(&buffer);
+    buffer.seek(0);
+    CLoadFileBlockTag cursor;
+    quint16 tag = 0;
+    quint32 length = 0;
+    while (cursor.Next(&buffer, tag, length))
+        OnLoadDeriveProperty(&buffer, tag, length);
+}
+
+void CDrawObject::ResetContent() {}
+bool CDrawObject::FindCompare(CDrawObject* other) { return other && other->GetClass() == GetClass(); }
+long CDrawObject::FindTypeset(CDXTypesetArea*, long) { return 0; }
+bool CDrawObject::Init(int) { return true; }
+void CDrawObject::OnAfterPlaced() {}
+void CDrawObject::Init2() {}
+void CDrawObject::Init3() {}
+void CDrawObject::ReInit() {}
+void CDrawObject::Destory() {}
+bool CDrawObject::IsContainTypesetArea() { return false; }
+void CDrawObject::ResetSubAreaPos() {}
+void CDrawObject::ResetSubAreaPos(long, long) { ResetSubAreaPos(); }
+
+QRect CDrawObject::GetRect()
+{
+    if (m_nAnchorLine < 0) {
+        QRect rect(QPoint(m_nX, m_nY), QPoint(m_nX + m_nWidth - 1, m_nY + m_nHeight - 1));
+        if (m_pParent)
+            rect.translate(m_pParent->GetRect().topLeft());
+        return rect;
+    }
+    CDrawObject* area = GetParentAreaObject();
+    if (!area) // not placed in any area yet: the position alone
+        return QRect(QPoint(m_nX, m_nY), QPoint(m_nX + m_nWidth, m_nY + m_nHeight));
+    const QRect line = area->GetLineRect(m_nAnchorLine);
+    int top = line.top() + m_nY;
+    int left;
+    if (IsEmbedObject()) {
+        top += int(area->GetLineAscent(m_nAnchorLine));
+        left = line.left() + m_nX;
+    } else {
+        left = m_nX + area->GetRect().left();
+    }
+    return QRect(QPoint(left, top), QPoint(left + m_nWidth, top + m_nHeight));
+}
+
+QRect CDrawObject::GetViewValidRect() { return GetRect(); }
+QRect CDrawObject::GetRegionRect() { return GetRect(); }
+
+bool CDrawObject::PtInRegion(QPoint devicePoint)
+{
+    CDXDraTypesetArea* root = GetDraTypesetArea();
+    if (!root)
+        return false;
+    return root->LogicCoordToDeviceCoord(GetRect()).contains(devicePoint);
+}
+
+CDXTypesetArea* CDrawObject::GetInitActiveArea() { return nullptr; }
+
+long CDrawObject::GetBaseLine(int& kind)
+{
+    kind = 3;
+    return m_nHeight;
+}
+
+void CDrawObject::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>&, QStringList&) {}
+
+long CDrawObject::GetDefaultFontSize()
+{
+    CDrawObject* area = GetParentAreaObject();
+    CDXDraTypesetArea* root = GetDraTypesetArea();
+    if (!area || !root)
+        return kDefaultFontMM;
+    const long pos = area->GetEmbedObjectPos(this);
+    const long length = area->GetTextLength();
+    if (pos < 0 || pos >= length)
+        return kDefaultFontMM;
+    auto isRealFont = [](quint16 id) { return id <= 0x7FFE; };
+    int fontId = -1;
+    for (long i = pos - 1; i >= 0 && fontId < 0; --i) {
+        const quint16 id = area->GetCharFontID(i);
+        if (isRealFont(id))
+            fontId = id;
+    }
+    for (long i = pos + 1; i < length && fontId < 0; ++i) {
+        const quint16 id = area->GetCharFontID(i);
+        if (isRealFont(id))
+            fontId = id;
+    }
+    if (fontId < 0)
+        return kDefaultFontMM;
+    CFontDescr* font = root->GetFontDescr(fontId);
+    return font ? CDXDraTypesetArea::GetFontMM(font) : kDefaultFontMM;
+}
+
+bool CDrawObject::RecalcSize() { return false; }
+
+bool CDrawObject::Read(QIODevice* device)
+{
+    if (!device)
+        return false;
+    qint32 fields[5] = {m_nAnchorLine, m_nX, m_nY, m_nWidth, m_nHeight};
+    for (qint32& value : fields) {
+        if (!DxRead(device, value))
+            return false;
+    }
+    m_nAnchorLine = fields[0];
+    m_nX = fields[1];
+    m_nY = fields[2];
+    m_nWidth = fields[3];
+    m_nHeight = fields[4];
+
+    CLoadFileBlockTag cursor(m_nRecordEnd);
+    quint16 tag = 0;
+    quint32 length = 0;
+    while (cursor.Next(device, tag, length)) {
+        switch (tag) {
+        case kTagCarried:
+            DxRead(device, m_wExtra1);
+            DxRead(device, m_wExtra2);
+            DxRead(device, m_wExtra3);
+            DxRead(device, m_wExtra4);
+            DxRead(device, m_nBaseLineOffset);
+            DxRead(device, m_byExtra1);
+            DxRead(device, m_byExtra2);
+            break;
+        case kTagPhysicsItem:
+            OnLoadPhysicsItem(device, tag, length);
+            break;
+        case kTagDeriveProperty: {
+            CLoadFileBlockTag inner(cursor.GetBlockEnd());
+            quint16 subTag = 0;
+            quint32 subLength = 0;
+            while (inner.Next(device, subTag, subLength)) {
+                if (!OnLoadDeriveProperty(device, subTag, subLength))
+                    g_bMissingHigherInfo = true;
+            }
+            break;
+        }
+        default:
+            g_bMissingHigherInfo = true;
+            break;
+        }
+    }
+    return true;
+}
+
+bool CDrawObject::Write(QIODevice* device)
+{
+    if (!device)
+        return false;
+    DxWrite<qint32>(device, m_nAnchorLine);
+    DxWrite<qint32>(device, m_nX);
+    DxWrite<qint32>(device, m_nY);
+    DxWrite<qint32>(device, m_nWidth);
+    DxWrite<qint32>(device, m_nHeight);
+
+    CSaveFileBlockTag derived;
+    derived.Begin(device, kTagDeriveProperty, 0);
+    OnSaveDeriveProperty(device);
+    DxWriteEndMark(device);
+    derived.End();
+
+    CSaveFileBlockTag carried;
+    carried.Begin(device, kTagCarried, kCarriedLength);
+    DxWrite(device, m_wExtra1);
+    DxWrite(device, m_wExtra2);
+    DxWrite(device, m_wExtra3);
+    DxWrite(device, m_wExtra4);
+    DxWrite(device, m_nBaseLineOffset);
+    DxWrite(device, m_byExtra1);
+    DxWrite(device, m_byExtra2);
+    carried.End();
+
+    if (m_pPhysicsItem || HasPhysicsItemRecord()) {
+        CSaveFileBlockTag physics;
+        physics.Begin(device, kTagPhysicsItem, 0);
+        if (m_pPhysicsItem) {
+            OnSavePhysicsItem(device);
+            DxWriteEndMark(device);
+        } else {
+            // the kept payload already holds the item's end marker
+            device->write(m_baPhysicsItemRecord);
+        }
+        physics.End();
+    }
+    DxWriteEndMark(device);
+    return true;
+}
+
+bool CDrawObject::OnReloadDeriveProperty() { return true; }
+bool CDrawObject::OnLoadDeriveProperty(QIODevice*, quint16, quint32) { return false; }
+void CDrawObject::OnSaveDeriveProperty(QIODevice*) {}
+bool CDrawObject::OnLoadPhysicsWorld(QIODevice*, quint16, quint32) { return false; }
+void CDrawObject::OnSavePhysicsWorld(QIODevice*) {}
+
+bool CDrawObject::OnLoadPhysicsItem(QIODevice* device, quint16 tag, quint32 length)
+{
+    if (tag != kTagPhysicsItem || !device)
+        return false;
+    // No simulation world reads the item yet: its bytes are kept whole and
+    // written back unchanged. The block's length was checked against the
+    // device by the cursor that found it.
+    const QByteArray payload = device->read(qint64(length));
+    if (payload.size() == qint64(length))
+        SetPhysicsItemRecord(payload);
+    return false;
+}
+
+void CDrawObject::OnSavePhysicsItem(QIODevice*) {}
+
+void CDrawObject::Draw(QPainter& painter) { DrawNormal(painter, nullptr); }
+void CDrawObject::DrawSaveAsPicture(QPainter& painter) { Draw(painter); }
+void CDrawObject::DrawNormal(QPainter&, QPoint*) {}
+CDXTypesetArea* CDrawObject::GetDblClickTypesetArea() { return nullptr; }
+CDrawObject* CDrawObject::GetMouseOverDrawObject(QPoint, CDrawObject*) { return this; }
+CDXTypesetArea* CDrawObject::GetActiveTypesetArea(quint32, CDXTypesetArea*) { return nullptr; }
+
+bool CDrawObject::OnDeleteObject()
+{
+    CDrawObject* area = GetParentAreaObject();
+    return area ? area->DeleteDrawObject(this) : false;
+}
+
+void CDrawObject::CheckCurTypesetAreaWhenDelete()
+{
+#ifdef DX_HAVE_TYPESETAREA
+    CDXDraTypesetArea* root = GetDraTypesetArea();
+    if (!root || !root->m_pCurTypesetArea)
+        return;
+    CDrawObject* current = root->m_pCurTypesetArea;
+    if (current == this)
+        return;
+    int depth = 0;
+    for (CDrawObject* p = current->m_pParent; p && depth < kMaxParentDepth; p = p->m_pParent, ++depth) {
+        if (p == this) {
+            if (CDXTypesetArea* area = GetParentTypesetArea())
+                root->m_pCurTypesetArea = area;
+            return;
+        }
+    }
+#endif
+}
+
+void CDrawObject::ChangeFont(CFontDescr*) {}
+void CDrawObject::ChangeAllContentFont(CFontDescr*) {}
+void CDrawObject::ChangeFont(int, QString&, double, quint32, bool, bool, bool, bool) {}
+void CDrawObject::AlterFontDsr(QVector<quint16>&) {}
+void CDrawObject::AlterParaDsr(QVector<quint16>&, QVector<quint16>&) {}
+void CDrawObject::OnInitPropertyDialogData(int, CObjectPropertySheet*) {}
+bool CDrawObject::OnSavePropertyDialogData(int, CObjectPropertySheet*) { return true; }
+void CDrawObject::GetCursor(QCursor& cursor, QPoint) { cursor = QCursor(Qt::IBeamCursor); }
+int CDrawObject::GetDragTagPoint(QPoint*) { return 0; }
+int CDrawObject::IsPtInDragTag(QPoint) { return -1; }
+bool CDrawObject::IsFrameDragTags() { return false; }
+bool CDrawObject::IsCanBeMoved() { return true; }
+bool CDrawObject::IsCanBeRotated() { return false; }
+bool CDrawObject::IsInRotateCursorArea(QPoint) { return false; }
+QRect CDrawObject::GetChangeRect() { return GetRect(); }
+bool CDrawObject::HasDeriveChild() { return false; }
+bool CDrawObject::IsDeriveChild() { return false; }
+CGeometryObject* CDrawObject::GetComboParent() { return nullptr; }
+bool CDrawObject::IsFocusCombo() { return false; }
+bool CDrawObject::IsFocusParent() { return false; }
+bool CDrawObject::IsFormulaObject() { return false; }
+int CDrawObject::GetAnimationInterval() { return 0; }
+bool CDrawObject::OnAnimationStep() { return false; }
+void CDrawObject::GetExtendStatusInfo(QString& info) { info.clear(); }
+
+CDrawObject* CDrawObject::GetParentAreaObject()
+{
+    int depth = 0;
+    for (CDrawObject* p = m_pParent; p && depth < kMaxParentDepth; p = p->m_pParent, ++depth) {
+        if (p->IsTypesetAreaObject())
+            return p;
+    }
+    return nullptr;
+}
+
+CDXTypesetArea* CDrawObject::GetParentTypesetArea()
+{
+    CDrawObject* area = GetParentAreaObject();
+    return area ? area->AsTypesetArea() : nullptr;
+}
+
+CDXDraTypesetArea* CDrawObject::GetDraTypesetArea()
+{
+    CDrawObject* top = this;
+    int depth = 0;
+    while (top->m_pParent && depth < kMaxParentDepth) {
+        top = top->m_pParent;
+        ++depth;
+    }
+    return top == this ? nullptr : top->GetDraTypesetArea();
+}
+
+void CDrawObject::AddRedoObject()
+{
+    CDrawObject* area = GetParentAreaObject();
+    if (!area)
+        return;
+    CDXDraTypesetArea* root = GetDraTypesetArea();
+    if (IsEmbedObject()) {
+        if (!root)
+            return;
+        if (CDXTypesetArea* typesetArea = area->AsTypesetArea())
+            root->m_pCurTypesetArea = typesetArea;
+        root->InsertEmbedObject(this);
+        return;
+    }
+    if (QVector<CDrawObject*>* list = area->GetObjectList(GetTextRelation()))
+        list->append(this);
+}
+
+void CDrawObject::CreatePhysicsWorld() {}
+void CDrawObject::CreatePhysicsWorldItem() {}
+void CDrawObject::CreateB2Body() {}
+void CDrawObject::CDrawObjectAdjustActive() {}
+void CDrawObject::adjustshape() {}
+void CDrawObject::ActiveAdjustCDrawObject() {}
+
+double CDrawObject::GetPtCenterForParentArea(QPoint& centre)
+{
+    centre = QPoint(m_nX + m_nWidth / 2, m_nY + m_nHeight / 2);
+    return 0.0;
+}
+
+bool CDrawObject::IsUponLine(QPoint, double) { return false; }
+
+CDXTypesetArea* CDrawObject::AsTypesetArea() { return nullptr; }
+bool CDrawObject::IsTypesetAreaObject() { return false; }
+QRect CDrawObject::GetLineRect(long) { return QRect(); }
+long CDrawObject::GetLineAscent(long) { return 0; }
+long CDrawObject::GetLineValidWidth(long) { return 0; }
+bool CDrawObject::HasFixedWidth() { return false; }
+CDrawObject* CDrawObject::GetAreaOwner() { return nullptr; }
+long CDrawObject::GetEmbedObjectPos(CDrawObject*) { return -1; }
+long CDrawObject::GetTextLength() { return 0; }
+quint16 CDrawObject::GetCharFontID(long) { return 0; }
+bool CDrawObject::DeleteDrawObject(CDrawObject*) { return false; }
+QVector<CDrawObject*>* CDrawObject::GetObjectList(unsigned char) { return nullptr; }
+
+QVector<CDrawObject*>* CDrawObject::GetDrawObjectArray()
+{
+    CDrawObject* area = GetParentAreaObject();
+    return area ? area->GetObjectList(GetTextRelation()) : nullptr;
+}
+
+long CDrawObject::GetBaseHeight(int fontId)
+{
+    int kind = 0;
+    long h = GetBaseLine(kind);
+    if (kind == 1) {
+        CDXDraTypesetArea* root = GetDraTypesetArea();
+        CFontDescr* font = root ? root->GetFontDescr(fontId) : nullptr;
+        if (font)
+            h += long(CDXDraTypesetArea::DblTwipsToMM(CDXDraTypesetArea::GetFontPointSize(font) * 20.0)) / 2;
+    }
+    return h - m_nBaseLineOffset;
+}
+
+int CDrawObject::GetChangeFontDsr(int fontId, int kind, QString& family, double pointSize,
+                                  quint32 colour, bool bold, bool italic, bool underline)
+{
+    CDXDraTypesetArea* root = GetDraTypesetArea();
+    return root ? root->GetChangedFontDsrID(fontId, kind, family, pointSize, colour, bold, italic, underline)
+                : -1;
+}
+
+bool CDrawObject::CheckPageLimit()
+{
+    CDrawObject* area = GetParentAreaObject();
+    if (!area)
+        return false;
+    if (area->GetAreaOwner() && !area->HasFixedWidth())
+        return false;
+    if (m_nWidth > area->GetLineValidWidth(m_nAnchorLine))
+        return true;
+    CDXDraTypesetArea* root = GetDraTypesetArea();
+    if (!root)
+        return false;
+    return m_nHeight > root->m_nPageHeight - root->m_nTopMargin - root->m_nBottomMargin;
+}

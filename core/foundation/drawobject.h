@@ -1,0 +1,199 @@
+#ifndef DRAWOBJECT_H
+#define DRAWOBJECT_H
+
+#include <QByteArray>
+#include <QCursor>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QIODevice;
+class QPainter;
+class CDXTypesetArea;
+class CDXDraTypesetArea;
+class CFontDescr;
+class CGeometryObject;
+class CObjectPropertySheet;
+class Engine_Active_Item;
+
+// Base of everything that can stand in a document: drawing objects of every
+// family and every typeset area. Lengths and positions are in 0.01 mm.
+// Objects never have a Qt parent; their owner is the object list of a
+// typeset area or a group, and they know their container by m_pParent.
+class CDrawObject : public QObject
+{
+public:
+    CDrawObject(long width, long height);
+    ~CDrawObject() override;
+
+    // --- virtual operations of every object -------------------------------
+    virtual int GetClass() = 0;
+    virtual unsigned char GetTextRelation();
+    virtual void SetTextRelation(unsigned char relation);
+    virtual bool IsEmbedObject();
+    virtual bool IsFloatObject();
+    virtual bool IsBackObject();
+    virtual bool IsFloatOrBackObject();
+    virtual bool IsAroundObject();
+    virtual bool IsAroundByDefault();
+    virtual bool IsDrawnFirst();
+    virtual bool HasPropertyDialog();
+    virtual int GetJoinContain(QPoint* points, int count, short* ids, QPoint* hit);
+    virtual int GetJoinActor(QPoint* points, int count, short* ids, QPoint* hit);
+    virtual void Offset(int dx, int dy);
+    virtual void Assign(CDrawObject* source);
+    virtual void ResetContent();
+    virtual bool FindCompare(CDrawObject* other);
+    virtual long FindTypeset(CDXTypesetArea* area, long start);
+    virtual bool Init(int fontSize);
+    virtual void OnAfterPlaced();
+    virtual void Init2();
+    virtual void Init3();
+    virtual void ReInit();
+    virtual void Destory();
+    virtual bool IsContainTypesetArea();
+    virtual void ResetSubAreaPos();
+    virtual void ResetSubAreaPos(long dx, long dy);
+    virtual QRect GetRect();
+    virtual QRect GetViewValidRect();
+    virtual QRect GetRegionRect();
+    virtual bool PtInRegion(QPoint devicePoint);
+    virtual CDXTypesetArea* GetInitActiveArea();
+    virtual long GetBaseLine(int& kind);
+    virtual void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles);
+    virtual long GetDefaultFontSize();
+    virtual bool RecalcSize();
+    // Reads the record; answers true when it was read whole. Callers that
+    // only need the object may ignore the answer.
+    virtual bool Read(QIODevice* device);
+    virtual bool Write(QIODevice* device);
+    virtual bool OnReloadDeriveProperty();
+    virtual bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length);
+    virtual void OnSaveDeriveProperty(QIODevice* device);
+    virtual bool OnLoadPhysicsWorld(QIODevice* device, quint16 tag, quint32 length);
+    virtual void OnSavePhysicsWorld(QIODevice* device);
+    virtual bool OnLoadPhysicsItem(QIODevice* device, quint16 tag, quint32 length);
+    virtual void OnSavePhysicsItem(QIODevice* device);
+    virtual void Draw(QPainter& painter);
+    virtual void DrawSaveAsPicture(QPainter& painter);
+    virtual void DrawNormal(QPainter& painter, QPoint* points);
+    virtual CDXTypesetArea* GetDblClickTypesetArea();
+    virtual CDrawObject* GetMouseOverDrawObject(QPoint point, CDrawObject* current);
+    virtual CDXTypesetArea* GetActiveTypesetArea(quint32 flags, CDXTypesetArea* current);
+    virtual bool OnDeleteObject();
+    virtual void CheckCurTypesetAreaWhenDelete();
+    virtual void ChangeFont(CFontDescr* font);
+    virtual void ChangeAllContentFont(CFontDescr* font);
+    virtual void ChangeFont(int kind, QString& family, double pointSize, quint32 colour,
+                            bool bold, bool italic, bool underline, bool strikeOut);
+    virtual void AlterFontDsr(QVector<quint16>& fontMap);
+    virtual void AlterParaDsr(QVector<quint16>& paraMap, QVector<quint16>& itemMap);
+    virtual void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet);
+    virtual bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet);
+    virtual void GetCursor(QCursor& cursor, QPoint point);
+    virtual int GetDragTagPoint(QPoint* points);
+    virtual int IsPtInDragTag(QPoint point);
+    virtual bool IsFrameDragTags();
+    virtual bool IsCanBeMoved();
+    virtual bool IsCanBeRotated();
+    virtual bool IsInRotateCursorArea(QPoint point);
+    virtual QRect GetChangeRect();
+    virtual bool HasDeriveChild();
+    virtual bool IsDeriveChild();
+    virtual CGeometryObject* GetComboParent();
+    virtual bool IsFocusCombo();
+    virtual bool IsFocusParent();
+    virtual bool IsFormulaObject();
+    virtual int GetAnimationInterval();
+    virtual bool OnAnimationStep();
+    virtual void GetExtendStatusInfo(QString& info);
+    virtual CDXTypesetArea* GetParentTypesetArea();
+    virtual CDXDraTypesetArea* GetDraTypesetArea();
+    virtual void AddRedoObject();
+    virtual void CreatePhysicsWorld();
+    virtual void CreatePhysicsWorldItem();
+    virtual void CreateB2Body();
+    virtual void CDrawObjectAdjustActive();
+    virtual void adjustshape();
+    virtual void ActiveAdjustCDrawObject();
+    virtual double GetPtCenterForParentArea(QPoint& centre);
+    virtual bool IsUponLine(QPoint point, double tolerance);
+
+    // --- what a typeset area answers to the objects it holds --------------
+    // The text layer's areas override these (declare them `override`, so a
+    // signature that drifts fails to compile); an object holds no text.
+    virtual CDXTypesetArea* AsTypesetArea();
+    virtual bool IsTypesetAreaObject();
+    virtual QRect GetLineRect(long line);
+    virtual long GetLineAscent(long line);
+    virtual long GetLineValidWidth(long line);
+    virtual bool HasFixedWidth();
+    virtual CDrawObject* GetAreaOwner();
+    virtual long GetEmbedObjectPos(CDrawObject* object);
+    virtual long GetTextLength();
+    virtual quint16 GetCharFontID(long pos);
+    virtual bool DeleteDrawObject(CDrawObject* object);
+    // The list of this area that files objects of the given text relation
+    // (null when the area has no such list).
+    virtual QVector<CDrawObject*>* GetObjectList(unsigned char relation);
+
+    // --- plain operations --------------------------------------------------
+    // The nearest ancestor that is a typeset area, as a drawing object.
+    CDrawObject* GetParentAreaObject();
+    QVector<CDrawObject*>* GetDrawObjectArray();
+    long GetBaseHeight(int fontId);
+    int GetChangeFontDsr(int fontId, int kind, QString& family, double pointSize,
+                         quint32 colour, bool bold, bool italic, bool underline);
+    bool CheckPageLimit();
+
+    // Simulation item record (block 9861) kept as its bytes while no
+    // simulation world reads it, so a document's simulated objects survive
+    // a load and save unchanged.
+    bool HasPhysicsItemRecord() const { return m_bHasPhysicsItemRecord; }
+    const QByteArray& PhysicsItemRecord() const { return m_baPhysicsItemRecord; }
+    void SetPhysicsItemRecord(const QByteArray& record)
+    {
+        m_baPhysicsItemRecord = record;
+        m_bHasPhysicsItemRecord = true;
+    }
+    void ClearPhysicsItemRecord()
+    {
+        m_baPhysicsItemRecord.clear();
+        m_bHasPhysicsItemRecord = false;
+    }
+
+    // End of the container block that holds the record being read (-1 when
+    // unknown): counts read from data are checked against it and nothing
+    // past it is read. Set by DXReadDrawObjectRecord around Read.
+    void SetRecordEnd(qint64 end) { m_nRecordEnd = end; }
+    qint64 GetRecordEnd() const { return m_nRecordEnd; }
+
+    // --- fields, in declaration order --------------------------------------
+    CDrawObject* m_pParent = nullptr;
+    qint32 m_nAnchorLine = 0;
+    qint32 m_nX = 0;
+    qint32 m_nY = 0;
+    qint32 m_nWidth = 0;
+    qint32 m_nHeight = 0;
+    quint16 m_wExtra1 = 0;
+    quint16 m_wExtra2 = 0;
+    quint16 m_wExtra3 = 0;
+    quint16 m_wExtra4 = 0;
+    qint16 m_nBaseLineOffset = 0;
+    quint8 m_byExtra1 = 0;
+    quint8 m_byExtra2 = 0;
+    Engine_Active_Item* m_pPhysicsItem = nullptr;
+
+protected:
+    QByteArray m_baPhysicsItemRecord;
+    bool m_bHasPhysicsItemRecord = false;
+    qint64 m_nRecordEnd = -1;
+
+private:
+    Q_DISABLE_COPY(CDrawObject)
+};
+
+#endif // DRAWOBJECT_H

@@ -1,0 +1,174 @@
+#include "document/dratypesetarea.h"
+
+#include <QtTest>
+
+class tst_Root : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scalarConversions_data();
+    void scalarConversions();
+    void pageStack_data();
+    void pageStack();
+    void pageNumbers_data();
+    void pageNumbers();
+    void pointInPage_data();
+    void pointInPage();
+    void noPageHeightNoCrash();
+    void displayRange();
+};
+
+void tst_Root::scalarConversions_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<long>("in");
+    QTest::addColumn<long>("out");
+
+    QTest::newRow("1 inch is 72 px") << 1.0 << "MMToPixel" << 2540L << 72L;
+    QTest::newRow("72 px is 1 inch") << 1.0 << "PixelToMM" << 72L << 2540L;
+    QTest::newRow("twips truncate") << 1.0 << "TwipsToPixel" << 1439L << 71L;
+    QTest::newRow("0.01 mm rounds to 0") << 1.0 << "MMToPixel" << 1L << 0L;
+    QTest::newRow("half pixel rounds up") << 1.0 << "MMToPixel" << 18L << 1L;
+    QTest::newRow("zoom 2") << 2.0 << "MMToPixel" << 2540L << 144L;
+    QTest::newRow("zoom 2 back") << 2.0 << "PixelToMM" << 144L << 2540L;
+    QTest::newRow("pixel to mm truncates") << 1.0 << "PixelToMM" << 1L << 35L;
+    QTest::newRow("pixel to twips") << 1.0 << "PixelToTwips" << 72L << 1440L;
+    QTest::newRow("mm to twips") << 1.0 << "MMToTwips" << 2540L << 1440L;
+    QTest::newRow("twips to mm truncates") << 1.0 << "TwipsToMM" << 1L << 1L;
+    QTest::newRow("zero zoom treated as 1") << 0.0 << "PixelToMM" << 72L << 2540L;
+}
+
+void tst_Root::scalarConversions()
+{
+    QFETCH(double, zoom);
+    QFETCH(QString, op);
+    QFETCH(long, in);
+    QFETCH(long, out);
+    CDXDraTypesetArea root;
+    root.m_dZoom = zoom;
+    long got = 0;
+    if (op == "MMToPixel") got = root.MMToPixel(in);
+    else if (op == "PixelToMM") got = root.PixelToMM(in);
+    else if (op == "TwipsToPixel") got = root.TwipsToPixel(in);
+    else if (op == "PixelToTwips") got = root.PixelToTwips(in);
+    else if (op == "MMToTwips") got = CDXDraTypesetArea::MMToTwips(in);
+    else if (op == "TwipsToMM") got = CDXDraTypesetArea::TwipsToMM(in);
+    else QFAIL("unknown operation");
+    QCOMPARE(got, out);
+}
+
+void tst_Root::pageStack_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("leftMargin");
+    QTest::addColumn<QPoint>("logic");
+    QTest::addColumn<QPoint>("device");
+
+    // Page 2540 x 2540 (72 px at zoom 1).
+    QTest::newRow("origin") << 10 << 0 << QPoint(0, 0) << QPoint(0, 10);
+    QTest::newRow("top of page 1") << 10 << 0 << QPoint(0, 2540) << QPoint(0, 2 * 10 + 72);
+    QTest::newRow("left margin inside x") << 0 << 254 << QPoint(2540, 1270) << QPoint(72 + 7, 36);
+    QTest::newRow("page 2, no gap") << 0 << 0 << QPoint(127, 5080 + 127) << QPoint(4, 144 + 4);
+}
+
+void tst_Root::pageStack()
+{
+    QFETCH(int, gap);
+    QFETCH(int, leftMargin);
+    QFETCH(QPoint, logic);
+    QFETCH(QPoint, device);
+    CDXDraTypesetArea root;
+    root.m_nPageWidth = root.m_nPageHeight = 2540;
+    root.m_nPageGap = gap;
+    root.m_nLeftMargin = leftMargin;
+    QCOMPARE(root.LogicCoordToDeviceCoord(logic), device);
+    // The inverse returns the start of the page exactly and stays within
+    // one pixel's worth of 0.01 mm elsewhere.
+    const QPoint back = root.DeviceCoordToLogicCoord(device);
+    QVERIFY2(qAbs(back.x() - logic.x()) <= 36 && qAbs(back.y() - logic.y()) <= 36,
+             qPrintable(QStringLiteral("back to (%1, %2)").arg(back.x()).arg(back.y())));
+    if (logic.y() % 2540 == 0)
+        QCOMPARE(back.y(), logic.y());
+    const QRect r = root.LogicCoordToDeviceCoord(QRect(logic, logic + QPoint(2540, 0)));
+    QCOMPARE(r.topLeft(), device);
+    QCOMPARE(r.right(), device.x() + 72);
+}
+
+void tst_Root::pageNumbers_data()
+{
+    QTest::addColumn<long>("y");
+    QTest::addColumn<long>("page");
+    QTest::newRow("first page") << 0L << 0L;
+    QTest::newRow("negative clamps to 0") << -500L << 0L;
+    QTest::newRow("past the last page clamps") << 99999999L << 0L;
+}
+
+void tst_Root::pageNumbers()
+{
+    QFETCH(long, y);
+    QFETCH(long, page);
+    CDXDraTypesetArea root;
+    QCOMPARE(root.GetPageNoByMM(y), page);
+}
+
+void tst_Root::pointInPage_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<long>("page");
+    QTest::addColumn<bool>("inside");
+    // Page 1000 x 2000 with left margin 100: x in (-100, 900), page 1 y in (2000, 4000).
+    QTest::newRow("inside") << QPoint(0, 2500) << 1L << true;
+    QTest::newRow("on the top edge") << QPoint(0, 2000) << 1L << false;
+    QTest::newRow("on the bottom edge") << QPoint(0, 4000) << 1L << false;
+    QTest::newRow("on x = -left margin") << QPoint(-100, 2500) << 1L << false;
+    QTest::newRow("right edge") << QPoint(900, 2500) << 1L << false;
+    QTest::newRow("other page") << QPoint(0, 500) << 1L << false;
+}
+
+void tst_Root::pointInPage()
+{
+    QFETCH(QPoint, point);
+    QFETCH(long, page);
+    QFETCH(bool, inside);
+    CDXDraTypesetArea root;
+    root.m_nPageWidth = 1000;
+    root.m_nPageHeight = 2000;
+    root.m_nLeftMargin = 100;
+    QCOMPARE(root.IsPointInPage(point, page), inside);
+    QCOMPARE(root.IsPointInPage(point, QPoint(0, int(page) * 2000 + 1)), inside);
+}
+
+void tst_Root::noPageHeightNoCrash()
+{
+    CDXDraTypesetArea root;
+    root.m_nPageHeight = 0;
+    root.m_nPageGap = 0;
+    QCOMPARE(root.GetPageNoByMM(5000), 0L);
+    root.LogicYCoordToDeviceCoord(5000);
+    root.DeviceYCoordToLogicCoord(5000);
+    int first = -1, last = -1;
+    root.GetDisplayPageRange(first, last);
+    QVERIFY(root.IsPointInPage(QPoint(1, 1), QPoint(0, 0)) == false);
+}
+
+void tst_Root::displayRange()
+{
+    CDXDraTypesetArea root;
+    root.m_nPageHeight = 2540;
+    root.m_nPageGap = 0;
+    root.m_nViewHeight = 100;
+    root.m_nScrollY = 50;
+    int first = -1, last = -1;
+    root.GetDisplayPageRange(first, last);
+    QCOMPARE(first, 0);
+    QCOMPARE(last, 2);
+    root.m_nDisplayPage = 5;
+    root.GetDisplayPageRange(first, last);
+    QCOMPARE(first, 5);
+    QCOMPARE(last, 5);
+}
+
+QTEST_MAIN(tst_Root)
+#include "tst_root.moc"

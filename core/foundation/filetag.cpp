@@ -132,7 +132,7 @@ void readGbk(QString &text, QIODevice *pDevice, qint64 nEnd)
         buf.truncate(nZero);
     text = DxGbkToString(buf);
     if (g_bTraceReadString) {
-        std::printf("[ReadString] pFile->pos 1 = %lld\n", static_cast<long long>(pDevice->pos()));
+        DxTracePos("[ReadString] pFile->pos 1 =", pDevice);
         std::printf("[ReadString] str = %s\n", text.toUtf8().constData());
         std::fflush(stdout);
     }
@@ -224,9 +224,22 @@ void ReadString(QString &text, QIODevice *pDevice, qint64 nEnd)
         readNative(text, pDevice, nEnd);
 }
 
-QByteArray DxStringToGbk(const QString &text)
+QByteArray DxStringToGbk(const QString &text, int nMaxBytes)
 {
-    return encodeGbk(text, std::numeric_limits<int>::max());
+    return encodeGbk(text, nMaxBytes < 0 ? std::numeric_limits<int>::max() : nMaxBytes);
+}
+
+bool DxHasBytes(QIODevice *pDevice, qint64 nBytes, qint64 nEnd)
+{
+    return pDevice && bytesBefore(pDevice, nEnd) >= nBytes;
+}
+
+void DxTracePos(const char *pLabel, QIODevice *pDevice)
+{
+    if (!g_bTraceReadString || !pDevice)
+        return;
+    std::printf("%s %lld\n", pLabel, static_cast<long long>(pDevice->pos()));
+    std::fflush(stdout);
 }
 
 QString DxGbkToString(const QByteArray &gbk)

@@ -20,7 +20,8 @@
 extern bool g_bNlfFileFlag;
 // Set by any reader that meets a block it does not know (newer data).
 extern bool g_bMissingHigherInfo;
-// Debug switch: when set, string readers trace what they read to stdout.
+// Debug switch: when set, string and descriptor readers trace what they
+// read (positions and strings) to stdout.
 // Off by default, since the trace shows document content.
 extern bool g_bTraceReadString;
 
@@ -75,7 +76,8 @@ void ReadString(QString &text, QIODevice *pDevice, qint64 nEnd = -1);
 // GBK <-> Unicode with the rules of the Windows-compatible flavour: each
 // character becomes its GBK bytes or '?' (never a 0 byte), lone surrogates
 // included. Used by the string writer and by every GBK text record.
-QByteArray DxStringToGbk(const QString &text);
+// nMaxBytes cuts the result before the character that would not fit whole.
+QByteArray DxStringToGbk(const QString &text, int nMaxBytes = -1);
 QString DxGbkToString(const QByteArray &gbk);
 
 class CHalvoCharConversion
@@ -113,6 +115,11 @@ inline bool DxRead(QIODevice *pDevice, T &value)
         value = qFromLittleEndian<T>(buf);
     return true;
 }
+
+// Whether nBytes can still be read before nEnd (-1 = the device end).
+bool DxHasBytes(QIODevice *pDevice, qint64 nBytes, qint64 nEnd = -1);
+// One trace line "<label> <pos>" to stdout while g_bTraceReadString is set.
+void DxTracePos(const char *pLabel, QIODevice *pDevice);
 
 // Writes the empty block list that closes every record.
 inline void DxWriteEndMark(QIODevice *pDevice) { DxWrite<quint16>(pDevice, 0); }

@@ -1,3 +1,4 @@
+#include "tst_records.h"
 #include "recordtestutil.h"
 
 #include "foundation/filetag.h"
@@ -52,24 +53,7 @@ QString walkList(QIODevice *pDevice, qint64 nEnd = -1)
 
 } // namespace
 
-class tst_Records : public QObject
-{
-    Q_OBJECT
 
-private slots:
-    void strings_data();
-    void strings();
-    void stringReadEdges_data();
-    void stringReadEdges();
-    void blockWriting_data();
-    void blockWriting();
-    void blockReading_data();
-    void blockReading();
-    void blockReadingLeavesDevice();
-    void gbkConversions_data();
-    void gbkConversions();
-    void rawValues();
-};
 
 void tst_Records::strings_data()
 {
@@ -383,5 +367,4 @@ void tst_Records::rawValues()
     QCOMPARE(nPast, 77);
 }
 
-QTEST_GUILESS_MAIN(tst_Records)
-#include "tst_records.moc"
+QTEST_MAIN(tst_Records)

@@ -421,6 +421,24 @@ private slots:
         }
     }
 
+    // The account self-test logs in once through the fourth service.
+    void selfTest()
+    {
+        qputenv("DRAVIX_QNJY_TEST_LOGIN", "00000000-0000-0000-0000-000000000000");
+        Argv argv({"app", "--formula-tools", sdkArg(ZORSDK_LIBRARY_PATH)});
+        HvoQNJYHelper helper;
+        helper.ParseCommandLine(argv.argc(), argv.argv());
+        helper.Initialize(argv.argc(), argv.argv());
+        std::vector<TestResult> results;
+        helper.TestOtherSDK(results);
+        qunsetenv("DRAVIX_QNJY_TEST_LOGIN");
+        QCOMPARE(int(results.size()), 1);
+        QCOMPARE(results.at(0).strCaseName, std::wstring(L"IQNAccountService::Login"));
+        QCOMPARE(results.at(0).nErrCode, 0u);
+        QCOMPARE(callLog().mid(bindingCalls(argv.argc()).count()), QStringList{"Login"});
+        helper.Shutdown();
+    }
+
     void listenerQueryInterface_data()
     {
         QTest::addColumn<QByteArray>("iid");

@@ -6,6 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -221,6 +223,20 @@ private slots:
         std::sort(expected.begin(), expected.end());
         std::sort(got.begin(), got.end());
         QCOMPARE(got, expected);
+    }
+
+    // Without the environment variable the host comes from the settings.
+    void hostFromSettings()
+    {
+        QTemporaryDir dir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        HttpSink sink;
+        QSettings().setValue("UsageReport/Host", sink.host());
+        QCOMPARE(HvoUserInfoCollectService::StatisticsHost(), sink.host());
+        collect(HvoUserInfoCollectService::GetUserInfoCollectServiceInstance(), "u1", "n1");
+        QTRY_COMPARE(sink.requests.count(), 1);
+        QCOMPARE(formFields(sink.requests.at(0).body), expectedFields("n1", "u1"));
+        QSettings().remove("UsageReport/Host");
     }
 
     void noHostPostsNothing()

@@ -1,0 +1,688 @@
+#include "runexpr.h"
+
+#include "exprmessages.h"
+#include "sysfunctable.h"
+
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+const char *const __OperatorSymble[16] = {
+    "-", "+", "-", "*", "/", "%", "=", "<>", "<=", ">=", "<", ">", "&&", "||", "!", "==",
+};
+
+const char *const __AssignmentOperator[13] = {
+    "=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", "++", "--",
+};
+
+const tagFuncArguType __FuncArguType[6] = {
+    {VK_NUMBER, "TagArguType_0"}, {VK_TEXT, "TagArguType_1"},  {VK_BOOLEAN, "TagArguType_2"},
+    {VK_CELL, "TagArguType_3"},   {VK_RANGE, "TagArguType_4"}, {VK_UNDEFVAR, "TagArguType_5"},
+};
+
+namespace {
+enum EOpcode : unsigned char {
+    OP_DOUBLE = 0, OP_CELL = 1, OP_RANGE = 2, OP_INT32 = 3, OP_PAREN = 4, OP_INT16 = 5,
+    OP_STRING = 6, OP_NEG = 8, OP_ADD = 9, OP_SUB = 10, OP_MUL = 11, OP_DIV = 12, OP_MOD = 13,
+    OP_EQ = 14, OP_NE = 15, OP_LE = 16, OP_GE = 17, OP_LT = 18, OP_GT = 19, OP_AND = 20,
+    OP_OR = 21, OP_NOT = 22, OP_EQEQ = 23, OP_JUMP = 25, OP_END = 26, OP_VAR = 27,
+    OP_CALL = 29, OP_BITNOT = 154, OP_BITAND = 155, OP_BITOR = 156, OP_BITXOR = 157,
+    OP_SHL = 158, OP_SHR = 159,
+};
+
+inline unsigned char byteAt(const char *code, int pos)
+{
+    return static_cast<unsigned char>(code[pos]);
+}
+
+inline unsigned short u16At(const char *code, int pos)
+{
+    return static_cast<unsigned short>(byteAt(code, pos) | (byteAt(code, pos + 1) << 8));
+}
+
+bool isBinaryOp(unsigned char op)
+{
+    return (op >= OP_ADD && op <= OP_OR) || op == OP_EQEQ || (op >= OP_BITAND && op <= OP_SHR);
+}
+
+bool isUnaryOp(unsigned char op)
+{
+    return op == OP_NEG || op == OP_NOT || op == OP_BITNOT;
+}
+
+bool isComparison(unsigned char op)
+{
+    return (op >= OP_EQ && op <= OP_GT) || op == OP_EQEQ;
+}
+
+QString opSign(unsigned char op)
+{
+    static const char *const s_bitSigns[6] = {"~", "&", "|", "^", "<<", ">>"};
+    if (op >= 8 && op <= 23)
+        return QString::fromLatin1(__OperatorSymble[op - 8]);
+    if (op >= OP_BITNOT && op <= OP_SHR)
+        return QString::fromLatin1(s_bitSigns[op - OP_BITNOT]);
+    return QString();
+}
+
+// Argument count of a call instruction, or -1 when the id is unknown.
+int callArgCount(const char *code, int pos)
+{
+    const unsigned id = u16At(code, pos + 1);
+    if (id < 1 || id > unsigned(kSysFuncCount))
+        return -1;
+    const tagSysFunc &row = __SysFuncTable[id];
+    return row.HasFixedArgs() ? row.nMinArgs : byteAt(code, pos + 3);
+}
+} // namespace
+
+bool CheckExprCode(const char *code, int length, int *errorPos)
+{
+    auto bad = [errorPos](int pos) {
+        if (errorPos)
+            *errorPos = pos;
+        return false;
+    };
+    if (!code || length < 1 || length > kMaxExprCodeLength)
+        return bad(0);
+    // Stack depth at the start of every instruction (-1: no instruction starts there).
+    int depthAt[kMaxExprCodeLength + 1];
+    std::fill(std::begin(depthAt), std::end(depthAt), -1);
+    struct Jump { int target, depth; } jumps[kMaxExprCodeLength];
+    int nJumps = 0;
+    int pos = 0, depth = 0;
+    while (pos < length) {
+        const unsigned char op = byteAt(code, pos);
+        depthAt[pos] = depth;
+        if (op == OP_END) {
+            if (pos != length - 1 || depth != 1)
+                return bad(pos);
+            // A jump leaves its value on the stack: it must land on an
+            // instruction reached with the same depth.
+            for (int i = 0; i < nJumps; ++i)
+                if (jumps[i].target > pos || depthAt[jumps[i].target] != jumps[i].depth)
+                    return bad(jumps[i].target);
+            return true;
+        }
+        // The operand bytes that give the size must lie inside the code.
+        if ((op == OP_STRING || op == OP_CALL) && pos + 3 > length)
+            return bad(pos);
+        if (op == OP_VAR && pos + 2 > length)
+            return bad(pos);
+        const int size = GetExprInstrSize(code + pos);
+        if (size <= 0 || pos + size > length)
+            return bad(pos);
+        int need = 0, delta = 0;
+        switch (op) {
+        case OP_DOUBLE: case OP_CELL: case OP_RANGE: case OP_INT32: case OP_INT16:
+        case OP_STRING: case OP_VAR:
+            delta = 1;
+            break;
+        case OP_PAREN:
+            break;
+        case OP_JUMP: {
+            const unsigned char jop = byteAt(code, pos + 1);
+            if (jop != OP_AND && jop != OP_OR)
+                return bad(pos);
+            need = 1;
+            jumps[nJumps++] = {pos + 2 + byteAt(code, pos + 2), depth};
+            break;
+        }
+        case OP_CALL: {
+            const int count = callArgCount(code, pos);
+            if (count < 0)
+                return bad(pos);
+            const tagSysFunc &row = __SysFuncTable[u16At(code, pos + 1)];
+            if (count < row.nMinArgs || count > row.nMaxArgs)
+                return bad(pos);
+            need = count;
+            delta = 1 - count;
+            break;
+        }
+        default:
+            if (isUnaryOp(op)) {
+                need = 1;
+            } else if (isBinaryOp(op)) {
+                need = 2;
+                delta = -1;
+            } else {
+                return bad(pos);
+            }
+        }
+        if (depth < need)
+            return bad(pos);
+        depth += delta;
+        if (depth > kExprStackSize)
+            return bad(pos);
+        pos += size;
+    }
+    return bad(length - 1);   // no end code
+}
+
+namespace {
+// The evaluation stack. Slots are built on first use, so a short formula
+// does not pay for 64 texts.
+class CEvalStack
+{
+public:
+    CEvalStack() = default;
+    CEvalStack(const CEvalStack &) = delete;
+    CEvalStack &operator=(const CEvalStack &) = delete;
+    ~CEvalStack()
+    {
+        for (int i = 0; i < m_nBuilt; ++i)
+            values()[i].~tagValue();
+    }
+    tagValue *values() { return reinterpret_cast<tagValue *>(m_raw); }
+    tagValue &at(int i)
+    {
+        while (m_nBuilt <= i)
+            new (values() + m_nBuilt++) tagValue();
+        return values()[i];
+    }
+
+    unsigned char kind[kExprStackSize + 1];
+    unsigned char err[kExprStackSize + 1];
+    unsigned char pos[kExprStackSize + 1];
+
+private:
+    alignas(tagValue) unsigned char m_raw[kExprStackSize * sizeof(tagValue)];
+    int m_nBuilt = 0;
+};
+
+// Deferred errors of one evaluation: the value carrying one passes it on.
+struct CErrorList
+{
+    QStringList first, second;
+    int next = 1;
+
+    unsigned char Record()
+    {
+        first.append(__strRunTimeErrMsg1);
+        second.append(__strRunTimeErrMsg2);
+        const int index = next < 255 ? next++ : 255;
+        return static_cast<unsigned char>(index);
+    }
+};
+
+bool sameName(const char *bytes, int n, const QString &name)
+{
+    if (name.size() != n)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const ushort a = static_cast<unsigned char>(bytes[i]);
+        const ushort b = name.at(i).unicode();
+        if (a != b && QChar(a).toCaseFolded() != QChar(b).toCaseFolded())
+            return false;
+    }
+    return true;
+}
+
+QStringList kindNames(unsigned char a, unsigned char b)
+{
+    return {GetArguTypeStr(a), GetArguTypeStr(b)};
+}
+
+void illegal(const char *key, unsigned code)
+{
+    ExprSetMessage(key, {QString::number(code, 16)}, "CALC_ERRMSG_CALCEXPR_RECOMPILE");
+}
+
+// A number as a 32-bit integer for the bitwise operators; false when it has none.
+bool toInt32(double d, qint32 &out)
+{
+    if (!(d >= -2147483648.0 && d <= 2147483647.0))
+        return false;
+    out = static_cast<qint32>(d);
+    return true;
+}
+} // namespace
+
+CRunExpr::CRunExpr() = default;
+
+short CRunExpr::CalcExpr(const char *code, tagValue &result)
+{
+    return Run(code, kMaxExprCodeLength, result);
+}
+
+short CRunExpr::CalcExpr(const char *code, int length, tagValue &result)
+{
+    int at = 0;
+    if (!CheckExprCode(code, length, &at)) {
+        illegal("CALC_ERRMSG_CALCEXPR_ILLEGALOP",
+                (code && at >= 0 && at < length) ? byteAt(code, at) : 0u);
+        result.dValue = 0;
+        return CALC_ERROR;
+    }
+    return Run(code, length, result);
+}
+
+short CRunExpr::Run(const char *code, int length, tagValue &result)
+{
+    CEvalStack st;
+    CErrorList errors;
+    int depth = 0;
+    int pc = 0;
+
+    auto fail = [&]() -> short {
+        result.dValue = 0;
+        return CALC_ERROR;
+    };
+    // Unsound code (never the compiler's): stop before the stack or the
+    // buffer is left.
+    auto unsound = [&]() -> short {
+        illegal("CALC_ERRMSG_CALCEXPR_ILLEGALOP", pc < length ? byteAt(code, pc) : 0u);
+        return fail();
+    };
+    auto defer = [&](int slot, unsigned char newKind) {
+        st.err[slot] = errors.Record();
+        st.kind[slot] = newKind;
+        st.at(slot).dValue = 0;
+    };
+    auto push = [&](unsigned char kind) -> tagValue & {
+        tagValue &v = st.at(depth);
+        st.kind[depth] = kind;
+        st.err[depth] = 0;
+        ++depth;
+        return v;
+    };
+
+    for (;;) {
+        if (pc < 0 || pc >= length)
+            return unsound();
+        const unsigned char op = byteAt(code, pc);
+        const int size = GetExprInstrSize(code + pc);
+        if (size <= 0 || pc + size > length)
+            return unsound();
+        st.pos[depth] = static_cast<unsigned char>(pc & 0xFF);
+        switch (op) {
+        case OP_DOUBLE: case OP_INT32: case OP_INT16: case OP_STRING: case OP_VAR:
+        case OP_CELL: case OP_RANGE:
+            if (depth >= kExprStackSize)
+                return unsound();
+            break;
+        default:
+            break;
+        }
+
+        switch (op) {
+        case OP_DOUBLE: {
+            double d;
+            std::memcpy(&d, code + pc + 1, sizeof d);
+            push(VK_NUMBER).dValue = qFromLittleEndian(d);
+            break;
+        }
+        case OP_INT16:
+            push(VK_NUMBER).dValue = static_cast<short>(u16At(code, pc + 1));
+            break;
+        case OP_INT32:
+            push(VK_NUMBER).dValue = qFromLittleEndian<qint32>(code + pc + 1);
+            break;
+        case OP_STRING: {
+            const int units = u16At(code, pc + 1) / 2;
+            QString text(units, Qt::Uninitialized);
+            for (int i = 0; i < units; ++i)
+                text[i] = QChar(u16At(code, pc + 3 + 2 * i));
+            push(VK_TEXT).strValue = text;
+            break;
+        }
+        case OP_RANGE: {
+            tagValue &v = push(VK_RANGE);
+            v.range[0] = tagCellCoord::FromBytes(code + pc + 1);
+            v.range[1] = tagCellCoord::FromBytes(code + pc + 5);
+            v.dValue = 0;
+            break;
+        }
+        case OP_CELL: {
+            if (!m_pTableCell) {
+                ExprSetMessage("CALC_ERRMSG_CALCEXPR_CELLCOORD2");
+                return fail();
+            }
+            unsigned short row, col;
+            ConvMemToRowCol(tagCellCoord::FromBytes(code + pc + 1), row, col, m_nBaseRow, m_nBaseCol);
+            const int slot = depth;
+            tagValue &v = push(VK_NUMBER);
+            v.dValue = 0;
+            const short status = m_pTableCell->GetCellValue(v, row, col);
+            if (status == 0 || status == 1 || status == 2) {
+                st.kind[slot] = status == 1 ? VK_TEXT : (status == 2 ? VK_BOOLEAN : VK_NUMBER);
+            } else {
+                ExprSetMessage(status == 3 ? "CALC_ERRMSG_CALCEXPR_CELLCOORD3"
+                                           : "CALC_ERRMSG_CALCEXPR_CELLCOORD_NOTFOUND",
+                               {GetCoordFromRowCol(row, col)});
+                defer(slot, VK_NUMBER);
+            }
+            break;
+        }
+        case OP_VAR: {
+            const int n = byteAt(code, pc + 1);
+            const char *name = code + pc + 2;
+            const CVariable *found = nullptr;
+            if (m_pVariables) {
+                // Names match as the compiler matched them, ignoring case.
+                for (const CVariable &var : *m_pVariables)
+                    if (sameName(name, n, var.m_strName)) {
+                        found = &var;
+                        break;
+                    }
+            }
+            const QString nameText = found ? QString() : QString::fromLatin1(name, n);
+            if (found && found->m_nKind == CVariable::KindSimple
+                && found->m_nValueType <= CVariable::TypeBoolean) {
+                if (found->m_nValueType == CVariable::TypeString)
+                    push(VK_TEXT).strValue = found->m_value.strValue;
+                else
+                    push(found->m_nValueType == CVariable::TypeBoolean ? VK_BOOLEAN : VK_NUMBER)
+                        .dValue = found->m_value.dValue;
+            } else if (found) {
+                ExprSetMessage("CALC_ERRMSG_CALCEXPR_VAR1", {found->m_strName});
+                return fail();
+            } else {
+                ExprSetMessage("CALC_ERRMSG_CALCEXPR_VAR2", {nameText});
+                const int slot = depth;
+                push(VK_UNDEFVAR).strValue = nameText;
+                defer(slot, VK_UNDEFVAR);
+            }
+            break;
+        }
+        case OP_PAREN:
+            break;
+        case OP_NEG: case OP_NOT: case OP_BITNOT: {
+            if (depth < 1)
+                return unsound();
+            const int t = depth - 1;
+            tagValue &v = st.at(t);
+            if (st.err[t])
+                break;
+            const unsigned char k = st.kind[t];
+            if (op == OP_NEG) {
+                if (k == VK_NUMBER) {
+                    v.dValue = -v.dValue;
+                } else if (k == VK_TEXT) {
+                    ExprSetMessage("CALC_ERRMSG_CALCEXPR_NEGATIVE1");
+                    v.strValue.clear();
+                    defer(t, VK_NUMBER);
+                } else {
+                    ExprSetMessage("CALC_ERRMSG_CALCEXPR_NEGATIVE2", {GetArguTypeStr(k)});
+                    return fail();
+                }
+            } else if (op == OP_NOT) {
+                if (k == VK_BOOLEAN) {
+                    v.dValue = v.dValue == 0.0 ? 1.0 : 0.0;
+                } else {
+                    ExprSetMessage("CALC_ERRMSG_CALCEXPR_LOGICALNOT", {GetArguTypeStr(k)});
+                    defer(t, VK_BOOLEAN);
+                }
+            } else {
+                qint32 i;
+                if (k != VK_NUMBER) {
+                    RTEMArguTypeMismatch(0, opSign(op), 0, VK_NUMBER, k);
+                    defer(t, VK_NUMBER);
+                } else if (!toInt32(v.dValue, i)) {
+                    RTCHKDomain(0, opSign(op), 0, -2147483648.0, 2147483647.0, v.dValue);
+                    defer(t, VK_NUMBER);
+                } else {
+                    v.dValue = ~i;
+                }
+            }
+            break;
+        }
+        case OP_JUMP: {
+            if (depth < 1)
+                return unsound();
+            const unsigned char jop = byteAt(code, pc + 1);
+            const double top = st.at(depth - 1).dValue;
+            if ((jop == OP_AND && top == 0.0) || (jop == OP_OR && top == 1.0)) {
+                pc = pc + 2 + byteAt(code, pc + 2);
+                continue;
+            }
+            break;
+        }
+        case OP_CALL: {
+            const int count = callArgCount(code, pc);
+            if (count < 0 || count > depth)
+                return unsound();
+            const unsigned short id = u16At(code, pc + 1);
+            const tagSysFunc &row = __SysFuncTable[id];
+            if (count < row.nMinArgs || count > row.nMaxArgs) {
+                RTEMGlobalFuncArguNum(id, static_cast<unsigned short>(count));
+                return fail();
+            }
+            if (count == 0 && depth >= kExprStackSize)
+                return unsound();
+            const int base = depth - count;
+            if (count == 0) {
+                push(VK_NUMBER).dValue = 0;
+                --depth;   // the slot is counted once the call is done
+            }
+            const bool selecting = id == SF_CHOOSE || id == SF_IFF;
+            int firstError = 0;
+            for (int i = 0; i < count && !firstError; ++i)
+                firstError = st.err[base + i];
+            if (firstError && !selecting) {
+                st.err[base] = static_cast<unsigned char>(firstError);
+                st.kind[base] = VK_NUMBER;
+                st.at(base).dValue = 0;
+            } else {
+                int mismatch = -1;
+                for (int i = 0; i < count && i < 3; ++i)
+                    if (row.nArgKind[i] != VK_ANY && row.nArgKind[i] != st.kind[base + i]) {
+                        mismatch = i;
+                        break;
+                    }
+                if (mismatch >= 0) {
+                    RTEMArguTypeMismatch(0, row.Name(), static_cast<unsigned short>(mismatch),
+                                         row.nArgKind[mismatch], st.kind[base + mismatch]);
+                    defer(base, VK_NUMBER);
+                } else {
+                    const unsigned char selectorError = count > 0 ? st.err[base] : 0;
+                    const unsigned char failed =
+                        CalcSysFunc(code, id, static_cast<short>(count), st.values() + base,
+                                    st.kind + base, st.pos + base, st.err + base);
+                    if (failed) {
+                        defer(base, VK_NUMBER);
+                    } else if (selecting && selectorError) {
+                        st.err[base] = selectorError;
+                    }
+                }
+            }
+            depth = base + 1;
+            break;
+        }
+        case OP_END: {
+            if (depth != 1)
+                return unsound();
+            const tagValue &v = st.at(0);
+            if (st.err[0]) {
+                const int i = st.err[0] - 1;
+                if (i < errors.first.size()) {
+                    __strRunTimeErrMsg1 = errors.first.at(i);
+                    __strRunTimeErrMsg2 = errors.second.at(i);
+                }
+                return fail();
+            }
+            switch (st.kind[0]) {
+            case VK_NUMBER:
+                result.dValue = v.dValue;
+                return CALC_NUMBER;
+            case VK_BOOLEAN:
+                result.dValue = v.dValue;
+                return CALC_BOOLEAN;
+            case VK_TEXT:
+                result.strValue = v.strValue;
+                return CALC_TEXT;
+            default:
+                illegal("CALC_ERRMSG_CALCEXPR_ILLEGALRESULT", st.kind[0]);
+                return fail();
+            }
+        }
+        default: {
+            if (!isBinaryOp(op)) {
+                illegal("CALC_ERRMSG_CALCEXPR_ILLEGALOP", op);
+                return fail();
+            }
+            if (depth < 2)
+                return unsound();
+            const int l = depth - 2, r = depth - 1;
+            tagValue &lv = st.at(l);
+            const tagValue &rv = st.at(r);
+            --depth;
+            if (op == OP_AND || op == OP_OR) {
+                if (st.err[r] && !st.err[l])
+                    st.err[l] = st.err[r];
+                if (st.err[l]) {
+                    st.kind[l] = VK_BOOLEAN;
+                    lv.dValue = 0;
+                } else if (st.kind[l] == VK_BOOLEAN && st.kind[r] == VK_BOOLEAN) {
+                    const bool a = lv.dValue != 0.0, b = rv.dValue != 0.0;
+                    lv.dValue = (op == OP_AND ? (a && b) : (a || b)) ? 1.0 : 0.0;
+                } else {
+                    ExprSetMessage(op == OP_AND ? "CALC_ERRMSG_CALCEXPR_LOGICALAND"
+                                                : "CALC_ERRMSG_CALCEXPR_LOGICALOR",
+                                   kindNames(st.kind[l], st.kind[r]));
+                    defer(l, VK_BOOLEAN);
+                }
+                break;
+            }
+            const bool cmp = isComparison(op);
+            if (st.err[r]) {
+                lv.dValue = 0;
+                if (!st.err[l]) {
+                    st.err[l] = st.err[r];
+                    st.kind[l] = st.kind[r];
+                }
+                if (cmp)
+                    st.kind[l] = VK_BOOLEAN;
+                break;
+            }
+            if (st.err[l]) {
+                lv.dValue = 0;
+                if (cmp)
+                    st.kind[l] = VK_BOOLEAN;
+                break;
+            }
+            const unsigned char kl = st.kind[l], kr = st.kind[r];
+            if (op >= OP_BITAND) {
+                qint32 a, b;
+                if (kl != VK_NUMBER || kr != VK_NUMBER) {
+                    RTEMArguTypeMismatch(0, opSign(op), kl != VK_NUMBER ? 0 : 1, VK_NUMBER,
+                                         kl != VK_NUMBER ? kl : kr);
+                    defer(l, VK_NUMBER);
+                } else if (!toInt32(lv.dValue, a)) {
+                    RTCHKDomain(0, opSign(op), 0, -2147483648.0, 2147483647.0, lv.dValue);
+                    defer(l, VK_NUMBER);
+                } else if (op >= OP_SHL ? !(rv.dValue >= 0 && rv.dValue <= 31)
+                                        : !toInt32(rv.dValue, b)) {
+                    if (op >= OP_SHL)
+                        RTCHKDomain(0, opSign(op), 1, 0, 31, rv.dValue);
+                    else
+                        RTCHKDomain(0, opSign(op), 1, -2147483648.0, 2147483647.0, rv.dValue);
+                    defer(l, VK_NUMBER);
+                } else {
+                    const quint32 ua = static_cast<quint32>(a);
+                    switch (op) {
+                    case OP_BITAND: lv.dValue = a & b; break;
+                    case OP_BITOR: lv.dValue = a | b; break;
+                    case OP_BITXOR: lv.dValue = a ^ b; break;
+                    case OP_SHL: lv.dValue = static_cast<qint32>(ua << int(rv.dValue)); break;
+                    default: lv.dValue = a >> int(rv.dValue); break;
+                    }
+                }
+                break;
+            }
+            if (kl == VK_NUMBER && kr == VK_NUMBER) {
+                const double a = lv.dValue, b = rv.dValue;
+                double x = 0;
+                switch (op) {
+                case OP_ADD: x = a + b; break;
+                case OP_SUB: x = a - b; break;
+                case OP_MUL: x = a * b; break;
+                case OP_DIV:
+                case OP_MOD:
+                    if (b == 0) {
+                        ExprSetMessage(op == OP_DIV ? "CALC_ERRMSG_CALCEXPR_DIV"
+                                                    : "CALC_ERRMSG_CALCEXPR_MOD");
+                        defer(l, VK_NUMBER);
+                    } else {
+                        x = op == OP_DIV ? a / b : std::fmod(a, b);
+                    }
+                    break;
+                case OP_LT: x = a < b; break;
+                case OP_GT: x = a > b; break;
+                case OP_LE: x = a <= b; break;
+                case OP_GE: x = a >= b; break;
+                case OP_EQ: case OP_EQEQ: x = a == b; break;
+                default: x = a != b; break;
+                }
+                if (!st.err[l]) {
+                    lv.dValue = x;
+                    st.kind[l] = cmp ? VK_BOOLEAN : VK_NUMBER;
+                }
+            } else if (kl == VK_BOOLEAN && kr == VK_BOOLEAN) {
+                if (op == OP_EQ || op == OP_EQEQ || op == OP_NE) {
+                    const bool same = lv.dValue == rv.dValue;
+                    lv.dValue = (op == OP_NE ? !same : same) ? 1.0 : 0.0;
+                } else {
+                    ExprSetMessage("CALC_ERRMSG_CALCEXPR_LOGICOPRTERR", {opSign(op)});
+                    return fail();
+                }
+            } else if (kl == VK_TEXT && kr == VK_TEXT) {
+                const QString &a = lv.strValue, &b = rv.strValue;
+                if (op == OP_ADD) {
+                    if (!a.isEmpty() && !b.isEmpty() && a.size() + b.size() >= 255) {
+                        ExprSetMessage("CALC_ERRMSG_CALCEXPR_STRINGPLUS1", {},
+                                       "CALC_ERRMSG_CALCEXPR_STRINGPLUS2");
+                        return fail();
+                    }
+                    lv.strValue = a + b;
+                } else if (cmp) {
+                    const int c = a.compare(b, Qt::CaseInsensitive);
+                    bool t;
+                    switch (op) {
+                    case OP_LT: t = c < 0; break;
+                    case OP_GT: t = c > 0; break;
+                    case OP_LE: t = c <= 0; break;
+                    case OP_GE: t = c >= 0; break;
+                    case OP_EQEQ: t = c == 0; break;
+                    case OP_NE: t = c != 0; break;
+                    default: t = a.startsWith(b, Qt::CaseInsensitive); break;
+                    }
+                    lv.dValue = t ? 1.0 : 0.0;
+                    st.kind[l] = VK_BOOLEAN;
+                } else {
+                    ExprSetMessage("CALC_ERRMSG_CALCEXPR_STRINGOPRTERR", {opSign(op)});
+                    defer(l, VK_NUMBER);
+                }
+            } else {
+                ExprSetMessage("CALC_ERRMSG_CALCEXPR_OPRTERR",
+                               {GetArguTypeStr(kl), GetArguTypeStr(kr), opSign(op)});
+                if (kl == VK_TEXT || kr == VK_TEXT) {
+                    defer(l, cmp ? VK_BOOLEAN : VK_NUMBER);
+                } else {
+                    return fail();
+                }
+            }
+            break;
+        }
+        }
+        pc += size;
+    }
+}
+
+int strlen(const QChar *text)
+{
+    int n = 0;
+    while (text && text[n].unicode() != 0)
+        ++n;
+    return n;
+}
+
+void strcpy(char *destination, const QChar *source)
+{
+    for (int i = 0; source && source[i].unicode() != 0; ++i) {
+        const ushort u = source[i].unicode();
+        destination[i] = u > 255 ? char(0) : char(u);
+    }
+}

@@ -1,0 +1,81 @@
+#ifndef RUNEXPR_H
+#define RUNEXPR_H
+
+#include "exprvalue.h"
+#include "exprvariables.h"
+
+#include <QString>
+#include <QStringList>
+
+// Where cell references of a formula get their values: the table that holds
+// the formula's cell. Status 0 number, 1 text, 2 boolean, 3 the cell's own
+// formula failed, anything else no such cell.
+class CExprCellSource
+{
+public:
+    virtual ~CExprCellSource() = default;
+    virtual short GetCellValue(tagValue &value, long row, long col) = 0;
+};
+
+// Operator signs for messages, indexed by opcode - 8 (opcodes 8..23).
+extern const char *const __OperatorSymble[16];
+// Assignment and step operators of the language; kept for completeness.
+extern const char *const __AssignmentOperator[13];
+
+struct tagFuncArguType
+{
+    unsigned char nType;
+    const char *pszKey;
+};
+// Value kinds and the text keys of their display names.
+extern const tagFuncArguType __FuncArguType[6];
+
+// Result codes of CalcExpr.
+enum ECalcResult : short {
+    CALC_NUMBER = 3,
+    CALC_TEXT = 4,
+    CALC_BOOLEAN = 5,
+    CALC_ERROR = 6,
+};
+
+constexpr int kExprStackSize = 64;
+constexpr int kMaxExprCodeLength = 239;   // end code included
+
+// Checks code read from outside before it runs: instruction sizes walk to the
+// end exactly, the code ends in 26, every opcode is one the evaluator knows,
+// function ids and argument counts are in the table's bounds, jumps land on
+// instructions, and the simulated stack never underflows or exceeds its 64
+// slots. On failure errorPos (when given) holds the offending position.
+bool CheckExprCode(const char *code, int length, int *errorPos = nullptr);
+
+// Runs compiled expression code.
+class CRunExpr
+{
+public:
+    CRunExpr();
+
+    // Code straight from the compiler (ends in 26 within 239 bytes).
+    short CalcExpr(const char *code, tagValue &result);
+    // Code of the given length from outside (a document): checked first.
+    short CalcExpr(const char *code, int length, tagValue &result);
+
+    unsigned char CalcSysFunc(const char *code, unsigned short id, short argc, tagValue *args,
+                              unsigned char *kinds, unsigned char *positions,
+                              unsigned char *errors);
+
+    const CVariableList *m_pVariables = nullptr;
+    unsigned short m_nBaseRow = 0;
+    unsigned short m_nBaseCol = 0;
+    CExprCellSource *m_pTableCell = nullptr;
+
+private:
+    short Run(const char *code, int length, tagValue &result);
+    unsigned char Aggregate(const char *code, unsigned short id, short argc, tagValue *args,
+                            unsigned char *kinds, unsigned char *positions);
+};
+
+// Code unit helpers shared by the evaluator's callers.
+int strlen(const QChar *text);
+void strcpy(char *destination, const QChar *source);
+
+#endif // RUNEXPR_H

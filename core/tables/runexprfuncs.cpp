@@ -1,0 +1,491 @@
+// The computations of the system functions.
+#include "exprmessages.h"
+#include "runexpr.h"
+#include "sysfunctable.h"
+
+#include <QVarLengthArray>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+enum ESysFunc : unsigned short {
+    F_CHOOSE = 1, F_ERR, F_INT, F_ABS, F_SQRT, F_LOG10, F_LN, F_PI, F_SIN, F_COS, F_TAN,
+    F_ATAN2, F_ATAN, F_ASIN, F_ACOS, F_EXP, F_MOD, F_SIGN,
+    F_RAND = 23, F_TRUNC = 28, F_IFF = 29, F_ROUND = 33,
+    F_ISNUMBER = 38, F_ISSTRING, F_LEN, F_VALUE, F_STRING, F_MID,
+    F_FIND = 46,
+    F_SUM = 48, F_AVG, F_COUNT, F_MIN, F_MAX, F_VAR, F_VARP, F_STDEV, F_STDEVP,
+    F_EXACT, F_REPEAT, F_UPPER, F_LOWER, F_LEFT, F_RIGHT, F_REPLACE, F_TRIM, F_POW, F_POW10,
+    F_SINH, F_COSH, F_TANH, F_ASINH, F_ACOSH, F_ATANH, F_LOG,
+    F_MROUND = 83, F_ROUNDUP, F_ROUNDDOWN, F_ISRANGE, F_DEGREES, F_RADIANS, F_FLOOR, F_CEILING,
+    F_ISLOGICAL = 92,
+};
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kRoundTolerance = 1e-8;   // what round allows around one half
+constexpr int kMaxTextResult = 254;
+
+// Pending math error, in the numbering of RTEMMathFunc (1 = domain error).
+unsigned short __fMathErr = 0;
+
+QString num6(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+// A whole number taken from an argument: NaN and values outside the target
+// range fail with the domain message instead of converting.
+bool wholeArg(double d, double low, double high, const QString &fn, int arg, qint64 &out)
+{
+    const double t = std::trunc(d);
+    if (!(t >= low && t <= high)) {
+        RTCHKDomain(0, fn, static_cast<unsigned short>(arg), low, high, d);
+        return false;
+    }
+    out = static_cast<qint64>(t);
+    return true;
+}
+
+bool int16Arg(double d, const QString &fn, int arg, qint64 &out)
+{
+    return wholeArg(d, -32768.0, 32767.0, fn, arg, out);
+}
+
+bool int32Arg(double d, const QString &fn, int arg, qint64 &out)
+{
+    return wholeArg(d, -2147483648.0, 2147483647.0, fn, arg, out);
+}
+
+bool oppositeSigns(double a, double b)
+{
+    return (a < 0 && b > 0) || (a > 0 && b < 0);
+}
+
+// y rounded up or down to a whole number, a value within the tolerance of a
+// whole number counting as that number (so 0.07 * 100 stays 7).
+double wholeUp(double y)
+{
+    const double f = std::floor(y);
+    return (y - f <= kRoundTolerance) ? f : f + 1;
+}
+
+double wholeDown(double y)
+{
+    const double f = std::floor(y);
+    return (y - f >= 1 - kRoundTolerance) ? f + 1 : f;
+}
+
+double wholeNearest(double y)   // y >= 0; halves go up
+{
+    const double i = std::trunc(y);
+    return (y - i >= 0.5 - kRoundTolerance) ? i + 1 : i;
+}
+
+// QString::mid's cut, computed without overflow for any 32-bit start and length.
+QString midOf(const QString &s, qint64 pos, qint64 n)
+{
+    const qint64 size = s.size();
+    if (pos > size)
+        return QString();
+    if (pos < 0) {
+        if (n < 0 || n + pos >= size)
+            return s;
+        if (n + pos <= 0)
+            return QString();
+        n += pos;
+        pos = 0;
+    } else if (n < 0 || n > size - pos) {
+        n = size - pos;
+    }
+    return s.mid(int(pos), int(n));
+}
+
+void setNumber(tagValue *args, unsigned char *kinds, double d)
+{
+    args[0].dValue = d;
+    kinds[0] = VK_NUMBER;
+}
+
+void setBoolean(tagValue *args, unsigned char *kinds, bool b)
+{
+    args[0].dValue = b ? 1.0 : 0.0;
+    kinds[0] = VK_BOOLEAN;
+}
+} // namespace
+
+unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short argc,
+                                    tagValue *args, unsigned char *kinds,
+                                    unsigned char *positions, unsigned char *errors)
+{
+    if (id < 1 || id > kSysFuncCount)
+        return 1;
+    const QString name = __SysFuncTable[id].Name();
+    const double x = argc > 0 ? args[0].dValue : 0.0;
+    const double y = argc > 1 ? args[1].dValue : 0.0;
+    qint64 n = 0, m = 0;
+    bool math = false;   // a maths function: a pending domain error fails it
+    double r = 0;
+    QString text;
+    bool isText = false;
+
+    switch (id) {
+    case F_CHOOSE:
+    case F_IFF: {
+        int pick;
+        if (id == F_CHOOSE) {
+            const double k = std::trunc(x);
+            if (RTCHKDomain(0, name, 0, 1, argc - 1, k))
+                return 1;
+            pick = int(k);
+        } else {
+            pick = x != 0.0 ? 1 : 2;
+        }
+        if (pick != 0) {
+            args[0] = args[pick];
+            kinds[0] = kinds[pick];
+            errors[0] = errors[pick];
+        }
+        return 0;
+    }
+    case F_ERR:
+        ExprSetMessage("CALC_ERRMSG_SYSFUNC_ERR");
+        return 1;
+    case F_INT: {
+        // The largest double below 2^63, so the test and the message agree.
+        const double high = std::nextafter(9223372036854775808.0, 0.0);
+        if (RTCHKDomain(0, name, 0, -9223372036854775808.0, high, x))
+            return 1;
+        qint64 i = static_cast<qint64>(x);
+        if (x < 0 && double(i) != x)
+            --i;
+        r = double(i);
+        break;
+    }
+    case F_ABS: r = std::fabs(x); break;
+    case F_SQRT: r = std::sqrt(x); math = true; break;
+    case F_LOG10: r = std::log10(x); math = true; break;
+    case F_LN: r = std::log(x); math = true; break;
+    case F_PI: r = kPi; break;
+    case F_SIN: r = std::sin(x); math = true; break;
+    case F_COS: r = std::cos(x); math = true; break;
+    case F_TAN: r = std::tan(x); math = true; break;
+    case F_ATAN2: r = std::atan2(x, y); math = true; break;
+    case F_ATAN: r = std::atan(x); math = true; break;
+    case F_ASIN: r = std::asin(x); math = true; break;
+    case F_ACOS: r = std::acos(x); math = true; break;
+    case F_EXP: r = std::exp(x); math = true; break;
+    case F_MOD:
+        if (y == 0) {
+            ExprSetMessage("CALC_ERRMSG_SYSFUNC_MOD");
+            return 1;
+        }
+        if (x != 0) {
+            r = std::fmod(x, y);
+            // An exact multiple stays 0 whatever the signs.
+            if (r != 0 && oppositeSigns(x, y))
+                r += y;
+        }
+        break;
+    case F_SIGN: r = x > 0 ? 1 : (x == 0 ? 0 : -1); break;
+    case F_RAND: r = std::rand() / 2147483647.0; break;
+    case F_TRUNC: r = std::trunc(x); break;
+    case F_ROUND:
+    case F_ROUNDUP:
+    case F_ROUNDDOWN: {
+        const double digits = std::trunc(y);
+        if (RTCHKDomain(0, name, 1, -8, 8, digits))
+            return 1;
+        const double f = std::pow(10.0, digits);
+        if (id == F_ROUND) {
+            const double v = x * f;
+            double i = std::trunc(v);
+            const double frac = v - i;
+            if (frac >= 0.5 - kRoundTolerance)
+                i += 1;
+            else if (frac <= -(0.5 - kRoundTolerance))
+                i -= 1;
+            r = i / f;
+        } else {
+            const double v = std::fabs(x) * f;
+            r = (id == F_ROUNDUP ? wholeUp(v) : wholeDown(v)) / f;
+            if (x < 0)
+                r = -r;
+        }
+        break;
+    }
+    case F_MROUND:
+        if (y == 0) {
+            ExprSetMessage("CALC_ERRMSG_SYSFUNC_MROUND1");
+            return 1;
+        }
+        if (x != 0) {
+            if (oppositeSigns(x, y)) {
+                ExprSetMessage("CALC_ERRMSG_SYSFUNC_MROUND2");
+                __strRunTimeErrMsg2 = ExprTextResource("CALC_ERRMSG_SYSFUNC_MROUND3").arg(num6(x), num6(y));
+                return 1;
+            }
+            r = wholeNearest(std::fabs(x) / std::fabs(y)) * std::fabs(y);
+            if (x < 0)
+                r = -r;
+        }
+        break;
+    case F_FLOOR:
+    case F_CEILING:
+        if (y == 0) {
+            ExprSetMessage("CALC_ERRMSG_SYSFUNC_FLOOR1", {name});
+            return 1;
+        }
+        if (x != 0) {
+            if (oppositeSigns(x, y)) {
+                ExprSetMessage("CALC_ERRMSG_SYSFUNC_FLOOR2", {name});
+                __strRunTimeErrMsg2 = ExprTextResource("CALC_ERRMSG_SYSFUNC_MROUND3").arg(num6(x), num6(y));
+                return 1;
+            }
+            const double q = std::fabs(x) / std::fabs(y);
+            r = (id == F_FLOOR ? wholeDown(q) : wholeUp(q)) * std::fabs(y);
+            if (x < 0)
+                r = -r;
+        }
+        break;
+    case F_ISNUMBER: setBoolean(args, kinds, kinds[0] == VK_NUMBER); return 0;
+    case F_ISSTRING: setBoolean(args, kinds, kinds[0] == VK_TEXT); return 0;
+    case F_ISRANGE: setBoolean(args, kinds, kinds[0] == VK_RANGE); return 0;
+    case F_ISLOGICAL: setBoolean(args, kinds, kinds[0] == VK_BOOLEAN); return 0;
+    case F_EXACT: setBoolean(args, kinds, args[0].strValue == args[1].strValue); return 0;
+    case F_LEN: r = args[0].strValue.size(); break;
+    case F_VALUE: {
+        bool ok = false;
+        r = args[0].strValue.toDouble(&ok);
+        if (!ok)
+            r = 0;
+        break;
+    }
+    case F_STRING: {
+        qint64 digits = 0;
+        if (argc > 1) {
+            if (!int16Arg(y, name, 1, digits))
+                return 1;
+            if (digits < 0) {
+                ExprSetMessage("CALC_ERRMSG_SYSFUNC_STRING1", {}, "CALC_ERRMSG_SYSFUNC_STRING2",
+                               {QString::number(digits)});
+                return 1;
+            }
+        }
+        text = QString::number(x, 'g', int(qBound<qint64>(1, digits, 10)));
+        isText = true;
+        break;
+    }
+    case F_MID:
+        if (!int32Arg(y, name, 1, n) || !int32Arg(args[2].dValue, name, 2, m))
+            return 1;
+        text = midOf(args[0].strValue, n - 1, m);
+        isText = true;
+        break;
+    case F_FIND: {
+        qint64 from = 0;
+        if (argc > 2) {
+            if (!int32Arg(args[2].dValue, name, 2, n))
+                return 1;
+            if (n != 0)
+                from = n - 1;
+        }
+        const QString &s = args[0].strValue;
+        r = (from < 0 || from > s.size()) ? -1
+                                          : s.indexOf(args[1].strValue, int(from), Qt::CaseInsensitive);
+        break;
+    }
+    case F_SUM: case F_AVG: case F_COUNT: case F_MIN: case F_MAX:
+    case F_VAR: case F_VARP: case F_STDEV: case F_STDEVP:
+        return Aggregate(code, id, argc, args, kinds, positions);
+    case F_REPEAT: {
+        if (!int16Arg(y, name, 1, n))
+            return 1;
+        const QString &s = args[0].strValue;
+        if (n > 0 && !s.isEmpty()) {
+            if (qint64(s.size()) * n > kMaxTextResult)
+                { RTEMStringTooLong(name); return 1; }
+            text = s.repeated(int(n));
+        }
+        isText = true;
+        break;
+    }
+    case F_UPPER: text = args[0].strValue.toUpper(); isText = true; break;
+    case F_LOWER: text = args[0].strValue.toLower(); isText = true; break;
+    case F_TRIM: text = args[0].strValue.trimmed(); isText = true; break;
+    case F_LEFT:
+    case F_RIGHT:
+        if (!int16Arg(y, name, 1, n))
+            return 1;
+        text = id == F_LEFT ? args[0].strValue.left(int(n)) : args[0].strValue.right(int(n));
+        isText = true;
+        break;
+    case F_REPLACE: {
+        if (kinds[3] != VK_TEXT) {
+            RTEMArguTypeMismatch(0, name, 3, VK_TEXT, kinds[3]);
+            return 1;
+        }
+        if (!int16Arg(y, name, 1, n) || !int16Arg(args[2].dValue, name, 2, m))
+            return 1;
+        text = args[0].strValue;
+        const int pos = int(n) - 1;
+        // Inserting past the end pads with spaces; refuse before building it.
+        if (pos > kMaxTextResult + text.size())
+            { RTEMStringTooLong(name); return 1; }
+        text.remove(pos, int(m));
+        text.insert(pos, args[3].strValue);
+        isText = true;
+        break;
+    }
+    case F_POW: r = std::pow(x, y); math = true; break;
+    case F_POW10: r = std::pow(10.0, x); math = true; break;
+    case F_SINH: r = std::sinh(x); math = true; break;
+    case F_COSH: r = std::cosh(x); math = true; break;
+    case F_TANH: r = std::tanh(x); math = true; break;
+    case F_ASINH: r = std::asinh(x); math = true; break;   // exact for large negatives too
+    case F_ACOSH:
+        if (x < 1)
+            __fMathErr = 1;
+        r = std::acosh(x);
+        math = true;
+        break;
+    case F_ATANH:
+        if (!(x > -1 && x < 1))
+            __fMathErr = 1;
+        r = std::atanh(x);
+        math = true;
+        break;
+    case F_LOG:
+        if (argc < 2) {
+            r = std::log10(x);
+        } else {
+            if (y == 1)
+                __fMathErr = 1;
+            r = std::log(x) / std::log(y);
+        }
+        math = true;
+        break;
+    case F_DEGREES: r = x / kPi * 180; break;
+    case F_RADIANS: r = x / 180 * kPi; break;
+    default:
+        __strRunTimeErrMsg1 = QStringLiteral("出现本版本不支持的函数,代号#") + QString::number(id, 16);
+        __strRunTimeErrMsg2.clear();
+        return 1;
+    }
+
+    if (math && __fMathErr) {
+        RTEMMathFunc(__fMathErr, name);
+        __fMathErr = 0;
+        return 1;
+    }
+    if (isText) {
+        // Function results obey the limit that "+" enforces.
+        if (text.size() > kMaxTextResult)
+            { RTEMStringTooLong(name); return 1; }
+        args[0].strValue = text;
+        kinds[0] = VK_TEXT;
+        return 0;
+    }
+    setNumber(args, kinds, r);
+    return 0;
+}
+
+unsigned char CRunExpr::Aggregate(const char *code, unsigned short id, short argc, tagValue *args,
+                                  unsigned char *kinds, unsigned char *positions)
+{
+    const QString name = __SysFuncTable[id].Name();
+    for (int i = 0; i < argc; ++i)
+        if (kinds[i] != VK_NUMBER && kinds[i] != VK_BOOLEAN && kinds[i] != VK_RANGE) {
+            ExprSetMessage("CALC_ERRMSG_SYSFUNC_SUM1", {name, QString::number(i + 1)},
+                           "CALC_ERRMSG_SYSFUNC_SUM2", {GetArguTypeStr(kinds[i])});
+            return 1;
+        }
+
+    double a = id == F_MIN ? 1.797693e308 : (id == F_MAX ? -1.797693e308 : 0.0);
+    qint64 count = 0;
+    // Mean and sum of squared deviations, updated per value (Welford): stable
+    // when the values share a large offset.
+    double mean = 0, m2 = 0;
+    auto take = [&](double v, bool counted) {
+        switch (id) {
+        case F_COUNT: if (counted || v != 0) a += 1; break;
+        case F_MIN: a = qMin(a, v); break;
+        case F_MAX: a = qMax(a, v); break;
+        default: a += v; break;
+        }
+        ++count;
+        const double delta = v - mean;
+        mean += delta / double(count);
+        m2 += delta * (v - mean);
+    };
+
+    for (int i = 0; i < argc; ++i) {
+        if (kinds[i] != VK_RANGE) {
+            take(args[i].dValue, false);
+            continue;
+        }
+        if (!m_pTableCell) {
+            ExprSetMessage("CALC_ERRMSG_SYSFUNC_NOTABLE");
+            return 1;
+        }
+        unsigned short r1, c1, r2, c2;
+        ConvRangeToRowCol(args[i].range, r1, c1, r2, c2, m_nBaseRow, m_nBaseCol);
+        const bool hasCondition = i + 1 < argc && kinds[i + 1] == VK_BOOLEAN;
+        char condition[kMaxExprCodeLength + 1];
+        int conditionLength = 0;
+        if (hasCondition) {
+            conditionLength = GetPartialExpr(condition, code, positions[i + 1], positions[i + 2]) + 1;
+            ++i;
+        }
+        for (int row = r1; row <= r2; ++row)
+            for (int col = c1; col <= c2; ++col) {
+                if (hasCondition) {
+                    const unsigned short baseRow = m_nBaseRow, baseCol = m_nBaseCol;
+                    m_nBaseRow = static_cast<unsigned short>(baseRow + (row - r1));
+                    m_nBaseCol = static_cast<unsigned short>(baseCol + (col - c1));
+                    tagValue test;
+                    const short rc = Run(condition, conditionLength, test);
+                    m_nBaseRow = baseRow;
+                    m_nBaseCol = baseCol;
+                    if (rc != CALC_BOOLEAN || test.dValue == 0.0)
+                        continue;
+                }
+                tagValue cell;
+                const short status = m_pTableCell->GetCellValue(cell, row, col);
+                if (status == 0 || status == 2)
+                    take(cell.dValue, hasCondition);
+            }
+    }
+
+    double result = 0;
+    switch (id) {
+    case F_SUM: case F_COUNT: result = a; break;
+    case F_AVG: result = count ? a / double(count) : std::numeric_limits<double>::quiet_NaN(); break;
+    case F_MIN: result = a >= 1.797693e308 ? 0 : a; break;
+    case F_MAX: result = a <= -1.797693e308 ? 0 : a; break;
+    case F_VAR:
+    case F_STDEV:
+        if (count < 2) {
+            ExprSetMessage(id == F_VAR ? "CALC_ERRMSG_SYSFUNC_VAR1" : "CALC_ERRMSG_SYSFUNC_STDEV", {},
+                           "CALC_ERRMSG_SYSFUNC_VAR2");
+            return 1;
+        }
+        result = m2 / double(count - 1);
+        if (id == F_STDEV)
+            result = std::sqrt(result);
+        break;
+    default:   // varp, stdevp
+        if (count < 1) {
+            ExprSetMessage(id == F_VARP ? "CALC_ERRMSG_SYSFUNC_VARP1" : "CALC_ERRMSG_SYSFUNC_STDEVP", {},
+                           "CALC_ERRMSG_SYSFUNC_VAR2");
+            return 1;
+        }
+        result = m2 / double(count);
+        if (id == F_STDEVP)
+            result = std::sqrt(result);
+        break;
+    }
+    setNumber(args, kinds, result);
+    return 0;
+}

@@ -1,0 +1,53 @@
+#ifndef EXPRTESTHELPERS_H
+#define EXPRTESTHELPERS_H
+
+#include "tables/runexpr.h"
+#include "tables/transexpr.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+// Compiles a formula; an empty result means the compiler refused it.
+inline QByteArray compileExpr(const QString &text, const CVariableList *vars = nullptr,
+                              int baseRow = 0, int baseCol = 0)
+{
+    char code[CTransExpr::TokenTextSize] = {};
+    CTransExpr trans(text.constData(), code);
+    trans.m_pVariables = vars;
+    trans.m_nBaseRow = ushort(baseRow);
+    trans.m_nBaseCol = ushort(baseCol);
+    const unsigned short n = trans.Translate();
+    return QByteArray(code, n);
+}
+
+// A table of cells by (row, column), as a table area would answer.
+class CFakeCells : public CExprCellSource
+{
+public:
+    struct Cell
+    {
+        short status;
+        double number;
+        QString text;
+    };
+    short GetCellValue(tagValue &value, long row, long col) override
+    {
+        value.dValue = 0;
+        const auto it = m_cells.constFind(qMakePair(int(row), int(col)));
+        if (it == m_cells.constEnd())
+            return 4;
+        value.dValue = it->number;
+        if (it->status == 1)
+            value.strValue = it->text;
+        return it->status;
+    }
+    void set(int row, int col, short status, double number, const QString &text = QString())
+    {
+        m_cells.insert(qMakePair(row, col), Cell{status, number, text});
+    }
+    QMap<QPair<int, int>, Cell> m_cells;
+};
+
+#endif // EXPRTESTHELPERS_H

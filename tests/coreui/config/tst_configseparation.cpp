@@ -1,0 +1,82 @@
+// Both shared libraries loaded into one process, as in the shell. The UI-core
+// library's configuration must keep its own state and read its own files;
+// the core configuration linked into this test stands for the core's.
+#include "hvodataconfig.h"
+#include "windows/dxconfig.h"
+
+#include <QtTest>
+
+#include <dlfcn.h>
+
+class tst_ConfigSeparation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bothLibrariesAreLoaded_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::newRow("core") << "libDravixQtCore.so.1";
+        QTest::newRow("ui-core") << "libDravixQtCoreUI.so.1";
+    }
+    void bothLibrariesAreLoaded()
+    {
+        QFETCH(QString, library);
+        void* handle = dlopen(library.toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
+        QVERIFY2(handle, "the library is not loaded into the test");
+        dlclose(handle);
+    }
+
+    void textsAreSeparate()
+    {
+        const QString shared = QStringLiteral("9000");
+        const QString coreOnly = QStringLiteral("MACTypesetAreaDefaultFontDescr");
+        const QString differs = QStringLiteral("CDrawObject_Geometry_FontStrokeBasicFontShowFontName");
+
+        QVERIFY(HvoDataConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+        QCOMPARE(HvoDataConfig::getTextResource(shared), QString::fromUtf8("新建(&N)"));
+        QCOMPARE(HvoDataConfig::getTextResource(coreOnly), coreOnly);
+        QCOMPARE(HvoDataConfig::getTextResource(differs), QString::fromUtf8("楷体_GB2312"));
+        QVERIFY2(!CDXConfig::s_hasTextResource, "loading one object's texts loaded the other's");
+        QCOMPARE(CDXConfig::getTextResource(shared), shared);
+
+        QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+        QCOMPARE(CDXConfig::getTextResource(coreOnly), QStringLiteral("HvoSimSun"));
+        QCOMPARE(CDXConfig::getTextResource(differs), QString::fromUtf8("楷体"));
+        QCOMPARE(HvoDataConfig::getTextResource(coreOnly), coreOnly);
+        QCOMPARE(HvoDataConfig::getTextResource(differs), QString::fromUtf8("楷体_GB2312"));
+    }
+
+    void listsAreSeparate()
+    {
+        QVERIFY(CDXConfig::s_FontSize.isEmpty());
+        QVERIFY(HvoDataConfig::initConfig());
+        QCOMPARE(HvoDataConfig::s_FontSize.size(), 16);
+        QVERIFY(CDXConfig::s_FontSize.isEmpty());
+        QVERIFY(CDXConfig::initConfig());
+        QCOMPARE(CDXConfig::s_FontSize.size(), 16);
+        QCOMPARE(HvoDataConfig::s_FontSize.size(), 16);
+    }
+
+    void recentFilesAreSeparate()
+    {
+        HvoDataConfig::updateRecentFiles(QStringLiteral("ui.nlf"));
+        QCOMPARE(HvoDataConfig::getRecentFileID(QStringLiteral("ui.nlf")), 100001);
+        QVERIFY(!CDXConfig::isExistsRecentFile(QStringLiteral("ui.nlf")));
+        CDXConfig::updateRecentFiles(QStringLiteral("core.nlf"));
+        QCOMPARE(CDXConfig::getRecentFileID(QStringLiteral("core.nlf")), 100001);
+        QCOMPARE(HvoDataConfig::getRecentFilePathByPos(0), QStringLiteral("ui.nlf"));
+    }
+
+    // The UI-core library reads the core library's style sheets, which
+    // resolve because both are in the process.
+    void styleSheetsResolveAcrossLibraries()
+    {
+        const QString sheet = HvoDataConfig::loadStyleSheet(QStringLiteral("coffee"));
+        QVERIFY(sheet.contains(QLatin1String("QToolBar")));
+        QCOMPARE(sheet, CDXConfig::loadStyleSheet(QStringLiteral("COFFEE")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ConfigSeparation)
+#include "tst_configseparation.moc"

@@ -24,6 +24,9 @@ while IFS=$'\t' read -r r d; do
     [ -z "$r" ] && continue
     if [[ "$r" =~ ^(__bss_start|_edata|_end|_init|_fini)$ ]]; then continue; fi
     if [[ "$d" =~ ^((vtable|typeinfo|typeinfo\ name|VTT|construction\ vtable|guard\ variable)\ for\ |(non-)?virtual\ thunk\ to\ )?($class_alt)(::|\(|$) ]]; then continue; fi
+    # Weak copies of the type information of Qt's own exported classes
+    # belong to Qt, whichever library happens to emit them.
+    if [[ "$d" =~ ^typeinfo\ (name\ )?for\ Q[A-Za-z0-9]*$ ]]; then continue; fi
     # Sanitizer bookkeeping of an exported class's static data.
     if [[ "$r" =~ ^__odr_asan[._].*($mangled_alt) ]]; then continue; fi
     echo "exported but not public: $d ($r)"

@@ -1,0 +1,147 @@
+#include "foundation/drawobjectfactory.h"
+
+#include "foundation/drawobject.h"
+#include "foundation/rawrecordobject.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+#define DX_CLASS_ROW(id, answered, family, name, built, argc, n, w, h, v1, v2, text, maker) \
+    {id, answered, DXClassFamily::family, name, built, argc, n, w, h, v1, v2, text, maker},
+const DXClassIdRow kClassIdRows[] = {
+#include "foundation/classidtable.inc"
+};
+#undef DX_CLASS_ROW
+constexpr int kClassIdRowCount = int(sizeof(kClassIdRows) / sizeof(kClassIdRows[0]));
+
+// Id blocks and the family that serves each (ranges include both ends).
+struct FamilyBlock
+{
+    int first;
+    int last;
+    DXClassFamily family;
+};
+const FamilyBlock kFamilyBlocks[] = {
+    {100, 999, DXClassFamily::Geometry},
+    {1000, 1999, DXClassFamily::MathFormula},
+    {2600, 2699, DXClassFamily::FlowChar},
+    {2700, 2899, DXClassFamily::Arrowex},
+    {3000, 3999, DXClassFamily::Physics},
+    {2900, 2901, DXClassFamily::Chemistry},
+    {4000, 5099, DXClassFamily::Chemistry},
+    {5600, 5999, DXClassFamily::Art},
+    {6000, 9000, DXClassFamily::Active},
+    {9700, 9700, DXClassFamily::Table},
+    {45500, 45501, DXClassFamily::Legacy},
+};
+
+const std::vector<const DXClassIdRow*>& sortedRows()
+{
+    static const std::vector<const DXClassIdRow*> rows = [] {
+        std::vector<const DXClassIdRow*> v;
+        v.reserve(kClassIdRowCount);
+        for (const DXClassIdRow& row : kClassIdRows)
+            v.push_back(&row);
+        std::stable_sort(v.begin(), v.end(),
+                         [](const DXClassIdRow* a, const DXClassIdRow* b) { return a->id < b->id; });
+        return v;
+    }();
+    return rows;
+}
+
+CDrawObject* makeFromRow(const DXClassIdRow& row)
+{
+    if (row.maker)
+        return row.maker(row);
+    return new CRawRecordObject(row.answeredId, row.DefaultWidth(), row.DefaultHeight());
+}
+
+CDrawObject* createInFamily(int id, DXClassFamily family)
+{
+    const DXClassIdRow* row = DXFindClassIdRow(id);
+    if (!row || row->family != family)
+        return nullptr;
+    return makeFromRow(*row);
+}
+
+} // namespace
+
+const DXClassIdRow* DXFindClassIdRow(int id)
+{
+    const auto& rows = sortedRows();
+    auto it = std::lower_bound(rows.begin(), rows.end(), id,
+                               [](const DXClassIdRow* row, int value) { return row->id < value; });
+    return it != rows.end() && (*it)->id == id ? *it : nullptr;
+}
+
+const DXClassIdRow* DXClassIdRows(int& count)
+{
+    count = kClassIdRowCount;
+    return kClassIdRows;
+}
+
+CDrawObject* DXCreateGeometryObject(int id) { return createInFamily(id, DXClassFamily::Geometry); }
+CDrawObject* DXCreateMathFormula(int id) { return createInFamily(id, DXClassFamily::MathFormula); }
+CDrawObject* DXCreateFlowCharObject(int id) { return createInFamily(id, DXClassFamily::FlowChar); }
+CDrawObject* DXCreateArrowexObject(int id) { return createInFamily(id, DXClassFamily::Arrowex); }
+CDrawObject* DXCreateChemistryObject(int id) { return createInFamily(id, DXClassFamily::Chemistry); }
+CDrawObject* DXCreatePhysicsObject(int id) { return createInFamily(id, DXClassFamily::Physics); }
+CDrawObject* DXCreateArtObject(int id) { return createInFamily(id, DXClassFamily::Art); }
+CDrawObject* DXCreateActiveObject(int id) { return createInFamily(id, DXClassFamily::Active); }
+
+CDrawObject* DXCreateDrawObject(int id)
+{
+    for (const FamilyBlock& block : kFamilyBlocks) {
+        if (id < block.first || id > block.last)
+            continue;
+        switch (block.family) {
+        case DXClassFamily::Geometry: return DXCreateGeometryObject(id);
+        case DXClassFamily::MathFormula: return DXCreateMathFormula(id);
+        case DXClassFamily::FlowChar: return DXCreateFlowCharObject(id);
+        case DXClassFamily::Arrowex: return DXCreateArrowexObject(id);
+        case DXClassFamily::Physics: return DXCreatePhysicsObject(id);
+        case DXClassFamily::Chemistry: return DXCreateChemistryObject(id);
+        case DXClassFamily::Art: return DXCreateArtObject(id);
+        case DXClassFamily::Active: return DXCreateActiveObject(id);
+        case DXClassFamily::Table:
+        case DXClassFamily::Legacy: return createInFamily(id, block.family);
+        }
+    }
+    return nullptr;
+}
+
+CDrawObject* DXReadDrawObjectRecord(QIODevice* device, int id, qint64 recordEnd, CDrawObject* parent)
+{
+    if (!device)
+        return nullptr;
+    CDrawObject* object = DXCreateDrawObject(id);
+    if (!object)
+        object = new CRawRecordObject(id, 0, 0);
+    object->m_pParent = parent;
+    object->SetRecordEnd(recordEnd);
+    const bool whole = object->Read(device);
+    object->SetRecordEnd(-1);
+    if (!whole && dynamic_cast<CRawRecordObject*>(object)
+        && !static_cast<CRawRecordObject*>(object)->HasRecord()) {
+        delete object;
+        return nullptr;
+    }
+    return object;
+}
+
+CDrawObject* DXCloneDrawObject(CDrawObject* source)
+{
+    if (!source)
+        return nullptr;
+    CDrawObject* copy = nullptr;
+    if (!dynamic_cast<CRawRecordObject*>(source))
+        copy = DXCreateDrawObject(source->GetClass());
+    if (!copy)
+        copy = new CRawRecordObject(source->GetClass(), source->m_nWidth, source->m_nHeight);
+    copy->Assign(source);
+    return copy;
+}

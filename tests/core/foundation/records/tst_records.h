@@ -56,6 +56,20 @@ private slots:
     void paraRecord_data();
     void paraRecord();
     void paraEquality();
+
+    // items, contents, number texts, hyperlinks
+    void numberStrings_data();
+    void numberStrings();
+    void itemText_data();
+    void itemText();
+    void itemAnalysis();
+    void itemRecord_data();
+    void itemRecord();
+    void contentRecord_data();
+    void contentRecord();
+    void itemEquality();
+    void hyperLinkCopies();
+    void readTraceIsOffByDefault();
 };
 
 #endif // TST_RECORDS_H

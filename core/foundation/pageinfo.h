@@ -1,0 +1,18 @@
+#ifndef PAGEINFO_H
+#define PAGEINFO_H
+
+#include <QtCore/QtGlobal>
+
+// Page setup of a document, 0.01 mm (A4 with the usual margins by default).
+struct tagDXPageInfo
+{
+    qint64 m_nPageWidth = 21000;
+    qint64 m_nPageHeight = 29700;
+    qint64 m_nLeftMargin = 3170;
+    qint64 m_nRightMargin = 3170;
+    qint64 m_nTopMargin = 2540;
+    qint64 m_nBottomMargin = 2540;
+    quint16 m_nFlags = 0; // its use lies with the page setup
+};
+
+#endif // PAGEINFO_H

@@ -348,6 +348,37 @@ private slots:
         QVERIFY(!QFile::exists(kStrokeFile));
     }
 
+    // The generated stroke file: strokes 1 heng, 2 shu, 3 pie, 4 dian,
+    // 5 zhe in writing order, 0 after the last stroke.
+    void shippedStrokeFile_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("strokes");
+        QTest::newRow("yi") << QString::fromUtf8("一") << "1";
+        QTest::newRow("zhong") << QString::fromUtf8("中") << "2512";
+        QTest::newRow("first") << kA << "2515212512";
+        QTest::newRow("last level 1") << kZuo << "4133434121";
+        QTest::newRow("first level 2") << QString::fromUtf8("亍") << "112";
+        QTest::newRow("last") << QString::fromUtf8("齄") << "32511125121132123425111";
+    }
+    void shippedStrokeFile()
+    {
+        QFETCH(QString, character);
+        QFETCH(QString, strokes);
+        const QByteArray shipped = fileBytes(QStringLiteral(DRAVIX_STROKE_DATA));
+        QCOMPARE(shipped.size(), 20 * 6768);
+        QCOMPARE(shipped.mid(20 * 3755, 20 * 5), QByteArray(20 * 5, '\0'));
+        writeFileBytes(kStrokeFile, shipped);
+        QVERIFY(CDXConfig::loadLsChinChOrder(character));
+        const qint32* codes = CDXConfig::getLsChOrder(character);
+        QString got;
+        for (int i = 0; i < 30 && codes[i] != 0; ++i)
+            got += QString::number(codes[i]);
+        QCOMPARE(got, strokes);
+        for (int i = strokes.size(); i < 30; ++i)
+            QCOMPARE(codes[i], 0);
+    }
+
     void unopenableStrokeFile()
     {
         QVERIFY(QDir().mkdir(kStrokeFile));

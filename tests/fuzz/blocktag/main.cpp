@@ -1,6 +1,11 @@
 // Walks arbitrary bytes as nested block lists in both file flavours, reading
-// strings and raw values inside the blocks the way record readers do.
+// strings, raw values and the property and descriptor records inside the
+// blocks the way their owners do.
 #include "foundation/filetag.h"
+#include "foundation/fontdescr.h"
+#include "foundation/itemdescr.h"
+#include "foundation/paradescr.h"
+#include "foundation/propertyrecords.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
@@ -18,15 +23,16 @@ void walk(QIODevice *pDevice, qint64 nEnd, int nDepth)
     quint16 nTag = 0;
     quint32 nLength = 0;
     while (cursor.Next(pDevice, nTag, nLength)) {
-        switch (nTag % 4) {
+        const qint64 nBlockEnd = cursor.GetBlockEnd();
+        switch (nTag % 8) {
         case 0:
             if (nDepth < kMaxDepth)
-                walk(pDevice, cursor.GetBlockEnd(), nDepth + 1);
+                walk(pDevice, nBlockEnd, nDepth + 1);
             break;
         case 1:
             while (cursor.BytesLeft(pDevice) > 0) {
                 QString text;
-                ReadString(text, pDevice, cursor.GetBlockEnd());
+                ReadString(text, pDevice, nBlockEnd);
             }
             break;
         case 2: {
@@ -35,9 +41,40 @@ void walk(QIODevice *pDevice, qint64 nEnd, int nDepth)
                 DxRead(pDevice, nValue);
             break;
         }
-        default:
-            DxSkipTrailingBlocks(pDevice, cursor.GetBlockEnd());
+        case 3:
+            DxSkipTrailingBlocks(pDevice, nBlockEnd);
             break;
+        case 4: {
+            tagPropertyLine line;
+            tagPropertyFill fill;
+            if (line.Read(pDevice, nBlockEnd))
+                fill.Read(pDevice, nBlockEnd);
+            break;
+        }
+        case 5: {
+            tagPropertyLineArrow lineArrow;
+            tagPropertyArrow arrow;
+            if (lineArrow.Read(pDevice, nBlockEnd))
+                arrow.Read(pDevice, nBlockEnd);
+            break;
+        }
+        case 6: {
+            CFontDescr font;
+            CParaDescr para;
+            if (font.Read(pDevice, nBlockEnd))
+                para.Read(pDevice, nBlockEnd);
+            break;
+        }
+        default: {
+            CContentDescr content;
+            if (content.Read(pDevice, nBlockEnd)) {
+                const int n = int(content.m_nReserved2 & 0x7ffffff) - 1000;
+                (void)content.GetNumberString(n);
+                for (int nStyle = 0; nStyle <= 17; ++nStyle)
+                    (void)GetNumberString(nStyle, n);
+            }
+            break;
+        }
         }
     }
 }

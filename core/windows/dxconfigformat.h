@@ -197,10 +197,19 @@ inline QTextCodec* gb2312Codec()
 }
 
 // Qt's GB2312 codec is a superset (GBK): it also maps codes outside the
-// GB2312 byte range and private-use characters, which have no GB2312 code.
+// GB2312 byte range, private-use characters and a few symbols that GBK adds
+// inside the GB2312 rows, none of which has a GB2312 code.
 inline bool isGb2312Code(int b1, int b2)
 {
-    return b1 >= 0xA1 && b1 <= 0xFE && b2 >= 0xA1 && b2 <= 0xFE;
+    struct Cells { int row, first, last; };
+    static const Cells gbkOnly[] = {{0xA2, 0xA1, 0xAA}, {0xA6, 0xE0, 0xF5}, {0xA8, 0xBB, 0xC0}};
+    if (b1 < 0xA1 || b1 > 0xFE || b2 < 0xA1 || b2 > 0xFE)
+        return false;
+    for (const Cells& cells : gbkOnly) {
+        if (b1 == cells.row && b2 >= cells.first && b2 <= cells.last)
+            return false;
+    }
+    return true;
 }
 
 // The formula covers every two-byte GB2312 code; -1 for a string that is

@@ -5,6 +5,8 @@
 
 #include "configtestutil.h"
 
+#include <QTextCodec>
+
 #include <iconv.h>
 
 namespace {
@@ -123,6 +125,36 @@ private slots:
         QCOMPARE(hanzi, 6763);
         for (int n = 3755; n <= 3759; ++n)
             QVERIFY(CDXConfig::DXShuziTohanzi(n).isEmpty());
+    }
+
+    // Every two-byte code of the GB2312 range: a character that the C
+    // library decodes has the formula's ordinal, any other has none.
+    void everyGb2312CodeAgreesWithIconv()
+    {
+        QTextCodec* gbk = QTextCodec::codecForName("GBK");
+        QVERIFY(gbk);
+        int coded = 0;
+        for (int b1 = 0xA1; b1 <= 0xFE; ++b1) {
+            for (int b2 = 0xA1; b2 <= 0xFE; ++b2) {
+                QByteArray code(2, '\0');
+                code[0] = char(b1);
+                code[1] = char(b2);
+                const QString strict = hanziOfCode(b1, b2);
+                // A character of the wider GBK set in the same cell.
+                const QString wide = gbk->toUnicode(code);
+                // Where both name a character, Qt's is taken: the two
+                // differ in convention for A1A4 (middle dot) and A1AA (dash).
+                const QString character = wide.size() == 1 ? wide : strict;
+                const int expected = strict.isEmpty() ? -1 : ((b1 - 0xB0) & 0xFF) * 94 + ((b2 - 0xA1) & 0xFF);
+                if (CDXConfig::DXHanziToShuzi(character) != expected)
+                    QFAIL(qPrintable(QStringLiteral("code %1: %2 gives %3 instead of %4")
+                                         .arg(QString::fromLatin1(code.toHex()), character)
+                                         .arg(CDXConfig::DXHanziToShuzi(character))
+                                         .arg(expected)));
+                coded += strict.isEmpty() ? 0 : 1;
+            }
+        }
+        QCOMPARE(coded, 7445);
     }
 
     void charactersOutsideTheHanziArea_data()

@@ -80,6 +80,7 @@ private slots:
 
 private:
     Q_DISABLE_COPY(HvoToolBarManager)
+    friend class TestToolBarManager;  // reaches the actions that no bar shows
 
     struct BarActionRow
     {

@@ -47,6 +47,8 @@ private slots:
     void drawingLayout();
     void slotCommands_data();
     void slotCommands();
+    void everyBarAction_data();
+    void everyBarAction();
     void drawingClicks_data();
     void drawingClicks();
     void fontBoxes_data();
@@ -118,6 +120,7 @@ void TestToolBarManager::metaObjectInterface()
     }
     QCOMPARE(mo.method(mo.methodOffset()).parameterNames().value(0), QByteArray("strFuncInfo"));
     QCOMPARE(mo.indexOfSignal("tbFuncProxy(QString)"), mo.methodOffset());
+    QCOMPARE(QMetaMethod::fromSignal(&HvoToolBarManager::tbFuncProxy).methodIndex(), mo.methodOffset());
 }
 
 void TestToolBarManager::connectsBySignatureText()
@@ -128,9 +131,7 @@ void TestToolBarManager::connectsBySignatureText()
     QVERIFY(connect(&receiver, SIGNAL(family(QString)), m_manager, SLOT(OnUpdateFontUIFamliySlot(QString))));
     QVERIFY(QMetaObject::invokeMethod(m_manager, "OnCenterAlign"));
     QCOMPARE(receiver.commands, QStringList{"OnCenterAlign+1+1"});
-    auto* size = m_formatting->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
-    Q_UNUSED(size);
-    emit receiver.size("14");
+    emit receiver.size("14");  // reflected in the box, never sent
     QCOMPARE(receiver.commands.size(), 1);
 }
 
@@ -290,6 +291,78 @@ void TestToolBarManager::slotCommands()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), command);
     // What the editor form's reader would run with this string.
+    QVERIFY2(!FormSlots::toolBarTarget(command).isEmpty(), qPrintable(command + " runs nothing"));
+}
+
+// Every action of both bars, placed or not, by its command id.
+void TestToolBarManager::everyBarAction_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    const QString f = TestFonts::cjk().isEmpty() ? TestFonts::latin() : TestFonts::cjk();
+    struct Row { int id; QString command; const char* text; QKeySequence key; };
+    const Row rows[] = {
+        {9214, "OnFontBold+2+3+" + f, "加粗", QKeySequence(QKeySequence::Bold)},
+        {9215, "OnFontItaitc+2+4+" + f, "斜体", QKeySequence(QKeySequence::Italic)},
+        {9216, "OnFontUnderline+2+5+" + f, "下划线", QKeySequence()},
+        {9218, "OnLeftAlign+1+0", "", QKeySequence()},
+        {9219, "OnCenterAlign+1+1", "", QKeySequence()},
+        {9220, "OnRightAlign+1+2", "", QKeySequence()},
+        {9221, "OnJustifyAlign+1+3", "", QKeySequence()},
+        {9225, "OnSelectPickPointOrLine+0", "选择图形的顶点或边", QKeySequence()},
+        {9226, "OnDrawobjectRectSelect+0", "拉框选择图形", QKeySequence()},
+        {9084, "OnDrawobjectKeyPoint+0", "启用关键点连接(&J)", QKeySequence()},
+        {9085, "OnDrawobjectJoinPoint+0", "启用关联点热连接(&H)", QKeySequence(Qt::CTRL | Qt::Key_J)},
+        {9231, "OnDrawobjectContinue+0", "连续画点或画线", QKeySequence()},
+        {9047, "OnInsertGraphTextBox+0", "插入图文框(&T)", QKeySequence()},
+        {9048, "OnInsertGraphBox+0", "插入图形框(&G)", QKeySequence()},
+        {9049, "OnInsertTextBox+0", "插入文字框(&W)", QKeySequence()},
+        {9235, "OnInsertTextBoxVert+0", "纵向文字框", QKeySequence()},
+        {9051, "OnObjectProperty+0", "图形属性(&O)...", QKeySequence()},
+        {9054, "OnDrawobjectRotate+0", "旋转图形(&R)", QKeySequence()},
+        {9244, "OnDrawobjectGeometryLabel+0", "标注文字", QKeySequence()},
+        {9222, "OnMoveDrawObject+0", "移动图形", QKeySequence()},
+        {9223, "OnMoveDrawObjectHorz+0", "水平移动对象或控制点", QKeySequence()},
+        {9224, "OnMoveDrawObjectVert+0", "竖直移动对象或控制点", QKeySequence()},
+        {9227, "OnSelectPlusMode+0", "复选图形", QKeySequence()},
+        {9228, "OnSelectMinusMode+0", "减选图形", QKeySequence()},
+        {9080, "OnInsertPicture+0", "插入图片(&P)...", QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+        {9087, "OnTableInsertTable+0", "插入表格(&I)...", QKeySequence()},
+        {9081, "OnInsertChart+0", "插入统计图(&C)...", QKeySequence()},
+        {9239, "OnInsertDiskResource+0", "插入分类资源", QKeySequence()},
+        {9052, "OnObjectTextRalation+0", "文字环绕(&E)...", QKeySequence()},
+        {9053, "OnPropertyHyperlink+0", "超级链接(&L)...", QKeySequence()},
+    };
+    for (const Row& r : rows)
+        QTest::addRow("%d", r.id) << r.id << r.command << QString::fromUtf8(r.text)
+                                  << r.key;
+}
+
+void TestToolBarManager::everyBarAction()
+{
+    QFETCH(int, id);
+    QFETCH(QString, command);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, shortcut);
+
+    QCOMPARE(m_manager->m_mapBarActions.size(), 30);
+    QAction* action = m_manager->m_mapBarActions.value(id, nullptr);
+    QVERIFY(action);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->shortcut(), shortcut);
+    QVERIFY(!action->parent());
+
+    QSignalSpy spy(m_manager, SIGNAL(tbFuncProxy(QString)));
+    const bool checked = action->isChecked();
+    action->trigger();
+    if (action->isCheckable())
+        action->trigger();  // back to where it was
+    QCOMPARE(spy.count(), action->isCheckable() ? 2 : 1);
+    QCOMPARE(spy.at(0).at(0).toString(), command);
+    QCOMPARE(action->isChecked(), checked);
     QVERIFY2(!FormSlots::toolBarTarget(command).isEmpty(), qPrintable(command + " runs nothing"));
 }
 

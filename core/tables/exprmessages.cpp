@@ -3,139 +3,14 @@
 #include "runexpr.h"
 #include "sysfunctable.h"
 
-#include <QHash>
+#include "windows/dxconfig.h"
 
 QString __strRunTimeErrMsg1;
 QString __strRunTimeErrMsg2;
 
-namespace {
-struct KeyText
-{
-    const char *key;
-    const char *text;
-};
-
-// Texts of the expression engine's keys, until they move to the library's
-// text resources.
-const KeyText s_exprTexts[] = {
-    {"QStringSzExprSyntaxError_1", "语法错误"},
-    {"QStringSzExprSyntaxError_2", "表达式过长"},
-    {"QStringSzExprSyntaxError_3", "应为表达式"},
-    {"QStringSzExprSyntaxError_4", "应为)"},
-    {"QStringSzExprSyntaxError_5", "应为成员函数"},
-    {"QStringSzExprSyntaxError_6", "函数名后必须为("},
-    {"QStringSzExprSyntaxError_7", "函数未定义"},
-    {"QStringSzExprSyntaxError_8", "参数个数不正确"},
-    {"QStringSzExprSyntaxError_9", "应为]"},
-    {"QStringSzExprSyntaxError_10", "变量'%1'未定义"},
-    {"QStringSzExprSyntaxError_11", "数组维数不正确"},
-    {"QStringSzExprSyntaxError_12", "应为表元坐标"},
-    {"QStringSzExprSyntaxError_13", "字符串常量未结束"},
-    {"QStringSzExprSyntaxError_14", "应为"},
-    {"QStringSzExprSyntaxError_15", "出现非法字符"},
-    {"QStringSzExprSyntaxError_16", "应为:"},
-    {"QStringSzExprSyntaxError_17", "赋值语句错误"},
-    {"QStringSzExprSyntaxError_18", "应为("},
-    {"QStringSzExprSyntaxError_19", "应为{"},
-    {"QStringSzExprSyntaxError_20", "应为;"},
-    {"QStringSzExprSyntaxError_21", "应为while语句"},
-    {"QStringSzExprSyntaxError_22", "break语句位置错"},
-    {"QStringSzExprSyntaxError_23", "continue语句位置错"},
-    {"TagArguType_0", "数字型"},
-    {"TagArguType_1", "文字型"},
-    {"TagArguType_2", "逻辑型"},
-    {"TagArguType_3", "表元坐标"},
-    {"TagArguType_4", "表元区域"},
-    {"TagArguType_5", "未定义变量"},
-    {"GetArguTypeStr_1", "代号#"},
-    {"GetClassTypeStr_1", "代号#"},
-    {"RTCHKDomain_1", "函数%1第%2个参数定义域错误"},
-    {"RTCHKDomain_2", "%1类函数%2第%3个参数定义域错误"},
-    {"RTCHKDomain_3", "该值应在%1与%2之间,现在却是%3"},
-    {"RTCHKLessThan_1", "函数%1的参数%2的值%3"},
-    {"RTCHKLessThan_2", "%1类函数%2的参数%3的值%4"},
-    {"RTCHKLessThan_3", "不能大于参数%1的值%2"},
-    {"RTEMMathFunc_1", "数学函数%1定义域错误"},
-    {"RTEMMathFunc_2", "数学函数%1参数异常"},
-    {"RTEMMathFunc_3", "数学函数%1数值上溢错误"},
-    {"RTEMMathFunc_4", "数学函数%1数值下溢错误"},
-    {"RTEMMathFunc_5", "数学函数%1数值有效位全部丢失"},
-    {"RTEMMathFunc_6", "数学函数%1数值有效位部分丢失"},
-    {"RTEMArguTypeMismatch_1", "函数%1第%2个参数类型不匹配"},
-    {"RTEMArguTypeMismatch_2", "%1类函数%2第%3个参数类型不匹配"},
-    {"RTEMArguTypeMismatch_3", "应为%1,实为%2"},
-    {"RTEMGlobalFuncArguNum_1", "%1"},
-    {"RTEMGlobalFuncArguNum_2", "%1到%2"},
-    {"RTEMGlobalFuncArguNum_3", "函数%1的参数"},
-    {"RTEMGlobalFuncArguNum_4", "应为%1,实为%2个"},
-    {"RTEMMemberFuncArguNum_1", "%1"},
-    {"RTEMMemberFuncArguNum_2", "%1到%2"},
-    {"RTEMMemberFuncArguNum_3", "%1类函数%2的参数"},
-    {"RTEMMemberFuncArguNum_4", "应为%1,实为%2个"},
-    {"RTEMTimeInvalid_1", "函数%1的第%2个参数"},
-    {"RTEMTimeInvalid_2", "出现非法的时间值%1"},
-    {"RTEMDateInvalid_1", "函数%1的第%2个参数"},
-    {"RTEMDateInvalid_2", "出现非法的时间值%1"},
-    {"RTEMCoordRange_1", "表格类函数%1的第%2个参数"},
-    {"RTEMCoordRange_2", "出现非法的表元区域"},
-    {"RTEMCoord_1", "表格类函数%1的第%2个参数"},
-    {"RTEMCoord_2", "出现非法的表元坐标"},
-    {"RTEMCoordStr_1", "表格类函数%1的第%2个参数错误"},
-    {"RTEMCoordStr_2", "%1是非法的表元坐标"},
-    {"RTEMStringTooLong_1", "函数%1生成的字符串结果太长"},
-    {"RTEMStringTooLong_2", "字符串不能超过254字节"},
-    {"RTEMStringEmpty_1", "函数%1运行错误"},
-    {"RTEMStringEmpty_2", "%1类函数%2运行错误"},
-    {"RTEMStringEmpty_3", "第%1个参数的内容不能为空"},
-    {"CALC_ERRMSG_CALCEXPR_CELLCOORD2", "公式不在表格中,不能引用表元"},
-    {"CALC_ERRMSG_CALCEXPR_CELLCOORD3", "所引用的表元%s含有错误公式"},
-    {"CALC_ERRMSG_CALCEXPR_CELLCOORD_NOTFOUND", "表元%s未找到"},
-    {"CALC_ERRMSG_CALCEXPR_VAR1", "不能引用类变量%s"},
-    {"CALC_ERRMSG_CALCEXPR_VAR2", "变量%s未定义,不能引用"},
-    {"CALC_ERRMSG_CALCEXPR_NEGATIVE1", "不能对字符串作负号操作"},
-    {"CALC_ERRMSG_CALCEXPR_NEGATIVE2", "不能对%s作负号操作"},
-    {"CALC_ERRMSG_CALCEXPR_LOGICALNOT", "不能对%s作逻辑非操作"},
-    {"CALC_ERRMSG_CALCEXPR_LOGICALAND", "不能对%s和%s作逻辑与操作"},
-    {"CALC_ERRMSG_CALCEXPR_LOGICALOR", "不能对%s和%s作逻辑或操作"},
-    {"CALC_ERRMSG_CALCEXPR_DIV", "除法(/)运算中除数不能为0"},
-    {"CALC_ERRMSG_CALCEXPR_MOD", "模(%)运算中除数不能为0"},
-    {"CALC_ERRMSG_CALCEXPR_LOGICOPRTERR", "不能对两个逻辑值作%s运算"},
-    {"CALC_ERRMSG_CALCEXPR_STRINGOPRTERR", "不能对两个文字串作%s运算"},
-    {"CALC_ERRMSG_CALCEXPR_STRINGPLUS1", "两个文字串进行+运算之后生成的字符串结果太长"},
-    {"CALC_ERRMSG_CALCEXPR_STRINGPLUS2", "字符串不能超过254字节"},
-    {"CALC_ERRMSG_CALCEXPR_OPRTERR", "%s与%s不能进行%s运算"},
-    {"CALC_ERRMSG_CALCEXPR_ILLEGALOP", "出现非法的表达式操作符#%x"},
-    {"CALC_ERRMSG_CALCEXPR_ILLEGALRESULT", "出现非法的计算结果类型#%x"},
-    {"CALC_ERRMSG_CALCEXPR_RECOMPILE", "请重新编译后再运行"},
-    {"CALC_ERRMSG_SYSFUNC_ERR", "出现用户自己定义的错误"},
-    {"CALC_ERRMSG_SYSFUNC_MOD", "函数mod第2个参数不能为0"},
-    {"CALC_ERRMSG_SYSFUNC_STRING1", "函数string第2个参数的值"},
-    {"CALC_ERRMSG_SYSFUNC_STRING2", "应大于或等于0,而现在是%d"},
-    {"CALC_ERRMSG_SYSFUNC_SUM1", "函数%s第%u个参数类型不匹配"},
-    {"CALC_ERRMSG_SYSFUNC_SUM2", "应为数字或表元区域,现在为%s"},
-    {"CALC_ERRMSG_SYSFUNC_NOTABLE", "公式不在表格中,不能引用表元"},
-    {"CALC_ERRMSG_SYSFUNC_VAR1", "参与函数var的数据个数不能小于2"},
-    {"CALC_ERRMSG_SYSFUNC_VAR2", "否则计算过程中会出现除0错误"},
-    {"CALC_ERRMSG_SYSFUNC_VARP1", "参与函数varp的数据个数不能为0"},
-    {"CALC_ERRMSG_SYSFUNC_STDEV", "参与函数stdev的数据个数不能小于2"},
-    {"CALC_ERRMSG_SYSFUNC_STDEVP", "参与函数stdevp的数据个数不能为0"},
-    {"CALC_ERRMSG_SYSFUNC_MROUND1", "函数mround第2个参数不能为0"},
-    {"CALC_ERRMSG_SYSFUNC_MROUND2", "函数mround两个参数的正负符必须相同"},
-    {"CALC_ERRMSG_SYSFUNC_MROUND3", "而现在第1个参数为%1,第2个参数为%2"},
-    {"CALC_ERRMSG_SYSFUNC_FLOOR1", "函数%s第2个参数不能为0"},
-    {"CALC_ERRMSG_SYSFUNC_FLOOR2", "函数%s两个参数的正负符必须相同"},
-};
-} // namespace
-
 QString ExprTextResource(const QString &key)
 {
-    static const QHash<QString, QString> s_table = [] {
-        QHash<QString, QString> table;
-        for (const KeyText &entry : s_exprTexts)
-            table.insert(QString::fromLatin1(entry.key), QString::fromUtf8(entry.text));
-        return table;
-    }();
-    return s_table.value(key, key);
+    return CDXConfig::getTextResource(key);
 }
 
 QString ExprFillPlaceholders(QString text, const QStringList &fillers)
@@ -158,10 +33,14 @@ QString ExprFillPlaceholders(QString text, const QStringList &fillers)
     return text;
 }
 
-static QString argFill(QString text, const QStringList &fillers)
+QString ExprArgFill(QString text, const QStringList &fillers)
 {
-    for (const QString &f : fillers)
+    // A text without placeholders (a key shown for a missing text) takes no filler.
+    for (const QString &f : fillers) {
+        if (!text.contains(QLatin1Char('%')))
+            break;
         text = text.arg(f);
+    }
     return text;
 }
 
@@ -176,8 +55,8 @@ void ExprSetMessage(const char *key1, const QStringList &fillers1, const char *k
 static void setArgMessage(const QString &line1, const QStringList &fill1, const QString &line2,
                           const QStringList &fill2)
 {
-    __strRunTimeErrMsg1 = argFill(line1, fill1);
-    __strRunTimeErrMsg2 = argFill(line2, fill2);
+    __strRunTimeErrMsg1 = ExprArgFill(line1, fill1);
+    __strRunTimeErrMsg2 = ExprArgFill(line2, fill2);
 }
 
 static QString num(double v)
@@ -209,9 +88,9 @@ static QString functionLine(unsigned short classType, const char *globalKey, con
                             QStringList fillers)
 {
     if (classType == 0)
-        return argFill(ExprTextResource(globalKey), fillers);
+        return ExprArgFill(ExprTextResource(globalKey), fillers);
     fillers.prepend(GetClassTypeStr(classType));
-    return argFill(ExprTextResource(classKey), fillers);
+    return ExprArgFill(ExprTextResource(classKey), fillers);
 }
 
 bool RTCHKDomain(unsigned short classType, const QString &function, unsigned short argument,
@@ -221,7 +100,7 @@ bool RTCHKDomain(unsigned short classType, const QString &function, unsigned sho
         return false;
     __strRunTimeErrMsg1 = functionLine(classType, "RTCHKDomain_1", "RTCHKDomain_2",
                                        {function, pos1(argument)});
-    __strRunTimeErrMsg2 = argFill(ExprTextResource("RTCHKDomain_3"), {num(low), num(high), num(value)});
+    __strRunTimeErrMsg2 = ExprArgFill(ExprTextResource("RTCHKDomain_3"), {num(low), num(high), num(value)});
     return true;
 }
 
@@ -232,7 +111,7 @@ bool RTCHKLessThan(unsigned short classType, const QString &function, unsigned s
         return false;
     __strRunTimeErrMsg1 = functionLine(classType, "RTCHKLessThan_1", "RTCHKLessThan_2",
                                        {function, pos1(argumentA), QString::number(valueA)});
-    __strRunTimeErrMsg2 = argFill(ExprTextResource("RTCHKLessThan_3"),
+    __strRunTimeErrMsg2 = ExprArgFill(ExprTextResource("RTCHKLessThan_3"),
                                   {pos1(argumentB), QString::number(valueB)});
     return true;
 }
@@ -245,7 +124,7 @@ bool RTEMMathFunc(unsigned short kind, const QString &function)
         ExprTextResource("RTEMMathFunc_5"), ExprTextResource("RTEMMathFunc_6"),
     };
     const int i = (kind >= 1 && kind <= 6) ? kind - 1 : 0;
-    __strRunTimeErrMsg1 = s_texts[i].arg(function);
+    __strRunTimeErrMsg1 = ExprArgFill(s_texts[i], {function});
     __strRunTimeErrMsg2.clear();
     return true;
 }
@@ -254,7 +133,7 @@ bool RTEMArguTypeMismatch(unsigned short classType, const QString &function,
                           unsigned short argument, unsigned short expected, unsigned short actual)
 {
     return RTEMArguTypeMismatch(classType, function, argument,
-                                argFill(ExprTextResource("RTEMArguTypeMismatch_3"),
+                                ExprArgFill(ExprTextResource("RTEMArguTypeMismatch_3"),
                                         {GetArguTypeStr(expected), GetArguTypeStr(actual)}));
 }
 
@@ -271,8 +150,8 @@ bool RTEMGlobalFuncArguNum(unsigned short functionId, unsigned short actualCount
 {
     const tagSysFunc &row = __SysFuncTable[functionId <= kSysFuncCount ? functionId : 0];
     const QString counts = row.HasFixedArgs()
-        ? argFill(ExprTextResource("RTEMGlobalFuncArguNum_1"), {QString::number(row.nMinArgs)})
-        : argFill(ExprTextResource("RTEMGlobalFuncArguNum_2"),
+        ? ExprArgFill(ExprTextResource("RTEMGlobalFuncArguNum_1"), {QString::number(row.nMinArgs)})
+        : ExprArgFill(ExprTextResource("RTEMGlobalFuncArguNum_2"),
                   {QString::number(row.nMinArgs), QString::number(row.nMaxArgs)});
     setArgMessage(ExprTextResource("RTEMGlobalFuncArguNum_3"), {row.Name()},
                   ExprTextResource("RTEMGlobalFuncArguNum_4"), {counts, QString::number(actualCount)});
@@ -324,6 +203,6 @@ bool RTEMStringTooLong(const QString &function)
 bool RTEMStringEmpty(unsigned short classType, const QString &function, unsigned short argument)
 {
     __strRunTimeErrMsg1 = functionLine(classType, "RTEMStringEmpty_1", "RTEMStringEmpty_2", {function});
-    __strRunTimeErrMsg2 = argFill(ExprTextResource("RTEMStringEmpty_3"), {pos1(argument)});
+    __strRunTimeErrMsg2 = ExprArgFill(ExprTextResource("RTEMStringEmpty_3"), {pos1(argument)});
     return true;
 }

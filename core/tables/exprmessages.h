@@ -19,6 +19,9 @@ inline QString ExprTextResource(const char *key) { return ExprTextResource(QStri
 // used up, the last one fills every placeholder still left.
 QString ExprFillPlaceholders(QString text, const QStringList &fillers);
 
+// Fills "%1", "%2"... with QString::arg, lowest number first.
+QString ExprArgFill(QString text, const QStringList &fillers);
+
 // Stores a message composed from keys into the two message lines.
 void ExprSetMessage(const char *key1, const QStringList &fillers1 = {},
                     const char *key2 = nullptr, const QStringList &fillers2 = {});

@@ -106,6 +106,10 @@ bool CheckExprCode(const char *code, int length, int *errorPos)
                     return bad(jumps[i].target);
             return true;
         }
+        // Reserved opcodes never come from the compiler; 30 would even read
+        // its size from past the code.
+        if (op == 28 || op == 30)
+            return bad(pos);
         // The operand bytes that give the size must lie inside the code.
         if ((op == OP_STRING || op == OP_CALL) && pos + 3 > length)
             return bad(pos);
@@ -289,14 +293,47 @@ short CRunExpr::Run(const char *code, int length, tagValue &result)
         return v;
     };
 
+    tagValue *const values = st.values();
     for (;;) {
         if (pc < 0 || pc >= length)
             return unsound();
         const unsigned char op = byteAt(code, pc);
+        st.pos[depth] = static_cast<unsigned char>(pc & 0xFF);
+        // Fast paths for what curves run most: numbers, and arithmetic on two
+        // plain numbers (kind 0, no error). Everything else takes the full path.
+        switch (op) {
+        case OP_INT16:
+            if (depth < kExprStackSize && pc + 3 <= length) {
+                push(VK_NUMBER).dValue = static_cast<short>(u16At(code, pc + 1));
+                pc += 3;
+                continue;
+            }
+            break;
+        case OP_ADD: case OP_SUB: case OP_MUL: case OP_DIV:
+            if (depth >= 2) {
+                const int l = depth - 2;
+                const double b = values[l + 1].dValue;
+                if (!(st.kind[l] | st.kind[l + 1] | st.err[l] | st.err[l + 1])
+                    && (op != OP_DIV || b != 0)) {
+                    double &a = values[l].dValue;
+                    switch (op) {
+                    case OP_ADD: a += b; break;
+                    case OP_SUB: a -= b; break;
+                    case OP_MUL: a *= b; break;
+                    default: a /= b; break;
+                    }
+                    --depth;
+                    ++pc;
+                    continue;
+                }
+            }
+            break;
+        default:
+            break;
+        }
         const int size = GetExprInstrSize(code + pc);
         if (size <= 0 || pc + size > length)
             return unsound();
-        st.pos[depth] = static_cast<unsigned char>(pc & 0xFF);
         switch (op) {
         case OP_DOUBLE: case OP_INT32: case OP_INT16: case OP_STRING: case OP_VAR:
         case OP_CELL: case OP_RANGE:

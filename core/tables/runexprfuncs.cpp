@@ -37,25 +37,25 @@ QString num6(double v)
 
 // A whole number taken from an argument: NaN and values outside the target
 // range fail with the domain message instead of converting.
-bool wholeArg(double d, double low, double high, const QString &fn, int arg, qint64 &out)
+bool wholeArg(double d, double low, double high, unsigned short id, int arg, qint64 &out)
 {
     const double t = std::trunc(d);
     if (!(t >= low && t <= high)) {
-        RTCHKDomain(0, fn, static_cast<unsigned short>(arg), low, high, d);
+        RTCHKDomain(0, __SysFuncTable[id].Name(), static_cast<unsigned short>(arg), low, high, d);
         return false;
     }
     out = static_cast<qint64>(t);
     return true;
 }
 
-bool int16Arg(double d, const QString &fn, int arg, qint64 &out)
+bool int16Arg(double d, unsigned short id, int arg, qint64 &out)
 {
-    return wholeArg(d, -32768.0, 32767.0, fn, arg, out);
+    return wholeArg(d, -32768.0, 32767.0, id, arg, out);
 }
 
-bool int32Arg(double d, const QString &fn, int arg, qint64 &out)
+bool int32Arg(double d, unsigned short id, int arg, qint64 &out)
 {
-    return wholeArg(d, -2147483648.0, 2147483647.0, fn, arg, out);
+    return wholeArg(d, -2147483648.0, 2147483647.0, id, arg, out);
 }
 
 bool oppositeSigns(double a, double b)
@@ -121,7 +121,8 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
 {
     if (id < 1 || id > kSysFuncCount)
         return 1;
-    const QString name = __SysFuncTable[id].Name();
+    // Only failures need the name; building it per call would cost more than the maths.
+    const auto name = [id] { return __SysFuncTable[id].Name(); };
     const double x = argc > 0 ? args[0].dValue : 0.0;
     const double y = argc > 1 ? args[1].dValue : 0.0;
     qint64 n = 0, m = 0;
@@ -136,7 +137,7 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
         int pick;
         if (id == F_CHOOSE) {
             const double k = std::trunc(x);
-            if (RTCHKDomain(0, name, 0, 1, argc - 1, k))
+            if (RTCHKDomain(0, name(), 0, 1, argc - 1, k))
                 return 1;
             pick = int(k);
         } else {
@@ -155,7 +156,7 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
     case F_INT: {
         // The largest double below 2^63, so the test and the message agree.
         const double high = std::nextafter(9223372036854775808.0, 0.0);
-        if (RTCHKDomain(0, name, 0, -9223372036854775808.0, high, x))
+        if (RTCHKDomain(0, name(), 0, -9223372036854775808.0, high, x))
             return 1;
         qint64 i = static_cast<qint64>(x);
         if (x < 0 && double(i) != x)
@@ -195,7 +196,7 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
     case F_ROUNDUP:
     case F_ROUNDDOWN: {
         const double digits = std::trunc(y);
-        if (RTCHKDomain(0, name, 1, -8, 8, digits))
+        if (RTCHKDomain(0, name(), 1, -8, 8, digits))
             return 1;
         const double f = std::pow(10.0, digits);
         if (id == F_ROUND) {
@@ -223,7 +224,7 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
         if (x != 0) {
             if (oppositeSigns(x, y)) {
                 ExprSetMessage("CALC_ERRMSG_SYSFUNC_MROUND2");
-                __strRunTimeErrMsg2 = ExprTextResource("CALC_ERRMSG_SYSFUNC_MROUND3").arg(num6(x), num6(y));
+                __strRunTimeErrMsg2 = ExprArgFill(ExprTextResource("CALC_ERRMSG_SYSFUNC_MROUND3"), {num6(x), num6(y)});
                 return 1;
             }
             r = wholeNearest(std::fabs(x) / std::fabs(y)) * std::fabs(y);
@@ -234,13 +235,13 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
     case F_FLOOR:
     case F_CEILING:
         if (y == 0) {
-            ExprSetMessage("CALC_ERRMSG_SYSFUNC_FLOOR1", {name});
+            ExprSetMessage("CALC_ERRMSG_SYSFUNC_FLOOR1", {name()});
             return 1;
         }
         if (x != 0) {
             if (oppositeSigns(x, y)) {
-                ExprSetMessage("CALC_ERRMSG_SYSFUNC_FLOOR2", {name});
-                __strRunTimeErrMsg2 = ExprTextResource("CALC_ERRMSG_SYSFUNC_MROUND3").arg(num6(x), num6(y));
+                ExprSetMessage("CALC_ERRMSG_SYSFUNC_FLOOR2", {name()});
+                __strRunTimeErrMsg2 = ExprArgFill(ExprTextResource("CALC_ERRMSG_SYSFUNC_MROUND3"), {num6(x), num6(y)});
                 return 1;
             }
             const double q = std::fabs(x) / std::fabs(y);
@@ -265,7 +266,7 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
     case F_STRING: {
         qint64 digits = 0;
         if (argc > 1) {
-            if (!int16Arg(y, name, 1, digits))
+            if (!int16Arg(y, id, 1, digits))
                 return 1;
             if (digits < 0) {
                 ExprSetMessage("CALC_ERRMSG_SYSFUNC_STRING1", {}, "CALC_ERRMSG_SYSFUNC_STRING2",
@@ -278,7 +279,7 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
         break;
     }
     case F_MID:
-        if (!int32Arg(y, name, 1, n) || !int32Arg(args[2].dValue, name, 2, m))
+        if (!int32Arg(y, id, 1, n) || !int32Arg(args[2].dValue, id, 2, m))
             return 1;
         text = midOf(args[0].strValue, n - 1, m);
         isText = true;
@@ -286,7 +287,7 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
     case F_FIND: {
         qint64 from = 0;
         if (argc > 2) {
-            if (!int32Arg(args[2].dValue, name, 2, n))
+            if (!int32Arg(args[2].dValue, id, 2, n))
                 return 1;
             if (n != 0)
                 from = n - 1;
@@ -300,12 +301,12 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
     case F_VAR: case F_VARP: case F_STDEV: case F_STDEVP:
         return Aggregate(code, id, argc, args, kinds, positions);
     case F_REPEAT: {
-        if (!int16Arg(y, name, 1, n))
+        if (!int16Arg(y, id, 1, n))
             return 1;
         const QString &s = args[0].strValue;
         if (n > 0 && !s.isEmpty()) {
             if (qint64(s.size()) * n > kMaxTextResult)
-                { RTEMStringTooLong(name); return 1; }
+                { RTEMStringTooLong(name()); return 1; }
             text = s.repeated(int(n));
         }
         isText = true;
@@ -316,23 +317,23 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
     case F_TRIM: text = args[0].strValue.trimmed(); isText = true; break;
     case F_LEFT:
     case F_RIGHT:
-        if (!int16Arg(y, name, 1, n))
+        if (!int16Arg(y, id, 1, n))
             return 1;
         text = id == F_LEFT ? args[0].strValue.left(int(n)) : args[0].strValue.right(int(n));
         isText = true;
         break;
     case F_REPLACE: {
         if (kinds[3] != VK_TEXT) {
-            RTEMArguTypeMismatch(0, name, 3, VK_TEXT, kinds[3]);
+            RTEMArguTypeMismatch(0, name(), 3, VK_TEXT, kinds[3]);
             return 1;
         }
-        if (!int16Arg(y, name, 1, n) || !int16Arg(args[2].dValue, name, 2, m))
+        if (!int16Arg(y, id, 1, n) || !int16Arg(args[2].dValue, id, 2, m))
             return 1;
         text = args[0].strValue;
         const int pos = int(n) - 1;
         // Inserting past the end pads with spaces; refuse before building it.
         if (pos > kMaxTextResult + text.size())
-            { RTEMStringTooLong(name); return 1; }
+            { RTEMStringTooLong(name()); return 1; }
         text.remove(pos, int(m));
         text.insert(pos, args[3].strValue);
         isText = true;
@@ -375,14 +376,14 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
     }
 
     if (math && __fMathErr) {
-        RTEMMathFunc(__fMathErr, name);
+        RTEMMathFunc(__fMathErr, name());
         __fMathErr = 0;
         return 1;
     }
     if (isText) {
         // Function results obey the limit that "+" enforces.
         if (text.size() > kMaxTextResult)
-            { RTEMStringTooLong(name); return 1; }
+            { RTEMStringTooLong(name()); return 1; }
         args[0].strValue = text;
         kinds[0] = VK_TEXT;
         return 0;

@@ -415,7 +415,7 @@ bool CTransExpr::Variable(QString name, unsigned char opcode)
         }
     }
     m_nErrNo = EXPR_ERR_NO_VARIABLE;
-    m_strErr = ExprTextResource("QStringSzExprSyntaxError_10").arg(name);
+    m_strErr = ExprArgFill(ExprTextResource("QStringSzExprSyntaxError_10"), {name});
     return false;
 }
 

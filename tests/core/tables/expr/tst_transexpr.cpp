@@ -1,6 +1,7 @@
 #include "exprtesthelpers.h"
 
 #include "tables/exprmessages.h"
+#include "windows/dxconfig.h"
 
 #include <QtTest>
 
@@ -32,6 +33,7 @@ class tst_TransExpr : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void bytes_data();
     void bytes();
     void errors_data();
@@ -44,6 +46,11 @@ private slots:
     void cellCoordMethod();
     void variableNameAsWritten();
 };
+
+void tst_TransExpr::initTestCase()
+{
+    QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+}
 
 void tst_TransExpr::bytes_data()
 {

@@ -1,5 +1,6 @@
 #include "windows/dxconfig.h"
 
+#include "foundation/textresourcehook.h"
 #include "resources/coreresources.h"
 #include "windows/dxconfigimpl.h"
 
@@ -8,7 +9,12 @@ struct CDXConfigTraits
 {
     using Owner = CDXConfig;
     static QString resourceRoot() { return QStringLiteral(":/DravixCore/"); }
-    static void initResources() { DravixInitCoreResources(); }
+    static void initResources()
+    {
+        DravixInitCoreResources();
+        // Records of the foundation name their texts by key as well.
+        DxSetTextResourceProvider(&CDXConfig::getTextResource);
+    }
 };
 } // namespace
 

@@ -1,9 +1,11 @@
 #include "tst_records.h"
 #include "recordtestutil.h"
 
+#include "foundation/fontdescr.h"
 #include "foundation/hyperlink.h"
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtCore/QTemporaryFile>
 #include <QtTest/QtTest>
@@ -316,6 +318,34 @@ void tst_Records::hyperLinkCopies()
     QCOMPARE(shared.GetDataLength(), 7u);
     QCOMPARE(shared.m_Data.constData(), media.m_Data.constData()); // the same data, not a copy
     QCOMPARE(shared.m_listLinks.value(0), &link);
+}
+
+namespace {
+QString fakeResources(const QString &key)
+{
+    if (key == QLatin1String("TypesetAreaBaseGetNumberString_3"))
+        return QStringLiteral("S1,S2,S3,S4,S5,S6,S7,S8,S9,S10");
+    if (key == QLatin1String("TypesetAreaBaseGetNumberString_2"))
+        return QStringLiteral("W");
+    if (key == QLatin1String("TypesetAreaBaseGetNumberString_4"))
+        return QStringLiteral("too,short");
+    return key; // missing keys come back as themselves
+}
+} // namespace
+
+void tst_Records::numberWordsFromResources()
+{
+    DxSetTextResourceProvider(fakeResources);
+    const QString stem = GetNumberString(7, 2);
+    const QString wan = GetNumberString(5, 20000);
+    const QString branch = GetNumberString(8, 1);
+    const QString family = CFontDescr::DefaultFamily();
+    DxSetTextResourceProvider(nullptr);
+
+    QCOMPARE(stem, QStringLiteral("S2"));
+    QCOMPARE(wan, QString::fromUtf8("二W"));
+    QCOMPARE(branch, QString::fromUtf8("子")); // a list too short is not used
+    QCOMPARE(family, QStringLiteral("HvoSimSun"));
 }
 
 void tst_Records::readTraceIsOffByDefault()

@@ -69,6 +69,7 @@ private slots:
     void contentRecord();
     void itemEquality();
     void hyperLinkCopies();
+    void numberWordsFromResources();
     void readTraceIsOffByDefault();
 };
 

@@ -52,7 +52,9 @@ QByteArray encodeGbk(const QString &text, int nMaxBytes)
             else if (!c.isSurrogate() && c.unicode() != 0 && pCodec) {
                 QTextCodec::ConverterState state;
                 bytes = pCodec->fromUnicode(&c, 1, &state);
-                if (state.invalidChars > 0 || state.remainingChars > 0 || bytes.contains('\0'))
+                // A GBK form is one or two bytes and never holds a 0.
+                if (state.invalidChars > 0 || state.remainingChars > 0 || bytes.size() > 2
+                    || bytes.contains('\0'))
                     bytes.clear();
             }
             if (bytes.isEmpty())

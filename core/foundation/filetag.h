@@ -92,7 +92,7 @@ public:
 template <typename T>
 inline void DxWrite(QIODevice *pDevice, T value)
 {
-    static_assert(std::is_arithmetic<T>::value || std::is_enum<T>::value, "raw values only");
+    static_assert(std::is_arithmetic<T>::value && !std::is_same<T, bool>::value, "raw numbers only");
     char buf[sizeof(T)];
     if constexpr (std::is_floating_point<T>::value) {
         memcpy(buf, &value, sizeof(T)); // doubles are stored as their 8 raw bytes
@@ -105,7 +105,7 @@ inline void DxWrite(QIODevice *pDevice, T value)
 template <typename T>
 inline bool DxRead(QIODevice *pDevice, T &value)
 {
-    static_assert(std::is_arithmetic<T>::value || std::is_enum<T>::value, "raw values only");
+    static_assert(std::is_arithmetic<T>::value && !std::is_same<T, bool>::value, "raw numbers only");
     char buf[sizeof(T)];
     if (pDevice->read(buf, sizeof(T)) != qint64(sizeof(T)))
         return false;

@@ -161,6 +161,13 @@ void TestToolBarManager::buildingSendsNothing()
     std::unique_ptr<QWidget> drawing(manager.GetDrawingToolBar());
     manager.GetContextMenuActions();
     QCOMPARE(spy.count(), 0);
+
+    // The boxes are registered: 1 paragraph style, 2 family, 3 size.
+    QCOMPARE(UiConfig::getUIObject(1), manager.m_pParaStyleCombo);
+    QCOMPARE(UiConfig::getUIObject(2), manager.m_pFontNameCombo);
+    QCOMPARE(UiConfig::getUIObject(3), manager.m_pFontSizeCombo);
+    formatting.reset();
+    QCOMPARE(UiConfig::getUIObject(2), nullptr);  // a destroyed box is not handed out
 }
 
 void TestToolBarManager::formattingLayout()
@@ -210,6 +217,7 @@ void TestToolBarManager::formattingLayout()
     QVERIFY(para);
     QVERIFY(para->isHidden());
     QCOMPARE(para->count(), HvoDataConfig::s_textStyle.size());
+
 }
 
 void TestToolBarManager::drawingLayout_data()

@@ -47,6 +47,22 @@ private slots:
         QCOMPARE(HvoDataConfig::getTextResource(differs), QString::fromUtf8("楷体_GB2312"));
     }
 
+    // The two files hold the same texts (scripts/sync_text_resources.py
+    // copies entries across); only two keys differ on purpose.
+    void sharedKeysAgree()
+    {
+        QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+        QVERIFY(HvoDataConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+        const QSet<QString> different{QStringLiteral("MACTypesetAreaDefaultFontDescr"),
+                                      QStringLiteral("CDrawObject_Geometry_FontStrokeBasicFontShowFontName")};
+        for (auto it = CDXConfig::s_textResource.cbegin(); it != CDXConfig::s_textResource.cend(); ++it) {
+            if (different.contains(it.key()) || !HvoDataConfig::s_textResource.contains(it.key()))
+                continue;
+            QVERIFY2(HvoDataConfig::s_textResource.value(it.key()) == it.value(),
+                     qPrintable(QStringLiteral("the libraries' texts of \"%1\" differ").arg(it.key())));
+        }
+    }
+
     void listsAreSeparate()
     {
         QVERIFY(CDXConfig::s_FontSize.isEmpty());

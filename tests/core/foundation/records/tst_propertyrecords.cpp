@@ -562,3 +562,36 @@ void tst_Records::arrowLineDrawing()
     QCOMPARE(image.pixel(45, 45), qRgb(255, 0, 0));
     QCOMPARE(image.pixel(170, 50), qRgb(0, 0, 255));
 }
+
+void tst_Records::singleArrowDrawing()
+{
+    // A diamond 28 px long and 2 x 14 px wide (half width halved after the
+    // conversion), pointing right from its tip, in the caller's colour.
+    tagPropertyArrow arrow;
+    arrow.m_nKind = DX_ARROW_DIAMOND;
+    arrow.m_nLength = 1000;
+    arrow.m_nWidth = 1000;
+    arrow.m_nColor = 0xff00ff00; // kept with the record, not drawn
+    QImage image(60, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        arrow.DrawArrow(painter, QPoint(10, 50), 0.0, 25, 0xffff0000);
+    }
+    QCOMPARE(image.pixel(20, 45), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(30, 50), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(16, 40), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(40, 50), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(5, 50), qRgb(255, 255, 255));
+
+    // An open head is two strokes: nothing between them is filled.
+    arrow.m_nKind = DX_ARROW_OPEN;
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        arrow.DrawArrow(painter, QPoint(10, 50), 0.0, 25, 0xff0000ff);
+    }
+    QCOMPARE(image.pixel(10, 50), qRgb(0, 0, 255));
+    QCOMPARE(image.pixel(24, 43), qRgb(0, 0, 255));
+    QCOMPARE(image.pixel(30, 50), qRgb(255, 255, 255));
+}

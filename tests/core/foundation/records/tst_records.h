@@ -40,6 +40,7 @@ private slots:
     void arrowShortening_data();
     void arrowShortening();
     void arrowLineDrawing();
+    void singleArrowDrawing();
 
     // font and paragraph descriptors
     void fontRecord_data();

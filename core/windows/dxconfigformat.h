@@ -102,8 +102,10 @@ inline bool readConfig(QIODevice& device, ConfigLists& lists, QString* error = n
 }
 
 // Recent-files store: int32 count, then the paths as Qt stream strings,
-// big-endian. Reading stops at the first fault of the stream and after
-// maxPaths paths, whatever the count claims.
+// big-endian. Answers the different paths in file order. Reading stops at
+// the first fault of the stream and once maxPaths different paths are read,
+// whatever the count claims; every string read takes bytes of the file, so
+// the count cannot make it loop for long.
 inline QStringList readRecentFiles(QIODevice& device, int maxPaths)
 {
     QDataStream in(&device);
@@ -116,7 +118,8 @@ inline QStringList readRecentFiles(QIODevice& device, int maxPaths)
         in >> path;
         if (in.status() != QDataStream::Ok)
             break;
-        paths.append(path);
+        if (!paths.contains(path))
+            paths.append(path);
     }
     return paths;
 }

@@ -194,6 +194,10 @@ private slots:
         for (char c = '1'; c <= '8'; ++c)
             eight += QByteArray::fromHex("0000000200") + QByteArray(1, c);
         QTest::newRow("more than six") << eight << QStringList{"1", "2", "3", "4", "5", "6"};
+        QByteArray repeats = QByteArray::fromHex("00000008");
+        for (int i = 0; i < 7; ++i)
+            repeats += a;
+        QTest::newRow("six repeats, then another path") << (repeats + b) << QStringList{"a", "b"};
     }
     void damagedStores()
     {

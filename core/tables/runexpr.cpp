@@ -2,6 +2,10 @@
 
 #include "exprmessages.h"
 #include "sysfunctable.h"
+#include "runexprmath.h"
+
+#include <QVarLengthArray>
+#include <QVector>
 
 #include <QtEndian>
 
@@ -244,15 +248,247 @@ bool toInt32(double d, qint32 &out)
 }
 } // namespace
 
+struct CExprPlan
+{
+    enum EOp : unsigned char {
+        Push, Var, Neg, Add, Sub, Mul, Div, Mod, Call0, Call1, Call2,
+        // an operand and the operator after it, as one step
+        AddC, SubC, MulC, DivC, AddV, SubV, MulV, DivV,
+    };
+    struct Op
+    {
+        EOp op;
+        int index;                 // variable index
+        union {
+            double value;          // constant
+            const tagPureMathFunc *fn;
+        };
+    };
+
+    QByteArray bytes;              // the code this plan was made from
+    bool usable = false;
+    const CVariableList *vars = nullptr;
+    int varCount = 0;
+    QVector<QPair<int, QString>> usedVars;   // index and name as matched
+    QVarLengthArray<Op, 64> ops;
+
+    bool Matches(const char *code, int length) const
+    {
+        return length == bytes.size() && std::memcmp(code, bytes.constData(), size_t(length)) == 0;
+    }
+    bool Matches(const char *code) const
+    {
+        return !bytes.isEmpty() && std::memcmp(code, bytes.constData(), size_t(bytes.size())) == 0;
+    }
+    void Build(const char *code, int length, const CVariableList *variables);
+};
+
+void CExprPlan::Build(const char *code, int length, const CVariableList *variables)
+{
+    bytes = QByteArray(code, length);
+    vars = variables;
+    varCount = variables ? variables->size() : 0;
+    usable = false;
+    usedVars.clear();
+    ops.clear();
+    int pos = 0, depth = 0;
+    while (pos < length) {
+        const unsigned char op = byteAt(code, pos);
+        if (op == OP_END) {
+            usable = depth == 1 && pos == length - 1;
+            return;
+        }
+        if (op == 28 || op == 30 || ((op == OP_STRING || op == OP_CALL) && pos + 3 > length)
+            || (op == OP_VAR && pos + 2 > length))
+            return;
+        const int size = GetExprInstrSize(code + pos);
+        if (size <= 0 || pos + size > length)
+            return;
+        Op o{Push, 0, {0.0}};
+        int need = 0, delta = 0;
+        switch (op) {
+        case OP_DOUBLE: {
+            double d;
+            std::memcpy(&d, code + pos + 1, sizeof d);
+            o.value = qFromLittleEndian(d);
+            delta = 1;
+            break;
+        }
+        case OP_INT16:
+            o.value = static_cast<short>(u16At(code, pos + 1));
+            delta = 1;
+            break;
+        case OP_INT32:
+            o.value = qFromLittleEndian<qint32>(code + pos + 1);
+            delta = 1;
+            break;
+        case OP_VAR: {
+            if (!variables)
+                return;
+            const int n = byteAt(code, pos + 1);
+            int found = -1;
+            for (int i = 0; i < variables->size() && found < 0; ++i)
+                if (sameName(code + pos + 2, n, variables->at(i).m_strName))
+                    found = i;
+            if (found < 0)
+                return;
+            o.op = Var;
+            o.index = found;
+            bool known = false;
+            for (const auto &used : qAsConst(usedVars))
+                known = known || used.first == found;
+            if (!known)
+                usedVars.append(qMakePair(found, variables->at(found).m_strName));
+            delta = 1;
+            break;
+        }
+        case OP_PAREN:
+            pos += size;
+            continue;
+        case OP_NEG: o.op = Neg; need = 1; break;
+        case OP_ADD: o.op = Add; need = 2; delta = -1; break;
+        case OP_SUB: o.op = Sub; need = 2; delta = -1; break;
+        case OP_MUL: o.op = Mul; need = 2; delta = -1; break;
+        case OP_DIV: o.op = Div; need = 2; delta = -1; break;
+        case OP_MOD: o.op = Mod; need = 2; delta = -1; break;
+        case OP_CALL: {
+            o.fn = PureMathFunc(u16At(code, pos + 1));
+            if (!o.fn)
+                return;
+            need = o.fn->arity;
+            delta = 1 - need;
+            o.op = need == 0 ? Call0 : (need == 1 ? Call1 : Call2);
+            break;
+        }
+        default:
+            return;
+        }
+        if (depth < need || depth + delta > kExprStackSize)
+            return;
+        depth += delta;
+        // An operand right before an arithmetic operator joins it (a constant
+        // divisor only when it is not 0, so the full path reports that).
+        if (o.op >= Add && o.op <= Div && !ops.isEmpty()) {
+            Op &prev = ops.last();
+            const int k = o.op - Add;
+            if (prev.op == Var) {
+                prev.op = EOp(AddV + k);
+                pos += size;
+                continue;
+            }
+            if (prev.op == Push && !(o.op == Div && prev.value == 0)) {
+                prev.op = EOp(AddC + k);
+                pos += size;
+                continue;
+            }
+        }
+        ops.append(o);
+        pos += size;
+    }
+}
+
 CRunExpr::CRunExpr() = default;
+CRunExpr::~CRunExpr() = default;
+
+// Runs the decoded plan when it covers the code and the variables still are
+// the numbers it was made for; false sends the caller to the full path,
+// which also reports every error (division by zero and the like).
+bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc)
+{
+    if (!m_pPlan)
+        m_pPlan.reset(new CExprPlan);
+    CExprPlan &plan = *m_pPlan;
+    const bool same = length >= 0 ? plan.Matches(code, length) : plan.Matches(code);
+    if (!same || plan.vars != m_pVariables
+        || (m_pVariables && m_pVariables->size() != plan.varCount)) {
+        if (length < 0) {
+            // Code from the compiler: its length is where its end code is.
+            length = 0;
+            for (int pos = 0; pos < kMaxExprCodeLength;) {
+                if (byteAt(code, pos) == OP_END) {
+                    length = pos + 1;
+                    break;
+                }
+                const int size = GetExprInstrSize(code + pos);
+                if (size <= 0)
+                    break;
+                pos += size;
+            }
+            if (length == 0)
+                return false;
+        } else if (!same && !CheckExprCode(code, length)) {
+            return false;
+        }
+        plan.Build(code, length, m_pVariables);
+    }
+    if (!plan.usable)
+        return false;
+    for (const auto &used : qAsConst(plan.usedVars)) {
+        const CVariable &var = m_pVariables->at(used.first);
+        if (var.m_nKind != CVariable::KindSimple || var.m_nValueType != CVariable::TypeNumber
+            || var.m_strName != used.second)
+            return false;
+    }
+    const CVariable *const var = m_pVariables ? m_pVariables->constData() : nullptr;
+    // The top of the stack stays in t; s holds the values below it.
+    double s[kExprStackSize];
+    double t = 0;
+    int d = 0;
+    for (const CExprPlan::Op &o : plan.ops) {
+        switch (o.op) {
+        case CExprPlan::Push: s[d++] = t; t = o.value; break;
+        case CExprPlan::Var: s[d++] = t; t = var[o.index].m_value.dValue; break;
+        case CExprPlan::AddC: t += o.value; break;
+        case CExprPlan::SubC: t -= o.value; break;
+        case CExprPlan::MulC: t *= o.value; break;
+        case CExprPlan::DivC: t /= o.value; break;
+        case CExprPlan::AddV: t += var[o.index].m_value.dValue; break;
+        case CExprPlan::SubV: t -= var[o.index].m_value.dValue; break;
+        case CExprPlan::MulV: t *= var[o.index].m_value.dValue; break;
+        case CExprPlan::DivV: {
+            const double b = var[o.index].m_value.dValue;
+            if (b == 0)
+                return false;
+            t /= b;
+            break;
+        }
+        case CExprPlan::Neg: t = -t; break;
+        case CExprPlan::Add: t = s[--d] + t; break;
+        case CExprPlan::Sub: t = s[--d] - t; break;
+        case CExprPlan::Mul: t = s[--d] * t; break;
+        case CExprPlan::Div:
+            if (t == 0)
+                return false;
+            t = s[--d] / t;
+            break;
+        case CExprPlan::Mod:
+            if (t == 0)
+                return false;
+            t = std::fmod(s[--d], t);
+            break;
+        case CExprPlan::Call0: s[d++] = t; t = o.fn->f1(0); break;
+        case CExprPlan::Call1: t = o.fn->f1(t); break;
+        case CExprPlan::Call2: t = o.fn->f2(s[--d], t); break;
+        }
+    }
+    result.dValue = t;
+    rc = CALC_NUMBER;
+    return true;
+}
 
 short CRunExpr::CalcExpr(const char *code, tagValue &result)
 {
+    short rc;
+    if (code && RunPlan(code, -1, result, rc))
+        return rc;
     return Run(code, kMaxExprCodeLength, result);
 }
 
 short CRunExpr::CalcExpr(const char *code, int length, tagValue &result)
 {
+    short rc;
+    if (code && length > 0 && length <= kMaxExprCodeLength && RunPlan(code, length, result, rc))
+        return rc;
     int at = 0;
     if (!CheckExprCode(code, length, &at)) {
         illegal("CALC_ERRMSG_CALCEXPR_ILLEGALOP",

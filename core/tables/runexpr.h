@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // Where cell references of a formula get their values: the table that holds
 // the formula's cell. Status 0 number, 1 text, 2 boolean, 3 the cell's own
 // formula failed, anything else no such cell.
@@ -15,6 +17,9 @@ class CExprCellSource
 public:
     virtual ~CExprCellSource() = default;
     virtual short GetCellValue(tagValue &value, long row, long col) = 0;
+    // Rows and columns beyond which no cell exists, when known: lets a range
+    // such as A1:IU32767 visit only the cells that are there.
+    virtual bool GetExtent(long &rows, long &cols) { Q_UNUSED(rows) Q_UNUSED(cols) return false; }
 };
 
 // Operator signs for messages, indexed by opcode - 8 (opcodes 8..23).
@@ -49,10 +54,15 @@ constexpr int kMaxExprCodeLength = 239;   // end code included
 bool CheckExprCode(const char *code, int length, int *errorPos = nullptr);
 
 // Runs compiled expression code.
+struct CExprPlan;
+
 class CRunExpr
 {
 public:
     CRunExpr();
+    ~CRunExpr();
+    CRunExpr(const CRunExpr &) = delete;
+    CRunExpr &operator=(const CRunExpr &) = delete;
 
     // Code straight from the compiler (ends in 26 within 239 bytes).
     short CalcExpr(const char *code, tagValue &result);
@@ -70,6 +80,10 @@ public:
 
 private:
     short Run(const char *code, int length, tagValue &result);
+    bool RunPlan(const char *code, int length, tagValue &result, short &rc);
+    // Code of numbers only, decoded once and run on plain doubles; falls back
+    // to Run for anything it does not cover.
+    std::unique_ptr<CExprPlan> m_pPlan;
     unsigned char Aggregate(const char *code, unsigned short id, short argc, tagValue *args,
                             unsigned char *kinds, unsigned char *positions);
 };

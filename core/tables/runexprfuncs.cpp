@@ -2,8 +2,9 @@
 #include "exprmessages.h"
 #include "runexpr.h"
 #include "sysfunctable.h"
+#include "runexprmath.h"
 
-#include <QVarLengthArray>
+#include <array>
 
 #include <cmath>
 #include <cstdlib>
@@ -102,6 +103,57 @@ QString midOf(const QString &s, qint64 pos, qint64 n)
     return s.mid(int(pos), int(n));
 }
 
+// Functions of numbers that cannot fail: one table serves the evaluator's
+// full path and its fast path for number-only code. Most are the C library's
+// own functions, called straight (asinh among them: exact for large negatives).
+using Fn1 = double (*)(double);
+using Fn2 = double (*)(double, double);
+double fnSign(double x) { return x > 0 ? 1 : (x == 0 ? 0 : -1); }
+double fnPow10(double x) { return std::pow(10.0, x); }
+double fnDegrees(double x) { return x / kPi * 180; }
+double fnRadians(double x) { return x / 180 * kPi; }
+double fnPi(double) { return kPi; }
+
+const tagPureMathFunc s_pureMath[] = {
+    {F_ABS, 1, static_cast<Fn1>(std::fabs), nullptr},
+    {F_SQRT, 1, static_cast<Fn1>(std::sqrt), nullptr},
+    {F_LOG10, 1, static_cast<Fn1>(std::log10), nullptr},
+    {F_LN, 1, static_cast<Fn1>(std::log), nullptr},
+    {F_PI, 0, fnPi, nullptr},
+    {F_SIN, 1, static_cast<Fn1>(std::sin), nullptr},
+    {F_COS, 1, static_cast<Fn1>(std::cos), nullptr},
+    {F_TAN, 1, static_cast<Fn1>(std::tan), nullptr},
+    {F_ATAN2, 2, nullptr, static_cast<Fn2>(std::atan2)},
+    {F_ATAN, 1, static_cast<Fn1>(std::atan), nullptr},
+    {F_ASIN, 1, static_cast<Fn1>(std::asin), nullptr},
+    {F_ACOS, 1, static_cast<Fn1>(std::acos), nullptr},
+    {F_EXP, 1, static_cast<Fn1>(std::exp), nullptr},
+    {F_SIGN, 1, fnSign, nullptr},
+    {F_TRUNC, 1, static_cast<Fn1>(std::trunc), nullptr},
+    {F_POW, 2, nullptr, static_cast<Fn2>(std::pow)},
+    {F_POW10, 1, fnPow10, nullptr},
+    {F_SINH, 1, static_cast<Fn1>(std::sinh), nullptr},
+    {F_COSH, 1, static_cast<Fn1>(std::cosh), nullptr},
+    {F_TANH, 1, static_cast<Fn1>(std::tanh), nullptr},
+    {F_ASINH, 1, static_cast<Fn1>(std::asinh), nullptr},
+    {F_DEGREES, 1, fnDegrees, nullptr},
+    {F_RADIANS, 1, fnRadians, nullptr},
+};
+} // namespace
+
+const tagPureMathFunc *PureMathFunc(unsigned short id)
+{
+    static const auto s_byId = [] {
+        std::array<const tagPureMathFunc *, kSysFuncCount + 1> byId{};
+        for (const tagPureMathFunc &f : s_pureMath)
+            byId[f.id] = &f;
+        return byId;
+    }();
+    return id <= kSysFuncCount ? s_byId[id] : nullptr;
+}
+
+namespace {
+
 void setNumber(tagValue *args, unsigned char *kinds, double d)
 {
     args[0].dValue = d;
@@ -130,6 +182,11 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
     double r = 0;
     QString text;
     bool isText = false;
+
+    if (const tagPureMathFunc *f = PureMathFunc(id)) {
+        setNumber(args, kinds, f->arity == 2 ? f->f2(x, y) : f->f1(x));
+        return 0;
+    }
 
     switch (id) {
     case F_CHOOSE:
@@ -164,19 +221,6 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
         r = double(i);
         break;
     }
-    case F_ABS: r = std::fabs(x); break;
-    case F_SQRT: r = std::sqrt(x); math = true; break;
-    case F_LOG10: r = std::log10(x); math = true; break;
-    case F_LN: r = std::log(x); math = true; break;
-    case F_PI: r = kPi; break;
-    case F_SIN: r = std::sin(x); math = true; break;
-    case F_COS: r = std::cos(x); math = true; break;
-    case F_TAN: r = std::tan(x); math = true; break;
-    case F_ATAN2: r = std::atan2(x, y); math = true; break;
-    case F_ATAN: r = std::atan(x); math = true; break;
-    case F_ASIN: r = std::asin(x); math = true; break;
-    case F_ACOS: r = std::acos(x); math = true; break;
-    case F_EXP: r = std::exp(x); math = true; break;
     case F_MOD:
         if (y == 0) {
             ExprSetMessage("CALC_ERRMSG_SYSFUNC_MOD");
@@ -189,9 +233,7 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
                 r += y;
         }
         break;
-    case F_SIGN: r = x > 0 ? 1 : (x == 0 ? 0 : -1); break;
     case F_RAND: r = std::rand() / 2147483647.0; break;
-    case F_TRUNC: r = std::trunc(x); break;
     case F_ROUND:
     case F_ROUNDUP:
     case F_ROUNDDOWN: {
@@ -339,12 +381,6 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
         isText = true;
         break;
     }
-    case F_POW: r = std::pow(x, y); math = true; break;
-    case F_POW10: r = std::pow(10.0, x); math = true; break;
-    case F_SINH: r = std::sinh(x); math = true; break;
-    case F_COSH: r = std::cosh(x); math = true; break;
-    case F_TANH: r = std::tanh(x); math = true; break;
-    case F_ASINH: r = std::asinh(x); math = true; break;   // exact for large negatives too
     case F_ACOSH:
         if (x < 1)
             __fMathErr = 1;
@@ -367,8 +403,6 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
         }
         math = true;
         break;
-    case F_DEGREES: r = x / kPi * 180; break;
-    case F_RADIANS: r = x / 180 * kPi; break;
     default:
         __strRunTimeErrMsg1 = QStringLiteral("出现本版本不支持的函数,代号#") + QString::number(id, 16);
         __strRunTimeErrMsg2.clear();
@@ -432,6 +466,12 @@ unsigned char CRunExpr::Aggregate(const char *code, unsigned short id, short arg
         }
         unsigned short r1, c1, r2, c2;
         ConvRangeToRowCol(args[i].range, r1, c1, r2, c2, m_nBaseRow, m_nBaseCol);
+        long lastRow = r2, lastCol = c2, rows = 0, cols = 0;
+        if (m_pTableCell->GetExtent(rows, cols)) {
+            // Cells past the table are passed over anyway.
+            lastRow = qMin(lastRow, rows - 1);
+            lastCol = qMin(lastCol, cols - 1);
+        }
         const bool hasCondition = i + 1 < argc && kinds[i + 1] == VK_BOOLEAN;
         char condition[kMaxExprCodeLength + 1];
         int conditionLength = 0;
@@ -439,8 +479,8 @@ unsigned char CRunExpr::Aggregate(const char *code, unsigned short id, short arg
             conditionLength = GetPartialExpr(condition, code, positions[i + 1], positions[i + 2]) + 1;
             ++i;
         }
-        for (int row = r1; row <= r2; ++row)
-            for (int col = c1; col <= c2; ++col) {
+        for (long row = r1; row <= lastRow; ++row)
+            for (long col = c1; col <= lastCol; ++col) {
                 if (hasCondition) {
                     const unsigned short baseRow = m_nBaseRow, baseCol = m_nBaseCol;
                     m_nBaseRow = static_cast<unsigned short>(baseRow + (row - r1));

@@ -24,6 +24,11 @@ public:
         default: value.dValue = double(row - col); return 0;
         }
     }
+    bool GetExtent(long &rows, long &cols) override
+    {
+        rows = cols = 7;
+        return true;
+    }
 };
 } // namespace
 

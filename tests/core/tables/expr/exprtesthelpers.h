@@ -43,11 +43,19 @@ public:
             value.strValue = it->text;
         return it->status;
     }
+    bool GetExtent(long &rows, long &cols) override
+    {
+        rows = m_nRows;
+        cols = m_nCols;
+        return m_nRows >= 0;
+    }
     void set(int row, int col, short status, double number, const QString &text = QString())
     {
         m_cells.insert(qMakePair(row, col), Cell{status, number, text});
     }
     QMap<QPair<int, int>, Cell> m_cells;
+    long m_nRows = -1;   // extent, when set
+    long m_nCols = -1;
 };
 
 #endif // EXPRTESTHELPERS_H

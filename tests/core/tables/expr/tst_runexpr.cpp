@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -85,6 +86,8 @@ private slots:
     void cellsWithoutTable();
     void variables();
     void randRange();
+    void fastPathFollowsVariables();
+    void rangesClippedToTheTable();
     void storedCodeCheck_data();
     void storedCodeCheck();
     void illegalOpcodes();
@@ -407,6 +410,18 @@ void tst_RunExpr::evaluate()
     case 5:
         QVERIFY2(sameNumber(out.value.dValue, number),
                  qPrintable(QString::number(out.value.dValue, 'g', 17)));
+        if (code == 3) {
+            // Number-only code runs on a decoded fast path; inside iff it
+            // takes the full path, which must give the very same bits.
+            const QByteArray slow = compileExpr("iff(1>0, (" + expr + "), 0)");
+            if (!slow.isEmpty()) {
+                const Outcome full = run(slow, &cells);
+                QCOMPARE(int(full.code), 3);
+                QVERIFY2(std::memcmp(&full.value.dValue, &out.value.dValue, sizeof(double)) == 0
+                             || (std::isnan(full.value.dValue) && std::isnan(out.value.dValue)),
+                         qPrintable(QString::number(full.value.dValue, 'g', 17)));
+            }
+        }
         break;
     case 4:
         QCOMPARE(out.value.strValue, text);
@@ -502,6 +517,53 @@ void tst_RunExpr::randRange()
         QCOMPARE(int(out.code), 3);
         QVERIFY(out.value.dValue >= 0.0 && out.value.dValue <= 1.0);
     }
+}
+
+void tst_RunExpr::fastPathFollowsVariables()
+{
+    CVariableList list;
+    list.append(CVariable(QStringLiteral("x"), CVariable::TypeNumber));
+    const QByteArray code = compileExpr(QStringLiteral("x * x + 1 / x"), &list);
+    CRunExpr runner;
+    runner.m_pVariables = &list;
+    tagValue v;
+    for (double x : {1.0, 2.0, -4.0}) {
+        list[0].m_value.dValue = x;
+        QCOMPARE(int(runner.CalcExpr(code.constData(), code.size(), v)), 3);
+        QCOMPARE(v.dValue, x * x + 1 / x);
+    }
+    // Division by zero leaves the fast path and is reported.
+    list[0].m_value.dValue = 0;
+    QCOMPARE(int(runner.CalcExpr(code.constData(), v)), 6);
+    QCOMPARE(__strRunTimeErrMsg1, u("除法(/)运算中除数不能为0"));
+    // The variable turned text, renamed, or another list: never a stale value.
+    list[0].Create(QStringLiteral("x"), CVariable::TypeString);
+    QCOMPARE(int(runner.CalcExpr(code.constData(), v)), 6);
+    list[0].Create(QStringLiteral("y"), CVariable::TypeNumber);
+    QCOMPARE(int(runner.CalcExpr(code.constData(), v)), 6);
+    QCOMPARE(__strRunTimeErrMsg1, u("变量x未定义,不能引用"));
+    CVariableList other;
+    other.append(CVariable(QStringLiteral("X"), CVariable::TypeNumber));
+    other[0].m_value.dValue = 2;
+    runner.m_pVariables = &other;
+    QCOMPARE(int(runner.CalcExpr(code.constData(), v)), 3);
+    QCOMPARE(v.dValue, 4.5);
+    // Other code at the same address.
+    QByteArray changed = compileExpr(QStringLiteral("x - 1"), &list);
+    QCOMPARE(int(runner.CalcExpr(changed.constData(), v)), 3);
+    QCOMPARE(v.dValue, 1.0);
+}
+
+void tst_RunExpr::rangesClippedToTheTable()
+{
+    // A range over the whole notation visits only the table's cells.
+    CFakeCells cells = makeCells();
+    cells.m_nRows = 5;
+    cells.m_nCols = 3;
+    QCOMPARE(run(compileExpr(QStringLiteral("sum(A1:IU32767)")), &cells).value.dValue, 30.0);
+    QCOMPARE(run(compileExpr(QStringLiteral("count(A1:IU32767, A1 > 4)")), &cells).value.dValue, 3.0);
+    cells.m_nRows = 0;
+    QCOMPARE(run(compileExpr(QStringLiteral("sum(A1:B2, A1 > 0, 5)")), &cells).value.dValue, 5.0);
 }
 
 void tst_RunExpr::storedCodeCheck_data()

@@ -197,6 +197,7 @@ public:
     static quint32 m_colorPreHotJoinXor;
 
 private:
+    void ReleaseItemTables();
     double zoom() const;
     double dpiX() const;
     double dpiY() const;

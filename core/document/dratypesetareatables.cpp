@@ -1,25 +1,72 @@
 #include "document/dratypesetarea.h"
 
-// The descriptor tables of the document. The descriptor records come with
-// their own headers; until they are in the tree the tables stay empty.
-#if __has_include("foundation/fontdescr.h") && __has_include("foundation/paradescr.h") \
-    && __has_include("foundation/itemdescr.h") && __has_include("foundation/hyperlink.h")
-#  define DX_HAVE_DESCRIPTORS 1
-#endif
+#include "foundation/fontdescr.h"
+#include "foundation/paradescr.h"
 
-#ifndef DX_HAVE_DESCRIPTORS
+#include <cmath>
 
-CDXDraTypesetArea::~CDXDraTypesetArea() = default;
-int CDXDraTypesetArea::GetFontDsrID(CFontDescr*, bool) { return -1; }
-int CDXDraTypesetArea::GetParaDsrID(CParaDescr*, bool) { return -1; }
-int CDXDraTypesetArea::GetItemDsrID(CItemDescr*, bool) { return -1; }
-CParaDescr* CDXDraTypesetArea::GetParaDescr(int) { return nullptr; }
-CFontDescr* CDXDraTypesetArea::GetFontDescr(int) { return nullptr; }
-long CDXDraTypesetArea::GetFontMM(CFontDescr*) { return 423; }
-double CDXDraTypesetArea::GetFontPointSize(CFontDescr*) { return 12.0; }
-int CDXDraTypesetArea::GetChangedFontDsrID(int, int, const QString&, double, quint32, bool, bool, bool) { return -1; }
-int CDXDraTypesetArea::GetEmbedHyperLinkMedia(tagHyperLink*) { return -1; }
-void CDXDraTypesetArea::AddHyperLinkToMedia(tagHyperLink*, int) {}
-int CDXDraTypesetArea::GetEmbedHyperLinkMediaCount() const { return 0; }
+namespace {
 
-#endif
+template <typename T>
+int findOrAdd(QVector<T*>& table, T* descr, bool add)
+{
+    if (!descr)
+        return -1;
+    for (int i = 0; i < table.size(); ++i) {
+        if (table[i] && *table[i] == *descr)
+            return i;
+    }
+    if (!add)
+        return -1;
+    table.append(new T(*descr));
+    return table.size() - 1;
+}
+
+} // namespace
+
+CDXDraTypesetArea::~CDXDraTypesetArea()
+{
+    qDeleteAll(m_arrFontDescr);
+    qDeleteAll(m_arrParaDescr);
+    ReleaseItemTables();
+}
+
+int CDXDraTypesetArea::GetFontDsrID(CFontDescr* descr, bool add) { return findOrAdd(m_arrFontDescr, descr, add); }
+int CDXDraTypesetArea::GetParaDsrID(CParaDescr* descr, bool add) { return findOrAdd(m_arrParaDescr, descr, add); }
+
+CFontDescr* CDXDraTypesetArea::GetFontDescr(int id)
+{
+    return id >= 0 && id < m_arrFontDescr.size() ? m_arrFontDescr[id] : nullptr;
+}
+
+long CDXDraTypesetArea::GetFontMM(CFontDescr* descr)
+{
+    return descr ? long(std::trunc(descr->m_Font.pointSizeF() * 20.0 * 2540.0 / 1440.0)) : 0;
+}
+
+double CDXDraTypesetArea::GetFontPointSize(CFontDescr* descr)
+{
+    return descr ? descr->m_Font.pointSizeF() : 0.0;
+}
+
+int CDXDraTypesetArea::GetChangedFontDsrID(int fontId, int kind, const QString& family, double pointSize,
+                                           quint32 colour, bool bold, bool italic, bool underline)
+{
+    CFontDescr* source = GetFontDescr(fontId);
+    if (!source)
+        return -1;
+    CFontDescr copy(*source);
+    switch (kind) {
+    case 0: copy.m_Font.setFamily(family); break;
+    case 1:
+        if (pointSize > 0.0)
+            copy.m_Font.setPointSizeF(pointSize);
+        break;
+    case 2: copy.m_nColor = colour; break;
+    case 3: copy.m_Font.setWeight(bold ? 75 : 50); break;
+    case 4: copy.m_Font.setItalic(italic); break;
+    case 5: copy.m_Font.setUnderline(underline); break;
+    default: break;
+    }
+    return GetFontDsrID(&copy, true);
+}

@@ -1,4 +1,6 @@
 #include "document/dratypesetarea.h"
+#include "foundation/fontdescr.h"
+#include "foundation/paradescr.h"
 
 #include <QtTest>
 
@@ -17,6 +19,10 @@ private slots:
     void pointInPage();
     void noPageHeightNoCrash();
     void displayRange();
+    void fontFindOrAdd();
+    void changedFont_data();
+    void changedFont();
+    void paraFindOrAdd();
 };
 
 void tst_Root::scalarConversions_data()
@@ -168,6 +174,81 @@ void tst_Root::displayRange()
     root.GetDisplayPageRange(first, last);
     QCOMPARE(first, 5);
     QCOMPARE(last, 5);
+}
+
+void tst_Root::fontFindOrAdd()
+{
+    CDXDraTypesetArea root;
+    CFontDescr font;
+    font.m_Font.setPointSizeF(10.5);
+    QCOMPARE(root.GetFontDsrID(&font, false), -1);
+    QCOMPARE(root.m_arrFontDescr.size(), 0);
+    QCOMPARE(root.GetFontDsrID(&font, true), 0);
+    CFontDescr equal(font);
+    QCOMPARE(root.GetFontDsrID(&equal, true), 0);
+    QCOMPARE(root.m_arrFontDescr.size(), 1);
+    QVERIFY(root.m_arrFontDescr[0] != &font); // the table keeps its own copy
+    font.m_nColor = 0xffff0000;
+    QCOMPARE(root.GetFontDsrID(&font, false), -1);
+    QCOMPARE(root.GetFontDsrID(&font, true), 1);
+    QCOMPARE(CDXDraTypesetArea::GetFontMM(root.GetFontDescr(0)), 370L); // 10.5 pt
+    QVERIFY(!root.GetFontDescr(2));
+    QVERIFY(!root.GetFontDescr(-1));
+    QCOMPARE(root.GetFontDsrID(nullptr, true), -1);
+}
+
+void tst_Root::changedFont_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("expectedId");
+    QTest::newRow("family") << 0 << 1;
+    QTest::newRow("point size") << 1 << 1;
+    QTest::newRow("colour") << 2 << 1;
+    QTest::newRow("weight") << 3 << 1;
+    QTest::newRow("style") << 4 << 1;
+    QTest::newRow("underline") << 5 << 1;
+    QTest::newRow("unknown kind: the same font") << 9 << 0;
+}
+
+void tst_Root::changedFont()
+{
+    QFETCH(int, kind);
+    QFETCH(int, expectedId);
+    CDXDraTypesetArea root;
+    CFontDescr font;
+    root.GetFontDsrID(&font, true);
+    const CFontDescr before = *root.m_arrFontDescr[0];
+    const int id = root.GetChangedFontDsrID(0, kind, QStringLiteral("HvoKaiTi"), 30.0, 0xff00ff00, true, true, true);
+    QCOMPARE(id, expectedId);
+    QVERIFY(*root.m_arrFontDescr[0] == before); // never edited in place
+    CFontDescr* changed = root.GetFontDescr(id);
+    switch (kind) {
+    case 0: QCOMPARE(changed->m_Font.family(), QStringLiteral("HvoKaiTi")); break;
+    case 1: QCOMPARE(changed->m_Font.pointSizeF(), 30.0); break;
+    case 2: QCOMPARE(changed->m_nColor, 0xff00ff00u); break;
+    case 3: QCOMPARE(changed->m_Font.weight(), 75); break;
+    case 4: QVERIFY(changed->m_Font.italic()); break;
+    case 5: QVERIFY(changed->m_Font.underline()); break;
+    }
+    // Asking again finds the same entry.
+    QCOMPARE(root.GetChangedFontDsrID(0, kind, QStringLiteral("HvoKaiTi"), 30.0, 0xff00ff00, true, true, true), id);
+    QCOMPARE(root.GetChangedFontDsrID(7, kind, QString(), 0, 0, false, false, false), -1);
+}
+
+void tst_Root::paraFindOrAdd()
+{
+    CDXDraTypesetArea root;
+    CParaDescr para;
+    para.m_strText = QStringLiteral("normal");
+    QCOMPARE(root.GetParaDsrID(&para, true), 0);
+    CParaDescr other;
+    other.m_strText = QStringLiteral("another name"); // names are not compared
+    QCOMPARE(root.GetParaDsrID(&other, true), 0);
+    other.m_nLineSpace = 0;
+    QCOMPARE(root.GetParaDsrID(&other, false), -1);
+    QCOMPARE(root.GetParaDsrID(&other, true), 1);
+    QCOMPARE(root.GetParaDescr(1), root.m_arrParaDescr[1]);
+    QVERIFY(!root.GetParaDescr(-1));
 }
 
 QTEST_MAIN(tst_Root)

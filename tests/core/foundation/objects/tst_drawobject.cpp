@@ -1,6 +1,7 @@
 #include "objecttestutil.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/fontdescr.h"
 
 #include <QtTest>
 
@@ -26,6 +27,8 @@ private slots:
     void listsAndDeletion_data();
     void listsAndDeletion();
     void rootThroughParentChain();
+    void defaultFontSize_data();
+    void defaultFontSize();
 };
 
 void tst_DrawObject::getRect_data()
@@ -274,6 +277,38 @@ void tst_DrawObject::rootThroughParentChain()
     QCOMPARE(root.GetDraTypesetArea(), &root);
     QCOMPARE(object.GetParentAreaObject(), static_cast<CDrawObject*>(&area));
     QCOMPARE(area.GetParentAreaObject(), static_cast<CDrawObject*>(&root));
+}
+
+void tst_DrawObject::defaultFontSize_data()
+{
+    QTest::addColumn<QVector<quint16>>("ids");
+    QTest::addColumn<long>("expected");
+    // Font 0 is 10.5 pt (370), font 1 is 20 pt (705); 0x8000 marks the object.
+    QTest::newRow("font before the object") << QVector<quint16>{1, 0, 0x8000, 1} << 370L;
+    QTest::newRow("first character: the next real font")
+        << QVector<quint16>{0x8000, 0x7fff, 0x8001, 1, 0} << 705L;
+    QTest::newRow("only objects around") << QVector<quint16>{0x8001, 0x8000, 0x7fff} << 423L;
+    QTest::newRow("not in the text") << QVector<quint16>{0, 1} << 423L;
+    QTest::newRow("font id outside the table") << QVector<quint16>{9, 0x8000} << 423L;
+}
+
+void tst_DrawObject::defaultFontSize()
+{
+    QFETCH(QVector<quint16>, ids);
+    QFETCH(long, expected);
+    CDXDraTypesetArea root;
+    CFontDescr small, big;
+    small.m_Font.setPointSizeF(10.5);
+    big.m_Font.setPointSizeF(20);
+    root.GetFontDsrID(&small, true);
+    root.GetFontDsrID(&big, true);
+    CTestArea area;
+    area.m_pParent = &root;
+    CTestDrawObject object, other;
+    area.m_embed = {&object, &other};
+    area.m_fontIds = ids;
+    object.m_pParent = &area;
+    QCOMPARE(object.GetDefaultFontSize(), expected);
 }
 
 QTEST_MAIN(tst_DrawObject)

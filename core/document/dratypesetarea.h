@@ -96,6 +96,18 @@ public:
     // Puts an object into the text at the caret of the current area; the
     // text layer does the insertion.
     virtual void InsertEmbedObject(CDrawObject* object);
+    // Multi-selection: the temporary group and making a lasting group of it.
+    int AddTempComboObj(CGeometryObject* object, bool add);
+    CGeometryCombo* CreateDrawObjectGroup();
+    void RemoveTempCombo();
+    void LoseFocus();
+    // One object drag in the order the objects rely on, for the mouse
+    // handlers: the press picks what is dragged, each move replays the drag
+    // on the working points, the release snaps, joins and commits. Points
+    // are view pixels.
+    void BeginObjectDrag(QPoint point);
+    void MoveObjectDrag(QPoint point);
+    void EndObjectDrag(QPoint point);
     virtual bool AdjustViewport();
     virtual void SetModifiedFlag(bool modified);
     virtual bool IsModified();

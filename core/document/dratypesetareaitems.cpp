@@ -1,13 +1,7 @@
 #include "document/dratypesetarea.h"
 
-// Bullet, numbering and contents levels and the hyperlink media. Their
-// descriptor records come with their own headers; until those are in the
-// tree the tables stay empty.
-#if __has_include("foundation/itemdescr.h") && __has_include("foundation/hyperlink.h")
-#  define DX_HAVE_ITEMDESCR 1
-#endif
-
-#ifndef DX_HAVE_ITEMDESCR
+// Bullet, numbering and contents levels and the hyperlink media. The item
+// tables stay empty until their descriptor records are built.
 
 #include "foundation/paradescr.h"
 
@@ -23,4 +17,3 @@ int CDXDraTypesetArea::GetEmbedHyperLinkMedia(tagHyperLink*) { return -1; }
 void CDXDraTypesetArea::AddHyperLinkToMedia(tagHyperLink*, int) {}
 int CDXDraTypesetArea::GetEmbedHyperLinkMediaCount() const { return 0; }
 
-#endif

@@ -423,6 +423,7 @@ long CDrawObject::GetEmbedObjectPos(CDrawObject*) { return -1; }
 long CDrawObject::GetTextLength() { return 0; }
 quint16 CDrawObject::GetCharFontID(long) { return 0; }
 bool CDrawObject::DeleteDrawObject(CDrawObject*) { return false; }
+bool CDrawObject::SetDrawObjectPos(CDrawObject*, QPoint) { return false; }
 QVector<CDrawObject*>* CDrawObject::GetObjectList(unsigned char) { return nullptr; }
 
 QVector<CDrawObject*>* CDrawObject::GetDrawObjectArray()

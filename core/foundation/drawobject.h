@@ -136,6 +136,9 @@ public:
     virtual long GetTextLength();
     virtual quint16 GetCharFontID(long pos);
     virtual bool DeleteDrawObject(CDrawObject* object);
+    // Places object so that its rectangle starts at topLeft (document
+    // units); false when the area leaves it to the object.
+    virtual bool SetDrawObjectPos(CDrawObject* object, QPoint topLeft);
     // The list of this area that files objects of the given text relation
     // (null when the area has no such list).
     virtual QVector<CDrawObject*>* GetObjectList(unsigned char relation);

@@ -1,6 +1,7 @@
 #include "foundation/drawobjectfactory.h"
 
 #include "foundation/drawobject.h"
+#include "foundation/geometrycombo.h"
 #include "foundation/rawrecordobject.h"
 
 #include <QIODevice>

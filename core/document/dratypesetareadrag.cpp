@@ -1,0 +1,118 @@
+// The object-drag sequence of the mouse handlers.
+#include "document/dratypesetarea.h"
+
+#include "foundation/geometrycombo.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A new object released this close to its press keeps its default size.
+constexpr int kClickSlop = 4;
+
+CGeometryObject* draggedObject(CDXDraTypesetArea* root)
+{
+    if (root->m_pInsertDrawObject)
+        return root->m_pInsertDrawObject;
+    return dynamic_cast<CGeometryObject*>(root->m_pFocusDrawObject);
+}
+
+// Moves a new object's working point tag onto the contain point found for
+// its actor point; answers the container.
+CGeometryObject* snapNewObjectPoint(CGeometryObject* object, int tag, int& containerPoint)
+{
+    if (tag < 0)
+        return nullptr;
+    CGeometryObject::m_nDragType = tag;
+    QPoint q;
+    CGeometryObject* container = object->FindHotJoinContain(containerPoint, &q);
+    if (!container)
+        return nullptr;
+    container->InitPt1();
+    QPoint p;
+    if (object->GetJoinActor(&p, object->DragTagID_To_JoinActorID(tag), nullptr, object->m_ptWorkPoints) > 0)
+        object->ContainAdjust(q.x() - p.x(), q.y() - p.y());
+    return container;
+}
+
+} // namespace
+
+void CDXDraTypesetArea::BeginObjectDrag(QPoint point)
+{
+    m_bLButtonDown = 1;
+    CGeometryObject::m_ptDragOrg = CGeometryObject::m_ptDragCur = point;
+    if (m_pInsertDrawObject) {
+        CGeometryObject::m_nDragType = -4;
+        return;
+    }
+    CDrawObject* focus = m_pFocusDrawObject;
+    CGeometryObject::m_nDragType = focus ? focus->IsPtInDragTag(point) : -1;
+}
+
+void CDXDraTypesetArea::MoveObjectDrag(QPoint point)
+{
+    CGeometryObject* object = draggedObject(this);
+    if (!m_bLButtonDown || !object || CGeometryObject::m_nDragType == -1)
+        return;
+    QPoint& cur = CGeometryObject::m_ptDragCur;
+    switch (m_fMouseLButtonMode) {
+    case 2: cur = QPoint(point.x(), CGeometryObject::m_ptDragOrg.y()); break;
+    case 3: cur = QPoint(CGeometryObject::m_ptDragOrg.x(), point.y()); break;
+    default: cur = point; break;
+    }
+    object->ChangingPos();
+}
+
+void CDXDraTypesetArea::EndObjectDrag(QPoint point)
+{
+    CGeometryObject* object = draggedObject(this);
+    m_bLButtonDown = 0;
+    if (!object || CGeometryObject::m_nDragType == -1) {
+        CGeometryObject::m_nDragType = -1;
+        m_fMouseLButtonMode = 0;
+        return;
+    }
+    MoveObjectDrag(point);
+    CGeometryObject::m_ptDragCur = point;
+    const QPoint org = CGeometryObject::m_ptDragOrg;
+    if (object == m_pInsertDrawObject) {
+        if (std::abs(point.x() - org.x()) <= kClickSlop && std::abs(point.y() - org.y()) <= kClickSlop) {
+            CGeometryObject::m_nDragType = -2;
+            object->ChangingPos();
+            object->InitPt1();
+            object->ChangePos();
+        } else {
+            object->ChangingPos();
+            int first = -1, second = -1;
+            CGeometryObject* firstContainer = nullptr;
+            CGeometryObject* secondContainer = nullptr;
+            if (m_bDrawObjectHotJoinMode && object->GetInitJoinActorID() >= 0) {
+                firstContainer = snapNewObjectPoint(object, object->GetInitJoinActorID(), first);
+                secondContainer = snapNewObjectPoint(object, object->GetInitDragTagID(), second);
+            }
+            CGeometryObject::m_nDragType = -1;
+            object->ChangeAllPos();
+            m_pInsertDrawObject = nullptr;
+            m_pFocusDrawObject = object;
+            if (firstContainer)
+                object->AddHotJoin(firstContainer, first, 0);
+            if (secondContainer)
+                object->AddHotJoin(secondContainer, second, 1);
+        }
+        m_pInsertDrawObject = nullptr;
+        if (!m_pFocusDrawObject)
+            m_pFocusDrawObject = object;
+    } else {
+        object->ChangingPos();
+        object->OnCheckHotJoin();
+        if (point != org)
+            object->ChangeAllPos();
+        if (CGeometryObject* group = object->GetComboParent()) {
+            if (auto* combo = dynamic_cast<CGeometryCombo*>(group))
+                combo->CalcSize();
+        }
+    }
+    CGeometryObject::m_nDragType = -1;
+    m_fMouseLButtonMode = 0;
+    m_bRedraw = true;
+}

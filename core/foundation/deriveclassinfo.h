@@ -1,0 +1,36 @@
+#ifndef DERIVECLASSINFO_H
+#define DERIVECLASSINFO_H
+
+class CGeometryObject;
+
+// Class keys of the bases that the derive rules test for and that have no
+// class id of their own; classes built on them answer IsKindOfClass(key).
+enum DXKindKey : int {
+    DX_KIND_PURE_LINE = -130,     // lines and arcs
+    DX_KIND_PURE_CIRCLE = -121,   // circles and everything round
+    DX_KIND_POLYGON_BASE = -140,  // polygons
+    DX_KIND_TEXT_FRAME = -997,    // frames holding a floating text area
+};
+
+// One row: the class of a derived object, how the document root places a
+// new one (0 at once from its parents, 1 one press then computed, 2 press
+// and drag, 255 at once without parents) and which parent it needs (a class
+// id of 110 or more; 0 the members of the multi-selection; -1 or 1 the
+// selected object checked by a rule; -2 no parent link).
+struct DXDeriveClassInfo
+{
+    long classId;
+    unsigned char flag;
+    long parent;
+};
+
+extern const DXDeriveClassInfo arrDeriveClassInfo[];
+extern const int nDeriveClassInfoCount;
+
+bool GetDeriveClassInfo(long classId, long& parent, char& flag);
+// Whether selection (the selected object, or the multi-selection group) can
+// be the parents of a new object of classId; may put a two-member group into
+// the order the construction expects. flag is set once the row is found.
+bool CheckDeriveParentValid(long classId, CGeometryObject* selection, char& flag);
+
+#endif // DERIVECLASSINFO_H

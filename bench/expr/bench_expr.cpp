@@ -60,7 +60,7 @@ int main()
     for (int i = 0; i < 1000; i += 37) {
         vars[0].m_value.dValue = muX = sampleX(i);
         tagValue v;
-        run.CalcExpr(code, v);
+        run.CalcExpr(code, length, v);
         const double m = parser.Eval();
         if (std::fabs(v.dValue - m) > 1e-9 * (1 + std::fabs(m))) {
             std::printf("results differ at x=%g: %.17g vs %.17g\n", muX, v.dValue, m);
@@ -74,7 +74,7 @@ int main()
         for (int i = 0; i < kRuns; ++i) {
             vars[0].m_value.dValue = sampleX(i);
             tagValue v;
-            run.CalcExpr(code, v);
+            run.CalcExpr(code, length, v);   // as curves run their stored code
             sinkOwn += v.dValue;
         }
         auto t1 = Clock::now();

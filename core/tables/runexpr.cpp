@@ -276,9 +276,16 @@ struct CExprPlan
     {
         return length == bytes.size() && std::memcmp(code, bytes.constData(), size_t(length)) == 0;
     }
+    // Code of unknown length: byte by byte, so a shorter code is never read
+    // past its end (up to a difference, both have the same instructions).
     bool Matches(const char *code) const
     {
-        return !bytes.isEmpty() && std::memcmp(code, bytes.constData(), size_t(bytes.size())) == 0;
+        const int n = bytes.size();
+        const char *const own = bytes.constData();
+        for (int i = 0; i < n; ++i)
+            if (code[i] != own[i])
+                return false;
+        return n > 0;
     }
     void Build(const char *code, int length, const CVariableList *variables);
 };

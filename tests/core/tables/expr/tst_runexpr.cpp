@@ -549,7 +549,7 @@ void tst_RunExpr::fastPathFollowsVariables()
     QCOMPARE(int(runner.CalcExpr(code.constData(), v)), 3);
     QCOMPARE(v.dValue, 4.5);
     // Other code at the same address.
-    QByteArray changed = compileExpr(QStringLiteral("x - 1"), &list);
+    const QByteArray changed = compileExpr(QStringLiteral("x - 1"), &other);
     QCOMPARE(int(runner.CalcExpr(changed.constData(), v)), 3);
     QCOMPARE(v.dValue, 1.0);
 }

@@ -44,6 +44,7 @@ class tst_ToolBar : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -53,6 +54,7 @@ private slots:
     void construction();
     void movableWhenDocked_data();
     void movableWhenDocked();
+    void firstFloatMakesOneMenuEntry_data();
     void firstFloatMakesOneMenuEntry();
     void closeUnchecksAndEntryShowsAgain();
     void floatingGetsTitleBar_data();
@@ -71,6 +73,11 @@ private:
     std::unique_ptr<QMenu> m_toolBarMenu;
 };
 
+void tst_ToolBar::initTestCase()
+{
+    QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+}
+
 void tst_ToolBar::init()
 {
     CDXConfig::clearActionMap();
@@ -78,7 +85,8 @@ void tst_ToolBar::init()
     m_window->resize(600, 400);
     CDXConfig::setMainWindow(m_window.get());
     m_toolBarMenu.reset(new QMenu);
-    CDXConfig::insertMenu(CDXConfig::getTextResource(QStringLiteral("ToolBar")), m_toolBarMenu.get());
+    // The View menu's tool-bar submenu, registered under its title.
+    CDXConfig::insertMenu(QString::fromUtf8("工具栏"), m_toolBarMenu.get());
 }
 
 void tst_ToolBar::cleanup()
@@ -197,8 +205,18 @@ void tst_ToolBar::movableWhenDocked()
     QCOMPARE(bar->isMovable(), movable);
 }
 
+void tst_ToolBar::firstFloatMakesOneMenuEntry_data()
+{
+    QTest::addColumn<bool>("menuRegistered");
+    QTest::newRow("tool-bar menu registered") << true;
+    QTest::newRow("no tool-bar menu") << false;
+}
+
 void tst_ToolBar::firstFloatMakesOneMenuEntry()
 {
+    QFETCH(bool, menuRegistered);
+    if (!menuRegistered)
+        CDXConfig::clearMenuMap();
     auto* bar = new CToolBar(QStringLiteral("Shapes"), m_window.get(), 1);
     bar->setToolBarId(4200);
     m_window->addToolBar(bar);
@@ -213,7 +231,7 @@ void tst_ToolBar::firstFloatMakesOneMenuEntry()
     QVERIFY(entry->isCheckable());
     QVERIFY(entry->isChecked());
     QCOMPARE(entry->parent(), m_window.get());
-    QCOMPARE(m_toolBarMenu->actions(), QList<QAction*>{entry});
+    QCOMPARE(m_toolBarMenu->actions(), menuRegistered ? QList<QAction*>{entry} : QList<QAction*>{});
 
     // Docked and floating again: the entry exists, so nothing more is made.
     m_window->addToolBar(bar);
@@ -221,7 +239,7 @@ void tst_ToolBar::firstFloatMakesOneMenuEntry()
     bar->setWindowFlags(Qt::Window);
     poke(bar);
     QCOMPARE(CDXConfig::getAction(4200), entry);
-    QCOMPARE(m_toolBarMenu->actions().size(), 1);
+    QCOMPARE(m_toolBarMenu->actions().size(), menuRegistered ? 1 : 0);
 }
 
 void tst_ToolBar::closeUnchecksAndEntryShowsAgain()

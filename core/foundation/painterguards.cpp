@@ -1,0 +1,60 @@
+#include "foundation/painterguards.h"
+
+#include <QtGui/QPainter>
+
+namespace {
+
+void resetToDevice(QPainter *pPainter, qint64 nScrollX, qint64 nScrollY)
+{
+    pPainter->save();
+    pPainter->resetTransform();
+    pPainter->translate(-double(nScrollX), -double(nScrollY));
+}
+
+void restoreOnce(QPainter *&pPainter)
+{
+    if (pPainter) {
+        pPainter->restore();
+        pPainter = nullptr;
+    }
+}
+
+} // namespace
+
+CCancelTransformMatrix::CCancelTransformMatrix(QPainter *pPainter, qint64 nScrollX, qint64 nScrollY)
+    : m_pPainter(pPainter)
+{
+    if (m_pPainter)
+        resetToDevice(m_pPainter, nScrollX, nScrollY);
+}
+
+CCancelTransformMatrix::~CCancelTransformMatrix()
+{
+    restoreOnce(m_pPainter);
+}
+
+void CCancelTransformMatrix::Restore()
+{
+    restoreOnce(m_pPainter);
+}
+
+CDXTypesetAreaRotateState::CDXTypesetAreaRotateState(QPainter &painter, quint16 nRotation,
+                                                     const QPoint &ptDeviceCentre, qint64 nScrollX,
+                                                     qint64 nScrollY)
+    : m_pPainter(&painter)
+{
+    resetToDevice(m_pPainter, nScrollX, nScrollY);
+    m_pPainter->translate(ptDeviceCentre);
+    if (nRotation != 0)
+        m_pPainter->rotate(-double(nRotation / 100)); // whole degrees only
+}
+
+CDXTypesetAreaRotateState::~CDXTypesetAreaRotateState()
+{
+    restoreOnce(m_pPainter);
+}
+
+void CDXTypesetAreaRotateState::Restore()
+{
+    restoreOnce(m_pPainter);
+}

@@ -1,0 +1,47 @@
+#ifndef PAINTERGUARDS_H
+#define PAINTERGUARDS_H
+
+// Scope guards that replace a painter's transform so that an object can draw
+// in the view's device coordinates whatever transform the caller had set.
+// Each saves the painter state on construction and restores it exactly once:
+// early through Restore() or at the end of the scope. They own nothing.
+//
+// The guards take the view's scroll position (pixels) and, for the rotation
+// guard, the enclosing frame's rotation and its centre already converted to
+// device pixels; the document root and the typeset areas hand these over.
+
+#include <QtCore/QPoint>
+#include <QtCore/QtGlobal>
+
+class QPainter;
+
+class CCancelTransformMatrix
+{
+public:
+    CCancelTransformMatrix(QPainter *pPainter, qint64 nScrollX, qint64 nScrollY);
+    ~CCancelTransformMatrix();
+    void Restore();
+
+private:
+    Q_DISABLE_COPY(CCancelTransformMatrix)
+    QPainter *m_pPainter = nullptr;
+};
+
+class CDXTypesetAreaRotateState
+{
+public:
+    // nRotation: 1/100 degree; only whole degrees are applied, and a positive
+    // rotation turns the drawing counter-clockwise on the screen.
+    // ptDeviceCentre: the rotation centre in device pixels; the caller draws
+    // at its device coordinates minus this centre.
+    CDXTypesetAreaRotateState(QPainter &painter, quint16 nRotation, const QPoint &ptDeviceCentre,
+                              qint64 nScrollX, qint64 nScrollY);
+    ~CDXTypesetAreaRotateState();
+    void Restore();
+
+private:
+    Q_DISABLE_COPY(CDXTypesetAreaRotateState)
+    QPainter *m_pPainter = nullptr;
+};
+
+#endif // PAINTERGUARDS_H

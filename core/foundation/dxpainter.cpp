@@ -1,0 +1,463 @@
+#include "foundation/dxpainter.h"
+
+#include "foundation/geometryhelpers.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtGui/QPolygon>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+int countOf(long n)
+{
+    return n < 1 ? 0 : DXClampToInt(qint64(n));
+}
+
+QPolygon polygonOf(const QPoint *p, long n)
+{
+    const int count = p ? countOf(n) : 0;
+    return QPolygon(QVector<QPoint>(p, p + count));
+}
+
+QRegion fillRegionOf(const QPainterPath &path)
+{
+    return QRegion(path.toFillPolygon(QTransform()).toPolygon(), Qt::OddEvenFill);
+}
+
+QRect spanRect(long x1, long y1, long x2, long y2)
+{
+    const qint64 l = std::min<qint64>(x1, x2), t = std::min<qint64>(y1, y2);
+    const qint64 w = std::llabs(qint64(x2) - x1), h = std::llabs(qint64(y2) - y1);
+    return QRect(DXClampToInt(l), DXClampToInt(t), DXClampToInt(w), DXClampToInt(h));
+}
+
+// Cubic segments (c1, c2, end) from index first on, while a whole segment
+// remains; answers the index one past the last point used.
+int addCubics(QPainterPath &path, const QPoint *p, int n, int first)
+{
+    int i = first;
+    for (; i + 2 < n; i += 3)
+        path.cubicTo(QPointF(p[i]), QPointF(p[i + 1]), QPointF(p[i + 2]));
+    return i;
+}
+
+// A chain: move to p[0], then whole segments only.
+int addChain(QPainterPath &path, const QPoint *p, long n)
+{
+    const int count = p ? countOf(n) : 0;
+    if (count < 1)
+        return 0;
+    path.moveTo(QPointF(p[0]));
+    return addCubics(path, p, count, 1);
+}
+
+QPainterPath chainPath(const QPoint *p, long n)
+{
+    QPainterPath path;
+    addChain(path, p, n);
+    return path;
+}
+
+QPainterPath segmentPath(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    QPainterPath path;
+    DxQtCorrect_Path_AddBezier(path, x0, y0, x1, y1, x2, y2, x3, y3);
+    return path;
+}
+
+// Triples (control, control, end) from p[0], which is also the start.
+QPainterPath curvePath(const QVector<QPointF> &p)
+{
+    QPainterPath path;
+    if (p.isEmpty())
+        return path;
+    path.moveTo(p[0]);
+    for (int k = 0; k < p.size() - 2; k += 3)
+        path.cubicTo(p[k], p[k + 1], p[k + 2]);
+    return path;
+}
+
+} // namespace
+
+int DxQtCorrect_PainterAngle(double angle)
+{
+    return -DXTruncToInt(angle * 16 + 0.5);
+}
+
+void DxQtCorrect_CreatePolygonRgn(QRegion &r, const QPoint *p, long n, long)
+{
+    r = QRegion(polygonOf(p, n), Qt::WindingFill);
+}
+
+QRegion DxQtCorrect_CreatePolygonRgn(const QPoint *p, int n)
+{
+    QPainterPath path;
+    DxQtCorrect_Path_AddLines(path, p, n);
+    return fillRegionOf(path);
+}
+
+void DxQtCorrect_CombineRgn(QRegion *a, const QRegion *b, long mode)
+{
+    if (!a || !b)
+        return;
+    switch (mode) {
+    case DX_RGN_AND: *a = a->intersected(*b); break;
+    case DX_RGN_DIFF: *a = a->subtracted(*b); break;
+    case DX_RGN_OR: *a = a->united(*b); break;
+    case DX_RGN_XOR: *a = a->xored(*b); break;
+    default: break;
+    }
+}
+
+void DxQtCorrect_FillRgn(QPainter &g, QBrush brush, QRegion r)
+{
+    QPainterPath path;
+    path.addRegion(r);
+    g.fillPath(path, brush);
+}
+
+void DxQtCorrect_CreateElliptiQRegion(QRegion &r, long x1, long y1, long x2, long y2)
+{
+    r = QRegion(spanRect(x1, y1, x2, y2), QRegion::Ellipse);
+}
+
+void DxQtCorrect_CreateRectRgn(QRegion &r, long x1, long y1, long x2, long y2)
+{
+    r = QRegion(spanRect(x1, y1, x2, y2), QRegion::Rectangle);
+}
+
+void DxQtCorrect_CreateFromPath(QRegion &r, QList<QPoint> list)
+{
+    r = QRegion(QPolygon(list.toVector()), Qt::WindingFill);
+}
+
+void DxQtCorrect_PathToRegion(QList<QPoint> &, QPainterPath &path, QRegion &r)
+{
+    r = fillRegionOf(path);
+}
+
+QRegion DxQtCorrect_PathToRegion(QList<QPoint> &list, QPainterPath &)
+{
+    return QRegion(QPolygon(list.toVector()), Qt::WindingFill);
+}
+
+void DxQtCorrect_PathToRegion(QPainterPath &path, QRegion &r)
+{
+    r = fillRegionOf(path);
+}
+
+QRegion DxQtCorrect_PathToRegion(QPainterPath &path)
+{
+    return fillRegionOf(path);
+}
+
+void DxQtCorrect_AddLine(QPainterPath &path, int x1, int y1, int x2, int y2)
+{
+    path.moveTo(x1, y1);
+    path.lineTo(x2, y2);
+}
+
+void DxQtCorrect_AddLine(QPainterPath &path, QPoint a, QPoint b)
+{
+    DxQtCorrect_AddLine(path, a.x(), a.y(), b.x(), b.y());
+}
+
+void DxQtCorrect_Path_AddLine(QPainterPath &path, long x1, long y1, long x2, long y2)
+{
+    path.moveTo(double(x1), double(y1));
+    path.lineTo(double(x2), double(y2));
+}
+
+void DxQtCorrect_Path_AddLineNoMoveTo(QPainterPath &path, long, long, long x2, long y2)
+{
+    path.lineTo(double(x2), double(y2));
+}
+
+void DxQtCorrect_Path_AddLines(QPainterPath &path, const QPoint *p, long n)
+{
+    const int count = p ? countOf(n) : 0;
+    if (count < 1)
+        return;
+    path.moveTo(QPointF(p[0]));
+    for (int i = 1; i < count; ++i)
+        path.lineTo(QPointF(p[i]));
+}
+
+void DxQtCorrect_Path_AddLinesNoMoveTo(QPainterPath &path, const QPoint *p, long n)
+{
+    const int count = p ? countOf(n) : 0;
+    for (int i = 0; i < count; ++i)
+        path.lineTo(QPointF(p[i]));
+}
+
+void DxQtCorrect_Polyline(QList<QPoint> &list, QPainterPath &path, const QPoint *p, long n)
+{
+    const int count = p ? countOf(n) : 0;
+    for (int i = 0; i < count; ++i) {
+        path.lineTo(QPointF(p[i]));
+        list.append(p[i]);
+    }
+}
+
+void DxQtCorrect_Polyline(QList<QPoint> &list, QPainterPath &path, const QPoint *p)
+{
+    DxQtCorrect_Polyline(list, path, p, 1);
+}
+
+void DxQtCorrect_Path_AddPolygon(QPainterPath &path, const QPoint *p, long n)
+{
+    const QPolygon poly = polygonOf(p, n);
+    if (!poly.isEmpty())
+        path.addPolygon(QPolygonF(poly));
+}
+
+void DxQtCorrect_Path_AddEllipse(QPainterPath &path, const QPoint *p, long n)
+{
+    if (p && n >= 2)
+        path.addEllipse(QRectF(p[0].x(), p[0].y(), p[1].x(), p[1].y()));
+}
+
+void DxQtCorrect_Path_AddBezier(QPainterPath &path, QPointF a, QPointF c1, QPointF c2, QPointF e)
+{
+    path.moveTo(a);
+    path.cubicTo(c1, c2, e);
+}
+
+void DxQtCorrect_Path_AddBezier(QPainterPath &path, QPoint a, QPoint c1, QPoint c2, QPoint e)
+{
+    DxQtCorrect_Path_AddBezier(path, QPointF(a), QPointF(c1), QPointF(c2), QPointF(e));
+}
+
+void DxQtCorrect_Path_AddBezier(QPainterPath &path, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    DxQtCorrect_Path_AddBezier(path, QPoint(x0, y0), QPoint(x1, y1), QPoint(x2, y2), QPoint(x3, y3));
+}
+
+void DxQtCorrect_Path_AddBezierNoMoveto(QPainterPath &path, QPoint, QPoint c1, QPoint c2, QPoint e)
+{
+    path.cubicTo(QPointF(c1), QPointF(c2), QPointF(e));
+}
+
+void DxQtCorrect_Path_AddBezier(QPainterPath &path, const QPoint *p, long n)
+{
+    addChain(path, p, n);
+}
+
+void DxQtCorrect_Path_AddBeziers(QPainterPath &path, const QPoint *p, long n)
+{
+    addChain(path, p, n);
+}
+
+void DxQtCorrect_PolyBezier(QPainterPath &path, const QPoint *p, int n)
+{
+    addChain(path, p, n);
+}
+
+void DxQtCorrect_Path_AddCurve(QPainterPath &path, const QPoint *p, long n)
+{
+    addChain(path, p, n);
+}
+
+void DxQtCorrect_Path_PolyBezier(QPainterPath &path, const QPoint *p, long n)
+{
+    addChain(path, p, n);
+}
+
+void DxQtCorrect_Path_PolyBezier(QList<QPoint> &list, QPainterPath &path, const QPoint *p, long n)
+{
+    // The outline list gets the points the path used, without the start.
+    const int used = addChain(path, p, n);
+    for (int i = 1; i < used; ++i)
+        list.append(p[i]);
+}
+
+void DxQtCorrect_Path_AddBezierNoMoveto(QPainterPath &path, const QPoint *p, long n)
+{
+    const int count = p ? countOf(n) : 0;
+    addCubics(path, p, count, count % 3 == 0 ? 0 : 1);
+}
+
+void DxQtCorrect_Path_arcTo(QPainterPath &path, double x, double y, double w, double h, double start, double sweep)
+{
+    path.arcMoveTo(x, y, w, h, -start);
+    path.arcTo(x, y, w, h, -start, -sweep);
+}
+
+void DxQtCorrect_Path_arcToNoMoveTo(QPainterPath &path, double x, double y, double w, double h, double start,
+                                    double sweep)
+{
+    path.arcTo(x, y, w, h, -start, -sweep);
+}
+
+void DxQtCorrect_Painter_DrawBeziers(QPainter &g, const QPoint *p, long n)
+{
+    g.strokePath(chainPath(p, n), g.pen());
+}
+
+void DxQtCorrect_Painter_DrawBeziers(QPainter &g, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    g.strokePath(segmentPath(x0, y0, x1, y1, x2, y2, x3, y3), g.pen());
+}
+
+void DxQtCorrect_Painter_DrawBeziers(QPainter &g, QPen pen, const QPoint *p, int n)
+{
+    g.setPen(pen);
+    DxQtCorrect_Painter_DrawBeziers(g, p, long(n));
+}
+
+void DxQtCorrect_Painter_DrawBeziers(QPainter &g, QPen pen, int x0, int y0, int x1, int y1, int x2, int y2, int x3,
+                                     int y3)
+{
+    g.setPen(pen);
+    DxQtCorrect_Painter_DrawBeziers(g, x0, y0, x1, y1, x2, y2, x3, y3);
+}
+
+void DxQtCorrect_Painter_FillPolygon(QPainter &g, const QPoint *p, long n)
+{
+    if (p && countOf(n) > 0)
+        g.drawPolygon(p, countOf(n), Qt::OddEvenFill);
+}
+
+void DxQtCorrect_Painter_FillPolygon(QPainter &g, const QPointF *p, long n)
+{
+    if (p && countOf(n) > 0)
+        g.drawPolygon(p, countOf(n), Qt::OddEvenFill);
+}
+
+void DxQtCorrect_Painter_FillPolygon(QPainter &g, QBrush &brush, const QPoint *p, long n, Qt::FillRule rule)
+{
+    g.setBrush(brush);
+    if (p && countOf(n) > 0)
+        g.drawPolygon(p, countOf(n), rule);
+}
+
+void DxQtCorrect_Painter_DrawPolygon(QPainter &g, const QPoint *p, long n)
+{
+    g.setBrush(Qt::NoBrush);
+    if (p && countOf(n) > 0)
+        g.drawPolygon(p, countOf(n));
+}
+
+void DxQtCorrect_Painter_DrawPolygon(QPainter &g, const QPointF *p, long n)
+{
+    g.setBrush(Qt::NoBrush);
+    if (p && countOf(n) > 0)
+        g.drawPolygon(p, countOf(n));
+}
+
+void DxQtCorrect_Painter_DrawCurve(QPainter &g, QVector<QPointF> p, long)
+{
+    if (!p.isEmpty())
+        g.drawPath(curvePath(p));
+}
+
+void DxQtCorrect_Painter_StrokeCurve(QPainter &g, const QPen &pen, QVector<QPointF> p, long)
+{
+    if (!p.isEmpty())
+        g.strokePath(curvePath(p), pen);
+}
+
+void DxQtCorrect_Painter_FillEllipse(QPainter &g, QBrush &brush, int x, int y, int w, int h)
+{
+    if (brush != g.brush())
+        g.setBrush(brush);
+    g.drawEllipse(x, y, w, h);
+}
+
+void DxQtCorrect_Painter_StrokePath(QPainter &g, QPainterPath &path)
+{
+    g.strokePath(path, g.pen());
+}
+
+void DxQtCorrect_Painter_FillPath(QPainter &g, QPainterPath &path)
+{
+    g.fillPath(path, g.brush());
+}
+
+void DxQtCorrect_Painter_drawLines(QPainter &g, const QPoint *p, int n)
+{
+    if (!p)
+        return;
+    for (int i = 0; i + 1 < n; ++i)
+        g.drawLine(p[i], p[i + 1]);
+}
+
+void DxQtCorrect_Painter_drawLines(QPainter &g, QVector<QPoint> p)
+{
+    DxQtCorrect_Painter_drawLines(g, p.constData(), p.size());
+}
+
+void DxQtCorrect_Painter_drawArc(QPainter &g, int x, int y, int w, int h, double start, double sweep)
+{
+    g.drawArc(x, y, w, h, DxQtCorrect_PainterAngle(start), DxQtCorrect_PainterAngle(sweep));
+}
+
+void DxQtCorrect_Painter_drawArc(QPainter &g, QRectF r, double start, double sweep)
+{
+    g.drawArc(r, DxQtCorrect_PainterAngle(start), DxQtCorrect_PainterAngle(sweep));
+}
+
+void DxQtCorrect_Painter_drawPie(QPainter &g, double x, double y, double w, double h, double start, double sweep)
+{
+    DxQtCorrect_Painter_drawPie(g, QRectF(x, y, w, h), start, sweep);
+}
+
+void DxQtCorrect_Painter_drawPie(QPainter &g, QRectF r, double start, double sweep)
+{
+    g.drawPie(r, DxQtCorrect_PainterAngle(start), DxQtCorrect_PainterAngle(sweep));
+}
+
+void DxQtCorrect_Painter_drawText(QPainter &g, int x, int y, QString text, QTextOption option)
+{
+    const QRect bounds = g.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, text);
+    const int w = bounds.width(), h = bounds.height();
+    const int top = (option.alignment() & Qt::AlignTop) ? y - h : y;
+    g.drawText(QRectF(x - w / 2, top, w, h), text, option);
+}
+
+void DxQtCorrect_UseRotateTransformDrawMode(QPainter &g, const QPoint *p, int)
+{
+    if (!p)
+        return;
+    const double theta = GetAdjustAtanAngle(double(p[1].x()) - p[0].x(), double(p[0].y()) - p[1].y());
+    g.translate(p[0]);
+    g.rotate(-(theta * 180.0 / DX_PI));
+}
+
+void DxQtCorrect_ToPoints(QPoint *dst, const QPoint *src, long n)
+{
+    if (dst && src && n > 0)
+        std::copy(src, src + n, dst);
+}
+
+void DxQtCorrect_ToPoints(QPointF *dst, const QPointF *src, long n)
+{
+    if (dst && src && n > 0)
+        std::copy(src, src + n, dst);
+}
+
+void DxQtCorrect_QRectF_MoveTo(QRectF &r, double x)
+{
+    r.moveLeft(x);
+}
+
+double DxQtCorrect_Painter_Basic_Ellipse_Arc(double a, double b, double c)
+{
+    if (!std::isfinite(c))
+        return 0.0;
+    double t = 0.0;
+    if (a != 0)
+        t = std::atan(b / a) * 180.0 / DX_PI;
+    else if (b != 0)
+        t = b > 0 ? 90.0 : -90.0;
+    const int q = DXTruncToInt(c / 90);
+    const double r = c - 90.0 * q;
+    if (r == t)
+        return 90.0 * q + 45;
+    if (r < t)
+        return 90.0 * q + r * t / 45;
+    return 90.0 * q + (90 - t) * (r - t) / 45;
+}

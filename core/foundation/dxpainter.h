@@ -1,0 +1,109 @@
+#ifndef DXPAINTER_H
+#define DXPAINTER_H
+
+// Regions, painter paths and painter calls built from the drawing objects'
+// point arrays. Conventions on top of QPainter:
+// - arc and pie angles come in degrees clockwise on the screen and are
+//   turned into the framework's counter-clockwise angles here;
+// - a Bezier chain is 3k + 1 points (start, then two control points and an
+//   end per segment); a chain with spare points stops at its last full
+//   segment;
+// - counts below the least a shape needs draw or build nothing.
+// Pens and brushes are plain QPen/QBrush values; the line and fill records
+// choose them and call this layer.
+
+#include <QtCore/QList>
+#include <QtCore/QPoint>
+#include <QtCore/QPointF>
+#include <QtCore/QRectF>
+#include <QtCore/QVector>
+#include <QtGui/QBrush>
+#include <QtGui/QPainterPath>
+#include <QtGui/QPen>
+#include <QtGui/QRegion>
+#include <QtGui/QTextOption>
+
+class QPainter;
+
+// Region combination modes of DxQtCorrect_CombineRgn.
+enum DxRegionMode { DX_RGN_AND = 0, DX_RGN_DIFF = 1, DX_RGN_OR = 2, DX_RGN_XOR = 3 };
+
+// Painter angle (1/16 degree, counter-clockwise) of an angle in degrees
+// clockwise on the screen.
+int DxQtCorrect_PainterAngle(double angle);
+
+// Regions.
+void DxQtCorrect_CreatePolygonRgn(QRegion &r, const QPoint *p, long n, long);
+QRegion DxQtCorrect_CreatePolygonRgn(const QPoint *p, int n);
+void DxQtCorrect_CombineRgn(QRegion *a, const QRegion *b, long mode);
+void DxQtCorrect_FillRgn(QPainter &g, QBrush brush, QRegion r);
+void DxQtCorrect_CreateElliptiQRegion(QRegion &r, long x1, long y1, long x2, long y2);
+void DxQtCorrect_CreateRectRgn(QRegion &r, long x1, long y1, long x2, long y2);
+void DxQtCorrect_CreateFromPath(QRegion &r, QList<QPoint> list);
+void DxQtCorrect_PathToRegion(QList<QPoint> &list, QPainterPath &path, QRegion &r);
+QRegion DxQtCorrect_PathToRegion(QList<QPoint> &list, QPainterPath &path);
+void DxQtCorrect_PathToRegion(QPainterPath &path, QRegion &r);
+QRegion DxQtCorrect_PathToRegion(QPainterPath &path);
+
+// Path building.
+void DxQtCorrect_AddLine(QPainterPath &path, int x1, int y1, int x2, int y2);
+void DxQtCorrect_AddLine(QPainterPath &path, QPoint a, QPoint b);
+void DxQtCorrect_Path_AddLine(QPainterPath &path, long x1, long y1, long x2, long y2);
+void DxQtCorrect_Path_AddLineNoMoveTo(QPainterPath &path, long x1, long y1, long x2, long y2);
+void DxQtCorrect_Path_AddLines(QPainterPath &path, const QPoint *p, long n);
+void DxQtCorrect_Path_AddLinesNoMoveTo(QPainterPath &path, const QPoint *p, long n);
+void DxQtCorrect_Polyline(QList<QPoint> &list, QPainterPath &path, const QPoint *p, long n);
+void DxQtCorrect_Polyline(QList<QPoint> &list, QPainterPath &path, const QPoint *p);
+void DxQtCorrect_Path_AddPolygon(QPainterPath &path, const QPoint *p, long n);
+void DxQtCorrect_Path_AddEllipse(QPainterPath &path, const QPoint *p, long n);
+void DxQtCorrect_Path_AddBezier(QPainterPath &path, QPointF a, QPointF c1, QPointF c2, QPointF e);
+void DxQtCorrect_Path_AddBezier(QPainterPath &path, QPoint a, QPoint c1, QPoint c2, QPoint e);
+void DxQtCorrect_Path_AddBezier(QPainterPath &path, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3);
+void DxQtCorrect_Path_AddBezierNoMoveto(QPainterPath &path, QPoint a, QPoint c1, QPoint c2, QPoint e);
+void DxQtCorrect_Path_AddBezier(QPainterPath &path, const QPoint *p, long n);
+void DxQtCorrect_Path_AddBeziers(QPainterPath &path, const QPoint *p, long n);
+void DxQtCorrect_PolyBezier(QPainterPath &path, const QPoint *p, int n);
+void DxQtCorrect_Path_AddCurve(QPainterPath &path, const QPoint *p, long n);
+void DxQtCorrect_Path_PolyBezier(QPainterPath &path, const QPoint *p, long n);
+void DxQtCorrect_Path_PolyBezier(QList<QPoint> &list, QPainterPath &path, const QPoint *p, long n);
+void DxQtCorrect_Path_AddBezierNoMoveto(QPainterPath &path, const QPoint *p, long n);
+void DxQtCorrect_Path_arcTo(QPainterPath &path, double x, double y, double w, double h, double start, double sweep);
+void DxQtCorrect_Path_arcToNoMoveTo(QPainterPath &path, double x, double y, double w, double h, double start,
+                                    double sweep);
+
+// Painter drawing.
+void DxQtCorrect_Painter_DrawBeziers(QPainter &g, const QPoint *p, long n);
+void DxQtCorrect_Painter_DrawBeziers(QPainter &g, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3);
+void DxQtCorrect_Painter_DrawBeziers(QPainter &g, QPen pen, const QPoint *p, int n);
+void DxQtCorrect_Painter_DrawBeziers(QPainter &g, QPen pen, int x0, int y0, int x1, int y1, int x2, int y2, int x3,
+                                     int y3);
+void DxQtCorrect_Painter_FillPolygon(QPainter &g, const QPoint *p, long n);
+void DxQtCorrect_Painter_FillPolygon(QPainter &g, const QPointF *p, long n);
+void DxQtCorrect_Painter_FillPolygon(QPainter &g, QBrush &brush, const QPoint *p, long n, Qt::FillRule rule);
+void DxQtCorrect_Painter_DrawPolygon(QPainter &g, const QPoint *p, long n);
+void DxQtCorrect_Painter_DrawPolygon(QPainter &g, const QPointF *p, long n);
+void DxQtCorrect_Painter_DrawCurve(QPainter &g, QVector<QPointF> p, long);
+void DxQtCorrect_Painter_StrokeCurve(QPainter &g, const QPen &pen, QVector<QPointF> p, long);
+void DxQtCorrect_Painter_FillEllipse(QPainter &g, QBrush &brush, int x, int y, int w, int h);
+void DxQtCorrect_Painter_StrokePath(QPainter &g, QPainterPath &path);
+void DxQtCorrect_Painter_FillPath(QPainter &g, QPainterPath &path);
+void DxQtCorrect_Painter_drawLines(QPainter &g, const QPoint *p, int n);
+void DxQtCorrect_Painter_drawLines(QPainter &g, QVector<QPoint> p);
+void DxQtCorrect_Painter_drawArc(QPainter &g, int x, int y, int w, int h, double start, double sweep);
+void DxQtCorrect_Painter_drawArc(QPainter &g, QRectF r, double start, double sweep);
+void DxQtCorrect_Painter_drawPie(QPainter &g, double x, double y, double w, double h, double start, double sweep);
+void DxQtCorrect_Painter_drawPie(QPainter &g, QRectF r, double start, double sweep);
+// Draws text centred on x; with Qt::AlignTop in the option it stands on y,
+// otherwise it hangs from y.
+void DxQtCorrect_Painter_drawText(QPainter &g, int x, int y, QString text, QTextOption option);
+// Moves the origin to p[0] and turns the x axis towards p[1]; the painter
+// state is not saved.
+void DxQtCorrect_UseRotateTransformDrawMode(QPainter &g, const QPoint *p, int);
+
+// Small operations.
+void DxQtCorrect_ToPoints(QPoint *dst, const QPoint *src, long n);
+void DxQtCorrect_ToPoints(QPointF *dst, const QPointF *src, long n);
+void DxQtCorrect_QRectF_MoveTo(QRectF &r, double x);
+double DxQtCorrect_Painter_Basic_Ellipse_Arc(double a, double b, double c);
+
+#endif // DXPAINTER_H

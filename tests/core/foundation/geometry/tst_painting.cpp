@@ -1,0 +1,903 @@
+#include "foundation/dxpainter.h"
+#include "foundation/ellipticarc.h"
+#include "foundation/geometryhelpers.h"
+
+#include "testfonts.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+QImage blank(int w = 120, int h = 120)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+bool dark(const QImage &image, int x, int y)
+{
+    return image.valid(x, y) && qGray(image.pixel(x, y)) < 128;
+}
+
+// Any dark pixel within radius of (x, y).
+bool darkNear(const QImage &image, int x, int y, int radius = 1)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (dark(image, x + dx, y + dy))
+                return true;
+    return false;
+}
+
+int darkCount(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += dark(image, x, y) ? 1 : 0;
+    return n;
+}
+
+// Begins a painter with a black 3-pixel pen and no antialiasing.
+void beginPlain(QPainter &g, QImage &image)
+{
+    g.begin(&image);
+    g.setPen(QPen(Qt::black, 3));
+    g.setBrush(Qt::NoBrush);
+}
+
+// A pentagram: its centre lies inside under the winding rule only.
+const QPoint kStar[5] = {QPoint(60, 5), QPoint(95, 110), QPoint(5, 40), QPoint(115, 40), QPoint(25, 110)};
+const QPoint kStarCentre(60, 60);
+
+QList<QPoint> subpathStarts(const QPainterPath &path)
+{
+    QList<QPoint> starts;
+    for (int i = 0; i < path.elementCount(); ++i)
+        if (path.elementAt(i).isMoveTo())
+            starts << QPointF(path.elementAt(i)).toPoint();
+    return starts;
+}
+
+// Last point of the subpath that begins at element index first.
+QPoint subpathEnd(const QPainterPath &path, int first)
+{
+    int i = first + 1;
+    while (i < path.elementCount() && !path.elementAt(i).isMoveTo())
+        ++i;
+    return QPointF(path.elementAt(i - 1)).toPoint();
+}
+
+int lineCount(const QPainterPath &path)
+{
+    int n = 0;
+    for (int i = 0; i < path.elementCount(); ++i)
+        n += path.elementAt(i).isLineTo() ? 1 : 0;
+    return n;
+}
+
+const QRect kArcRect(QPoint(0, 0), QPoint(199, 99)); // a = 100, b = 50, centre (100, 50)
+
+} // namespace
+
+class tst_Painting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void painterAngle_data();
+    void painterAngle();
+    void drawArcRunsClockwise();
+    void drawPieFillsItsQuadrant();
+    void pathArcs();
+    void bezierChainCounts_data();
+    void bezierChainCounts();
+    void bezierChainWithoutMove_data();
+    void bezierChainWithoutMove();
+    void bezierOutlineList();
+    void strokedBezierLeavesPenAndNoFill();
+    void curveTriples();
+    void lines();
+    void polygonsAndFillRules();
+    void ellipseFill();
+    void textPlacement();
+    void rotateToDirection_data();
+    void rotateToDirection();
+    void regionsFromRectangles();
+    void combineRegions_data();
+    void combineRegions();
+    void regionFillRules();
+    void fillRegionPaints();
+    void pathBuilders();
+    void smallOperations();
+    void ellipseArcAngle_data();
+    void ellipseArcAngle();
+
+    void degreeHelpers();
+    void quadrant_data();
+    void quadrant();
+    void startPoint_data();
+    void startPoint();
+    void arcOnePiece();
+    void arcPieces_data();
+    void arcPieces();
+    void arcWholeEllipseWhateverTheStart();
+    void arcDrawsTheEllipse();
+    void degenerateArcsAreEmpty_data();
+    void degenerateArcsAreEmpty();
+    void standaloneWalks();
+};
+
+void tst_Painting::painterAngle_data()
+{
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<int>("sixteenths");
+    QTest::newRow("90") << 90.0 << -1440;
+    QTest::newRow("45") << 45.0 << -720;
+    QTest::newRow("-10.3 truncates after +0.5") << -10.3 << 164;
+    QTest::newRow("0.03 rounds down") << 0.03 << 0;
+    QTest::newRow("0.04 rounds up") << 0.04 << -1;
+    QTest::newRow("360") << 360.0 << -5760;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
+}
+
+void tst_Painting::painterAngle()
+{
+    QFETCH(double, degrees);
+    QFETCH(int, sixteenths);
+    QCOMPARE(DxQtCorrect_PainterAngle(degrees), sixteenths);
+}
+
+void tst_Painting::drawArcRunsClockwise()
+{
+    // Start 90 and sweep 45, clockwise on the screen: from the bottom of
+    // the circle to its lower left.
+    QImage image = blank();
+    QPainter g;
+    beginPlain(g, image);
+    DxQtCorrect_Painter_drawArc(g, 10, 10, 100, 100, 90, 45);
+    g.end();
+    QVERIFY(darkNear(image, 60, 109));                  // bottom
+    QVERIFY(darkNear(image, 41, 106));                  // 112.5 degrees clockwise
+    QVERIFY(darkNear(image, 25, 95, 2));                // 135 degrees clockwise
+    QVERIFY(!darkNear(image, 60, 10, 3));               // top
+    QVERIFY(!darkNear(image, 109, 60, 3));              // right
+    QVERIFY(!darkNear(image, 95, 95, 3));               // lower right: the other way round
+    QImage floating = blank();
+    beginPlain(g, floating);
+    DxQtCorrect_Painter_drawArc(g, QRectF(10, 10, 100, 100), 90, 45);
+    g.end();
+    QCOMPARE(floating, image);
+}
+
+void tst_Painting::drawPieFillsItsQuadrant()
+{
+    QImage image = blank();
+    QPainter g;
+    beginPlain(g, image);
+    g.setBrush(Qt::black);
+    DxQtCorrect_Painter_drawPie(g, 10.0, 10.0, 100.0, 100.0, 0, 90); // +x round to the bottom
+    g.end();
+    QVERIFY(dark(image, 80, 80));
+    QVERIFY(!dark(image, 80, 40));
+    QVERIFY(!dark(image, 40, 80));
+    QVERIFY(!dark(image, 40, 40));
+}
+
+void tst_Painting::pathArcs()
+{
+    QPainterPath path;
+    DxQtCorrect_Path_arcTo(path, 0, 0, 100, 100, 0, 90);
+    QCOMPARE(path.elementAt(0).type, QPainterPath::MoveToElement);
+    QCOMPARE(QPointF(path.elementAt(0)), QPointF(100, 50));
+    QVERIFY((path.currentPosition() - QPointF(50, 100)).manhattanLength() < 1e-6); // clockwise to the bottom
+
+    QPainterPath joined;
+    joined.moveTo(0, 0);
+    DxQtCorrect_Path_arcToNoMoveTo(joined, 0, 0, 100, 100, 90, 90);
+    QCOMPARE(joined.elementAt(1).type, QPainterPath::LineToElement); // joined from the current point
+    QVERIFY((QPointF(joined.elementAt(1)) - QPointF(50, 100)).manhattanLength() < 1e-6);
+    QVERIFY((joined.currentPosition() - QPointF(0, 50)).manhattanLength() < 1e-6);
+}
+
+void tst_Painting::bezierChainCounts_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("segments");
+    QTest::newRow("0") << 0 << -1;
+    QTest::newRow("1: start only") << 1 << 0;
+    QTest::newRow("3: no full segment") << 3 << 0;
+    QTest::newRow("4") << 4 << 1;
+    QTest::newRow("7") << 7 << 2;
+    QTest::newRow("8: one spare") << 8 << 2;
+    QTest::newRow("9: two spare") << 9 << 2;
+    QTest::newRow("10") << 10 << 3;
+}
+
+void tst_Painting::bezierChainCounts()
+{
+    QFETCH(int, count);
+    QFETCH(int, segments);
+    std::vector<QPoint> pts; // exactly count points: reading past them is caught
+    for (int i = 0; i < count; ++i)
+        pts.push_back(QPoint(10 * i, (i % 3) * 7));
+    using Builder = void (*)(QPainterPath &, const QPoint *, long);
+    const Builder builders[] = {DxQtCorrect_Path_AddBezier, DxQtCorrect_Path_AddBeziers, DxQtCorrect_Path_AddCurve,
+                                DxQtCorrect_Path_PolyBezier};
+    for (Builder build : builders) {
+        QPainterPath path;
+        build(path, pts.data(), count);
+        QCOMPARE(path.elementCount(), segments < 0 ? 0 : 1 + 3 * segments);
+        if (segments > 0)
+            QCOMPARE(path.currentPosition(), QPointF(pts[3 * segments]));
+    }
+    QPainterPath path;
+    DxQtCorrect_PolyBezier(path, pts.data(), count);
+    QCOMPARE(path.elementCount(), segments < 0 ? 0 : 1 + 3 * segments);
+}
+
+void tst_Painting::bezierChainWithoutMove_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("segments");
+    QTest::addColumn<int>("first");
+    QTest::newRow("3: from p0") << 3 << 1 << 0;
+    QTest::newRow("6: from p0") << 6 << 2 << 0;
+    QTest::newRow("7: from p1") << 7 << 2 << 1;
+    QTest::newRow("8: from p1, one spare") << 8 << 2 << 1;
+    QTest::newRow("5: from p1, one spare") << 5 << 1 << 1;
+    QTest::newRow("2: nothing") << 2 << 0 << 1;
+    QTest::newRow("0: nothing") << 0 << 0 << 0;
+}
+
+void tst_Painting::bezierChainWithoutMove()
+{
+    QFETCH(int, count);
+    QFETCH(int, segments);
+    QFETCH(int, first);
+    std::vector<QPoint> pts;
+    for (int i = 0; i < count; ++i)
+        pts.push_back(QPoint(5 + 10 * i, 3 * i));
+    QPainterPath path;
+    path.moveTo(-5, -5);
+    DxQtCorrect_Path_AddBezierNoMoveto(path, pts.data(), count);
+    QCOMPARE(path.elementCount(), 1 + 3 * segments);
+    if (segments > 0) {
+        QCOMPARE(path.elementAt(1).type, QPainterPath::CurveToElement);
+        QCOMPARE(QPointF(path.elementAt(1)), QPointF(pts[first]));
+        QCOMPARE(path.currentPosition(), QPointF(pts[first + 3 * segments - 1]));
+    }
+}
+
+void tst_Painting::bezierOutlineList()
+{
+    const QPoint pts[] = {QPoint(0, 0), QPoint(10, 0), QPoint(20, 10), QPoint(30, 10), QPoint(40, 0), QPoint(50, 0)};
+    QList<QPoint> outline;
+    QPainterPath path;
+    DxQtCorrect_Path_PolyBezier(outline, path, pts, 6); // one segment and two spare points
+    QCOMPARE(outline, (QList<QPoint>{pts[1], pts[2], pts[3]}));
+    outline.clear();
+    QPainterPath full;
+    DxQtCorrect_Path_PolyBezier(outline, full, pts, 4);
+    QCOMPARE(outline, (QList<QPoint>{pts[1], pts[2], pts[3]}));
+}
+
+void tst_Painting::strokedBezierLeavesPenAndNoFill()
+{
+    // A closed loop: the stroke draws its rim and leaves the inside empty.
+    const QPoint loop[] = {QPoint(20, 60), QPoint(20, -10), QPoint(100, -10), QPoint(100, 60),
+                           QPoint(100, 130), QPoint(20, 130), QPoint(20, 60)};
+    QImage image = blank();
+    QPainter g;
+    beginPlain(g, image);
+    g.setBrush(Qt::black);
+    const QPen red(Qt::red, 2);
+    DxQtCorrect_Painter_DrawBeziers(g, red, loop, 7);
+    QCOMPARE(g.pen(), red);
+    const QPen blue(Qt::blue, 4);
+    DxQtCorrect_Painter_DrawBeziers(g, blue, 0, 0, 10, 0, 20, 0, 30, 0);
+    QCOMPARE(g.pen(), blue);
+    g.end();
+    QCOMPARE(image.pixelColor(60, 60), QColor(Qt::white));
+    QVERIFY(image.pixelColor(20, 60) == QColor(Qt::red) || image.pixelColor(21, 60) == QColor(Qt::red));
+    QVERIFY(image.pixelColor(15, 0) == QColor(Qt::blue));
+}
+
+void tst_Painting::curveTriples()
+{
+    // p0 is start and first control point; triples are (control, control, end).
+    const QVector<QPointF> pts = {QPointF(10, 10), QPointF(40, 10), QPointF(60, 20),
+                                  QPointF(60, 50), QPointF(60, 80), QPointF(100, 100)};
+    QImage image = blank();
+    QPainter g;
+    beginPlain(g, image);
+    const QPen pen(Qt::black, 3);
+    DxQtCorrect_Painter_StrokeCurve(g, pen, pts, 0);
+    g.end();
+    QVERIFY(darkNear(image, 10, 10));   // start
+    QVERIFY(darkNear(image, 60, 20));   // end of the first triple
+    QVERIFY(darkNear(image, 100, 100)); // end of the second
+    QVERIFY(!darkNear(image, 60, 80, 2)); // a control point, off the curve
+
+    QImage none = blank();
+    beginPlain(g, none);
+    g.setBrush(Qt::black);
+    DxQtCorrect_Painter_DrawCurve(g, {QPointF(10, 10), QPointF(90, 90)}, 2); // start only
+    DxQtCorrect_Painter_StrokeCurve(g, pen, {}, 0);
+    g.end();
+    QCOMPARE(darkCount(none), 0);
+}
+
+void tst_Painting::lines()
+{
+    const QPoint pts[] = {QPoint(10, 10), QPoint(90, 10), QPoint(90, 90)};
+    QImage image = blank();
+    QPainter g;
+    beginPlain(g, image);
+    DxQtCorrect_Painter_drawLines(g, pts, 3);
+    g.end();
+    QVERIFY(dark(image, 50, 10));
+    QVERIFY(dark(image, 90, 50));
+    QVERIFY(!darkNear(image, 50, 50, 2)); // no closing segment
+
+    QImage vectorForm = blank();
+    beginPlain(g, vectorForm);
+    DxQtCorrect_Painter_drawLines(g, QVector<QPoint>{pts[0], pts[1], pts[2]});
+    g.end();
+    QCOMPARE(vectorForm, image);
+
+    QImage single = blank();
+    beginPlain(g, single);
+    DxQtCorrect_Painter_drawLines(g, pts, 1);
+    DxQtCorrect_Painter_drawLines(g, nullptr, 3);
+    g.end();
+    QCOMPARE(darkCount(single), 0);
+}
+
+void tst_Painting::polygonsAndFillRules()
+{
+    QPainter g;
+    QImage oddEven = blank();
+    beginPlain(g, oddEven);
+    g.setPen(Qt::NoPen);
+    g.setBrush(Qt::black);
+    DxQtCorrect_Painter_FillPolygon(g, kStar, 5);
+    g.end();
+    QVERIFY(!dark(oddEven, kStarCentre.x(), kStarCentre.y()));
+    QVERIFY(dark(oddEven, 60, 20)); // a point of the star
+
+    QImage floating = blank();
+    beginPlain(g, floating);
+    g.setPen(Qt::NoPen);
+    g.setBrush(Qt::black);
+    std::vector<QPointF> starF(kStar, kStar + 5);
+    DxQtCorrect_Painter_FillPolygon(g, starF.data(), 5);
+    g.end();
+    QVERIFY(!dark(floating, kStarCentre.x(), kStarCentre.y()));
+    QVERIFY(dark(floating, 60, 20));
+
+    QImage winding = blank();
+    beginPlain(g, winding);
+    g.setPen(Qt::NoPen);
+    QBrush brush(Qt::black);
+    DxQtCorrect_Painter_FillPolygon(g, brush, kStar, 5, Qt::WindingFill);
+    QCOMPARE(g.brush(), brush);
+    g.end();
+    QVERIFY(dark(winding, kStarCentre.x(), kStarCentre.y()));
+
+    QImage outline = blank();
+    beginPlain(g, outline);
+    g.setBrush(Qt::black);
+    const QPoint square[] = {QPoint(20, 20), QPoint(100, 20), QPoint(100, 100), QPoint(20, 100)};
+    DxQtCorrect_Painter_DrawPolygon(g, square, 4);
+    QCOMPARE(g.brush().style(), Qt::NoBrush);
+    g.setBrush(Qt::black);
+    const QPointF squareF[] = {QPointF(30, 30), QPointF(90, 30), QPointF(90, 90), QPointF(30, 90)};
+    DxQtCorrect_Painter_DrawPolygon(g, squareF, 4);
+    QCOMPARE(g.brush().style(), Qt::NoBrush);
+    DxQtCorrect_Painter_FillPolygon(g, square, 0); // nothing to draw
+    g.end();
+    QVERIFY(dark(outline, 20, 60));  // closed outline
+    QVERIFY(dark(outline, 60, 100));
+    QVERIFY(!dark(outline, 60, 60)); // not filled
+}
+
+void tst_Painting::ellipseFill()
+{
+    QImage image = blank();
+    QPainter g;
+    beginPlain(g, image);
+    QBrush brush(Qt::black);
+    DxQtCorrect_Painter_FillEllipse(g, brush, 10, 10, 100, 60);
+    QCOMPARE(g.brush(), brush);
+    g.end();
+    QVERIFY(dark(image, 60, 40));
+    QVERIFY(!dark(image, 12, 12)); // the rectangle's corner is outside
+}
+
+void tst_Painting::textPlacement()
+{
+    const QString family = TestFonts::latin();
+    if (family.isEmpty())
+        QSKIP("fonts-dejavu-core is not installed");
+    QFont font(family);
+    font.setPixelSize(20);
+    const auto draw = [&](Qt::Alignment align) {
+        QImage image = blank(200, 120);
+        QPainter g(&image);
+        g.setFont(font);
+        g.setPen(Qt::black);
+        DxQtCorrect_Painter_drawText(g, 100, 60, QStringLiteral("HHHH"), QTextOption(align));
+        return image;
+    };
+    const auto inkBounds = [](const QImage &image) {
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (dark(image, x, y))
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    const QRect standing = inkBounds(draw(Qt::AlignTop | Qt::AlignLeft));
+    QVERIFY(!standing.isEmpty());
+    QVERIFY2(standing.bottom() < 60, qPrintable(QStringLiteral("bottom %1").arg(standing.bottom())));
+    QVERIFY(std::abs(standing.center().x() - 100) <= 3);
+    const QRect hanging = inkBounds(draw(Qt::AlignLeft));
+    QVERIFY2(hanging.top() >= 60, qPrintable(QStringLiteral("top %1").arg(hanging.top())));
+    QVERIFY(std::abs(hanging.center().x() - 100) <= 3);
+}
+
+void tst_Painting::rotateToDirection_data()
+{
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("right") << QPoint(60, 10);
+    QTest::newRow("down") << QPoint(10, 60);
+    QTest::newRow("up left") << QPoint(-20, -30);
+    QTest::newRow("down left") << QPoint(-30, 40);
+}
+
+void tst_Painting::rotateToDirection()
+{
+    QFETCH(QPoint, to);
+    const QPoint pts[2] = {QPoint(10, 10), to};
+    QImage image = blank();
+    QPainter g(&image);
+    DxQtCorrect_UseRotateTransformDrawMode(g, pts, 2);
+    const double len = Distance(pts[0], pts[1]);
+    const QPointF reached = g.transform().map(QPointF(len, 0));
+    QVERIFY2((reached - QPointF(to)).manhattanLength() < 1e-6,
+             qPrintable(QStringLiteral("%1,%2").arg(reached.x()).arg(reached.y())));
+    QCOMPARE(g.transform().map(QPointF(0, 0)), QPointF(10, 10));
+}
+
+void tst_Painting::regionsFromRectangles()
+{
+    QRegion r;
+    DxQtCorrect_CreateRectRgn(r, 10, 20, 0, 0);
+    QCOMPARE(r.boundingRect(), QRect(0, 0, 10, 20));
+    QCOMPARE(r.rectCount(), 1);
+    DxQtCorrect_CreateElliptiQRegion(r, 100, 60, 0, 0);
+    QVERIFY(QRect(0, 0, 100, 60).contains(r.boundingRect()));
+    QVERIFY(r.boundingRect().width() >= 98 && r.boundingRect().height() >= 58);
+    QVERIFY(r.contains(QPoint(50, 30)));
+    QVERIFY(!r.contains(QPoint(2, 2)));
+}
+
+void tst_Painting::combineRegions_data()
+{
+    QTest::addColumn<long>("mode");
+    QTest::addColumn<QRegion>("expected");
+    const QRegion a(0, 0, 10, 10), b(5, 0, 10, 10);
+    QTest::newRow("intersect") << 0L << QRegion(5, 0, 5, 10);
+    QTest::newRow("subtract") << 1L << QRegion(0, 0, 5, 10);
+    QTest::newRow("unite") << 2L << QRegion(0, 0, 15, 10);
+    QTest::newRow("xor") << 3L << QRegion(0, 0, 5, 10).united(QRegion(10, 0, 5, 10));
+    QTest::newRow("4 leaves it") << 4L << a;
+    QTest::newRow("-1 leaves it") << -1L << a;
+}
+
+void tst_Painting::combineRegions()
+{
+    QFETCH(long, mode);
+    QFETCH(QRegion, expected);
+    QRegion a(0, 0, 10, 10);
+    const QRegion b(5, 0, 10, 10);
+    DxQtCorrect_CombineRgn(&a, &b, mode);
+    QCOMPARE(a, expected);
+    DxQtCorrect_CombineRgn(nullptr, &b, mode);
+    DxQtCorrect_CombineRgn(&a, nullptr, mode);
+    QCOMPARE(a, expected);
+}
+
+void tst_Painting::regionFillRules()
+{
+    QRegion winding;
+    DxQtCorrect_CreatePolygonRgn(winding, kStar, 5, 0);
+    QVERIFY(winding.contains(kStarCentre));
+    QVERIFY(winding.contains(QPoint(60, 20)));
+
+    const QRegion oddEven = DxQtCorrect_CreatePolygonRgn(kStar, 5);
+    QVERIFY(!oddEven.contains(kStarCentre));
+    QVERIFY(oddEven.contains(QPoint(60, 20)));
+
+    QList<QPoint> list(kStar, kStar + 5);
+    QRegion fromList;
+    DxQtCorrect_CreateFromPath(fromList, list);
+    QCOMPARE(fromList, winding);
+
+    QPainterPath path;
+    DxQtCorrect_Path_AddLines(path, kStar, 5);
+    QCOMPARE(DxQtCorrect_PathToRegion(path), oddEven);
+    QRegion out;
+    DxQtCorrect_PathToRegion(path, out);
+    QCOMPARE(out, oddEven);
+    QRegion viaList;
+    QList<QPoint> unused;
+    DxQtCorrect_PathToRegion(unused, path, viaList);
+    QCOMPARE(viaList, oddEven);
+    QPainterPath ignored;
+    QCOMPARE(DxQtCorrect_PathToRegion(list, ignored), winding);
+
+    QRegion empty(1, 1, 5, 5);
+    DxQtCorrect_CreatePolygonRgn(empty, nullptr, 5, 0);
+    QVERIFY(empty.isEmpty());
+    QVERIFY(DxQtCorrect_CreatePolygonRgn(kStar, 0).isEmpty());
+}
+
+void tst_Painting::fillRegionPaints()
+{
+    QImage image = blank();
+    QPainter g(&image);
+    const QRegion r = QRegion(10, 10, 40, 40).united(QRegion(70, 70, 20, 20));
+    DxQtCorrect_FillRgn(g, QBrush(Qt::black), r);
+    g.end();
+    QVERIFY(dark(image, 30, 30));
+    QVERIFY(dark(image, 80, 80));
+    QVERIFY(!dark(image, 60, 60));
+    QCOMPARE(darkCount(image), 40 * 40 + 20 * 20);
+}
+
+void tst_Painting::pathBuilders()
+{
+    const QPoint pts[] = {QPoint(0, 0), QPoint(10, 0), QPoint(10, 10), QPoint(0, 10)};
+
+    QPainterPath lines;
+    DxQtCorrect_Path_AddLines(lines, pts, 4);
+    QCOMPARE(lines.elementCount(), 4);
+    QCOMPARE(lines.elementAt(0).type, QPainterPath::MoveToElement);
+    DxQtCorrect_Path_AddLinesNoMoveTo(lines, pts, 2);
+    QCOMPARE(lines.elementCount(), 6);
+    QCOMPARE(lines.elementAt(4).type, QPainterPath::LineToElement);
+
+    QPainterPath one;
+    DxQtCorrect_AddLine(one, 1, 2, 3, 4);
+    DxQtCorrect_AddLine(one, QPoint(5, 6), QPoint(7, 8));
+    DxQtCorrect_Path_AddLine(one, 9, 10, 11, 12);
+    DxQtCorrect_Path_AddLineNoMoveTo(one, 999, 999, 13, 14);
+    QCOMPARE(subpathStarts(one), (QList<QPoint>{QPoint(1, 2), QPoint(5, 6), QPoint(9, 10)}));
+    QCOMPARE(one.currentPosition(), QPointF(13, 14));
+
+    QPainterPath poly;
+    DxQtCorrect_Path_AddPolygon(poly, pts, 4);
+    QCOMPARE(poly.elementCount(), 4); // not closed
+    QPainterPath closed;
+    const QPoint ring[] = {pts[0], pts[1], pts[2], pts[0]};
+    DxQtCorrect_Path_AddPolygon(closed, ring, 4);
+    QCOMPARE(closed.currentPosition(), QPointF(pts[0]));
+
+    QList<QPoint> outline;
+    QPainterPath polyline;
+    polyline.moveTo(-1, -1);
+    DxQtCorrect_Polyline(outline, polyline, pts, 3);
+    DxQtCorrect_Polyline(outline, polyline, &pts[3]);
+    QCOMPARE(outline, (QList<QPoint>{pts[0], pts[1], pts[2], pts[3]}));
+    QCOMPARE(polyline.elementCount(), 5);
+
+    QPainterPath ellipse;
+    const QPoint box[] = {QPoint(10, 20), QPoint(40, 30)};
+    DxQtCorrect_Path_AddEllipse(ellipse, box, 1);
+    QVERIFY(ellipse.isEmpty());
+    DxQtCorrect_Path_AddEllipse(ellipse, box, 2);
+    QCOMPARE(ellipse.boundingRect(), QRectF(10, 20, 40, 30));
+
+    QPainterPath cubic;
+    DxQtCorrect_Path_AddBezier(cubic, 0, 0, 10, 0, 20, 10, 30, 10);
+    DxQtCorrect_Path_AddBezierNoMoveto(cubic, QPoint(99, 99), QPoint(40, 10), QPoint(50, 0), QPoint(60, 0));
+    QCOMPARE(cubic.elementCount(), 7);
+    QCOMPARE(subpathStarts(cubic).size(), 1);
+    QCOMPARE(cubic.currentPosition(), QPointF(60, 0));
+}
+
+void tst_Painting::smallOperations()
+{
+    const QPoint src[] = {QPoint(1, 2), QPoint(3, 4)};
+    QPoint dst[2] = {QPoint(9, 9), QPoint(9, 9)};
+    DxQtCorrect_ToPoints(dst, src, 0);
+    QCOMPARE(dst[0], QPoint(9, 9));
+    DxQtCorrect_ToPoints(dst, src, 2);
+    QCOMPARE(dst[1], QPoint(3, 4));
+    const QPointF srcF[] = {QPointF(1.5, 2.5)};
+    QPointF dstF[1];
+    DxQtCorrect_ToPoints(dstF, srcF, 1);
+    QCOMPARE(dstF[0], QPointF(1.5, 2.5));
+
+    QRectF r(10, 20, 30, 40);
+    DxQtCorrect_QRectF_MoveTo(r, -5);
+    QCOMPARE(r, QRectF(-5, 20, 30, 40));
+}
+
+void tst_Painting::ellipseArcAngle_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("circle, on t") << 100.0 << 100.0 << 45.0 << 45.0;
+    QTest::newRow("circle, below t") << 100.0 << 100.0 << 30.0 << 30.0;
+    QTest::newRow("circle, above t") << 100.0 << 100.0 << 60.0 << 15.0;
+    QTest::newRow("second quarter, on t") << 100.0 << 100.0 << 135.0 << 135.0;
+    QTest::newRow("flat, above t") << 100.0 << 0.0 << 30.0 << 60.0;
+    QTest::newRow("upright, below t") << 0.0 << 100.0 << 30.0 << 60.0;
+    QTest::newRow("no ellipse") << 0.0 << 0.0 << 30.0 << 60.0;
+    QTest::newRow("NaN") << 100.0 << 100.0 << std::numeric_limits<double>::quiet_NaN() << 0.0;
+}
+
+void tst_Painting::ellipseArcAngle()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(double, expected);
+    QVERIFY(std::abs(DxQtCorrect_Painter_Basic_Ellipse_Arc(a, b, c) - expected) < 1e-9);
+}
+
+void tst_Painting::degreeHelpers()
+{
+    QCOMPARE(pitoangle(180), 3.14);
+    QCOMPARE(pitoangle(0), 0.0);
+    QCOMPARE(downcharheight(100, 45), 99);
+    QCOMPARE(downcharheight(100, -45), -99);
+    QCOMPARE(downcharheight(2, 90), 2511); // tan(1.57) is large, not infinite
+}
+
+void tst_Painting::quadrant_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("quadrant");
+    const struct { double angle; int quadrant; } table[] = {
+        {0, 1},    {45, 1},   {90, 2},    {91, 2},    {180, 2},  {181, 3},   {270, 3},  {271, 4},
+        {360, 4},  {360.5, 1}, {720, 4},  {-10, 4},   {-90, 3},  {-180, 3},  {-200, 2}, {-270, 2},
+        {-300, 1}, {-360, 1}, {-400, 4},  {7245, 1}, {-7245, 4},
+    };
+    for (const auto &row : table)
+        QTest::newRow(qPrintable(QString::number(row.angle))) << row.angle << row.quadrant;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 1;
+}
+
+void tst_Painting::quadrant()
+{
+    QFETCH(double, angle);
+    QFETCH(int, quadrant);
+    QCOMPARE(Quadrant(angle), quadrant);
+}
+
+void tst_Painting::startPoint_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("quadrant");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("30") << 30.0 << 100 << 50 << 1 << QPoint(65, 37);
+    QTest::newRow("0 starts one in") << 0.0 << 100 << 50 << 1 << QPoint(99, 7);
+    QTest::newRow("330 in quadrant 4") << 30.0 << 100 << 50 << 4 << QPoint(65, -37);
+    QTest::newRow("150 in quadrant 2") << 150.0 << 100 << 50 << 2 << QPoint(-65, 37);
+    QTest::newRow("210 in quadrant 3") << 210.0 << 100 << 50 << 3 << QPoint(-65, -37);
+    QTest::newRow("90 is the top") << 90.0 << 100 << 50 << 2 << QPoint(0, 50);
+    QTest::newRow("no width") << 30.0 << 0 << 50 << 1 << QPoint(0, 0);
+    QTest::newRow("no height") << 30.0 << 100 << 0 << 1 << QPoint(0, 0);
+    QTest::newRow("negative axes") << 30.0 << -100 << -50 << 1 << QPoint(0, 0);
+}
+
+void tst_Painting::startPoint()
+{
+    QFETCH(double, angle);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, quadrant);
+    QFETCH(QPoint, expected);
+    QCOMPARE(FindStartPoint(angle, a, b, quadrant), expected);
+}
+
+void tst_Painting::arcOnePiece()
+{
+    const QPainterPath path = ArctoPolygon(kArcRect, 30, 60);
+    QCOMPARE(subpathStarts(path), QList<QPoint>{QPoint(165, 13)});
+    QCOMPARE(lineCount(path), 65);
+    QCOMPARE(QPointF(path.elementAt(1)), QPointF(165, 12));
+    QCOMPARE(path.currentPosition(), QPointF(101, 0));
+    QCOMPARE(FindEllipsePoint(kArcRect, 30, 60), QPointF(101, 0));
+    // One unit along x per step, every point on whole coordinates.
+    for (int i = 2; i < path.elementCount(); ++i) {
+        const QPointF d = QPointF(path.elementAt(i)) - QPointF(path.elementAt(i - 1));
+        QCOMPARE(d.x(), -1.0);
+        QCOMPARE(path.elementAt(i).y, std::trunc(path.elementAt(i).y));
+    }
+}
+
+void tst_Painting::arcPieces_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("sweep");
+    QTest::addColumn<QList<QPoint>>("starts");
+    QTest::addColumn<QPoint>("lastPieceEnd");
+    QTest::addColumn<QPoint>("firstPieceEnd");
+    // 30 to 180: the end quadrant first (from the top), then the start piece.
+    QTest::newRow("30 to 180") << 30.0 << 150.0 << QList<QPoint>{QPoint(100, 0), QPoint(165, 13)} << QPoint(101, 0)
+                               << QPoint(1, 42);
+    // 45 round to 35: three whole quadrants, the start piece, the end piece.
+    QTest::newRow("45 sweep 350") << 45.0 << 350.0
+                                  << QList<QPoint>{QPoint(100, 100), QPoint(0, 50), QPoint(100, 0), QPoint(144, 6),
+                                                   QPoint(200, 50)}
+                                  << QPoint(159, 9) << QPoint(200, 50);
+    // Clockwise 10 round to 70: whole quadrants 2, 3, 4, then the start
+    // piece and the end piece from the top.
+    QTest::newRow("10 sweep -300") << 10.0 << -300.0
+                                   << QList<QPoint>{QPoint(0, 50), QPoint(100, 100), QPoint(200, 50), QPoint(194, 33),
+                                                    QPoint(100, 0)}
+                                   << QPoint(117, 0) << QPoint(100, 0);
+    // 45 to 345 counter-clockwise: 4 from the bottom (tested against 346,
+    // since the arc starts in quadrant 1), 3, 2, then 1.
+    QTest::newRow("45 to 345") << 45.0 << 300.0
+                               << QList<QPoint>{QPoint(100, 100), QPoint(0, 50), QPoint(100, 0), QPoint(144, 6)}
+                               << QPoint(101, 0) << QPoint(189, 72);
+    // Ends exactly at -90, classified as quadrant 3: walks 3 completely.
+    QTest::newRow("80 sweep -170") << 80.0 << -170.0 << QList<QPoint>{QPoint(100, 100), QPoint(200, 50), QPoint(108, 1)}
+                                   << QPoint(200, 50) << QPoint(0, 50);
+    // 90 with a full turn is made 359: the first piece stops short of the top.
+    QTest::newRow("90 sweep 360") << 90.0 << 360.0
+                                  << QList<QPoint>{QPoint(200, 50), QPoint(100, 100), QPoint(0, 50), QPoint(100, 0)}
+                                  << QPoint(0, 50) << QPoint(102, 0);
+}
+
+void tst_Painting::arcPieces()
+{
+    QFETCH(double, start);
+    QFETCH(double, sweep);
+    QFETCH(QList<QPoint>, starts);
+    QFETCH(QPoint, lastPieceEnd);
+    QFETCH(QPoint, firstPieceEnd);
+    const QPainterPath path = ArctoPolygon(kArcRect, start, sweep);
+    QCOMPARE(subpathStarts(path), starts);
+    QCOMPARE(path.currentPosition().toPoint(), lastPieceEnd);
+    QCOMPARE(FindEllipsePoint(kArcRect, start, sweep).toPoint(), lastPieceEnd);
+    QCOMPARE(subpathEnd(path, 0), firstPieceEnd);
+    // Every point lies on the ellipse's box (centre (100, 50), semi-axes
+    // 100 and 50), one unit along x from the last.
+    const QRect box(0, 0, 201, 101);
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const QPointF pt = path.elementAt(i);
+        QVERIFY2(box.contains(pt.toPoint()), qPrintable(QStringLiteral("%1,%2").arg(pt.x()).arg(pt.y())));
+        if (path.elementAt(i).isLineTo() && path.elementAt(i - 1).isLineTo())
+            QCOMPARE(std::abs(pt.x() - path.elementAt(i - 1).x), 1.0);
+    }
+}
+
+void tst_Painting::arcWholeEllipseWhateverTheStart()
+{
+    const QPainterPath whole = ArctoPolygon(kArcRect, 0, 400);
+    QCOMPARE(subpathStarts(whole),
+             (QList<QPoint>{QPoint(100, 100), QPoint(0, 50), QPoint(100, 0), QPoint(200, 50)}));
+    QCOMPARE(whole.currentPosition(), QPointF(101, 0));
+    for (double start : {37.0, 200.0, -123.0}) {
+        QCOMPARE(ArctoPolygon(kArcRect, start, 400), whole);
+        QCOMPARE(ArctoPolygon(kArcRect, start, -400), whole);
+    }
+    QCOMPARE(ArctoPolygon(kArcRect, 10, 1e300), whole);
+}
+
+void tst_Painting::arcDrawsTheEllipse()
+{
+    QImage image = blank(220, 120);
+    QPainter g;
+    beginPlain(g, image);
+    g.translate(10, 10);
+    QPainterPath path = ArctoPolygon(kArcRect, 0, 400);
+    DxQtCorrect_Painter_StrokePath(g, path);
+    g.end();
+    const QPoint rim[] = {QPoint(110, 10), QPoint(110, 109), QPoint(10, 60), QPoint(209, 60), QPoint(181, 24),
+                          QPoint(40, 95)};
+    for (const QPoint &pt : rim)
+        QVERIFY2(darkNear(image, pt.x(), pt.y(), 2), qPrintable(QStringLiteral("%1,%2").arg(pt.x()).arg(pt.y())));
+    QVERIFY(!darkNear(image, 110, 60, 10));
+
+    // A half turn counter-clockwise from the right end is the upper half.
+    QImage half = blank(220, 120);
+    beginPlain(g, half);
+    g.translate(10, 10);
+    QPainterPath upper = ArctoPolygon(kArcRect, 0, 180);
+    DxQtCorrect_Painter_StrokePath(g, upper);
+    g.end();
+    QVERIFY(darkNear(half, 110, 10, 2));
+    QVERIFY(darkNear(half, 40, 25, 2));
+    QVERIFY(!darkNear(half, 110, 109, 3));
+    QVERIFY(!darkNear(half, 40, 95, 3));
+}
+
+void tst_Painting::degenerateArcsAreEmpty_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("sweep");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("one unit wide") << QRect(0, 0, 1, 100) << 30.0 << 60.0;
+    QTest::newRow("one unit high") << QRect(0, 0, 100, 1) << 30.0 << 60.0;
+    QTest::newRow("empty") << QRect(10, 10, 0, 0) << 0.0 << 400.0;
+    QTest::newRow("inverted") << QRect(QPoint(50, 50), QPoint(0, 0)) << 0.0 << 90.0;
+    QTest::newRow("beyond any page") << QRect(0, 0, 2000000000, 2000000000) << 0.0 << 90.0;
+    QTest::newRow("NaN start") << kArcRect << nan << 60.0;
+    QTest::newRow("infinite sweep") << kArcRect << 30.0 << std::numeric_limits<double>::infinity();
+}
+
+void tst_Painting::degenerateArcsAreEmpty()
+{
+    QFETCH(QRect, rect);
+    QFETCH(double, start);
+    QFETCH(double, sweep);
+    QVERIFY(ArctoPolygon(rect, start, sweep).isEmpty());
+    QCOMPARE(FindEllipsePoint(rect, start, sweep), QPointF(0, 0));
+}
+
+void tst_Painting::standaloneWalks()
+{
+    QPainterPath path;
+    path.moveTo(165, 13);
+    const QPainterPath copy = QuadrantI(&path, 65, 89, 100, 50, 100, 50);
+    QCOMPARE(copy, path);
+    QCOMPARE(lineCount(path), 65);
+    QCOMPARE(path.currentPosition(), QPointF(101, 0));
+
+    QCOMPARE(QuadrantII(nullptr, -1, 180, 100, 50, 100, 50), QPainterPath());
+
+    // Each walk runs its own range when the end angle never stops it.
+    using Walk = QPainterPath (*)(QPainterPath *, double, double, int, int, int, int);
+    const struct { Walk walk; double x0; double end; int lines; QPoint last; } walks[] = {
+        {QuadrantII, 0, 90, 100, QPoint(0, 50)},      // -1 down to -100
+        {QuadrantIII, -100, 90, 100, QPoint(99, 99)}, // -100 up to -1: x = 0 passes the end
+        {QuadrantIV, 0, 90, 100, QPoint(200, 50)},    // 1 up to 100
+        {NQuadrantI, 0, 91, 101, QPoint(200, 50)},      // 0 up to 100
+        {NQuadrantIII, -1, 180, 100, QPoint(0, 50)},
+    };
+    for (const auto &w : walks) {
+        QPainterPath p;
+        p.moveTo(100, 50);
+        w.walk(&p, w.x0, w.end, 100, 50, 100, 50);
+        QCOMPARE(lineCount(p), w.lines);
+        QCOMPARE(p.currentPosition().toPoint(), w.last);
+    }
+
+    // A start far outside the ellipse begins on it instead of stepping there.
+    QPainterPath far;
+    far.moveTo(0, 0);
+    NQuadrantIV(&far, 1e9, 0, 100, 50, 100, 50);
+    QVERIFY(lineCount(far) <= 101);
+    QPainterPath nothing;
+    nothing.moveTo(0, 0);
+    NQuadrantII(&nothing, 5, 180, 100, 50, 0, 50); // no width
+    QCOMPARE(nothing.elementCount(), 1);
+
+    // Walks of different directions join nothing.
+    QPainterPath mixed;
+    FindEndPoint(&mixed, 1, 6, 65, 37, 150, 120, 100, 50, 100, 50);
+    QVERIFY(mixed.isEmpty());
+}
+
+QTEST_MAIN(tst_Painting)
+#include "tst_painting.moc"

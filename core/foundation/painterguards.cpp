@@ -1,5 +1,7 @@
 #include "foundation/painterguards.h"
 
+#include "document/dratypesetarea.h"
+
 #include <QtGui/QPainter>
 
 namespace {
@@ -26,6 +28,11 @@ CCancelTransformMatrix::CCancelTransformMatrix(QPainter *pPainter, qint64 nScrol
 {
     if (m_pPainter)
         resetToDevice(m_pPainter, nScrollX, nScrollY);
+}
+
+CCancelTransformMatrix::CCancelTransformMatrix(CDXDraTypesetArea *pRoot, QPainter *pPainter)
+    : CCancelTransformMatrix(pPainter, pRoot ? pRoot->m_nScrollX : 0, pRoot ? pRoot->m_nScrollY : 0)
+{
 }
 
 CCancelTransformMatrix::~CCancelTransformMatrix()

@@ -6,18 +6,20 @@
 // Each saves the painter state on construction and restores it exactly once:
 // early through Restore() or at the end of the scope. They own nothing.
 //
-// The guards take the view's scroll position (pixels) and, for the rotation
-// guard, the enclosing frame's rotation and its centre already converted to
-// device pixels; the document root and the typeset areas hand these over.
+// The guards undo the view's scroll position (pixels), taken from the
+// document root or given as values; the rotation guard takes the enclosing
+// frame's rotation and its centre already converted to device pixels.
 
 #include <QtCore/QPoint>
 #include <QtCore/QtGlobal>
 
+class CDXDraTypesetArea;
 class QPainter;
 
 class CCancelTransformMatrix
 {
 public:
+    CCancelTransformMatrix(CDXDraTypesetArea *pRoot, QPainter *pPainter);
     CCancelTransformMatrix(QPainter *pPainter, qint64 nScrollX, qint64 nScrollY);
     ~CCancelTransformMatrix();
     void Restore();

@@ -1,3 +1,4 @@
+#include "document/dratypesetarea.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
 #include "foundation/painterguards.h"
@@ -467,6 +468,17 @@ void tst_Geometry::cancelTransformGuard()
     QVERIFY(sameTransform(f.painter.transform(), f.outer));
     CCancelTransformMatrix none(nullptr, 1, 1); // no painter: nothing to do
     none.Restore();
+
+    // From the document root: points in its device coordinates land in the
+    // visible widget.
+    CDXDraTypesetArea root;
+    root.m_nScrollX = 30;
+    root.m_nScrollY = 1200;
+    {
+        CCancelTransformMatrix guard(&root, &f.painter);
+        QVERIFY(sameTransform(f.painter.transform(), QTransform::fromTranslate(-30, -1200)));
+    }
+    QVERIFY(sameTransform(f.painter.transform(), f.outer));
 }
 
 void tst_Geometry::rotateStateGuard_data()

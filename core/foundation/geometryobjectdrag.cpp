@@ -583,33 +583,42 @@ void CGeometryObject::ChangingRelatePos(int dx, int dy)
         root->m_pFocusDrawObject = savedFocus;
 }
 
-void CGeometryObject::GetPosRelObject(QVector<CGeometryObject*>& list)
+namespace {
+
+// Depth first over derive children, then over the partners joined to the
+// object's contain points; origin (the object asked) is never listed.
+void collectRelated(CGeometryObject* object, CGeometryObject* origin, QVector<CGeometryObject*>& list, int depth)
 {
-    FollowGuard guard;
-    if (guard.tooDeep())
+    if (depth > kMaxFollowDepth)
         return;
-    for (CGeometryObject* child : m_arrDeriveChild) {
-        if (!child || child == this || list.contains(child))
+    for (CGeometryObject* child : object->m_arrDeriveChild) {
+        if (!child || child == origin || list.contains(child))
             continue;
         list.append(child);
-        child->GetPosRelObject(list);
+        collectRelated(child, origin, list, depth + 1);
     }
-    CGeometryObject* group = GetComboParent();
-    CGeometryCombo* combo = group ? group->AsCombo() : nullptr;
-    if (!combo || combo == AsCombo())
+    CGeometryObject* group = object->GetComboParent();
+    auto* combo = group ? dynamic_cast<CGeometryCombo*>(group) : nullptr;
+    if (!combo || combo == object)
         return;
     for (CHotJoin* join : combo->m_listHotJoin) {
         CGeometryObject* partner = nullptr;
         short partnerPoint = -1;
-        if (join->IsContain(this, &partner, &partnerPoint) < 0 || !partner || partner == this
+        if (join->IsContain(object, &partner, &partnerPoint) < 0 || !partner || partner == origin
             || list.contains(partner))
             continue;
         list.append(partner);
         short confirmed = -1;
         if (partner->GetJoinActor(nullptr, partnerPoint, &confirmed, nullptr) > 0 && confirmed >= 0)
-            partner->GetPosRelObject(list);
+            collectRelated(partner, origin, list, depth + 1);
     }
-    list.removeAll(this);
+}
+
+} // namespace
+
+void CGeometryObject::GetPosRelObject(QVector<CGeometryObject*>& list)
+{
+    collectRelated(this, this, list, 0);
 }
 
 void CGeometryObject::ChangePos()

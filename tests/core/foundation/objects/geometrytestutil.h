@@ -23,6 +23,10 @@ public:
     bool IsKindOfClass(int kind) override { return kind == m_nId || m_kinds.contains(kind); }
     bool IsRotateAngleStored() override { return m_bStoredRotation; }
     bool IsCanBeRotatedInCombo() override { return m_bTurnsInGroup; }
+    bool IsInitMinSize() override { return m_bInitMinSize; }
+
+    bool PickLine(QPoint*, unsigned short*, unsigned short*) override { return m_bPicks; }
+    int GetPickPointCount() override { return m_nPickPoints; }
 
     int GetJoinContain(QPoint* out, int index, short* outIndex, QPoint* src) override
     {
@@ -59,6 +63,9 @@ public:
     QSet<int> m_kinds;
     bool m_bStoredRotation = false;
     bool m_bTurnsInGroup = false;
+    bool m_bInitMinSize = false;
+    bool m_bPicks = false;
+    int m_nPickPoints = 0;
 
 private:
     int answer(int count, bool confirm, QPoint* out, int index, short* outIndex, QPoint* src)

@@ -2,6 +2,7 @@
 #include "hvodataconfig.h"
 #include "resources/coreuiresources.h"
 #include "../formslots.h"
+#include "mathsymbols.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -386,8 +387,7 @@ void TestToolBoxTables::symbolRuns_data()
     QTest::newRow("pinyin") << 6 << 623 << 0 << 37901 << 37932 << "ToolBoxSymbolPinyin";
 }
 
-// The symbol ids must also be entries of the editor's math-symbol table;
-// that check belongs with the table once it exists.
+// The symbol ids are entries of the editor's math-symbol table too.
 void TestToolBoxTables::symbolRuns()
 {
     QFETCH(int, tab);
@@ -404,6 +404,7 @@ void TestToolBoxTables::symbolRuns()
         const ToolBoxItemStruct& item = group->items[position + id - firstId];
         QCOMPARE(item.id, id);
         QCOMPARE(item.handlerName, QStringLiteral("InsertMathSymbol"));
+        QVERIFY2(FindMathSymbol(unsigned(id)), qPrintable(QString("%1 is no math symbol").arg(id)));
         QCOMPARE(item.icon, kImages + prefix + QString::asprintf("%02d.png", id - firstId + 1));
     }
 }

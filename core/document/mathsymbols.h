@@ -1,0 +1,43 @@
+#ifndef MATHSYMBOLS_H
+#define MATHSYMBOLS_H
+
+// The math symbols of the symbol palettes: each palette id names a
+// character and the font family that holds its glyph. Several families are
+// symbol-encoded fonts whose codes are glyph positions, not Unicode; the
+// free fonts standing in for them are Unicode fonts, so each such position
+// has its Unicode character in one table here.
+//
+// This file depends on Qt only: the UI-core tests compile it to check their
+// palette ids against it.
+
+#include <QChar>
+#include <QString>
+#include <QVector>
+
+// The family of the symbols drawn from the Song font.
+extern const QString strSymbolFamilySTName;
+
+struct tagMathSymbolRef
+{
+    quint16 wID = 0;     // palette command id
+    quint16 wCode = 0;   // character code in the family's own encoding
+    QString strFamily;   // family name exactly as the editor writes it
+    QChar chUnicode;     // the character a Unicode font shows it with
+};
+
+// The 221 symbols in id order, built on first use.
+const QVector<tagMathSymbolRef>& SymbolIDRefArr();
+
+// The symbol of a palette id; null for ids outside 37000..39999 and for ids
+// the table lacks.
+const tagMathSymbolRef* FindMathSymbol(unsigned id);
+
+// The Unicode character of a code of a family: the mapped character for a
+// symbol-font position the palettes use, else the code itself.
+QChar MathSymbolUnicode(const QString& family, quint16 code);
+
+// Whether a character in a family is one of the palette symbols, written
+// either with its family's code or with its Unicode character.
+bool IsMathSymbol(const QChar& character, const QString& family);
+
+#endif // MATHSYMBOLS_H

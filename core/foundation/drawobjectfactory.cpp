@@ -3,6 +3,7 @@
 #include "foundation/drawobject.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/rawrecordobject.h"
+#include "tables/expressionobject.h"
 
 #include <QIODevice>
 
@@ -35,7 +36,8 @@ const FamilyBlock kFamilyBlocks[] = {
     {2900, 2901, DXClassFamily::Chemistry},
     {4000, 5099, DXClassFamily::Chemistry},
     {5600, 5999, DXClassFamily::Art},
-    {6000, 9000, DXClassFamily::Active},
+    {6000, 8999, DXClassFamily::Active},
+    {9000, 9002, DXClassFamily::Expression},
     {9700, 9700, DXClassFamily::Table},
     {45500, 45501, DXClassFamily::Legacy},
 };
@@ -109,6 +111,7 @@ CDrawObject* DXCreateDrawObject(int id)
         case DXClassFamily::Art: return DXCreateArtObject(id);
         case DXClassFamily::Active: return DXCreateActiveObject(id);
         case DXClassFamily::Table:
+        case DXClassFamily::Expression:
         case DXClassFamily::Legacy: return createInFamily(id, block.family);
         }
     }

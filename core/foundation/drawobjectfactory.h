@@ -18,6 +18,7 @@ enum class DXClassFamily : quint8 {
     Active,
     Legacy, // earlier ids of classes that now have other ids
     Table,
+    Expression, // fields showing a page number or the page count
 };
 
 struct DXClassIdRow;

@@ -64,6 +64,7 @@ void tst_DrawObjectFactory::familySizes_data()
     QTest::newRow("chemistry") << int(DXClassFamily::Chemistry) << 106;
     QTest::newRow("handwriting grids") << int(DXClassFamily::Art) << 2;
     QTest::newRow("simulation") << int(DXClassFamily::Active) << 44;
+    QTest::newRow("expression fields") << int(DXClassFamily::Expression) << 3;
 }
 
 void tst_DrawObjectFactory::familySizes()
@@ -120,10 +121,10 @@ void tst_DrawObjectFactory::constructorSizes()
 void tst_DrawObjectFactory::nullIds_data()
 {
     QTest::addColumn<int>("id");
-    for (int id : {INT_MIN, -100000, -1, 0, 99, 2000, 2599, 2902, 2999, 5100, 5599, 9001, 9002, 9699, 9701,
+    for (int id : {INT_MIN, -100000, -1, 0, 99, 2000, 2599, 2902, 2999, 5100, 5599, 9003, 9699, 9701,
                    45499, 45502, INT_MAX,
                    // blocks handed to a family that has no class there
-                   1000, 1999, 2600, 2699, 2899, 3000, 3999, 4000, 5099, 5999, 9000, 6999,
+                   1000, 1999, 2600, 2699, 2899, 3000, 3999, 4000, 5099, 5999, 8999, 6999,
                    // gaps inside blocks
                    117, 2629, 2737, 3007, 4011, 4801, 4905, 5007, 5602, 6004, 8009,
                    // typeset areas are made by their owners

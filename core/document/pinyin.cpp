@@ -168,6 +168,28 @@ QString HanziToPinyin(QString character, bool lookup)
     return readings.value(row);
 }
 
+QVector<tagPinyinLabelStep> PinyinLabelSteps(const QString& text, const QVector<quint16>& fontIds,
+                                             int start, int end, int prefixLength, int suffixLength,
+                                             int* newEnd, const std::function<QString(const QString&)>& reading)
+{
+    QVector<tagPinyinLabelStep> steps;
+    start = qBound(0, start, text.size());
+    end = qBound(start, end, text.size());
+    const int growth = qMax(0, prefixLength) + qMax(0, suffixLength);
+    for (int i = start; i < end; ++i) {
+        const QChar ch = text[i];
+        if ((i < fontIds.size() && (fontIds[i] & 0x8000)) || !IsHanziChar(ch))
+            continue;
+        const QString pinyin = reading ? reading(QString(ch)) : HanziToPinyin(QString(ch), true);
+        if (pinyin.isEmpty())
+            break;
+        steps.append({i + steps.size() * growth, ch, pinyin});
+    }
+    if (newEnd)
+        *newEnd = end + steps.size() * growth;
+    return steps;
+}
+
 QVector<tagPinyinPiece> PinyinFramePieces(const QString& run,
                                           const std::function<QString(const QString&)>& reading)
 {

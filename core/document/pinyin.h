@@ -88,4 +88,23 @@ struct tagPinyinPiece
 QVector<tagPinyinPiece> PinyinFramePieces(
     const QString& run, const std::function<QString(const QString&)>& reading = {});
 
+// One label the annotation sets: the character at nPos of the text as it
+// stands when the label is made (earlier labels have added their prefix and
+// suffix by then), and its reading.
+struct tagPinyinLabelStep
+{
+    int nPos = 0;
+    QChar chHanzi;
+    QString strPinyin;
+};
+
+// The labels set over text[start, end) with a prefix and a suffix of the
+// given lengths around each: characters standing for objects (font id bit
+// 15) and non-Chinese characters are passed over, and the walk stops at the
+// first character without a reading. newEnd is where the end of the
+// selection ends up.
+QVector<tagPinyinLabelStep> PinyinLabelSteps(
+    const QString& text, const QVector<quint16>& fontIds, int start, int end, int prefixLength,
+    int suffixLength, int* newEnd = nullptr, const std::function<QString(const QString&)>& reading = {});
+
 #endif // PINYIN_H

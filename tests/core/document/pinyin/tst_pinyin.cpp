@@ -110,6 +110,8 @@ private slots:
     void damagedTables();
     void framePieces_data();
     void framePieces();
+    void labelSteps_data();
+    void labelSteps();
 };
 
 void tst_Pinyin::readings_data()
@@ -372,6 +374,55 @@ void tst_Pinyin::framePieces()
     for (const tagPinyinPiece& piece : PinyinFramePieces(run))
         text += piece.IsWord() ? QString("[%1:%2]").arg(piece.chText).arg(piece.strPinyin) : QString(piece.chText);
     QCOMPARE(text, expected);
+}
+
+void tst_Pinyin::labelSteps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fontIds");   // one per character: o an object, c a character
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("prefix");
+    QTest::addColumn<int>("suffix");
+    QTest::addColumn<QString>("steps");     // "position:character:reading" ...
+    QTest::addColumn<int>("newEnd");
+
+    QTest::newRow("prefix and suffix around two labels") << "中a文" << "ccc" << 0 << 3 << 1 << 1
+                                                         << "0:中:zhōnɡ 4:文:wén" << 7;
+    QTest::newRow("no prefix or suffix") << "中文" << "cc" << 0 << 2 << 0 << 0 << "0:中:zhōnɡ 1:文:wén" << 2;
+    QTest::newRow("suffix only") << "中文" << "cc" << 0 << 2 << 0 << 2 << "0:中:zhōnɡ 3:文:wén" << 6;
+    QTest::newRow("inside a longer text") << "ab中文cd" << "cccccc" << 2 << 4 << 1 << 0 << "2:中:zhōnɡ 4:文:wén" << 6;
+    QTest::newRow("object passed over") << "中文" << "oc" << 0 << 2 << 1 << 1 << "1:文:wén" << 4;
+    QTest::newRow("stops at a character without reading") << "中們文" << "ccc" << 0 << 3 << 1 << 1 << "0:中:zhōnɡ" << 5;
+    QTest::newRow("stops at a declined choice") << "了中" << "cc" << 0 << 2 << 1 << 1 << "" << 2;
+    QTest::newRow("not Chinese") << "a〇1" << "ccc" << 0 << 3 << 1 << 1 << "" << 3;
+    QTest::newRow("selection past the text") << "中" << "c" << 0 << 9 << 0 << 1 << "0:中:zhōnɡ" << 2;
+    QTest::newRow("reversed selection is empty") << "中" << "c" << 1 << 0 << 0 << 1 << "" << 1;
+    QTest::newRow("font ids shorter than the text") << "中文" << "c" << 0 << 2 << 0 << 0 << "0:中:zhōnɡ 1:文:wén" << 2;
+}
+
+void tst_Pinyin::labelSteps()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fontIds);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, prefix);
+    QFETCH(int, suffix);
+    QFETCH(QString, steps);
+    QFETCH(int, newEnd);
+
+    QVector<quint16> ids;
+    for (const QChar kind : fontIds)
+        ids.append(kind == QLatin1Char('o') ? 0x8000 : 3);
+    SetPinyinChooser([](const QString& ch, const QStringList&) { return ch == QStringLiteral("了") ? -1 : 0; });
+
+    int end2 = -1;
+    QStringList made;
+    for (const tagPinyinLabelStep& step : PinyinLabelSteps(text, ids, start, end, prefix, suffix, &end2))
+        made << QString("%1:%2:%3").arg(step.nPos).arg(step.chHanzi).arg(step.strPinyin);
+    QCOMPARE(made.join(QLatin1Char(' ')), steps);
+    QCOMPARE(end2, newEnd);
 }
 
 QTEST_GUILESS_MAIN(tst_Pinyin)

@@ -1,5 +1,7 @@
 #include "document/dratypesetarea.h"
 
+#include "layout/typesetarea.h"
+
 #include <cmath>
 
 bool CDXDraTypesetArea::m_bShowParaMark = true;
@@ -205,7 +207,11 @@ long CDXDraTypesetArea::GetPageCount() { return 1; }
 int CDXDraTypesetArea::GetVertRulerWidth() { return m_bShowVertRuler ? 28 : 0; }
 int CDXDraTypesetArea::GetHorzRulerHeight() { return m_bShowHorzRuler ? 28 : 0; }
 
-void CDXDraTypesetArea::InsertEmbedObject(CDrawObject*) {}
+void CDXDraTypesetArea::InsertEmbedObject(CDrawObject* object)
+{
+    if (object && m_pCurTypesetArea)
+        m_pCurTypesetArea->InsertEmbedObjectAtCaret(object);
+}
 bool CDXDraTypesetArea::AdjustViewport() { return false; }
 void CDXDraTypesetArea::SetModifiedFlag(bool modified) { m_bModified = modified; }
 bool CDXDraTypesetArea::IsModified() { return m_bModified; }

@@ -1,6 +1,7 @@
 #ifndef DRATYPESETAREA_H
 #define DRATYPESETAREA_H
 
+#include "document/undohistory.h"
 #include "foundation/drawobject.h"
 
 #include <QList>
@@ -18,6 +19,7 @@ class CContentDescr;
 class CGeometryObject;
 class CGeometryCombo;
 class CTable;
+class CMacroBase;
 struct tagHyperLink;
 struct tagEmbedHyperLinkMedia;
 
@@ -112,6 +114,14 @@ public:
     virtual void SetModifiedFlag(bool modified);
     virtual bool IsModified();
     virtual void SetStatusText();
+
+    // --- undo history (undohistory.cpp) ------------------------------------
+    // Takes the record; refused (and deleted) while a replay runs.
+    bool AddUndoMacro(CMacroBase* macro);
+    void OnUndo();
+    void OnRedo();
+    bool IsUndoReplaying() const;
+    CUndoHistory m_undoHistory;
 
     // --- page and view state -----------------------------------------------
     qint32 m_nPageLeftGap = 0;

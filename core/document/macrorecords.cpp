@@ -1,0 +1,219 @@
+// Undo records of text and object edits.
+
+#include "document/macrorecords.h"
+
+#include "document/dratypesetarea.h"
+#include "layout/linetypesetarea.h"
+
+#include <algorithm>
+
+namespace {
+
+CDXDraTypesetArea *RootOf(CDXTypesetArea *pArea)
+{
+    return pArea ? pArea->GetRoot() : nullptr;
+}
+
+// Puts a selection image back at the area's caret.
+void InsertImage(CDXTypesetArea *pArea, QBuffer &buffer)
+{
+    if (!pArea || !buffer.isOpen())
+        return;
+    buffer.seek(0);
+    CDXLineTypesetArea scratch(pArea);
+    scratch.m_bFragment = true;
+    scratch.Read(&buffer);
+    pArea->InsertArea(&scratch, false);
+}
+
+// Removes the area's range [pos, end) (either order) as a selection.
+bool DeleteRange(CDXTypesetArea *pArea, qint64 nPos, qint64 nEnd)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    if (!pRoot)
+        return false;
+    pArea->m_nCaretPos = nPos;
+    pRoot->m_nBlockStart = nEnd;
+    pArea->DeleteSelection();
+    return true;
+}
+
+} // namespace
+
+// --- one character -------------------------------------------------------------
+
+CMacroChar::CMacroChar(QChar ch, CDXTypesetArea *pArea, int nPos, short nKind, bool bStepStart,
+                       int nFontID)
+    : CMacroBase(pArea, nPos, nKind, bStepStart), m_ch(ch)
+{
+    if (nFontID >= 0)
+        m_wFontID = quint16(nFontID);
+    else if (pArea)
+        m_wFontID = pArea->GetCharFontID(nPos);
+}
+
+void CMacroChar::Undo()
+{
+    if (!m_pTypesetArea)
+        return;
+    if (CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea))
+        pRoot->m_pFocusDrawObject = nullptr;
+    m_pTypesetArea->DeleteChar(false);
+    m_pTypesetArea->RelayoutAtCaret();
+}
+
+void CMacroChar::Redo()
+{
+    if (!m_pTypesetArea)
+        return;
+    if (CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea))
+        pRoot->m_pFocusDrawObject = nullptr;
+    m_pTypesetArea->InsertCharAtCaret(m_ch, m_wFontID);
+    m_pTypesetArea->RelayoutAtCaret();
+}
+
+// --- a range --------------------------------------------------------------------
+
+CMacroSelection::CMacroSelection(CDXTypesetArea *pArea, int nFrom, int nTo, short nKind,
+                                 bool bStepStart)
+    : CMacroBase(pArea, nFrom, nKind, bStepStart), m_nEndPos(nTo)
+{
+    m_buffer.open(QIODevice::ReadWrite);
+    if (pArea)
+        pArea->WriteSelection(&m_buffer, nFrom, nTo, true);
+}
+
+void CMacroSelection::Undo()
+{
+    if (DeleteRange(m_pTypesetArea, m_nCaretPos, m_nEndPos))
+        m_pTypesetArea->RelayoutAtCaret();
+}
+
+void CMacroSelection::Redo()
+{
+    if (!m_pTypesetArea)
+        return;
+    m_pTypesetArea->m_nCaretPos = std::min<qint64>(m_nCaretPos, m_nEndPos);
+    InsertImage(m_pTypesetArea, m_buffer);
+    m_pTypesetArea->m_nCaretPos =
+            std::clamp<qint64>(m_nCaretPos, 0, std::max(0L, m_pTypesetArea->GetTextLength() - 1));
+}
+
+// --- a format change of a range ------------------------------------------------------
+
+CMacroModifySelection::CMacroModifySelection(CDXTypesetArea *pArea, int nPos, int nTo, bool bStepStart)
+    : CMacroModifyBase(pArea, nPos, 2, bStepStart), m_pOldMem(new QBuffer), m_pNewMem(new QBuffer),
+      m_nEndPos(nTo)
+{
+}
+
+CMacroModifySelection::~CMacroModifySelection()
+{
+    delete m_pOldMem;
+    delete m_pNewMem;
+}
+
+void CMacroModifySelection::CopyOldMem()
+{
+    if (m_pTypesetArea)
+        m_pTypesetArea->WriteSelection(m_pOldMem, -1, -1, false);
+}
+
+void CMacroModifySelection::CopyNewMem()
+{
+    if (m_pTypesetArea)
+        m_pTypesetArea->WriteSelection(m_pNewMem, -1, -1, false);
+}
+
+void CMacroModifySelection::Undo()
+{
+    if (!DeleteRange(m_pTypesetArea, m_nCaretPos, m_nEndPos))
+        return;
+    InsertImage(m_pTypesetArea, *m_pOldMem);
+    std::swap(m_pOldMem, m_pNewMem);
+}
+
+// --- an object -------------------------------------------------------------------------
+
+CMacroDrawObject::CMacroDrawObject(CDXTypesetArea *pArea, short nKind, CDrawObject *pObject,
+                                   bool bStepStart)
+    : CMacroBase(pArea, pArea ? int(pArea->m_nCaretPos) : -1, nKind, bStepStart),
+      m_pDrawObject(pObject), m_bOwnObject(nKind == 1)
+{
+    // An object in this area's text is found again by its character; put
+    // back, it returns to the same place.
+    if (pArea && pObject && CDXAreaPath::Locate(pArea, pObject, m_nObjectList, m_nObjectIndex)
+        && m_nObjectList < 0)
+        m_nCaretPos = m_nObjectIndex;
+}
+
+CMacroDrawObject::~CMacroDrawObject()
+{
+    if (m_bOwnObject)
+        delete m_pDrawObject;
+}
+
+bool CMacroDrawObject::ResolveTarget()
+{
+    if (!CMacroBase::ResolveTarget())
+        return false;
+    if (m_bOwnObject)
+        return m_pDrawObject != nullptr;
+    // In the document: the object at the stored place, which replays of
+    // other records may have re-created.
+    CDrawObject *pNow = CDXAreaPath::ObjectAt(m_pTypesetArea, m_nObjectList, m_nObjectIndex);
+    if (!pNow)
+        return false;
+    m_pDrawObject = pNow;
+    return true;
+}
+
+void CMacroDrawObject::GotoPosition()
+{
+    CMacroBase::GotoPosition();
+}
+
+void CMacroDrawObject::Undo()
+{
+    // Take the object out of the document.
+    CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea);
+    if (!pRoot || !m_pDrawObject)
+        return;
+    pRoot->m_pFocusDrawObject = m_pDrawObject;
+    CDXTypesetArea *pParent = m_pDrawObject->GetParentTypesetArea();
+    if (!pParent)
+        pParent = m_pTypesetArea;
+    pRoot->m_pCurTypesetArea = pParent;
+    pParent->Char(QChar(0), 14);
+    pRoot->m_pFocusDrawObject = nullptr;
+    m_bOwnObject = !m_bOwnObject;
+    pRoot->m_bRedraw = true;
+}
+
+void CMacroDrawObject::Redo()
+{
+    // Put the object back where it was.
+    CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea);
+    if (!pRoot || !m_pDrawObject)
+        return;
+    m_pDrawObject->m_pParent = m_pTypesetArea;
+    m_pDrawObject->AddRedoObject();
+    m_bOwnObject = !m_bOwnObject;
+    pRoot->m_bRedraw = true;
+}
+
+// --- the typing font -----------------------------------------------------------------
+
+CMacroChangeFont::CMacroChangeFont(CDXTypesetArea *pArea, unsigned short wRestoreID,
+                                   unsigned short wOtherID)
+    : CMacroModifyBase(pArea, pArea ? int(pArea->m_nCaretPos) : -1, 2, false),
+      m_nFontID(wRestoreID), m_nOtherFontID(wOtherID)
+{
+}
+
+void CMacroChangeFont::Undo()
+{
+    if (CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea))
+        pRoot->m_wCaretFontID = m_nFontID;
+    std::swap(m_nFontID, m_nOtherFontID);
+}

@@ -1,0 +1,148 @@
+// The undo history and the root's undo commands.
+
+#include "document/undohistory.h"
+
+#include "document/dratypesetarea.h"
+#include "document/macrobase.h"
+
+CUndoHistory::~CUndoHistory()
+{
+    Clear();
+}
+
+void CUndoHistory::Clear()
+{
+    // Records are deleted while recording is allowed, so that a record that
+    // owns removed objects frees them.
+    const bool bOld = m_bDisableUndo;
+    m_bDisableUndo = false;
+    while (!m_listUndoMacro.isEmpty())
+        delete m_listUndoMacro.takeLast();
+    m_nRedoIndex = -1;
+    m_bDisableUndo = bOld;
+}
+
+bool CUndoHistory::Add(CMacroBase *pMacro, bool *pCleared)
+{
+    if (pCleared)
+        *pCleared = false;
+    if (!pMacro)
+        return false;
+    if (m_bDisableUndo) {
+        pMacro->AddFail();
+        delete pMacro;
+        return false;
+    }
+    if (dynamic_cast<CMacroEmpty *>(pMacro)) {
+        delete pMacro;
+        Clear();
+        if (pCleared)
+            *pCleared = true;
+        return true;
+    }
+    if (m_nRedoIndex >= 0 && m_nRedoIndex < m_listUndoMacro.size()) {
+        while (m_listUndoMacro.size() > m_nRedoIndex)
+            delete m_listUndoMacro.takeLast();
+    }
+    m_listUndoMacro.append(pMacro);
+    if (m_listUndoMacro.size() > kMaxRecords)
+        delete m_listUndoMacro.takeFirst();
+    m_nRedoIndex = -1;
+    pMacro->AddSucceed();
+    return true;
+}
+
+bool CUndoHistory::CanUndo() const
+{
+    return m_nRedoIndex != 0 && !(m_nRedoIndex == -1 && m_listUndoMacro.isEmpty());
+}
+
+bool CUndoHistory::CanRedo() const
+{
+    return m_nRedoIndex >= 0;
+}
+
+bool CUndoHistory::Replay(CMacroBase *pMacro, bool bUndo)
+{
+    m_bDisableUndo = true;
+    const bool bFound = pMacro->ResolveTarget();
+    if (bFound) {
+        pMacro->GotoPosition();
+        const bool bRemoved = pMacro->m_nMacroType == 1;
+        if (bUndo == bRemoved)
+            pMacro->Redo();
+        else
+            pMacro->Undo();
+    }
+    m_bDisableUndo = false;
+    return bFound;
+}
+
+bool CUndoHistory::Undo()
+{
+    int i = m_nRedoIndex < 0 ? m_listUndoMacro.size() : m_nRedoIndex;
+    if (i <= 0)
+        return false;
+    for (;;) {
+        --i;
+        m_nRedoIndex = i;
+        CMacroBase *pMacro = m_listUndoMacro.at(i);
+        if (!Replay(pMacro, true)) {
+            Clear();
+            return true;
+        }
+        if (pMacro->m_bStepStart || i == 0)
+            break;
+    }
+    return true;
+}
+
+bool CUndoHistory::Redo()
+{
+    int i = m_nRedoIndex;
+    if (i < 0 || i >= m_listUndoMacro.size())
+        return false;
+    for (;;) {
+        if (!Replay(m_listUndoMacro.at(i), false)) {
+            Clear();
+            return true;
+        }
+        m_nRedoIndex = i + 1;
+        if (m_nRedoIndex >= m_listUndoMacro.size()) {
+            m_nRedoIndex = -1;
+            break;
+        }
+        if (m_listUndoMacro.at(m_nRedoIndex)->m_bStepStart)
+            break;
+        ++i;
+    }
+    return true;
+}
+
+// --- the root's side ------------------------------------------------------------
+
+bool CDXDraTypesetArea::AddUndoMacro(CMacroBase *pMacro)
+{
+    bool bCleared = false;
+    const bool bTaken = m_undoHistory.Add(pMacro, &bCleared);
+    if (bTaken && !bCleared)
+        SetModifiedFlag(true);
+    return bTaken;
+}
+
+void CDXDraTypesetArea::OnUndo()
+{
+    if (m_undoHistory.Undo())
+        m_bRedraw = true;
+}
+
+void CDXDraTypesetArea::OnRedo()
+{
+    if (m_undoHistory.Redo())
+        m_bRedraw = true;
+}
+
+bool CDXDraTypesetArea::IsUndoReplaying() const
+{
+    return m_undoHistory.IsReplaying();
+}

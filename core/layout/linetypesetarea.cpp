@@ -1,0 +1,380 @@
+// The line table of multi-line areas and its record.
+
+#include "layout/linetypesetarea.h"
+
+#include "document/dratypesetarea.h"
+#include "foundation/filetag.h"
+#include "layout/objectlinks.h"
+#include "layout/typesetroot.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr qint32 kDefaultLineY = 150;
+constexpr qint32 kInitLineHeight = 423;
+constexpr qint32 kInitAreaHeight = 723;
+
+template <typename T>
+T valueAt(const QVector<T> &v, long i)
+{
+    return i >= 0 && i < v.size() ? v.at(int(i)) : T(0);
+}
+
+template <typename T>
+void setAt(QVector<T> &v, long i, long value)
+{
+    if (i >= 0 && i < v.size())
+        v[int(i)] = T(value);
+}
+
+} // namespace
+
+CDXLineTypesetArea::CDXLineTypesetArea(CDrawObject *pOwner)
+    : CDXTypesetArea(pOwner)
+{
+}
+
+CDXLineTypesetArea::~CDXLineTypesetArea() = default;
+
+bool CDXLineTypesetArea::Init(int nSize)
+{
+    CDXTypesetArea::Init(nSize);
+    m_arrdwEndCharOfLine = {1};
+    m_arrdwLineYPos = {kDefaultLineY};
+    m_arrdwLineHeight = {kInitLineHeight};
+    m_arrdwLineAscent = {kInitLineHeight};
+    m_nHeight = kInitAreaHeight;
+    return true;
+}
+
+void CDXLineTypesetArea::Assign(CDrawObject *pSrc)
+{
+    CDXTypesetArea::Assign(pSrc);
+    auto *pArea = dynamic_cast<CDXLineTypesetArea *>(pSrc);
+    if (!pArea)
+        return;
+    m_arrdwEndCharOfLine = pArea->m_arrdwEndCharOfLine;
+    m_arrdwLineYPos = pArea->m_arrdwLineYPos;
+    m_arrdwLineHeight = pArea->m_arrdwLineHeight;
+    m_arrdwLineAscent = pArea->m_arrdwLineAscent;
+    CheckContent(true);
+}
+
+void CDXLineTypesetArea::ResetContent()
+{
+    CDXTypesetArea::ResetContent();
+    const long nCount = GetLineCount();
+    if (nCount > 1)
+        RemoveLine(0, nCount - 1);
+    if (GetLineCount() == 0) {
+        m_arrdwEndCharOfLine = {1};
+        m_arrdwLineYPos = {kDefaultLineY};
+        m_arrdwLineHeight = {kInitLineHeight};
+        m_arrdwLineAscent = {kInitLineHeight};
+    }
+    SetLineEnd(0, 1);
+}
+
+long CDXLineTypesetArea::GetLineStart(long nLine)
+{
+    return nLine <= 0 ? 0 : valueAt(m_arrdwEndCharOfLine, nLine - 1);
+}
+
+long CDXLineTypesetArea::GetLineEnd(long nLine)
+{
+    return valueAt(m_arrdwEndCharOfLine, nLine);
+}
+
+long CDXLineTypesetArea::GetLineYPos(long nLine)
+{
+    const int n = m_arrdwLineYPos.size();
+    if (n == 0)
+        return 0;
+    if (nLine >= n)
+        return long(m_arrdwLineYPos.last()) + valueAt(m_arrdwLineHeight, n - 1);
+    return valueAt(m_arrdwLineYPos, nLine);
+}
+
+long CDXLineTypesetArea::GetLineHeight(long nLine) { return valueAt(m_arrdwLineHeight, nLine); }
+long CDXLineTypesetArea::GetLineAscent(long nLine) { return valueAt(m_arrdwLineAscent, nLine); }
+void CDXLineTypesetArea::SetLineEnd(long nLine, long v) { setAt(m_arrdwEndCharOfLine, nLine, v); }
+void CDXLineTypesetArea::SetLineYPos(long nLine, long v) { setAt(m_arrdwLineYPos, nLine, v); }
+void CDXLineTypesetArea::SetLineHeight(long nLine, long v) { setAt(m_arrdwLineHeight, nLine, v); }
+void CDXLineTypesetArea::SetLineAscent(long nLine, long v) { setAt(m_arrdwLineAscent, nLine, v); }
+
+bool CDXLineTypesetArea::IsHardEOL(long nLine)
+{
+    const long i = GetLineEnd(nLine) - 1;
+    if (i < 0 || i >= m_strText.size())
+        return true;
+    return m_strText.at(int(i)).unicode() == 13;
+}
+
+long CDXLineTypesetArea::GetLineNo(unsigned long nPos)
+{
+    const long nCount = GetLineCount();
+    if (nCount < 2)
+        return 0;
+    // Ends increase, so the first line ending past pos is found by bisection.
+    const auto first = m_arrdwEndCharOfLine.constBegin();
+    const auto last = first + (nCount - 1);
+    const auto it = std::upper_bound(first, last, qint64(nPos),
+                                     [](qint64 v, qint32 end) { return v < end; });
+    return long(it - first);
+}
+
+bool CDXLineTypesetArea::GetLinePos(long nLine, long &nStart, long &nEnd)
+{
+    nStart = GetLineStart(nLine);
+    nEnd = std::max(nStart, GetLineEnd(nLine));
+    auto charAt = [&](long i) { return i >= 0 && i < m_strText.size() ? m_strText.at(int(i)).unicode() : 0; };
+    if (nEnd > nStart) {
+        if (charAt(nEnd - 1) == 12)
+            --nEnd;
+        if (nEnd > nStart && charAt(nEnd - 1) == 13) {
+            --nEnd;
+            return true;
+        }
+    }
+    return false;
+}
+
+QRect CDXLineTypesetArea::GetLineRect(long nLine)
+{
+    const QRect rc = GetRect();
+    const int nTop = rc.top() + int(GetLineYPos(nLine));
+    return QRect(QPoint(rc.left(), nTop), QPoint(rc.right(), nTop + int(GetLineHeight(nLine))));
+}
+
+void CDXLineTypesetArea::InsertLine(long nIndex, long nEnd, long nHeight, long nAscent)
+{
+    nIndex = std::clamp<long>(nIndex, 0, GetLineCount());
+    m_arrdwEndCharOfLine.insert(int(nIndex), qint32(nEnd));
+    m_arrdwLineHeight.insert(int(std::min<long>(nIndex, m_arrdwLineHeight.size())), qint32(nHeight));
+    m_arrdwLineAscent.insert(int(std::min<long>(nIndex, m_arrdwLineAscent.size())), qint32(nAscent));
+    if (nIndex < m_arrdwLineYPos.size()) {
+        m_arrdwLineYPos.insert(int(nIndex), m_arrdwLineYPos.at(int(nIndex)));
+        int nAbove = 0, nBelow = 0;
+        GetLineInterval(nIndex, &nAbove, nullptr, &nBelow);
+        const qint32 nShift = qint32(nHeight + nAbove + nBelow);
+        for (int i = int(nIndex) + 1; i < m_arrdwLineYPos.size(); ++i)
+            m_arrdwLineYPos[i] += nShift;
+        AdjustObjLine(nIndex + 1, 1);
+    } else {
+        int nAbove = 0, nAfterPrev = 0;
+        GetLineInterval(nIndex, &nAbove, &nAfterPrev, nullptr);
+        const long y = nIndex == 0 ? kDefaultLineY
+                                   : GetLineYPos(nIndex - 1) + GetLineHeight(nIndex - 1) + nAfterPrev + nAbove;
+        m_arrdwLineYPos.append(qint32(y));
+    }
+}
+
+bool CDXLineTypesetArea::RemoveLine(long nFirst, long nCount)
+{
+    const long nLines = GetLineCount();
+    if (nCount <= 0 || nFirst < 0 || nFirst >= nLines)
+        return false;
+    nCount = std::min(nCount, nLines - nFirst);
+    const long nSpan = nFirst + nCount < m_arrdwLineYPos.size()
+            ? GetLineYPos(nFirst + nCount) - GetLineYPos(nFirst) : 0;
+    auto cut = [&](QVector<qint32> &v) {
+        if (nFirst < v.size())
+            v.remove(int(nFirst), int(std::min<long>(nCount, v.size() - nFirst)));
+    };
+    cut(m_arrdwEndCharOfLine);
+    cut(m_arrdwLineYPos);
+    cut(m_arrdwLineHeight);
+    cut(m_arrdwLineAscent);
+    for (int i = int(nFirst); i < m_arrdwLineYPos.size(); ++i)
+        m_arrdwLineYPos[i] -= qint32(nSpan);
+    AdjustObjLine(nFirst + 1, -nCount);
+    return true;
+}
+
+long CDXLineTypesetArea::GetLineInterval(long nLine, int *pAbove, int *pAfterPrev, int *pBelow)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    auto formatOf = [&](long line) -> CParaDescr * {
+        if (!pRoot)
+            return nullptr;
+        const long nRun = GetParaNo(int(GetLineEnd(line) - 1));
+        return pRoot->GetParaDescr(int(GetParaRunDsr(nRun)));
+    };
+    auto isTableLine = [&](long line) {
+        return line >= 0 && line < GetLineCount() && DXIsTableRow(GetDrawObject(GetLineStart(line)));
+    };
+    int s = 0, nBefore = 0, nAfter = 0;
+    DXParaSpacing(formatOf(nLine), s, nBefore, nAfter);
+    int nAbove = 0, nAfterPrev = 0;
+    if (nLine == 0) {
+        nAbove = s / 2 + nBefore;
+    } else if (IsHardEOL(nLine - 1)) {
+        nAbove = s / 2 + nBefore;
+        int sp = 0, nBeforePrev = 0, nAfterOfPrev = 0;
+        DXParaSpacing(formatOf(nLine - 1), sp, nBeforePrev, nAfterOfPrev);
+        nAfterPrev = sp / 2 + nAfterOfPrev;
+    } else {
+        nAbove = s / 2;
+        nAfterPrev = s / 2;
+    }
+    const bool bTable = isTableLine(nLine);
+    int nBelow = bTable && isTableLine(nLine + 1) ? 0 : s / 2;
+    if (IsHardEOL(nLine))
+        nBelow += nAfter;
+    if (bTable && isTableLine(nLine - 1))
+        nAbove = nAfterPrev = 0;
+    if (pAbove)
+        *pAbove = nAbove;
+    if (pAfterPrev)
+        *pAfterPrev = nAfterPrev;
+    if (pBelow)
+        *pBelow = nBelow;
+    return nAbove + nBelow;
+}
+
+void CDXLineTypesetArea::ChangeBehindCaretLine(int n, int nPos)
+{
+    if (nPos < 0)
+        nPos = int(m_nCaretPos);
+    long i = GetLineNo(unsigned(std::max(0, nPos)));
+    while (i < GetLineCount()) {
+        SetLineEnd(i, GetLineEnd(i) + n);
+        if (GetLineStart(i) < GetLineEnd(i))
+            ++i;
+        else if (!RemoveLine(i, 1))
+            break;
+    }
+}
+
+void CDXLineTypesetArea::GetPageLineRange(long, long &nFirst, long &nLast)
+{
+    nFirst = 0;
+    nLast = GetLineCount() - 1;
+}
+
+bool CDXLineTypesetArea::IsDefaultLineTable()
+{
+    return GetLineCount() == 1 && m_arrdwEndCharOfLine.at(0) == 1 && m_arrdwLineYPos.value(0) == kDefaultLineY
+            && m_arrdwLineHeight.value(0) == CalcLineHeight(0)
+            && m_arrdwLineAscent.value(0) == m_arrdwLineHeight.value(0);
+}
+
+void CDXLineTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
+{
+    CDXTypesetArea::OnSaveDeriveProperty(pDevice);
+    if (IsDefaultLineTable())
+        return;
+    const int nCount = int(GetLineCount());
+    DxWrite<quint16>(pDevice, DX_TAG_LINETABLE);
+    DxWrite<quint32>(pDevice, quint32(16 * nCount));
+    for (int i = 0; i < nCount; ++i) {
+        long nEnd = m_arrdwEndCharOfLine.at(i);
+        if (g_bNlfFileFlag)
+            nEnd = DxGbkByteLength(m_strText, nEnd);
+        DxWrite<qint32>(pDevice, qint32(nEnd));
+        DxWrite<qint32>(pDevice, m_arrdwLineYPos.value(i));
+        DxWrite<qint32>(pDevice, m_arrdwLineHeight.value(i));
+        DxWrite<qint32>(pDevice, m_arrdwLineAscent.value(i));
+    }
+}
+
+bool CDXLineTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
+{
+    if (nTag != DX_TAG_LINETABLE)
+        return CDXTypesetArea::OnLoadDeriveProperty(pDevice, nTag, nLength);
+    // Only as many lines as the device still holds.
+    const qint64 nAvail = std::max<qint64>(0, pDevice->bytesAvailable());
+    const qint64 nCount = std::min<qint64>(nLength / 16, nAvail / 16);
+    for (qint64 i = 0; i < nCount; ++i) {
+        qint32 v[4] = {0, 0, 0, 0};
+        for (qint32 &x : v)
+            if (!DxRead(pDevice, x))
+                return true;
+        m_arrdwEndCharOfLine.append(v[0]);
+        m_arrdwLineYPos.append(v[1]);
+        m_arrdwLineHeight.append(v[2]);
+        m_arrdwLineAscent.append(v[3]);
+    }
+    return true;
+}
+
+bool CDXLineTypesetArea::OnReloadDeriveProperty()
+{
+    // Stored ends are byte positions of the GBK text; the font ids as read
+    // line up with those bytes one to one (a filler follows a double byte).
+    // The walk stops at the first byte count at or past a stored end, so an
+    // end inside a double-byte character cannot run it off the text.
+    const QVector<quint16> &v = m_arrwLoadedFontDsr;
+    long c = 0;
+    long b = 0;
+    int k = 0;
+    bool bRanOut = false;
+    for (int nLine = 0; nLine < m_arrdwEndCharOfLine.size() && !bRanOut; ++nLine) {
+        const long nStored = m_arrdwEndCharOfLine.at(nLine);
+        while (k < v.size() && b < nStored) {
+            const bool bDouble = k + 1 < v.size() && v.at(k + 1) == DX_FONT_FILLER;
+            b += bDouble ? 2 : 1;
+            k += bDouble ? 2 : 1;
+            ++c;
+        }
+        bRanOut = b < nStored;
+        std::printf("%p,%d [m_arrdwEndCharOfLine]tmpEndValue =%ld,preEnd2Value=%ld,"
+                    "charEndCount=%ld,currline=%d\n",
+                    static_cast<void *>(this), bRanOut ? 2 : 1, nStored, c, b, nLine);
+        m_arrdwEndCharOfLine[nLine] = qint32(c);
+    }
+    return true;
+}
+
+void CDXLineTypesetArea::OnAfterLoadDeriveProperty()
+{
+    CDXTypesetArea::OnAfterLoadDeriveProperty();
+    if (m_arrdwEndCharOfLine.isEmpty())
+        m_arrdwEndCharOfLine.append(qint32(m_strText.size()));
+    if (m_arrdwLineYPos.isEmpty())
+        m_arrdwLineYPos.append(kDefaultLineY);
+    if (m_arrdwLineHeight.isEmpty())
+        m_arrdwLineHeight.append(qint32(CalcLineHeight(0)));
+    if (m_arrdwLineAscent.isEmpty())
+        m_arrdwLineAscent.append(qint32(CalcLineHeight(0)));
+}
+
+bool CDXLineTypesetArea::CheckContent(bool bRepair)
+{
+    bool bOk = CDXTypesetArea::CheckContent(bRepair);
+    const int nLen = m_strText.size();
+    const int nCount = m_arrdwEndCharOfLine.size();
+    bool bTable = nCount > 0 && m_arrdwLineYPos.size() == nCount && m_arrdwLineHeight.size() == nCount
+            && m_arrdwLineAscent.size() == nCount;
+    for (int i = 0; bTable && i < nCount; ++i) {
+        const qint32 nPrev = i == 0 ? 0 : m_arrdwEndCharOfLine.at(i - 1);
+        if (m_arrdwEndCharOfLine.at(i) <= nPrev || m_arrdwEndCharOfLine.at(i) > nLen)
+            bTable = false;
+    }
+    if (bTable && m_arrdwEndCharOfLine.last() != nLen)
+        bTable = false;
+    // Vertical values read from data stay where sums cannot overflow.
+    constexpr qint32 kLimit = 1 << 28;
+    for (QVector<qint32> *v : {&m_arrdwLineYPos, &m_arrdwLineHeight, &m_arrdwLineAscent})
+        for (qint32 &x : *v)
+            if (x < -kLimit || x > kLimit) {
+                x = std::clamp(x, -kLimit, kLimit);
+                bOk = false;
+            }
+    if (!bTable) {
+        bOk = false;
+        if (bRepair) {
+            // One line over the whole text keeps every index in range; the
+            // root lays the area out again after loading.
+            const qint32 y = m_arrdwLineYPos.isEmpty() ? kDefaultLineY : m_arrdwLineYPos.first();
+            m_arrdwEndCharOfLine = {qint32(nLen)};
+            m_arrdwLineYPos = {y};
+            const qint32 h = qint32(CalcLineHeight(0));
+            m_arrdwLineHeight = {h};
+            m_arrdwLineAscent = {h};
+        }
+    }
+    return bOk;
+}

@@ -1,0 +1,61 @@
+#ifndef LINETYPESETAREA_H
+#define LINETYPESETAREA_H
+
+// Second layer of the area chain: the table of lines that line breaking
+// fills in (end character, y, height and base-line offset of each line),
+// stored in record 1021.
+
+#include "layout/typesetarea.h"
+
+enum : quint16 { DX_TAG_LINETABLE = 1021 };
+
+class CDXLineTypesetArea : public CDXTypesetArea
+{
+public:
+    explicit CDXLineTypesetArea(CDrawObject *pOwner);
+    ~CDXLineTypesetArea() override;
+
+    QVector<qint32> m_arrdwEndCharOfLine;
+    QVector<qint32> m_arrdwLineYPos;
+    QVector<qint32> m_arrdwLineHeight;
+    QVector<qint32> m_arrdwLineAscent;
+
+    int GetClass() override { return 9802; }
+    bool Init(int nSize) override;
+    void Assign(CDrawObject *pSrc) override;
+    void ResetContent() override;
+
+    long GetLineCount() override { return m_arrdwEndCharOfLine.size(); }
+    long GetLineStart(long nLine) override;
+    long GetLineEnd(long nLine) override;
+    long GetLineYPos(long nLine) override;
+    long GetLineHeight(long nLine) override;
+    long GetLineAscent(long nLine) override;
+    void SetLineEnd(long nLine, long nValue) override;
+    void SetLineYPos(long nLine, long nValue) override;
+    void SetLineHeight(long nLine, long nValue) override;
+    void SetLineAscent(long nLine, long nValue) override;
+    bool IsHardEOL(long nLine) override;
+    long GetLineNo(unsigned long nPos) override;
+    bool GetLinePos(long nLine, long &nStart, long &nEnd) override;
+    QRect GetLineRect(long nLine) override;
+    void InsertLine(long nIndex, long nEnd, long nHeight, long nAscent) override;
+    bool RemoveLine(long nFirst, long nCount) override;
+    long GetLineInterval(long nLine, int *pAbove, int *pAfterPrev, int *pBelow) override;
+    void ChangeBehindCaretLine(int n, int nPos) override;
+    virtual void GetPageLineRange(long nPage, long &nFirst, long &nLast);
+
+    void OnSaveDeriveProperty(QIODevice *pDevice) override;
+    bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
+    bool OnReloadDeriveProperty() override;
+    void OnAfterLoadDeriveProperty() override;
+    bool CheckContent(bool bRepair) override;
+
+    // True when the table is the one a fresh area starts with (no record).
+    bool IsDefaultLineTable();
+};
+
+// Bytes of the first nChars characters of text in the GBK file form.
+long DxGbkByteLength(const QString &text, long nChars);
+
+#endif // LINETYPESETAREA_H

@@ -1,0 +1,32 @@
+#ifndef OBJECTLINKS_H
+#define OBJECTLINKS_H
+
+// What the text engine needs to know of object families it does not own:
+// creating list objects by class id, derive links between the objects of one
+// list, groups, and the frame classes whose areas behave differently.
+
+#include <QtCore/QVector>
+
+class CDrawObject;
+class CDXDraTypesetArea;
+
+// Creates an object of a list record: the object factory, and the engine's
+// own areas (which the factory does not create) for areas embedded in text.
+CDrawObject *DXCreateListObject(int nClass);
+
+// The derive children of an object (empty for objects without them).
+QVector<CDrawObject *> DXDeriveChildrenOf(CDrawObject *pObject);
+// Links child under parent as read from an object list. Refuses a link of
+// an object to itself and one that would close a cycle; answers false then.
+bool DXLinkDeriveChild(CDrawObject *pParent, CDrawObject *pChild);
+// After a list was read: a group turns its stored member indexes into
+// member pointers.
+void DXResolveGroupJoins(CDrawObject *pObject);
+
+bool DXIsGroup(CDrawObject *pObject);
+bool DXIsHeaderFooterBox(CDrawObject *pObject);
+bool DXIsFloatTextBox(CDrawObject *pObject);
+bool DXIsTableRow(CDrawObject *pObject);
+CDrawObject *DXRootTempCombo(CDXDraTypesetArea *pRoot);
+
+#endif // OBJECTLINKS_H

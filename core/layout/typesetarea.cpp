@@ -1,0 +1,857 @@
+// Text model of the typeset areas: construction, copies, the embedded-object
+// list, the area, object-list and selection records, and pasting an area.
+
+#include "layout/typesetarea.h"
+
+#include "document/dratypesetarea.h"
+#include "document/macrorecords.h"
+#include "foundation/filetag.h"
+#include "foundation/fontdescr.h"
+#include "layout/objectlinks.h"
+#include "layout/typesetroot.h"
+
+#include <QtCore/QBuffer>
+
+#include <algorithm>
+
+namespace {
+
+// Nesting depth of object lists being read: areas inside objects inside
+// areas. Damaged data must not recurse without end.
+int s_nLoadDepth = 0;
+constexpr int kMaxLoadDepth = 24;
+
+struct LoadDepthGuard
+{
+    LoadDepthGuard() { ++s_nLoadDepth; }
+    ~LoadDepthGuard() { --s_nLoadDepth; }
+};
+
+// Bytes of the GBK file form of one UTF-16 code unit.
+struct GbkUnit
+{
+    bool bDouble = false;
+    char b0 = 0;
+    char b1 = 0;
+};
+
+GbkUnit GbkFormOf(QChar c)
+{
+    GbkUnit u;
+    const QString s(c);
+    const int nUtf8 = s.toUtf8().size();
+    const QByteArray gbk = DxStringToGbk(s);
+    if (gbk.size() == 2 || nUtf8 == 3) {
+        u.bDouble = true;
+        u.b0 = gbk.isEmpty() ? 0 : gbk.at(0);
+        u.b1 = gbk.size() > 1 ? gbk.at(1) : 0;
+    } else {
+        u.b0 = c.unicode() < 256 ? char(c.unicode()) : 0;
+    }
+    return u;
+}
+
+} // namespace
+
+void DXClampGeometry(CDrawObject *pObject)
+{
+    // Positions and sizes read from data stay far inside the int range, so
+    // that rectangle arithmetic cannot overflow.
+    constexpr qint32 kLimit = 1 << 26;
+    pObject->m_nX = std::clamp(pObject->m_nX, -kLimit, kLimit);
+    pObject->m_nY = std::clamp(pObject->m_nY, -kLimit, kLimit);
+    pObject->m_nWidth = std::clamp(pObject->m_nWidth, -kLimit, kLimit);
+    pObject->m_nHeight = std::clamp(pObject->m_nHeight, -kLimit, kLimit);
+    pObject->m_nAnchorLine = std::clamp(pObject->m_nAnchorLine, -1, kLimit);
+}
+
+long DxGbkByteLength(const QString &text, long nChars)
+{
+    long n = 0;
+    const long nMax = std::min<long>(nChars, text.size());
+    for (long i = 0; i < nMax; ++i)
+        n += GbkFormOf(text.at(int(i))).bDouble ? 2 : 1;
+    return n;
+}
+
+CDXTypesetArea::CDXTypesetArea(CDrawObject *pOwner)
+    : CDrawObject(0, 0)
+{
+    m_pParent = pOwner;
+}
+
+CDXTypesetArea::~CDXTypesetArea()
+{
+    qDeleteAll(m_arrEmbedObject);
+    m_arrEmbedObject.clear();
+}
+
+CDXDraTypesetArea *CDXTypesetArea::GetRoot()
+{
+    return GetDraTypesetArea();
+}
+
+bool CDXTypesetArea::IsTopArea()
+{
+    // While the root is not an area itself, the area it holds directly is the
+    // document's body.
+    return m_pParent == nullptr || m_pParent == GetRoot();
+}
+
+bool CDXTypesetArea::Init(int nSize)
+{
+    if (m_pParent && !IsTopArea())
+        m_nAnchorLine = m_pParent->m_nAnchorLine;
+    m_strText = QString(QChar(13));
+    quint16 wId = 0;
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (nSize >= 1 && pRoot && !pRoot->m_arrFontDescr.isEmpty()) {
+        CFontDescr copy(*pRoot->m_arrFontDescr.at(0));
+        if (qRound(copy.m_Font.pointSizeF() * 20.0) != nSize) {
+            copy.m_Font.setPointSizeF(nSize / 20.0);
+            const int nId = pRoot->GetFontDsrID(&copy, true);
+            wId = nId >= 0 && nId < DX_FONT_FILLER ? quint16(nId) : 0;
+        }
+    }
+    m_arrwFontDsr = {wId};
+    m_nCaretPos = 0;
+    return true;
+}
+
+void CDXTypesetArea::Assign(CDrawObject *pSrc)
+{
+    CDrawObject::Assign(pSrc);
+    auto *pArea = dynamic_cast<CDXTypesetArea *>(pSrc);
+    if (!pArea)
+        return;
+    m_pParent = pArea->m_pParent;
+    m_strText = pArea->m_strText;
+    m_arrwFontDsr.clear();
+    m_arrwFontDsr += pArea->m_arrwFontDsr;
+    m_arrEmbedObject.clear();
+    for (CDrawObject *pSource : qAsConst(pArea->m_arrEmbedObject)) {
+        CDrawObject *pCopy = pSource ? DXCreateListObject(pSource->GetClass()) : nullptr;
+        if (!pCopy) {
+            // Keep the indexes of the object marks valid: a class that cannot
+            // be copied leaves a hole, which the check turns into a space.
+            m_arrEmbedObject.append(nullptr);
+            continue;
+        }
+        pCopy->Assign(pSource);
+        m_arrEmbedObject.append(pCopy);
+    }
+    if (m_arrEmbedObject.contains(nullptr)) {
+        CheckContent(true);
+    }
+}
+
+void CDXTypesetArea::ResetContent()
+{
+    const quint16 wLast = m_arrwFontDsr.isEmpty() ? 0 : m_arrwFontDsr.last();
+    m_strText = QString(QChar(13));
+    m_arrwFontDsr = {quint16((wLast & DX_OBJECT_MARK) || wLast == DX_FONT_FILLER ? 0 : wLast)};
+    m_nCaretPos = 0;
+    qDeleteAll(m_arrEmbedObject);
+    m_arrEmbedObject.clear();
+}
+
+void CDXTypesetArea::ReInit()
+{
+    for (CDrawObject *pObject : qAsConst(m_arrEmbedObject))
+        if (pObject)
+            pObject->ReInit();
+}
+
+void CDXTypesetArea::Destory()
+{
+    for (CDrawObject *pObject : qAsConst(m_arrEmbedObject))
+        if (pObject)
+            pObject->Destory();
+}
+
+bool CDXTypesetArea::FindCompare(CDrawObject *pOther)
+{
+    auto *pArea = dynamic_cast<CDXTypesetArea *>(pOther);
+    if (!pArea || pArea->GetClass() != GetClass() || pArea->m_strText != m_strText)
+        return false;
+    for (int i = 0; i < m_strText.size(); ++i) {
+        CDrawObject *pMine = GetDrawObject(i);
+        CDrawObject *pTheirs = pArea->GetDrawObject(i);
+        if (bool(pMine) != bool(pTheirs))
+            return false;
+        if (pMine && !pMine->FindCompare(pTheirs))
+            return false;
+    }
+    return true;
+}
+
+long CDXTypesetArea::FindTypeset(CDXTypesetArea *, long)
+{
+    return 0;
+}
+
+// --- embedded objects -------------------------------------------------------
+
+CDrawObject *CDXTypesetArea::GetEmbedObject(int i)
+{
+    return GetDrawObject(i);
+}
+
+CDrawObject *CDXTypesetArea::GetDrawObject(long i)
+{
+    if (i < 0 || i >= m_arrwFontDsr.size() || i >= m_strText.size())
+        return nullptr;
+    const quint16 w = m_arrwFontDsr.at(int(i));
+    if (!(w & DX_OBJECT_MARK))
+        return nullptr;
+    const int nIndex = w & 0x7FFF;
+    return nIndex < m_arrEmbedObject.size() ? m_arrEmbedObject.at(nIndex) : nullptr;
+}
+
+long CDXTypesetArea::GetEmbedObjectPos(CDrawObject *pObject)
+{
+    if (!pObject)
+        return -1;
+    const long nLine = pObject->m_nAnchorLine;
+    if (nLine >= 0 && nLine < GetLineCount()) {
+        const long nEnd = std::min<long>(GetLineEnd(nLine), m_arrwFontDsr.size());
+        for (long i = std::max<long>(GetLineStart(nLine), 0); i < nEnd; ++i)
+            if (GetDrawObject(i) == pObject)
+                return i;
+    }
+    for (long i = 0; i < m_arrwFontDsr.size(); ++i)
+        if (GetDrawObject(i) == pObject)
+            return i;
+    return -1;
+}
+
+void CDXTypesetArea::ChangeEmbedObjectLine(long nLine, int nDelta)
+{
+    for (CDrawObject *pObject : qAsConst(m_arrEmbedObject)) {
+        if (!pObject || pObject->IsEmbedObject() || DXIsHeaderFooterBox(pObject))
+            continue;
+        if (pObject->m_nAnchorLine >= nLine) {
+            pObject->m_nAnchorLine += nDelta;
+            pObject->ResetSubAreaPos();
+        }
+    }
+}
+
+void CDXTypesetArea::ChangeTextBlockBehindCaretLine(int nPos, int n, long &nStart, long &nEnd)
+{
+    if (n > 0) {
+        if (nStart >= nPos)
+            nStart += n;
+        if (nEnd > nPos)
+            nEnd += n;
+        return;
+    }
+    if (n == 0)
+        return;
+    const long q = long(nPos) - n;
+    if (nStart >= q) {
+        nStart += n;
+        nEnd += n;
+    } else if (nStart > nPos) {
+        if (nEnd > q) {
+            nStart = nPos;
+            nEnd += n;
+        } else {
+            nStart = nEnd = -1;
+        }
+    } else {
+        if (nEnd > nPos && nEnd <= q)
+            nEnd = nPos;
+        else if (nEnd > q)
+            nEnd += n;
+    }
+}
+
+void CDXTypesetArea::RemoveEmbedObjectAt(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= m_arrEmbedObject.size())
+        return;
+    m_arrEmbedObject.removeAt(nIndex);
+    for (quint16 &w : m_arrwFontDsr) {
+        if (w != DX_FONT_FILLER && (w & DX_OBJECT_MARK) && int(w & 0x7FFF) > nIndex)
+            --w;
+    }
+}
+
+int CDXTypesetArea::GetDrawObjectID(CDrawObject *pObject, QVector<CDrawObject *> *&pList)
+{
+    if (pList && pList != &m_arrEmbedObject)
+        return -1;
+    if (!pObject || !pObject->IsEmbedObject())
+        return -1;
+    pList = &m_arrEmbedObject;
+    return m_arrEmbedObject.indexOf(pObject);
+}
+
+bool CDXTypesetArea::DeleteDrawObject(CDrawObject *pObject)
+{
+    if (!pObject || !pObject->IsEmbedObject())
+        return false;
+    const int nIndex = m_arrEmbedObject.indexOf(pObject);
+    if (nIndex < 0)
+        return false;
+    RemoveEmbedObjectAt(nIndex);
+    return true;
+}
+
+// --- consistency --------------------------------------------------------------
+
+bool CDXTypesetArea::CheckContent(bool bRepair)
+{
+    bool bOk = true;
+    if (m_strText.size() != m_arrwFontDsr.size()) {
+        bOk = false;
+        if (bRepair) {
+            const int n = std::min(m_strText.size(), m_arrwFontDsr.size());
+            m_strText.truncate(n);
+            m_arrwFontDsr.resize(n);
+        }
+    }
+    if (!m_bFragment && (m_strText.isEmpty() || m_strText.at(m_strText.size() - 1).unicode() != 13)) {
+        bOk = false;
+        if (bRepair) {
+            m_arrwFontDsr.append(GetCaretFontDsr(m_strText.size()));
+            m_strText.append(QChar(13));
+        }
+    }
+    // Fillers never stay in memory; object marks must name an existing
+    // object, each at most once. An object character is a space.
+    QVector<bool> used(m_arrEmbedObject.size(), false);
+    const int n = std::min(m_strText.size(), m_arrwFontDsr.size());
+    for (int i = 0; i < n; ++i) {
+        quint16 &w = m_arrwFontDsr[i];
+        if (w == DX_FONT_FILLER) {
+            bOk = false;
+            if (bRepair)
+                w = 0;
+            continue;
+        }
+        if (!(w & DX_OBJECT_MARK))
+            continue;
+        const int nIndex = w & 0x7FFF;
+        const bool bValid = nIndex < m_arrEmbedObject.size() && m_arrEmbedObject.at(nIndex)
+                && !used.at(nIndex) && m_strText.at(i).unicode() != 13
+                && m_strText.at(i).unicode() != 12 && (m_bFragment || i != n - 1);
+        if (bValid) {
+            used[nIndex] = true;
+            if (m_strText.at(i).unicode() != 32) {
+                bOk = false;
+                if (bRepair)
+                    m_strText[i] = QChar(32);
+            }
+        } else {
+            bOk = false;
+            if (bRepair)
+                w = 0;
+        }
+    }
+    // A hole in the list (an object that could not be created) is dropped.
+    for (int i = m_arrEmbedObject.size() - 1; i >= 0; --i) {
+        if (!m_arrEmbedObject.at(i)) {
+            bOk = false;
+            if (bRepair)
+                RemoveEmbedObjectAt(i);
+        }
+    }
+    if (m_nCaretPos < 0 || m_nCaretPos > std::max(0, m_strText.size() - 1)) {
+        bOk = false;
+        if (bRepair)
+            m_nCaretPos = std::max(0, m_strText.size() - 1);
+    }
+    return bOk;
+}
+
+bool CDXTypesetArea::ClampFontIds()
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (!pRoot)
+        return true;
+    const int nCount = pRoot->m_arrFontDescr.size();
+    bool bOk = true;
+    for (quint16 &w : m_arrwFontDsr) {
+        if ((w & DX_OBJECT_MARK) || w == DX_FONT_FILLER)
+            continue;
+        if (int(w) >= nCount) {
+            w = 0;
+            bOk = false;
+        }
+    }
+    return bOk;
+}
+
+// --- records ------------------------------------------------------------------
+
+void CDXTypesetArea::WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, bool bNative,
+                                      const QVector<int> *pObjectNumbers)
+{
+    nFrom = std::max<long>(0, nFrom);
+    nTo = std::min<long>(nTo, std::min(m_strText.size(), m_arrwFontDsr.size()));
+    const int n = int(std::max<long>(0, nTo - nFrom));
+    auto idAt = [&](int i) -> quint16 {
+        quint16 w = m_arrwFontDsr.at(i);
+        if (pObjectNumbers && (w & DX_OBJECT_MARK) && w != DX_FONT_FILLER) {
+            const int nIndex = w & 0x7FFF;
+            if (nIndex < pObjectNumbers->size() && pObjectNumbers->at(nIndex) >= 0)
+                w = quint16(DX_OBJECT_MARK | pObjectNumbers->at(nIndex));
+        }
+        return w;
+    };
+    if (bNative) {
+        DxWrite<quint16>(pDevice, DX_TAG_TEXT);
+        DxWrite<quint32>(pDevice, quint32(2 * n));
+        for (int i = 0; i < n; ++i)
+            DxWrite<quint16>(pDevice, m_strText.at(int(nFrom) + i).unicode());
+        DxWrite<quint16>(pDevice, DX_TAG_FONTIDS);
+        DxWrite<quint32>(pDevice, quint32(2 * n));
+        for (int i = 0; i < n; ++i)
+            DxWrite<quint16>(pDevice, idAt(int(nFrom) + i));
+        return;
+    }
+    QVector<GbkUnit> units;
+    units.reserve(n);
+    long nBytes = 0;
+    for (int i = 0; i < n; ++i) {
+        units.append(GbkFormOf(m_strText.at(int(nFrom) + i)));
+        nBytes += units.last().bDouble ? 2 : 1;
+    }
+    DxWrite<quint16>(pDevice, DX_TAG_TEXT);
+    DxWrite<quint32>(pDevice, quint32(nBytes + 1));
+    for (const GbkUnit &u : qAsConst(units)) {
+        pDevice->write(&u.b0, 1);
+        if (u.bDouble)
+            pDevice->write(&u.b1, 1);
+    }
+    DxWrite<quint8>(pDevice, 0);
+    DxWrite<quint16>(pDevice, DX_TAG_FONTIDS);
+    DxWrite<quint32>(pDevice, quint32(2 * nBytes));
+    for (int i = 0; i < n; ++i) {
+        DxWrite<quint16>(pDevice, idAt(int(nFrom) + i));
+        if (units.at(i).bDouble)
+            DxWrite<quint16>(pDevice, DX_FONT_FILLER);
+    }
+}
+
+bool CDXTypesetArea::Write(QIODevice *pDevice)
+{
+    CDrawObject::Write(pDevice);
+    WriteTextRecords(pDevice, 0, m_strText.size(), !g_bNlfFileFlag, nullptr);
+    if (!m_arrEmbedObject.isEmpty())
+        SaveObjects(pDevice, m_arrEmbedObject, DX_TAG_OBJECTS, true);
+    DxWriteEndMark(pDevice);
+    return true;
+}
+
+bool CDXTypesetArea::Read(QIODevice *pDevice)
+{
+    CDrawObject::Read(pDevice);
+    DXClampGeometry(this);
+    const bool bGbk = g_bNlfFileFlag;
+    QByteArray gbkBytes;
+    bool bHaveGbkText = false;
+    bool bWellFormed = true;
+    CLoadFileBlockTag cursor;
+    quint16 nTag = 0;
+    quint32 nLength = 0;
+    while (cursor.Next(pDevice, nTag, nLength)) {
+        const qint64 nLeft = std::min<qint64>(nLength, cursor.BytesLeft(pDevice));
+        switch (nTag) {
+        case DX_TAG_TEXT: {
+            const QByteArray bytes = pDevice->read(nLeft);
+            if (bGbk) {
+                gbkBytes = bytes;
+                bHaveGbkText = true;
+            } else {
+                const int nUnits = bytes.size() / 2;
+                m_strText.reserve(m_strText.size() + nUnits);
+                for (int i = 0; i < nUnits; ++i)
+                    m_strText.append(QChar(qFromLittleEndian<quint16>(bytes.constData() + 2 * i)));
+            }
+            break;
+        }
+        case DX_TAG_FONTIDS: {
+            const QByteArray bytes = pDevice->read(nLeft);
+            const int nValues = bytes.size() / 2;
+            const int nFirstLoaded = m_arrwLoadedFontDsr.size();
+            for (int i = 0; i < nValues; ++i) {
+                const quint16 w = qFromLittleEndian<quint16>(bytes.constData() + 2 * i);
+                m_arrwLoadedFontDsr.append(w);
+                if (!bGbk || w != DX_FONT_FILLER)
+                    m_arrwFontDsr.append(w);
+            }
+            if (bGbk && bHaveGbkText) {
+                // One character per font id: a byte followed by a filler and
+                // its partner form one GBK character.
+                const CHalvoCharConversion conv;
+                for (int i = nFirstLoaded; i < m_arrwLoadedFontDsr.size(); ++i) {
+                    if (m_arrwLoadedFontDsr.at(i) == DX_FONT_FILLER)
+                        continue;
+                    const int nByte = i - nFirstLoaded;
+                    const bool bPair = i + 1 < m_arrwLoadedFontDsr.size()
+                            && m_arrwLoadedFontDsr.at(i + 1) == DX_FONT_FILLER;
+                    if (bPair) {
+                        QByteArray utf8;
+                        conv.AnsiToUtf8(gbkBytes.mid(nByte, 2), utf8);
+                        const int nZero = utf8.indexOf('\0');
+                        const QString s = QString::fromUtf8(nZero >= 0 ? utf8.left(nZero) : utf8);
+                        m_strText.append(s.isEmpty() ? QChar(32) : s.at(0));
+                    } else {
+                        const uchar c = nByte < gbkBytes.size() ? uchar(gbkBytes.at(nByte)) : 0;
+                        m_strText.append(QChar(c));
+                    }
+                }
+                OnReloadDeriveProperty();
+            }
+            break;
+        }
+        case DX_TAG_OBJECTS:
+            if (!LoadObjects(pDevice, m_arrEmbedObject, cursor.GetBlockEnd()))
+                bWellFormed = false;
+            break;
+        case DX_TAG_OLDTABLE:
+            break;
+        default:
+            g_bMissingHigherInfo = true;
+            break;
+        }
+    }
+    OnAfterLoadDeriveProperty();
+    if (!CheckContent(true))
+        bWellFormed = false;
+    return bWellFormed;
+}
+
+void CDXTypesetArea::WriteObjectBlock(QIODevice *pDevice, CDrawObject *pObject, bool bToLineZero)
+{
+    CSaveFileBlockTag item;
+    item.Begin(pDevice, DX_TAG_OBJECT);
+    DxWrite<qint32>(pDevice, qint32(pObject->GetClass()));
+    const qint32 nOldLine = pObject->m_nAnchorLine;
+    const qint32 nOldY = pObject->m_nY;
+    if (bToLineZero && nOldLine >= 1) {
+        // Exported objects are anchored on the first line, at the same place.
+        pObject->m_nY += qint32(GetLineYPos(nOldLine) - GetLineYPos(0));
+        pObject->m_nAnchorLine = 0;
+    }
+    pObject->Write(pDevice);
+    pObject->m_nAnchorLine = nOldLine;
+    pObject->m_nY = nOldY;
+    item.End();
+}
+
+void CDXTypesetArea::SaveObjects(QIODevice *pDevice, QVector<CDrawObject *> &list,
+                                 unsigned short nTag, bool bDocumentMode)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    CDrawObject *pSkip = bDocumentMode && pRoot ? DXRootTempCombo(pRoot) : nullptr;
+    CSaveFileBlockTag block;
+    block.Begin(pDevice, nTag);
+    for (CDrawObject *pObject : qAsConst(list)) {
+        if (!pObject || pObject == pSkip)
+            continue;
+        WriteObjectBlock(pDevice, pObject, !bDocumentMode);
+    }
+    QVector<int> parents;
+    for (int i = 0; i < list.size(); ++i) {
+        CDrawObject *pObject = list.at(i);
+        if (pObject && pObject != pSkip && pObject->HasDeriveChild())
+            parents.append(i);
+    }
+    if (!parents.isEmpty()) {
+        CSaveFileBlockTag derive;
+        derive.Begin(pDevice, DX_TAG_DERIVE);
+        DxWrite<qint32>(pDevice, qint32(parents.size()));
+        for (int nIndex : qAsConst(parents)) {
+            const QVector<CDrawObject *> children = DXDeriveChildrenOf(list.at(nIndex));
+            DxWrite<qint32>(pDevice, nIndex);
+            const quint16 nK = quint16(children.size() & 0xFFFF);
+            DxWrite<quint16>(pDevice, nK);
+            for (int k = 0; k < nK; ++k) {
+                const int e = list.indexOf(children.at(k));
+                DxWrite<qint32>(pDevice, e < 0 ? qint32(list.size()) : qint32(e));
+            }
+        }
+        derive.End();
+    }
+    DxWriteEndMark(pDevice);
+    block.End();
+}
+
+bool CDXTypesetArea::LoadObjects(QIODevice *pDevice, QVector<CDrawObject *> &list, qint64 nEnd)
+{
+    LoadDepthGuard depth;
+    bool bWellFormed = true;
+    const int nFirst = list.size();
+    CLoadFileBlockTag cursor(nEnd);
+    quint16 nTag = 0;
+    quint32 nLength = 0;
+    while (cursor.Next(pDevice, nTag, nLength)) {
+        if (nTag == DX_TAG_OBJECT) {
+            qint32 nClass = 0;
+            if (s_nLoadDepth > kMaxLoadDepth || !DxRead(pDevice, nClass)) {
+                bWellFormed = false;
+                continue;
+            }
+            CDrawObject *pObject = DXCreateListObject(nClass);
+            if (!pObject) {
+                g_bMissingHigherInfo = true;
+                continue;
+            }
+            pObject->m_pParent = this;
+            // The object's record may not reach past its own block.
+            QBuffer slice;
+            const qint64 nBodyLen = std::max<qint64>(0, cursor.BytesLeft(pDevice));
+            slice.setData(pDevice->read(nBodyLen));
+            slice.open(QIODevice::ReadOnly);
+            pObject->Read(&slice);
+            DXClampGeometry(pObject);
+            list.append(pObject);
+        } else if (nTag == DX_TAG_DERIVE) {
+            qint32 nCount = 0;
+            if (!DxRead(pDevice, nCount) || nCount < 0
+                || qint64(nCount) * 6 > cursor.BytesLeft(pDevice)) {
+                bWellFormed = false;
+                continue;
+            }
+            for (qint32 n = 0; n < nCount; ++n) {
+                qint32 d = 0;
+                quint16 nK = 0;
+                if (!DxRead(pDevice, d) || !DxRead(pDevice, nK)
+                    || qint64(nK) * 4 > cursor.BytesLeft(pDevice)) {
+                    bWellFormed = false;
+                    break;
+                }
+                for (int k = 0; k < nK; ++k) {
+                    qint32 e = 0;
+                    if (!DxRead(pDevice, e))
+                        break;
+                    if (d < 0 || d >= list.size() || e < 0 || e >= list.size())
+                        continue;
+                    if (!DXLinkDeriveChild(list.at(d), list.at(e)))
+                        bWellFormed = false;
+                }
+            }
+        } else {
+            g_bMissingHigherInfo = true;
+        }
+    }
+    for (int i = nFirst; i < list.size(); ++i)
+        DXResolveGroupJoins(list.at(i));
+    return bWellFormed;
+}
+
+void CDXTypesetArea::WriteSelection(QIODevice *pDevice, long nFrom, long nTo, bool bWithFloating)
+{
+    if (!pDevice)
+        return;
+    if (!pDevice->isOpen() && !pDevice->open(QIODevice::ReadWrite))
+        return;
+    CDXDraTypesetArea *pRoot = GetRoot();
+    const long nAnchor = pRoot ? long(pRoot->m_nBlockStart) : -1;
+    const long nCaret = long(m_nCaretPos);
+    if (nFrom < 0)
+        nFrom = nAnchor < 0 ? nCaret : std::min(nAnchor, nCaret);
+    if (nTo < 0)
+        nTo = nAnchor < 0 ? nCaret : std::max(nAnchor, nCaret);
+    const long nLen = std::min(m_strText.size(), m_arrwFontDsr.size());
+    long lo = std::clamp<long>(std::min(nFrom, nTo), 0, nLen);
+    long hi = std::clamp<long>(std::max(nFrom, nTo), 0, nLen);
+
+    QVector<int> numbers(m_arrEmbedObject.size(), -1);
+    QVector<bool> marked(m_arrEmbedObject.size(), false);
+    for (long i = lo; i < hi; ++i) {
+        const quint16 w = m_arrwFontDsr.at(int(i));
+        if ((w & DX_OBJECT_MARK) && w != DX_FONT_FILLER && int(w & 0x7FFF) < marked.size())
+            marked[w & 0x7FFF] = true;
+    }
+    if (bWithFloating && hi > lo) {
+        const long nFirstLine = GetLineNo(lo);
+        const long nLastLine = GetLineNo(hi - 1);
+        for (int i = 0; i < m_arrEmbedObject.size(); ++i) {
+            CDrawObject *pObject = m_arrEmbedObject.at(i);
+            if (pObject && !pObject->IsEmbedObject() && pObject->m_nAnchorLine >= nFirstLine
+                && pObject->m_nAnchorLine <= nLastLine)
+                marked[i] = true;
+        }
+    }
+    int nNext = 0;
+    for (int i = 0; i < marked.size(); ++i)
+        if (marked.at(i))
+            numbers[i] = nNext++;
+
+    DxWrite<qint32>(pDevice, m_nAnchorLine);
+    DxWrite<qint32>(pDevice, m_nX);
+    DxWrite<qint32>(pDevice, m_nY);
+    DxWrite<qint32>(pDevice, m_nWidth);
+    DxWrite<qint32>(pDevice, m_nHeight);
+    {
+        CSaveFileBlockTag derived;
+        derived.Begin(pDevice, 2000);
+        OnSaveSelectionDeriveProperty(pDevice, lo, hi);
+        DxWriteEndMark(pDevice);
+        derived.End();
+    }
+    DxWriteEndMark(pDevice);
+    WriteTextRecords(pDevice, lo, hi, true, &numbers);
+    {
+        CSaveFileBlockTag objects;
+        objects.Begin(pDevice, DX_TAG_OBJECTS);
+        for (int i = 0; i < m_arrEmbedObject.size(); ++i) {
+            if (numbers.at(i) < 0 || !m_arrEmbedObject.at(i))
+                continue;
+            WriteObjectBlock(pDevice, m_arrEmbedObject.at(i), false);
+        }
+        DxWriteEndMark(pDevice);
+        objects.End();
+    }
+    DxWriteEndMark(pDevice);
+}
+
+void CDXTypesetArea::WriteSelectObject(QIODevice *pDevice, CDrawObject *pObject)
+{
+    if (!pDevice || !pObject)
+        return;
+    CDrawObject *pObj = pObject;
+    if (DXIsGroup(pObj)) {
+        QVector<CDrawObject *> members = DXDeriveChildrenOf(pObj);
+        SaveObjects(pDevice, members, 1031, false);
+    }
+    WriteObjectBlock(pDevice, pObj, true);
+    DxWriteEndMark(pDevice);
+}
+
+// --- pasting --------------------------------------------------------------------
+
+void CDXTypesetArea::InsertArea(CDXTypesetArea *pSrc, bool bStepStart)
+{
+    if (!pSrc || pSrc == this)
+        return;
+    pSrc->CheckContent(true);
+    const long nLine = GetLineNo(qMax<qint64>(0, m_nCaretPos));
+    if (!IsTopArea()) {
+        const int nCut = pSrc->m_strText.indexOf(QChar(13));
+        if (nCut >= 0) {
+            pSrc->m_strText.truncate(nCut);
+            pSrc->m_arrwFontDsr.resize(nCut);
+        }
+    }
+    QString strText = pSrc->m_strText;
+    QVector<quint16> ids = pSrc->m_arrwFontDsr;
+    QVector<bool> moved(pSrc->m_arrEmbedObject.size(), false);
+    for (int i = 0; i < ids.size(); ++i) {
+        const quint16 w = ids.at(i);
+        if (!(w & DX_OBJECT_MARK) || w == DX_FONT_FILLER)
+            continue;
+        const int nIndex = w & 0x7FFF;
+        CDrawObject *pObject = nIndex < moved.size() && !moved.at(nIndex)
+                ? pSrc->m_arrEmbedObject.at(nIndex) : nullptr;
+        if (!pObject || m_arrEmbedObject.size() >= 0x7FFF) {
+            ids[i] = GetCaretFontDsr(int(m_nCaretPos));
+            continue;
+        }
+        moved[nIndex] = true;
+        pObject->m_pParent = this;
+        pObject->m_nAnchorLine = -1;
+        m_arrEmbedObject.append(pObject);
+        ids[i] = quint16(DX_OBJECT_MARK | (m_arrEmbedObject.size() - 1));
+    }
+    // Objects that did not move stay with the source and go with it.
+    for (int i = moved.size() - 1; i >= 0; --i)
+        if (moved.at(i))
+            pSrc->m_arrEmbedObject.removeAt(i);
+
+    const int nAt = int(std::clamp<qint64>(m_nCaretPos, 0, m_strText.size() - 1));
+    m_nCaretPos = nAt;
+    m_strText.insert(nAt, strText);
+    for (int i = 0; i < ids.size(); ++i)
+        m_arrwFontDsr.insert(nAt + i, ids.at(i));
+    const int n = strText.size();
+    ChangeBehindCaretLine(n, -1);
+    if (CDXDraTypesetArea *pRoot = GetRoot())
+        pRoot->AddUndoMacro(new CMacroSelection(this, nAt, nAt + n, 0, bStepStart));
+    m_nCaretPos = nAt + n;
+    Typeset(nLine, -1);
+    if (CDXDraTypesetArea *pRoot = GetRoot())
+        pRoot->AdjustViewport();
+}
+
+// --- editing entry points without callers in the editor --------------------------
+
+bool CDXTypesetArea::InsertText(const char *pUtf8, long nPos)
+{
+    if (nPos < 0 || !pUtf8 || !*pUtf8 || nPos > m_strText.size())
+        return false;
+    const QString s = QString::fromUtf8(pUtf8);
+    m_strText.insert(int(nPos), s);
+    for (int i = 0; i < s.size(); ++i)
+        m_arrwFontDsr.insert(int(nPos) + i, 0);
+    ChangeBehindCaretLine(s.size(), int(nPos));
+    return true;
+}
+
+bool CDXTypesetArea::AppendText(const char *pUtf8)
+{
+    return InsertText(pUtf8, m_strText.size());
+}
+
+bool CDXTypesetArea::SetFont(long nFirst, long nEnd, CFontDescr *pFont)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (!pFont || !pRoot || nFirst < 0 || nFirst >= nEnd || nEnd > m_arrwFontDsr.size())
+        return false;
+    const int nId = pRoot->GetFontDsrID(pFont, true);
+    if (nId < 0 || nId >= DX_FONT_FILLER)
+        return false;
+    for (long i = nFirst; i < nEnd; ++i)
+        m_arrwFontDsr[int(i)] = quint16(nId);
+    return true;
+}
+
+// --- find object ------------------------------------------------------------------
+
+bool CDXTypesetArea::FindObject(CDrawObject *pPattern, bool bFromStart)
+{
+    return FindObject(m_arrEmbedObject, pPattern, bFromStart);
+}
+
+bool CDXTypesetArea::FindObject(QVector<CDrawObject *> &list, CDrawObject *pPattern,
+                                bool bFromStart)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (!pRoot || !pPattern)
+        return false;
+    CDrawObject *pFocus = pRoot->m_pFocusDrawObject;
+    long nRefY = pFocus ? pFocus->GetRect().top()
+                        : GetLineYPos(GetLineNo(qMax<qint64>(0, m_nCaretPos))) + GetRect().top();
+    const quint8 nDir = CDXDraTypesetArea::m_fFindDirection;
+    if (nDir == 2 && bFromStart)
+        nRefY = 0;
+    CDrawObject *pWinner = nullptr;
+    long nWinnerTop = 0;
+    for (CDrawObject *pObject : qAsConst(list)) {
+        if (!pObject || pObject == pFocus || !pObject->FindCompare(pPattern))
+            continue;
+        const long nTop = pObject->GetRect().top();
+        if (nDir == 1) {
+            if (nTop <= nRefY && (!pWinner || nTop > nWinnerTop)) {
+                pWinner = pObject;
+                nWinnerTop = nTop;
+            }
+        } else if (nTop >= nRefY && (!pWinner || nTop < nWinnerTop)) {
+            pWinner = pObject;
+            nWinnerTop = nTop;
+        }
+    }
+    if (!pWinner)
+        return false;
+    // Geometry objects (the objects with a property dialog) take the focus;
+    // the view follows the root's focus when it repaints.
+    if (pWinner->HasPropertyDialog())
+        pRoot->m_pFocusDrawObject = pWinner;
+    pRoot->m_bRedraw = true;
+    return true;
+}

@@ -1,0 +1,293 @@
+#ifndef TYPESETAREA_H
+#define TYPESETAREA_H
+
+// Base of every typeset area: a run of rich text (a string that always ends
+// in a carriage return, one u16 font id per character, embedded objects that
+// stand in the text as one character each), the virtual interface that the
+// layers of the area chain fill in, measurement and the one line breaker,
+// drawing of lines, caret handling and typed input.
+
+#include "foundation/drawobject.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <QtGui/QFont>
+
+#include <functional>
+
+class QIODevice;
+class QPainter;
+class CDXDraTypesetArea;
+class CFontDescr;
+class CParaDescr;
+class CItemDescr;
+class CGeometryObject;
+class CAroundBlock;
+class CColumnAreaInfo;
+
+// Font-id values with a meaning of their own.
+enum : quint16 {
+    DX_OBJECT_MARK = 0x8000, // bit 15: the character stands for an embedded object
+    DX_FONT_FILLER = 0x7FFF, // follows a double-byte character in the GBK file form
+};
+
+// Line numbers that ask Typeset for a whole re-layout.
+enum : long {
+    DX_TYPESET_ALL = -1000000,
+    DX_TYPESET_ALL_NO_PARENT = -1000001,
+};
+
+// Record tags of the text model.
+enum : quint16 {
+    DX_TAG_TEXT = 1012,
+    DX_TAG_FONTIDS = 1013,
+    DX_TAG_OBJECTS = 1030,
+    DX_TAG_OBJECT = 1036,
+    DX_TAG_DERIVE = 1037,
+    DX_TAG_OLDTABLE = 4001,
+};
+
+// Keeps geometry read from data inside a range where arithmetic is safe.
+void DXClampGeometry(CDrawObject *pObject);
+
+class CDXTypesetArea : public CDrawObject
+{
+public:
+    explicit CDXTypesetArea(CDrawObject *pOwner);
+    ~CDXTypesetArea() override;
+
+    CDXTypesetArea(const CDXTypesetArea &) = delete;
+    CDXTypesetArea &operator=(const CDXTypesetArea &) = delete;
+
+    // --- text model -----------------------------------------------------
+    QString m_strText;
+    QVector<quint16> m_arrwFontDsr;
+    QVector<CDrawObject *> m_arrEmbedObject;
+    qint64 m_nCaretPos = 0;
+    QVector<quint16> m_arrwLoadedFontDsr;
+
+    // The area holds a fragment of text (a selection image being put back):
+    // it need not end in a paragraph end.
+    bool m_bFragment = false;
+
+    long GetTextLength() override { return m_strText.size(); }
+    quint16 GetCharFontID(long nPos) override;
+    CDXTypesetArea *AsTypesetArea() override { return this; }
+    bool IsTypesetAreaObject() override { return true; }
+    CDrawObject *GetAreaOwner() override { return m_pParent; }
+    QVector<CDrawObject *> *GetObjectList(unsigned char byRelation) override;
+
+    // --- drawing-object operations given a body here --------------------
+    void Assign(CDrawObject *pSrc) override;
+    void ResetContent() override;
+    bool FindCompare(CDrawObject *pOther) override;
+    long FindTypeset(CDXTypesetArea *pArea, long nFrom) override;
+    bool Init(int nSize) override;
+    void ReInit() override;
+    void Destory() override;
+    CDXTypesetArea *GetInitActiveArea() override { return this; }
+    long GetDefaultFontSize() override;
+    bool RecalcSize() override;
+    bool Read(QIODevice *pDevice) override;
+    bool Write(QIODevice *pDevice) override;
+    void DrawNormal(QPainter &painter, QPoint *pOffset) override;
+    CDrawObject *GetMouseOverDrawObject(QPoint pt, CDrawObject *pExclude) override;
+    CDXTypesetArea *GetActiveTypesetArea(quint32 nKey, CDXTypesetArea *pCurrent) override;
+    void ChangeFont(CFontDescr *pFont) override;
+    void ChangeAllContentFont(CFontDescr *pFont) override;
+    void ChangeFont(int nKind, QString &strFamily, double dSize, quint32 nColor,
+                    bool bBold, bool bItalic, bool bUnderline, bool bAll) override;
+    void AlterFontDsr(QVector<quint16> &map) override;
+
+    // --- virtual interface of the area chain ----------------------------
+    virtual bool IsTopArea();
+    virtual bool CanShowCaret() { return true; }
+    bool HasFixedWidth() override { return false; }
+    virtual bool IsClickFocusRefused() { return false; }
+    virtual bool IsKeepVerticalKeys() { return false; }
+    virtual long GetLineCount() = 0;
+    virtual long GetLineStart(long nLine) = 0;
+    virtual long GetLineEnd(long nLine) = 0;
+    virtual long GetLineYPos(long nLine) = 0;
+    virtual long GetLineHeight(long nLine) = 0;
+    long GetLineAscent(long nLine) override = 0;
+    virtual long GetLineBand(long nLine) { return 0; }
+    virtual long GetLineColumn(long nLine) { return 0; }
+    virtual void SetLineEnd(long nLine, long nValue) = 0;
+    virtual void SetLineYPos(long nLine, long nValue) = 0;
+    virtual void SetLineHeight(long nLine, long nValue) = 0;
+    virtual void SetLineAscent(long nLine, long nValue) = 0;
+    virtual void SetLineBand(long nLine, long nValue) {}
+    virtual void SetLineColumn(long nLine, long nValue) {}
+    virtual bool IsHardEOL(long nLine) { return true; }
+    virtual bool IsShowParaMark(long nLine);
+    virtual long GetLineNo(unsigned long nPos) { return 0; }
+    virtual bool GetLinePos(long nLine, long &nStart, long &nEnd) = 0;
+    QRect GetLineRect(long nLine) override = 0;
+    virtual long GetLineRectWidth(long nLine);
+    virtual void SetParentTypesetFocus(unsigned int nKey, bool bShift);
+    virtual void InsertArea(CDXTypesetArea *pSrc, bool bStepStart);
+    virtual bool FindObject(CDrawObject *pPattern, bool bFromStart);
+    virtual long GetPageNo(unsigned long nLine);
+    virtual void CharKey(int nKey) { Char(QChar(0), nKey); }
+    virtual void Char(QChar ch, int nKey);
+    virtual int KeyDown(int nKey, bool bNoEnter);
+    virtual void MouseMove(QPoint pt);
+    virtual void LButtonDown(QPoint pt);
+    virtual void LButtonUp(QPoint pt);
+    virtual void DrawLine(QPainter &painter, long nLine);
+    virtual void InsertLine(long nIndex, long nEnd, long nHeight, long nAscent) {}
+    virtual bool RemoveLine(long nFirst, long nCount) { return false; }
+    virtual void AdjustObjLine(long nLine, long nDelta);
+    virtual long GetLineInterval(long nLine, int *pAbove, int *pAfterPrev, int *pBelow) = 0;
+    virtual void ChangeBehindCaretLine(int n, int nPos) {}
+    long GetLineValidWidth(long nLine) override { return GetLineRectWidth(nLine); }
+    virtual long GetLineIndent(long nLine, long &nLeft, long &nRight, bool bFlag);
+    virtual long GetLineIndent(long nLine, long &nLeft, long &nRight, long &nItemPos,
+                               double &dGap, QString *pItemText);
+    virtual long GetParaNo(int nPos) { return 0; }
+    virtual long GetParaRunDsr(long nRun) { return 0; }
+    virtual long GetParaDsr(long nPara, CParaDescr **ppPara, CItemDescr **ppItem, long *pIndex)
+    {
+        return -1;
+    }
+    virtual bool IsMathMode();
+    virtual bool IsOperatorConvert() { return false; }
+    virtual int GetDrawObjectID(CDrawObject *pObject, QVector<CDrawObject *> *&pList);
+    bool DeleteDrawObject(CDrawObject *pObject) override;
+    virtual void WriteSelection(QIODevice *pDevice, long nFrom, long nTo, bool bWithFloating);
+    virtual void WriteSelectObject(QIODevice *pDevice, CDrawObject *pObject);
+    virtual void OnAfterLoadDeriveProperty() {}
+    virtual void OnSaveSelectionDeriveProperty(QIODevice *pDevice, long nFrom, long nTo) {}
+    virtual long GetColumnAreaID(long nLine) { return 0; }
+    virtual CColumnAreaInfo *GetColumnInfo(long nLine) { return nullptr; }
+    virtual CAroundBlock *GetAroundBlock(long nTop, long nBottom) { return nullptr; }
+    virtual CAroundBlock *GetLineAroundBlock(long nLine) { return nullptr; }
+    virtual bool InsertPicture(const char *pData, int nSize, const char *pName,
+                               unsigned char byRelation, int nKind, QRect rect)
+    {
+        return false;
+    }
+
+    // Hooks of the upper layers into the line breaker; neutral here. The
+    // page layer answers the first line's y (its top margin), starts and
+    // closes its page table and moves lines that cross a page bottom.
+    virtual long TypesetFirstLineY() { return 0; }
+    virtual void TypesetBegin(long nY) {}
+    // Called after a unit was placed and when a line ends: answers true and
+    // sets nY when the line has to be laid again lower (next page, column).
+    virtual bool TypesetCheckBottom(long nLine, long &nY, long nHeight) { return false; }
+    virtual void TypesetEnd() {}
+    // True when the area's units never break a line (one-line areas, and
+    // areas owned by a growing text box).
+    virtual bool IsNeverBreak();
+
+    // Object lists, by number, for stable addresses of nested areas and
+    // objects (undo records): 0 is the embedded list; the paragraph layer
+    // adds its floating lists.
+    virtual int GetObjectListCount() { return 1; }
+    virtual QVector<CDrawObject *> *GetObjectListAt(int nList)
+    {
+        return nList == 0 ? &m_arrEmbedObject : nullptr;
+    }
+
+    // --- embedded objects -------------------------------------------------
+    CDrawObject *GetEmbedObject(int i);
+    CDrawObject *GetDrawObject(long i);
+    long GetEmbedObjectPos(CDrawObject *pObject) override;
+    void ChangeEmbedObjectLine(long nLine, int nDelta);
+    static void ChangeTextBlockBehindCaretLine(int nPos, int n, long &nStart, long &nEnd);
+    // Removes object index nIndex from the list (not deleting it) and lowers
+    // every object mark that names a higher index.
+    void RemoveEmbedObjectAt(int nIndex);
+
+    // --- editing entry points -------------------------------------------
+    bool InsertText(const char *pUtf8, long nPos);
+    bool AppendText(const char *pUtf8);
+    bool SetFont(long nFirst, long nEnd, CFontDescr *pFont);
+    void InsertMathSymbol(unsigned int) {}
+    void DeleteChar(bool bBackward);
+    void DeleteSelection();
+    void CancelBlock(int nDirection);
+    // Puts an object into the text at the caret, records it and lays out.
+    void InsertEmbedObjectAtCaret(CDrawObject *pObject);
+    // Inserts one character with a given font id at the caret (replays).
+    void InsertCharAtCaret(QChar ch, quint16 wFontID);
+    // Lays the lines out again from the caret's line after an edit.
+    void RelayoutAtCaret();
+
+    // --- records ---------------------------------------------------------
+    void SaveObjects(QIODevice *pDevice, QVector<CDrawObject *> &list, unsigned short nTag,
+                     bool bDocumentMode);
+    // Reads one object-list block whose payload ends at nEnd (-1: the device).
+    bool LoadObjects(QIODevice *pDevice, QVector<CDrawObject *> &list, qint64 nEnd = -1);
+    bool FindObject(QVector<CDrawObject *> &list, CDrawObject *pPattern, bool bFromStart);
+
+    // Consistency of the text model after any read: equal lengths, final 13,
+    // every object mark names an existing object exactly once. Repair makes
+    // a broken model consistent (marks without object become plain spaces);
+    // the answer is whether the model was consistent before.
+    virtual bool CheckContent(bool bRepair);
+    // Font ids outside the document's font table become 0.
+    bool ClampFontIds();
+
+    // --- measurement -----------------------------------------------------
+    quint16 GetFontDsr(int i);
+    quint16 GetCaretFontDsr(int nPos);
+    bool IsChar(long i);
+    long GetNextWordLen(int i);
+    qint64 GetTextExtentSize(long nStart, long n, int *pAscent = nullptr,
+                             CDrawObject **ppObject = nullptr, bool bInMM = false);
+    int GetLimitDispCharCount(int nFirst, int nEnd, int nWidth, QSize &size);
+    long CalcLineHeight(long nLine);
+    void Typeset(long nFromLine, long nYLimit);
+
+    // The descriptor behind a font id, or null when the id is no font.
+    CFontDescr *GetFontDescr(int nId);
+    // The font to measure and draw a descriptor with: its pixel size comes
+    // from the root's conversion at the logical resolution and the zoom.
+    QFont GetScreenFont(CFontDescr *pFont);
+
+    // --- caret, hit testing and navigation ---------------------------------
+    long GetCharPos(QPoint pt, long &nLine);
+    long GetCharPos(long nLine, long nX, QPoint *pCaretPoint);
+    qint64 GetCharPoint(long nPos, long *pLine, bool bAtLineStart);
+    void GotoNewLine(long nLine, bool bForce);
+    bool SetSubTypesetFocus(unsigned int nKey, bool bShift, bool bFromCaret);
+    unsigned short GetTypesetRotateInfo(QPoint &centre);
+
+    // The root of the document this area belongs to, or null.
+    CDXDraTypesetArea *GetRoot();
+
+protected:
+    // Shared by Read and the selection record: text and font-id records.
+    void WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, bool bNative,
+                          const QVector<int> *pObjectNumbers);
+    // Block 1036 of one object; bToLineZero re-anchors it to line 0.
+    void WriteObjectBlock(QIODevice *pDevice, CDrawObject *pObject, bool bToLineZero);
+    // Line index used to place objects on lines when laying out.
+    void PlaceObjectsOfUnit(long nLine, long nPos, long nLen, long nXPixel, long nLeftLimit,
+                            long nLeftOffset);
+
+private:
+    struct LineMeasure
+    {
+        long nMaxHeightPx = 0;
+        long nAscentMM = 0;
+        long nDescentMM = 0;
+    };
+    void TypesetLines(long nFromLine, long nYLimit);
+    void AccumulateUnit(qint64 nExtent, int nAscent, LineMeasure &m);
+    void FinishMeasure(const LineMeasure &m, long &nHeight, long &nAscent);
+    long MeasureLineHeight(long nLine, long &nAscent);
+    long UnitWidth(long nPos, long nLen);
+    void LayoutAfterEdit(long nLine, long nYLimit);
+    bool DeleteFocusedObject(bool bBackward);
+    int MoveKey(int nKey, bool bShift, bool bCtrl, bool bNoEnter, long nLine);
+    void ApplyFontMapping(long nFrom, long nTo, const std::function<quint16(quint16)> &fn);
+};
+
+#endif // TYPESETAREA_H

@@ -1,0 +1,355 @@
+// Drawing of lines, sizing to content, anchor lines after line changes, and
+// the font changes of a selection or of the whole text.
+
+#include "layout/typesetarea.h"
+
+#include "document/dratypesetarea.h"
+#include "foundation/fontdescr.h"
+#include "layout/chartypesetarea.h"
+#include "layout/typesetroot.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+inline long ExtentWidth(qint64 v) { return long(qint32(quint32(quint64(v) & 0xFFFFFFFFu))); }
+inline long ExtentHeight(qint64 v) { return long(qint32(quint32(quint64(v) >> 32))); }
+
+QString PageBreakText()
+{
+    // The editor's text resources give the marker's words; without them the
+    // key stands for itself.
+    return QStringLiteral("TypesetAreaDrawLinePagebreak");
+}
+
+} // namespace
+
+void CDXTypesetArea::DrawNormal(QPainter &painter, QPoint *)
+{
+    for (long i = 0; i < GetLineCount(); ++i)
+        DrawLine(painter, i);
+}
+
+void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
+{
+    if (nLine < 0 || nLine >= GetLineCount())
+        return;
+    CDXDraTypesetArea *pRoot = GetRoot();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    long nStart = 0, nEnd = 0;
+    const bool bEndsPara = GetLinePos(nLine, nStart, nEnd);
+    const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
+    nStart = std::clamp<long>(nStart, 0, nTextLen);
+    nEnd = std::clamp<long>(nEnd, nStart, nTextLen);
+    long nLeft = 0, nRight = 0, nItemPos = -1;
+    double dGap = 0.0;
+    QString strItem;
+    GetLineIndent(nLine, nLeft, nRight, nItemPos, dGap, &strItem);
+    const QRect rc = GetLineRect(nLine);
+    const long nAscent = GetLineAscent(nLine);
+    QPoint ptRotate;
+    GetTypesetRotateInfo(ptRotate);
+    const QPoint o = ptRotate.isNull() ? QPoint() : DXRoot::LogicToDevice(this, ptRotate);
+    const QPoint base = DXRoot::LogicToDevice(this, QPoint(rc.left(), rc.top() + int(nAscent)));
+    const long b = base.y();
+
+    // Selection on this line.
+    const qint64 nAnchor = DXRoot::SelectionAnchor(this);
+    bool bSel = false;
+    long nSelFrom = 0, nSelTo = 0, lo = 0, hi = 0;
+    if (nAnchor >= 0) {
+        lo = long(std::min<qint64>(nAnchor, m_nCaretPos));
+        hi = long(std::max<qint64>(nAnchor, m_nCaretPos));
+        if (lo <= nEnd && lo != hi && nStart < hi && lo < nEnd + (bEndsPara ? 1 : 0)) {
+            bSel = true;
+            nSelFrom = std::max(nStart, lo);
+            nSelTo = std::min(nEnd, hi);
+        }
+    }
+
+    if (nItemPos >= 0 && !strItem.isEmpty()) {
+        CFontDescr *pItemFont = GetFontDescr(0);
+        painter.setFont(GetScreenFont(pItemFont));
+        painter.setPen(QColor::fromRgba(DXFontColor(pItemFont)));
+        painter.drawText(QPointF(nItemPos + base.x(), b), strItem);
+    }
+
+    double x = base.x() + nLeft;
+    const double z = DXRoot::Zoom(this);
+    DXRoot::SetZoom(this, 1.0);
+    bool bSelStartNoted = false, bSelEndNoted = false;
+    double dSelLeft = 0, dSelRight = 0;
+    long i = nStart;
+    while (i < nEnd) {
+        const quint16 w = m_arrwFontDsr.at(int(i));
+        if (w & DX_OBJECT_MARK) {
+            CDrawObject *pObject = GetDrawObject(i);
+            const double dw = pObject ? DXRoot::DblMMToPixel(this, pObject->m_nWidth) : 0.0;
+            if (bSel && i == nSelFrom) {
+                dSelLeft = x;
+                bSelStartNoted = true;
+            }
+            DXRoot::SetZoom(this, z);
+            if (pObject) {
+                const long nNewX = DXRoot::DeviceXToLogic(this, std::lround(x)) - rc.left();
+                const long dx = nNewX - pObject->m_nX;
+                if (dx != 0) {
+                    pObject->m_nX = qint32(nNewX);
+                    pObject->ResetSubAreaPos(dx, 0);
+                }
+                pObject->Draw(painter);
+            }
+            DXRoot::SetZoom(this, 1.0);
+            x += dw * z;
+            if (i + 1 < nEnd)
+                x += dGap;
+            if (bSel && i + 1 == nSelTo) {
+                dSelRight = x;
+                bSelEndNoted = true;
+            }
+            ++i;
+            continue;
+        }
+        long j = i + 1;
+        while (j < nEnd && m_arrwFontDsr.at(int(j)) == w)
+            ++j;
+        CFontDescr *pFont = GetFontDescr(w);
+        if (!pFont)
+            pFont = GetFontDescr(GetFontDsr(int(i)));
+        const long y = b + DXRoot::TwipsToPixel(this, DXFontDnOffTwips(pFont));
+        const QFont font = GetScreenFont(pFont);
+        QFont drawFont = font;
+        const int nVert = DXFontVerticalOffset(pFont);
+        if (nVert == CFontDescr::kSubscript || nVert == CFontDescr::kSuperscript)
+            drawFont.setPixelSize(std::max(1, font.pixelSize() * 3 / 5));
+        const QFontMetricsF fm(font);
+        long nWordEnd = i + GetNextWordLen(int(i));
+        if (nWordEnd == i)
+            break;
+        painter.setFont(drawFont);
+        painter.setPen(QColor::fromRgba(DXFontColor(pFont)));
+        for (long k = i; k < j; ++k) {
+            if (bSel && k == nSelFrom) {
+                dSelLeft = x;
+                bSelStartNoted = true;
+            }
+            const QChar c = m_strText.at(int(k));
+            if (c.unicode() > 32)
+                painter.drawText(QPointF(std::floor(x - o.x()), y - o.y()), QString(c));
+            double dAdvance = fm.horizontalAdvance(c);
+            if (pRoot && pRoot->m_nPageLeftGap == 0)
+                dAdvance *= z;
+            x += dAdvance;
+            if (bSel && k + 1 == nSelTo) {
+                dSelRight = x;
+                bSelEndNoted = true;
+            }
+            if (k + 1 == nWordEnd && nWordEnd < nEnd) {
+                const long nNext = GetNextWordLen(int(nWordEnd));
+                if (nNext == 0)
+                    break;
+                nWordEnd += nNext;
+                x += dGap;
+            }
+        }
+        i = j;
+    }
+    DXRoot::SetZoom(this, z);
+    const long nRealEnd = GetLineEnd(nLine);
+    const ushort lastChar = nRealEnd >= 1 && nRealEnd - 1 < m_strText.size()
+            ? m_strText.at(int(nRealEnd - 1)).unicode() : 0;
+
+    const bool bOnScreen = !CDXDraTypesetArea::m_prcMeta;
+    if (!bOnScreen)
+        return;
+    const long xe = long(x);
+    painter.save();
+    painter.setPen(QPen(Qt::gray, 1, Qt::SolidLine));
+    painter.setBrush(Qt::NoBrush);
+    if (z >= 0.75 && IsShowParaMark(nLine)) {
+        QPainterPath path;
+        path.moveTo(xe, b - 3);
+        path.lineTo(xe + 5, b - 3);
+        path.lineTo(xe + 5, b - 10);
+        painter.drawPath(path);
+        const QPoint head[] = {{int(xe + 1), int(b - 4)}, {int(xe + 1), int(b - 2)},
+                               {int(xe + 2), int(b - 5)}, {int(xe + 2), int(b - 4)},
+                               {int(xe + 2), int(b - 2)}, {int(xe + 2), int(b - 1)}};
+        painter.drawPoints(head, 6);
+    }
+    if (z >= 0.25 && CDXDraTypesetArea::m_bShowParaMark && lastChar == 12) {
+        const QRect r = pRoot ? pRoot->LogicCoordToDeviceCoord(rc) : rc;
+        QFont f = painter.font();
+        f.setPixelSize(std::max(1, int(z * 12)));
+        painter.setFont(f);
+        const QString t = PageBreakText();
+        const QFontMetrics fm(f);
+        const int w = fm.horizontalAdvance(t);
+        const int h = fm.height();
+        const int c = (r.left() + r.right()) / 2;
+        painter.drawText(QPoint(c - w / 2, r.bottom() + 5), t);
+        const int yLine = r.bottom() + 5 - h / 2;
+        painter.drawLine(r.left(), yLine, c - w / 2 - 3, yLine);
+        painter.drawLine(r.right(), yLine, c + w / 2 + 3, yLine);
+    }
+    painter.restore();
+    if (bSel && !(pRoot && pRoot->m_pSelectTable)) {
+        double dl = bSelStartNoted ? dSelLeft : double(xe);
+        double dr = bSelEndNoted ? dSelRight : double(xe);
+        if (nSelTo == nEnd && nSelTo < hi) {
+            if (bEndsPara)
+                dr += 16;
+            if (lastChar == 12)
+                dr += 48;
+        }
+        int nAbove = 0, nBelow = 0;
+        GetLineInterval(nLine, &nAbove, nullptr, &nBelow);
+        const QRect wide(QPoint(rc.left(), rc.top() - nAbove), QPoint(rc.right(), rc.bottom() + nBelow));
+        const QRect dev = pRoot ? pRoot->LogicCoordToDeviceCoord(wide) : wide;
+        const QRect fill(QPoint(int(dl) - o.x(), dev.top() - o.y()), QPoint(int(dr) - o.x(), dev.bottom() - o.y()));
+        const QPainter::CompositionMode mode = painter.compositionMode();
+        painter.setCompositionMode(QPainter::CompositionMode_Difference);
+        painter.fillRect(fill, Qt::white);
+        painter.setCompositionMode(mode);
+    }
+}
+
+bool CDXTypesetArea::RecalcSize()
+{
+    CDXTypesetArea *pOwnerArea = GetParentTypesetArea();
+    if (!m_pParent || IsTopArea())
+        return false;
+    const long nOldW = m_nWidth, nOldH = m_nHeight;
+    long w = 0, h = 0;
+    if (dynamic_cast<CDXCharTypesetArea *>(this)) {
+        int n = 0;
+        while (n < m_strText.size() && m_strText.at(n).unicode() >= 32)
+            ++n;
+        const qint64 ext = GetTextExtentSize(0, n, nullptr, nullptr, true);
+        w = ExtentWidth(ext);
+        h = ExtentHeight(ext);
+    } else {
+        for (long i = 0; i < GetLineCount(); ++i) {
+            long s = 0, e = 0;
+            GetLinePos(i, s, e);
+            const qint64 ext = GetTextExtentSize(s, e - s, nullptr, nullptr, true);
+            w = std::max(w, ExtentWidth(ext));
+            h += ExtentHeight(ext) + GetLineInterval(i, nullptr, nullptr, nullptr);
+        }
+    }
+    if (w == 0)
+        w = std::max(w, GetDefaultFontSize() / 2);
+    m_nWidth = qint32(w);
+    m_nHeight = qint32(h);
+    const bool bOwner = m_pParent && m_pParent != pOwnerArea && m_pParent->RecalcSize();
+    return bOwner || m_nWidth != nOldW || m_nHeight != nOldH;
+}
+
+void CDXTypesetArea::AdjustObjLine(long nLine, long nDelta)
+{
+    for (CDrawObject *pObject : qAsConst(m_arrEmbedObject)) {
+        if (!pObject || pObject->m_nAnchorLine < nLine)
+            continue;
+        const long nNew = pObject->m_nAnchorLine + nDelta;
+        if (nNew < nLine) {
+            pObject->m_nAnchorLine = qint32(nLine);
+        } else {
+            pObject->m_nAnchorLine = qint32(nNew);
+            pObject->ResetSubAreaPos();
+        }
+    }
+}
+
+void CDXTypesetArea::ApplyFontMapping(long nFrom, long nTo, const std::function<quint16(quint16)> &fn)
+{
+    nFrom = std::max<long>(0, nFrom);
+    nTo = std::min<long>(nTo, m_arrwFontDsr.size());
+    for (long i = nFrom; i < nTo; ++i) {
+        quint16 &w = m_arrwFontDsr[int(i)];
+        if (w == DX_FONT_FILLER || (w & DX_OBJECT_MARK))
+            continue;
+        w = fn(w);
+    }
+}
+
+void CDXTypesetArea::ChangeFont(CFontDescr *pFont)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    const qint64 nAnchor = DXRoot::SelectionAnchor(this);
+    if (!pRoot || !pFont || nAnchor < 0)
+        return;
+    const int nId = pRoot->GetFontDsrID(pFont, true);
+    if (nId < 0 || nId >= DX_FONT_FILLER)
+        return;
+    const long lo = long(std::min<qint64>(nAnchor, m_nCaretPos));
+    const long hi = long(std::max<qint64>(nAnchor, m_nCaretPos));
+    for (long i = lo; i < hi; ++i)
+        if (CDrawObject *pObject = GetDrawObject(i))
+            pObject->ChangeAllContentFont(pFont);
+    ApplyFontMapping(lo, hi, [nId](quint16) { return quint16(nId); });
+    Typeset(DX_TYPESET_ALL, -1);
+    pRoot->AdjustViewport();
+}
+
+void CDXTypesetArea::ChangeAllContentFont(CFontDescr *pFont)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (!pRoot || !pFont || pRoot->m_nBlockStart < 0)
+        return;
+    const int nId = pRoot->GetFontDsrID(pFont, true);
+    if (nId < 0 || nId >= DX_FONT_FILLER)
+        return;
+    for (long i = 0; i < m_strText.size(); ++i)
+        if (CDrawObject *pObject = GetDrawObject(i))
+            pObject->ChangeAllContentFont(pFont);
+    ApplyFontMapping(0, m_arrwFontDsr.size(), [nId](quint16) { return quint16(nId); });
+    Typeset(DX_TYPESET_ALL, -1);
+    pRoot->AdjustViewport();
+}
+
+void CDXTypesetArea::ChangeFont(int nKind, QString &strFamily, double dSize, quint32 nColor,
+                                bool bBold, bool bItalic, bool bUnderline, bool bAll)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (!pRoot)
+        return;
+    long lo = 0, hi = m_arrwFontDsr.size(), nFirstLine = 0;
+    if (!bAll) {
+        const qint64 nAnchor = DXRoot::SelectionAnchor(this);
+        if (nAnchor < 0)
+            return;
+        lo = long(std::min<qint64>(nAnchor, m_nCaretPos));
+        hi = long(std::max<qint64>(nAnchor, m_nCaretPos));
+        nFirstLine = GetLineNo(unsigned(lo));
+    }
+    for (long i = lo; i < hi; ++i)
+        if (CDrawObject *pObject = GetDrawObject(i))
+            pObject->ChangeFont(nKind, strFamily, dSize, nColor, bBold, bItalic, bUnderline, bAll);
+    ApplyFontMapping(lo, hi, [&](quint16 w) {
+        const int nId = pRoot->GetChangedFontDsrID(w, nKind, strFamily, dSize, nColor, bBold,
+                                                   bItalic, bUnderline);
+        return nId >= 0 && nId < DX_FONT_FILLER ? quint16(nId) : w;
+    });
+    if (nKind != 2)
+        Typeset(nFirstLine, -1);
+    pRoot->AdjustViewport();
+}
+
+void CDXTypesetArea::AlterFontDsr(QVector<quint16> &map)
+{
+    // Ids the map does not know name no font of the document: they fall
+    // back to font 0 rather than index past the table.
+    ApplyFontMapping(0, m_arrwFontDsr.size(), [&map](quint16 w) -> quint16 {
+        if (w > 32766)
+            return w;
+        return w < map.size() ? map.at(w) : 0;
+    });
+    for (CDrawObject *pObject : qAsConst(m_arrEmbedObject))
+        if (pObject)
+            pObject->AlterFontDsr(map);
+}

@@ -1,0 +1,521 @@
+// Measurement and line breaking of the typeset areas. Horizontal positions
+// and widths are view pixels at zoom 1.0, vertical ones 0.01 mm.
+
+#include "layout/typesetarea.h"
+
+#include "document/dratypesetarea.h"
+#include "foundation/fontdescr.h"
+#include "layout/objectlinks.h"
+#include "layout/typesetroot.h"
+
+#include <QtGui/QFontMetrics>
+
+#include <algorithm>
+
+namespace {
+
+inline long LowWidth(qint64 v) { return long(qint32(quint32(quint64(v) & 0xFFFFFFFFu))); }
+inline long HighHeight(qint64 v) { return long(qint32(quint32(quint64(v) >> 32))); }
+inline qint64 PackExtent(long w, long h)
+{
+    return qint64((quint64(quint32(qint32(h))) << 32) | quint64(quint32(qint32(w))));
+}
+
+// Keeps the root's zoom at 1.0 while the line breaker measures.
+struct ZoomOne
+{
+    explicit ZoomOne(CDXTypesetArea *pArea) : m_pArea(pArea), m_dOld(DXRoot::Zoom(pArea))
+    {
+        DXRoot::SetZoom(pArea, 1.0);
+    }
+    ~ZoomOne() { DXRoot::SetZoom(m_pArea, m_dOld); }
+    CDXTypesetArea *m_pArea;
+    double m_dOld;
+};
+
+} // namespace
+
+// --- fonts ----------------------------------------------------------------------
+
+CFontDescr *CDXTypesetArea::GetFontDescr(int nId)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (!pRoot || nId < 0 || nId >= pRoot->m_arrFontDescr.size())
+        return nullptr;
+    return pRoot->m_arrFontDescr.at(nId);
+}
+
+QFont CDXTypesetArea::GetScreenFont(CFontDescr *pFont)
+{
+    if (!pFont)
+        return QFont();
+    QFont font = DXFontOf(pFont);
+    const double dZoom = DXRoot::Zoom(this);
+    // The pixel size of the point size at the logical resolution, zoomed.
+    const long nPixels = DXRoot::MMToPixel(this, DXRoot::FontMM(this, pFont));
+    Q_UNUSED(dZoom);
+    font.setPixelSize(int(std::max<long>(1, nPixels)));
+    return font;
+}
+
+quint16 CDXTypesetArea::GetFontDsr(int i)
+{
+    const int n = m_arrwFontDsr.size();
+    if (i < 0 || i >= n)
+        return 0;
+    CDXDraTypesetArea *pRoot = GetRoot();
+    const int nCount = pRoot ? pRoot->m_arrFontDescr.size() : 0;
+    int nStart = i;
+    if (i < m_strText.size() && m_strText.at(i).unicode() == 13)
+        nStart = i - 1;
+    for (int j = nStart; j >= 0; --j)
+        if (int(m_arrwFontDsr.at(j)) < nCount)
+            return m_arrwFontDsr.at(j);
+    for (int j = 1; j < n; ++j)
+        if (int(m_arrwFontDsr.at(j)) < nCount)
+            return m_arrwFontDsr.at(j);
+    return 0;
+}
+
+quint16 CDXTypesetArea::GetCaretFontDsr(int nPos)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    const int nCount = pRoot ? pRoot->m_arrFontDescr.size() : 0;
+    const int n = m_arrwFontDsr.size();
+    for (int j = std::min(nPos, n - 1) - 1; j >= 0; --j)
+        if (int(m_arrwFontDsr.at(j)) < nCount)
+            return m_arrwFontDsr.at(j);
+    for (int j = 0; j < n; ++j)
+        if (int(m_arrwFontDsr.at(j)) < nCount)
+            return m_arrwFontDsr.at(j);
+    return 0;
+}
+
+long CDXTypesetArea::GetDefaultFontSize()
+{
+    if (m_arrwFontDsr.isEmpty())
+        return 423;
+    CFontDescr *pFont = GetFontDescr(m_arrwFontDsr.last());
+    if (!pFont)
+        pFont = GetFontDescr(GetFontDsr(m_arrwFontDsr.size() - 1));
+    return pFont ? DXRoot::FontMM(this, pFont) : 423;
+}
+
+bool CDXTypesetArea::IsChar(long i)
+{
+    if (i < 0 || i >= m_arrwFontDsr.size() || i >= m_strText.size())
+        return false;
+    return !(m_arrwFontDsr.at(int(i)) & DX_OBJECT_MARK) && m_strText.at(int(i)).unicode() > 32;
+}
+
+bool CDXTypesetArea::IsShowParaMark(long nLine)
+{
+    if (!CDXDraTypesetArea::m_bShowParaMark)
+        return false;
+    long nStart = 0, nEnd = 0;
+    return GetLinePos(nLine, nStart, nEnd);
+}
+
+bool CDXTypesetArea::IsNeverBreak()
+{
+    return DXIsFloatTextBox(m_pParent);
+}
+
+long CDXTypesetArea::GetNextWordLen(int i)
+{
+    const int n = std::min(m_strText.size(), m_arrwFontDsr.size());
+    if (i < 0 || i >= n)
+        return 0;
+    const ushort c = m_strText.at(i).unicode();
+    if (c == 13 || c == 12)
+        return 0;
+    if (c > 127 || c <= 32)
+        return 1;
+    auto isWordChar = [&](int j) {
+        const ushort u = m_strText.at(j).unicode();
+        return u >= 33 && u <= 127 && !(m_arrwFontDsr.at(j) & DX_OBJECT_MARK);
+    };
+    int j = i + 1;
+    while (j < n && isWordChar(j))
+        ++j;
+    while (j < n && (m_strText.at(j).unicode() == 32 || m_strText.at(j).unicode() == 9)
+           && !(m_arrwFontDsr.at(j) & DX_OBJECT_MARK))
+        ++j;
+    return j - i;
+}
+
+qint64 CDXTypesetArea::GetTextExtentSize(long nStart, long n, int *pAscent,
+                                         CDrawObject **ppObject, bool bInMM)
+{
+    if (ppObject)
+        *ppObject = nullptr;
+    const long nLen = std::min(m_strText.size(), m_arrwFontDsr.size());
+    nStart = std::clamp<long>(nStart, 0, nLen);
+    n = std::clamp<long>(n, 0, nLen - nStart);
+    long nMaxAscent = 0, nMaxDescent = 0, nWidth = 0;
+    auto fontFor = [&](long i) -> CFontDescr * {
+        CFontDescr *pFont = GetFontDescr(m_arrwFontDsr.value(int(i)));
+        return pFont ? pFont : GetFontDescr(GetFontDsr(int(i)));
+    };
+    if (n == 0) {
+        const QFontMetrics fm(GetScreenFont(fontFor(nStart)));
+        nMaxAscent = fm.ascent();
+        nMaxDescent = fm.height() - fm.ascent();
+        if (bInMM) {
+            const long nHeight = DXRoot::PixelToMM(this, fm.height());
+            nMaxAscent = DXRoot::PixelToMM(this, nMaxAscent);
+            if (pAscent)
+                *pAscent = int(nMaxAscent);
+            return PackExtent(0, nHeight);
+        }
+        if (pAscent)
+            *pAscent = int(nMaxAscent);
+        return PackExtent(0, fm.height());
+    }
+    long i = nStart;
+    const long nEnd = nStart + n;
+    while (i < nEnd) {
+        const quint16 w = m_arrwFontDsr.at(int(i));
+        if (w & DX_OBJECT_MARK) {
+            CDrawObject *pObject = GetDrawObject(i);
+            if (pObject) {
+                nWidth += DXRoot::MMToPixel(this, pObject->m_nWidth);
+                long nAscent = pObject->GetBaseHeight(GetFontDsr(int(i)));
+                long nDescent = pObject->m_nHeight - nAscent;
+                if (!bInMM) {
+                    nAscent = DXRoot::MMToPixel(this, nAscent);
+                    nDescent = DXRoot::MMToPixel(this, nDescent);
+                }
+                nMaxAscent = std::max(nMaxAscent, nAscent);
+                nMaxDescent = std::max(nMaxDescent, nDescent);
+                if (ppObject)
+                    *ppObject = pObject;
+            }
+            ++i;
+            continue;
+        }
+        long j = i + 1;
+        while (j < nEnd && m_arrwFontDsr.at(int(j)) == w)
+            ++j;
+        const QFontMetrics fm(GetScreenFont(fontFor(i)));
+        QString run = m_strText.mid(int(i), int(j - i));
+        run.remove(QChar(13));
+        run.remove(QChar(12));
+        nWidth += fm.horizontalAdvance(run);
+        long nAscent = fm.ascent();
+        long nDescent = fm.height() - fm.ascent();
+        if (bInMM) {
+            nAscent = DXRoot::PixelToMM(this, nAscent);
+            nDescent = DXRoot::PixelToMM(this, nDescent);
+        }
+        nMaxAscent = std::max(nMaxAscent, nAscent);
+        nMaxDescent = std::max(nMaxDescent, nDescent);
+        i = j;
+    }
+    if (pAscent)
+        *pAscent = int(nMaxAscent);
+    if (bInMM)
+        nWidth = DXRoot::PixelToMM(this, nWidth);
+    return PackExtent(nWidth, nMaxAscent + nMaxDescent);
+}
+
+int CDXTypesetArea::GetLimitDispCharCount(int nFirst, int nEnd, int nWidth, QSize &size)
+{
+    size = QSize(0, 0);
+    nEnd = std::min<int>(nEnd, std::min(m_strText.size(), m_arrwFontDsr.size()));
+    if (nFirst < 0 || nFirst >= nEnd)
+        return 0;
+    int nCount = 0;
+    long nSum = 0;
+    long nHeight = 0;
+    for (int i = nFirst; i < nEnd; ++i) {
+        const qint64 ext = GetTextExtentSize(i, 1, nullptr, nullptr, false);
+        const long w = LowWidth(ext);
+        if (nSum + w > nWidth) {
+            if (nCount == 0)
+                size = QSize(int(w), int(HighHeight(ext)));
+            return nCount;
+        }
+        nSum += w;
+        nHeight = std::max(nHeight, HighHeight(ext));
+        ++nCount;
+        size = QSize(int(nSum), int(nHeight));
+    }
+    return nCount;
+}
+
+long CDXTypesetArea::CalcLineHeight(long nLine)
+{
+    const long nStart = std::max<long>(0, GetLineStart(nLine));
+    const long nEnd = std::max(nStart, GetLineEnd(nLine));
+    long nVisibleEnd = nEnd;
+    auto charAt = [&](long i) { return i >= 0 && i < m_strText.size() ? m_strText.at(int(i)).unicode() : 0; };
+    while (nVisibleEnd > nStart && (charAt(nVisibleEnd - 1) == 13 || charAt(nVisibleEnd - 1) == 12))
+        --nVisibleEnd;
+    return HighHeight(GetTextExtentSize(nStart, nVisibleEnd - nStart, nullptr, nullptr, true));
+}
+
+long CDXTypesetArea::UnitWidth(long nPos, long nLen)
+{
+    return LowWidth(GetTextExtentSize(nPos, nLen, nullptr, nullptr, false));
+}
+
+void CDXTypesetArea::PlaceObjectsOfUnit(long nLine, long nPos, long nLen, long nXPixel,
+                                        long nLeftLimit, long nLeftOffset)
+{
+    Q_UNUSED(nLeftOffset);
+    long x = nXPixel;
+    for (long i = nPos; i < nPos + nLen; ++i) {
+        CDrawObject *pObject = GetDrawObject(i);
+        if (!pObject) {
+            x += UnitWidth(i, 1);
+            continue;
+        }
+        const long nNewX = DXRoot::PixelToMM(this, x - nLeftLimit);
+        const long nNewY = -pObject->GetBaseHeight(GetFontDsr(int(i)));
+        const long dx = nNewX - pObject->m_nX;
+        const long dy = nNewY - pObject->m_nY;
+        pObject->m_nAnchorLine = qint32(nLine);
+        pObject->m_nX = qint32(nNewX);
+        pObject->m_nY = qint32(nNewY);
+        pObject->ResetSubAreaPos(dx, dy);
+        x += DXRoot::MMToPixel(this, pObject->m_nWidth);
+    }
+}
+
+// --- line breaking ------------------------------------------------------------------
+
+void CDXTypesetArea::Typeset(long nFromLine, long nYLimit)
+{
+    const long nCount = GetLineCount();
+    if (nCount <= 0 || nFromLine >= nCount)
+        return;
+    {
+        ZoomOne zoomOne(this);
+        TypesetLines(nFromLine, nYLimit);
+    }
+    if (CDXDraTypesetArea *pRoot = GetRoot())
+        pRoot->SetModifiedFlag(true);
+    TypesetEnd();
+    if (nFromLine != DX_TYPESET_ALL_NO_PARENT) {
+        CDXTypesetArea *pParent = GetParentTypesetArea();
+        if (pParent && pParent != this && RecalcSize())
+            pParent->Typeset(pParent->GetLineNo(qMax<qint64>(0, pParent->m_nCaretPos)), -1);
+    }
+}
+
+void CDXTypesetArea::AccumulateUnit(qint64 nExtent, int nAscent, LineMeasure &m)
+{
+    m.nMaxHeightPx = std::max(m.nMaxHeightPx, HighHeight(nExtent));
+    m.nAscentMM = std::max(m.nAscentMM, DXRoot::PixelToMM(this, nAscent));
+    m.nDescentMM = std::max(m.nDescentMM, DXRoot::PixelToMM(this, HighHeight(nExtent) - nAscent));
+}
+
+void CDXTypesetArea::FinishMeasure(const LineMeasure &m, long &nHeight, long &nAscent)
+{
+    nHeight = DXRoot::PixelToMM(this, m.nMaxHeightPx);
+    nAscent = m.nAscentMM > 0 ? m.nAscentMM : nHeight;
+    nHeight = std::max(nHeight, nAscent + m.nDescentMM);
+}
+
+long CDXTypesetArea::MeasureLineHeight(long nLine, long &nAscent)
+{
+    const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
+    long nPos = std::clamp<long>(GetLineStart(nLine), 0, nTextLen);
+    const long nEnd = std::clamp<long>(GetLineEnd(nLine), nPos, nTextLen);
+    LineMeasure m;
+    while (nPos < nEnd) {
+        long nLen = GetNextWordLen(int(nPos));
+        int nUnitAscent = 0;
+        if (nLen == 0) {
+            const qint64 ext = GetTextExtentSize(nPos, 0, &nUnitAscent, nullptr, false);
+            AccumulateUnit(ext, nUnitAscent, m);
+            break;
+        }
+        nLen = std::min(nLen, nEnd - nPos);
+        const qint64 ext = GetTextExtentSize(nPos, nLen, &nUnitAscent, nullptr, false);
+        AccumulateUnit(ext, nUnitAscent, m);
+        nPos += nLen;
+    }
+    long nHeight = 0;
+    FinishMeasure(m, nHeight, nAscent);
+    return nHeight;
+}
+
+void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
+{
+    const long nCount = GetLineCount();
+    const bool bFull = nFromLine == DX_TYPESET_ALL || nFromLine == DX_TYPESET_ALL_NO_PARENT;
+    const long nStartLine = std::max<long>(nFromLine, 0);
+
+    long nStopLine = nCount;
+    if (nYLimit > 0) {
+        nStopLine = nStartLine;
+        while (nStopLine < nCount && GetLineYPos(nStopLine) <= nYLimit)
+            ++nStopLine;
+    }
+    long nLine = nStartLine;
+    if (nStartLine > 0 && !IsHardEOL(nStartLine - 1))
+        nLine = nStartLine - 1;
+    long y = nLine == 0 ? TypesetFirstLineY() : GetLineYPos(nLine);
+    TypesetBegin(y);
+
+    const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
+    const bool bNeverBreak = IsNeverBreak();
+    const QRect areaRect = GetRect();
+    const long nAreaLeft = DXRoot::LogicXToDevice(this, areaRect.left());
+    const long nPageRight = DXRoot::PageRightEdge(this);
+    bool bStopped = false;
+
+    while (nLine < GetLineCount()) {
+        const long nOldEnd = GetLineEnd(nLine);
+        long nRelays = 0;
+        long nPos = 0;
+        LineMeasure m;
+        bool bHardEnd = false, bPageBreak = false;
+    relay:
+        SetLineYPos(nLine, y);
+        const QRect rc = GetLineRect(nLine);
+        const long nLeft = std::max(nAreaLeft, DXRoot::LogicXToDevice(this, rc.left()));
+        const long nRight = HasFixedWidth() || nPageRight < 0
+                ? DXRoot::LogicXToDevice(this, rc.right())
+                : DXRoot::LogicXToDevice(this, nPageRight);
+        long nIndentL = 0, nIndentR = 0, nItemPos = -1;
+        double dGap = 0.0;
+        GetLineIndent(nLine, nIndentL, nIndentR, nItemPos, dGap, nullptr);
+        const long nLeftOffset = nItemPos >= 0 ? nIndentL : 0;
+        long x = nLeft + nLeftOffset;
+        nPos = std::clamp<long>(GetLineStart(nLine), 0, nTextLen);
+        m = LineMeasure();
+        bHardEnd = bPageBreak = false;
+        bool bFirst = true;
+        bool bMoved = false;
+        while (nPos < nTextLen) {
+            long nLen = GetNextWordLen(int(nPos));
+            const ushort c = m_strText.at(int(nPos)).unicode();
+            if (nLen == 0 && c == 0)
+                break;
+            int nAscent = 0;
+            if (nLen == 0) {
+                // A 13 or 12 ends the line; it is measured as an empty run so
+                // that an empty line has the height of its font.
+                const qint64 ext = GetTextExtentSize(nPos, 0, &nAscent, nullptr, false);
+                AccumulateUnit(ext, nAscent, m);
+                ++nPos;
+                if (c == 12)
+                    bPageBreak = true;
+                else if (nPos < nTextLen && m_strText.at(int(nPos)).unicode() == 12) {
+                    ++nPos;
+                    bPageBreak = true;
+                }
+                bHardEnd = true;
+                break;
+            }
+            qint64 ext = GetTextExtentSize(nPos, nLen, &nAscent, nullptr, false);
+            if (!bNeverBreak && x + LowWidth(ext) > nRight) {
+                if (!bFirst)
+                    break;
+                QSize sz;
+                const long nFit = GetLimitDispCharCount(int(nPos), int(nPos + nLen),
+                                                        int(nRight - x), sz);
+                nLen = std::max<long>(1, nFit);
+                ext = GetTextExtentSize(nPos, nLen, &nAscent, nullptr, false);
+            }
+            PlaceObjectsOfUnit(nLine, nPos, nLen, x, nLeft, nLeftOffset);
+            x += LowWidth(ext);
+            AccumulateUnit(ext, nAscent, m);
+            nPos += nLen;
+            bFirst = false;
+            if (nRelays < 2
+                && TypesetCheckBottom(nLine, y, DXRoot::PixelToMM(this, m.nMaxHeightPx))) {
+                ++nRelays;
+                bMoved = true;
+                break;
+            }
+        }
+        if (bMoved)
+            goto relay;
+        long nHeight = 0, nAscentLine = 0;
+        FinishMeasure(m, nHeight, nAscentLine);
+        if (nRelays < 2 && TypesetCheckBottom(nLine, y, nHeight)) {
+            ++nRelays;
+            goto relay;
+        }
+
+        // Commit the line.
+        const long nNewEnd = nPos;
+        if (nNewEnd >= nOldEnd) {
+            long k = nLine + 1;
+            const long nNow = GetLineCount();
+            while (k < nNow && GetLineEnd(k) <= nNewEnd)
+                ++k;
+            if (k > nLine + 1)
+                RemoveLine(nLine + 1, k - nLine - 1);
+            SetLineEnd(nLine, nNewEnd);
+            SetLineHeight(nLine, nHeight);
+            SetLineAscent(nLine, nAscentLine);
+        } else if (bHardEnd) {
+            InsertLine(nLine, nNewEnd, nHeight, nAscentLine);
+            SetLineYPos(nLine, y);
+        } else {
+            SetLineEnd(nLine, nNewEnd);
+            SetLineHeight(nLine, nHeight);
+            SetLineAscent(nLine, nAscentLine);
+        }
+        SetLineBand(nLine, 0);
+        SetLineColumn(nLine, 0);
+
+        if (nNewEnd >= nTextLen)
+            break;
+        if (nLine + 1 >= GetLineCount())
+            InsertLine(GetLineCount(), std::clamp(nOldEnd, nNewEnd + 1, nTextLen), nHeight,
+                       nAscentLine);
+        int nBelow = 0, nAbove = 0;
+        GetLineInterval(nLine, nullptr, nullptr, &nBelow);
+        GetLineInterval(nLine + 1, &nAbove, nullptr, nullptr);
+        const long nNextY = y + nHeight + nBelow + nAbove;
+
+        const bool bCanStop = !bFull && nLine >= nStartLine && bHardEnd
+                && (nNewEnd >= nOldEnd) && !bPageBreak
+                && (nYLimit <= 0 || (nLine + 1 >= nStopLine && y + nHeight > nYLimit));
+        ++nLine;
+        y = nNextY;
+        if (bCanStop) {
+            bStopped = true;
+            break;
+        }
+    }
+
+    if (bStopped) {
+        // The lines below keep their characters; they only move.
+        const long nLines = GetLineCount();
+        for (long n = nLine; n < nLines; ++n) {
+            SetLineYPos(n, y);
+            long nHeight = GetLineHeight(n);
+            if (n == nLine) {
+                long nAscent = 0;
+                nHeight = MeasureLineHeight(n, nAscent);
+                SetLineHeight(n, nHeight);
+                SetLineAscent(n, nAscent);
+            }
+            long nH = nHeight;
+            if (TypesetCheckBottom(n, y, nH))
+                SetLineYPos(n, y);
+            const long nEnd = std::min(GetLineEnd(n), nTextLen);
+            for (long i = std::max<long>(0, GetLineStart(n)); i < nEnd; ++i) {
+                CDrawObject *pObject = GetDrawObject(i);
+                if (pObject && pObject->m_nAnchorLine != n) {
+                    pObject->m_nAnchorLine = qint32(n);
+                    pObject->ResetSubAreaPos();
+                }
+            }
+            if (n + 1 < nLines) {
+                int nBelow = 0, nAbove = 0;
+                GetLineInterval(n, nullptr, nullptr, &nBelow);
+                GetLineInterval(n + 1, &nAbove, nullptr, nullptr);
+                y += nHeight + nBelow + nAbove;
+            }
+        }
+    }
+
+}

@@ -1,0 +1,119 @@
+// The text engine's access to the document root and to the descriptors.
+
+#include "layout/typesetroot.h"
+
+#include "document/dratypesetarea.h"
+#include "foundation/fontdescr.h"
+#include "foundation/paradescr.h"
+#include "layout/typesetarea.h"
+
+namespace {
+
+// Conversions of an area outside any document: 72 dpi, zoom 1.0.
+CDXDraTypesetArea &Neutral()
+{
+    static CDXDraTypesetArea s_neutral;
+    s_neutral.m_dZoom = 1.0;
+    return s_neutral;
+}
+
+CDXDraTypesetArea *RootOf(CDXTypesetArea *pArea)
+{
+    return pArea ? pArea->GetRoot() : nullptr;
+}
+
+CDXDraTypesetArea &Conv(CDXTypesetArea *pArea)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    return pRoot ? *pRoot : Neutral();
+}
+
+} // namespace
+
+namespace DXRoot {
+
+long MMToPixel(CDXTypesetArea *pArea, long nMM) { return Conv(pArea).MMToPixel(nMM); }
+long PixelToMM(CDXTypesetArea *pArea, long nPixels) { return Conv(pArea).PixelToMM(nPixels); }
+double DblMMToPixel(CDXTypesetArea *pArea, double dMM) { return Conv(pArea).DblMMToPixel(dMM); }
+long TwipsToPixel(CDXTypesetArea *pArea, long nTwips) { return Conv(pArea).TwipsToPixel(nTwips); }
+long FontMM(CDXTypesetArea *, CFontDescr *pFont)
+{
+    // Point size x 20 twips, in 0.01 mm, truncated.
+    if (!pFont)
+        return 423;
+    const double dPoints = pFont->m_Font.pointSizeF() > 0 ? pFont->m_Font.pointSizeF() : 12.0;
+    return long(dPoints * 20.0 * 2540.0 / 1440.0);
+}
+long LogicXToDevice(CDXTypesetArea *pArea, long nX) { return Conv(pArea).LogicXCoordToDeviceCoord(nX); }
+long DeviceXToLogic(CDXTypesetArea *pArea, long nX) { return Conv(pArea).DeviceXCoordToLogicCoord(nX); }
+long LogicYToDevice(CDXTypesetArea *pArea, long nY) { return Conv(pArea).LogicYCoordToDeviceCoord(nY); }
+long DeviceYToLogic(CDXTypesetArea *pArea, long nY) { return Conv(pArea).DeviceYCoordToLogicCoord(nY); }
+QPoint LogicToDevice(CDXTypesetArea *pArea, QPoint pt) { return Conv(pArea).LogicCoordToDeviceCoord(pt); }
+
+double Zoom(CDXTypesetArea *pArea)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    return pRoot ? pRoot->m_dZoom : 1.0;
+}
+
+void SetZoom(CDXTypesetArea *pArea, double dZoom)
+{
+    if (CDXDraTypesetArea *pRoot = RootOf(pArea))
+        pRoot->m_dZoom = dZoom;
+}
+
+long PageRightEdge(CDXTypesetArea *pArea)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    return pRoot ? long(pRoot->m_nPageWidth) - pRoot->m_nLeftMargin : -1;
+}
+
+long ViewHeightMM(CDXTypesetArea *pArea)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    return pRoot ? pRoot->PixelToMM(long(pRoot->GetRect().height())) : 0;
+}
+
+qint64 SelectionAnchor(CDXTypesetArea *pArea)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    return pRoot && pRoot->m_pCurTypesetArea == pArea ? pRoot->m_nBlockStart : -1;
+}
+
+void SetSelectionAnchor(CDXTypesetArea *pArea, qint64 nAnchor)
+{
+    if (CDXDraTypesetArea *pRoot = RootOf(pArea))
+        pRoot->m_nBlockStart = nAnchor;
+}
+
+bool IsActiveArea(CDXTypesetArea *pArea)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    return pRoot && pRoot->m_pCurTypesetArea == pArea;
+}
+
+void SetActiveArea(CDXTypesetArea *pArea, CDXTypesetArea *pActive)
+{
+    if (CDXDraTypesetArea *pRoot = RootOf(pArea))
+        pRoot->m_pCurTypesetArea = pActive;
+}
+
+CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    return pRoot ? pRoot->m_pCurTypesetArea : nullptr;
+}
+
+} // namespace DXRoot
+
+QFont DXFontOf(CFontDescr *pFont) { return pFont ? pFont->m_Font : QFont(); }
+quint32 DXFontColor(CFontDescr *pFont) { return pFont ? pFont->m_nColor : 0xff000000u; }
+int DXFontVerticalOffset(CFontDescr *pFont) { return pFont ? pFont->m_nDnOff : 0; }
+long DXFontDnOffTwips(CFontDescr *pFont) { return pFont ? pFont->GetDnOffTwips() : 0; }
+
+void DXParaSpacing(CParaDescr *pPara, int &nLineSpacing, int &nBefore, int &nAfter)
+{
+    nLineSpacing = pPara ? int(pPara->m_nLineSpace) : 0;
+    nBefore = pPara ? int(pPara->m_nSpaceBefore) : 0;
+    nAfter = pPara ? int(pPara->m_nSpaceAfter) : 0;
+}

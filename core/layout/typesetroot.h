@@ -1,0 +1,57 @@
+#ifndef TYPESETROOT_H
+#define TYPESETROOT_H
+
+// The text engine's view of the document root: unit conversions at the
+// logical resolution, the zoom, page geometry and editing state. An area
+// outside any document (scratch areas, tests of nested areas) gets the
+// neutral answers: 72 dpi, zoom 1.0, no selection.
+
+#include <QtCore/QPoint>
+#include <QtGui/QFont>
+
+class CDXTypesetArea;
+class CDXDraTypesetArea;
+class CFontDescr;
+class CParaDescr;
+class QFont;
+
+namespace DXRoot {
+
+long MMToPixel(CDXTypesetArea *pArea, long nMM);
+long PixelToMM(CDXTypesetArea *pArea, long nPixels);
+double DblMMToPixel(CDXTypesetArea *pArea, double dMM);
+long TwipsToPixel(CDXTypesetArea *pArea, long nTwips);
+long FontMM(CDXTypesetArea *pArea, CFontDescr *pFont);
+long LogicXToDevice(CDXTypesetArea *pArea, long nX);
+long DeviceXToLogic(CDXTypesetArea *pArea, long nX);
+long LogicYToDevice(CDXTypesetArea *pArea, long nY);
+long DeviceYToLogic(CDXTypesetArea *pArea, long nY);
+QPoint LogicToDevice(CDXTypesetArea *pArea, QPoint pt);
+
+double Zoom(CDXTypesetArea *pArea);
+void SetZoom(CDXTypesetArea *pArea, double dZoom);
+
+// Right edge of the page's text in document x (page width less the left
+// margin); -1 without a document.
+long PageRightEdge(CDXTypesetArea *pArea);
+long ViewHeightMM(CDXTypesetArea *pArea);
+
+// Editing state kept by the root.
+qint64 SelectionAnchor(CDXTypesetArea *pArea);
+void SetSelectionAnchor(CDXTypesetArea *pArea, qint64 nAnchor);
+bool IsActiveArea(CDXTypesetArea *pArea);
+void SetActiveArea(CDXTypesetArea *pArea, CDXTypesetArea *pActive);
+CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea);
+
+} // namespace DXRoot
+
+// What the engine reads of the descriptors.
+QFont DXFontOf(CFontDescr *pFont);
+quint32 DXFontColor(CFontDescr *pFont);
+// Vertical offset code (32766 subscript, -32766 superscript, else percent).
+int DXFontVerticalOffset(CFontDescr *pFont);
+// Twips by which a font's base line moves down (negative: up).
+long DXFontDnOffTwips(CFontDescr *pFont);
+void DXParaSpacing(CParaDescr *pPara, int &nLineSpacing, int &nBefore, int &nAfter);
+
+#endif // TYPESETROOT_H

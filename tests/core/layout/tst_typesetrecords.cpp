@@ -1,0 +1,361 @@
+// Area records in both file flavours: byte layout, round trips, and reading
+// damaged records.
+
+#include "layouttestutil.h"
+
+#include "foundation/filetag.h"
+
+#include <QtTest>
+
+namespace {
+
+struct FlavourScope
+{
+    explicit FlavourScope(bool gbk) : old(g_bNlfFileFlag) { g_bNlfFileFlag = gbk; }
+    ~FlavourScope() { g_bNlfFileFlag = old; }
+    bool old;
+};
+
+// Top-level blocks after the drawing-object part of an area record.
+struct Block
+{
+    quint16 tag;
+    QByteArray payload;
+};
+
+QVector<Block> areaBlocks(const QByteArray &record)
+{
+    QBuffer b;
+    b.setData(record);
+    b.open(QIODevice::ReadOnly);
+    b.seek(20);
+    CLoadFileBlockTag head;
+    quint16 tag = 0;
+    quint32 len = 0;
+    while (head.Next(&b, tag, len)) {
+    }
+    QVector<Block> out;
+    CLoadFileBlockTag body;
+    while (body.Next(&b, tag, len))
+        out.append({tag, b.read(len)});
+    return out;
+}
+
+std::unique_ptr<FixedArea> readArea(TestRoot &t, const QByteArray &bytes, bool *wellFormed = nullptr)
+{
+    auto a = std::make_unique<FixedArea>(&t.root);
+    QBuffer b;
+    b.setData(bytes);
+    b.open(QIODevice::ReadOnly);
+    const bool ok = a->Read(&b);
+    if (wellFormed)
+        *wellFormed = ok;
+    return a;
+}
+
+// A one-line area holding some text, to stand in another area's text.
+CDXCharTypesetArea *makeCharArea(TestRoot &t, const QString &text)
+{
+    auto *c = new CDXCharTypesetArea(&t.root);
+    c->Init(0);
+    c->m_strText = text + QChar(13);
+    c->m_arrwFontDsr = QVector<quint16>(c->m_strText.size(), 0);
+    c->m_nWidth = 300;
+    c->m_nHeight = 400;
+    return c;
+}
+
+} // namespace
+
+class tst_TypesetRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textRecordLayout_data();
+    void textRecordLayout();
+    void fullAreaRoundTrip_data();
+    void fullAreaRoundTrip();
+    void lineTableRecord();
+    void gbkLineEnds_data();
+    void gbkLineEnds();
+    void damagedRecords_data();
+    void damagedRecords();
+    void truncatedEverywhere();
+    void insertAreaNumbersObjects();
+    void textBlockShift_data();
+    void textBlockShift();
+};
+
+void tst_TypesetRecords::textRecordLayout_data()
+{
+    QTest::addColumn<bool>("gbk");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("ids");
+
+    const QString s = QString::fromUtf8("a中b\r");
+    QByteArray native;
+    for (QChar c : s) {
+        native.append(char(c.unicode() & 0xFF));
+        native.append(char(c.unicode() >> 8));
+    }
+    QTest::newRow("native") << false << native << QByteArray::fromHex("0500050005000500");
+    QTest::newRow("windows-compatible") << true << QByteArray::fromHex("61d6d0620d00")
+                                        << QByteArray::fromHex("05000500ff7f05000500");
+}
+
+void tst_TypesetRecords::textRecordLayout()
+{
+    QFETCH(bool, gbk);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, ids);
+    FlavourScope flavour(gbk);
+    TestRoot t;
+    auto a = makeArea(t, 1000, QString::fromUtf8("a中b\r"), {5, 5, 5, 5});
+    const QByteArray rec = recordOf(*a);
+    const QVector<Block> blocks = areaBlocks(rec);
+    QCOMPARE(blocks.size(), 2); // no object list without objects
+    QCOMPARE(blocks.at(0).tag, quint16(1012));
+    QCOMPARE(blocks.at(0).payload, text);
+    QCOMPARE(blocks.at(1).tag, quint16(1013));
+    QCOMPARE(blocks.at(1).payload, ids);
+
+    bool ok = false;
+    auto back = readArea(t, rec, &ok);
+    QVERIFY(ok);
+    QCOMPARE(back->m_strText, QString::fromUtf8("a中b\r"));
+    QCOMPARE(back->m_arrwFontDsr, (QVector<quint16>{5, 5, 5, 5}));
+}
+
+void tst_TypesetRecords::fullAreaRoundTrip_data()
+{
+    QTest::addColumn<bool>("gbk");
+    QTest::newRow("native") << false;
+    QTest::newRow("windows-compatible") << true;
+}
+
+// An area with two embedded one-line areas and several lines: written, read
+// and written again gives the same bytes, and the read area is sound.
+void tst_TypesetRecords::fullAreaRoundTrip()
+{
+    QFETCH(bool, gbk);
+    FlavourScope flavour(gbk);
+    TestRoot t;
+    auto a = makeArea(t, 60, QString::fromUtf8("some text 中文 x y more words\rend\r"));
+    for (int pos : {5, 18}) {
+        a->m_nCaretPos = pos;
+        t.root.m_pCurTypesetArea = a.get();
+        a->InsertEmbedObjectAtCaret(makeCharArea(t, pos == 5 ? "ab" : QString::fromUtf8("式")));
+    }
+    QVERIFY(a->GetLineCount() > 2);
+    QVERIFY2(invariantFault(*a).isEmpty(), qPrintable(invariantFault(*a)));
+    const QByteArray first = recordOf(*a);
+
+    bool ok = false;
+    auto back = readArea(t, first, &ok);
+    QVERIFY(ok);
+    QVERIFY2(invariantFault(*back).isEmpty(), qPrintable(invariantFault(*back)));
+    QCOMPARE(back->m_strText, a->m_strText);
+    QCOMPARE(back->m_arrwFontDsr, a->m_arrwFontDsr);
+    QCOMPARE(back->m_arrdwEndCharOfLine, a->m_arrdwEndCharOfLine);
+    QCOMPARE(back->m_arrEmbedObject.size(), 2);
+    QCOMPARE(back->m_arrEmbedObject.at(0)->m_pParent, static_cast<CDrawObject *>(back.get()));
+    QCOMPARE(recordOf(*back), first);
+}
+
+void tst_TypesetRecords::lineTableRecord()
+{
+    TestRoot t;
+    // A fresh area keeps its default table and writes no record for it.
+    auto fresh = std::make_unique<FixedArea>(&t.root);
+    fresh->Init(0);
+    fresh->m_arrdwLineHeight[0] = fresh->m_arrdwLineAscent[0] = qint32(fresh->CalcLineHeight(0));
+    QVERIFY(fresh->IsDefaultLineTable());
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    fresh->OnSaveDeriveProperty(&b);
+    QCOMPARE(b.size(), 0);
+
+    auto a = makeArea(t, 1000, "a\rb\rc\r");
+    QBuffer b3;
+    b3.open(QIODevice::ReadWrite);
+    a->OnSaveDeriveProperty(&b3);
+    QCOMPARE(b3.size(), 6 + 48);
+    QCOMPARE(b3.data().mid(2, 4), QByteArray::fromHex("30000000"));
+}
+
+void tst_TypesetRecords::gbkLineEnds_data()
+{
+    QTest::addColumn<int>("storedEnd");
+    QTest::addColumn<int>("charEnd");
+    // Text a, 中, 13: bytes 0 | 1 2 | 3.
+    QTest::newRow("end after the text") << 4 << 3;
+    QTest::newRow("end after the double byte") << 3 << 2;
+    QTest::newRow("end inside the double byte stops after it") << 2 << 2;
+    QTest::newRow("end past all bytes") << 40 << 3;
+}
+
+void tst_TypesetRecords::gbkLineEnds()
+{
+    QFETCH(int, storedEnd);
+    QFETCH(int, charEnd);
+    FlavourScope flavour(true);
+    TestRoot t;
+    FixedArea a(&t.root);
+    a.m_arrwLoadedFontDsr = {0, 0, 0x7FFF, 0};
+    a.m_strText = QString::fromUtf8("a中\r");
+    a.m_arrdwEndCharOfLine = {storedEnd};
+    QVERIFY(a.OnReloadDeriveProperty());
+    QCOMPARE(a.m_arrdwEndCharOfLine.at(0), charEnd);
+}
+
+void tst_TypesetRecords::damagedRecords_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    auto rec = [](const QVector<QPair<quint16, QByteArray>> &blocks) {
+        QByteArray out(20, '\0');
+        out += QByteArray::fromHex("d00702000000" "0000"); // block 2000 empty, end of head
+        for (const auto &b : blocks) {
+            quint16 tag = b.first;
+            quint32 len = quint32(b.second.size());
+            out.append(char(tag & 0xFF)).append(char(tag >> 8));
+            for (int i = 0; i < 4; ++i)
+                out.append(char((len >> (8 * i)) & 0xFF));
+            out += b.second;
+        }
+        out += QByteArray(2, '\0');
+        return out;
+    };
+    const QByteArray text = QByteArray::fromHex("610062000d00"); // "ab\r"
+    QTest::newRow("ids shorter than text") << rec({{1012, text}, {1013, QByteArray::fromHex("0000")}});
+    QTest::newRow("no final 13") << rec({{1012, QByteArray::fromHex("61006200")}, {1013, QByteArray(4, 0)}});
+    QTest::newRow("mark names no object")
+            << rec({{1012, text}, {1013, QByteArray::fromHex("058000000000")}});
+    QTest::newRow("filler in native ids") << rec({{1012, text}, {1013, QByteArray::fromHex("ff7f00000000")}});
+    QTest::newRow("line ends decrease")
+            << [&]() -> QByteArray {
+                   QByteArray r = rec({{1012, text}, {1013, QByteArray(6, 0)}});
+                   QByteArray lt = QByteArray::fromHex("fd03" "20000000")
+                           + QByteArray::fromHex("02000000960000001000000010000000")
+                           + QByteArray::fromHex("01000000960000001000000010000000");
+                   QByteArray head(20, '\0');
+                   quint32 len = quint32(lt.size() + 2);
+                   QByteArray blk = QByteArray::fromHex("d007");
+                   for (int i = 0; i < 4; ++i)
+                       blk.append(char((len >> (8 * i)) & 0xFF));
+                   return head + blk + lt + QByteArray(2, 0) + r.mid(28);
+               }();
+    QTest::newRow("object list with huge derive count")
+            << rec({{1012, text}, {1013, QByteArray(6, 0)},
+                    {1030, QByteArray::fromHex("ed04" "04000000" "ffffff7f" "0000")}});
+    QTest::newRow("object of unknown class")
+            << rec({{1012, QByteArray::fromHex("20000d00")}, {1013, QByteArray::fromHex("00800000")},
+                    {1030, QByteArray::fromHex("ec04" "04000000" "39300000" "0000")}});
+    QTest::newRow("empty") << QByteArray();
+}
+
+void tst_TypesetRecords::damagedRecords()
+{
+    QFETCH(QByteArray, body);
+    TestRoot t;
+    for (bool gbk : {false, true}) {
+        FlavourScope flavour(gbk);
+        bool ok = true;
+        auto a = readArea(t, body, &ok);
+        const QString fault = invariantFault(*a);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        if (!body.isEmpty() && !QByteArray(QTest::currentDataTag()).contains("unknown"))
+            QVERIFY2(!ok, "a damaged record reads as well-formed");
+        // The repaired area lays out and writes without trouble.
+        a->m_nAnchorLine = -1;
+        a->m_nWidth = 1000;
+        a->Typeset(DX_TYPESET_ALL, -1);
+        QVERIFY(!recordOf(*a).isEmpty());
+    }
+}
+
+void tst_TypesetRecords::truncatedEverywhere()
+{
+    TestRoot t;
+    auto a = makeArea(t, 60, QString::fromUtf8("cut 中 anywhere\r"));
+    a->m_nCaretPos = 2;
+    t.root.m_pCurTypesetArea = a.get();
+    a->InsertEmbedObjectAtCaret(makeCharArea(t, "xy"));
+    for (bool gbk : {false, true}) {
+        FlavourScope flavour(gbk);
+        const QByteArray rec = recordOf(*a);
+        for (int n = 0; n <= rec.size(); ++n) {
+            auto back = readArea(t, rec.left(n));
+            const QString fault = invariantFault(*back);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("cut at %1: %2").arg(n).arg(fault)));
+        }
+    }
+}
+
+void tst_TypesetRecords::insertAreaNumbersObjects()
+{
+    TestRoot t;
+    auto a = makeArea(t, 1000, "abc\r");
+    t.root.m_pCurTypesetArea = a.get();
+    for (int i = 0; i < 3; ++i) {
+        a->m_nCaretPos = 0;
+        a->InsertEmbedObjectAtCaret(makeCharArea(t, "o"));
+    }
+    FixedArea src(&t.root);
+    src.Init(0);
+    src.m_strText = QStringLiteral(" x\ry\r");
+    src.m_arrwFontDsr = {0x8000, 0, 0, 0, 0};
+    src.m_arrEmbedObject = {makeCharArea(t, "p")};
+    src.m_arrdwEndCharOfLine = {3, 5};
+    src.m_arrdwLineYPos = {0, 500};
+    src.m_arrdwLineHeight = {400, 400};
+    src.m_arrdwLineAscent = {300, 300};
+    a->m_nCaretPos = 4;
+    a->InsertArea(&src, true);
+    QCOMPARE(a->m_strText.mid(4, 5), QStringLiteral(" x\ry\r"));
+    QCOMPARE(a->m_arrwFontDsr.at(4), quint16(0x8003));
+    QVERIFY(src.m_arrEmbedObject.isEmpty());
+    QVERIFY2(invariantFault(*a).isEmpty(), qPrintable(invariantFault(*a)));
+
+    // A nested area takes one paragraph at most, without its end.
+    CDXCharTypesetArea *slot = makeCharArea(t, "");
+    slot->m_pParent = a.get();
+    FixedArea src2(&t.root);
+    src2.Init(0);
+    src2.m_strText = QStringLiteral("pq\rrs\r");
+    src2.m_arrwFontDsr = QVector<quint16>(6, 0);
+    src2.m_arrdwEndCharOfLine = {3, 6};
+    src2.m_arrdwLineYPos = {0, 500};
+    src2.m_arrdwLineHeight = {400, 400};
+    src2.m_arrdwLineAscent = {300, 300};
+    slot->m_nCaretPos = 0;
+    slot->InsertArea(&src2, true);
+    QCOMPARE(slot->m_strText, QStringLiteral("pq\r"));
+    delete slot;
+}
+
+void tst_TypesetRecords::textBlockShift_data()
+{
+    QTest::addColumn<long>("start");
+    QTest::addColumn<long>("end");
+    QTest::addColumn<long>("newStart");
+    QTest::addColumn<long>("newEnd");
+    QTest::newRow("starts inside, ends after") << 12L << 20L << 10L << 15L;
+    QTest::newRow("ends inside") << 8L << 12L << 8L << 10L;
+    QTest::newRow("wholly inside") << 11L << 14L << -1L << -1L;
+    QTest::newRow("after") << 20L << 30L << 15L << 25L;
+}
+
+void tst_TypesetRecords::textBlockShift()
+{
+    QFETCH(long, start);
+    QFETCH(long, end);
+    QFETCH(long, newStart);
+    QFETCH(long, newEnd);
+    CDXTypesetArea::ChangeTextBlockBehindCaretLine(10, -5, start, end);
+    QCOMPARE(start, newStart);
+    QCOMPARE(end, newEnd);
+}
+
+QTEST_MAIN(tst_TypesetRecords)
+#include "tst_typesetrecords.moc"

@@ -79,8 +79,18 @@ CMacroSelection::CMacroSelection(CDXTypesetArea *pArea, int nFrom, int nTo, shor
     : CMacroBase(pArea, nFrom, nKind, bStepStart), m_nEndPos(nTo)
 {
     m_buffer.open(QIODevice::ReadWrite);
-    if (pArea)
-        pArea->WriteSelection(&m_buffer, nFrom, nTo, true);
+    if (!pArea)
+        return;
+    pArea->WriteSelection(&m_buffer, nFrom, nTo, true);
+    if (nKind == 1) {
+        const long lo = std::max(0, std::min(nFrom, nTo));
+        const long hi = std::min<long>(std::max(nFrom, nTo), pArea->m_arrwFontDsr.size());
+        for (long i = lo; i < hi; ++i) {
+            const quint16 w = pArea->m_arrwFontDsr.at(int(i));
+            if ((w & 0x8000) && w != 0x7FFF && int(w & 0x7FFF) < pArea->m_arrEmbedObject.size())
+                m_arrObjectIndex.append(w & 0x7FFF);
+        }
+    }
 }
 
 void CMacroSelection::Undo()
@@ -94,7 +104,21 @@ void CMacroSelection::Redo()
     if (!m_pTypesetArea)
         return;
     m_pTypesetArea->m_nCaretPos = std::min<qint64>(m_nCaretPos, m_nEndPos);
+    const int nBefore = m_pTypesetArea->m_arrEmbedObject.size();
     InsertImage(m_pTypesetArea, m_buffer);
+    // The objects came back at the end of the list, in text order.
+    QVector<CDrawObject *> &list = m_pTypesetArea->m_arrEmbedObject;
+    if (list.size() - nBefore == m_arrObjectIndex.size()) {
+        QVector<QPair<int, CDrawObject *>> moves;
+        for (int k = 0; k < m_arrObjectIndex.size(); ++k)
+            moves.append({m_arrObjectIndex.at(k), list.at(nBefore + k)});
+        std::sort(moves.begin(), moves.end(),
+                  [](const QPair<int, CDrawObject *> &a, const QPair<int, CDrawObject *> &b) {
+                      return a.first < b.first;
+                  });
+        for (const auto &m : qAsConst(moves))
+            m_pTypesetArea->MoveEmbedObject(list.indexOf(m.second), m.first);
+    }
     m_pTypesetArea->m_nCaretPos =
             std::clamp<qint64>(m_nCaretPos, 0, std::max(0L, m_pTypesetArea->GetTextLength() - 1));
 }

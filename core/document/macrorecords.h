@@ -41,6 +41,11 @@ public:
     qint32 m_nUndoCellCol = -1;
     qint32 m_nRedoCellLine = -1;
     qint32 m_nRedoCellCol = -1;
+
+private:
+    // List indexes of the removed range's objects, in text order: putting
+    // the range back returns each object to its place in the list.
+    QVector<int> m_arrObjectIndex;
 };
 
 // A format change of a text range: the images before and after.

@@ -278,6 +278,26 @@ void CDXTypesetArea::RemoveEmbedObjectAt(int nIndex)
     }
 }
 
+void CDXTypesetArea::MoveEmbedObject(int nFrom, int nTo)
+{
+    const int n = m_arrEmbedObject.size();
+    if (nFrom < 0 || nFrom >= n || nTo < 0 || nTo >= n || nFrom == nTo)
+        return;
+    m_arrEmbedObject.move(nFrom, nTo);
+    for (quint16 &w : m_arrwFontDsr) {
+        if (w == DX_FONT_FILLER || !(w & DX_OBJECT_MARK))
+            continue;
+        int k = w & 0x7FFF;
+        if (k == nFrom)
+            k = nTo;
+        else if (nFrom < nTo && k > nFrom && k <= nTo)
+            --k;
+        else if (nFrom > nTo && k >= nTo && k < nFrom)
+            ++k;
+        w = quint16(DX_OBJECT_MARK | k);
+    }
+}
+
 int CDXTypesetArea::GetDrawObjectID(CDrawObject *pObject, QVector<CDrawObject *> *&pList)
 {
     if (pList && pList != &m_arrEmbedObject)

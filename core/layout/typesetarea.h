@@ -203,6 +203,8 @@ public:
     // Removes object index nIndex from the list (not deleting it) and lowers
     // every object mark that names a higher index.
     void RemoveEmbedObjectAt(int nIndex);
+    // Moves list entry nFrom to index nTo; object marks follow.
+    void MoveEmbedObject(int nFrom, int nTo);
 
     // --- editing entry points -------------------------------------------
     bool InsertText(const char *pUtf8, long nPos);
@@ -271,6 +273,10 @@ protected:
     // Line index used to place objects on lines when laying out.
     void PlaceObjectsOfUnit(long nLine, long nPos, long nLen, long nXPixel, long nLeftLimit,
                             long nLeftOffset);
+
+    // Line of the last edit while a layout after it runs: the early stop of
+    // the line breaker never happens above it (-1: no edit).
+    long m_nEditLine = -1;
 
 private:
     struct LineMeasure

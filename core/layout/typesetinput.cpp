@@ -165,6 +165,9 @@ void CDXTypesetArea::Char(QChar ch, int nKey)
 
 void CDXTypesetArea::LayoutAfterEdit(long nLine, long nYLimit)
 {
+    // The lines above the caret's may be laid again (a removed page break),
+    // but the run goes on at least to the caret's line.
+    m_nEditLine = GetLineNo(unsigned(std::max<qint64>(0, m_nCaretPos)));
     Typeset(std::max<long>(0, nLine), nYLimit);
     if (CDXDraTypesetArea *pRoot = GetRoot()) {
         pRoot->m_bRedraw = true;
@@ -217,7 +220,7 @@ void CDXTypesetArea::DeleteChar(bool bBackward)
     m_arrwFontDsr.remove(int(nPos));
     if (!(w & DX_OBJECT_MARK)) {
         if (CDXDraTypesetArea *pRoot = GetRoot())
-            pRoot->AddUndoMacro(new CMacroChar(c, this, int(nPos), 1, true));
+            pRoot->AddUndoMacro(new CMacroChar(c, this, int(nPos), 1, true, w));
     }
     if (!dynamic_cast<CDXCharTypesetArea *>(this))
         ChangeBehindCaretLine(-1, -1);

@@ -294,13 +294,22 @@ void CDXTypesetArea::Typeset(long nFromLine, long nYLimit)
         ZoomOne zoomOne(this);
         TypesetLines(nFromLine, nYLimit);
     }
+    m_nEditLine = -1;
     if (CDXDraTypesetArea *pRoot = GetRoot())
         pRoot->SetModifiedFlag(true);
     TypesetEnd();
     if (nFromLine != DX_TYPESET_ALL_NO_PARENT) {
         CDXTypesetArea *pParent = GetParentTypesetArea();
-        if (pParent && pParent != this && RecalcSize())
-            pParent->Typeset(pParent->GetLineNo(qMax<qint64>(0, pParent->m_nCaretPos)), -1);
+        if (pParent && pParent != this && RecalcSize()) {
+            // The parent lays out again from the line that holds this area's
+            // owner, wherever the parent's caret is (undo replays move it).
+            CDrawObject *pOwner = this;
+            while (pOwner && pOwner->m_pParent != pParent)
+                pOwner = pOwner->m_pParent;
+            const long nOwnerPos = pOwner ? pParent->GetEmbedObjectPos(pOwner) : -1;
+            const qint64 nAt = nOwnerPos >= 0 ? nOwnerPos : qMax<qint64>(0, pParent->m_nCaretPos);
+            pParent->Typeset(pParent->GetLineNo(unsigned(nAt)), -1);
+        }
     }
 }
 
@@ -354,8 +363,14 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         while (nStopLine < nCount && GetLineYPos(nStopLine) <= nYLimit)
             ++nStopLine;
     }
+    // A changed line can pull words back into the line before it; and a page
+    // break that now directly follows the paragraph end before it joins that
+    // line.
     long nLine = nStartLine;
-    if (nStartLine > 0 && !IsHardEOL(nStartLine - 1))
+    const long nFirstChar = GetLineStart(nStartLine);
+    const bool bBreakFollows = nFirstChar >= 0 && nFirstChar < m_strText.size()
+            && m_strText.at(int(nFirstChar)).unicode() == 12;
+    if (nStartLine > 0 && (!IsHardEOL(nStartLine - 1) || bBreakFollows))
         nLine = nStartLine - 1;
     long y = nLine == 0 ? TypesetFirstLineY() : GetLineYPos(nLine);
     TypesetBegin(y);
@@ -475,7 +490,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         GetLineInterval(nLine + 1, &nAbove, nullptr, nullptr);
         const long nNextY = y + nHeight + nBelow + nAbove;
 
-        const bool bCanStop = !bFull && nLine >= nStartLine && bHardEnd
+        const bool bCanStop = !bFull && nLine >= nStartLine && nLine >= m_nEditLine && bHardEnd
                 && (nNewEnd >= nOldEnd) && !bPageBreak
                 && (nYLimit <= 0 || (nLine + 1 >= nStopLine && y + nHeight > nYLimit));
         ++nLine;

@@ -143,4 +143,24 @@ inline QByteArray recordOf(CDXTypesetArea &a)
     return b.data();
 }
 
+// Where two records part, for failure messages.
+inline QString firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    int i = 0;
+    while (i < a.size() && i < b.size() && a.at(i) == b.at(i))
+        ++i;
+    if (i == a.size() && i == b.size())
+        return QString();
+    return QStringLiteral("records differ at byte %1 of %2/%3: %4 vs %5")
+            .arg(i).arg(a.size()).arg(b.size())
+            .arg(QString::fromLatin1(a.mid(std::max(0, i - 8), 24).toHex(' ')))
+            .arg(QString::fromLatin1(b.mid(std::max(0, i - 8), 24).toHex(' ')));
+}
+
+#define QCOMPARE_BYTES(actual, expected) \
+    do { \
+        const QString diff_ = firstDifference((actual), (expected)); \
+        QVERIFY2(diff_.isEmpty(), qPrintable(diff_)); \
+    } while (false)
+
 #endif // LAYOUTTESTUTIL_H

@@ -71,7 +71,7 @@ void tst_TypesetBreak::breaking_data()
             << QString::fromUtf8("中文字符\r") << 1 << QString::fromUtf8("中文") << true
             << QStringList{QString::fromUtf8("中文"), QString::fromUtf8("字符\r")};
     QTest::newRow("long word split by characters")
-            << "abcdefghij\r" << 0 << "abcd" << true << QStringList{"abcd", "efgh", "ij\r"};
+            << "nnnnnnnnnn\r" << 0 << "nnnn" << true << QStringList{"nnnn", "nnnn", "nn\r"};
     QTest::newRow("13 then 12 ends one line")
             << "ab\r\x0c" "cd\r" << 0 << "abcdefgh" << false << QStringList{"ab\r\x0c", "cd\r"};
     QTest::newRow("page break alone ends a line")

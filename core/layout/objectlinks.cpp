@@ -3,12 +3,16 @@
 #include "layout/objectlinks.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/geometrycombo.h"
+#include "foundation/geometryobject.h"
 #include "layout/chartypesetarea.h"
 #include "layout/linetypesetarea.h"
 
 namespace {
 
-// The engine's own areas, which may stand in text as objects.
+// The engine's own areas, which the object factory does not make but which
+// may stand in text as objects.
 struct AreaClass
 {
     int nClass;
@@ -22,7 +26,7 @@ const AreaClass kAreaClasses[] = {
 
 } // namespace
 
-CDrawObject *DXCreateListObject(int nClass)
+CDrawObject *DXCreateEngineArea(int nClass)
 {
     for (const AreaClass &c : kAreaClasses)
         if (c.nClass == nClass)
@@ -30,23 +34,54 @@ CDrawObject *DXCreateListObject(int nClass)
     return nullptr;
 }
 
-QVector<CDrawObject *> DXDeriveChildrenOf(CDrawObject *)
+CDrawObject *DXCreateListObject(int nClass)
 {
-    return {};
+    if (CDrawObject *pArea = DXCreateEngineArea(nClass))
+        return pArea;
+    return DXCreateDrawObject(nClass);
+}
+
+QVector<CDrawObject *> DXDeriveChildrenOf(CDrawObject *pObject)
+{
+    QVector<CDrawObject *> out;
+    if (auto *pGeom = dynamic_cast<CGeometryObject *>(pObject))
+        for (CGeometryObject *pChild : qAsConst(pGeom->m_arrDeriveChild))
+            out.append(pChild);
+    return out;
 }
 
 bool DXLinkDeriveChild(CDrawObject *pParent, CDrawObject *pChild)
 {
-    return pParent && pChild && pParent != pChild && false;
+    auto *pP = dynamic_cast<CGeometryObject *>(pParent);
+    auto *pC = dynamic_cast<CGeometryObject *>(pChild);
+    if (!pP || !pC || !CGeometryObject::CanDeriveFrom(pC, pP))
+        return false;
+    if (!pP->m_arrDeriveChild.contains(pC))
+        pP->m_arrDeriveChild.append(pC);
+    if (!pC->m_arrDeriveParent.contains(pP)) {
+        // A group stays the last parent.
+        QVector<CGeometryObject *> &parents = pC->m_arrDeriveParent;
+        if (!parents.isEmpty() && dynamic_cast<CGeometryCombo *>(parents.last()))
+            parents.insert(parents.size() - 1, pP);
+        else
+            parents.append(pP);
+    }
+    return true;
 }
 
-void DXResolveGroupJoins(CDrawObject *) {}
-bool DXIsGroup(CDrawObject *) { return false; }
+void DXResolveGroupJoins(CDrawObject *pObject)
+{
+    if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pObject))
+        pGroup->ResolveJoinMembers();
+}
+
+bool DXIsGroup(CDrawObject *pObject) { return dynamic_cast<CGeometryCombo *>(pObject) != nullptr; }
+// The frame and table classes come with their subsystems.
 bool DXIsHeaderFooterBox(CDrawObject *) { return false; }
 bool DXIsFloatTextBox(CDrawObject *) { return false; }
-bool DXIsTableRow(CDrawObject *) { return false; }
+bool DXIsTableRow(CDrawObject *pObject) { return pObject && pObject->GetClass() == 9700; }
 
-CDrawObject *DXRootTempCombo(CDXDraTypesetArea *)
+CDrawObject *DXRootTempCombo(CDXDraTypesetArea *pRoot)
 {
-    return nullptr;
+    return pRoot ? pRoot->m_pTempCombo : nullptr;
 }

@@ -13,6 +13,8 @@ class CDXDraTypesetArea;
 // Creates an object of a list record: the object factory, and the engine's
 // own areas (which the factory does not create) for areas embedded in text.
 CDrawObject *DXCreateListObject(int nClass);
+// Only the engine's own areas; null for other ids.
+CDrawObject *DXCreateEngineArea(int nClass);
 
 // The derive children of an object (empty for objects without them).
 QVector<CDrawObject *> DXDeriveChildrenOf(CDrawObject *pObject);

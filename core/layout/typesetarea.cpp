@@ -10,6 +10,8 @@
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
 
+#include "foundation/drawobjectfactory.h"
+
 #include <QtCore/QBuffer>
 
 #include <algorithm>
@@ -616,18 +618,24 @@ bool CDXTypesetArea::LoadObjects(QIODevice *pDevice, QVector<CDrawObject *> &lis
                 bWellFormed = false;
                 continue;
             }
-            CDrawObject *pObject = DXCreateListObject(nClass);
-            if (!pObject) {
-                g_bMissingHigherInfo = true;
-                continue;
-            }
-            pObject->m_pParent = this;
             // The object's record may not reach past its own block.
             QBuffer slice;
             const qint64 nBodyLen = std::max<qint64>(0, cursor.BytesLeft(pDevice));
             slice.setData(pDevice->read(nBodyLen));
             slice.open(QIODevice::ReadOnly);
-            pObject->Read(&slice);
+            CDrawObject *pObject = DXCreateEngineArea(nClass);
+            if (pObject) {
+                pObject->m_pParent = this;
+                pObject->Read(&slice);
+            } else {
+                // Objects of classes this build does not make keep their
+                // record, so that nothing is lost and no index shifts.
+                pObject = DXReadDrawObjectRecord(&slice, nClass, -1, this);
+            }
+            if (!pObject) {
+                bWellFormed = false;
+                continue;
+            }
             DXClampGeometry(pObject);
             list.append(pObject);
         } else if (nTag == DX_TAG_DERIVE) {

@@ -4,6 +4,7 @@
 #include "layouttestutil.h"
 
 #include "foundation/filetag.h"
+#include "foundation/geometryobject.h"
 
 #include <QtTest>
 
@@ -65,6 +66,13 @@ CDXCharTypesetArea *makeCharArea(TestRoot &t, const QString &text)
     return c;
 }
 
+class TestGeom : public CGeometryObject
+{
+public:
+    TestGeom() : CGeometryObject(2, 100, 100) {}
+    int GetClass() override { return 100; }
+};
+
 } // namespace
 
 class tst_TypesetRecords : public QObject
@@ -83,6 +91,7 @@ private slots:
     void damagedRecords();
     void truncatedEverywhere();
     void insertAreaNumbersObjects();
+    void deriveLinksRefuseCycles();
     void textBlockShift_data();
     void textBlockShift();
 };
@@ -332,6 +341,62 @@ void tst_TypesetRecords::insertAreaNumbersObjects()
     slot->InsertArea(&src2, true);
     QCOMPARE(slot->m_strText, QStringLiteral("pq\r"));
     delete slot;
+}
+
+// Links read from an object list: valid ones are made, a link of an object
+// to itself and one that closes a cycle are refused, indexes outside the list
+// are skipped, and a count larger than the block is not believed.
+void tst_TypesetRecords::deriveLinksRefuseCycles()
+{
+    TestRoot t;
+    FixedArea area(&t.root);
+    area.Init(0);
+    TestGeom g0, g1, g2;
+    QVector<CDrawObject *> list{&g0, &g1, &g2};
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    CSaveFileBlockTag blk;
+    blk.Begin(&b, 1037);
+    DxWrite<qint32>(&b, 4);
+    auto link = [](QIODevice *dev, qint32 d, std::initializer_list<qint32> children) {
+        DxWrite<qint32>(dev, d);
+        DxWrite<quint16>(dev, quint16(children.size()));
+        for (qint32 e : children)
+            DxWrite<qint32>(dev, e);
+    };
+    link(&b, 0, {1, 7});  // 7 lies outside the list
+    link(&b, 1, {2, 1});  // 1 -> 1 links to itself
+    link(&b, 2, {0});     // closes 0 -> 1 -> 2 -> 0
+    link(&b, -3, {0});
+    blk.End();
+    DxWriteEndMark(&b);
+    b.seek(0);
+    QVERIFY(!area.LoadObjects(&b, list));
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(g0.m_arrDeriveChild, QVector<CGeometryObject *>{&g1});
+    QCOMPARE(g1.m_arrDeriveChild, QVector<CGeometryObject *>{&g2});
+    QVERIFY(g2.m_arrDeriveChild.isEmpty());
+    QCOMPARE(g2.m_arrDeriveParent, QVector<CGeometryObject *>{&g1});
+    QVERIFY(g0.m_arrDeriveParent.isEmpty());
+
+    // A derive count far beyond the block's bytes reads nothing.
+    QBuffer big;
+    big.open(QIODevice::ReadWrite);
+    CSaveFileBlockTag blk2;
+    blk2.Begin(&big, 1037);
+    DxWrite<qint32>(&big, 0x7fffffff);
+    link(&big, 0, {2});
+    blk2.End();
+    DxWriteEndMark(&big);
+    big.seek(0);
+    TestGeom h0, h1, h2;
+    QVector<CDrawObject *> list2{&h0, &h1, &h2};
+    QVERIFY(!area.LoadObjects(&big, list2));
+    QVERIFY(h0.m_arrDeriveChild.isEmpty());
+    for (TestGeom *g : {&g0, &g1, &g2}) {
+        g->m_arrDeriveChild.clear();
+        g->m_arrDeriveParent.clear();
+    }
 }
 
 void tst_TypesetRecords::textBlockShift_data()

@@ -40,6 +40,7 @@ CDXDraTypesetArea::CDXDraTypesetArea(CDXDocument* document)
     : CDrawObject(0, 0), m_pDocument(document)
 {
     m_nScrollY = -GetHorzRulerHeight();
+    InitLevelSlots();
 }
 
 // The descriptor tables are released in dratypesetareatables.cpp, next to

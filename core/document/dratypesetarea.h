@@ -3,6 +3,8 @@
 
 #include "document/undohistory.h"
 #include "foundation/drawobject.h"
+#include "foundation/hyperlink.h"
+#include "foundation/itemdescr.h"
 
 #include <QList>
 #include <QPoint>
@@ -14,14 +16,10 @@ class CDXDocument;
 class CDXTypesetArea;
 class CFontDescr;
 class CParaDescr;
-class CItemDescr;
-class CContentDescr;
 class CGeometryObject;
 class CGeometryCombo;
 class CTable;
 class CMacroBase;
-struct tagHyperLink;
-struct tagEmbedHyperLinkMedia;
 
 // The document root: the document's tables, page geometry, zoom and
 // conversions, and the editing state that the text engine and the objects
@@ -93,6 +91,8 @@ public:
     // the link there; negative indexes list it nowhere.
     void AddHyperLinkToMedia(tagHyperLink* link, int index);
     int GetEmbedHyperLinkMediaCount() const;
+    // Takes a link that goes away off every media entry.
+    void RemoveHyperLinkFromMedia(tagHyperLink* link);
 
     // --- operations the objects call ---------------------------------------
     // Puts an object into the text at the caret of the current area; the
@@ -153,11 +153,12 @@ public:
     QVector<CFontDescr*> m_arrFontDescr;
     QVector<CParaDescr*> m_arrParaDescr;
     QVector<CItemDescr*> m_arrItemDescr;
-    // 32 list levels and 32 contents levels (owned; a slot is free while
-    // its kind byte is 255).
-    QVector<CItemDescr*> m_arrListLevel;
-    QVector<CContentDescr*> m_arrContentLevel;
-    QList<tagEmbedHyperLinkMedia*> m_listEmbedHyperLinkMedia;
+    // 32 list levels and 32 contents levels; a slot is free while its kind
+    // byte is 255.
+    static constexpr int kLevelCount = 32;
+    CItemDescr m_arrListLevel[kLevelCount];
+    CContentDescr m_arrContentLevel[kLevelCount];
+    QList<tagEmbedHyperLinkMedia> m_listEmbedHyperLinkMedia;
 
     // --- editing state -----------------------------------------------------
     quint16 m_wCaretFontID = 0;
@@ -220,6 +221,7 @@ public:
 
 private:
     void ReleaseItemTables();
+    void InitLevelSlots();
     double zoom() const;
     double dpiX() const;
     double dpiY() const;

@@ -3,13 +3,11 @@
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
-#include "foundation/objectgeometry_p.h"
+#include "foundation/geometryhelpers.h"
 
 #include <QPainter>
 
 #include <cmath>
-
-using namespace DXObjGeom;
 
 namespace {
 
@@ -268,7 +266,7 @@ double CGeometryCombo::GetRotateInfo(QPoint& centre)
         centre = QPoint(int(std::floor(sum.x() / 4.0 + 0.5)), int(std::floor(sum.y() / 4.0 + 0.5)))
                  + GetRect().topLeft();
     }
-    return AtanAngle(points[0], points[1]);
+    return GetAdjustAtanAngle(points[0], points[1]);
 }
 
 void CGeometryCombo::ChangingSize(int dx, int dy)

@@ -3,15 +3,14 @@
 #include "document/dratypesetarea.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
-#include "foundation/objectgeometry_p.h"
+#include "foundation/hyperlink.h"
+#include "foundation/geometryhelpers.h"
 
 #include <QCursor>
 #include <QVector>
 
 #include <algorithm>
 #include <cmath>
-
-using namespace DXObjGeom;
 
 quint32 CGeometryObject::m_argbDefaultLineColor = 0xff000000;
 qint32 CGeometryObject::m_nDefaultLineWidth = 25;
@@ -184,7 +183,7 @@ bool CGeometryObject::Read(QIODevice* device)
     quint32 length = 0;
     while (cursor.Next(device, tag, length)) {
         if (tag == kTagHyperLink)
-            ReadHyperLink(device, length);
+            ReadHyperLink(device, cursor.GetBlockEnd());
         else
             g_bMissingHigherInfo = true;
     }
@@ -209,42 +208,65 @@ bool CGeometryObject::Write(QIODevice* device)
     return true;
 }
 
-void CGeometryObject::ReadHyperLink(QIODevice* device, quint32 length)
+void CGeometryObject::ReadHyperLink(QIODevice* device, qint64 end)
 {
-    const QByteArray payload = device->read(qint64(length));
-    if (payload.size() != qint64(length))
+    auto* link = new tagHyperLink;
+    qint16 media = -1;
+    if (!DxRead(device, link->m_nKind)) {
+        delete link;
         return;
-    m_baHyperLinkBlock = payload;
-    m_bHasHyperLinkBlock = true;
+    }
+    ReadString(link->m_strTarget, device, end);
+    ReadString(link->m_strSecond, device, end);
+    if (end - device->pos() >= 2)
+        DxRead(device, media);
+    DeleteHyperLink();
+    m_pHyperLink = link;
+    if (media >= 0) {
+        if (CDXDraTypesetArea* root = GetDraTypesetArea())
+            root->AddHyperLinkToMedia(link, media);
+    }
 }
 
 void CGeometryObject::WriteHyperLink(QIODevice* device)
 {
-    if (!m_bHasHyperLinkBlock)
+    if (!m_pHyperLink)
         return;
+    // A link that no media entry lists (a copy, or one made before it was
+    // registered) is still written, with no media index, so it is not lost.
+    CDXDraTypesetArea* root = GetDraTypesetArea();
+    const int media = root ? root->GetEmbedHyperLinkMedia(m_pHyperLink) : -1;
     CSaveFileBlockTag block;
     block.Begin(device, kTagHyperLink, 0);
-    device->write(m_baHyperLinkBlock);
+    DxWrite<quint8>(device, m_pHyperLink->m_nKind);
+    WriteString(m_pHyperLink->m_strTarget, device);
+    WriteString(m_pHyperLink->m_strSecond, device);
+    DxWrite<qint16>(device, qint16(media >= 0 && media <= 32767 ? media : -1));
     block.End();
 }
 
 void CGeometryObject::CopyHyperLink(CGeometryObject* source)
 {
-    m_baHyperLinkBlock = source->m_baHyperLinkBlock;
-    m_bHasHyperLinkBlock = source->m_bHasHyperLinkBlock;
+    if (!source->m_pHyperLink) {
+        DeleteHyperLink();
+        return;
+    }
+    if (!m_pHyperLink)
+        m_pHyperLink = new tagHyperLink;
+    *m_pHyperLink = *source->m_pHyperLink;
 }
 
 void CGeometryObject::DeleteHyperLink()
 {
-    m_baHyperLinkBlock.clear();
-    m_bHasHyperLinkBlock = false;
+    if (!m_pHyperLink)
+        return;
+    if (CDXDraTypesetArea* root = GetDraTypesetArea())
+        root->RemoveHyperLinkFromMedia(m_pHyperLink);
+    delete m_pHyperLink;
+    m_pHyperLink = nullptr;
 }
 
-int CGeometryObject::GetHyperLinkKind()
-{
-    // The link kind is the first byte of the block.
-    return m_bHasHyperLinkBlock && !m_baHyperLinkBlock.isEmpty() ? quint8(m_baHyperLinkBlock.at(0)) : 0;
-}
+int CGeometryObject::GetHyperLinkKind() { return m_pHyperLink ? m_pHyperLink->m_nKind : 0; }
 
 void CGeometryObject::GetCursor(QCursor& cursor, QPoint)
 {
@@ -267,7 +289,7 @@ unsigned short CGeometryObject::GetRotateAngle()
     const double radians = GetRotateInfo(centre);
     if (!std::isfinite(radians))
         return 0;
-    return NormalizeRotation(static_cast<long long>(std::trunc(radians / kPi * 18000.0)));
+    return NormalizeRotation(static_cast<long long>(std::trunc(radians / DX_PI * 18000.0)));
 }
 
 void CGeometryObject::SetRotateAngle(unsigned short angle)
@@ -282,7 +304,7 @@ void CGeometryObject::SetRotateAngle(unsigned short angle)
     QPoint centre;
     const double a0 = GetRotateInfo(centre);
     InitPt1();
-    const double turn = double(angle) * kPi / 18000.0 - a0;
+    const double turn = double(angle) * DX_PI / 18000.0 - a0;
     for (int i = 0; i < m_nPointCount; ++i)
         m_ptWorkPoints[i] = RotatePoint(m_ptWorkPoints[i], centre, turn);
     const QRect r0 = GetRect();

@@ -193,15 +193,10 @@ protected:
 
 private:
     void WriteHyperLink(QIODevice* device);
-    void ReadHyperLink(QIODevice* device, quint32 length);
+    void ReadHyperLink(QIODevice* device, qint64 end);
     void CopyHyperLink(CGeometryObject* source);
     void DeleteHyperLink();
     int GetHyperLinkKind();
-
-    // The hyperlink block (30011) as read, kept whole until the hyperlink
-    // record is built, so links survive a load and save.
-    QByteArray m_baHyperLinkBlock;
-    bool m_bHasHyperLinkBlock = false;
 };
 
 #endif // GEOMETRYOBJECT_H

@@ -3,7 +3,7 @@
 
 #include "document/dratypesetarea.h"
 #include "foundation/geometrycombo.h"
-#include "foundation/objectgeometry_p.h"
+#include "foundation/geometryhelpers.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,8 +15,6 @@
 #include <cmath>
 #include <QMap>
 #include <memory>
-
-using namespace DXObjGeom;
 
 namespace {
 
@@ -42,9 +40,9 @@ double normalizeRadian(double a)
 {
     if (!std::isfinite(a))
         return 0.0;
-    a = std::fmod(a, 2 * kPi);
+    a = std::fmod(a, 2 * DX_PI);
     if (a < 0)
-        a += 2 * kPi;
+        a += 2 * DX_PI;
     return a;
 }
 
@@ -56,18 +54,6 @@ QPoint meanRoundedHalfUp(const QPoint* points, int n)
         sy += points[i].y();
     }
     return QPoint(int(std::floor(sx / n + 0.5)), int(std::floor(sy / n + 0.5)));
-}
-
-// Foot of the perpendicular from p on the line through a and b, truncated.
-QPoint footOnLine(QPoint p, QPoint a, QPoint b)
-{
-    if (a.y() == b.y())
-        return QPoint(p.x(), a.y());
-    if (a.x() == b.x())
-        return QPoint(a.x(), p.y());
-    const double dx = double(b.x()) - a.x(), dy = double(b.y()) - a.y();
-    const double t = ((double(p.x()) - a.x()) * dx + (double(p.y()) - a.y()) * dy) / (dx * dx + dy * dy);
-    return QPoint(int(std::trunc(a.x() + t * dx)), int(std::trunc(a.y() + t * dy)));
 }
 
 } // namespace
@@ -84,7 +70,7 @@ bool CGeometryObject::PtInLineExtra(QPoint pt, QPoint a, QPoint b)
 {
     int tolX = 0, tol = 0;
     GetRgnExtra(tolX, tol);
-    const double angle = AtanAngle(a, b);
+    const double angle = GetAdjustAtanAngle(a, b);
     const double length = Distance(a, b);
     const QPoint q = RotatePoint(pt, a, -angle);
     return q.x() >= a.x() && q.x() <= a.x() + int(std::trunc(length)) && q.y() >= a.y() - tol
@@ -96,7 +82,7 @@ bool CGeometryObject::PtInPloygonExtra(QPoint pt, QPoint* pts, int n)
     if (!pts || n <= 0)
         return false;
     if (IsRotateAngleStored())
-        pt = RotatePoint(pt, GetDeviceRotateCenter(), -(double(m_wRotateAngle) / 18000.0 * kPi));
+        pt = RotatePoint(pt, GetDeviceRotateCenter(), -(double(m_wRotateAngle) / 18000.0 * DX_PI));
     QPolygon polygon(n);
     for (int i = 0; i < n; ++i)
         polygon[i] = pts[i];
@@ -168,7 +154,7 @@ bool CGeometryObject::GetPickLine(QPoint pt, unsigned short& a, unsigned short& 
     for (int i = 0; i < count; ++i) {
         const QPoint p1 = GetPickPoint(candA[i], nullptr);
         const QPoint p2 = GetPickPoint(candB[i], nullptr);
-        const QPoint f = footOnLine(pt, p1, p2);
+        const QPoint f = GetUprightPoint(pt, p1, p2);
         const double d = Distance(f, pt);
         const QRect box = QRect(p1, p2).normalized();
         const bool inside = f.x() >= box.left() && f.x() <= box.right() && f.y() >= box.top()
@@ -213,7 +199,7 @@ int CGeometryObject::IsPtInDragTag(QPoint point)
         return -3;
     const bool inside = PtInRegion(point);
     if (IsRotateAngleStored())
-        point = RotatePoint(point, GetDeviceRotateCenter(), -(double(m_wRotateAngle) / 18000.0 * kPi));
+        point = RotatePoint(point, GetDeviceRotateCenter(), -(double(m_wRotateAngle) / 18000.0 * DX_PI));
     if (CDXDraTypesetArea::m_fMouseLButtonMode != 1) {
         const int count = std::min(GetDragTagPoint(nullptr), kMaxPoints);
         if (count > 0) {
@@ -270,7 +256,7 @@ QPoint CGeometryObject::GetDeviceRotateCenter()
 
 QPoint CGeometryObject::GetRotatePoint(QPoint c, QPoint p, double x)
 {
-    const double a = AtanAngle(double(p.x()) - c.x(), double(c.y()) - p.y());
+    const double a = GetAdjustAtanAngle(double(p.x()) - c.x(), double(c.y()) - p.y());
     const double d = Distance(c, p);
     return QPoint(c.x() + int(std::trunc(std::cos(a + x) * d)), c.y() - int(std::trunc(std::sin(a + x) * d)));
 }
@@ -351,16 +337,16 @@ void CGeometryObject::ChangingPos()
         bool known = true;
         if (m_ptDragCur.x() == c.x()) {
             if (m_ptDragCur.y() < c.y())
-                angle = kPi / 2;
+                angle = DX_PI / 2;
             else if (m_ptDragCur.y() > c.y())
-                angle = 3 * kPi / 2;
+                angle = 3 * DX_PI / 2;
             else
                 known = false;
         } else {
-            angle = AtanAngle(double(m_ptDragCur.x()) - c.x(), double(c.y()) - m_ptDragCur.y());
+            angle = GetAdjustAtanAngle(double(m_ptDragCur.x()) - c.x(), double(c.y()) - m_ptDragCur.y());
         }
         if (known) {
-            const double t = AtanAngle(double(m_ptDragOrg.x()) - c.x(), double(c.y()) - m_ptDragOrg.y()) - a0;
+            const double t = GetAdjustAtanAngle(double(m_ptDragOrg.x()) - c.x(), double(c.y()) - m_ptDragOrg.y()) - a0;
             m_dblRotatingRadian = normalizeRadian(angle - t);
         }
         if (!IsRotateAngleStored()) {
@@ -653,7 +639,7 @@ void CGeometryObject::ChangeAllPos()
             combo->CalcSize();
     }
     if (m_nDragType == -3 && IsRotateAngleStored())
-        m_wRotateAngle = NormalizeRotation(static_cast<long long>(std::trunc(m_dblRotatingRadian / kPi * 18000.0)));
+        m_wRotateAngle = NormalizeRotation(static_cast<long long>(std::trunc(m_dblRotatingRadian / DX_PI * 18000.0)));
 }
 
 void CGeometryObject::AfterUserDefineSize()
@@ -694,7 +680,7 @@ QPoint* CGeometryObject::ReOrderPoints(QPoint centre, QPoint* pts, long n)
         return result;
     QMap<double, QPoint> byAngle;
     for (long i = 0; i < count; ++i)
-        byAngle[AtanAngle(centre, pts[i])] = pts[i];
+        byAngle[GetAdjustAtanAngle(centre, pts[i])] = pts[i];
     long k = 0;
     for (auto it = byAngle.cbegin(); it != byAngle.cend(); ++it)
         result[k++] = it.value();
@@ -754,7 +740,7 @@ void CGeometryObject::Draw(QPainter& painter)
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.translate(c);
-        painter.rotate(-(angle * 180.0 / kPi));
+        painter.rotate(-(angle * 180.0 / DX_PI));
         DrawNormal(painter, points.data());
         painter.restore();
         m_bHighLight = false;
@@ -778,7 +764,7 @@ void CGeometryObject::Draw(QPainter& painter)
             std::unique_ptr<bool[]> locked(new bool[tags.size()]());
             int lockCount = 0;
             IsDragTagLocked(locked.get(), &lockCount);
-            const double stored = IsRotateAngleStored() ? double(m_wRotateAngle) / 18000.0 * kPi : 0.0;
+            const double stored = IsRotateAngleStored() ? double(m_wRotateAngle) / 18000.0 * DX_PI : 0.0;
             for (int i = 0; i < count; ++i) {
                 if (locked[i])
                     continue;
@@ -831,7 +817,7 @@ void CGeometryObject::DoXorDragShape(QPainter& painter)
     }
     painter.save();
     painter.translate(c);
-    painter.rotate(-(angle * 180.0 / kPi));
+    painter.rotate(-(angle * 180.0 / DX_PI));
     DrawNormal(painter, points.data());
     painter.restore();
     if (m_nDragType == -3)
@@ -858,7 +844,7 @@ void CGeometryObject::DrawRotateArm(QPainter& painter)
     painter.save();
     painter.setWorldTransform(QTransform());
     painter.translate(c);
-    painter.rotate(-(m_dblRotatingRadian * 180.0 / kPi));
+    painter.rotate(-(m_dblRotatingRadian * 180.0 / DX_PI));
     painter.setPen(QPen(Qt::black));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRect(QPoint(-5, -5), QPoint(4, 4)));

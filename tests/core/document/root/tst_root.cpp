@@ -1,6 +1,8 @@
 #include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
 #include "foundation/paradescr.h"
+#include "foundation/hyperlink.h"
+#include "foundation/itemdescr.h"
 
 #include <QtTest>
 
@@ -23,6 +25,9 @@ private slots:
     void changedFont_data();
     void changedFont();
     void paraFindOrAdd();
+    void paraIds_data();
+    void paraIds();
+    void hyperLinkMedia();
 };
 
 void tst_Root::scalarConversions_data()
@@ -249,6 +254,60 @@ void tst_Root::paraFindOrAdd()
     QCOMPARE(root.GetParaDsrID(&other, true), 1);
     QCOMPARE(root.GetParaDescr(1), root.m_arrParaDescr[1]);
     QVERIFY(!root.GetParaDescr(-1));
+}
+
+void tst_Root::paraIds_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("format"); // -1: none
+    QTest::newRow("format id") << 1 << 1;
+    QTest::newRow("bullet item 2") << 30002 << 3;
+    QTest::newRow("missing item") << 30009 << -1;
+    QTest::newRow("list level 2") << 60001 << 2;
+    QTest::newRow("contents level 4") << 61003 << 4;
+    QTest::newRow("negative") << -1 << -1;
+    QTest::newRow("format outside the table") << 77 << -1;
+}
+
+void tst_Root::paraIds()
+{
+    QFETCH(int, id);
+    QFETCH(int, format);
+    CDXDraTypesetArea root;
+    for (int i = 0; i < 5; ++i) {
+        CParaDescr para;
+        para.m_nLeftIndent = qint16(i * 100);
+        root.GetParaDsrID(&para, true);
+    }
+    for (int i = 0; i < 3; ++i) {
+        CItemDescr item;
+        item.m_nStartNumber = quint16(i + 1);
+        item.m_nParaFormat = quint16(i + 1);
+        QCOMPARE(root.GetItemDsrID(&item, true), i);
+        QCOMPARE(root.GetItemDsrID(&item, true), i);
+    }
+    QCOMPARE(root.m_arrListLevel[1].m_nKind, quint8(CItemDescr::FreeEntry));
+    root.m_arrListLevel[1].m_nKind = 1;
+    root.m_arrListLevel[1].m_nParaFormat = 2;
+    root.m_arrContentLevel[3].m_nKind = 1;
+    root.m_arrContentLevel[3].m_nParaFormat = 4;
+    CParaDescr* expected = format >= 0 ? root.m_arrParaDescr[format] : nullptr;
+    QCOMPARE(root.GetParaDescr(id), expected);
+}
+
+void tst_Root::hyperLinkMedia()
+{
+    CDXDraTypesetArea root;
+    tagHyperLink a, b;
+    root.AddHyperLinkToMedia(&a, 2);
+    QCOMPARE(root.GetEmbedHyperLinkMediaCount(), 3);
+    QCOMPARE(root.GetEmbedHyperLinkMedia(&a), 2);
+    QCOMPARE(root.GetEmbedHyperLinkMedia(&b), -1);
+    root.AddHyperLinkToMedia(&b, -1);
+    root.AddHyperLinkToMedia(&b, 1 << 20);
+    QCOMPARE(root.GetEmbedHyperLinkMediaCount(), 3);
+    root.RemoveHyperLinkFromMedia(&a);
+    QCOMPARE(root.GetEmbedHyperLinkMedia(&a), -1);
 }
 
 QTEST_MAIN(tst_Root)

@@ -2,6 +2,7 @@
 
 #include "document/dratypesetarea.h"
 #include "foundation/geometrycombo.h"
+#include "foundation/hyperlink.h"
 
 #include <QtTest>
 
@@ -150,22 +151,50 @@ void tst_GeometryObject::truncatedRecordsNeverCrash()
 
 void tst_GeometryObject::hyperLinkBlockSurvives()
 {
-    QByteArray record = triangleRecord(false);
-    record.chop(2);
-    const QByteArray link = Bytes().u8(1).u32(4).u16('a').u16('b').u32(0).i16(0).data();
-    record += Bytes().block(30011, link).end().data();
+    CDXDraTypesetArea root;
+    root.m_listEmbedHyperLinkMedia.append(tagEmbedHyperLinkMedia());
+    CTestArea area;
+    area.m_pParent = &root;
+    auto linkBlock = [](qint16 media) {
+        return Bytes().u8(2).u32(4).u16('a').u16('b').u32(2).u16(0x4e2d).i16(media).data();
+    };
+    auto recordWith = [](const QByteArray& block) {
+        QByteArray record = triangleRecord(false);
+        record.chop(2);
+        return QByteArray(record + Bytes().block(30011, block).end().data());
+    };
+    const QByteArray record = recordWith(linkBlock(3));
     std::unique_ptr<CTestShape> shape(triangle());
+    shape->m_pParent = &area;
     QVERIFY(readObject(shape.get(), record));
+    QVERIFY(shape->m_pHyperLink);
+    QCOMPARE(shape->m_pHyperLink->m_strTarget, QStringLiteral("ab"));
+    QCOMPARE(shape->m_pHyperLink->m_strSecond, QString(QChar(0x4e2d)));
+    // Media index 3 in a document with one entry: the list grows to four.
+    QCOMPARE(root.m_listEmbedHyperLinkMedia.size(), 4);
+    QCOMPARE(root.m_listEmbedHyperLinkMedia[3].m_listLinks.size(), 1);
+    QCOMPARE(root.GetEmbedHyperLinkMedia(shape->m_pHyperLink), 3);
     QCOMPARE(writeObject(shape.get()).toHex(), record.toHex());
     QCursor cursor;
     shape->GetCursor(cursor, QPoint());
     QCOMPARE(cursor.shape(), Qt::PointingHandCursor);
+
+    // A copy keeps the link without a media entry and still writes it.
     CTestShape copy(110, 3, 1, 1);
     copy.Assign(shape.get());
-    QCOMPARE(writeObject(&copy).toHex(), record.toHex());
+    QVERIFY(copy.m_pHyperLink && copy.m_pHyperLink != shape->m_pHyperLink);
+    copy.m_pParent = &area;
+    QCOMPARE(writeObject(&copy).toHex(), recordWith(linkBlock(-1)).toHex());
+
+    // Deleting the object takes its link off the media list.
+    shape.reset();
+    QVERIFY(root.m_listEmbedHyperLinkMedia[3].m_listLinks.isEmpty());
+
     std::unique_ptr<CTestShape> plain(triangle());
     plain->GetCursor(cursor, QPoint());
     QCOMPARE(cursor.shape(), Qt::ArrowCursor);
+    copy.Assign(plain.get());
+    QVERIFY(!copy.m_pHyperLink);
 }
 
 void tst_GeometryObject::rotationIsNormalised_data()

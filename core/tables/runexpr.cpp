@@ -254,6 +254,7 @@ struct CExprPlan
         Push, Var, Neg, Add, Sub, Mul, Div, Mod, Call0, Call1, Call2,
         // an operand and the operator after it, as one step
         AddC, SubC, MulC, DivC, AddV, SubV, MulV, DivV,
+        Call1V,   // a function of one variable
     };
     struct Op
     {
@@ -263,6 +264,7 @@ struct CExprPlan
             double value;          // constant
             const tagPureMathFunc *fn;
         };
+        const tagPureMathFunc *fn2;   // the function of Call1V
     };
 
     QByteArray bytes;              // the code this plan was made from
@@ -311,7 +313,7 @@ void CExprPlan::Build(const char *code, int length, const CVariableList *variabl
         const int size = GetExprInstrSize(code + pos);
         if (size <= 0 || pos + size > length)
             return;
-        Op o{Push, 0, {0.0}};
+        Op o{Push, 0, {0.0}, nullptr};
         int need = 0, delta = 0;
         switch (op) {
         case OP_DOUBLE: {
@@ -389,6 +391,12 @@ void CExprPlan::Build(const char *code, int length, const CVariableList *variabl
                 continue;
             }
         }
+        if (o.op == Call1 && !ops.isEmpty() && ops.last().op == Var) {
+            ops.last().op = Call1V;
+            ops.last().fn2 = o.fn;
+            pos += size;
+            continue;
+        }
         ops.append(o);
         pos += size;
     }
@@ -433,7 +441,7 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
     for (const auto &used : qAsConst(plan.usedVars)) {
         const CVariable &var = m_pVariables->at(used.first);
         if (var.m_nKind != CVariable::KindSimple || var.m_nValueType != CVariable::TypeNumber
-            || var.m_strName != used.second)
+            || (!var.m_strName.isSharedWith(used.second) && var.m_strName != used.second))
             return false;
     }
     const CVariable *const var = m_pVariables ? m_pVariables->constData() : nullptr;
@@ -475,6 +483,7 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
             break;
         case CExprPlan::Call0: s[d++] = t; t = o.fn->f1(0); break;
         case CExprPlan::Call1: t = o.fn->f1(t); break;
+        case CExprPlan::Call1V: s[d++] = t; t = o.fn2->f1(var[o.index].m_value.dValue); break;
         case CExprPlan::Call2: t = o.fn->f2(s[--d], t); break;
         }
     }
@@ -508,6 +517,11 @@ short CRunExpr::CalcExpr(const char *code, int length, tagValue &result)
 
 short CRunExpr::Run(const char *code, int length, tagValue &result)
 {
+    if (!code) {
+        illegal("CALC_ERRMSG_CALCEXPR_ILLEGALOP", 0);
+        result.dValue = 0;
+        return CALC_ERROR;
+    }
     CEvalStack st;
     CErrorList errors;
     int depth = 0;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -31,5 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     run.m_pVariables = &vars;
     tagValue result;
     run.CalcExpr(code, result);
+
+    // Stored code can be damaged: single-byte changes and cuts of valid code
+    // go through the checked entry.
+    unsigned hash = 2166136261u;
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    for (int k = 0; k < 8; ++k) {
+        char damaged[CTransExpr::TokenTextSize];
+        std::memcpy(damaged, code, n);
+        const unsigned h = hash + 2654435761u * unsigned(k);
+        damaged[h % n] = char(h >> 8);
+        const int length = (k & 1) ? int(n) : int(1 + (h >> 16) % n);
+        CRunExpr checked;
+        checked.m_pVariables = &vars;
+        checked.CalcExpr(damaged, length, result);
+    }
     return 0;
 }

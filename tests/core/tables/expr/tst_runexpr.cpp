@@ -532,6 +532,30 @@ void tst_RunExpr::fastPathFollowsVariables()
         QCOMPARE(int(runner.CalcExpr(code.constData(), code.size(), v)), 3);
         QCOMPARE(v.dValue, x * x + 1 / x);
     }
+    // Curves on the fast path give the full path's very bits.
+    const QStringList curves{
+        QStringLiteral("0.5*x*x*x - 2*x*x + 3*x - 1 + sin(2*x)*cos(x/3) + exp(-x*x/8)*4"),
+        QStringLiteral("sqrt(abs(x)+1)/2 + ln(x*x+1)*0.3 - x/(x*x+2) + tanh(x) - 7 % 3"),
+        QStringLiteral("pow(x, 2) + atan2(x, 2) + pi() * sign(x) - degrees(x) / radians(x + 9)"),
+        QStringLiteral("-x + abs(x) * 40000 - 1e10 / (x + 100) + trunc(x) - asinh(x) + cosh(x / 4)"),
+    };
+    for (const QString &curve : curves) {
+        const QByteArray fast = compileExpr(curve, &list);
+        const QByteArray full = compileExpr("iff(1>0, (" + curve + "), 0)", &list);
+        QVERIFY2(!fast.isEmpty() && !full.isEmpty(), qPrintable(curve));
+        for (double x : {-3.25, -1.0, 0.5, 2.0, 7.75}) {
+            list[0].m_value.dValue = x;
+            tagValue a, b;
+            QCOMPARE(int(runner.CalcExpr(fast.constData(), fast.size(), a)), 3);
+            CRunExpr other;
+            other.m_pVariables = &list;
+            QCOMPARE(int(other.CalcExpr(full.constData(), full.size(), b)), 3);
+            QVERIFY2(std::memcmp(&a.dValue, &b.dValue, sizeof(double)) == 0,
+                     qPrintable(QStringLiteral("%1 at %2: %3 vs %4").arg(curve).arg(x)
+                                    .arg(a.dValue, 0, 'g', 17).arg(b.dValue, 0, 'g', 17)));
+        }
+    }
+
     // Division by zero leaves the fast path and is reported.
     list[0].m_value.dValue = 0;
     QCOMPARE(int(runner.CalcExpr(code.constData(), v)), 6);

@@ -16,9 +16,12 @@ const QString kTitle = QStringLiteral("HvoQNInterfacePara::TryParseQNStartPara")
 
 void showInformation(const QString &title, const QString &text)
 {
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
-    else
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        // The text carries the caller's string: never read as markup.
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    } else
         qWarning("%s: %s", qPrintable(title), qPrintable(text));
 }
 

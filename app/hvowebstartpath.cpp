@@ -1,0 +1,95 @@
+#include "hvowebstartpath.h"
+
+#include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThread>
+#include <QTimer>
+
+QString strAppStartPara;
+
+HvoWebStartPath::HvoWebStartPath(QObject *parent)
+    : QObject(parent), m_pNetManager(new QNetworkAccessManager(this))
+{
+    connect(m_pNetManager, &QNetworkAccessManager::finished, this, &HvoWebStartPath::NWRequestFinished);
+    connect(this, &HvoWebStartPath::nwRequestValidInfoChanged, this, &HvoWebStartPath::NWOperate);
+}
+
+void HvoWebStartPath::DealAppStartPara(const QString &para)
+{
+    strAppStartPara = para;
+    QTimer::singleShot(500, this, &HvoWebStartPath::DelayDealAppStartPara);
+}
+
+void HvoWebStartPath::DelayDealAppStartPara()
+{
+    qDebug() << "HvoSimpleForm::DelayDealAppStartPara threadid" << QThread::currentThreadId();
+    ReciveUrlSchemeMsg(strAppStartPara);
+}
+
+void HvoWebStartPath::ReciveUrlSchemeMsg(const QString &msg)
+{
+    qDebug() << "HvoSimpleForm::ReciveUrlSchemeMsg msg=" << msg;
+    if (!m_webStartData.TryParseWebStartPara(msg)) {
+        qDebug() << "HvoSimpleForm::ReciveUrlSchemeMsg parse info error ";
+        return;
+    }
+    // A start names the document service it talks to; only configured
+    // services are reached.
+    if (!m_webStartData.IsAllowedHost()) {
+        qDebug() << "HvoSimpleForm::ReciveUrlSchemeMsg service not allowed:" << m_webStartData.m_strScheme
+                 << m_webStartData.m_strHost;
+        return;
+    }
+    m_nRequestType = 0;
+    if (m_webStartData.m_strID.isEmpty()) {
+        m_pPendingReply = nullptr;
+        qDebug() << "HvoSimpleForm::ReciveUrlSchemeMsg dont need download";
+        emit nwRequestValidInfoChanged(QString(), m_nRequestType);
+        return;
+    }
+    const QUrl url = m_webStartData.DownloadUrl();
+    qDebug() << "HvoSimpleForm::ReciveUrlSchemeMsg download url=" << url.toString();
+    m_pPendingReply = m_pNetManager->get(QNetworkRequest(url));
+}
+
+void HvoWebStartPath::NWRequestFinished(QNetworkReply *reply)
+{
+    if (!reply)
+        return;
+    reply->deleteLater();
+    qDebug() << "HvoSimpleForm::NWRequestFinished threadid" << QThread::currentThreadId();
+    if (reply != m_pPendingReply) {
+        qDebug() << "HvoSimpleForm::NWRequestFinished no request pending, reply dropped";
+        return;
+    }
+    m_pPendingReply = nullptr;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        qDebug() << "HvoSimpleForm::NWRequestFinished status code=" << status.toInt();
+    qDebug() << "HvoSimpleForm::NWRequestFinished reason="
+             << reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug() << "HvoSimpleForm::NWRequestFinished Failed: " << reply->errorString();
+        m_nRequestType = -1;
+        return;
+    }
+    const QString text = HvoWebStartData::ReplyText(reply->readAll());
+    qDebug() << "HvoSimpleForm::NWRequestFinished received" << text.size() << "characters";
+    emit nwRequestValidInfoChanged(text, m_nRequestType);
+}
+
+void HvoWebStartPath::NWOperate(const QString &msg, const int &nwType)
+{
+    // A result nobody waits for neither opens nor closes anything.
+    if (m_nRequestType < 0 || nwType < 0) {
+        qDebug() << "HvoSimpleForm::NWOperate no request pending, result ignored";
+        return;
+    }
+    m_nRequestType = -1;
+    if (nwType != 0)
+        emit closeRequested();
+    else
+        emit openWebData(msg);
+}

@@ -1,0 +1,15 @@
+#include "mainwindow.h"
+
+#include "mainform.h"
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_pMainForm(new MainForm)
+{
+    setCentralWidget(m_pMainForm);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::DealAppStartPara(QString para)
+{
+    m_pMainForm->ReciveUrlSchemeMsg(para);
+}

@@ -3,6 +3,9 @@
 #include "document/macrorecords.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/geometrycombo.h"
+#include "foundation/geometryobject.h"
 #include "layout/linetypesetarea.h"
 
 #include <algorithm>
@@ -169,12 +172,25 @@ CMacroDrawObject::CMacroDrawObject(CDXTypesetArea *pArea, short nKind, CDrawObje
     if (pArea && pObject && CDXAreaPath::Locate(pArea, pObject, m_nObjectList, m_nObjectIndex)
         && m_nObjectList < 0)
         m_nCaretPos = m_nObjectIndex;
+    if (auto *pGeom = dynamic_cast<CGeometryObject *>(pObject)) {
+        pGeom->GetAllChildren(m_arrChildren);
+        if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom->GetComboParent())) {
+            auto involved = [&](CGeometryObject *p) { return p == pGeom || m_arrChildren.contains(p); };
+            for (const CHotJoin *pJoin : qAsConst(pGroup->m_listHotJoin))
+                if (pJoin && (involved(pJoin->m_pContainer) || involved(pJoin->m_pActor)))
+                    m_listHotJoin.append(*pJoin);
+        }
+    }
 }
 
 CMacroDrawObject::~CMacroDrawObject()
 {
-    if (m_bOwnObject)
-        delete m_pDrawObject;
+    if (!m_bOwnObject)
+        return;
+    for (CGeometryObject *pChild : qAsConst(m_arrChildren))
+        if (pChild != m_pDrawObject)
+            delete pChild;
+    delete m_pDrawObject;
 }
 
 bool CMacroDrawObject::ResolveTarget()
@@ -220,7 +236,21 @@ void CMacroDrawObject::Redo()
     CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea);
     if (!pRoot || !m_pDrawObject)
         return;
-    m_pDrawObject->m_pParent = m_pTypesetArea;
+    if (auto *pGeom = dynamic_cast<CGeometryObject *>(m_pDrawObject)) {
+        for (CGeometryObject *pParent : qAsConst(pGeom->m_arrDeriveParent))
+            if (pParent && !pParent->m_arrDeriveChild.contains(pGeom))
+                pParent->m_arrDeriveChild.append(pGeom);
+        for (CGeometryObject *pChild : qAsConst(m_arrChildren))
+            pChild->AddRedoChild();
+        if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom->GetComboParent()))
+            for (const CHotJoin &join : qAsConst(m_listHotJoin))
+                pGroup->m_listHotJoin.append(new CHotJoin(join));
+        pGeom->CreatePhysicsWorldItem();
+        if (pGeom->m_pPhysicsItem)
+            pGeom->CreateB2Body();
+    }
+    if (!m_pDrawObject->GetParentTypesetArea())
+        m_pDrawObject->m_pParent = m_pTypesetArea;
     m_pDrawObject->AddRedoObject();
     m_bOwnObject = !m_bOwnObject;
     pRoot->m_bRedraw = true;
@@ -240,4 +270,146 @@ void CMacroChangeFont::Undo()
     if (CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea))
         pRoot->m_wCaretFontID = m_nFontID;
     std::swap(m_nFontID, m_nOtherFontID);
+}
+
+// --- an object's properties -----------------------------------------------------------
+
+CMacroModifyDrawObject::CMacroModifyDrawObject(CDXTypesetArea *pArea, CDrawObject *pOldCopy,
+                                               CDrawObject *pObject, bool bStepStart)
+    : CMacroModifyBase(pArea, pArea ? int(pArea->m_nCaretPos) : -1, 2, bStepStart),
+      m_pOldObject(pOldCopy), m_pDrawObject(pObject)
+{
+    CDXAreaPath::Locate(pArea, pObject, m_nObjectList, m_nObjectIndex);
+}
+
+CMacroModifyDrawObject::~CMacroModifyDrawObject()
+{
+    delete m_pOldObject;
+}
+
+bool CMacroModifyDrawObject::ResolveTarget()
+{
+    if (!CMacroBase::ResolveTarget() || !m_pOldObject)
+        return false;
+    // Found at its place; a replay of another record may have made it anew.
+    CDrawObject *pNow = CDXAreaPath::ObjectAt(m_pTypesetArea, m_nObjectList, m_nObjectIndex);
+    if (!pNow || pNow->GetClass() != m_pOldObject->GetClass())
+        return false;
+    m_pDrawObject = pNow;
+    return true;
+}
+
+void CMacroModifyDrawObject::Undo()
+{
+    CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea);
+    if (!pRoot || !m_pDrawObject || !m_pOldObject)
+        return;
+    QVector<CDrawObject *> *pFrom = m_pDrawObject->GetDrawObjectArray();
+    if (!pFrom || !pFrom->contains(m_pDrawObject))
+        return;
+    CDrawObject *pScratch = DXCloneDrawObject(m_pDrawObject);
+    if (!pScratch)
+        return;
+    m_pDrawObject->Assign(m_pOldObject);
+    m_pOldObject->Assign(pScratch);
+    delete pScratch;
+    QVector<CDrawObject *> *pTo = m_pDrawObject->GetDrawObjectArray();
+    if (pTo && pTo != pFrom) {
+        pFrom->removeAll(m_pDrawObject);
+        pTo->append(m_pDrawObject);
+    }
+    CDXAreaPath::Locate(m_pTypesetArea, m_pDrawObject, m_nObjectList, m_nObjectIndex);
+    pRoot->m_pFocusDrawObject = m_pDrawObject;
+    if (auto *pGeom = dynamic_cast<CGeometryObject *>(m_pDrawObject)) {
+        pGeom->InitPt1();
+        const qint32 nOldDrag = CGeometryObject::m_nDragType;
+        CGeometryObject::m_nDragType = -5;
+        pGeom->ChangingRelatePos(0, 0);
+        pGeom->ChangeAllPos();
+        CGeometryObject::m_nDragType = nOldDrag;
+    }
+    pRoot->m_bRedraw = true;
+}
+
+// --- stacking order ----------------------------------------------------------------------
+
+CMacroObjectOrder::CMacroObjectOrder(CGeometryObject *pObject, int nOldIndex, int nNewIndex)
+    : CMacroBase(pObject ? pObject->GetParentTypesetArea() : nullptr, -1, 2, true),
+      m_nOldIndex(nOldIndex), m_nNewIndex(nNewIndex)
+{
+    // The list that holds the object, inline objects included.
+    for (int i = 0; m_pTypesetArea && i < m_pTypesetArea->GetObjectListCount(); ++i) {
+        QVector<CDrawObject *> *pList = m_pTypesetArea->GetObjectListAt(i);
+        if (pList && pList->contains(pObject)) {
+            m_nObjectList = i;
+            break;
+        }
+    }
+}
+
+bool CMacroObjectOrder::ResolveTarget()
+{
+    return CMacroBase::ResolveTarget() && m_nObjectList >= 0;
+}
+
+void CMacroObjectOrder::MoveEntry(int nFrom, int nTo)
+{
+    QVector<CDrawObject *> *pList = m_pTypesetArea ? m_pTypesetArea->GetObjectListAt(m_nObjectList) : nullptr;
+    if (!pList || nFrom < 0 || nTo < 0 || nFrom >= pList->size() || nTo >= pList->size())
+        return;
+    if (m_nObjectList == 0)
+        m_pTypesetArea->MoveEmbedObject(nFrom, nTo);
+    else
+        pList->move(nFrom, nTo);
+    if (CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea))
+        pRoot->m_bRedraw = true;
+}
+
+void CMacroObjectOrder::Undo() { MoveEntry(m_nNewIndex, m_nOldIndex); }
+void CMacroObjectOrder::Redo() { MoveEntry(m_nOldIndex, m_nNewIndex); }
+
+// --- page setup --------------------------------------------------------------------------
+
+void CMacroPageSetup::Capture(CDXDraTypesetArea *pRoot, int nSlot)
+{
+    m_pDraTypesetArea = pRoot;
+    if (!pRoot)
+        return;
+    m_nPageWidth[nSlot] = pRoot->m_nPageWidth;
+    m_nPageHeight[nSlot] = pRoot->m_nPageHeight;
+    m_nLeftMargin[nSlot] = pRoot->m_nLeftMargin;
+    m_nRightMargin[nSlot] = pRoot->m_nRightMargin;
+    m_nTopMargin[nSlot] = pRoot->m_nTopMargin;
+    m_nBottomMargin[nSlot] = pRoot->m_nBottomMargin;
+    m_bMirrorMargins[nSlot] = pRoot->m_bMirrorMargins;
+    m_bLandscape[nSlot] = pRoot->m_bLandscape;
+    m_byPaperType[nSlot] = pRoot->m_byPaperType;
+}
+
+void CMacroPageSetup::CaptureOld(CDXDraTypesetArea *pRoot) { Capture(pRoot, 1); }
+void CMacroPageSetup::CaptureNew(CDXDraTypesetArea *pRoot) { Capture(pRoot, 0); }
+
+void CMacroPageSetup::Apply(bool bNew)
+{
+    CDXDraTypesetArea *pRoot = m_pDraTypesetArea;
+    if (!pRoot)
+        return;
+    const int k = bNew ? 0 : 1;
+    pRoot->m_nPageWidth = m_nPageWidth[k];
+    pRoot->m_nPageHeight = m_nPageHeight[k];
+    pRoot->m_nLeftMargin = m_nLeftMargin[k];
+    pRoot->m_nRightMargin = m_nRightMargin[k];
+    pRoot->m_nTopMargin = m_nTopMargin[k];
+    pRoot->m_nBottomMargin = m_nBottomMargin[k];
+    pRoot->m_bMirrorMargins = m_bMirrorMargins[k];
+    pRoot->m_bLandscape = m_bLandscape[k];
+    pRoot->m_byPaperType = m_byPaperType[k];
+    // The document body lays out again under the page it now has.
+    CDXTypesetArea *pTop = pRoot->m_pCurTypesetArea;
+    for (int n = 0; pTop && pTop->GetParentTypesetArea() && n < 4096; ++n)
+        pTop = pTop->GetParentTypesetArea();
+    if (pTop)
+        pTop->Typeset(DX_TYPESET_ALL, -1);
+    if (!pRoot->AdjustViewport())
+        pRoot->m_bRedraw = true;
 }

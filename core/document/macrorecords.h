@@ -5,10 +5,15 @@
 
 #include "document/macrobase.h"
 
+#include "foundation/hotjoin.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QChar>
+#include <QtCore/QList>
 
 class CDrawObject;
+class CDXDraTypesetArea;
+class CGeometryObject;
 
 // One typed (kind 0) or deleted (kind 1) character. The font id of the
 // character travels with it, so that redo puts back exactly what was there.
@@ -79,10 +84,80 @@ public:
 
     CDrawObject *m_pDrawObject = nullptr;
     bool m_bOwnObject = false;
+    QVector<CGeometryObject *> m_arrChildren;
+    QList<CHotJoin> m_listHotJoin;
 
 private:
     int m_nObjectList = -1;
     long m_nObjectIndex = -1;
+};
+
+// A property, position or size change of an object: a detached copy holds
+// the other state, and each replay swaps the two.
+class CMacroModifyDrawObject : public CMacroModifyBase
+{
+public:
+    CMacroModifyDrawObject(CDXTypesetArea *pArea, CDrawObject *pOldCopy, CDrawObject *pObject,
+                           bool bStepStart);
+    ~CMacroModifyDrawObject() override;
+    bool ResolveTarget() override;
+    void Undo() override;
+
+    CDrawObject *m_pOldObject = nullptr;
+    CDrawObject *m_pDrawObject = nullptr;
+
+private:
+    int m_nObjectList = -1;
+    long m_nObjectIndex = -1;
+};
+
+// A change of an object's place in its object list (its stacking order).
+// The object is found by its list and index, not kept by pointer.
+class CMacroObjectOrder : public CMacroBase
+{
+public:
+    CMacroObjectOrder(CGeometryObject *pObject, int nOldIndex, int nNewIndex);
+    bool ResolveTarget() override;
+    void Undo() override;
+    void Redo() override;
+
+    qint32 m_nOldIndex = -1;
+    qint32 m_nNewIndex = -1;
+
+private:
+    void MoveEntry(int nFrom, int nTo);
+    int m_nObjectList = -1;
+};
+
+// A page-setup change: old and new page values of the root.
+class CMacroPageSetup : public CMacroBase
+{
+public:
+    CMacroPageSetup() = default;
+    bool ResolveTarget() override { return m_pDraTypesetArea != nullptr; }
+    void GotoPosition() override {}
+    void Undo() override { Apply(false); }
+    void Redo() override { Apply(true); }
+    // Takes the root's current values as the old ones (before the change)
+    // or as the new ones (after it).
+    void CaptureOld(CDXDraTypesetArea *pRoot);
+    void CaptureNew(CDXDraTypesetArea *pRoot);
+
+    CDXDraTypesetArea *m_pDraTypesetArea = nullptr;
+    // (new, old) pairs, in the root's order of its page fields.
+    qint32 m_nPageWidth[2] = {0, 0};
+    qint32 m_nPageHeight[2] = {0, 0};
+    qint32 m_nLeftMargin[2] = {0, 0};
+    qint32 m_nRightMargin[2] = {0, 0};
+    qint32 m_nTopMargin[2] = {0, 0};
+    qint32 m_nBottomMargin[2] = {0, 0};
+    quint8 m_bMirrorMargins[2] = {0, 0};
+    quint8 m_bLandscape[2] = {0, 0};
+    quint8 m_byPaperType[2] = {0, 0};
+
+private:
+    void Capture(CDXDraTypesetArea *pRoot, int nSlot);
+    void Apply(bool bNew);
 };
 
 // A change of the root's typing font id; never starts a step.

@@ -6,6 +6,7 @@
 #include "document/dratypesetarea.h"
 #include "document/macrorecords.h"
 #include "foundation/fontdescr.h"
+#include "foundation/geometryobject.h"
 #include "layout/chartypesetarea.h"
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
@@ -198,8 +199,15 @@ bool CDXTypesetArea::DeleteFocusedObject(bool bBackward)
             DeleteChar(false);
     }
     // Nothing keeps an object that no record took over.
-    if (!bRecorded && bTaken && !pRoot->IsUndoReplaying())
+    if (!bRecorded && bTaken && !pRoot->IsUndoReplaying()) {
+        QVector<CGeometryObject *> children;
+        if (auto *pGeom = dynamic_cast<CGeometryObject *>(pObject))
+            pGeom->GetAllChildren(children);
+        for (CGeometryObject *pChild : qAsConst(children))
+            if (pChild != pObject)
+                delete pChild;
         delete pObject;
+    }
     return true;
 }
 

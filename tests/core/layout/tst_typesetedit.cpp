@@ -4,6 +4,8 @@
 #include "layouttestutil.h"
 
 #include "document/macrorecords.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/geometryobject.h"
 
 #include <QtCore/QRandomGenerator>
 #include <QtTest>
@@ -65,6 +67,13 @@ CDXTypesetArea *slotOf(CDXTypesetArea &a, int index)
     return index < a.m_arrEmbedObject.size() ? a.m_arrEmbedObject.at(index)->AsTypesetArea() : nullptr;
 }
 
+class TestGeom : public CGeometryObject
+{
+public:
+    TestGeom() : CGeometryObject(2, 500, 500) {}
+    int GetClass() override { return 301; }
+};
+
 } // namespace
 
 class tst_TypesetEdit : public QObject
@@ -83,6 +92,8 @@ private slots:
     void mathModeOperators_data();
     void mathModeOperators();
     void nestedAreaSurvivesReplays();
+    void objectRecords();
+    void pageSetupRecord();
     void undoRestoresBytes_data();
     void undoRestoresBytes();
 };
@@ -294,6 +305,68 @@ void tst_TypesetEdit::nestedAreaSurvivesReplays()
     t.root.OnRedo();
     QCOMPARE_BYTES(recordOf(*a), s3);
     QVERIFY(!t.root.m_undoHistory.CanRedo());
+}
+
+void tst_TypesetEdit::objectRecords()
+{
+    TestRoot t;
+    auto a = makeArea(t, 400, "abc\r");
+    auto *g = new TestGeom;
+    insertObject(t, *a, 1, g);
+    auto *h = new TestGeom;
+    insertObject(t, *a, 3, h);
+    QCOMPARE(a->m_arrEmbedObject, (QVector<CDrawObject *>{g, h}));
+
+    // A change of the object, undone and redone through the detached copy.
+    CDrawObject *copy = DXCloneDrawObject(g);
+    QVERIFY(copy);
+    g->m_wExtra1 = 7;
+    g->m_nBaseLineOffset = 40;
+    t.root.AddUndoMacro(new CMacroModifyDrawObject(a.get(), copy, g, true));
+    t.root.OnUndo();
+    QCOMPARE(g->m_wExtra1, quint16(0));
+    QCOMPARE(g->m_nBaseLineOffset, qint16(0));
+    QCOMPARE(t.root.m_pFocusDrawObject, static_cast<CDrawObject *>(g));
+    t.root.OnRedo();
+    QCOMPARE(g->m_wExtra1, quint16(7));
+    t.root.OnUndo();
+    t.root.m_pFocusDrawObject = nullptr;
+
+    // A change of the stacking order.
+    const QByteArray start = recordOf(*a);
+    a->MoveEmbedObject(0, 1);
+    t.root.AddUndoMacro(new CMacroObjectOrder(g, 0, 1));
+    QCOMPARE(a->m_arrEmbedObject, (QVector<CDrawObject *>{h, g}));
+    t.root.OnUndo();
+    QCOMPARE(a->m_arrEmbedObject, (QVector<CDrawObject *>{g, h}));
+    QVERIFY2(invariantFault(*a).isEmpty(), qPrintable(invariantFault(*a)));
+    QCOMPARE_BYTES(recordOf(*a), start);
+    t.root.OnRedo();
+    QCOMPARE(a->m_arrEmbedObject, (QVector<CDrawObject *>{h, g}));
+    QCOMPARE(a->GetDrawObject(1), static_cast<CDrawObject *>(g));
+}
+
+void tst_TypesetEdit::pageSetupRecord()
+{
+    TestRoot t;
+    // An area without a fixed width breaks at the page's right edge.
+    auto a = makeArea<CDXLineTypesetArea>(t, 10, "aaaa bbbb cccc\r");
+    t.root.m_pCurTypesetArea = a.get();
+    t.root.m_nPageWidth = 20000;
+    a->Typeset(DX_TYPESET_ALL, -1);
+    QCOMPARE(a->GetLineCount(), 1L);
+    auto *m = new CMacroPageSetup;
+    m->CaptureOld(&t.root);
+    t.root.m_nPageWidth = widthForPixels(t.advance(0, "aaaa "));
+    a->Typeset(DX_TYPESET_ALL, -1);
+    m->CaptureNew(&t.root);
+    QCOMPARE(a->GetLineCount(), 3L);
+    t.root.AddUndoMacro(m);
+    t.root.OnUndo();
+    QCOMPARE(t.root.m_nPageWidth, 20000);
+    QCOMPARE(a->GetLineCount(), 1L);
+    t.root.OnRedo();
+    QCOMPARE(a->GetLineCount(), 3L);
 }
 
 void tst_TypesetEdit::undoRestoresBytes_data()

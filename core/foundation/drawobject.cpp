@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include <limits>
+
 #if __has_include("layout/typesetarea.h")
 #  include "layout/typesetarea.h"
 #  define DX_HAVE_TYPESETAREA 1
@@ -32,6 +34,18 @@ enum : quint16 {
 };
 
 constexpr quint32 kCarriedLength = 12;
+
+// Positions and sizes come from files; sums are taken wide and kept within
+// what a rectangle can hold.
+int clampInt(qint64 v)
+{
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), v, std::numeric_limits<int>::max()));
+}
+
+QRect rectFromEdges(qint64 left, qint64 top, qint64 right, qint64 bottom)
+{
+    return QRect(QPoint(clampInt(left), clampInt(top)), QPoint(clampInt(right), clampInt(bottom)));
+}
 
 } // namespace
 
@@ -109,24 +123,27 @@ void CDrawObject::ResetSubAreaPos(long, long) { ResetSubAreaPos(); }
 QRect CDrawObject::GetRect()
 {
     if (m_nAnchorLine < 0) {
-        QRect rect(QPoint(m_nX, m_nY), QPoint(m_nX + m_nWidth - 1, m_nY + m_nHeight - 1));
-        if (m_pParent)
-            rect.translate(m_pParent->GetRect().topLeft());
-        return rect;
+        qint64 left = m_nX, top = m_nY;
+        if (m_pParent) {
+            const QPoint origin = m_pParent->GetRect().topLeft();
+            left += origin.x();
+            top += origin.y();
+        }
+        return rectFromEdges(left, top, left + m_nWidth - 1, top + m_nHeight - 1);
     }
     CDrawObject* area = GetParentAreaObject();
     if (!area) // not placed in any area yet: the position alone
-        return QRect(QPoint(m_nX, m_nY), QPoint(m_nX + m_nWidth, m_nY + m_nHeight));
+        return rectFromEdges(m_nX, m_nY, qint64(m_nX) + m_nWidth, qint64(m_nY) + m_nHeight);
     const QRect line = area->GetLineRect(m_nAnchorLine);
-    int top = line.top() + m_nY;
-    int left;
+    qint64 top = qint64(line.top()) + m_nY;
+    qint64 left;
     if (IsEmbedObject()) {
-        top += int(area->GetLineAscent(m_nAnchorLine));
-        left = line.left() + m_nX;
+        top += area->GetLineAscent(m_nAnchorLine);
+        left = qint64(line.left()) + m_nX;
     } else {
-        left = m_nX + area->GetRect().left();
+        left = qint64(m_nX) + area->GetRect().left();
     }
-    return QRect(QPoint(left, top), QPoint(left + m_nWidth, top + m_nHeight));
+    return rectFromEdges(left, top, left + m_nWidth, top + m_nHeight);
 }
 
 QRect CDrawObject::GetViewValidRect() { return GetRect(); }

@@ -122,7 +122,8 @@ QRect CGeometryObject::GetRegionRect()
         rect = QRect(QPoint(left, top), QPoint(right, bottom));
     }
     const int grow = (m_propLine.m_nWidth + 1) / 2;
-    return rect.adjusted(-grow, -grow, grow, grow);
+    return QRect(QPoint(DXClampToInt(qint64(rect.left()) - grow), DXClampToInt(qint64(rect.top()) - grow)),
+                 QPoint(DXClampToInt(qint64(rect.right()) + grow), DXClampToInt(qint64(rect.bottom()) + grow)));
 }
 
 void CGeometryObject::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>&, QStringList&)
@@ -279,6 +280,14 @@ unsigned short CGeometryObject::NormalizeRotation(long long angle)
     if (a < 0)
         a += 36000;
     return static_cast<unsigned short>(a);
+}
+
+unsigned short CGeometryObject::BodyAngleToRotation(double radians)
+{
+    if (!std::isfinite(radians))
+        return 0;
+    const double turn = std::fmod(radians, 2 * DX_PI);
+    return NormalizeRotation(static_cast<long long>(std::trunc(-360.0 * turn / (2 * DX_PI) * 100.0)));
 }
 
 unsigned short CGeometryObject::GetRotateAngle()

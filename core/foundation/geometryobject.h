@@ -110,6 +110,10 @@ public:
     void SetRotateAngle(unsigned short angle);
     // Any angle in 1/100 degree brought into [0, 36000).
     static unsigned short NormalizeRotation(long long angle);
+    // The stored rotation of a simulated body turned by radians (counter-
+    // clockwise in the simulation's y-up world, so clockwise on the page),
+    // brought into [0, 36000) whatever the body's angle has grown to.
+    static unsigned short BodyAngleToRotation(double radians);
     bool IsDeriveChild(CGeometryObject* other);
     bool IsDeriveParent(CGeometryObject* other);
     quint32 GetPenColor();

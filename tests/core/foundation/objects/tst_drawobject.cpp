@@ -14,6 +14,7 @@ private slots:
 
     void getRect_data();
     void getRect();
+    void getRectOfExtremeRecord();
     void writeRecord_data();
     void writeRecord();
     void readRecord();
@@ -74,6 +75,28 @@ void tst_DrawObject::getRect()
     if (inArea)
         object.m_pParent = &area;
     QCOMPARE(object.GetRect(), expected);
+}
+
+void tst_DrawObject::getRectOfExtremeRecord()
+{
+    // Values read from a damaged file: the rectangle is held at the limits.
+    CTestArea area;
+    area.m_nX = -2000000000;
+    CTestDrawObject object;
+    object.m_pParent = &area;
+    object.m_nAnchorLine = -1;
+    object.m_nX = -2000000000;
+    object.m_nWidth = INT_MIN;
+    const QRect r = object.GetRect();
+    QCOMPARE(r.left(), INT_MIN);
+    object.m_nX = INT_MAX;
+    object.m_nWidth = INT_MAX;
+    area.m_nX = INT_MAX;
+    QCOMPARE(object.GetRect().right(), INT_MAX);
+    object.m_nAnchorLine = 0;
+    area.m_lines = {QRect(INT_MAX - 5, 0, 1, 1)};
+    object.m_byRelation = 1;
+    QCOMPARE(object.GetRect().left(), INT_MAX);
 }
 
 void tst_DrawObject::writeRecord_data()

@@ -26,6 +26,8 @@ private slots:
     void rotationIsNormalised_data();
     void rotationIsNormalised();
     void setRotateAngleTurnsPoints();
+    void bodyAngleToRotation_data();
+    void bodyAngleToRotation();
     void regionRectGrowsByHalfLine();
     void deriveLinks();
     void assignCopiesPointsRecordsRelations();
@@ -241,6 +243,28 @@ void tst_GeometryObject::setRotateAngleTurnsPoints()
     QVERIFY(qAbs(shape.m_ptWorkPoints[0].x() - 2000) <= 1 && qAbs(shape.m_ptWorkPoints[0].y() - 4000) <= 1);
     QCOMPARE(int(shape.GetRotateAngle()), 0);
     QCOMPARE(int(shape.m_wRotateAngle), 0);
+}
+
+void tst_GeometryObject::bodyAngleToRotation_data()
+{
+    QTest::addColumn<double>("radians");
+    QTest::addColumn<int>("rotation");
+    QTest::newRow("still") << 0.0 << 0;
+    QTest::newRow("quarter turn up") << M_PI / 2 << 27000;
+    QTest::newRow("quarter turn down") << -M_PI / 2 << 9000;
+    QTest::newRow("many turns") << (20 * M_PI + M_PI / 2) << 27000;
+    QTest::newRow("huge angle") << 1e30 << int(CGeometryObject::BodyAngleToRotation(std::fmod(1e30, 2 * M_PI)));
+    QTest::newRow("not a number") << qQNaN() << 0;
+    QTest::newRow("infinite") << qInf() << 0;
+}
+
+void tst_GeometryObject::bodyAngleToRotation()
+{
+    QFETCH(double, radians);
+    QFETCH(int, rotation);
+    const int got = CGeometryObject::BodyAngleToRotation(radians);
+    QVERIFY(got >= 0 && got < 36000);
+    QVERIFY2(qAbs(got - rotation) <= 1, qPrintable(QString::number(got)));
 }
 
 void tst_GeometryObject::regionRectGrowsByHalfLine()

@@ -28,6 +28,7 @@ private slots:
     void frameResizeKeepsMinimum();
     void newObjectSize_data();
     void newObjectSize();
+    void newObjectWithoutWidth();
     void lineEndSnapsOntoCorner();
     void movingContainerMovesJoinedEnd();
     void groupsMerge();
@@ -244,6 +245,20 @@ void tst_ObjectInteraction::newObjectSize()
     QCOMPARE(shape->m_ptPoints[2].x() - shape->m_ptPoints[0].x(), width);
     QCOMPARE(shape->m_ptPoints[2].y() - shape->m_ptPoints[0].y(), height);
     QCOMPARE(shape->GetRect().topLeft(), QPoint(10 * kUnit, 10 * kUnit));
+}
+
+void tst_ObjectInteraction::newObjectWithoutWidth()
+{
+    // A vertical hook is 0 wide: it scales by its height alone.
+    CTestShape* hook = addShape(3116, CTestShape::Line, 10 * kUnit, 10 * kUnit, {QPoint(0, 0), QPoint(0, 800)});
+    hook->m_nWidth = 0;
+    hook->m_nHeight = 800;
+    m_root->m_pInsertDrawObject = hook;
+    m_root->BeginObjectDrag(QPoint(180, 180));
+    m_root->EndObjectDrag(QPoint(180 + 36, 180 + 18)); // 1270 x 635
+    QCOMPARE(hook->m_ptPoints[0], QPoint(0, 0));
+    QCOMPARE(hook->m_ptPoints[1], QPoint(0, 635));
+    QCOMPARE(hook->m_nWidth, 1);
 }
 
 void tst_ObjectInteraction::lineEndSnapsOntoCorner()

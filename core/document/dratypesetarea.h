@@ -13,6 +13,7 @@
 #include <QVector>
 
 class CDXDocument;
+class QPainter;
 class CDXTypesetArea;
 class CFontDescr;
 class CParaDescr;
@@ -86,6 +87,10 @@ public:
     // font does not exist.
     int GetChangedFontDsrID(int fontId, int kind, const QString& family, double pointSize,
                             quint32 colour, bool bold, bool italic, bool underline);
+    // Sets the descriptor's font and a pen of its colour on the painter; the
+    // sub- and superscript codes draw at three fifths of the point size.
+    static void SelectFont(QPainter& painter, CFontDescr* descr);
+    void SelectFont(QPainter& painter, int fontId);
     int GetEmbedHyperLinkMedia(tagHyperLink* link);
     // Grows the media list with empty entries until index exists and lists
     // the link there; negative indexes list it nowhere.

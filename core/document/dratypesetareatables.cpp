@@ -3,6 +3,8 @@
 #include "foundation/fontdescr.h"
 #include "foundation/paradescr.h"
 
+#include <QPainter>
+
 #include <cmath>
 
 namespace {
@@ -47,6 +49,22 @@ long CDXDraTypesetArea::GetFontMM(CFontDescr* descr)
 double CDXDraTypesetArea::GetFontPointSize(CFontDescr* descr)
 {
     return descr ? descr->m_Font.pointSizeF() : 0.0;
+}
+
+void CDXDraTypesetArea::SelectFont(QPainter& painter, CFontDescr* descr)
+{
+    if (!descr)
+        return;
+    QFont font = descr->m_Font;
+    if (descr->m_nDnOff == CFontDescr::kSubscript || descr->m_nDnOff == CFontDescr::kSuperscript)
+        font.setPointSizeF(descr->m_Font.pointSizeF() * 3.0 / 5.0);
+    painter.setFont(font);
+    painter.setPen(QPen(QColor::fromRgba(descr->m_nColor)));
+}
+
+void CDXDraTypesetArea::SelectFont(QPainter& painter, int fontId)
+{
+    SelectFont(painter, GetFontDescr(fontId));
 }
 
 int CDXDraTypesetArea::GetChangedFontDsrID(int fontId, int kind, const QString& family, double pointSize,

@@ -3,6 +3,11 @@
 #include "foundation/paradescr.h"
 #include "foundation/hyperlink.h"
 #include "foundation/itemdescr.h"
+#include "foundation/geometrycombo.h"
+#include "layout/linetypesetarea.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QtTest>
 
@@ -28,6 +33,9 @@ private slots:
     void paraIds_data();
     void paraIds();
     void hyperLinkMedia();
+    void selectFont_data();
+    void selectFont();
+    void deletingAnOuterObjectMovesTheCaret();
 };
 
 void tst_Root::scalarConversions_data()
@@ -308,6 +316,56 @@ void tst_Root::hyperLinkMedia()
     QCOMPARE(root.GetEmbedHyperLinkMediaCount(), 3);
     root.RemoveHyperLinkFromMedia(&a);
     QCOMPARE(root.GetEmbedHyperLinkMedia(&a), -1);
+}
+
+void tst_Root::selectFont_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<double>("pointSize");
+    QTest::newRow("plain") << 0 << 20.0;
+    QTest::newRow("subscript") << int(CFontDescr::kSubscript) << 12.0;
+    QTest::newRow("superscript") << int(CFontDescr::kSuperscript) << 12.0;
+    QTest::newRow("raised by percent") << -30 << 20.0;
+}
+
+void tst_Root::selectFont()
+{
+    QFETCH(int, offset);
+    QFETCH(double, pointSize);
+    CDXDraTypesetArea root;
+    CFontDescr font;
+    font.m_Font.setPointSizeF(20);
+    font.m_nColor = 0xff123456;
+    font.m_nDnOff = qint16(offset);
+    const int id = root.GetFontDsrID(&font, true);
+    QImage image(4, 4, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    root.SelectFont(painter, id);
+    QCOMPARE(painter.font().pointSizeF(), pointSize);
+    QCOMPARE(painter.pen().color().rgba(), 0xff123456u);
+    root.SelectFont(painter, 99); // no such font: the painter keeps its own
+    QCOMPARE(painter.font().pointSizeF(), pointSize);
+}
+
+void tst_Root::deletingAnOuterObjectMovesTheCaret()
+{
+    // root > outer area > frame object > inner area holding the caret
+    CDXDraTypesetArea root;
+    CDXLineTypesetArea outer(&root);
+    outer.m_pParent = &root;
+    CGeometryObject* frame = new CGeometryCombo;
+    frame->m_pParent = &outer;
+    CDXLineTypesetArea inner(frame);
+    inner.m_pParent = frame;
+    root.m_pCurTypesetArea = &inner;
+    frame->CheckCurTypesetAreaWhenDelete();
+    QCOMPARE(root.m_pCurTypesetArea, static_cast<CDXTypesetArea*>(&outer));
+    // An area that is not inside the object keeps the caret.
+    root.m_pCurTypesetArea = &outer;
+    frame->CheckCurTypesetAreaWhenDelete();
+    QCOMPARE(root.m_pCurTypesetArea, static_cast<CDXTypesetArea*>(&outer));
+    inner.m_pParent = nullptr;
+    delete frame;
 }
 
 QTEST_MAIN(tst_Root)

@@ -5,6 +5,8 @@
 
 #include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
+#include "foundation/geometrycombo.h"
+#include "foundation/geometryobject.h"
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
 
@@ -74,8 +76,11 @@ bool CDXTypesetArea::IsMathMode()
 CDrawObject *CDXTypesetArea::GetMouseOverDrawObject(QPoint pt, CDrawObject *pExclude)
 {
     for (CDrawObject *pObject : qAsConst(m_arrEmbedObject)) {
-        if (pObject && pObject != pExclude && pObject->IsEmbedObject() && pObject->PtInRegion(pt))
-            return pObject->GetMouseOverDrawObject(pt, pExclude);
+        if (pObject && pObject != pExclude && pObject->IsEmbedObject() && pObject->PtInRegion(pt)) {
+            // A nested area answers the object inside it, or itself.
+            CDrawObject *pInner = pObject->GetMouseOverDrawObject(pt, pExclude);
+            return pInner ? pInner : pObject;
+        }
     }
     return nullptr;
 }
@@ -225,10 +230,31 @@ qint64 CDXTypesetArea::GetCharPoint(long nPos, long *pLine, bool bAtLineStart)
 
 void CDXTypesetArea::GotoNewLine(long nLine, bool bForce)
 {
-    // Scrolling belongs to the view; an area without one only remembers where
-    // the caret is.
-    Q_UNUSED(nLine);
-    Q_UNUSED(bForce);
+    // Keeps the line inside the view: a line already visible does not move
+    // the view; one above it comes to the top, one below it to the bottom.
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (!pRoot || nLine < 0 || nLine >= GetLineCount())
+        return;
+    const long nViewHeight = pRoot->GetRect().height();
+    if (nViewHeight <= 0)
+        return;
+    const long nMinScroll = -pRoot->GetHorzRulerHeight();
+    const long nAreaTop = GetRect().top();
+    const long nTop = pRoot->LogicYCoordToDeviceCoord(nAreaTop + GetLineYPos(nLine));
+    const long nBottom = pRoot->LogicYCoordToDeviceCoord(nAreaTop + GetLineYPos(nLine) + GetLineHeight(nLine));
+    qint64 nScroll = pRoot->m_nScrollY;
+    if (IsTopArea() && nLine == 0 && !bForce)
+        nScroll = nMinScroll;
+    else if (nTop < nScroll)
+        nScroll = nTop;
+    else if (nBottom > nScroll + nViewHeight)
+        nScroll = nBottom - nViewHeight;
+    nScroll = std::max<qint64>(nScroll, nMinScroll);
+    if (nScroll != pRoot->m_nScrollY) {
+        pRoot->m_nScrollY = nScroll;
+        if (!pRoot->AdjustViewport())
+            pRoot->m_bRedraw = true;
+    }
 }
 
 // --- mouse -------------------------------------------------------------------------
@@ -251,8 +277,8 @@ void CDXTypesetArea::LButtonDown(QPoint pt)
     if (!pHit) {
         CDXDraTypesetArea::m_fObjectMouseSelectMode = 0;
         CDXDraTypesetArea::m_fMouseLButtonMode = 0;
-        if (pRoot)
-            pRoot->m_pFocusDrawObject = nullptr;
+        if (pRoot && pRoot->m_pFocusDrawObject)
+            pRoot->LoseFocus();
         long nLine = 0;
         m_nCaretPos = std::clamp<long>(GetCharPos(pt, nLine), 0, m_strText.size() - 1);
         GotoNewLine(nLine, true);
@@ -284,8 +310,25 @@ void CDXTypesetArea::LButtonDown(QPoint pt)
         pArea->LButtonDown(pt);
         return;
     }
-    if (pRoot && !pArea)
+    if (!pRoot || pArea)
+        return;
+    auto *pGeom = dynamic_cast<CGeometryObject *>(pHit);
+    if (pGeom) {
+        const bool bShift = (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
+                || (CDXDraTypesetArea::m_fObjectMouseSelectMode == 1 && pRoot->m_pFocusDrawObject);
+        if (bShift && pRoot->m_pFocusDrawObject && pRoot->m_pFocusDrawObject != pHit) {
+            // Joins the multi-selection; the group takes the focus.
+            if (pRoot->AddTempComboObj(pGeom, true) && pRoot->m_pTempCombo)
+                pRoot->m_pFocusDrawObject = pRoot->m_pTempCombo;
+        } else {
+            pRoot->RemoveTempCombo();
+            pRoot->m_pFocusDrawObject = pHit;
+        }
+    } else {
         pRoot->m_pFocusDrawObject = pHit;
+    }
+    pRoot->m_bRedraw = true;
+    pRoot->BeginObjectDrag(pt);
 }
 
 void CDXTypesetArea::LButtonUp(QPoint)

@@ -3,6 +3,8 @@
 
 #include "layouttestutil.h"
 
+#include "foundation/geometryobject.h"
+
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest>
@@ -32,6 +34,18 @@ QImage drawLine(CDXTypesetArea &a, long line)
     return img;
 }
 
+class TestGeom : public CGeometryObject
+{
+public:
+    TestGeom() : CGeometryObject(2, 500, 500) {}
+    int GetClass() override { return 301; }
+};
+
+QPoint centreOf(TestRoot &t, CDrawObject *o)
+{
+    return t.root.LogicCoordToDeviceCoord(o->GetRect()).center();
+}
+
 } // namespace
 
 class tst_TypesetCaret : public QObject
@@ -53,6 +67,10 @@ private slots:
     void colourChangeKeepsLayout();
     void fontIdRenumbering();
     void emptyNestedAreaSize();
+    void clickOnObjects();
+    void scrollKeepsLineVisible();
+    void initFontSize_data();
+    void initFontSize();
 };
 
 void tst_TypesetCaret::initTestCase()
@@ -284,6 +302,92 @@ void tst_TypesetCaret::emptyNestedAreaSize()
     slot->RecalcSize();
     QCOMPARE(long(slot->m_nWidth), slot->GetDefaultFontSize() / 2);
     QCOMPARE(long(slot->m_nHeight), slot->CalcLineHeight(0));
+}
+
+void tst_TypesetCaret::clickOnObjects()
+{
+    TestRoot t;
+    auto a = makeArea(t, 400, "ab\r");
+    auto *g = new TestGeom;
+    t.root.m_pCurTypesetArea = a.get();
+    a->m_nCaretPos = 1;
+    a->InsertEmbedObjectAtCaret(g);
+    auto *slot = new CDXCharTypesetArea(&t.root);
+    slot->Init(0);
+    slot->m_strText = QStringLiteral("xy\r");
+    slot->m_arrwFontDsr = {0, 0, 0};
+    a->m_nCaretPos = 3;
+    a->InsertEmbedObjectAtCaret(slot);
+    slot->RecalcSize();
+    a->Typeset(DX_TYPESET_ALL, -1);
+
+    // A geometry object takes the focus and a drag begins.
+    a->LButtonDown(centreOf(t, g));
+    QCOMPARE(t.root.m_pFocusDrawObject, static_cast<CDrawObject *>(g));
+    QCOMPARE(CGeometryObject::m_ptDragOrg, centreOf(t, g));
+    t.root.m_bLButtonDown = 0;
+
+    // A nested area becomes the active area; its owner's place is the caret.
+    a->LButtonDown(centreOf(t, slot));
+    QCOMPARE(t.root.m_pCurTypesetArea, static_cast<CDXTypesetArea *>(slot));
+    QCOMPARE(t.root.m_pFocusDrawObject, static_cast<CDrawObject *>(nullptr));
+    QCOMPARE(a->m_nCaretPos, qint64(3));
+
+    // Text: the caret goes there and the selection anchor with it.
+    const QPoint onText(int(t.root.LogicXCoordToDeviceCoord(a->GetLineRect(0).left())) + 1,
+                        int(t.root.LogicYCoordToDeviceCoord(a->GetLineYPos(0) + 50)));
+    a->LButtonDown(onText);
+    QCOMPARE(t.root.m_pCurTypesetArea, static_cast<CDXTypesetArea *>(a.get()));
+    QCOMPARE(a->m_nCaretPos, qint64(0));
+    QCOMPARE(t.root.m_nBlockStart, qint64(0));
+}
+
+void tst_TypesetCaret::scrollKeepsLineVisible()
+{
+    TestRoot t;
+    t.root.m_nViewWidth = 400;
+    t.root.m_nViewHeight = 60;
+    t.root.m_nPageHeight = 100000;
+    QString text;
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("line\r");
+    auto a = makeArea(t, 400, text);
+    t.root.m_pCurTypesetArea = a.get();
+    const qint64 start = t.root.m_nScrollY;
+    a->GotoNewLine(1, false); // visible: the view stays
+    QCOMPARE(t.root.m_nScrollY, start);
+    a->GotoNewLine(20, false);
+    const long bottom = t.root.LogicYCoordToDeviceCoord(a->GetRect().top() + a->GetLineYPos(20) + a->GetLineHeight(20));
+    QCOMPARE(t.root.m_nScrollY, qint64(bottom - 60));
+    a->GotoNewLine(5, true);
+    QCOMPARE(t.root.m_nScrollY, qint64(t.root.LogicYCoordToDeviceCoord(a->GetRect().top() + a->GetLineYPos(5))));
+    a->GotoNewLine(0, false);
+    QCOMPARE(t.root.m_nScrollY, qint64(-t.root.GetHorzRulerHeight()));
+}
+
+void tst_TypesetCaret::initFontSize_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<double>("points");
+    QTest::newRow("unsized") << 0 << 12.0;
+    QTest::newRow("font 0's size") << 240 << 12.0;
+    QTest::newRow("other size") << 200 << 10.0;
+}
+
+void tst_TypesetCaret::initFontSize()
+{
+    QFETCH(int, twips);
+    QFETCH(double, points);
+    TestRoot t;
+    FixedArea a(&t.root);
+    QVERIFY(a.Init(twips));
+    QCOMPARE(a.m_strText, QStringLiteral("\r"));
+    QCOMPARE(a.m_arrwFontDsr.size(), 1);
+    CFontDescr *f = a.GetFontDescr(a.m_arrwFontDsr.at(0));
+    QVERIFY(f);
+    QCOMPARE(f->m_Font.pointSizeF(), points);
+    QCOMPARE(a.m_arrwFontDsr.at(0) == 0, points == 12.0);
+    QCOMPARE(f->m_Font.family(), TestFonts::latin());
 }
 
 QTEST_MAIN(tst_TypesetCaret)

@@ -120,6 +120,11 @@ public:
     virtual bool IsModified();
     virtual void SetStatusText();
 
+    // --- math symbols (dratypesetareasymbols.cpp) ---------------------------
+    // Types the palette symbol id at the caret in the symbol's font family,
+    // leaving the caret's font as it was for the next character.
+    void InsertMathSymbol(unsigned int id);
+
     // --- undo history (undohistory.cpp) ------------------------------------
     // Takes the record; refused (and deleted) while a replay runs.
     bool AddUndoMacro(CMacroBase* macro);

@@ -29,6 +29,7 @@ private slots:
     void newObjectSize_data();
     void newObjectSize();
     void newObjectWithoutWidth();
+    void turnAndTurnBack();
     void lineEndSnapsOntoCorner();
     void movingContainerMovesJoinedEnd();
     void groupsMerge();
@@ -259,6 +260,38 @@ void tst_ObjectInteraction::newObjectWithoutWidth()
     QCOMPARE(hook->m_ptPoints[0], QPoint(0, 0));
     QCOMPARE(hook->m_ptPoints[1], QPoint(0, 635));
     QCOMPARE(hook->m_nWidth, 1);
+}
+
+void tst_ObjectInteraction::turnAndTurnBack()
+{
+    CTestShape* shape = addShape(100, CTestShape::Plain, 20 * kUnit, 20 * kUnit,
+                                 {QPoint(0, 0), QPoint(8 * kUnit, 0), QPoint(8 * kUnit, 4 * kUnit), QPoint(0, 4 * kUnit)});
+    const QPoint origin = shape->GetRect().topLeft();
+    QVector<QPoint> start;
+    for (int i = 0; i < 4; ++i)
+        start.append(origin + shape->m_ptPoints[i]);
+    m_root->m_pFocusDrawObject = shape;
+    m_root->m_bRotateMode = 1;
+    auto turn = [&](QPoint to) {
+        CGeometryObject::m_dblRotatingRadian = shape->GetRotateInfo(CGeometryObject::m_ptRotateCenter);
+        const QPoint c = m_root->LogicCoordToDeviceCoord(CGeometryObject::m_ptRotateCenter);
+        m_root->BeginObjectDrag(c + QPoint(45, 0));
+        QCOMPARE(CGeometryObject::m_nDragType, -3);
+        m_root->MoveObjectDrag(c + to);
+        m_root->EndObjectDrag(c + to);
+    };
+    turn(QPoint(0, -45)); // a quarter turn counter-clockwise
+    const QPoint turned = shape->GetRect().topLeft() + shape->m_ptPoints[0];
+    // The first corner, 2540 left of and 1270 above the centre (15240, 13970), goes below it.
+    QVERIFY2(qAbs(turned.x() - 22 * kUnit) <= 1 && qAbs(turned.y() - 26 * kUnit) <= 1,
+             qPrintable(QStringLiteral("(%1, %2)").arg(turned.x()).arg(turned.y())));
+    QVERIFY(qAbs(shape->m_nWidth - (4 * kUnit + 1)) <= 1 && qAbs(shape->m_nHeight - (8 * kUnit + 1)) <= 1);
+    turn(QPoint(0, 45)); // three quarters more: back where it started
+    for (int i = 0; i < 4; ++i) {
+        const QPoint p = shape->GetRect().topLeft() + shape->m_ptPoints[i];
+        QVERIFY2((p - start[i]).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("point %1 at (%2, %3)").arg(i).arg(p.x()).arg(p.y())));
+    }
 }
 
 void tst_ObjectInteraction::lineEndSnapsOntoCorner()

@@ -456,3 +456,20 @@ unsigned short CTransExpr::Translate()
     }
     return 0;
 }
+
+bool CTransExpr::ValidateStoredCode(QByteArray &code, const QString &source,
+                                    const CVariableList *variables, bool absolute,
+                                    unsigned short baseRow, unsigned short baseCol)
+{
+    if (CheckExprCode(code.constData(), code.size()))
+        return true;
+    char buffer[TokenTextSize];
+    CTransExpr trans(source.constData(), buffer);
+    trans.m_pVariables = variables;
+    trans.m_bAbsolute = absolute;
+    trans.m_nBaseRow = baseRow;
+    trans.m_nBaseCol = baseCol;
+    const unsigned short length = trans.Translate();
+    code = QByteArray(buffer, length);
+    return length > 0;
+}

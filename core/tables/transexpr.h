@@ -43,6 +43,14 @@ public:
     // Length of the code (end code included) or 0 with m_nErrNo and m_strErr set.
     unsigned short Translate();
 
+    // Code read from a document runs only after the stored-code check; code
+    // that fails it is compiled again from its source text. Answers whether
+    // code now holds runnable code (false: the source does not compile either,
+    // with the compile error in m_nErrNo / m_strErr, and code is emptied).
+    static bool ValidateStoredCode(QByteArray &code, const QString &source,
+                                   const CVariableList *variables = nullptr, bool absolute = false,
+                                   unsigned short baseRow = 0, unsigned short baseCol = 0);
+
     short GetWord(char *text);
     bool Expr();
     bool LogAndExpr();

@@ -45,6 +45,7 @@ private slots:
     void sourceAndCodeStart();
     void cellCoordMethod();
     void variableNameAsWritten();
+    void storedCodeRecompiled();
 };
 
 void tst_TransExpr::initTestCase()
@@ -263,6 +264,26 @@ void tst_TransExpr::variableNameAsWritten()
     QVERIFY(compileExpr("x", nullptr).isEmpty());
     QCOMPARE(int(CTransExpr::m_nErrNo), 0x8009);
     QCOMPARE(CTransExpr::m_strErr, QString::fromUtf8("变量'x'未定义"));
+}
+
+void tst_TransExpr::storedCodeRecompiled()
+{
+    const CVariableList list = vars({"x"});
+    const QByteArray good = compileExpr(QStringLiteral("x*2"), &list);
+    QByteArray code = good;
+    QVERIFY(CTransExpr::ValidateStoredCode(code, QStringLiteral("x*3"), &list));
+    QCOMPARE(code, good);   // sound code is kept as stored
+    code = QByteArray::fromHex("1b0178" "9f");   // damaged: no end, unknown operator
+    QVERIFY(CTransExpr::ValidateStoredCode(code, QStringLiteral("x*3"), &list));
+    QCOMPARE(code, compileExpr(QStringLiteral("x*3"), &list));
+    // Relative references are compiled against the owner's cell.
+    code.clear();
+    QVERIFY(CTransExpr::ValidateStoredCode(code, QStringLiteral("A1"), nullptr, false, 1, 1));
+    QCOMPARE(code.toHex(), QByteArray("01ffffff111a"));
+    code = QByteArray("\x05", 1);
+    QVERIFY(!CTransExpr::ValidateStoredCode(code, QStringLiteral("x +"), &list));
+    QVERIFY(code.isEmpty());
+    QCOMPARE(int(CTransExpr::m_nErrNo), 0x8000);
 }
 
 QTEST_APPLESS_MAIN(tst_TransExpr)

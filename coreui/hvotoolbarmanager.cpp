@@ -199,6 +199,8 @@ QWidget* HvoToolBarManager::GetDrawingToolBar()
     bar->setIconSize(QSize(16, 16));
     for (const BarActionRow& row : s_drawingRows) {
         QAction* action = createBarAction(row);
+        // The editor's state reports find the drawing actions by their ids.
+        action->setData(row.id);
         if (row.placed)
             bar->addAction(action);
     }

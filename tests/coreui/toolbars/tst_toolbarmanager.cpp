@@ -255,7 +255,7 @@ void TestToolBarManager::drawingLayout()
     QCOMPARE(a->text(), text);
     QCOMPARE(a->isCheckable(), checkable);
     QCOMPARE(a->isChecked(), checked);
-    QVERIFY(!a->data().isValid());
+    QCOMPARE(a->data().toString(), QString::fromLatin1(QTest::currentDataTag()));
     if (position == 3)
         QCOMPARE(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
 }

@@ -1,0 +1,135 @@
+#include "hvofloattoolbar.h"
+
+#include "hvodataconfig.h"
+#include "hvoshellstyle.h"
+#include "hvosimpletoolbar.h"
+#include "hvotoolbarmanager.h"
+#include "hvotoolboxlookup.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QVBoxLayout>
+
+namespace {
+
+// Derived objects are looked up in the groups of the Maths subject tab.
+const QString kMathsTab = QStringLiteral("3");
+
+constexpr int kEnabled = 1;
+constexpr int kChecked = 2;
+
+// The Maths item of an id; a group later in the tab wins over an earlier one.
+const ToolBoxItemStruct* findDerivable(ushort id)
+{
+    const SubjectTabStruct* tab = HvoToolBox::FindTab(kMathsTab);
+    if (!tab || !tab->groups)
+        return nullptr;
+    const ToolBoxItemStruct* found = nullptr;
+    for (int g = 0; g < tab->groupCount; ++g) {
+        const ToolBoxGroupStruct& group = tab->groups[g];
+        for (int i = 0; group.items && i < group.itemCount; ++i) {
+            if (HvoToolBox::IsItem(group.items[i]) && group.items[i].id == id) {
+                found = &group.items[i];
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+HvoSimpleFloatToolBarSimple::HvoSimpleFloatToolBarSimple(HvoToolBarManager* manager, QWidget* parent)
+    : HvoGenenralForm(parent), m_tbDerive(new HvoSimpleToolBar), m_layout(new QVBoxLayout)
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+    if (manager)
+        m_pDrawingBar = manager->GetDrawingToolBar();
+
+    QAction* about = m_tbDerive->addAction(HvoShellStyle::IconFrom(QStringLiteral(":/images/app.png")),
+                                           QStringLiteral("关于"));
+    connect(about, SIGNAL(triggered(bool)), this, SLOT(OnAboutApp(bool)));
+
+    m_layout->setSpacing(0);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    if (m_pDrawingBar)
+        m_layout->addWidget(m_pDrawingBar);
+    m_layout->addWidget(HvoShellStyle::NewSeparator());
+    m_layout->addWidget(m_tbDerive);
+    m_layout->addWidget(HvoShellStyle::NewSeparator());
+    setLayout(m_layout);
+    AdjustWindowSize();
+}
+
+void HvoSimpleFloatToolBarSimple::AdjustWindowSize()
+{
+    HvoShellStyle::AdjustTwoRowBar(this, m_pDrawingBar, m_tbDerive, 11,
+                                   QStringLiteral("QComboBox{border: 0px; background:white;}"));
+}
+
+void HvoSimpleFloatToolBarSimple::SetContextMenuAction(QMap<QString, QAction*>& actions)
+{
+    m_mapContextAction = actions;
+}
+
+void HvoSimpleFloatToolBarSimple::MWlogicalDotsPerInchChanged(double)
+{
+    AdjustWindowSize();
+}
+
+void HvoSimpleFloatToolBarSimple::MenuStateByTypesetUpdate(bool data, ushort ID, int type)
+{
+    if (!m_pDrawingBar || (type != kEnabled && type != kChecked))
+        return;
+    const QString id = QString::number(ID);
+    for (QAction* action : m_pDrawingBar->actions()) {
+        if (action->data().toString() != id)
+            continue;
+        QAction* context = m_mapContextAction.value(id, nullptr);
+        if (type == kEnabled) {
+            action->setEnabled(data);
+            if (context)
+                context->setEnabled(data);
+        } else {
+            action->setChecked(data);
+            if (context)
+                context->setChecked(data);
+        }
+        return;
+    }
+}
+
+void HvoSimpleFloatToolBarSimple::DeriveBarByTypesetUpdate(ushort*, int, QVector<ushort> driveArrIDs)
+{
+    const QList<QAction*> actions = m_tbDerive->actions();
+    for (int i = 1; i < actions.size(); ++i) {
+        m_tbDerive->removeAction(actions[i]);
+        actions[i]->deleteLater();  // may be the sender of the report under way
+    }
+    for (ushort id : qAsConst(driveArrIDs)) {
+        const ToolBoxItemStruct* item = findDerivable(id);
+        if (!item)
+            continue;
+        // Owned by the bar, so that they go with it.
+        auto* action = new QAction(HvoShellStyle::IconFrom(item->icon), item->idText, m_tbDerive);
+        action->setToolTip(HvoShellStyle::PlainToolTip(HvoDataConfig::getTextResource(item->idText)));
+        action->setData(HvoToolBox::ItemCommand(*item));
+        connect(action, SIGNAL(triggered(bool)), this, SLOT(OnToolFunc(bool)));
+        m_tbDerive->addAction(action);
+    }
+}
+
+void HvoSimpleFloatToolBarSimple::OnToolFunc(bool)
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const QString data = action->data().toString();
+    qDebug() << "HvoSimpleFloatToolBarSimple::OnToolFunc() data=" << data;
+    emit toolFunc(data);
+}
+
+void HvoSimpleFloatToolBarSimple::OnAboutApp(bool)
+{
+    emit aboutApp();
+}

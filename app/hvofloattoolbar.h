@@ -1,0 +1,51 @@
+#ifndef HVOFLOATTOOLBAR_H
+#define HVOFLOATTOOLBAR_H
+
+#include "hvotitlebar.h"
+
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+class HvoSimpleToolBar;
+class HvoToolBarManager;
+class QAction;
+class QVBoxLayout;
+
+// The bar the hosted window shows under the subject tool bar: the drawing
+// bar, then About and one button per object the editor can derive from the
+// current selection. A derived-object button sends "handler+id" through
+// toolFunc, as a pop-up bar's button does.
+class HvoSimpleFloatToolBarSimple : public HvoGenenralForm
+{
+    Q_OBJECT
+public:
+    // manager hands out the drawing bar.
+    explicit HvoSimpleFloatToolBarSimple(HvoToolBarManager* manager, QWidget* parent = nullptr);
+
+    void AdjustWindowSize();
+    // The context actions the editor shows, keyed by decimal command id; they
+    // follow the same state reports as the drawing bar's actions.
+    void SetContextMenuAction(QMap<QString, QAction*>& actions);
+
+signals:
+    void aboutApp();
+    void toolFunc(QString strData);
+
+public slots:
+    void MWlogicalDotsPerInchChanged(double dpi);
+    void MenuStateByTypesetUpdate(bool data, ushort ID, int type);
+    void DeriveBarByTypesetUpdate(ushort* arrIDs, int arrIDCount, QVector<ushort> driveArrIDs);
+    void OnToolFunc(bool);
+    void OnAboutApp(bool);
+
+private:
+    Q_DISABLE_COPY(HvoSimpleFloatToolBarSimple)
+
+    QWidget* m_pDrawingBar = nullptr;
+    HvoSimpleToolBar* m_tbDerive;
+    QVBoxLayout* m_layout;
+    QMap<QString, QAction*> m_mapContextAction;
+};
+
+#endif // HVOFLOATTOOLBAR_H

@@ -1,0 +1,110 @@
+#include "hvoshellstyle.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <cmath>
+
+namespace HvoShellStyle {
+
+double LogicalDpi()
+{
+    if (QGuiApplication::instance() == nullptr)
+        return 72.0;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() : 72.0;
+}
+
+int ScaledBy(double v, double dpi)
+{
+    return int(v * dpi / 72.0 + 0.5);
+}
+
+int Scaled(double v)
+{
+    return ScaledBy(v, LogicalDpi());
+}
+
+QPoint RoundHalfUp(const QPointF& point)
+{
+    return QPoint(int(std::floor(point.x() + 0.5)), int(std::floor(point.y() + 0.5)));
+}
+
+QIcon IconFrom(const QString& path)
+{
+    if (path.isEmpty())
+        return QIcon();
+    const QPixmap pixmap(path);
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
+QString PlainToolTip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+QWidget* NewSeparator()
+{
+    auto* line = new QWidget;
+    line->setStyleSheet(QStringLiteral("QWidget{background:#E6E6E6;}"));
+    line->setMaximumHeight(1);
+    return line;
+}
+
+QString BarStyleSheet(int buttonPadding, int rowHeight, const QString& comboRule)
+{
+    const QString button = QStringLiteral(
+        "{border-style:none;padding:%1px;border-radius:%2px;color:%3;background:%4; height:%5px;}");
+    const QString state = QStringLiteral("{color:%1;background:%2;}");
+    const QString black = QStringLiteral("black");
+    const QString hover = QStringLiteral("#EEEEEE");
+    const QString down = QStringLiteral("#DADADA");
+    const auto buttonRule = [&](const QString& selector, int padding) -> QString {
+        return selector + button.arg(padding).arg(0).arg(QStringLiteral(" black"), QStringLiteral("white")).arg(rowHeight);
+    };
+    const auto stateRule = [&](const QString& selector, const QString& back) -> QString {
+        return selector + state.arg(black, back);
+    };
+    return QStringLiteral("QWidget {background: %1;}").arg(QStringLiteral("white"))
+        + buttonRule(QStringLiteral("QToolButton"), buttonPadding)
+        + stateRule(QStringLiteral("QToolButton:hover"), hover)
+        + stateRule(QStringLiteral("QToolButton:pressed"), down)
+        + stateRule(QStringLiteral("QToolButton:checked"), down)
+        + buttonRule(QStringLiteral("QToolButton#TBSubjectContent"), 11)
+        + stateRule(QStringLiteral("QToolButton#TBSubjectContent:hover"), hover)
+        + stateRule(QStringLiteral("QToolButton#TBSubjectContent:pressed"), down)
+        + buttonRule(QStringLiteral("QToolButton#TBFormat"), 11)
+        + stateRule(QStringLiteral("QToolButton#TBFormat:hover"), hover)
+        + stateRule(QStringLiteral("QToolButton#TBFormat:pressed"), down)
+        + stateRule(QStringLiteral("QToolButton#TBFormat:checked "), down)
+        + QStringLiteral("QToolBar{spacing: 1px; margin:0px;background:transparent;}")
+        + comboRule;
+}
+
+void AdjustTwoRowBar(QWidget* bar, QWidget* first, QWidget* second, int buttonPadding, const QString& comboRule)
+{
+    const double dpi = LogicalDpi();
+    const int row = ScaledBy(36, dpi);
+    for (QWidget* w : {first, second}) {
+        if (w)
+            w->setMaximumHeight(row);
+    }
+    bar->setMaximumHeight(int(72 * dpi / 72 + 0.5 + 2));
+    bar->setStyleSheet(BarStyleSheet(buttonPadding, row, comboRule));
+}
+
+QString ButtonRules(const QString& widgetRule, int padding, int radius, const QString& colour,
+                    const QString& background, const QString& hoverColour, const QString& hoverBack,
+                    const QString& pressedColour, const QString& pressedBack)
+{
+    return widgetRule
+        + QStringLiteral("QToolButton{border-style:none;padding:%1px;border-radius:%2px;color:%3;background:%4;}")
+              .arg(padding).arg(radius).arg(colour, background)
+        + QStringLiteral("QToolButton:hover{color:%1;background:%2;}").arg(hoverColour, hoverBack)
+        + QStringLiteral("QToolButton:pressed{color:%1;background:%2;}").arg(pressedColour, pressedBack);
+}
+
+} // namespace HvoShellStyle

@@ -140,6 +140,8 @@ void CDXTypesetArea::Assign(CDrawObject *pSrc)
             continue;
         }
         pCopy->Assign(pSource);
+        // The copy belongs to this area, not to the source's.
+        pCopy->m_pParent = this;
         m_arrEmbedObject.append(pCopy);
     }
     if (m_arrEmbedObject.contains(nullptr)) {
@@ -626,7 +628,8 @@ bool CDXTypesetArea::LoadObjects(QIODevice *pDevice, QVector<CDrawObject *> &lis
             CDrawObject *pObject = DXCreateEngineArea(nClass);
             if (pObject) {
                 pObject->m_pParent = this;
-                pObject->Read(&slice);
+                if (!pObject->Read(&slice))
+                    bWellFormed = false;
             } else {
                 // Objects of classes this build does not make keep their
                 // record, so that nothing is lost and no index shifts.

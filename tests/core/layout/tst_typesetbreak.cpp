@@ -198,8 +198,16 @@ void tst_TypesetBreak::relayoutMatchesFullLayout()
                 a->Char(c, 12);
             else
                 a->Char(c, 0);
-        } else if (op < 9) {
+        } else if (op < 8) {
             a->Char(QChar(), op == 7 ? 14 : Qt::Key_Backspace);
+        } else if (op < 9) {
+            // An embedded one-line area of some width.
+            auto *slot = new CDXCharTypesetArea(a.get());
+            slot->Init(0);
+            slot->m_strText = QString(rng.bounded(1, 6), QChar('m')) + QChar(13);
+            slot->m_arrwFontDsr = QVector<quint16>(slot->m_strText.size(), 0);
+            slot->RecalcSize();
+            a->InsertEmbedObjectAtCaret(slot);
         } else {
             t.root.m_nBlockStart = rng.bounded(int(len));
             a->Char(QChar(), 14);
@@ -209,11 +217,9 @@ void tst_TypesetBreak::relayoutMatchesFullLayout()
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(fault)));
 
         FixedArea full(&t.root);
-        full.Init(0);
-        full.m_nAnchorLine = -1;
-        full.m_nWidth = a->m_nWidth;
-        full.m_strText = a->m_strText;
-        full.m_arrwFontDsr = a->m_arrwFontDsr;
+        full.Assign(a.get());
+        for (CDrawObject *o : qAsConst(full.m_arrEmbedObject))
+            QVERIFY(o->m_pParent == &full);
         full.Typeset(DX_TYPESET_ALL, -1);
         const QString where = QStringLiteral("step %1, text \"%2\"").arg(step).arg(
                 QString(a->m_strText).replace('\r', "\\r").replace('\x0c', "\\f"));

@@ -92,6 +92,7 @@ private slots:
     void truncatedEverywhere();
     void insertAreaNumbersObjects();
     void deriveLinksRefuseCycles();
+    void nestingDepthIsBounded();
     void textBlockShift_data();
     void textBlockShift();
 };
@@ -397,6 +398,33 @@ void tst_TypesetRecords::deriveLinksRefuseCycles()
         g->m_arrDeriveChild.clear();
         g->m_arrDeriveParent.clear();
     }
+}
+
+void tst_TypesetRecords::nestingDepthIsBounded()
+{
+    TestRoot t;
+    auto a = makeArea(t, 400, "top\r");
+    CDXTypesetArea *cur = a.get();
+    for (int depth = 0; depth < 40; ++depth) {
+        auto *inner = new CDXLineTypesetArea(cur);
+        inner->Init(0);
+        inner->m_strText = QStringLiteral("n\r");
+        inner->m_arrwFontDsr = {0, 0};
+        inner->m_arrdwEndCharOfLine = {2};
+        cur->m_nCaretPos = 0;
+        t.root.m_pCurTypesetArea = cur;
+        cur->InsertEmbedObjectAtCaret(inner);
+        cur = inner;
+    }
+    bool ok = true;
+    auto back = readArea(t, recordOf(*a), &ok);
+    QVERIFY(!ok); // the deepest levels are not read
+    QVERIFY2(invariantFault(*back).isEmpty(), qPrintable(invariantFault(*back)));
+    int levels = 0;
+    for (CDXTypesetArea *p = back.get(); p && !p->m_arrEmbedObject.isEmpty();
+         p = p->m_arrEmbedObject.first()->AsTypesetArea())
+        ++levels;
+    QVERIFY(levels > 8 && levels < 40);
 }
 
 void tst_TypesetRecords::textBlockShift_data()

@@ -264,6 +264,10 @@ public:
     // The root of the document this area belongs to, or null.
     CDXDraTypesetArea *GetRoot();
 
+    // Where the navigation keys read Shift and Ctrl from: the application's
+    // keyboard state (tests drive it directly).
+    static Qt::KeyboardModifiers (*s_pfnKeyboardModifiers)();
+
 protected:
     // Shared by Read and the selection record: text and font-id records.
     void WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, bool bNative,

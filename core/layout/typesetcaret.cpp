@@ -31,6 +31,8 @@ bool IsNavigationKey(int nKey)
 
 } // namespace
 
+Qt::KeyboardModifiers (*CDXTypesetArea::s_pfnKeyboardModifiers)() = &QGuiApplication::keyboardModifiers;
+
 quint16 CDXTypesetArea::GetCharFontID(long nPos)
 {
     return nPos >= 0 && nPos < m_arrwFontDsr.size() ? m_arrwFontDsr.at(int(nPos)) : 0;
@@ -314,7 +316,7 @@ void CDXTypesetArea::LButtonDown(QPoint pt)
         return;
     auto *pGeom = dynamic_cast<CGeometryObject *>(pHit);
     if (pGeom) {
-        const bool bShift = (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
+        const bool bShift = (s_pfnKeyboardModifiers() & Qt::ShiftModifier)
                 || (CDXDraTypesetArea::m_fObjectMouseSelectMode == 1 && pRoot->m_pFocusDrawObject);
         if (bShift && pRoot->m_pFocusDrawObject && pRoot->m_pFocusDrawObject != pHit) {
             // Joins the multi-selection; the group takes the focus.
@@ -436,7 +438,7 @@ int CDXTypesetArea::KeyDown(int nKey, bool bNoEnter)
     if (!IsNavigationKey(nKey))
         return 1;
     CDXDraTypesetArea *pRoot = GetRoot();
-    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+    const Qt::KeyboardModifiers mods = s_pfnKeyboardModifiers();
     const bool bShift = mods & Qt::ShiftModifier;
     const bool bCtrl = mods & Qt::ControlModifier;
     long nLine = GetLineNo(unsigned(std::max<qint64>(0, m_nCaretPos)));

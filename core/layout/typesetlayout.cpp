@@ -295,8 +295,10 @@ void CDXTypesetArea::Typeset(long nFromLine, long nYLimit)
         TypesetLines(nFromLine, nYLimit);
     }
     m_nEditLine = -1;
-    if (CDXDraTypesetArea *pRoot = GetRoot())
+    if (CDXDraTypesetArea *pRoot = GetRoot()) {
         pRoot->SetModifiedFlag(true);
+        pRoot->m_bRedraw = true;
+    }
     TypesetEnd();
     if (nFromLine != DX_TYPESET_ALL_NO_PARENT) {
         CDXTypesetArea *pParent = GetParentTypesetArea();

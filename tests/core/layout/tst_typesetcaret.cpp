@@ -46,6 +46,15 @@ QPoint centreOf(TestRoot &t, CDrawObject *o)
     return t.root.LogicCoordToDeviceCoord(o->GetRect()).center();
 }
 
+Qt::KeyboardModifiers g_mods = Qt::NoModifier;
+Qt::KeyboardModifiers testModifiers() { return g_mods; }
+
+struct ShiftHeld
+{
+    ShiftHeld() { g_mods = Qt::ShiftModifier; CDXTypesetArea::s_pfnKeyboardModifiers = &testModifiers; }
+    ~ShiftHeld() { g_mods = Qt::NoModifier; }
+};
+
 } // namespace
 
 class tst_TypesetCaret : public QObject
@@ -69,6 +78,7 @@ private slots:
     void emptyNestedAreaSize();
     void clickOnObjects();
     void scrollKeepsLineVisible();
+    void shiftSelects();
     void initFontSize_data();
     void initFontSize();
 };
@@ -363,6 +373,48 @@ void tst_TypesetCaret::scrollKeepsLineVisible()
     QCOMPARE(t.root.m_nScrollY, qint64(t.root.LogicYCoordToDeviceCoord(a->GetRect().top() + a->GetLineYPos(5))));
     a->GotoNewLine(0, false);
     QCOMPARE(t.root.m_nScrollY, qint64(-t.root.GetHorzRulerHeight()));
+}
+
+void tst_TypesetCaret::shiftSelects()
+{
+    TestRoot t;
+    auto a = makeArea(t, 400, "ab\r");
+    auto *slot = new CDXCharTypesetArea(&t.root);
+    slot->Init(0);
+    slot->m_strText = QStringLiteral("xy\r");
+    slot->m_arrwFontDsr = {0, 0, 0};
+    t.root.m_pCurTypesetArea = a.get();
+    a->m_nCaretPos = 1;
+    a->InsertEmbedObjectAtCaret(slot);
+    CDXTypesetArea::s_pfnKeyboardModifiers = &testModifiers;
+    {
+        // Shift+Right in text extends a selection from the caret.
+        ShiftHeld shift;
+        t.root.m_nBlockStart = -1;
+        a->m_nCaretPos = 0;
+        a->KeyDown(Qt::Key_Right, false);
+        QCOMPARE(t.root.m_nBlockStart, qint64(0));
+        QCOMPARE(a->m_nCaretPos, qint64(1));
+    }
+    // Without Shift the selection collapses to its end.
+    a->KeyDown(Qt::Key_Right, false);
+    QCOMPARE(t.root.m_nBlockStart, qint64(-1));
+    QCOMPARE(a->m_nCaretPos, qint64(1));
+    {
+        // Shift+Right at the end of a nested area selects its whole owner.
+        ShiftHeld shift;
+        t.root.m_pCurTypesetArea = slot;
+        t.root.m_nBlockStart = -1;
+        slot->m_nCaretPos = 2;
+        slot->KeyDown(Qt::Key_Right, false);
+        QCOMPARE(t.root.m_pCurTypesetArea, static_cast<CDXTypesetArea *>(a.get()));
+        QCOMPARE(t.root.m_nBlockStart, qint64(1));
+        QCOMPARE(a->m_nCaretPos, qint64(2));
+        // Shift+Up from the first line of the top area selects to 0.
+        a->KeyDown(Qt::Key_Up, false);
+        QCOMPARE(a->m_nCaretPos, qint64(0));
+    }
+    CDXTypesetArea::s_pfnKeyboardModifiers = &QGuiApplication::keyboardModifiers;
 }
 
 void tst_TypesetCaret::initFontSize_data()

@@ -95,6 +95,9 @@ public:
     // Grows the media list with empty entries until index exists and lists
     // the link there; negative indexes list it nowhere.
     void AddHyperLinkToMedia(tagHyperLink* link, int index);
+    // Opens the target of a hyperlink (web and mail addresses directly,
+    // other targets after the user confirms, embedded content never).
+    void ShellLink(tagHyperLink* link);
     int GetEmbedHyperLinkMediaCount() const;
     // Takes a link that goes away off every media entry.
     void RemoveHyperLinkFromMedia(tagHyperLink* link);

@@ -3,6 +3,7 @@
 #include "document/dratypesetarea.h"
 
 #include "foundation/paradescr.h"
+#include "layout/hyperlinkopen.h"
 
 namespace {
 
@@ -85,3 +86,9 @@ void CDXDraTypesetArea::RemoveHyperLinkFromMedia(tagHyperLink* link)
 }
 
 int CDXDraTypesetArea::GetEmbedHyperLinkMediaCount() const { return m_listEmbedHyperLinkMedia.size(); }
+
+void CDXDraTypesetArea::ShellLink(tagHyperLink* link)
+{
+    if (link)
+        DXOpenHyperLink(*link);
+}

@@ -8,6 +8,7 @@
 #include "foundation/geometryobject.h"
 #include "layout/chartypesetarea.h"
 #include "layout/linetypesetarea.h"
+#include "layout/paratypesetarea.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct AreaClass
 const AreaClass kAreaClasses[] = {
     {9801, [] { return static_cast<CDrawObject *>(new CDXCharTypesetArea(nullptr)); }},
     {9802, [] { return static_cast<CDrawObject *>(new CDXLineTypesetArea(nullptr)); }},
+    {9803, [] { return static_cast<CDrawObject *>(new CDXParaTypesetArea(nullptr)); }},
 };
 
 } // namespace

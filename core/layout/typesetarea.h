@@ -181,6 +181,19 @@ public:
     // sets nY when the line has to be laid again lower (next page, column).
     virtual bool TypesetCheckBottom(long nLine, long &nY, long nHeight) { return false; }
     virtual void TypesetEnd() {}
+    // Wrap blocks (paragraph layer); neutral here. Start may move the run's
+    // first line back to the first line beside a block; Line answers whether
+    // the line is laid beside a block (it may move the line's y); Limits
+    // narrows the line's device-pixel limits to its band; NoFit and Check
+    // answer true with a new y when the line is to be laid again (a first
+    // unit too wide for its band; a line that reaches into a block); Commit
+    // stores the line's band.
+    virtual long TypesetWrapStart(long nLine) { return nLine; }
+    virtual bool TypesetWrapLine(long nLine, long &nY) { return false; }
+    virtual void TypesetWrapLimits(long nLine, long &nLeft, long &nRight) {}
+    virtual bool TypesetWrapNoFit(long nLine, long &nY) { return false; }
+    virtual bool TypesetWrapCheck(long nLine, long &nY, long nHeight) { return false; }
+    virtual void TypesetWrapCommit(long nLine) {}
     // True when the area's units never break a line (one-line areas, and
     // areas owned by a growing text box).
     virtual bool IsNeverBreak();

@@ -374,6 +374,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             && m_strText.at(int(nFirstChar)).unicode() == 12;
     if (nStartLine > 0 && (!IsHardEOL(nStartLine - 1) || bBreakFollows))
         nLine = nStartLine - 1;
+    nLine = std::clamp<long>(TypesetWrapStart(nLine), 0, nLine);
     long y = nLine == 0 ? TypesetFirstLineY() : GetLineYPos(nLine);
     TypesetBegin(y);
 
@@ -387,16 +388,22 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     while (nLine < GetLineCount()) {
         const long nOldEnd = GetLineEnd(nLine);
         long nRelays = 0;
+        long nWrapRelays = 0;
+        bool bBeside = false;
         long nPos = 0;
         LineMeasure m;
         bool bHardEnd = false, bPageBreak = false;
     relay:
         SetLineYPos(nLine, y);
+        bBeside = TypesetWrapLine(nLine, y);
+        SetLineYPos(nLine, y);
         const QRect rc = GetLineRect(nLine);
-        const long nLeft = std::max(nAreaLeft, DXRoot::LogicXToDevice(this, rc.left()));
-        const long nRight = HasFixedWidth() || nPageRight < 0
+        long nLeft = std::max(nAreaLeft, DXRoot::LogicXToDevice(this, rc.left()));
+        long nRight = HasFixedWidth() || nPageRight < 0
                 ? DXRoot::LogicXToDevice(this, rc.right())
                 : DXRoot::LogicXToDevice(this, nPageRight);
+        if (bBeside)
+            TypesetWrapLimits(nLine, nLeft, nRight);
         long nIndentL = 0, nIndentR = 0, nItemPos = -1;
         double dGap = 0.0;
         GetLineIndent(nLine, nIndentL, nIndentR, nItemPos, dGap, nullptr);
@@ -432,6 +439,11 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             if (!bNeverBreak && x + LowWidth(ext) > nRight) {
                 if (!bFirst)
                     break;
+                if (bBeside && nWrapRelays < 64 && TypesetWrapNoFit(nLine, y)) {
+                    ++nWrapRelays;
+                    bMoved = true;
+                    break;
+                }
                 QSize sz;
                 const long nFit = GetLimitDispCharCount(int(nPos), int(nPos + nLen),
                                                         int(nRight - x), sz);
@@ -458,6 +470,10 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             ++nRelays;
             goto relay;
         }
+        if (nWrapRelays < 64 && TypesetWrapCheck(nLine, y, nHeight)) {
+            ++nWrapRelays;
+            goto relay;
+        }
 
         // Commit the line.
         const long nNewEnd = nPos;
@@ -481,6 +497,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         }
         SetLineBand(nLine, 0);
         SetLineColumn(nLine, 0);
+        TypesetWrapCommit(nLine);
 
         if (nNewEnd >= nTextLen)
             break;
@@ -492,7 +509,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         GetLineInterval(nLine + 1, &nAbove, nullptr, nullptr);
         const long nNextY = y + nHeight + nBelow + nAbove;
 
-        const bool bCanStop = !bFull && nLine >= nStartLine && nLine >= m_nEditLine && bHardEnd
+        const bool bCanStop = !bFull && !bBeside && nLine >= nStartLine && nLine >= m_nEditLine && bHardEnd
                 && (nNewEnd >= nOldEnd) && !bPageBreak
                 && (nYLimit <= 0 || (nLine + 1 >= nStopLine && y + nHeight > nYLimit));
         ++nLine;

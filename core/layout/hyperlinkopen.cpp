@@ -1,0 +1,106 @@
+// Following hyperlinks: web and mail addresses directly, other targets on
+// confirmation, embedded content never.
+
+#include "layout/hyperlinkopen.h"
+
+#include "foundation/hyperlink.h"
+#include "foundation/textresourcehook.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtGui/QDesktopServices>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+namespace {
+
+bool DefaultConfirm(const QString &target)
+{
+    // Without a widget application nobody can be asked: refused.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
+    const QString text = DxTextResource("TypesetAreaShellLinkConfirm",
+                                        QStringLiteral("Open this link?\n%1")).arg(target);
+    return QMessageBox::question(nullptr, QString(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+DXLinkConfirm &Confirm()
+{
+    static DXLinkConfirm s_fn = DefaultConfirm;
+    return s_fn;
+}
+
+DXLinkOpener &Opener()
+{
+    static DXLinkOpener s_fn = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    return s_fn;
+}
+
+bool LooksLikeMailAddress(const QString &s)
+{
+    static const QRegularExpression re(QStringLiteral("^[^@\\s/\\\\:]+@[^@\\s/\\\\:]+\\.[^@\\s/\\\\:]+$"));
+    return re.match(s).hasMatch();
+}
+
+} // namespace
+
+DXLinkTarget DXClassifyHyperLink(const tagHyperLink &link)
+{
+    if (link.m_nKind == tagHyperLink::EmbeddedLink)
+        return DXLinkTarget::Embedded;
+    const QString s = link.m_strTarget.trimmed();
+    if (s.isEmpty())
+        return DXLinkTarget::None;
+    const QUrl url(s, QUrl::StrictMode);
+    const QString scheme = url.isValid() ? url.scheme().toLower() : QString();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
+        return DXLinkTarget::Web;
+    if (scheme.isEmpty() && s.startsWith(QLatin1String("www."), Qt::CaseInsensitive) && !s.contains(QLatin1Char(' ')))
+        return DXLinkTarget::Web;
+    if (scheme == QLatin1String("mailto") || (scheme.isEmpty() && LooksLikeMailAddress(s)))
+        return DXLinkTarget::Mail;
+    return DXLinkTarget::Other;
+}
+
+QUrl DXHyperLinkUrl(const tagHyperLink &link)
+{
+    const QString s = link.m_strTarget.trimmed();
+    switch (DXClassifyHyperLink(link)) {
+    case DXLinkTarget::Web:
+        return s.startsWith(QLatin1String("www."), Qt::CaseInsensitive) ? QUrl(QStringLiteral("http://") + s)
+                                                                         : QUrl(s);
+    case DXLinkTarget::Mail:
+        return s.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? QUrl(s)
+                                                                            : QUrl(QStringLiteral("mailto:") + s);
+    case DXLinkTarget::Other: {
+        const QUrl url(s);
+        return url.scheme().size() > 1 ? url : QUrl::fromLocalFile(s);
+    }
+    default:
+        return QUrl();
+    }
+}
+
+void DXSetHyperLinkConfirm(DXLinkConfirm fn) { Confirm() = fn ? std::move(fn) : DXLinkConfirm(DefaultConfirm); }
+
+void DXSetHyperLinkOpener(DXLinkOpener fn)
+{
+    Opener() = fn ? std::move(fn) : DXLinkOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); });
+}
+
+bool DXOpenHyperLink(const tagHyperLink &link)
+{
+    const DXLinkTarget kind = DXClassifyHyperLink(link);
+    const QUrl url = DXHyperLinkUrl(link);
+    switch (kind) {
+    case DXLinkTarget::Web:
+    case DXLinkTarget::Mail:
+        return url.isValid() && Opener()(url);
+    case DXLinkTarget::Other:
+        if (!url.isValid() || !Confirm()(link.m_strTarget.trimmed()))
+            return false;
+        return Opener()(url);
+    default:
+        return false;
+    }
+}

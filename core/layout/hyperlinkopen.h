@@ -1,0 +1,33 @@
+#ifndef HYPERLINKOPEN_H
+#define HYPERLINKOPEN_H
+
+// Following a hyperlink of the document. Web and mail addresses open
+// directly; any other target (a local file, a program, another scheme) only
+// after the user confirms; the content of an embedded link is never run.
+
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+
+#include <functional>
+
+struct tagHyperLink;
+
+enum class DXLinkTarget { None, Web, Mail, Other, Embedded };
+
+// What kind of target a link names.
+DXLinkTarget DXClassifyHyperLink(const tagHyperLink &link);
+// The address a link opens, or an empty URL for none.
+QUrl DXHyperLinkUrl(const tagHyperLink &link);
+
+// Replaceable for the tests and for hosts without widgets: the question
+// asked before a target other than a web or mail address is opened, and
+// the call that opens an address.
+using DXLinkConfirm = std::function<bool(const QString &target)>;
+using DXLinkOpener = std::function<bool(const QUrl &url)>;
+void DXSetHyperLinkConfirm(DXLinkConfirm fn);
+void DXSetHyperLinkOpener(DXLinkOpener fn);
+
+// Answers whether the target was handed to the opener.
+bool DXOpenHyperLink(const tagHyperLink &link);
+
+#endif // HYPERLINKOPEN_H

@@ -1,0 +1,87 @@
+// Undo records of paragraph formats and text hyperlinks.
+
+#include "layout/paramacros.h"
+
+#include "document/dratypesetarea.h"
+#include "foundation/hyperlink.h"
+#include "layout/paratypesetarea.h"
+
+#include <algorithm>
+
+CMacroChangePara::CMacroChangePara(CDXParaTypesetArea *pArea, long nStart, long nEnd)
+    : CMacroModifyBase(pArea, int(nStart), 2, true), m_nEndPos(qint32(nEnd))
+{
+    if (pArea) {
+        m_arrwParaDsr = pArea->m_arrwParaDsr;
+        m_arrdwEndCharOfPara = pArea->m_arrdwEndCharOfPara;
+        m_nCaretPos = pArea->m_nCaretPos;
+    }
+}
+
+void CMacroChangePara::Undo()
+{
+    auto *pArea = dynamic_cast<CDXParaTypesetArea *>(m_pTypesetArea);
+    if (!pArea || m_arrwParaDsr.isEmpty() || m_arrwParaDsr.size() != m_arrdwEndCharOfPara.size())
+        return;
+    pArea->m_arrwParaDsr.swap(m_arrwParaDsr);
+    pArea->m_arrdwEndCharOfPara.swap(m_arrdwEndCharOfPara);
+    pArea->CheckContent(true);
+    const long nLine = pArea->GetLineNo(unsigned(std::max<qint64>(0, m_nCaretPos)));
+    pArea->Typeset(std::max<long>(0, nLine - 1), -1);
+}
+
+CMacroTextHyperLink::CMacroTextHyperLink(int nIndex, char chKind, long nStart, long nEnd,
+                                         QString &strFirst, QString &strSecond, CDXTypesetArea *pArea,
+                                         int nCaret, short nAction, bool bStepStart)
+    : CMacroBase(pArea, nCaret, 2, bStepStart), m_nIndex(nIndex), m_byKind(quint8(chKind)),
+      m_nStart(qint32(nStart)), m_nEnd(qint32(nEnd)), m_strFirst(strFirst), m_strSecond(strSecond),
+      m_nAction(nAction)
+{
+}
+
+void CMacroTextHyperLink::Insert()
+{
+    auto *pArea = dynamic_cast<CDXParaTypesetArea *>(m_pTypesetArea);
+    if (!pArea)
+        return;
+    auto *pLink = new tagHyperLink;
+    pLink->m_nKind = m_byKind;
+    pLink->m_nStart = m_nStart;
+    pLink->m_nEnd = m_nEnd;
+    pLink->m_strTarget = m_strFirst;
+    pLink->m_strSecond = m_strSecond;
+    pArea->m_listHyperLink.insert(std::clamp<int>(m_nIndex, 0, pArea->m_listHyperLink.size()), pLink);
+}
+
+void CMacroTextHyperLink::Remove()
+{
+    auto *pArea = dynamic_cast<CDXParaTypesetArea *>(m_pTypesetArea);
+    if (!pArea)
+        return;
+    for (int i = 0; i < pArea->m_listHyperLink.size(); ++i) {
+        tagHyperLink *pLink = pArea->m_listHyperLink.at(i);
+        if (pLink->m_nStart == m_nStart && pLink->m_nEnd == m_nEnd && pLink->m_strTarget == m_strFirst) {
+            if (CDXDraTypesetArea *pRoot = pArea->GetRoot())
+                pRoot->RemoveHyperLinkFromMedia(pLink);
+            pArea->m_listHyperLink.removeAt(i);
+            delete pLink;
+            return;
+        }
+    }
+}
+
+void CMacroTextHyperLink::Undo()
+{
+    if (m_nAction == 1)
+        Insert();
+    else
+        Remove();
+}
+
+void CMacroTextHyperLink::Redo()
+{
+    if (m_nAction == 1)
+        Remove();
+    else
+        Insert();
+}

@@ -1,0 +1,50 @@
+#ifndef PARAMACROS_H
+#define PARAMACROS_H
+
+// Undo records of the paragraph layer: a paragraph-format change and a
+// change of a text hyperlink.
+
+#include "document/macrobase.h"
+
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+class CDXParaTypesetArea;
+
+// Keeps the run tables as they were; undo and redo exchange them with the
+// area's and lay the text out again.
+class CMacroChangePara : public CMacroModifyBase
+{
+public:
+    CMacroChangePara(CDXParaTypesetArea *pArea, long nStart, long nEnd);
+    void Undo() override;
+
+    QVector<quint16> m_arrwParaDsr;
+    QVector<qint32> m_arrdwEndCharOfPara;
+    qint32 m_nEndPos = 0;
+};
+
+// A link of a text range that was added (action 0) or removed (action 1).
+class CMacroTextHyperLink : public CMacroBase
+{
+public:
+    CMacroTextHyperLink(int nIndex, char chKind, long nStart, long nEnd, QString &strFirst,
+                        QString &strSecond, CDXTypesetArea *pArea, int nCaret, short nAction,
+                        bool bStepStart);
+    void Undo() override;
+    void Redo() override;
+
+    qint32 m_nIndex = 0;
+    quint8 m_byKind = 0;
+    qint32 m_nStart = -1;
+    qint32 m_nEnd = -1;
+    QString m_strFirst;
+    QString m_strSecond;
+    short m_nAction = 1;
+
+private:
+    void Insert();
+    void Remove();
+};
+
+#endif // PARAMACROS_H

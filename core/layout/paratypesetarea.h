@@ -1,0 +1,190 @@
+#ifndef PARATYPESETAREA_H
+#define PARATYPESETAREA_H
+
+// Third layer of the area chain: paragraph runs with their format ids, the
+// floating object lists (in front, behind, wrapped), the text-wrap blocks
+// with the band each line lies in, text hyperlinks, the vertical alignment
+// of table cells and the record of a simulation world.
+
+#include "layout/linetypesetarea.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+
+class CAroundBlock;
+class CGeometryObject;
+class Engine_Physics_World;
+struct tagHyperLink;
+
+// Record tags of the paragraph layer.
+enum : quint16 {
+    DX_TAG_PARARUNS = 1014,
+    DX_TAG_VERTALIGN = 1015,
+    DX_TAG_LINEBANDS = 1024,
+    DX_TAG_AROUNDBLOCKS = 1025,
+    DX_TAG_FLOATOBJECTS = 1031,
+    DX_TAG_BACKOBJECTS = 1032,
+    DX_TAG_AROUNDOBJECTS = 1033,
+    DX_TAG_TEXTLINKS = 1045,
+    DX_TAG_PHYSICSWORLD = 9860,
+};
+
+// Ranges of paragraph-run format ids.
+enum : int {
+    DX_PARA_ITEM_BASE = 30000,
+    DX_PARA_LEVEL_BASE = 60000,
+    DX_PARA_CONTENT_BASE = 61000,
+};
+
+class CDXParaTypesetArea : public CDXLineTypesetArea
+{
+public:
+    explicit CDXParaTypesetArea(CDrawObject *pOwner);
+    ~CDXParaTypesetArea() override;
+
+    // --- tables --------------------------------------------------------------
+    QVector<quint16> m_arrwParaDsr;
+    QVector<qint32> m_arrdwEndCharOfPara;
+    QVector<CDrawObject *> m_arrFloatObject;
+    QVector<CDrawObject *> m_arrBackObject;
+    QVector<CDrawObject *> m_arrAroundObject;
+    QVector<quint16> m_arrwLineBand;
+    QList<CAroundBlock *> m_listAroundBlock;
+    QList<tagHyperLink *> m_listHyperLink;
+    quint8 m_byVertAlign = 0;
+    // The simulation world, when one is bound; while none is, the world's
+    // record is kept as its bytes so that nothing is lost.
+    Engine_Physics_World *m_pPhysicsWorld = nullptr;
+    QByteArray m_baPhysicsWorld;
+    bool m_bHasPhysicsWorld = false;
+
+    int GetClass() override { return 9803; }
+
+    // --- life cycle ------------------------------------------------------------
+    bool Init(int nSize) override;
+    void Assign(CDrawObject *pSrc) override;
+    void ResetContent() override;
+    void ReInit() override;
+    void Destory() override;
+
+    // --- records ---------------------------------------------------------------
+    bool OnReloadDeriveProperty() override;
+    bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
+    void OnSaveDeriveProperty(QIODevice *pDevice) override;
+    bool OnLoadPhysicsWorld(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
+    void OnSavePhysicsWorld(QIODevice *pDevice) override;
+    void OnAfterLoadDeriveProperty() override;
+    void OnSaveSelectionDeriveProperty(QIODevice *pDevice, long nFrom, long nTo) override;
+    bool CheckContent(bool bRepair) override;
+
+    // --- line table --------------------------------------------------------------
+    long GetLineBand(long nLine) override;
+    void SetLineBand(long nLine, long nValue) override;
+    void InsertLine(long nIndex, long nEnd, long nHeight, long nAscent) override;
+    bool RemoveLine(long nFirst, long nCount) override;
+    void AdjustObjLine(long nLine, long nDelta) override;
+    void ChangeBehindCaretLine(int n, int nPos) override;
+    bool IsShowParaMark(long nLine) override;
+    QRect GetLineRect(long nLine) override;
+    long GetLineValidWidth(long nLine) override;
+
+    // --- paragraph runs and formats ------------------------------------------
+    long GetParaNo(int nPos) override;
+    long GetParaNoByLine(long nLine);
+    long GetParaRunDsr(long nRun) override;
+    long GetParaDsr(long nLine, CParaDescr **ppPara, CItemDescr **ppItem, long *pRun) override;
+    // Resolves a run format id to its paragraph format and item record.
+    CParaDescr *ResolveParaID(long nId, CItemDescr **ppItem);
+    void ChangePara(int nId, bool bKeepList);
+    bool SetPara(long nStart, long nEnd, CParaDescr *pFormat);
+    void AlterParaDsr(QVector<quint16> &paraMap, QVector<quint16> &itemMap) override;
+    bool GetLineItemInfo(long nLine, QString &strText, long &nX, QSize &size);
+    // The font id a line's bullet or number is measured and painted with.
+    int GetLineItemFontID(long nLine);
+    long GetLineIndent(long nLine, long &nLeft, long &nRight, bool bWithItem) override;
+    long GetLineIndent(long nLine, long &nLeft, long &nRight, long &nItemPos, double &dGap,
+                       QString *pItemText) override;
+    void InsertObjects(CDXParaTypesetArea *pSrc);
+    void InsertArea(CDXTypesetArea *pSrc, bool bStepStart) override;
+
+    // --- object lists --------------------------------------------------------------
+    QVector<CDrawObject *> *GetObjectList(unsigned char byRelation) override;
+    int GetObjectListCount() override { return 4; }
+    QVector<CDrawObject *> *GetObjectListAt(int nList) override;
+    int GetDrawObjectID(CDrawObject *pObject, QVector<CDrawObject *> *&pList) override;
+    bool DeleteDrawObject(CDrawObject *pObject) override;
+    bool FindObject(CDrawObject *pPattern, bool bFromStart) override;
+    // Anchors pObject with its top-left at the document point pt. The page
+    // layer overrides it.
+    virtual void SetDrawObjectPos(QPoint pt, CDrawObject *pObject);
+    bool SetDrawObjectPos(CDrawObject *pObject, QPoint topLeft) override;
+    bool PasteObject(QIODevice *pDevice, QVector<CDrawObject *> &out);
+    void AppendObjects(QVector<CDrawObject *> &objs);
+    CDrawObject *InsertGeometryObject(unsigned int nClass, unsigned char byRelation, int,
+                                      QRect rect, QPoint *pPoints);
+    bool InsertPicture(const char *pData, int nSize, const char *pName, unsigned char byRelation,
+                       int nKind, QRect rect) override;
+    CDrawObject *FindNextFloatOrBackObject(int &i);
+    CDrawObject *GetSuperPositionObject(CGeometryObject *pObject);
+    CDXParaTypesetArea *FindTypesetAreaInGraphTextBox(QPoint pt);
+
+    // --- painting, hit testing, mouse ------------------------------------------
+    void DrawObjectBehindText(QPainter &painter);
+    void DrawObjectBeyondText(QPainter &painter);
+    void DrawNormal(QPainter &painter, QPoint *pOffset) override;
+    CDrawObject *GetMouseOverDrawObject(QPoint pt, CDrawObject *pAfter) override;
+    void GetCursor(QCursor &cursor, QPoint pt) override;
+    void SelectNextTabObject();
+    void LButtonDown(QPoint pt) override;
+
+    // --- wrap blocks ---------------------------------------------------------------
+    // op 0 adds the object's share of the wrap blocks, 1 removes it, any
+    // other value removes and adds again.
+    void ChangeAroundBlock(CDrawObject *pObject, int nOp);
+    CAroundBlock *GetAroundBlock(long nTop, long nBottom) override;
+    virtual CAroundBlock *GetAroundBlock(CDrawObject *pObject);
+    CAroundBlock *GetLineAroundBlock(long nLine) override;
+    // Vertical range of an object in area coordinates.
+    void GetObjectRange(CDrawObject *pObject, long &nTop, long &nBottom);
+
+    // Line-breaker hooks: lines beside a wrap block are laid in its bands.
+    long TypesetWrapStart(long nLine) override;
+    bool TypesetWrapLine(long nLine, long &nY) override;
+    void TypesetWrapLimits(long nLine, long &nLeft, long &nRight) override;
+    bool TypesetWrapNoFit(long nLine, long &nY) override;
+    bool TypesetWrapCheck(long nLine, long &nY, long nHeight) override;
+    void TypesetWrapCommit(long nLine) override;
+
+private:
+    void DeleteOwned();
+    void DeleteBlocks();
+    bool ReadRuns(QIODevice *pDevice, qint64 nEnd);
+    bool ReadBlocks(QIODevice *pDevice, qint64 nEnd);
+    bool ReadLinks(QIODevice *pDevice, qint64 nEnd);
+    void WriteBlocks(QIODevice *pDevice);
+    void WriteLinks(QIODevice *pDevice);
+    void RemoveFromBlocks(CDrawObject *pObject);
+    void AddToBlocks(CDrawObject *pObject);
+    void ComputeBlock(CAroundBlock *pBlock);
+    bool LineBeginsParagraph(long nLine);
+    void DrawObjectList(QPainter &painter, QVector<CDrawObject *> &list, bool bHeaderFooter);
+    CDrawObject *MakePickObject(CGeometryObject *pObject, int nClass, QPoint pt);
+
+    // State of one line-breaking run beside wrap blocks.
+    struct WrapRun
+    {
+        CAroundBlock *pBlock = nullptr;   // block the run is in
+        CAroundBlock *pPending = nullptr; // block a relaid line enters
+        int nBand = 0;
+        long nLowest = 0;
+        long nFirstY = 0;
+        long nLeft = 0;  // document x limits of the current line
+        long nRight = 0;
+        long nLine = -1; // line the limits belong to
+        int nRelays = 0;
+        QVector<CAroundBlock *> done;
+    };
+    WrapRun m_wrap;
+};
+
+#endif // PARATYPESETAREA_H

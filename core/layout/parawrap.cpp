@@ -1,0 +1,319 @@
+// Wrap blocks of the paragraph layer: keeping them in step with the wrapped
+// objects, finding the block of a line, and laying lines in a block's bands
+// (left of the objects, above, below, right of them, then below the block).
+
+#include "layout/paratypesetarea.h"
+
+#include "document/dratypesetarea.h"
+#include "layout/aroundblock.h"
+#include "layout/typesetroot.h"
+
+#include <algorithm>
+
+void CDXParaTypesetArea::GetObjectRange(CDrawObject *pObject, long &nTop, long &nBottom)
+{
+    const QRect r = pObject->GetRegionRect();
+    const long nAreaTop = GetRect().top();
+    nTop = r.top() - nAreaTop;
+    nBottom = r.bottom() - nAreaTop;
+}
+
+void CDXParaTypesetArea::ComputeBlock(CAroundBlock *pBlock)
+{
+    pBlock->CalcRect(this);
+}
+
+void CDXParaTypesetArea::AddToBlocks(CDrawObject *pObject)
+{
+    long nObjTop = 0, nObjBottom = 0;
+    GetObjectRange(pObject, nObjTop, nObjBottom);
+    for (int i = 0; i < m_listAroundBlock.size(); ++i) {
+        CAroundBlock *pBlock = m_listAroundBlock.at(i);
+        long t = 0, b = 0;
+        pBlock->GetLogicTopAndBottom(this, t, b);
+        if (t < nObjBottom && b > nObjTop) {
+            pBlock->AddObject(this, pObject);
+            ComputeBlock(pBlock);
+            pBlock->GetLogicTopAndBottom(this, t, b);
+            while (i + 1 < m_listAroundBlock.size()) {
+                CAroundBlock *pNext = m_listAroundBlock.at(i + 1);
+                long nt = 0, nb = 0;
+                pNext->GetLogicTopAndBottom(this, nt, nb);
+                if (!(nt <= b && nb >= t))
+                    break;
+                for (CDrawObject *pOther : qAsConst(pNext->m_arrObject))
+                    pBlock->AddObject(this, pOther);
+                ComputeBlock(pBlock);
+                delete m_listAroundBlock.takeAt(i + 1);
+            }
+            return;
+        }
+        if (t > nObjBottom) {
+            auto *pNew = new CAroundBlock;
+            m_listAroundBlock.insert(i, pNew);
+            pNew->AddObject(this, pObject);
+            ComputeBlock(pNew);
+            return;
+        }
+    }
+    auto *pNew = new CAroundBlock;
+    m_listAroundBlock.append(pNew);
+    pNew->AddObject(this, pObject);
+    ComputeBlock(pNew);
+}
+
+void CDXParaTypesetArea::RemoveFromBlocks(CDrawObject *pObject)
+{
+    int i = 0;
+    while (i < m_listAroundBlock.size() && !m_listAroundBlock.at(i)->m_arrObject.contains(pObject))
+        ++i;
+    if (i >= m_listAroundBlock.size())
+        return;
+    CAroundBlock *pBlock = m_listAroundBlock.at(i);
+    pBlock->m_arrObject.removeAll(pObject);
+    if (pBlock->m_arrObject.isEmpty()) {
+        delete m_listAroundBlock.takeAt(i);
+        return;
+    }
+    // Split where the remaining objects no longer touch vertically.
+    bool bSplit = true;
+    while (bSplit) {
+        bSplit = false;
+        QVector<CDrawObject *> &objs = pBlock->m_arrObject;
+        for (int k = objs.size() - 1; k >= 1; --k) {
+            long t = 0, b = 0, pt = 0, pb = 0;
+            GetObjectRange(objs.at(k), t, b);
+            GetObjectRange(objs.at(k - 1), pt, pb);
+            if (t > pb) {
+                auto *pNew = new CAroundBlock;
+                pNew->m_arrObject = objs.mid(k);
+                objs.resize(k);
+                m_listAroundBlock.insert(i + 1, pNew);
+                ComputeBlock(pNew);
+                bSplit = true;
+                break;
+            }
+        }
+    }
+    ComputeBlock(pBlock);
+}
+
+void CDXParaTypesetArea::ChangeAroundBlock(CDrawObject *pObject, int nOp)
+{
+    if (!pObject)
+        return;
+    if (nOp != 0)
+        RemoveFromBlocks(pObject);
+    if (nOp != 1 && m_arrAroundObject.contains(pObject))
+        AddToBlocks(pObject);
+}
+
+CAroundBlock *CDXParaTypesetArea::GetAroundBlock(long nTop, long nBottom)
+{
+    for (CAroundBlock *pBlock : qAsConst(m_listAroundBlock)) {
+        long t = 0, b = 0;
+        pBlock->GetLogicTopAndBottom(this, t, b);
+        if ((t < nTop && nTop < b) || (nBottom >= 0 && t < nBottom && nBottom < b))
+            return pBlock;
+    }
+    return nullptr;
+}
+
+CAroundBlock *CDXParaTypesetArea::GetAroundBlock(CDrawObject *pObject)
+{
+    for (CAroundBlock *pBlock : qAsConst(m_listAroundBlock))
+        if (pBlock->m_arrObject.contains(pObject))
+            return pBlock;
+    return nullptr;
+}
+
+CAroundBlock *CDXParaTypesetArea::GetLineAroundBlock(long nLine)
+{
+    // While the line breaker lays a line, the block it lays it in holds.
+    if (nLine == m_wrap.nLine)
+        return m_wrap.pBlock;
+    const long lt = GetLineYPos(nLine);
+    const long lb = lt + GetLineHeight(nLine);
+    CAroundBlock *pFallback = nullptr;
+    const bool bBanded = GetLineBand(nLine) != 0;
+    for (CAroundBlock *pBlock : qAsConst(m_listAroundBlock)) {
+        long bt = 0, bb = 0;
+        pBlock->GetLogicTopAndBottom(this, bt, bb);
+        if (bb > lt && (bt < lt || (bt < lb && lb < bb)))
+            return pBlock;
+        if (bBanded && (lb < bt || bb <= lt))
+            pFallback = pBlock;
+    }
+    return pFallback;
+}
+
+// --- the line breaker's hooks ---------------------------------------------------------------
+
+long CDXParaTypesetArea::TypesetWrapStart(long nLine)
+{
+    m_wrap = WrapRun();
+    if (m_listAroundBlock.isEmpty())
+        return nLine;
+    // A run that starts beside a block starts at the block's first line, so
+    // that the bands are filled as a whole layout fills them.
+    CAroundBlock *pBlock = nLine < GetLineCount() ? GetLineAroundBlock(nLine) : nullptr;
+    if (!pBlock && nLine > 0)
+        pBlock = GetLineAroundBlock(nLine - 1);
+    if (!pBlock)
+        return nLine;
+    long l = nLine;
+    while (l > 0 && GetLineAroundBlock(l - 1) == pBlock)
+        --l;
+    if (l > 0 && l < nLine && !IsHardEOL(l - 1))
+        --l;
+    return std::min(l, nLine);
+}
+
+bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
+{
+    if (nLine != m_wrap.nLine)
+        m_wrap.nRelays = 0;
+    m_wrap.nLine = nLine;
+    if (m_listAroundBlock.isEmpty()) {
+        m_wrap.pBlock = nullptr;
+        return false;
+    }
+    const QRect area = GetRect();
+    for (int nGuard = 0; nGuard < 4; ++nGuard) {
+        if (!m_wrap.pBlock) {
+            CAroundBlock *pBlock = m_wrap.pPending ? m_wrap.pPending : GetAroundBlock(nY, -1);
+            m_wrap.pPending = nullptr;
+            if (!pBlock || m_wrap.done.contains(pBlock) || pBlock->m_arrRect.isEmpty()) {
+                if (pBlock && !m_wrap.done.contains(pBlock)) {
+                    // A block without bands: the line goes below it.
+                    long t = 0, b = 0;
+                    pBlock->GetLogicTopAndBottom(this, t, b);
+                    m_wrap.done.append(pBlock);
+                    nY = std::max(nY, b);
+                }
+                SetLineBand(nLine, 0);
+                return false;
+            }
+            long t = 0, b = 0;
+            pBlock->GetLogicTopAndBottom(this, t, b);
+            m_wrap.pBlock = pBlock;
+            m_wrap.nBand = 0;
+            m_wrap.nLowest = b;
+            // The first band may begin lower than the line (free space below
+            // an object that reaches the block's top).
+            nY = std::max<long>(nY, pBlock->GetLogicRectTop(this, 0));
+            m_wrap.nFirstY = nY;
+        }
+        CAroundBlock *pBlock = m_wrap.pBlock;
+        long nBlockTop = 0, nBlockBottom = 0;
+        const long y0 = pBlock->GetLogicTopAndBottom(this, nBlockTop, nBlockBottom);
+        int nAbove = 0;
+        GetLineInterval(nLine, &nAbove, nullptr, nullptr);
+        bool bLeft = false;
+        while (!bLeft) {
+            const QRect band = pBlock->m_arrRect.at(m_wrap.nBand);
+            const bool bReachesBottom = band.bottom() >= pBlock->m_nBottom;
+            const long nLimit = bReachesBottom ? m_wrap.nLowest : y0 + band.bottom();
+            if (nY < nLimit) {
+                // The band takes the line unless an object that keeps text
+                // on one side leaves no room in it.
+                long nL = area.left() + band.left(), nR = area.left() + band.right();
+                bool bRefused = false;
+                for (CDrawObject *pObject : qAsConst(pBlock->m_arrObject)) {
+                    const unsigned char byRel = pObject->GetTextRelation() & 0x30;
+                    const QRect r = pObject->GetRegionRect();
+                    if (byRel == 0x10) {
+                        if (r.left() - CAroundBlock::kMinGap <= nL)
+                            bRefused = true;
+                        else if (r.left() <= nR)
+                            nR = r.left();
+                    } else if (byRel == 0x20) {
+                        if (r.right() + CAroundBlock::kMinGap >= nR)
+                            bRefused = true;
+                        else if (r.right() >= nL)
+                            nL = r.right();
+                    }
+                    if (bRefused)
+                        break;
+                }
+                if (!bRefused) {
+                    m_wrap.nLeft = nL;
+                    m_wrap.nRight = nR;
+                    SetLineBand(nLine, m_wrap.nBand);
+                    return true;
+                }
+                nY = std::max(nY, m_wrap.nLowest);
+                if (nY < nLimit)
+                    nY = nLimit;
+            }
+            if (m_wrap.nBand == 0 && nY > m_wrap.nLowest)
+                m_wrap.nLowest = nY - nAbove;
+            int nNext = m_wrap.nBand + 1;
+            while (nNext < pBlock->m_arrRect.size() && y0 + pBlock->m_arrRect.at(nNext).bottom() < 0)
+                ++nNext;
+            if (nNext >= pBlock->m_arrRect.size()) {
+                bLeft = true;
+                break;
+            }
+            m_wrap.nBand = nNext;
+            const QRect next = pBlock->m_arrRect.at(nNext);
+            const bool bFromTop = next.top() <= pBlock->m_nTop
+                    && pBlock->m_arrRect.first().top() <= pBlock->m_nTop;
+            nY = bFromTop ? m_wrap.nFirstY : y0 + next.top();
+        }
+        // After the last band the line continues below the block.
+        m_wrap.done.append(pBlock);
+        m_wrap.pBlock = nullptr;
+        nY = std::max(nY, m_wrap.nLowest);
+    }
+    SetLineBand(nLine, 0);
+    return false;
+}
+
+void CDXParaTypesetArea::TypesetWrapLimits(long nLine, long &nLeft, long &nRight)
+{
+    if (nLine != m_wrap.nLine || !m_wrap.pBlock)
+        return;
+    nLeft = std::max(nLeft, DXRoot::LogicXToDevice(this, m_wrap.nLeft));
+    nRight = std::min(nRight, DXRoot::LogicXToDevice(this, m_wrap.nRight));
+}
+
+bool CDXParaTypesetArea::TypesetWrapNoFit(long nLine, long &nY)
+{
+    if (nLine != m_wrap.nLine || !m_wrap.pBlock)
+        return false;
+    // The band is too narrow for the first unit: it is given up, and the
+    // line tries the next band (or goes below the block).
+    if (++m_wrap.nRelays > m_wrap.pBlock->m_arrRect.size() + 2) {
+        m_wrap.done.append(m_wrap.pBlock);
+        m_wrap.pBlock = nullptr;
+    }
+    nY = std::max(nY, m_wrap.nLowest);
+    return true;
+}
+
+bool CDXParaTypesetArea::TypesetWrapCheck(long nLine, long &nY, long nHeight)
+{
+    if (nLine != m_wrap.nLine || m_wrap.pBlock || m_listAroundBlock.isEmpty())
+        return false;
+    // A line that begins above a block but reaches into it is laid beside it.
+    for (CAroundBlock *pBlock : qAsConst(m_listAroundBlock)) {
+        if (m_wrap.done.contains(pBlock) || pBlock->m_arrRect.isEmpty())
+            continue;
+        long t = 0, b = 0;
+        pBlock->GetLogicTopAndBottom(this, t, b);
+        if (t < nY + nHeight && b > nY && t >= nY) {
+            m_wrap.pPending = pBlock;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDXParaTypesetArea::TypesetWrapCommit(long nLine)
+{
+    if (nLine == m_wrap.nLine && m_wrap.pBlock)
+        SetLineBand(nLine, m_wrap.nBand);
+    m_wrap.nLine = -1;
+    m_wrap.nRelays = 0;
+}

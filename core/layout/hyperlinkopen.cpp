@@ -24,17 +24,10 @@ bool DefaultConfirm(const QString &target)
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
-DXLinkConfirm &Confirm()
-{
-    static DXLinkConfirm s_fn = DefaultConfirm;
-    return s_fn;
-}
+bool DefaultOpen(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
-DXLinkOpener &Opener()
-{
-    static DXLinkOpener s_fn = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    return s_fn;
-}
+DXLinkConfirm s_pfnConfirm = DefaultConfirm;
+DXLinkOpener s_pfnOpen = DefaultOpen;
 
 bool LooksLikeMailAddress(const QString &s)
 {
@@ -81,12 +74,8 @@ QUrl DXHyperLinkUrl(const tagHyperLink &link)
     }
 }
 
-void DXSetHyperLinkConfirm(DXLinkConfirm fn) { Confirm() = fn ? std::move(fn) : DXLinkConfirm(DefaultConfirm); }
-
-void DXSetHyperLinkOpener(DXLinkOpener fn)
-{
-    Opener() = fn ? std::move(fn) : DXLinkOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); });
-}
+void DXSetHyperLinkConfirm(DXLinkConfirm fn) { s_pfnConfirm = fn ? fn : DefaultConfirm; }
+void DXSetHyperLinkOpener(DXLinkOpener fn) { s_pfnOpen = fn ? fn : DefaultOpen; }
 
 bool DXOpenHyperLink(const tagHyperLink &link)
 {
@@ -95,11 +84,11 @@ bool DXOpenHyperLink(const tagHyperLink &link)
     switch (kind) {
     case DXLinkTarget::Web:
     case DXLinkTarget::Mail:
-        return url.isValid() && Opener()(url);
+        return url.isValid() && s_pfnOpen(url);
     case DXLinkTarget::Other:
-        if (!url.isValid() || !Confirm()(link.m_strTarget.trimmed()))
+        if (!url.isValid() || !s_pfnConfirm(link.m_strTarget.trimmed()))
             return false;
-        return Opener()(url);
+        return s_pfnOpen(url);
     default:
         return false;
     }

@@ -8,8 +8,6 @@
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
-#include <functional>
-
 struct tagHyperLink;
 
 enum class DXLinkTarget { None, Web, Mail, Other, Embedded };
@@ -21,9 +19,9 @@ QUrl DXHyperLinkUrl(const tagHyperLink &link);
 
 // Replaceable for the tests and for hosts without widgets: the question
 // asked before a target other than a web or mail address is opened, and
-// the call that opens an address.
-using DXLinkConfirm = std::function<bool(const QString &target)>;
-using DXLinkOpener = std::function<bool(const QUrl &url)>;
+// the call that opens an address. Null restores the defaults.
+using DXLinkConfirm = bool (*)(const QString &target);
+using DXLinkOpener = bool (*)(const QUrl &url);
 void DXSetHyperLinkConfirm(DXLinkConfirm fn);
 void DXSetHyperLinkOpener(DXLinkOpener fn);
 

@@ -491,10 +491,25 @@ void TestShellToolBars::popUpFromKey()
     QToolButton* first = buttons.first();
     QCOMPARE(first->text(), HvoDataConfig::getTextResource(firstCommand.section('+', 1)));
     QCOMPARE(first->toolTip(), first->text());
-    // Without the item images the buttons show their texts at the large size.
-    QVERIFY(first->icon().isNull());
-    QCOMPARE(first->iconSize(), QSize(36, 36));
     QCOMPARE(first->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    // A button shows its item's image small, or without it its text large.
+    int withImage = 0;
+    for (int i = 0, b = 0; i < record->itemCount; ++i) {
+        const ToolBoxItemStruct& item = record->items[i];
+        if (item.id == 0)
+            continue;
+        QToolButton* button = buttons.at(b++);
+        const bool hasImage = !QPixmap(item.icon).isNull();
+        QCOMPARE(!button->icon().isNull(), hasImage);
+        QCOMPARE(button->iconSize(), hasImage ? QSize(16, 15) : QSize(36, 36));
+        if (hasImage) {
+            QCOMPARE(button->minimumSize(), QSize(28, 28));
+            QCOMPARE(button->maximumSize(), QSize(28, 28));
+            ++withImage;
+        }
+    }
+    // The test's own resources carry the image of the equilateral triangle.
+    QVERIFY(group != "12" || withImage >= 1);
 
     // The same key again builds nothing anew.
     bar.InitPopToolBar(key);

@@ -6,25 +6,12 @@ files can be made again without any image library.
 """
 import math
 import os
-import struct
-import zlib
+
+from pngwrite import write_png
 
 SIZE = 24
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "core", "resources", "images")
-
-
-def png(path, pixels):
-    rows = b"".join(b"\0" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def tile(paint, background=(255, 255, 255, 255)):
@@ -72,7 +59,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for name, paint in (("Circle", circle), ("Lever", lever), ("Bevel", bevel),
                         ("brick", brick), ("Ice", ice), ("Grass", grass)):
-        png(os.path.join(OUT, name + ".png"), tile(paint))
+        write_png(os.path.join(OUT, name + ".png"), tile(paint))
 
 
 if __name__ == "__main__":

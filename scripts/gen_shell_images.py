@@ -7,8 +7,8 @@ library.
 """
 import math
 import os
-import struct
-import zlib
+
+from pngwrite import write_png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "app", "resources", "images")
@@ -18,19 +18,6 @@ DARK = (0x44, 0x4B, 0x55)
 BLUE = (0x00, 0x88, 0xFB)
 TEAL = (0x1A, 0xBC, 0x9C)
 WHITE = (0xFF, 0xFF, 0xFF)
-
-
-def png(path, width, height, pixels):
-    rows = b"".join(b"\0" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 # Shapes answer whether a point (in pixel units) lies inside them.
@@ -150,7 +137,7 @@ def images():
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, width, height, layers in images():
-        png(os.path.join(OUT, name), width, height, draw(width, height, layers))
+        write_png(os.path.join(OUT, name), draw(width, height, layers))
 
 
 if __name__ == "__main__":

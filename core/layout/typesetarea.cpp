@@ -879,10 +879,23 @@ bool CDXTypesetArea::FindObject(QVector<CDrawObject *> &list, CDrawObject *pPatt
     }
     if (!pWinner)
         return false;
-    // Geometry objects (the objects with a property dialog) take the focus;
-    // the view follows the root's focus when it repaints.
-    if (pWinner->HasPropertyDialog())
+    // Geometry objects (the objects with a property dialog) take the focus.
+    if (pWinner->HasPropertyDialog()) {
         pRoot->m_pFocusDrawObject = pWinner;
-    pRoot->m_bRedraw = true;
+        pRoot->m_bRedraw = true;
+    }
+    // The view centres the object, never above its page's top.
+    if (pRoot->m_pDocument) {
+        long nTarget = nWinnerTop;
+        const QRect rcView = pRoot->GetRect();
+        const long h = pRoot->PixelToMM(rcView.bottom() + 1 - rcView.top());
+        const long nWinnerHeight = pWinner->m_nHeight;
+        if (nWinnerHeight < h) {
+            const long nPage = pRoot->m_nPageHeight > 0 ? nTarget % pRoot->m_nPageHeight : 0;
+            nTarget -= std::min((h - nWinnerHeight) / 2, nPage);
+        }
+        pRoot->m_nScrollY = pRoot->LogicYCoordToDeviceCoord(nTarget);
+        pRoot->m_bRedraw = true;
+    }
     return true;
 }

@@ -37,8 +37,10 @@ QImage drawLine(CDXTypesetArea &a, long line)
 class TestGeom : public CGeometryObject
 {
 public:
-    TestGeom() : CGeometryObject(2, 500, 500) {}
+    TestGeom() : CGeometryObject(2, 300, 300) {}
     int GetClass() override { return 301; }
+    // Placed by its anchor line, as a drawing object is (it has no points).
+    QRect GetRect() override { return CDrawObject::GetRect(); }
 };
 
 QPoint centreOf(TestRoot &t, CDrawObject *o)
@@ -79,6 +81,8 @@ private slots:
     void clickOnObjects();
     void scrollKeepsLineVisible();
     void shiftSelects();
+    void findObject_data();
+    void findObject();
     void initFontSize_data();
     void initFontSize();
 };
@@ -415,6 +419,46 @@ void tst_TypesetCaret::shiftSelects()
         QCOMPARE(a->m_nCaretPos, qint64(0));
     }
     CDXTypesetArea::s_pfnKeyboardModifiers = &QGuiApplication::keyboardModifiers;
+}
+
+void tst_TypesetCaret::findObject_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("fromStart");
+    QTest::addColumn<int>("caretLine");
+    QTest::addColumn<int>("found"); // line of the object found, -1 none
+    QTest::newRow("upwards takes the lower of the two above") << 1 << false << 2 << 1;
+    QTest::newRow("from the start") << 2 << true << 2 << 0;
+    QTest::newRow("upwards from the first line finds none") << 1 << false << 0 << -1;
+}
+
+void tst_TypesetCaret::findObject()
+{
+    QFETCH(int, direction);
+    QFETCH(bool, fromStart);
+    QFETCH(int, caretLine);
+    QFETCH(int, found);
+    TestRoot t;
+    auto a = makeArea(t, 400, "a\rb\rc\r");
+    QVector<TestGeom *> objs;
+    for (int line = 2; line >= 0; --line) {
+        auto *g = new TestGeom;
+        objs.prepend(g);
+        t.root.m_pCurTypesetArea = a.get();
+        a->m_nCaretPos = 2 * line;
+        a->InsertEmbedObjectAtCaret(g);
+    }
+    QCOMPARE(lineTexts(*a).size(), 3);
+    // Each object stands on its line's base line, below the line's top.
+    a->m_nCaretPos = a->GetLineStart(caretLine) + 1;
+    const quint8 old = CDXDraTypesetArea::m_fFindDirection;
+    CDXDraTypesetArea::m_fFindDirection = quint8(direction);
+    TestGeom pattern;
+    const bool hit = a->FindObject(&pattern, fromStart);
+    CDXDraTypesetArea::m_fFindDirection = old;
+    QCOMPARE(hit, found >= 0);
+    if (found >= 0)
+        QCOMPARE(t.root.m_pFocusDrawObject, static_cast<CDrawObject *>(objs.at(found)));
 }
 
 void tst_TypesetCaret::initFontSize_data()

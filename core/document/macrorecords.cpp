@@ -4,6 +4,7 @@
 
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
+#include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
 #include "layout/linetypesetarea.h"
@@ -25,7 +26,11 @@ void InsertImage(CDXTypesetArea *pArea, QBuffer &buffer)
     buffer.seek(0);
     CDXLineTypesetArea scratch(pArea);
     scratch.m_bFragment = true;
+    // Images are always in the native form, whatever file is being saved.
+    const bool bOldFlavour = g_bNlfFileFlag;
+    g_bNlfFileFlag = false;
     scratch.Read(&buffer);
+    g_bNlfFileFlag = bOldFlavour;
     pArea->InsertArea(&scratch, false);
 }
 

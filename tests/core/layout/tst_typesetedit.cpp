@@ -5,6 +5,7 @@
 
 #include "document/macrorecords.h"
 #include "foundation/drawobjectfactory.h"
+#include "foundation/filetag.h"
 #include "foundation/geometryobject.h"
 
 #include <QtCore/QRandomGenerator>
@@ -113,7 +114,11 @@ void tst_TypesetEdit::typingOverSelectionIsOneStep()
     a->Char(QChar('X'), 0);
     QCOMPARE(a->m_strText, QStringLiteral("X world\r"));
     QCOMPARE(t.root.m_undoHistory.Count(), 2);
+    // The file flavour of a save under way does not change what undo reads.
+    const bool oldFlavour = g_bNlfFileFlag;
+    g_bNlfFileFlag = true;
     t.root.OnUndo();
+    g_bNlfFileFlag = oldFlavour;
     QCOMPARE(a->m_strText, QStringLiteral("hello world\r"));
     QCOMPARE_BYTES(recordOf(*a), before);
     QVERIFY(!t.root.m_undoHistory.CanUndo());

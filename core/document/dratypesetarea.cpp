@@ -41,6 +41,8 @@ CDXDraTypesetArea::CDXDraTypesetArea(CDXDocument* document)
 {
     m_nScrollY = -GetHorzRulerHeight();
     InitLevelSlots();
+    if (document)
+        InitView();
 }
 
 // The descriptor tables are released in dratypesetareatables.cpp, next to
@@ -213,7 +215,6 @@ void CDXDraTypesetArea::InsertEmbedObject(CDrawObject* object)
     if (object && m_pCurTypesetArea)
         m_pCurTypesetArea->InsertEmbedObjectAtCaret(object);
 }
-bool CDXDraTypesetArea::AdjustViewport() { return false; }
 void CDXDraTypesetArea::SetModifiedFlag(bool modified) { m_bModified = modified; }
 bool CDXDraTypesetArea::IsModified() { return m_bModified; }
 void CDXDraTypesetArea::SetStatusText() {}

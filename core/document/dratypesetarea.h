@@ -6,8 +6,11 @@
 #include "foundation/hyperlink.h"
 #include "foundation/itemdescr.h"
 
+#include <QImage>
 #include <QList>
+#include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QVector>
@@ -21,6 +24,10 @@ class CGeometryObject;
 class CGeometryCombo;
 class CTable;
 class CMacroBase;
+class DraCaret;
+class QPainter;
+class QPaintEvent;
+class QTimer;
 
 // The document root: the document's tables, page geometry, zoom and
 // conversions, and the editing state that the text engine and the objects
@@ -231,6 +238,99 @@ public:
     static quint32 m_colorTextHyperLinkBack;
     static quint32 m_colorDragShape;
     static quint32 m_colorPreHotJoinXor;
+
+    // --- view: layout, scrolling, idle refresh, painting (dratypesetarea_view.cpp)
+    // The area that holds the document's own text: the root itself once it
+    // is a typeset area, until then the body area it owns.
+    virtual CDXTypesetArea* GetRootTextArea();
+    bool NewFile();
+    void CalcLayout();
+    double CalcZoom(int mode);
+    void setVScrollValue(int value);
+    void setHScrollValue(int value);
+    void OnVScrollRangeChanged(int, int) {}
+    void OnHScrollRangeChanged(int, int) {}
+    void ChangeImageByResizeDocWin(QSize) {}
+    void OnIdle();
+    virtual void paintEvent(QPaintEvent* event);
+    void DrawRuler(QPainter& painter);
+    void DrawJoinPoint(QPainter& painter);
+    void DrawTableExtra(QPainter&) {}
+    // Keeps the table-of-contents range in step with an edit of n characters
+    // (negative: removed) at pos (-1: the caret of the root text).
+    void ShiftContentRange(int n, long pos);
+    // True when [from, to) touches the table-of-contents range.
+    bool IsInContentRange(long from, long to) const;
+    // Size of the view in pixels (the widget's, else the stored one).
+    int ViewWidth() const;
+    int ViewHeight() const;
+    DraCaret* GetCaret() const;
+    // Draws the page layer (pages, text, objects, rulers) onto a canvas.
+    void PaintPageLayer(QPainter& painter, const QSize& size);
+
+    QImage m_imageBuffer;
+    QPixmap m_pixmapSlide;
+    qint32 m_nPaintMode = 0;
+    bool m_bSimulationStepped = false;
+    bool m_bFloatDeriveBar = true;
+    QPointer<QObject> m_pCaret; // the caret widget, a child of the view
+    QTimer* m_pTimerFocusDrawObject = nullptr;
+    CDrawObject* m_pTimerDrawObject = nullptr;
+    qint32 m_nFocusTimerStep = 0;
+    // Last pointer position over the view, in view pixels.
+    QPoint m_ptHover;
+    bool m_bHoverKnown = false;
+
+    // --- input (dratypesetarea_input.cpp) ------------------------------------
+    void OnLButtonDown(QPoint point);
+    void OnMouseMove(QPoint point);
+    void OnLButtonUp(QPoint point);
+    void OnLButtonDblClk(QPoint point);
+    void OnRButtonDown(QPoint point);
+    void OnRButtonDblClk(QPoint point) { OnRButtonDown(point); }
+    void OnMouseWheel(short delta, QPoint point);
+    // Pointer shape and drag kind for the pointer at a view point; the form
+    // without argument uses the last pointer position the view reported.
+    void OnSetCursor(QPoint viewPoint);
+    void OnSetCursor();
+    void OnTimerFocusDrawObject();
+    int OnKey(int key);
+    void OnChar(QChar ch);
+    void OnDrawObject(unsigned int id);
+    int InsertDrawObject(long classId, quint8 placement);
+    // Arms (or embeds) an object made by the caller as InsertDrawObject does
+    // with a new one; takes the object.
+    int InsertReadyObject(CDrawObject* object, quint8 placement);
+    CDXTypesetArea* SetParentTypesetArea(CGeometryObject* object, QPoint logic);
+    CDXTypesetArea* ChangeParentTypesetArea(CGeometryObject* object);
+    void InsertDiskResource(int) {}
+    void OnDrawObjectGroup();
+    void OnDrawObjectGroupCancel();
+    // Drops the pending object as the Escape key does.
+    void DiscardInsertObject();
+
+    // --- command states (dratypesetarea_state.cpp) ---------------------------
+    void MenuStateUpdate();
+    void DeriveBarUpdate();
+    void DeriveBarForceUpdate();
+    void CommonUpdate();
+    static CDrawObject* s_pDeriveBarObject;
+
+protected:
+    // Both roots paint through here; the single-document root has a white
+    // canvas, no page frames and no rubber band.
+    void PaintView(bool singleDocument);
+
+private:
+    void InitView();
+    void InitRootText();
+    void ReleaseView();
+    void CreatingPress(QPoint device);
+    void EndCreation(QPoint device);
+    void EndMove(QPoint device);
+    void Repaint();
+    void RepaintDragMode();
+    CDXTypesetArea* m_pBodyArea = nullptr;
 
 private:
     void ReleaseItemTables();

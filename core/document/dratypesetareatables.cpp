@@ -28,6 +28,7 @@ int findOrAdd(QVector<T*>& table, T* descr, bool add)
 
 CDXDraTypesetArea::~CDXDraTypesetArea()
 {
+    ReleaseView();
     qDeleteAll(m_arrFontDescr);
     qDeleteAll(m_arrParaDescr);
     ReleaseItemTables();

@@ -1,0 +1,595 @@
+// Pointer and key input of the root, object insertion by class id and the
+// group commands.
+#include "document/dratypesetarea.h"
+
+#include "document/dxdocument.h"
+#include "document/macrobase.h"
+#include "document/macrorecords.h"
+#include "foundation/deriveclassinfo.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/fontdescr.h"
+#include "foundation/geometrycombo.h"
+#include "foundation/hyperlink.h"
+#include "layout/typesetarea.h"
+
+#include <QBitmap>
+#include <QCursor>
+#include <QPixmap>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+// Cursor shapes of the resize handles 0 to 7 of a frame.
+const Qt::CursorShape kTagCursors[] = {Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor,
+                                       Qt::SizeBDiagCursor, Qt::SizeVerCursor,   Qt::SizeHorCursor,
+                                       Qt::SizeVerCursor,   Qt::SizeHorCursor};
+
+bool isRectangleMode() { return CDXDraTypesetArea::m_fDrawObjectSelectMode != 0; }
+
+} // namespace
+
+void CDXDraTypesetArea::Repaint()
+{
+    m_bRedraw = true;
+    if (m_pDocument)
+        m_pDocument->update();
+}
+
+void CDXDraTypesetArea::RepaintDragMode()
+{
+    if (!m_pDocument)
+        return;
+    const qint32 old = m_nPaintMode;
+    m_nPaintMode = 1;
+    m_pDocument->repaint();
+    m_nPaintMode = old;
+}
+
+// --- pointer shape ----------------------------------------------------------------
+
+void CDXDraTypesetArea::OnSetCursor() { OnSetCursor(m_ptHover); }
+
+void CDXDraTypesetArea::OnSetCursor(QPoint viewPoint)
+{
+    if (m_bLButtonDown || !m_pDocument)
+        return;
+    if (!m_pDocument->rect().contains(viewPoint))
+        return;
+    const QPoint p = viewPoint + QPoint(int(m_nScrollX), int(m_nScrollY));
+    if (m_pInsertDrawObject) {
+        m_pDocument->setCursor(Qt::CrossCursor);
+        return;
+    }
+    if (CDrawObject* focus = m_pFocusDrawObject) {
+        const int k = focus->IsPtInDragTag(p);
+        CGeometryObject::m_nDragType = k;
+        if (k == -3) {
+            const QPixmap pixmap(QStringLiteral(":/DravixCore/images/RotationCursor.png"));
+            m_pDocument->setCursor(QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2));
+            return;
+        }
+        if (k == -2) {
+            m_pDocument->setCursor(Qt::SizeAllCursor);
+            return;
+        }
+        if (k >= 0) {
+            if (!focus->IsFrameDragTags())
+                m_pDocument->setCursor(Qt::CrossCursor);
+            else if (k < 8)
+                m_pDocument->setCursor(kTagCursors[k]);
+            return;
+        }
+        if (focus->PtInRegion(p)) {
+            auto* geometry = dynamic_cast<CGeometryObject*>(focus);
+            const bool linked = geometry && geometry->m_pHyperLink && geometry->m_pHyperLink->m_nKind != 0;
+            m_pDocument->setCursor(linked ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+            return;
+        }
+    }
+    if (isRectangleMode()) {
+        m_pDocument->setCursor(Qt::CrossCursor);
+        return;
+    }
+    CDXTypesetArea* text = GetRootTextArea();
+    if (CDrawObject* hit = text ? text->GetMouseOverDrawObject(p, nullptr) : nullptr) {
+        QCursor cursor = m_pDocument->cursor();
+        hit->GetCursor(cursor, DeviceCoordToLogicCoord(p));
+        m_pDocument->setCursor(cursor);
+        return;
+    }
+    const double z = m_dZoom > 0 ? m_dZoom : 1.0;
+    const long pw = long(std::trunc(m_nPageWidth * z * 72.0 / 2540.0 + 0.5));
+    const long stride = long(std::trunc(m_nPageHeight * z * 72.0 / 2540.0 + 0.5)) + m_nPageGap;
+    const bool inPage = p.x() >= m_nPageLeftGap && p.x() < m_nPageLeftGap + pw && p.y() >= 1
+                        && (stride <= 0 || p.y() % stride >= m_nPageGap);
+    m_pDocument->setCursor(inPage ? Qt::IBeamCursor : Qt::ForbiddenCursor);
+}
+
+// --- press, move, release ----------------------------------------------------------
+
+void CDXDraTypesetArea::OnLButtonDown(QPoint point)
+{
+    const QPoint p = point + QPoint(int(m_nScrollX), int(m_nScrollY));
+    CGeometryObject::m_ptDragOrg = CGeometryObject::m_ptDragCur = p;
+    m_bLButtonDown = 1;
+    if (CGeometryObject::m_nDragType != -3 && m_bRotateMode) {
+        m_bRotateMode = 0;
+        Repaint();
+    }
+    if (m_pInsertDrawObject) {
+        CreatingPress(p);
+    } else if (!(CGeometryObject::m_nDragType >= 0 || CGeometryObject::m_nDragType == -3)) {
+        if (m_nBlockStart >= 0) {
+            m_nBlockStart = -1;
+            Repaint();
+        }
+        m_pSelectTable = nullptr;
+        if (isRectangleMode())
+            return;
+        // A press on the focused object drags it; elsewhere the area decides.
+        if (!(m_pFocusDrawObject && CGeometryObject::m_nDragType == -2)) {
+            CDXTypesetArea* area = m_pFocusDrawObject ? m_pFocusDrawObject->GetParentTypesetArea() : nullptr;
+            if (!area)
+                area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
+            RemoveTempCombo();
+            area->LButtonDown(p);
+            if (m_pFocusDrawObject)
+                CGeometryObject::m_nDragType = m_pFocusDrawObject->IsPtInDragTag(p);
+        }
+        if (auto* combo = dynamic_cast<CGeometryCombo*>(m_pFocusDrawObject))
+            combo->CalcSize();
+    }
+    OnIdle();
+    OnSetCursor();
+    Repaint();
+}
+
+void CDXDraTypesetArea::CreatingPress(QPoint p)
+{
+    CGeometryObject* n = m_pInsertDrawObject;
+    const QPoint logic = DeviceCoordToLogicCoord(p);
+    CDXTypesetArea* area = SetParentTypesetArea(n, logic);
+    if (QVector<CDrawObject*>* front = area ? area->GetObjectList(0x40) : nullptr) {
+        if (!front->contains(n))
+            front->append(n);
+    }
+    if (area)
+        area->SetDrawObjectPos(n, logic);
+    n->InitPt1();
+    m_pFocusDrawObject = n;
+    // The drag that follows sizes the new object.
+    BeginObjectDrag(p);
+}
+
+void CDXDraTypesetArea::OnMouseMove(QPoint point)
+{
+    m_ptHover = point;
+    m_bHoverKnown = true;
+    OnSetCursor(point);
+    if (!m_bLButtonDown) {
+        if (m_pDocument)
+            m_pDocument->update();
+        return;
+    }
+    const QPoint p = point + QPoint(int(m_nScrollX), int(m_nScrollY));
+    if (CGeometryObject::m_nDragType < 0 && isRectangleMode()) {
+        if (p != CGeometryObject::m_ptDragCur) {
+            CGeometryObject::m_ptDragCur = p;
+            if (m_pDocument)
+                m_pDocument->update();
+        }
+        return;
+    }
+    if (!m_pFocusDrawObject) {
+        if (m_pCurTypesetArea)
+            m_pCurTypesetArea->MouseMove(p);
+        Repaint();
+        return;
+    }
+    if (CGeometryObject::m_nDragType == -1 || p == CGeometryObject::m_ptDragCur)
+        return;
+    MoveObjectDrag(p);
+    RepaintDragMode();
+}
+
+void CDXDraTypesetArea::OnLButtonUp(QPoint point)
+{
+    if (!m_bLButtonDown)
+        return;
+    const QPoint p = point + QPoint(int(m_nScrollX), int(m_nScrollY));
+    if (CGeometryObject::m_nDragType < 0 && !m_pInsertDrawObject && isRectangleMode()) {
+        m_bLButtonDown = 0;
+        if (m_fDrawObjectSelectMode == 1 || m_fDrawObjectSelectMode == 100)
+            m_fDrawObjectSelectMode = 0;
+        Repaint();
+        OnIdle();
+        return;
+    }
+    if (!m_pFocusDrawObject) {
+        if (m_pCurTypesetArea)
+            m_pCurTypesetArea->LButtonUp(p);
+    } else if (!dynamic_cast<CGeometryObject*>(m_pFocusDrawObject)) {
+        if (CDXTypesetArea* area = m_pFocusDrawObject->GetParentTypesetArea())
+            area->LButtonUp(p);
+    } else if (m_pInsertDrawObject) {
+        EndCreation(p);
+    } else if (CGeometryObject::m_nDragType != -1) {
+        EndMove(p);
+    }
+    m_fMouseLButtonMode = 0;
+    m_bLButtonDown = 0;
+    CGeometryObject::m_nDragType = -1;
+    if (m_bRotateMode && m_pFocusDrawObject) {
+        if (auto* g = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject))
+            CGeometryObject::m_dblRotatingRadian = g->GetRotateInfo(CGeometryObject::m_ptRotateCenter);
+    }
+    OnIdle();
+    Repaint();
+}
+
+void CDXDraTypesetArea::EndCreation(QPoint p)
+{
+    CGeometryObject* n = m_pInsertDrawObject;
+    const bool derived = n->IsDeriveChild();
+    const int classId = n->GetClass();
+    const quint8 relation = n->GetTextRelation();
+    const bool again = m_bInsertObjectContinue && n->IsInsertContinuable();
+    EndObjectDrag(p);
+    n->Init2();
+    n->CreatePhysicsWorld();
+    n->CreatePhysicsWorldItem();
+    n->CreateB2Body();
+    n->Init3();
+    if (derived)
+        AddUndoMacro(new CMacroEmpty);
+    else
+        AddUndoMacro(new CMacroDrawObject(m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea(), 0, n, true));
+    m_pInsertDrawObject = nullptr;
+    m_pFocusDrawObject = n;
+    if (CDXTypesetArea* inner = n->GetInitActiveArea()) {
+        if (static_cast<CDrawObject*>(inner) != n) {
+            m_pCurTypesetArea = inner;
+            m_pFocusDrawObject = nullptr;
+        }
+    }
+    m_nBlockStart = -1;
+    SetModifiedFlag(true);
+    Repaint();
+    if (again)
+        InsertDrawObject(classId, relation);
+}
+
+void CDXDraTypesetArea::EndMove(QPoint p)
+{
+    CDrawObject* object = m_pFocusDrawObject;
+    if (object->IsEmbedObject()) {
+        if (p == CGeometryObject::m_ptDragOrg)
+            return;
+        const long line = object->m_nAnchorLine;
+        EndObjectDrag(p);
+        if (CDXTypesetArea* area = object->GetParentTypesetArea())
+            area->Typeset(line, -1);
+        Repaint();
+        return;
+    }
+    EndObjectDrag(p);
+    if (auto* g = dynamic_cast<CGeometryObject*>(object))
+        ChangeParentTypesetArea(g);
+    if (p != CGeometryObject::m_ptDragOrg)
+        SetModifiedFlag(true);
+    Repaint();
+}
+
+void CDXDraTypesetArea::OnLButtonDblClk(QPoint point)
+{
+    CDrawObject* focus = m_pFocusDrawObject;
+    if (focus && !m_pTimerDrawObject && focus->GetAnimationInterval() != 0 && m_pTimerFocusDrawObject) {
+        m_pTimerFocusDrawObject->setInterval(focus->GetAnimationInterval());
+        m_nFocusTimerStep = 0;
+        m_pTimerDrawObject = focus;
+        m_pTimerFocusDrawObject->start();
+        return;
+    }
+    m_bDblClick = 1;
+    OnLButtonDown(point);
+    m_bDblClick = 0;
+}
+
+void CDXDraTypesetArea::OnRButtonDown(QPoint point)
+{
+    if (!m_bLButtonDown)
+        return;
+    m_bRButtonDown = 1;
+    OnLButtonDown(point);
+    m_bRButtonDown = 0;
+}
+
+void CDXDraTypesetArea::OnMouseWheel(short delta, QPoint)
+{
+    setVScrollValue(int(m_nScrollY + GetHorzRulerHeight() + (delta < 0 ? -16 : 16)));
+    OnIdle();
+}
+
+void CDXDraTypesetArea::OnTimerFocusDrawObject()
+{
+    if (!m_pTimerDrawObject)
+        return;
+    ++m_nFocusTimerStep;
+    if (!m_pTimerDrawObject->OnAnimationStep()) {
+        if (m_pTimerFocusDrawObject)
+            m_pTimerFocusDrawObject->stop();
+        m_pTimerDrawObject = nullptr;
+        m_nFocusTimerStep = 0;
+    }
+}
+
+// --- keys -------------------------------------------------------------------------
+
+void CDXDraTypesetArea::DiscardInsertObject()
+{
+    CGeometryObject* pending = m_pInsertDrawObject;
+    if (!pending)
+        return;
+    m_pInsertDrawObject = nullptr;
+    if (m_pFocusDrawObject == pending) {
+        // Placed but not finished: take it out of its area first.
+        if (CDrawObject* area = pending->GetParentAreaObject())
+            area->DeleteDrawObject(pending);
+        m_pFocusDrawObject = nullptr;
+    }
+    delete pending;
+    CGeometryObject::m_nDragType = -1;
+    m_bLButtonDown = 0;
+    Repaint();
+}
+
+int CDXDraTypesetArea::OnKey(int key)
+{
+    if (key == Qt::Key_Shift || key == Qt::Key_Control)
+        return 0;
+    if (isRectangleMode()) {
+        if (key == Qt::Key_Escape) {
+            if (m_bLButtonDown && m_pDocument)
+                m_pDocument->update();
+            m_fDrawObjectSelectMode = 0;
+        }
+        return 0;
+    }
+    if (m_pInsertDrawObject) {
+        if (key == Qt::Key_Escape || key == Qt::Key_Backspace || key == Qt::Key_Delete)
+            DiscardInsertObject();
+        return 0;
+    }
+    if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && m_pSelectTable)
+        return 0;
+    CDXTypesetArea* area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
+    CDXTypesetArea* text = GetRootTextArea();
+    // The generated table of contents is kept whole: no deletion reaches
+    // into it (a later rebuild would take body text with it otherwise).
+    auto touchesContents = [&](bool backward) {
+        if (area != text || m_nContentStart < 0)
+            return false;
+        const long caret = long(text->m_nCaretPos);
+        if (m_nBlockStart >= 0 && m_nBlockStart != caret)
+            return IsInContentRange(std::min<long>(long(m_nBlockStart), caret), std::max<long>(long(m_nBlockStart), caret));
+        const long at = backward ? caret - 1 : caret;
+        return at >= 0 && IsInContentRange(at, at + 1);
+    };
+    if (key == Qt::Key_Delete) {
+        if (m_pFocusDrawObject) {
+            if (CDXTypesetArea* parent = m_pFocusDrawObject->GetParentTypesetArea())
+                parent->Char(QChar(0), 14);
+        } else if (!touchesContents(false)) {
+            area->Char(QChar(0), 14);
+            SetModifiedFlag(true);
+        }
+    } else if (m_pFocusDrawObject) {
+        if (key == Qt::Key_Escape) {
+            if (m_bLButtonDown) {
+                m_bRotateMode = 0;
+                m_bLButtonDown = 0;
+                CGeometryObject::m_nDragType = -1;
+            } else {
+                LoseFocus();
+            }
+        }
+    } else {
+        if (m_bLButtonDown)
+            return 0;
+        switch (key) {
+        case Qt::Key_Backspace:
+            if (!touchesContents(true)) {
+                area->Char(QChar(0), Qt::Key_Backspace);
+                SetModifiedFlag(true);
+            }
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: OnChar(QChar(13)); break;
+        case Qt::Key_Tab: {
+            const int spaces = 4 - int(text->m_nCaretPos % 4);
+            for (int i = 0; i < spaces; ++i)
+                OnChar(QChar(' '));
+            break;
+        }
+        case Qt::Key_Space: OnChar(QChar(' ')); break;
+        default: area->KeyDown(key, false); break;
+        }
+    }
+    if (!AdjustViewport())
+        OnIdle();
+    OnSetCursor();
+    Repaint();
+    return 1;
+}
+
+void CDXDraTypesetArea::OnChar(QChar ch)
+{
+    if (m_bLButtonDown || m_pInsertDrawObject || isRectangleMode())
+        return;
+    CDXTypesetArea* area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
+    CDXTypesetArea* text = GetRootTextArea();
+    if (area == text) {
+        const long caret = long(text->m_nCaretPos);
+        if (IsInContentRange(caret, caret))
+            return;
+        if (m_nBlockStart >= 0 && IsInContentRange(long(m_nBlockStart), long(m_nBlockStart)))
+            return;
+        // A selection that reaches into the contents is not typed over.
+        if (m_nBlockStart >= 0 && m_nBlockStart != caret
+            && IsInContentRange(std::min<long>(long(m_nBlockStart), caret), std::max<long>(long(m_nBlockStart), caret)))
+            return;
+    }
+    area->Char(ch, 0);
+    SetModifiedFlag(true);
+    if (!AdjustViewport())
+        OnIdle();
+    Repaint();
+}
+
+// --- insertion by class id ---------------------------------------------------------
+
+void CDXDraTypesetArea::OnDrawObject(unsigned int id)
+{
+    if ((id >= 1001 && id <= 1999) || (id >= 2900 && id <= 2998)) {
+        InsertDrawObject(long(id), 1);
+        return;
+    }
+    InsertDrawObject(long(id), 64);
+}
+
+int CDXDraTypesetArea::InsertDrawObject(long classId, quint8 placement)
+{
+    CGeometryObject::m_nDragType = -1;
+    DiscardInsertObject();
+    return InsertReadyObject(DXCreateDrawObject(int(classId)), placement);
+}
+
+int CDXDraTypesetArea::InsertReadyObject(CDrawObject* object, quint8 placement)
+{
+    if (!object)
+        return 0;
+    CDXTypesetArea* area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
+    if (placement == 1 || placement == 3) {
+        object->m_pParent = area;
+        object->SetTextRelation(placement);
+        CFontDescr* font = GetFontDescr(m_wCaretFontID);
+        const int size = qRound((font ? GetFontPointSize(font) : 12.0) * 20);
+        if (!object->Init(size)) {
+            delete object;
+            return 0;
+        }
+        object->ResetSubAreaPos();
+        object->RecalcSize();
+        InsertEmbedObject(object);
+        m_pFocusDrawObject = nullptr;
+        RemoveTempCombo();
+        if (!AdjustViewport())
+            Repaint();
+        OnIdle();
+        OnSetCursor();
+        SetModifiedFlag(true);
+        return 1;
+    }
+    auto* geometry = dynamic_cast<CGeometryObject*>(object);
+    if (!geometry) {
+        delete object;
+        return 0;
+    }
+    geometry->m_pParent = this;
+    geometry->SetTextRelation(placement);
+    char mode = 2;
+    CGeometryObject* parent = m_pTempCombo ? m_pTempCombo : dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
+    if (!CheckDeriveParentValid(geometry->GetClass(), parent, mode) || !geometry->Init(0)) {
+        delete geometry;
+        OnIdle();
+        return 0;
+    }
+    m_pInsertDrawObject = geometry;
+    if (mode == 0 || mode < 0) {
+        // Made at once in its parent's place, or left where it is.
+        OnLButtonDown(QPoint(0, 0));
+        OnLButtonUp(QPoint(0, 0));
+    } else if (geometry->GetInitJoinActorID() >= 0) {
+        Repaint();
+        CGeometryObject::m_ptDragCur = QPoint(-10000, -10000);
+    }
+    SetModifiedFlag(true);
+    OnIdle();
+    return 1;
+}
+
+CDXTypesetArea* CDXDraTypesetArea::SetParentTypesetArea(CGeometryObject* object, QPoint)
+{
+    CDXTypesetArea* text = GetRootTextArea();
+    if (object->IsDeriveChild() && !object->m_arrDeriveParent.isEmpty() && object->m_arrDeriveParent.first()) {
+        object->m_pParent = object->m_arrDeriveParent.first()->m_pParent;
+        if (CDXTypesetArea* area = object->GetParentTypesetArea())
+            return area;
+    }
+    // No text or graph box holds other objects yet: the root text does.
+    object->m_pParent = text;
+    return text;
+}
+
+CDXTypesetArea* CDXDraTypesetArea::ChangeParentTypesetArea(CGeometryObject* object)
+{
+    CDXTypesetArea* area = object->GetParentTypesetArea();
+    return area ? area : GetRootTextArea();
+}
+
+// --- groups -------------------------------------------------------------------------
+
+void CDXDraTypesetArea::OnDrawObjectGroup()
+{
+    CGeometryCombo* group = CreateDrawObjectGroup();
+    if (!group)
+        return;
+    // Records made before name the members by their places in the lists,
+    // which grouping changes: the history cannot be replayed past it.
+    AddUndoMacro(new CMacroEmpty);
+    m_pFocusDrawObject = group;
+    SetModifiedFlag(true);
+    Repaint();
+}
+
+void CDXDraTypesetArea::OnDrawObjectGroupCancel()
+{
+    auto* group = dynamic_cast<CGeometryCombo*>(m_pFocusDrawObject);
+    if (!group && m_pFocusDrawObject)
+        group = dynamic_cast<CGeometryCombo*>(m_pFocusDrawObject->GetComboParent());
+    if (!group || group == m_pTempCombo)
+        return;
+    bool released = false, stayed = false;
+    const QVector<CGeometryObject*> members = group->Members();
+    for (CGeometryObject* member : members) {
+        if (!member->m_arrDeriveChild.isEmpty() || member->m_arrDeriveParent.size() > 1) {
+            stayed = true;
+            continue;
+        }
+        if (!member->m_arrDeriveParent.isEmpty() && member->m_arrDeriveParent.first() == group) {
+            member->m_arrDeriveParent.removeFirst();
+            group->m_arrDeriveChild.removeAll(member);
+            released = true;
+        }
+    }
+    if (!stayed) {
+        if (m_pFocusDrawObject == group) {
+            m_pFocusDrawObject = nullptr;
+            if (!members.isEmpty())
+                m_pFocusDrawObject = members.first();
+        }
+        if (CDrawObject* area = group->GetParentAreaObject())
+            area->DeleteDrawObject(group);
+        if (s_pDeriveBarObject == group)
+            s_pDeriveBarObject = nullptr;
+        delete group;
+        released = true;
+    }
+    if (released) {
+        AddUndoMacro(new CMacroEmpty);
+        SetModifiedFlag(true);
+        Repaint();
+    }
+}

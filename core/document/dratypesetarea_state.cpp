@@ -1,0 +1,197 @@
+// What the root reports of the commands after every edit and caret move:
+// one state handler per command id, in the order the host expects them, and
+// the derived-object bar.
+#include "document/dratypesetarea.h"
+
+#include "document/dxdocument.h"
+#include "foundation/deriveclassinfo.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/fontdescr.h"
+#include "foundation/geometrycombo.h"
+#include "layout/typesetarea.h"
+
+#include <QFont>
+
+#include <cmath>
+
+namespace {
+
+using Root = CDXDraTypesetArea;
+
+void report(Root* r, bool value, ushort id, int type)
+{
+    if (r->m_pDocument)
+        r->m_pDocument->MenuSlotUpdate(value, id, type);
+}
+
+bool hasTextSelection(Root* r)
+{
+    CDXTypesetArea* area = r->m_pCurTypesetArea;
+    return r->m_nBlockStart >= 0 && area && r->m_nBlockStart != area->m_nCaretPos;
+}
+
+CGeometryObject* focusGeometry(Root* r) { return dynamic_cast<CGeometryObject*>(r->m_pFocusDrawObject); }
+
+CFontDescr* caretFont(Root* r) { return r->GetFontDescr(r->m_wCaretFontID); }
+
+int tempCount(Root* r) { return r->m_pTempCombo ? r->m_pTempCombo->Members().size() : 0; }
+
+// Pictures and the classes built as pictures, by the factory's class rows.
+bool isPicture(CDrawObject* o)
+{
+    const DXClassIdRow* row = o ? DXFindClassIdRow(o->GetClass()) : nullptr;
+    if (!row)
+        return false;
+    const QByteArray picture("CDrawObject_Geometry_Picture");
+    return picture == row->className || (row->builtAs && picture == row->builtAs);
+}
+
+bool paragraphIdBelowContents(Root* r)
+{
+    CDXTypesetArea* area = r->m_pCurTypesetArea;
+    return !area || area->GetParaDsr(-1, nullptr, nullptr, nullptr) < 61000;
+}
+
+using Handler = void (*)(Root*, ushort);
+
+struct StateRow
+{
+    Handler handler;
+    ushort ids[6];
+};
+
+void enabled(Root* r, ushort id, bool on) { report(r, on, id, 1); }
+void checked(Root* r, ushort id, bool on) { report(r, on, id, 2); }
+
+// clang-format off
+const StateRow kStateRows[] = {
+    {[](Root* r, ushort id) { enabled(r, id, r->m_undoHistory.m_nRedoIndex != 0 && (r->m_undoHistory.m_nRedoIndex != -1 || !r->m_undoHistory.m_listUndoMacro.isEmpty())); }, {9011}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_undoHistory.m_nRedoIndex >= 0); }, {9012}},
+    {[](Root* r, ushort id) {
+        bool on = hasTextSelection(r);
+        if (CGeometryObject* g = focusGeometry(r)) {
+            on = true;
+            for (CGeometryObject* p : g->m_arrDeriveParent)
+                on = on && dynamic_cast<CGeometryCombo*>(p);
+        }
+        enabled(r, id, on); }, {9013}},
+    {[](Root* r, ushort id) { enabled(r, id, hasTextSelection(r) || r->m_pFocusDrawObject); }, {9014}},
+    {[](Root* r, ushort id) { enabled(r, id, true); }, {9015, 9016}},
+    {[](Root* r, ushort id) { enabled(r, id, Root::m_fContinueFindOrReplace != 0); }, {9020}},
+    {[](Root* r, ushort id) { checked(r, id, Root::m_bShowParaMark); }, {9022}},
+    {[](Root* r, ushort id) { checked(r, id, Root::m_bShowHorzRuler); }, {9023}},
+    {[](Root* r, ushort id) { checked(r, id, Root::m_bShowVertRuler); }, {9024}},
+    {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject && !r->m_pSelectTable); }, {9038}},
+    {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject); }, {9039}},
+    {[](Root* r, ushort id) { enabled(r, id, paragraphIdBelowContents(r)); }, {9040}},
+    {[](Root*, ushort) {}, {9041}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pCurTypesetArea == r->GetRootTextArea() && !r->m_pFocusDrawObject); }, {9043}},
+    {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject); }, {9044}},
+    {[](Root* r, ushort id) { checked(r, id, Root::m_bMathMode); }, {9050}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pFocusDrawObject && r->m_pFocusDrawObject->HasPropertyDialog()); }, {9051}},
+    {[](Root* r, ushort id) {
+        CDrawObject* f = r->m_pFocusDrawObject;
+        enabled(r, id, (f && f->IsAroundByDefault() && !f->IsDeriveChild()) || r->m_pSelectTable); }, {9052}},
+    {[](Root* r, ushort id) { enabled(r, id, focusGeometry(r) || hasTextSelection(r)); }, {9053}},
+    {[](Root* r, ushort id) {
+        const bool can = r->m_pFocusDrawObject && r->m_pFocusDrawObject->IsCanBeRotated();
+        enabled(r, id, can);
+        checked(r, id, r->m_bRotateMode != 0); }, {9054}},
+    {[](Root* r, ushort id) { enabled(r, id, tempCount(r) > 1); }, {9055}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pFocusDrawObject && r->m_pFocusDrawObject != r->m_pTempCombo); }, {9056}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pFocusDrawObject && r->m_pFocusDrawObject->GetTextRelation() > 63); }, {9057, 9058, 9059, 9060}},
+    {[](Root* r, ushort id) { CDrawObject* f = r->m_pFocusDrawObject; enabled(r, id, f && f->GetTextRelation() == 128 && !f->IsDeriveChild()); }, {9061}},
+    {[](Root* r, ushort id) { CDrawObject* f = r->m_pFocusDrawObject; enabled(r, id, f && f->GetTextRelation() == 64 && !f->IsDeriveChild()); }, {9062}},
+    {[](Root* r, ushort id) { enabled(r, id, tempCount(r) > 1); }, {9063, 9064, 9065, 9066, 9067, 9068}},
+    {[](Root* r, ushort id) { enabled(r, id, tempCount(r) > 2); }, {9069, 9070}},
+    {[](Root* r, ushort id) { enabled(r, id, isPicture(r->m_pFocusDrawObject)); }, {9071, 9072, 9073, 9074, 9075}},
+    {[](Root* r, ushort id) { enabled(r, id, focusGeometry(r) != nullptr); }, {9076}},
+    {[](Root* r, ushort id) { enabled(r, id, dynamic_cast<CGeometryCombo*>(r->m_pFocusDrawObject) != nullptr); }, {9077}},
+    {[](Root* r, ushort id) { enabled(r, id, true); }, {9078}},
+    {[](Root* r, ushort id) { enabled(r, id, false); }, {9079}},
+    {[](Root* r, ushort id) { enabled(r, id, focusGeometry(r) != nullptr); }, {9083}},
+    {[](Root* r, ushort id) { checked(r, id, Root::m_bDrawObjectHotJoinMode); }, {9084, 9085}},
+    {[](Root* r, ushort id) { checked(r, id, r->m_pCurTypesetArea == r->GetRootTextArea()); }, {9087}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable != nullptr); }, {9090, 9091}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable != nullptr); }, {9092, 9093}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable != nullptr); }, {9094}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable != nullptr); }, {9095}},
+    {[](Root* r, ushort id) { enabled(r, id, false); }, {9096}},
+    {[](Root* r, ushort id) { enabled(r, id, false); }, {9097}},
+    {[](Root* r, ushort id) { enabled(r, id, false); }, {9088}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable != nullptr); }, {9089}},
+    {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r)) checked(r, id, f->m_Font.weight() > 57); }, {9214}},
+    {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r)) checked(r, id, f->m_Font.style() != QFont::StyleNormal); }, {9215}},
+    {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r)) checked(r, id, f->m_Font.underline()); }, {9216}},
+    {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r); f && r->m_pDocument) r->m_pDocument->MenuSlotStrUpdate(f->m_Font.family(), id, 1); }, {9212}},
+    {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r); f && r->m_pDocument) r->m_pDocument->MenuSlotStrUpdate(QString::number(int(Root::GetFontPointSize(f))), id, 1); }, {9213}},
+    {[](Root* r, ushort id) { checked(r, id, focusGeometry(r) != nullptr); }, {9001}},
+};
+// clang-format on
+
+// The derived-object bar, in tool-bar order; 9247 stands for the net of the
+// focused solid.
+ushort kDeriveBarIDs[] = {
+    301, 302, 303, 304, 305, 316, 306, 307, 308, 309, 310, 341, 312, 340, 311, 342, 314, 343, 315, 317, 313, 330, 331,
+    332, 333, 334, 3114, 336, 401, 402, 403, 404, 405, 411, 406, 407, 408, 607, 608, 501, 502, 503, 504, 508, 509, 505,
+    506, 512, 513, 507, 510, 511, 601, 602, 603, 604, 610, 611, 612, 900, 902, 9247, 701, 702, 711, 712, 713, 720, 721,
+    722, 723, 761, 762, 763, 771, 772, 773, 774, 775, 776, 777, 320, 321, 322, 323, 324, 325, 901, 409, 410, 605, 606};
+constexpr int kDeriveBarCount = int(sizeof(kDeriveBarIDs) / sizeof(kDeriveBarIDs[0]));
+
+// Solid class -> class of its net.
+const int kNetClasses[][2] = {{812, 863}, {821, 864}, {824, 865}, {830, 860}, {831, 861}, {832, 862}};
+
+} // namespace
+
+int GetExternDrawObjectID(CDrawObject* object)
+{
+    if (!object)
+        return 0;
+    for (const auto& row : kNetClasses)
+        if (row[0] == object->GetClass())
+            return row[1];
+    return 0;
+}
+
+void CDXDraTypesetArea::MenuStateUpdate()
+{
+    if (!m_pDocument)
+        return;
+    for (const StateRow& row : kStateRows)
+        for (ushort id : row.ids)
+            if (id != 0)
+                row.handler(this, id);
+}
+
+void CDXDraTypesetArea::CommonUpdate()
+{
+    if (m_pDocument)
+        m_pDocument->CommonUpdate();
+}
+
+void CDXDraTypesetArea::DeriveBarUpdate()
+{
+    if (m_pFocusDrawObject == s_pDeriveBarObject)
+        return;
+    DeriveBarForceUpdate();
+}
+
+void CDXDraTypesetArea::DeriveBarForceUpdate()
+{
+    s_pDeriveBarObject = m_pTempCombo ? static_cast<CDrawObject*>(m_pTempCombo) : m_pFocusDrawObject;
+    const int net = GetExternDrawObjectID(m_pFocusDrawObject);
+    QVector<ushort> enabledIds;
+    const bool physics = m_pFocusDrawObject && m_pFocusDrawObject->m_pPhysicsItem;
+    auto* selection = m_pTempCombo ? static_cast<CGeometryObject*>(m_pTempCombo) : dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
+    if (s_pDeriveBarObject && !physics) {
+        for (ushort id : kDeriveBarIDs) {
+            const long k = (id == 9247 && net != 0 && m_pFocusDrawObject) ? net : id;
+            long parent = 0;
+            char mode = 0;
+            if (GetDeriveClassInfo(k, parent, mode) && CheckDeriveParentValid(k, selection, mode))
+                enabledIds.append(id);
+        }
+    }
+    if (m_pDocument)
+        m_pDocument->DeriveBarUpdate(kDeriveBarIDs, kDeriveBarCount, enabledIds);
+}

@@ -1,0 +1,73 @@
+#ifndef DXDOCUMENT_H
+#define DXDOCUMENT_H
+
+// The widget a document is shown on. It owns the root area and its two
+// scroll bars, forwards paint, mouse, wheel and resize events to the root,
+// rebuilds its context menu before each right click and relays the root's
+// command states to the host as signals.
+
+#include <QMap>
+#include <QVector>
+#include <QWidget>
+
+class CDXDraTypesetArea;
+class CDrawObject;
+class QAction;
+class QScrollBar;
+
+class CDXDocument : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CDXDocument(QWidget* parent = nullptr);
+    ~CDXDocument() override;
+
+    bool OnNewDocument(bool bNew);
+    CDXDraTypesetArea* GetTypesetArea() const { return m_pTypesetArea; }
+    void SetScrollBars(QScrollBar* vertical, QScrollBar* horizontal);
+
+    void MenuSlotUpdate(bool data, ushort id, int type);
+    void DeriveBarUpdate(ushort* ids, int count, const QVector<ushort>& drive);
+    void CommonUpdate();
+    void MenuSlotStrUpdate(const QString& data, ushort id, int type);
+    void SetContextMenuAction(QMap<QString, QAction*>& map);
+    void changeFocusAction(CDrawObject* object);
+    // Context menu of the current state: the object menu with a focused
+    // object, else the text menu.
+    void RebuildContextMenu();
+
+    QVector<ushort> m_arrObjectMenuID;
+    QVector<ushort> m_arrTextMenuID;
+    QMap<QString, QAction*> m_mapContextMenuAction;
+    CDXDraTypesetArea* m_pTypesetArea = nullptr;
+    QVector<void*> m_arrActiveWorld;
+    QScrollBar* m_pVScrollBar = nullptr;
+    QScrollBar* m_pHScrollBar = nullptr;
+    int m_nTimerID = -1;
+
+signals:
+    void updateMenuSlotToUI(bool data, ushort ID, int type);
+    void updateDeriveBarToUI(ushort* arrIDs, int arrIDCount, QVector<ushort> driveArrIDs);
+    void updateMenuStrSlotToUI(QString data, ushort ID, int type);
+    void updateCommonToUI();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    QAction* actionOf(ushort id, QAction*& separator);
+    void setMenu(const QVector<ushort>& remove, QAction*& removeSeparator, const QVector<ushort>& add,
+                 QAction*& addSeparator);
+
+    QAction* m_pObjectSeparator = nullptr;
+    QAction* m_pTextSeparator = nullptr;
+};
+
+#endif // DXDOCUMENT_H

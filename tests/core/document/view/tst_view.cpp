@@ -1,0 +1,640 @@
+#include "viewtestutil.h"
+
+#include "document/dracaret.h"
+#include "document/singledoctypesetarea.h"
+#include "foundation/geometrycombo.h"
+#include "resources/coreresources.h"
+
+#include <QAction>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// What each command-state handler reports, in call order: (id, type).
+QVector<QPair<int, int>> expectedStateOrder(bool withFont)
+{
+    QVector<QPair<int, int>> out;
+    auto en = [&](std::initializer_list<int> ids) { for (int id : ids) out.append({id, 1}); };
+    auto ch = [&](std::initializer_list<int> ids) { for (int id : ids) out.append({id, 2}); };
+    en({9011, 9012, 9013, 9014, 9015, 9016, 9020});
+    ch({9022, 9023, 9024});
+    en({9038, 9039, 9040, 9043, 9044});
+    ch({9050});
+    en({9051, 9052, 9053, 9054});
+    ch({9054});
+    en({9055, 9056, 9057, 9058, 9059, 9060, 9061, 9062, 9063, 9064, 9065, 9066, 9067, 9068, 9069, 9070, 9071, 9072,
+        9073, 9074, 9075, 9076, 9077, 9078, 9079, 9083});
+    ch({9084, 9085, 9087});
+    en({9090, 9091, 9092, 9093, 9094, 9095, 9096, 9097, 9088, 9089});
+    if (withFont) {
+        ch({9214, 9215, 9216});
+        out.append({9212, -1});
+        out.append({9213, -1});
+    }
+    ch({9001});
+    return out;
+}
+
+struct StateLog
+{
+    QVector<QPair<int, int>> order;
+    QMap<QPair<int, int>, bool> value;
+    QMap<int, QString> text;
+    void clear()
+    {
+        order.clear();
+        value.clear();
+        text.clear();
+    }
+};
+
+void listen(CDXDocument* view, StateLog& log)
+{
+    QObject::connect(view, &CDXDocument::updateMenuSlotToUI, view, [&log](bool data, ushort id, int type) {
+        log.order.append({int(id), type});
+        log.value[{int(id), type}] = data;
+    });
+    QObject::connect(view, &CDXDocument::updateMenuStrSlotToUI, view, [&log](QString data, ushort id, int) {
+        log.order.append({int(id), -1});
+        log.text[int(id)] = data;
+    });
+}
+
+void typeText(QWidget* w, const QString& s)
+{
+    for (QChar c : s)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Rightmost column of the canvas with ink (not white) in a band of rows.
+int inkRight(const QImage& image, int top, int bottom)
+{
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y)
+            if (qGray(image.pixel(x, y)) < 160)
+                return x;
+    return -1;
+}
+
+long caretDeviceX(CDXDraTypesetArea* root, CDXTypesetArea* area, long pos)
+{
+    const qint64 packed = area->GetCharPoint(pos, nullptr, true);
+    return root->LogicXCoordToDeviceCoord(long(qint32(quint32(quint64(packed) & 0xFFFFFFFFu))));
+}
+
+} // namespace
+
+class tst_View : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void conversions_data();
+    void conversions();
+    void pageStack_data();
+    void pageStack();
+    void fitZoom_data();
+    void fitZoom();
+    void wheel_data();
+    void wheel();
+    void adjustViewport_data();
+    void adjustViewport();
+    void editingSession();
+    void placeShape_data();
+    void placeShape();
+    void groupClearsHistory();
+    void contentsRange_data();
+    void contentsRange();
+    void contentsKeptWhole();
+    void layoutIndependentOfDeviceDpi();
+    void drawsAtMeasuredSize_data();
+    void drawsAtMeasuredSize();
+    void caretBlinkTimer();
+    void contextMenus();
+    void screenshot();
+};
+
+void tst_View::initTestCase()
+{
+    DravixInitCoreResources();
+    if (TestFonts::cjk().isEmpty())
+        QSKIP("fonts-wqy-microhei is missing");
+}
+
+void tst_View::conversions_data()
+{
+    QTest::addColumn<int>("kind"); // 0 mm->px, 1 twips->px, 2 px->mm
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("one inch of mm") << 0 << 1.0 << 2540 << 72;
+    QTest::newRow("one mm unit rounds to 0") << 0 << 1.0 << 1 << 0;
+    QTest::newRow("twips truncate") << 1 << 1.0 << 1439 << 71;
+    QTest::newRow("pixels back to mm") << 2 << 1.0 << 72 << 2540;
+    QTest::newRow("zoom 2") << 0 << 2.0 << 2540 << 144;
+}
+
+void tst_View::conversions()
+{
+    QFETCH(int, kind);
+    QFETCH(double, zoom);
+    QFETCH(int, value);
+    QFETCH(int, expected);
+    CDXDraTypesetArea root;
+    root.m_dZoom = zoom;
+    const long got = kind == 0 ? root.MMToPixel(long(value)) : kind == 1 ? root.TwipsToPixel(long(value)) : root.PixelToMM(long(value));
+    QCOMPARE(got, long(expected));
+}
+
+void tst_View::pageStack_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("gap");
+    QTest::newRow("editor page, gap 10") << 11000 << 10;
+    QTest::newRow("single document, no gap") << 25400 << 0;
+    QTest::newRow("odd height") << 9999 << 7;
+}
+
+void tst_View::pageStack()
+{
+    QFETCH(int, height);
+    QFETCH(int, gap);
+    CDXDraTypesetArea root;
+    root.m_nPageHeight = height;
+    root.m_nPageWidth = 20000;
+    root.m_nPageGap = gap;
+    const long p = long(std::trunc(height * 72.0 / 2540.0 + 0.5));
+    // The first row of page 1 lies below page 0 and two gaps.
+    QCOMPARE(root.DeviceYCoordToLogicCoord(2 * gap + p), long(height));
+    QCOMPARE(root.LogicYCoordToDeviceCoord(height), 2 * gap + p);
+    // Strict on every edge.
+    QVERIFY(!root.IsPointInPage(QPoint(100, height), 1L));
+    QVERIFY(!root.IsPointInPage(QPoint(100, 2 * height), 1L));
+    QVERIFY(root.IsPointInPage(QPoint(100, height + 1), 1L));
+    QVERIFY2(!root.IsPointInPage(QPoint(0, height + 1), 1L), "x = -L is the page's left edge");
+    root.m_nLeftMargin = 500;
+    QVERIFY(!root.IsPointInPage(QPoint(-500, height + 1), 1L));
+    QVERIFY(root.IsPointInPage(QPoint(-499, height + 1), 1L));
+    QVERIFY(!root.IsPointInPage(QPoint(20000 - 500, height + 1), 1L));
+}
+
+void tst_View::fitZoom_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<double>("expected");
+    // A page of 11000 is 312 pixels at zoom 1; less 2 x 1000 of margins, 255.
+    QTest::newRow("page width") << 4 << QSize(600, 400) << 0 << 600.0 / 312;
+    QTest::newRow("whole page: height limits") << 5 << QSize(600, 400) << 0 << 400.0 / 312;
+    QTest::newRow("whole page: width limits") << 5 << QSize(300, 900) << 0 << 300.0 / 312;
+    QTest::newRow("text width") << 6 << QSize(600, 400) << 1000 << 600.0 / 255;
+    QTest::newRow("fixed factor") << 0 << QSize(600, 400) << 0 << 1.0;
+}
+
+void tst_View::fitZoom()
+{
+    QFETCH(int, mode);
+    QFETCH(QSize, view);
+    QFETCH(int, margin);
+    QFETCH(double, expected);
+    CDXDraTypesetArea root;
+    root.m_nViewWidth = view.width();
+    root.m_nViewHeight = view.height();
+    root.m_nLeftMargin = root.m_nRightMargin = margin;
+    QCOMPARE(root.CalcZoom(mode), expected);
+}
+
+void tst_View::wheel_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("moved");
+    QTest::newRow("one notch up") << 120 << -90;
+    QTest::newRow("one notch down") << -120 << 90;
+    QTest::newRow("tiny delta truncates") << -1 << 0;
+}
+
+void tst_View::wheel()
+{
+    QFETCH(int, delta);
+    QFETCH(int, moved);
+    HostForm form;
+    QScrollBar* bar = form.view->m_pVScrollBar;
+    bar->setRange(0, 100000);
+    bar->setValue(500);
+    QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.view, &e);
+    QCOMPARE(bar->value(), 500 + moved);
+}
+
+void tst_View::adjustViewport_data()
+{
+    QTest::addColumn<int>("viewY");
+    QTest::addColumn<int>("scrolled");
+    QTest::newRow("caret near the top") << 3 << -37;
+    QTest::newRow("caret well inside") << 100 << 0;
+}
+
+void tst_View::adjustViewport()
+{
+    QFETCH(int, viewY);
+    QFETCH(int, scrolled);
+    HostForm form;
+    CDXDraTypesetArea* root = form.root();
+    for (int i = 0; i < 60; ++i)
+        root->OnChar(i % 10 == 9 ? QChar(13) : QChar('a' + i % 26));
+    CDXTypesetArea* text = form.text();
+    // Inside the line, so that only the vertical position matters.
+    text->m_nCaretPos = text->GetLineStart(4) + 3;
+    root->OnIdle();
+    const qint64 packed = text->GetCharPoint(long(text->m_nCaretPos), nullptr, true);
+    const long dev = root->LogicYCoordToDeviceCoord(long(qint32(quint32(quint64(packed) >> 32))));
+    const qint64 before = dev - viewY;
+    root->m_nScrollY = before;
+    const bool moved = root->AdjustViewport();
+    QCOMPARE(moved, scrolled != 0);
+    QCOMPARE(root->m_nScrollY, scrolled ? std::max<qint64>(0, before + scrolled) : before);
+}
+
+void tst_View::editingSession()
+{
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    StateLog log;
+    listen(form.view, log);
+
+    typeText(&form, QStringLiteral("Hello 中文"));
+    QCOMPARE(form.plain(), QStringLiteral("Hello 中文\r"));
+    QVERIFY2(root->GetCaret()->isVisible(), "the caret shows after typing");
+    QCOMPARE(log.order.mid(log.order.size() - expectedStateOrder(true).size()), expectedStateOrder(true));
+    QCOMPARE(log.value.value({9011, 1}), true);
+    QCOMPARE(log.value.value({9012, 1}), false);
+    QCOMPARE(log.value.value({9013, 1}), false);
+    QCOMPARE(log.text.value(9212), TestFonts::cjk());
+    QCOMPARE(log.text.value(9213), QStringLiteral("12"));
+
+    // Shift+Left twice selects the two Chinese characters.
+    QTest::keyClick(&form, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&form, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(root->m_nBlockStart, 8);
+    QCOMPARE(form.text()->m_nCaretPos, 6);
+    QVERIFY2(!root->GetCaret()->isVisible(), "no caret while a selection exists");
+    log.clear();
+    root->OnIdle();
+    QCOMPARE(log.value.value({9013, 1}), true);
+    QCOMPARE(log.value.value({9014, 1}), true);
+
+    const int records = root->m_undoHistory.Count();
+    typeText(&form, QStringLiteral("W"));
+    QCOMPARE(form.plain(), QStringLiteral("Hello W\r"));
+    QVERIFY(root->m_undoHistory.Count() > records);
+
+    // One undo takes back the typing over the selection in one step.
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form.plain(), QStringLiteral("Hello 中文\r"));
+    log.clear();
+    root->OnIdle();
+    QCOMPARE(log.value.value({9012, 1}), true);
+    QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(form.plain(), QStringLiteral("Hello W\r"));
+
+    // Return, Tab to the next multiple of 4, Backspace.
+    QTest::keyClick(&form, Qt::Key_End);
+    QTest::keyClick(&form, Qt::Key_Return);
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QCOMPARE(form.plain(), QStringLiteral("Hello W\r    \r"));
+    QTest::keyClick(&form, Qt::Key_Backspace);
+    QCOMPARE(form.plain(), QStringLiteral("Hello W\r   \r"));
+    QVERIFY(root->IsModified());
+}
+
+void tst_View::placeShape_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("click gives the default size") << QPoint(100, 100) << QPoint(103, 104) << QSize(4000, 2000);
+    // 100 x 60 pixels at 72 dpi.
+    QTest::newRow("drag gives the dragged size") << QPoint(60, 80) << QPoint(160, 140) << QSize(3528, 2117);
+}
+
+void tst_View::placeShape()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    QFETCH(QSize, size);
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    StateLog log;
+    listen(form.view, log);
+    auto* body = dynamic_cast<CDXRootBodyArea*>(form.text());
+    QVERIFY(body);
+
+    auto* shape = new TestRect;
+    QCOMPARE(root->InsertReadyObject(shape, 64), 1);
+    QCOMPARE(root->m_pInsertDrawObject, shape);
+    QCOMPARE(root->m_undoHistory.Count(), 0);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, press);
+    QTest::mouseMove(form.view, (press + release) / 2);
+    QTest::mouseMove(form.view, release);
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, release);
+
+    QVERIFY(!root->m_pInsertDrawObject);
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    QCOMPARE(body->m_arrFrontObject, QVector<CDrawObject*>{shape});
+    QVERIFY2(std::abs(shape->m_nWidth - size.width()) <= 36 && std::abs(shape->m_nHeight - size.height()) <= 36,
+             qPrintable(QStringLiteral("size %1 x %2").arg(shape->m_nWidth).arg(shape->m_nHeight)));
+    const QPoint topLeft = root->LogicCoordToDeviceCoord(shape->GetRect().topLeft());
+    QVERIFY2((topLeft - press).manhattanLength() <= 2, "the press places the top-left corner");
+    QCOMPARE(root->m_undoHistory.Count(), 1);
+    // A focused object: copy, cut, order and geometry states follow it.
+    QCOMPARE(log.value.value({9014, 1}), true);
+    QCOMPARE(log.value.value({9057, 1}), true);
+    QCOMPARE(log.value.value({9001, 2}), true);
+
+    const QRect placed = shape->GetRect();
+    root->OnUndo();
+    QVERIFY(body->m_arrFrontObject.isEmpty());
+    QVERIFY(!root->m_pFocusDrawObject);
+    root->OnRedo();
+    QCOMPARE(body->m_arrFrontObject, QVector<CDrawObject*>{shape});
+    QCOMPARE(shape->GetRect(), placed);
+}
+
+void tst_View::groupClearsHistory()
+{
+    HostForm form;
+    CDXDraTypesetArea* root = form.root();
+    auto* body = static_cast<CDXRootBodyArea*>(form.text());
+    TestRect* shapes[2];
+    for (int i = 0; i < 2; ++i) {
+        shapes[i] = new TestRect;
+        root->InsertReadyObject(shapes[i], 64);
+        const QPoint at(40 + 150 * i, 60);
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    QCOMPARE(root->m_undoHistory.Count(), 2);
+    root->m_pFocusDrawObject = shapes[0];
+    QVERIFY(root->AddTempComboObj(shapes[1], true));
+    root->OnDrawObjectGroup();
+    auto* group = dynamic_cast<CGeometryCombo*>(root->m_pFocusDrawObject);
+    QVERIFY(group);
+    QCOMPARE(group->Members().size(), 2);
+    QVERIFY2(root->m_undoHistory.Count() == 0, "records naming the loose objects are gone");
+    root->OnUndo(); // nothing to replay, nothing breaks
+    QCOMPARE(body->m_arrFrontObject.size(), 3);
+
+    root->OnDrawObjectGroupCancel();
+    QCOMPARE(root->m_pFocusDrawObject, shapes[0]);
+    QCOMPARE(body->m_arrFrontObject.size(), 2);
+    QVERIFY(shapes[0]->m_arrDeriveParent.isEmpty());
+    QCOMPARE(root->m_undoHistory.Count(), 0);
+}
+
+void tst_View::contentsRange_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    // The range starts as [10, 20).
+    QTest::newRow("insert before") << 3 << 2 << 13 << 23;
+    QTest::newRow("insert far before") << 12 << 0 << 22 << 32;
+    QTest::newRow("insert at the start") << 2 << 10 << 12 << 22;
+    QTest::newRow("insert inside") << 2 << 15 << 10 << 22;
+    QTest::newRow("insert at the end") << 2 << 20 << 10 << 20;
+    QTest::newRow("delete before") << -2 << 5 << 8 << 18;
+    QTest::newRow("delete across the start") << -4 << 8 << 8 << 16;
+    QTest::newRow("delete inside") << -3 << 12 << 10 << 17;
+    QTest::newRow("delete across the end") << -5 << 18 << 10 << 18;
+    QTest::newRow("delete after") << -3 << 20 << 10 << 20;
+    QTest::newRow("delete all of it") << -14 << 8 << -1 << -1;
+}
+
+void tst_View::contentsRange()
+{
+    QFETCH(int, n);
+    QFETCH(int, pos);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    CDXDraTypesetArea root;
+    root.m_nContentStart = 10;
+    root.m_nContentEnd = 20;
+    root.ShiftContentRange(n, pos);
+    QCOMPARE(root.m_nContentStart, start);
+    QCOMPARE(root.m_nContentEnd, end);
+}
+
+void tst_View::contentsKeptWhole()
+{
+    HostForm form;
+    CDXDraTypesetArea* root = form.root();
+    CDXTypesetArea* text = form.text();
+    typeText(&form, QStringLiteral("ab0123456789cd"));
+    root->m_nContentStart = 2;
+    root->m_nContentEnd = 12;
+    // Typing before the contents moves the range with the text.
+    text->m_nCaretPos = 1;
+    typeText(&form, QStringLiteral("X"));
+    QCOMPARE(root->m_nContentStart, 3);
+    QCOMPARE(root->m_nContentEnd, 13);
+    const QString before = form.plain();
+    // Backspace just behind the contents, Delete at its start, typing inside.
+    text->m_nCaretPos = 13;
+    QTest::keyClick(&form, Qt::Key_Backspace);
+    text->m_nCaretPos = 3;
+    QTest::keyClick(&form, Qt::Key_Delete);
+    text->m_nCaretPos = 5;
+    typeText(&form, QStringLiteral("Y"));
+    QCOMPARE(form.plain(), before);
+    // A selection reaching into the contents is not deleted.
+    text->m_nCaretPos = 1;
+    root->m_nBlockStart = 5;
+    QTest::keyClick(&form, Qt::Key_Delete);
+    QCOMPARE(form.plain(), before);
+    // Backspace in front of the contents shrinks nothing and moves the range.
+    root->m_nBlockStart = -1;
+    text->m_nCaretPos = 1;
+    QTest::keyClick(&form, Qt::Key_Backspace);
+    QCOMPARE(form.plain(), before.mid(1));
+    QCOMPARE(root->m_nContentStart, 2);
+    QCOMPARE(root->m_nContentEnd, 12);
+    QCOMPARE(form.plain().mid(root->m_nContentStart, 10), QStringLiteral("0123456789"));
+}
+
+void tst_View::layoutIndependentOfDeviceDpi()
+{
+    HostForm form;
+    CDXDraTypesetArea* root = form.root();
+    for (int i = 0; i < 4; ++i)
+        typeText(&form, QStringLiteral("汉字 and Latin text that wraps over the width of the page several times over. "));
+    CDXTypesetArea* text = form.text();
+    auto lines = [text] {
+        QVector<long> v;
+        for (long i = 0; i < text->GetLineCount(); ++i)
+            v << text->GetLineEnd(i) << text->GetLineYPos(i) << text->GetLineHeight(i);
+        return v;
+    };
+    const QVector<long> before = lines();
+    QVERIFY(text->GetLineCount() > 1);
+    QImage at72(form.view->size(), QImage::Format_ARGB32_Premultiplied);
+    at72.setDotsPerMeterX(2835);
+    at72.setDotsPerMeterY(2835);
+    QImage at96 = at72;
+    at96.setDotsPerMeterX(3780);
+    at96.setDotsPerMeterY(3780);
+    for (QImage* image : {&at72, &at96}) {
+        image->fill(Qt::white);
+        QPainter p(image);
+        root->PaintPageLayer(p, image->size());
+    }
+    QCOMPARE(root->m_nLogPixelsX, qint16(72));
+    QCOMPARE(root->m_nLogPixelsY, qint16(72));
+    QVERIFY2(at72 == at96, "a 96-dpi device draws the page as the 72-dpi canvas");
+    // A real paint of the view, and a layout after it, change nothing.
+    root->m_bRedraw = true;
+    form.view->grab();
+    QCOMPARE(root->m_nLogPixelsX, qint16(72));
+    text->Typeset(0, -1);
+    QCOMPARE(lines(), before);
+}
+
+void tst_View::drawsAtMeasuredSize_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("smaller");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("10.5 pt against 10 pt at zoom 2") << 10.5 << 10.0 << 2.0;
+    QTest::newRow("14.5 pt against 14 pt at zoom 2") << 14.5 << 14.0 << 2.0;
+    QTest::newRow("12.5 pt against 12 pt at zoom 1.5") << 12.5 << 12.0 << 1.5;
+}
+
+// A fractional point size is drawn at its own zoomed size: its line ends
+// right of the same text at the whole size below it, and painting leaves the
+// font table as it was.
+void tst_View::drawsAtMeasuredSize()
+{
+    QFETCH(double, points);
+    QFETCH(double, smaller);
+    QFETCH(double, zoom);
+    auto paintedRight = [zoom](double size) {
+        HostForm form(QSize(900, 400));
+        CDXDraTypesetArea* root = form.root();
+        root->m_arrFontDescr[0]->m_Font.setPointSizeF(size);
+        root->m_dZoom = zoom;
+        typeText(&form, QStringLiteral("MMMMMMMMMMMMMMMM"));
+        CDXTypesetArea* text = form.text();
+        text->Typeset(0, -1);
+        const QString before = root->m_arrFontDescr[0]->m_Font.toString();
+        root->m_bRedraw = true;
+        form.view->grab();
+        if (root->m_arrFontDescr[0]->m_Font.toString() != before)
+            return -2;
+        const QRect line = root->LogicCoordToDeviceCoord(text->GetLineRect(0));
+        return inkRight(root->m_imageBuffer, line.top(), line.bottom() + 1);
+    };
+    const int exact = paintedRight(points);
+    const int whole = paintedRight(smaller);
+    QVERIFY2(exact != -2 && whole != -2, "painting changed the font table");
+    QVERIFY2(exact > whole + 4, qPrintable(QStringLiteral("%1 pt ends at %2, %3 pt at %4").arg(points).arg(exact).arg(smaller).arg(whole)));
+}
+
+void tst_View::caretBlinkTimer()
+{
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    DraCaret* caret = root->GetCaret();
+    QVERIFY(caret->isVisible());
+    const int first = caret->blinkTimerId();
+    QVERIFY(first > 0);
+    for (int i = 0; i < 5; ++i)
+        root->OnIdle();
+    QVERIFY(caret->isVisible());
+    QVERIFY(caret->blinkTimerId() > 0);
+    // Refused heights leave the caret as it was.
+    const int h = caret->caretHeight();
+    caret->setCaretHeight(0);
+    caret->setCaretHeight(51);
+    QCOMPARE(caret->caretHeight(), h);
+    caret->setCaretHeight(30);
+    QCOMPARE(caret->height(), 31);
+    QCOMPARE(caret->width(), 1);
+    caret->setItalic(30);
+    QCOMPARE(caret->caretLine().dx(), int(std::trunc(std::sin(30 * 2 * 3.14159265359 / 360) * 30)));
+}
+
+void tst_View::contextMenus()
+{
+    HostForm form;
+    CDXDocument* view = form.view;
+    QMap<QString, QAction*> actions;
+    for (int id : {9013, 9014, 9015, 9016, 9038, 9039, 9040, 9243, 9051})
+        actions.insert(QString::number(id), new QAction(QString::number(id), view));
+    view->SetContextMenuAction(actions);
+    auto menu = [view] {
+        QStringList out;
+        for (QAction* a : view->actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    };
+    view->RebuildContextMenu();
+    view->RebuildContextMenu();
+    QCOMPARE(menu(), QStringList({"9013", "9015", "9014", "9016", "-", "9038", "9039", "9040"}));
+    auto* shape = new TestRect;
+    form.root()->InsertReadyObject(shape, 64);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QCOMPARE(form.root()->m_pFocusDrawObject, shape);
+    view->RebuildContextMenu();
+    QCOMPARE(menu(), QStringList({"9013", "9015", "9014", "9016", "-", "9243", "9051"}));
+}
+
+void tst_View::screenshot()
+{
+    const QString dir = qEnvironmentVariable("DRAVIX_SHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("set DRAVIX_SHOT_DIR to write the view's screenshot");
+    HostForm form(QSize(520, 360));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    for (int i = 0; i < 14; ++i) {
+        typeText(&form, QStringLiteral("第%1段：汉字与 Latin text 混排，the lines wrap at the page width.").arg(i + 1));
+        QTest::keyClick(&form, Qt::Key_Return);
+    }
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 40));
+    QTest::mouseMove(form.view, QPoint(420, 110));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(420, 110));
+    root->OnKey(Qt::Key_Escape);
+    QCOMPARE(root->GetPageCount(), 2L);
+    CDXTypesetArea* text = form.text();
+    text->m_nCaretPos = text->GetLineStart(1) + 3;
+    root->m_nBlockStart = text->m_nCaretPos + 8;
+    root->m_bRedraw = true;
+    form.grab().save(dir + QStringLiteral("/view_selection.png"));
+    root->m_nBlockStart = -1;
+    text->m_nCaretPos = text->GetLineStart(2) + 5;
+    root->OnIdle();
+    root->m_bRedraw = true;
+    QVERIFY(root->GetCaret()->isVisible() && root->GetCaret()->isBlinkOn());
+    const QPixmap shot = form.grab();
+    shot.save(dir + QStringLiteral("/view_caret.png"));
+    const QRect around = root->GetCaret()->geometry().adjusted(-30, -8, 30, 8);
+    shot.copy(around).scaled(around.size() * 6).save(dir + QStringLiteral("/view_caret_zoom.png"));
+}
+
+QTEST_MAIN(tst_View)
+#include "tst_view.moc"

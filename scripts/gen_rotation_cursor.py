@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Draws the rotation cursor: a black circular arrow with a white rim on a
-transparent 24 x 24 square, written as an RGBA PNG with the standard library.
+transparent 24 x 24 square, written as an RGBA PNG.
 
 Usage: gen_rotation_cursor.py [output.png]
 """
 import math
-import struct
+import os
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pngwrite import write_png  # noqa: E402
 
 SIZE = 24
 CENTRE = (SIZE - 1) / 2.0
@@ -55,20 +57,10 @@ def pixel(x, y):
     return (0, 0, 0, 0)
 
 
-def png(width, height, rows):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in rows)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "core/resources/images/RotationCursor.png"
     rows = [[pixel(x + 0.5, y + 0.5) for x in range(SIZE)] for y in range(SIZE)]
-    with open(out, "wb") as f:
-        f.write(png(SIZE, SIZE, rows))
+    write_png(out, rows)
 
 
 if __name__ == "__main__":

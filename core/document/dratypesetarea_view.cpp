@@ -220,9 +220,11 @@ void CDXDraTypesetArea::setHScrollValue(int value)
 
 bool CDXDraTypesetArea::AdjustViewport()
 {
+    // Without a view there is no viewport to follow the caret: the origin
+    // stays where the caller put it.
     CDXTypesetArea* area = m_pCurTypesetArea;
     CFontDescr* font = GetFontDescr(m_wCaretFontID);
-    if (!area || !font) {
+    if (!m_pDocument || !area || !font) {
         OnIdle();
         return false;
     }

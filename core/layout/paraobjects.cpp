@@ -316,6 +316,11 @@ CDrawObject *CDXParaTypesetArea::InsertGeometryObject(unsigned int nClass, unsig
     if (byRelation == 0x30 && !pObject->IsAroundByDefault())
         byRelation = 0x40;
     pObject->SetTextRelation(byRelation);
+    if (pObject->IsEmbedObject()) {
+        // A class that cannot leave the text is not drawn on the page.
+        delete pObject;
+        return nullptr;
+    }
     pObject->m_nWidth = rect.right() - rect.left() + 1;
     pObject->m_nHeight = rect.bottom() - rect.top() + 1;
     if (auto *pGeom = dynamic_cast<CGeometryObject *>(pObject); pGeom && pPoints)
@@ -413,9 +418,12 @@ CDrawObject *CDXParaTypesetArea::MakePickObject(CGeometryObject *pObject, int nC
     auto *pHome = dynamic_cast<CDXParaTypesetArea *>(pObject->GetParentTypesetArea());
     if (!pRoot || !pHome)
         return nullptr;
-    auto *pPick = dynamic_cast<CGeometryObject *>(DXCreateDrawObject(nClass));
-    if (!pPick)
+    CDrawObject *pMade = DXCreateDrawObject(nClass);
+    auto *pPick = dynamic_cast<CGeometryObject *>(pMade);
+    if (!pPick) {
+        delete pMade;
         return nullptr;
+    }
     pPick->m_pParent = pHome;
     pPick->SetTextRelation(0x40);
     pPick->m_arrDeriveParent.append(pObject);

@@ -100,7 +100,7 @@ public:
     void AlterParaDsr(QVector<quint16> &paraMap, QVector<quint16> &itemMap) override;
     bool GetLineItemInfo(long nLine, QString &strText, long &nX, QSize &size);
     // The font id a line's bullet or number is measured and painted with.
-    int GetLineItemFontID(long nLine);
+    int GetLineItemFontID(long nLine) override;
     long GetLineIndent(long nLine, long &nLeft, long &nRight, bool bWithItem) override;
     long GetLineIndent(long nLine, long &nLeft, long &nRight, long &nItemPos, double &dGap,
                        QString *pItemText) override;

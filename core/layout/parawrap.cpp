@@ -199,9 +199,6 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
             m_wrap.pBlock = pBlock;
             m_wrap.nBand = 0;
             m_wrap.nLowest = b;
-            // The first band may begin lower than the line (free space below
-            // an object that reaches the block's top).
-            nY = std::max<long>(nY, pBlock->GetLogicRectTop(this, 0));
             m_wrap.nFirstY = nY;
         }
         CAroundBlock *pBlock = m_wrap.pBlock;

@@ -154,6 +154,8 @@ public:
     {
         return -1;
     }
+    // Font id of a line's bullet or number (measured and painted alike).
+    virtual int GetLineItemFontID(long nLine) { return 0; }
     virtual bool IsMathMode();
     virtual bool IsOperatorConvert() { return false; }
     virtual int GetDrawObjectID(CDrawObject *pObject, QVector<CDrawObject *> *&pList);

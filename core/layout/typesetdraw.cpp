@@ -73,7 +73,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
     }
 
     if (nItemPos >= 0 && !strItem.isEmpty()) {
-        CFontDescr *pItemFont = GetFontDescr(0);
+        CFontDescr *pItemFont = GetFontDescr(GetLineItemFontID(nLine));
         painter.setFont(GetScreenFont(pItemFont));
         painter.setPen(QColor::fromRgba(DXFontColor(pItemFont)));
         painter.drawText(QPointF(nItemPos + base.x(), b), strItem);

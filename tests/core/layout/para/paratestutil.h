@@ -30,12 +30,18 @@ class TestShape : public CGeometryObject
 public:
     explicit TestShape(int nClass = 130) : CGeometryObject(2, 1000, 1000), m_nClass(nClass) {}
     int GetClass() override { return m_nClass; }
+    // The placed rectangle itself, without the outline's margin.
+    QRect GetRegionRect() override { return CDrawObject::GetRect(); }
+    QRect GetRect() override { return CDrawObject::GetRect(); }
     int m_nClass;
 };
 
 inline std::unique_ptr<FixedPara> makePara(TestRoot &t, long pixels, const QString &text = QString())
 {
-    return makeArea<FixedPara>(t, pixels, text);
+    auto a = makeArea<FixedPara>(t, pixels, text);
+    // One run over the whole text.
+    a->m_arrdwEndCharOfPara = {qint32(a->m_strText.size())};
+    return a;
 }
 
 // Files a shape of the given relation with its top-left at the area point

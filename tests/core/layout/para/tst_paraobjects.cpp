@@ -1,5 +1,357 @@
+// Objects of paragraph areas: filing, pasting with wrap blocks, objects
+// drawn on the page, the Tab walk, stacked objects under a click, pick mode
+// and following text hyperlinks.
+
 #include "paratestutil.h"
+
+#include "layout/hyperlinkopen.h"
+
 #include <QtTest>
-class tst_X : public QObject { Q_OBJECT };
-QTEST_MAIN(tst_X)
+
+namespace {
+
+QStringList s_opened;
+QStringList s_asked;
+bool s_confirm = false;
+
+bool recordOpen(const QUrl &url)
+{
+    s_opened << url.toString();
+    return true;
+}
+
+bool recordAsk(const QString &target)
+{
+    s_asked << target;
+    return s_confirm;
+}
+
+QByteArray objectBlock(CDrawObject &o)
+{
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    CSaveFileBlockTag tag;
+    tag.Begin(&b, DX_TAG_OBJECT);
+    DxWrite<qint32>(&b, o.GetClass());
+    o.Write(&b);
+    tag.End();
+    return b.data();
+}
+
+// Lines that run beside an object never run through it.
+QString lineThroughObject(CDXParaTypesetArea &a, CDrawObject *o)
+{
+    const QRect r = o->GetRegionRect();
+    for (long i = 0; i < a.GetLineCount(); ++i) {
+        const QRect rc = a.GetLineRect(i);
+        if (rc.bottom() <= r.top() || rc.top() >= r.bottom())
+            continue;
+        if (rc.right() > r.left() && rc.left() < r.right())
+            return QStringLiteral("line %1 (%2..%3) runs through the object (%4..%5)")
+                    .arg(i).arg(rc.left()).arg(rc.right()).arg(r.left()).arg(r.right());
+    }
+    return QString();
+}
+
+} // namespace
+
+class tst_ParaObjects : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void listChoice_data();
+    void listChoice();
+    void pastedWrappedObjectsEachPushText();
+    void pasteSkipsUnknownRecords();
+    void drawnOnThePage_data();
+    void drawnOnThePage();
+    void tabWalk();
+    void clickCyclesThroughStackedObjects();
+    void hoverInPickModeMakesNothing();
+    void iteratorPastTheEnd();
+    void followLinks_data();
+    void followLinks();
+    void pressOnLinkedText();
+};
+
+void tst_ParaObjects::initTestCase()
+{
+    if (TestFonts::latin().isEmpty() || TestFonts::cjk().isEmpty())
+        QSKIP("pinned test fonts are not installed");
+    DXSetHyperLinkOpener(recordOpen);
+    DXSetHyperLinkConfirm(recordAsk);
+}
+
+void tst_ParaObjects::cleanup()
+{
+    CDXDraTypesetArea::m_fMouseLButtonMode = 0;
+    s_opened.clear();
+    s_asked.clear();
+}
+
+void tst_ParaObjects::listChoice_data()
+{
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<int>("list"); // 0 embedded, 1 front, 2 behind, 3 wrapped
+    QTest::newRow("in line") << 1 << 0;
+    QTest::newRow("top and bottom") << 3 << 0;
+    QTest::newRow("in front") << 0x40 << 1;
+    QTest::newRow("behind") << 0x80 << 2;
+    QTest::newRow("both sides") << 0x30 << 3;
+    QTest::newRow("left side") << 0x10 << 3;
+    QTest::newRow("right side") << 0x20 << 3;
+}
+
+void tst_ParaObjects::listChoice()
+{
+    QFETCH(int, relation);
+    QFETCH(int, list);
+    TestRoot t;
+    auto a = makePara(t, 400, QStringLiteral("text\r"));
+    TestShape s;
+    s.SetTextRelation(quint8(relation));
+    QCOMPARE(a->GetObjectList(quint8(relation)), a->GetObjectListAt(list));
+    QVector<CDrawObject *> *pList = nullptr;
+    QCOMPARE(a->GetDrawObjectID(&s, pList), -1);
+    QCOMPARE(pList, a->GetObjectListAt(list));
+    QVERIFY(!a->DeleteDrawObject(&s));
+    if (list != 0) {
+        pList->append(&s);
+        QVector<CDrawObject *> *pFound = nullptr;
+        QCOMPARE(a->GetDrawObjectID(&s, pFound), pList->size() - 1);
+        QVERIFY(a->DeleteDrawObject(&s));
+        QVERIFY(!pList->contains(&s));
+    }
+}
+
+void tst_ParaObjects::pastedWrappedObjectsEachPushText()
+{
+    TestRoot t;
+    auto a = makePara(t, 400);
+    a->m_strText = QString();
+    for (int i = 0; i < 150; ++i)
+        a->m_strText += QStringLiteral("word%1 ").arg(i % 10);
+    a->m_strText += QChar(13);
+    a->m_arrwFontDsr = QVector<quint16>(a->m_strText.size(), 0);
+    a->m_arrdwEndCharOfPara = {qint32(a->m_strText.size())};
+    a->Typeset(DX_TYPESET_ALL, -1);
+    t.root.m_pCurTypesetArea = a.get();
+    // Three wrapped shapes as a clipboard holds them, spread over the text.
+    QByteArray clip;
+    const QPoint at[3] = {QPoint(0, 0), QPoint(6000, 3000), QPoint(2000, 6000)};
+    for (const QPoint &p : at) {
+        TestShape s;
+        s.SetTextRelation(0x30);
+        s.m_nAnchorLine = -1;
+        s.m_nX = 2000 + p.x();
+        s.m_nY = 1000 + p.y();
+        s.m_nWidth = 2500;
+        s.m_nHeight = 1500;
+        clip += objectBlock(s);
+    }
+    clip += QByteArray(2, '\0');
+    QBuffer in;
+    in.setData(clip);
+    in.open(QIODevice::ReadOnly);
+    QVector<CDrawObject *> pasted;
+    const int steps = t.root.m_undoHistory.Count();
+    QVERIFY(a->PasteObject(&in, pasted));
+    QCOMPARE(pasted.size(), 3);
+    QCOMPARE(t.root.m_undoHistory.Count(), steps + 3);
+    const QRect lastBefore = pasted.last()->GetRect();
+    const QRect firstBefore = pasted.first()->GetRect();
+    a->AppendObjects(pasted);
+    QCOMPARE(a->m_arrAroundObject.size(), 3);
+    QCOMPARE(t.root.m_pFocusDrawObject, pasted.last());
+    // The last lands 10 px inside the visible corner; the others keep their
+    // offsets to it.
+    const QPoint corner = t.root.DeviceCoordToLogicCoord(QPoint(10, 10));
+    QCOMPARE(pasted.last()->GetRect().topLeft(), corner);
+    QCOMPARE(pasted.first()->GetRect().topLeft() - pasted.last()->GetRect().topLeft(),
+             firstBefore.topLeft() - lastBefore.topLeft());
+    for (CDrawObject *o : qAsConst(pasted)) {
+        QVERIFY2(a->GetAroundBlock(o), "every pasted wrapped object is in a wrap block");
+        const QString fault = lineThroughObject(*a, o);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    QCOMPARE(invariantFault(*a), QString());
+}
+
+void tst_ParaObjects::pasteSkipsUnknownRecords()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, QStringLiteral("text\r"));
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    DxWrite<quint16>(&b, 4321);
+    DxWrite<quint32>(&b, 2);
+    DxWrite<quint16>(&b, 7);
+    DxWrite<quint16>(&b, DX_TAG_OBJECT);
+    DxWrite<quint32>(&b, 4);
+    DxWrite<qint32>(&b, 987654); // no class answers this id
+    DxWriteEndMark(&b);
+    b.seek(0);
+    QVector<CDrawObject *> pasted;
+    g_bMissingHigherInfo = false;
+    a->PasteObject(&b, pasted);
+    QVERIFY(pasted.isEmpty());
+    QVERIFY(g_bMissingHigherInfo);
+    g_bMissingHigherInfo = false;
+    a->AppendObjects(pasted); // nothing happens
+}
+
+void tst_ParaObjects::drawnOnThePage_data()
+{
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<int>("list");
+    QTest::newRow("in line becomes in front") << 1 << 1;
+    QTest::newRow("top and bottom becomes in front") << 3 << 1;
+    QTest::newRow("both sides for a shape becomes in front") << 0x30 << 1;
+    QTest::newRow("left side stays wrapped") << 0x10 << 3;
+    QTest::newRow("behind") << 0x80 << 2;
+}
+
+void tst_ParaObjects::drawnOnThePage()
+{
+    QFETCH(int, relation);
+    QFETCH(int, list);
+    TestRoot t;
+    auto a = makePara(t, 400, QStringLiteral("some words to wrap around the shape and more words\r"));
+    QPoint pts[4] = {QPoint(0, 0), QPoint(2000, 0), QPoint(2000, 1000), QPoint(0, 1000)};
+    // A group frame is a geometry class the factory makes.
+    CDrawObject *o = a->InsertGeometryObject(999, quint8(relation), 0, QRect(QPoint(3000, 300), QPoint(4999, 1299)), pts);
+    QVERIFY(o);
+    QCOMPARE(o->m_nWidth, 2000);
+    QCOMPARE(o->m_nHeight, 1000);
+    QVERIFY(a->GetObjectListAt(list)->contains(o));
+    QCOMPARE(bool(a->GetAroundBlock(o)), list == 3);
+    QCOMPARE(o->CDrawObject::GetRect().topLeft(), QPoint(3000, 300));
+    // A class that only stands in text is not drawn on the page.
+    QVERIFY(!a->InsertGeometryObject(2701, quint8(relation), 0, QRect(0, 0, 100, 100), nullptr));
+}
+
+void tst_ParaObjects::tabWalk()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, QStringLiteral("text\r"));
+    TestShape *f1 = addShape(*a, 0x40, 1000, 1000, 2000, 2000);
+    TestShape *f2 = addShape(*a, 0x40, 1500, 1500, 2000, 2000);
+    TestShape *w1 = addShape(*a, 0x30, 2000, 1200, 2000, 2000);
+    TestShape *b1 = addShape(*a, 0x80, 2500, 1800, 2000, 2000);
+    addShape(*a, 0x40, 9000, 9000, 500, 500); // meets no other
+    t.root.m_pFocusDrawObject = f2;
+    QVector<CDrawObject *> order;
+    for (int i = 0; i < 5; ++i) {
+        a->SelectNextTabObject();
+        order << t.root.m_pFocusDrawObject;
+    }
+    QCOMPARE(order, (QVector<CDrawObject *>{f1, w1, b1, f2, f1}));
+    t.root.m_pFocusDrawObject = nullptr;
+    a->SelectNextTabObject(); // nothing selected: nothing happens
+    QVERIFY(!t.root.m_pFocusDrawObject);
+}
+
+void tst_ParaObjects::clickCyclesThroughStackedObjects()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, QStringLiteral("text\r"));
+    TestShape *big = addShape(*a, 0x40, 1000, 1000, 6000, 6000);
+    TestShape *small = addShape(*a, 0x80, 3000, 3000, 1000, 1000);
+    const QPoint pt = t.root.LogicCoordToDeviceCoord(small->GetRect().center());
+    QCOMPARE(a->GetMouseOverDrawObject(pt, nullptr), static_cast<CDrawObject *>(small));
+    QCOMPARE(a->GetMouseOverDrawObject(pt, small), static_cast<CDrawObject *>(big));
+    QCOMPARE(a->GetMouseOverDrawObject(pt, big), static_cast<CDrawObject *>(small));
+    const QPoint outside = t.root.LogicCoordToDeviceCoord(QPoint(12000, 12000));
+    QCOMPARE(a->GetMouseOverDrawObject(outside, nullptr), static_cast<CDrawObject *>(nullptr));
+}
+
+void tst_ParaObjects::hoverInPickModeMakesNothing()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, QStringLiteral("text\r"));
+    TestShape *s = addShape(*a, 0x40, 1000, 1000, 3000, 3000);
+    CDXDraTypesetArea::m_fMouseLButtonMode = 10;
+    const QPoint pt = t.root.LogicCoordToDeviceCoord(s->GetRect().center());
+    const int steps = t.root.m_undoHistory.Count();
+    for (int i = 0; i < 5; ++i)
+        a->GetMouseOverDrawObject(pt, nullptr);
+    QCOMPARE(a->m_arrFloatObject.size(), 1);
+    QCOMPARE(t.root.m_undoHistory.Count(), steps);
+}
+
+void tst_ParaObjects::iteratorPastTheEnd()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, QStringLiteral("text\r"));
+    TestShape *f = addShape(*a, 0x40, 0, 0, 100, 100);
+    TestShape *b = addShape(*a, 0x80, 0, 0, 100, 100);
+    int i = 0;
+    QCOMPARE(a->FindNextFloatOrBackObject(i), static_cast<CDrawObject *>(f));
+    QCOMPARE(a->FindNextFloatOrBackObject(i), static_cast<CDrawObject *>(b));
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(a->FindNextFloatOrBackObject(i), static_cast<CDrawObject *>(nullptr));
+    QCOMPARE(i, 5);
+}
+
+void tst_ParaObjects::followLinks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("opened"); // empty: nothing opened
+
+    QTest::newRow("web address") << 1 << "https://example.org/x" << false << false << "https://example.org/x";
+    QTest::newRow("bare www address") << 1 << "www.example.org" << false << false << "http://www.example.org";
+    QTest::newRow("mail address") << 1 << "someone@example.org" << false << false << "mailto:someone@example.org";
+    QTest::newRow("local program refused") << 1 << "/usr/bin/xterm" << false << true << "";
+    QTest::newRow("local file confirmed") << 1 << "/tmp/notes.txt" << true << true << "file:///tmp/notes.txt";
+    QTest::newRow("other scheme refused") << 1 << "javascript:alert(1)" << false << true << "";
+    QTest::newRow("embedded content never runs") << 2 << "setup.exe" << true << false << "";
+    QTest::newRow("empty target") << 1 << "" << true << false << "";
+}
+
+void tst_ParaObjects::followLinks()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, target);
+    QFETCH(bool, confirm);
+    QFETCH(bool, asked);
+    QFETCH(QString, opened);
+    TestRoot t;
+    tagHyperLink link;
+    link.m_nKind = quint8(kind);
+    link.m_strTarget = target;
+    s_confirm = confirm;
+    t.root.ShellLink(&link);
+    QCOMPARE(!s_asked.isEmpty(), asked);
+    QCOMPARE(s_opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
+void tst_ParaObjects::pressOnLinkedText()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, QStringLiteral("linked words and plain words\r"));
+    t.root.m_pCurTypesetArea = a.get();
+    auto *link = new tagHyperLink;
+    link->m_nKind = tagHyperLink::PathLink;
+    link->m_nStart = 0;
+    link->m_nEnd = 12;
+    link->m_strTarget = QStringLiteral("http://example.org/linked");
+    a->m_listHyperLink.append(link);
+    const QRect rc = a->GetLineRect(0);
+    const QPoint onLink = t.root.LogicCoordToDeviceCoord(QPoint(rc.left() + 300, rc.center().y()));
+    // A plain click does not follow the link; a double click does.
+    a->LButtonDown(onLink);
+    QVERIFY(s_opened.isEmpty());
+    t.root.m_bDblClick = 1;
+    a->LButtonDown(onLink);
+    QCOMPARE(s_opened, QStringList{QStringLiteral("http://example.org/linked")});
+    t.root.m_bDblClick = 0;
+}
+
+QTEST_MAIN(tst_ParaObjects)
 #include "tst_paraobjects.moc"

@@ -1,5 +1,281 @@
+// Text-wrap blocks: bands, keeping blocks in step with the wrapped objects,
+// and text laid around wrapped objects in the band order.
+
 #include "paratestutil.h"
+
+#include <QtCore/QRandomGenerator>
 #include <QtTest>
-class tst_X : public QObject { Q_OBJECT };
-QTEST_MAIN(tst_X)
+
+namespace {
+
+// Words enough to fill the bands of a block several times.
+QString manyWords(int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QStringLiteral("word%1 ").arg(i % 10);
+    return s + QChar(13);
+}
+
+QVector<QRect> blockBands(CDXParaTypesetArea &a, int block = 0)
+{
+    return a.m_listAroundBlock.value(block) ? a.m_listAroundBlock.at(block)->m_arrRect : QVector<QRect>();
+}
+
+} // namespace
+
+class tst_ParaWrap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bands_data();
+    void bands();
+    void blocksFollowObjects();
+    void textGoesAroundInBandOrder();
+    void oneSidedObjects_data();
+    void oneSidedObjects();
+    void relayoutMatchesFullLayout_data();
+    void relayoutMatchesFullLayout();
+};
+
+void tst_ParaWrap::initTestCase()
+{
+    if (TestFonts::latin().isEmpty() || TestFonts::cjk().isEmpty())
+        QSKIP("pinned test fonts are not installed");
+}
+
+void tst_ParaWrap::bands_data()
+{
+    // Objects as (x, y, w, h) in area units; bands relative to the block's
+    // anchor line, whose y the test adds.
+    QTest::addColumn<QVector<QRect>>("objects");
+    QTest::addColumn<QVector<QRect>>("bands"); // left, top, right, bottom (top/bottom from the block top)
+
+    const int W = widthForPixels(400);
+    QTest::newRow("one object: left strip, right strip")
+            << QVector<QRect>{QRect(5000, 1000, 3000, 2000)}
+            << QVector<QRect>{QRect(QPoint(0, 0), QPoint(5000, 2000)), QRect(QPoint(8000, 0), QPoint(W, 2000))};
+    QTest::newRow("flush left: no left strip")
+            << QVector<QRect>{QRect(0, 1000, 3000, 2000)}
+            << QVector<QRect>{QRect(QPoint(3000, 0), QPoint(W, 2000))};
+    QTest::newRow("4 mm apart: one group")
+            << QVector<QRect>{QRect(2000, 1000, 2000, 2000), QRect(4400, 1000, 2000, 2000)}
+            << QVector<QRect>{QRect(QPoint(0, 0), QPoint(2000, 2000)), QRect(QPoint(6400, 0), QPoint(W, 2000))};
+    QTest::newRow("6 mm apart: two groups, a band between")
+            << QVector<QRect>{QRect(2000, 1000, 2000, 2000), QRect(4600, 1000, 2000, 2000)}
+            << QVector<QRect>{QRect(QPoint(0, 0), QPoint(2000, 2000)), QRect(QPoint(4000, 0), QPoint(4600, 2000)),
+                              QRect(QPoint(6600, 0), QPoint(W, 2000))};
+    QTest::newRow("short object beside a tall one: above and below it")
+            << QVector<QRect>{QRect(1000, 1000, 2000, 4000), QRect(5000, 2000, 2000, 1000)}
+            << QVector<QRect>{QRect(QPoint(0, 0), QPoint(1000, 4000)), QRect(QPoint(3000, 0), QPoint(5000, 4000)),
+                              QRect(QPoint(5000, 0), QPoint(7000, 1000)), QRect(QPoint(5000, 2000), QPoint(7000, 4000)),
+                              QRect(QPoint(7000, 0), QPoint(W, 4000))};
+    QTest::newRow("less than 5 mm below the top: no band above")
+            << QVector<QRect>{QRect(1000, 1000, 2000, 4000), QRect(5000, 1400, 2000, 1000)}
+            << QVector<QRect>{QRect(QPoint(0, 0), QPoint(1000, 4000)), QRect(QPoint(3000, 0), QPoint(5000, 4000)),
+                              QRect(QPoint(5000, 1400), QPoint(7000, 4000)), QRect(QPoint(7000, 0), QPoint(W, 4000))};
+}
+
+void tst_ParaWrap::bands()
+{
+    QFETCH(QVector<QRect>, objects);
+    QFETCH(QVector<QRect>, bands);
+    TestRoot t;
+    auto a = makePara(t, 400, manyWords(60));
+    for (const QRect &o : objects)
+        addShape(*a, 0x30, o.x(), o.y(), o.width(), o.height());
+    QCOMPARE(a->m_listAroundBlock.size(), 1);
+    CAroundBlock *b = a->m_listAroundBlock.first();
+    long top = 0, bottom = 0;
+    const long y0 = b->GetLogicTopAndBottom(a.get(), top, bottom);
+    QVector<QRect> got;
+    for (const QRect &r : b->m_arrRect)
+        got.append(QRect(QPoint(r.left(), int(r.top() + y0 - top)), QPoint(r.right(), int(r.bottom() + y0 - top))));
+    auto show = [](const QVector<QRect> &v) {
+        QStringList out;
+        for (const QRect &r : v)
+            out << QStringLiteral("(%1,%2,%3,%4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+        return out.join(' ');
+    };
+    QVERIFY2(got == bands, qPrintable(show(got) + " vs " + show(bands)));
+    // The block spans its objects.
+    int minTop = INT_MAX, maxBottom = INT_MIN;
+    for (CDrawObject *o : b->m_arrObject) {
+        minTop = std::min(minTop, o->GetRegionRect().top() - a->GetRect().top());
+        maxBottom = std::max(maxBottom, o->GetRegionRect().bottom() - a->GetRect().top());
+    }
+    QCOMPARE(top, long(minTop));
+    QCOMPARE(bottom, long(maxBottom));
+}
+
+void tst_ParaWrap::blocksFollowObjects()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, manyWords(80));
+    // Touching a block only at its edge makes a new block.
+    TestShape *s1 = addShape(*a, 0x30, 1000, 1000, 2000, 1000);
+    TestShape *s2 = addShape(*a, 0x30, 6000, 2000, 2000, 1000);
+    QCOMPARE(a->m_listAroundBlock.size(), 2);
+    a->ChangeAroundBlock(s2, 1);
+    s2->m_nY += 100;
+    a->ChangeAroundBlock(s2, 0);
+    // A middle object linking both joins them into one block.
+    TestShape *s3 = addShape(*a, 0x30, 3500, 1500, 1000, 1000);
+    QCOMPARE(a->m_listAroundBlock.size(), 1);
+    QCOMPARE(a->m_listAroundBlock.first()->m_arrObject, (QVector<CDrawObject *>{s1, s3, s2}));
+    QCOMPARE(a->GetAroundBlock(s3), a->m_listAroundBlock.first());
+    // Taking the middle one out splits the block again.
+    a->ChangeAroundBlock(s3, 1);
+    QCOMPARE(a->m_listAroundBlock.size(), 2);
+    QVERIFY(!a->GetAroundBlock(s3));
+    // Two stacked blocks that an enlarged object spans become one.
+    a->ChangeAroundBlock(s3, 0);
+    a->ChangeAroundBlock(s3, 1);
+    s1->m_nHeight = 3000;
+    a->ChangeAroundBlock(s1, 2);
+    QCOMPARE(a->m_listAroundBlock.size(), 1);
+    // Removing the last objects deletes the blocks.
+    a->ChangeAroundBlock(s1, 1);
+    a->ChangeAroundBlock(s2, 1);
+    QVERIFY(a->m_listAroundBlock.isEmpty());
+    a->ChangeAroundBlock(s2, 1); // in no block: nothing happens
+    QVERIFY(a->m_listAroundBlock.isEmpty());
+}
+
+void tst_ParaWrap::textGoesAroundInBandOrder()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, manyWords(120));
+    addShape(*a, 0x30, 3000, 1000, 2000, 4000);
+    addShape(*a, 0x30, 7000, 2000, 2000, 1000);
+    a->Typeset(DX_TYPESET_ALL, -1);
+    QCOMPARE(invariantFault(*a), QString());
+    CAroundBlock *b = a->m_listAroundBlock.first();
+    long top = 0, bottom = 0;
+    b->GetLogicTopAndBottom(a.get(), top, bottom);
+    const QRect area = a->GetRect();
+    // Lines beside the block fill the bands one after the other, each inside
+    // its band; then the text goes on below the block at full width.
+    int lastBand = 0, beside = 0;
+    bool below = false;
+    QVector<int> seen;
+    for (long i = 0; i < a->GetLineCount(); ++i) {
+        const long y = a->GetLineYPos(i);
+        const QRect rc = a->GetLineRect(i);
+        if (a->GetLineAroundBlock(i) == b && !below) {
+            const int band = int(a->GetLineBand(i));
+            QVERIFY2(band >= lastBand, qPrintable(QStringLiteral("line %1 goes back to band %2").arg(i).arg(band)));
+            lastBand = band;
+            if (!seen.contains(band))
+                seen.append(band);
+            const QRect r = b->GetLogicRect(a.get(), band);
+            QVERIFY(rc.left() >= area.left() + r.left());
+            QVERIFY(rc.right() <= area.left() + r.right());
+            ++beside;
+        } else if (y >= bottom) {
+            below = true;
+            QCOMPARE(rc.left(), area.left());
+            QCOMPARE(rc.right(), area.right());
+        }
+    }
+    QVERIFY(below);
+    QCOMPARE(seen, (QVector<int>{0, 1, 2, 3, 4}));
+    QVERIFY(beside > 5);
+    // The bands are written with the lines and read back the same.
+    QBuffer in;
+    in.setData(recordOf(*a));
+    in.open(QIODevice::ReadOnly);
+    FixedPara r(&t.root);
+    QVERIFY(r.Read(&in));
+    QCOMPARE(r.m_arrwLineBand, a->m_arrwLineBand);
+}
+
+void tst_ParaWrap::oneSidedObjects_data()
+{
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<bool>("textLeft");
+    QTest::addColumn<bool>("textRight");
+    QTest::newRow("both sides") << 0x30 << true << true;
+    QTest::newRow("left side only") << 0x10 << true << false;
+    QTest::newRow("right side only") << 0x20 << false << true;
+}
+
+void tst_ParaWrap::oneSidedObjects()
+{
+    QFETCH(int, relation);
+    QFETCH(bool, textLeft);
+    QFETCH(bool, textRight);
+    TestRoot t;
+    auto a = makePara(t, 400, manyWords(120));
+    TestShape *s = addShape(*a, quint8(relation), 5000, 1000, 3000, 2000);
+    a->Typeset(DX_TYPESET_ALL, -1);
+    const QRect o = s->GetRegionRect();
+    bool left = false, right = false;
+    for (long i = 0; i < a->GetLineCount(); ++i) {
+        const long y = a->GetLineYPos(i) + a->GetRect().top();
+        if (y + a->GetLineHeight(i) <= o.top() || y >= o.bottom())
+            continue;
+        const QRect rc = a->GetLineRect(i);
+        QVERIFY2(rc.right() <= o.left() || rc.left() >= o.right(),
+                 qPrintable(QStringLiteral("line %1 runs through the object").arg(i)));
+        left = left || rc.right() <= o.left();
+        right = right || rc.left() >= o.right();
+    }
+    QCOMPARE(left, textLeft);
+    QCOMPARE(right, textRight);
+}
+
+void tst_ParaWrap::relayoutMatchesFullLayout_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("a") << 11u;
+    QTest::newRow("b") << 29u;
+    QTest::newRow("c") << 47u;
+}
+
+void tst_ParaWrap::relayoutMatchesFullLayout()
+{
+    QFETCH(quint32, seed);
+    TestRoot t;
+    const int f1 = addParaFormat(t, 3, 300, 200, 400);
+    const int f2 = addParaFormat(t, 1);
+    auto *item = new CItemDescr;
+    item->m_nKind = CItemDescr::Number;
+    item->m_strSymbol = QStringLiteral("%0%.");
+    item->m_nAlign = 0;
+    t.root.m_arrItemDescr.append(item);
+    auto a = makePara(t, 400, manyWords(40) + manyWords(30) + manyWords(50));
+    a->m_arrdwEndCharOfPara = paraEnds(a->m_strText);
+    a->m_arrwParaDsr = {quint16(f1), quint16(DX_PARA_ITEM_BASE), quint16(f2)};
+    addShape(*a, 0x30, 1000, 1500, 2000, 3000);
+    addShape(*a, 0x30, 6000, 9000, 3000, 2000);
+    a->Typeset(DX_TYPESET_ALL, -1);
+    t.root.m_pCurTypesetArea = a.get();
+    QRandomGenerator rng(seed);
+    const QString alphabet = QStringLiteral("aaabbb   WWii\r");
+    for (int step = 0; step < 60; ++step) {
+        a->m_nCaretPos = rng.bounded(int(a->m_strText.size()));
+        const int op = rng.bounded(10);
+        if (op < 7) {
+            const QChar c = alphabet.at(rng.bounded(alphabet.size()));
+            a->Char(c, c.unicode() == 13 ? int(Qt::Key_Return) : 0);
+        } else {
+            a->Char(QChar(), Qt::Key_Backspace);
+        }
+        QString fault = invariantFault(*a);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(fault)));
+        const QStringList lines = lineTexts(*a);
+        const QVector<qint32> ys = a->m_arrdwLineYPos;
+        const QVector<quint16> bandsBefore = a->m_arrwLineBand;
+        a->Typeset(DX_TYPESET_ALL, -1);
+        const QString where = QStringLiteral("step %1").arg(step);
+        QVERIFY2(lines == lineTexts(*a), qPrintable(where + ": " + lines.join('|') + " vs " + lineTexts(*a).join('|')));
+        QVERIFY2(ys == a->m_arrdwLineYPos, qPrintable(where + ": y differs"));
+        QVERIFY2(bandsBefore == a->m_arrwLineBand, qPrintable(where + ": bands differ"));
+    }
+}
+
+QTEST_MAIN(tst_ParaWrap)
 #include "tst_parawrap.moc"

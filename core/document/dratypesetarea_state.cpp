@@ -110,7 +110,8 @@ const StateRow kStateRows[] = {
     {[](Root* r, ushort id) { enabled(r, id, true); }, {9078}},
     {[](Root* r, ushort id) { enabled(r, id, false); }, {9079}},
     {[](Root* r, ushort id) { enabled(r, id, focusGeometry(r) != nullptr); }, {9083}},
-    {[](Root* r, ushort id) { checked(r, id, Root::m_bDrawObjectHotJoinMode); }, {9084, 9085}},
+    {[](Root* r, ushort id) { checked(r, id, Root::m_bDrawObjectKeyPointMode); }, {9084}},
+    {[](Root* r, ushort id) { checked(r, id, Root::m_bDrawObjectHotJoinMode); }, {9085}},
     {[](Root* r, ushort id) { checked(r, id, r->m_pCurTypesetArea == r->GetRootTextArea()); }, {9087}},
     {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable != nullptr); }, {9090, 9091}},
     {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable != nullptr); }, {9092, 9093}},
@@ -124,7 +125,7 @@ const StateRow kStateRows[] = {
     {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r)) checked(r, id, f->m_Font.style() != QFont::StyleNormal); }, {9215}},
     {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r)) checked(r, id, f->m_Font.underline()); }, {9216}},
     {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r); f && r->m_pDocument) r->m_pDocument->MenuSlotStrUpdate(f->m_Font.family(), id, 1); }, {9212}},
-    {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r); f && r->m_pDocument) r->m_pDocument->MenuSlotStrUpdate(QString::number(int(Root::GetFontPointSize(f))), id, 1); }, {9213}},
+    {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r); f && r->m_pDocument) r->m_pDocument->MenuSlotStrUpdate(QString::number(Root::GetFontPointSize(f), 'g', 6), id, 1); }, {9213}},
     {[](Root* r, ushort id) { checked(r, id, focusGeometry(r) != nullptr); }, {9001}},
 };
 // clang-format on

@@ -1,0 +1,678 @@
+#include "windows/dxdravixform.h"
+
+#include "document/dracaret.h"
+#include "document/dratypesetarea.h"
+#include "document/dxdocument.h"
+#include "foundation/filetag.h"
+#include "layout/typesetarea.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <utility>
+
+Q_DECLARE_LOGGING_CATEGORY(lcFormCommands)
+
+namespace {
+
+const int kSpecialKeys[] = {
+    Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Enter,
+    Qt::Key_Space,  Qt::Key_Tab,    Qt::Key_Home,      Qt::Key_End,    Qt::Key_Left,
+    Qt::Key_Up,     Qt::Key_Right,  Qt::Key_Down,
+};
+
+// Ctrl shortcuts of the form: a key, with Shift or without, and either a
+// command row with its id or one of the form's own file commands.
+struct ShortcutRow
+{
+    int key;
+    bool shift;          // Shift must be held as well
+    const char* slot;    // a row of the command table
+    unsigned int id;     // its id for the toolbox slots
+};
+
+const ShortcutRow kShortcuts[] = {
+    {Qt::Key_Minus, false, "OnDrawObject", 1001},
+    {Qt::Key_1, false, "OnDrawObject", 1206},
+    {Qt::Key_3, false, "OnDrawObject", 1703},
+    {Qt::Key_6, false, "OnDrawObject", 1610},
+    {Qt::Key_9, false, "OnDrawObject", 1202},
+    {Qt::Key_A, false, "OnSelectAll", 0},
+    {Qt::Key_C, false, "OnCopy", 0},
+    {Qt::Key_D, false, "OnDrawObject", 1315},
+    {Qt::Key_F, false, "OnFind", 0},
+    {Qt::Key_G, false, "OnFindGoTo", 0},
+    {Qt::Key_H, false, "OnDrawObject", 130},
+    {Qt::Key_K, false, "OnDrawObject", 1316},
+    {Qt::Key_M, false, "OnMathMode", 0},
+    {Qt::Key_O, false, "OnOpen", 0},
+    {Qt::Key_P, false, "OnSavePic", 0},
+    {Qt::Key_R, false, "OnDrawObject", 1101},
+    {Qt::Key_S, false, "OnSave", 0},
+    {Qt::Key_U, false, "OnDrawObject", 1314},
+    {Qt::Key_V, false, "OnPaste", 0},
+    {Qt::Key_X, false, "OnCut", 0},
+    {Qt::Key_Y, false, "OnRedo", 0},
+    {Qt::Key_Z, false, "OnUndo", 0},
+    {Qt::Key_BracketLeft, true, "OnDrawObject", 1204},
+    {Qt::Key_BracketLeft, false, "OnDrawObject", 1203},
+};
+
+const char kFileFilter[] = "Dravix文件(*.nlf);;所有文件(*.*)";
+
+// Operations of the root that its own parts provide. A call compiles to the
+// root's operation when the root has it and to nothing while it has not, so
+// a command whose operation is missing does nothing rather than pretending.
+#define DX_ROOT_OP(name)                                                                          \
+    template <class R, class... T>                                                                \
+    auto root_##name(R* r, int, T&&... a) -> decltype(r->name(std::forward<T>(a)...), void())     \
+    {                                                                                             \
+        r->name(std::forward<T>(a)...);                                                           \
+    }                                                                                             \
+    template <class R, class... T>                                                                \
+    void root_##name(R*, long, T&&...)                                                            \
+    {                                                                                             \
+    }
+
+// The same for the document readers and writers, which answer true or false.
+#define DX_ROOT_IO(name)                                                                          \
+    template <class R, class T>                                                                   \
+    auto root_##name(R* r, int, T&& a) -> decltype(bool(r->name(std::forward<T>(a))))             \
+    {                                                                                             \
+        return r->name(std::forward<T>(a));                                                       \
+    }                                                                                             \
+    template <class R, class T>                                                                   \
+    bool root_##name(R*, long, T&&)                                                               \
+    {                                                                                             \
+        return false;                                                                             \
+    }
+
+DX_ROOT_OP(OnDrawObject)
+DX_ROOT_OP(OnDrawObjectArrayRectFill)
+DX_ROOT_OP(OnDrawObjectArrayLine)
+DX_ROOT_OP(OnDrawObjectArrayRect)
+DX_ROOT_OP(OnDrawObjectArrayCircle)
+DX_ROOT_OP(OnDrawObjectArrayBeyondLine)
+DX_ROOT_OP(AutoAddPinyin)
+DX_ROOT_OP(AutoConvPinyin)
+DX_ROOT_OP(InsertMathSymbol)
+DX_ROOT_OP(TableInsertTable)
+DX_ROOT_OP(InsertDiskResource)
+DX_ROOT_OP(OnFont)
+DX_ROOT_OP(OnPara)
+DX_ROOT_OP(ChangeCurrentPara)
+DX_ROOT_OP(OnMoveObject)
+DX_ROOT_OP(OnMoveObjectHorz)
+DX_ROOT_OP(OnMoveObjectVert)
+DX_ROOT_OP(OnMousePickPointOrLine)
+DX_ROOT_OP(DrawobjectRectSelect)
+DX_ROOT_OP(OnSelectPlusMode)
+DX_ROOT_OP(OnSelectMinusMode)
+DX_ROOT_OP(OptionKeyPointMode)
+DX_ROOT_OP(OptionHotJoinMode)
+DX_ROOT_OP(OptionInsertObjectContinue)
+DX_ROOT_OP(OptionMathMode)
+DX_ROOT_OP(OnObjectProperty)
+DX_ROOT_OP(OnObjectTextRalation)
+DX_ROOT_OP(OnPropertyHyperlink)
+DX_ROOT_OP(OnDrawObjectRotate)
+DX_ROOT_OP(OnSelectAll)
+DX_ROOT_OP(OnCopy)
+DX_ROOT_OP(OnPaste)
+DX_ROOT_OP(OnCut)
+DX_ROOT_OP(OnDelete)
+DX_ROOT_OP(OnEditFind)
+DX_ROOT_OP(OnEditContinue)
+DX_ROOT_OP(OnUndo)
+DX_ROOT_OP(OnRedo)
+DX_ROOT_OP(ItemSignAndNumber)
+DX_ROOT_OP(OnChemistryTransfer)
+DX_ROOT_OP(DeriveBarForceUpdate)
+DX_ROOT_IO(LoadFile)
+DX_ROOT_IO(SaveFile)
+DX_ROOT_IO(SaveAsImageFile)
+DX_ROOT_IO(Load)
+DX_ROOT_IO(Save)
+
+#undef DX_ROOT_OP
+#undef DX_ROOT_IO
+
+QString escapePlus(const QByteArray& bytes)
+{
+    QString text = QString::fromLatin1(bytes.toBase64());
+    text.replace(QLatin1Char('+'), QStringLiteral("%2B"));
+    return text;
+}
+
+// Keeps the Windows-compatible flavour on for one exchange with the host
+// and switches it off on every way out.
+struct NlfFlavourScope
+{
+    NlfFlavourScope() { g_bNlfFileFlag = true; }
+    ~NlfFlavourScope() { g_bNlfFileFlag = false; }
+};
+
+} // namespace
+
+bool FindSpecialKeyOnCombo(int key)
+{
+    for (int k : kSpecialKeys) {
+        if (k == key)
+            return true;
+    }
+    return false;
+}
+
+bool FindSpecialKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || FindSpecialKeyOnCombo(key);
+}
+
+// The command slots' calls on the form's current view. A command with no
+// view or no root area does nothing.
+class CFormViewCalls : public CFormRootCalls
+{
+public:
+    explicit CFormViewCalls(CDXDravixForm* form) : m_form(form) {}
+
+#define DX_FORWARD(name)                                                                          \
+    void name() override                                                                          \
+    {                                                                                             \
+        if (CDXDraTypesetArea* r = root())                                                        \
+            root_##name(r, 0);                                                                    \
+    }
+#define DX_FORWARD_ARG(name, type)                                                                \
+    void name(type v) override                                                                    \
+    {                                                                                             \
+        if (CDXDraTypesetArea* r = root())                                                        \
+            root_##name(r, 0, v);                                                                 \
+    }
+
+    DX_FORWARD_ARG(OnDrawObject, unsigned int)
+    DX_FORWARD(OnDrawObjectArrayRectFill)
+    DX_FORWARD(OnDrawObjectArrayLine)
+    DX_FORWARD(OnDrawObjectArrayRect)
+    DX_FORWARD(OnDrawObjectArrayCircle)
+    DX_FORWARD(OnDrawObjectArrayBeyondLine)
+    DX_FORWARD(AutoAddPinyin)
+    DX_FORWARD(AutoConvPinyin)
+    DX_FORWARD_ARG(InsertMathSymbol, unsigned int)
+    DX_FORWARD(TableInsertTable)
+    DX_FORWARD_ARG(InsertDiskResource, int)
+    DX_FORWARD_ARG(OnPara, int)
+    DX_FORWARD_ARG(ChangeCurrentPara, int)
+    DX_FORWARD(OnMoveObject)
+    DX_FORWARD(OnMoveObjectHorz)
+    DX_FORWARD(OnMoveObjectVert)
+    DX_FORWARD(OnMousePickPointOrLine)
+    DX_FORWARD(DrawobjectRectSelect)
+    DX_FORWARD(OnSelectPlusMode)
+    DX_FORWARD(OnSelectMinusMode)
+    DX_FORWARD_ARG(OptionKeyPointMode, int)
+    DX_FORWARD_ARG(OptionHotJoinMode, int)
+    DX_FORWARD_ARG(OptionInsertObjectContinue, int)
+    DX_FORWARD_ARG(OptionMathMode, int)
+    DX_FORWARD(OnObjectProperty)
+    DX_FORWARD(OnObjectTextRalation)
+    DX_FORWARD(OnPropertyHyperlink)
+    DX_FORWARD(OnDrawObjectRotate)
+    DX_FORWARD(OnSelectAll)
+    DX_FORWARD(OnCopy)
+    DX_FORWARD(OnPaste)
+    DX_FORWARD(OnCut)
+    DX_FORWARD(OnDelete)
+    DX_FORWARD(OnEditFind)
+    DX_FORWARD_ARG(OnEditContinue, bool)
+    DX_FORWARD(OnUndo)
+    DX_FORWARD(OnRedo)
+    DX_FORWARD(ItemSignAndNumber)
+    DX_FORWARD(OnChemistryTransfer)
+
+#undef DX_FORWARD
+#undef DX_FORWARD_ARG
+
+    void OnFont(int kind, const QString& family, double size, unsigned int colour) override
+    {
+        QString text = family; // the root's operation takes the family by reference
+        if (CDXDraTypesetArea* r = root())
+            root_OnFont(r, 0, kind, text, size, colour);
+    }
+    // The dialog forms of OnFont and OnPara take no arguments.
+    void OnFontDialog() override
+    {
+        if (CDXDraTypesetArea* r = root())
+            root_OnFont(r, 0);
+    }
+    void OnParaDialog() override
+    {
+        if (CDXDraTypesetArea* r = root())
+            root_OnPara(r, 0);
+    }
+
+    void FormUpdateDocAfterLoadData() override { m_form->updateDocAfterLoadData(); }
+    // Named by a command, openDoc starts a new empty document rather than
+    // leaving an uninitialised root behind.
+    void FormOpenDoc() override { m_form->openDocument(true); }
+    void FormCloseDoc() override { m_form->closeDoc(); }
+    void FormSave() override { m_form->OnSave(); }
+    void FormSavePic() override { m_form->OnSavePic(); }
+    void FormOpen() override { m_form->OnOpen(); }
+
+private:
+    CDXDraTypesetArea* root() const { return m_form->GetRootArea(); }
+
+    CDXDravixForm* m_form;
+};
+
+CDXDravixForm::CDXDravixForm()
+    : QWidget(nullptr)
+    , m_pViewCalls(new CFormViewCalls(this))
+{
+    setAttribute(Qt::WA_InputMethodEnabled);
+    m_gridLayout.setContentsMargins(0, 0, 0, 0);
+    m_gridLayout.setSpacing(0);
+    setLayout(&m_gridLayout);
+    setFocus(Qt::MouseFocusReason);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CDXDravixForm::~CDXDravixForm()
+{
+    // The view goes before the layout it sits in.
+    delete m_pDocument;
+    m_pDocument = nullptr;
+}
+
+CDXDraTypesetArea* CDXDravixForm::GetRootArea() const
+{
+    return m_pDocument ? m_pDocument->GetTypesetArea() : nullptr;
+}
+
+void CDXDravixForm::SetCommandCalls(CFormRootCalls* calls)
+{
+    m_pCalls = calls;
+}
+
+CFormRootCalls& CDXDravixForm::calls()
+{
+    return m_pCalls ? *m_pCalls : *m_pViewCalls;
+}
+
+// --- views -------------------------------------------------------------------
+
+void CDXDravixForm::openDoc()
+{
+    // The form's first document starts empty; a later one waits for the
+    // load that follows.
+    openDocument(m_pDocument == nullptr);
+}
+
+void CDXDravixForm::openDocument(bool newFile)
+{
+    delete m_pDocument; // with its root area and both scroll bars
+    m_pDocument = new CDXDocument(this);
+    setFocusProxy(nullptr);
+    m_pDocument->setFocusProxy(this);
+    m_pDocument->setObjectName(QStringLiteral("docName"));
+
+    auto* vertical = new QScrollBar(Qt::Vertical);
+    auto* horizontal = new QScrollBar(Qt::Horizontal);
+    for (QScrollBar* bar : {vertical, horizontal}) {
+        bar->setRange(0, 1000);
+        bar->setPageStep(200);
+    }
+    m_pDocument->SetScrollBars(vertical, horizontal);
+    m_gridLayout.addWidget(m_pDocument, 0, 0, 1, 1);
+    m_gridLayout.addWidget(vertical, 0, 1, 1, 1);
+    m_gridLayout.addWidget(horizontal, 1, 0, 1, 1);
+
+    m_pDocument->OnNewDocument(newFile);
+    if (CDXDraTypesetArea* root = GetRootArea()) {
+        connect(vertical, &QScrollBar::valueChanged, root, [root](int v) { root->setVScrollValue(v); });
+        connect(horizontal, &QScrollBar::valueChanged, root, [root](int v) { root->setHScrollValue(v); });
+        connect(vertical, &QScrollBar::rangeChanged, root,
+                [root](int a, int b) { root->OnVScrollRangeChanged(a, b); });
+        connect(horizontal, &QScrollBar::rangeChanged, root,
+                [root](int a, int b) { root->OnHScrollRangeChanged(a, b); });
+        root->OnIdle();
+    }
+    emit openedDoc(m_pDocument);
+}
+
+void CDXDravixForm::closeDoc()
+{
+    // Closing is the host's business; the document stays as it is.
+}
+
+void CDXDravixForm::updateDocAfterLoadData()
+{
+    CDXDraTypesetArea* root = GetRootArea();
+    if (!root)
+        return;
+    if (CDXTypesetArea* text = root->GetRootTextArea()) {
+        text->m_nCaretPos = 0;
+        text->Typeset(0, -1);
+    }
+    root->m_pFocusDrawObject = nullptr;
+    root->m_bRedraw = true;
+    m_pDocument->update();
+    root->OnIdle();
+}
+
+// --- host exchange -----------------------------------------------------------
+
+bool CDXDravixForm::LoadDravix(QString dataBase64Info)
+{
+    if (!m_pDocument)
+        return false;
+    if (dataBase64Info.isEmpty()) {
+        openDocument(true);
+        return true;
+    }
+    dataBase64Info.replace(QStringLiteral("%2B"), QStringLiteral("+"));
+    openDocument(false);
+    bool ok = false;
+    {
+        NlfFlavourScope flavour;
+        QByteArray bytes = QByteArray::fromBase64(dataBase64Info.toLatin1());
+        QBuffer buffer(&bytes);
+        ok = root_LoadFile(GetRootArea(), 0, static_cast<QIODevice*>(&buffer));
+    }
+    if (!ok) {
+        // Nothing half read stays on screen: the host gets false and the
+        // user a clean, empty document.
+        openDocument(true);
+        return false;
+    }
+    QTimer::singleShot(200, this, &CDXDravixForm::updateDocAfterLoadData);
+    return true;
+}
+
+bool CDXDravixForm::SaveDravix(QString& dataBase64Info, QString& picBase64Info, int& picFirstLineY,
+                               int& picFirstLineBaseYPos, int& picFirstLineHeight)
+{
+    CDXDraTypesetArea* root = GetRootArea();
+    if (!root)
+        return false;
+    NlfFlavourScope flavour;
+    dataBase64Info.clear();
+    picBase64Info.clear();
+    picFirstLineY = picFirstLineBaseYPos = picFirstLineHeight = 0;
+
+    QByteArray document;
+    QBuffer documentBuffer(&document);
+    QByteArray picture;
+    QBuffer pictureBuffer(&picture);
+    if (!root_SaveFile(root, 0, static_cast<QIODevice*>(&documentBuffer))
+        || !root_SaveAsImageFile(root, 0, static_cast<QIODevice*>(&pictureBuffer)))
+        return false;
+    dataBase64Info = escapePlus(document);
+    picBase64Info = escapePlus(picture);
+    return true;
+}
+
+// --- file dialogs ------------------------------------------------------------
+
+void CDXDravixForm::OnOpen()
+{
+    if (!GetRootArea())
+        return;
+    QString name = QFileDialog::getOpenFileName(this, QStringLiteral("打开文件"), QString(),
+                                                QString::fromUtf8(kFileFilter));
+    if (name.isEmpty() || !QFile::exists(name))
+        return;
+    openDocument(false);
+    if (!root_Load(GetRootArea(), 0, name))
+        openDocument(true); // the root has shown why
+    else
+        QTimer::singleShot(200, this, &CDXDravixForm::updateDocAfterLoadData);
+}
+
+void CDXDravixForm::OnSave()
+{
+    CDXDraTypesetArea* root = GetRootArea();
+    if (!root)
+        return;
+    QString path = root->m_strPathName;
+    if (path.isEmpty()) {
+        path = QFileDialog::getSaveFileName(nullptr, tr("Save File"), QStringLiteral("untitled"),
+                                            QString::fromUtf8(kFileFilter));
+        if (path.isEmpty())
+            return;
+    }
+    if (!root_Save(root, 0, path))
+        QMessageBox::information(this, QStringLiteral("错误"), QStringLiteral("保存文件失败"), QMessageBox::Ok);
+}
+
+void CDXDravixForm::OnSavePic()
+{
+    CDXDraTypesetArea* root = GetRootArea();
+    if (!root)
+        return;
+    const QString proposed = QStringLiteral("t") + QTime::currentTime().toString(QStringLiteral("hh-mm-ss-zzz"));
+    const QString name = QFileDialog::getSaveFileName(nullptr, tr("保存为图片"), proposed,
+                                                      QStringLiteral("图片文件(*.png);;所有文件(*.*)"));
+    if (name.isEmpty())
+        return;
+    QFile file(name);
+    if (!root_SaveAsImageFile(root, 0, static_cast<QIODevice*>(&file)))
+        QMessageBox::information(this, QStringLiteral("错误"), QStringLiteral("保存文件失败"), QMessageBox::Ok);
+}
+
+// --- command strings ---------------------------------------------------------
+
+void CDXDravixForm::DrawContent(const QString& command)
+{
+    if (!m_pDocument)
+        return;
+    qCDebug(lcFormCommands).noquote() << "  CDXDravixForm::DrawContent data=" + command;
+    FormCommand parsed;
+    if (FormCommands::parseToolbox(command, &parsed))
+        queueCommand(parsed);
+    m_pDocument->setFocus(Qt::OtherFocusReason);
+}
+
+void CDXDravixForm::FuncByTBManager(const QString& command)
+{
+    qCDebug(lcFormCommands).noquote() << "CDXDravixForm::FuncByTBManager data=" + command;
+    FormCommand parsed;
+    if (FormCommands::parseToolBar(command, &parsed))
+        queueCommand(parsed);
+    if (m_pDocument)
+        m_pDocument->setFocus(Qt::OtherFocusReason);
+}
+
+void CDXDravixForm::queueCommand(const FormCommand& command)
+{
+    // Runs from the event loop, against the view current at that moment;
+    // dropped with the form.
+    QMetaObject::invokeMethod(
+        this, [this, command] { runSlot(command.row->name, command.args); }, Qt::QueuedConnection);
+}
+
+void CDXDravixForm::runSlot(const char* name, const FormCommandArgs& args)
+{
+    FormCommand command;
+    command.row = FormCommands::find(QLatin1String(name));
+    command.args = args;
+    if (!command.row || (!command.row->formSlot && !GetRootArea() && !m_pCalls))
+        return;
+    FormCommands::run(command, calls());
+}
+
+void CDXDravixForm::SetContextMenuAction(QMap<QString, QAction*>& actions)
+{
+    if (m_pDocument)
+        m_pDocument->SetContextMenuAction(actions);
+}
+
+void CDXDravixForm::DeriveBarForceUpdate()
+{
+    if (CDXDraTypesetArea* root = GetRootArea())
+        root_DeriveBarForceUpdate(root, 0);
+}
+
+// --- the command slots -----------------------------------------------------
+
+namespace {
+FormCommandArgs idArg(uint id)
+{
+    FormCommandArgs a;
+    a.id = id;
+    return a;
+}
+FormCommandArgs intArg(int n, const QString& text = QString(), double real = 0.0)
+{
+    FormCommandArgs a;
+    a.number = n;
+    a.text = text;
+    a.real = real;
+    return a;
+}
+} // namespace
+
+void CDXDravixForm::OnDrawObject(uint id) { runSlot("OnDrawObject", idArg(id)); }
+void CDXDravixForm::DrawObjectArray(uint id) { runSlot("DrawObjectArray", idArg(id)); }
+void CDXDravixForm::AutoAddPinyin(uint id) { runSlot("AutoAddPinyin", idArg(id)); }
+void CDXDravixForm::AutoConvPinyin(uint id) { runSlot("AutoConvPinyin", idArg(id)); }
+void CDXDravixForm::InsertMathSymbol(uint id) { runSlot("InsertMathSymbol", idArg(id)); }
+void CDXDravixForm::OnFontsize(int type, QString fontfamily, double fontSize)
+{
+    runSlot("OnFontsize", intArg(type, fontfamily, fontSize));
+}
+void CDXDravixForm::OnFontname(int type, QString fontfamily) { runSlot("OnFontname", intArg(type, fontfamily)); }
+void CDXDravixForm::OnFontBold(int type, QString fontfamily) { runSlot("OnFontBold", intArg(type, fontfamily)); }
+void CDXDravixForm::OnFontItaitc(int type, QString fontfamily) { runSlot("OnFontItaitc", intArg(type, fontfamily)); }
+void CDXDravixForm::OnFontUnderline(int type, QString fontfamily)
+{
+    runSlot("OnFontUnderline", intArg(type, fontfamily));
+}
+void CDXDravixForm::OnLeftAlign(int alignStyle) { runSlot("OnLeftAlign", intArg(alignStyle)); }
+void CDXDravixForm::OnCenterAlign(int alignStyle) { runSlot("OnCenterAlign", intArg(alignStyle)); }
+void CDXDravixForm::OnRightAlign(int alignStyle) { runSlot("OnRightAlign", intArg(alignStyle)); }
+void CDXDravixForm::OnJustifyAlign(int alignStyle) { runSlot("OnJustifyAlign", intArg(alignStyle)); }
+void CDXDravixForm::OnParaStyle(int paraStyle) { runSlot("OnParaStyle", intArg(paraStyle)); }
+
+#define DX_PLAIN_SLOT(name) \
+    void CDXDravixForm::name() { runSlot(#name); }
+DX_PLAIN_SLOT(OnMoveDrawObject)
+DX_PLAIN_SLOT(OnMoveDrawObjectHorz)
+DX_PLAIN_SLOT(OnMoveDrawObjectVert)
+DX_PLAIN_SLOT(OnSelectPickPointOrLine)
+DX_PLAIN_SLOT(OnDrawobjectRectSelect)
+DX_PLAIN_SLOT(OnSelectPlusMode)
+DX_PLAIN_SLOT(OnSelectMinusMode)
+DX_PLAIN_SLOT(OnDrawobjectKeyPoint)
+DX_PLAIN_SLOT(OnDrawobjectJoinPoint)
+DX_PLAIN_SLOT(OnDrawobjectContinue)
+DX_PLAIN_SLOT(OnInsertGraphTextBox)
+DX_PLAIN_SLOT(OnInsertGraphBox)
+DX_PLAIN_SLOT(OnInsertTextBox)
+DX_PLAIN_SLOT(OnInsertTextBoxVert)
+DX_PLAIN_SLOT(OnInsertPicture)
+DX_PLAIN_SLOT(OnInsertChart)
+DX_PLAIN_SLOT(OnDrawobjectGeometryLabel)
+DX_PLAIN_SLOT(OnTableInsertTable)
+DX_PLAIN_SLOT(OnInsertDiskResource)
+DX_PLAIN_SLOT(OnObjectProperty)
+DX_PLAIN_SLOT(OnObjectTextRalation)
+DX_PLAIN_SLOT(OnPropertyHyperlink)
+DX_PLAIN_SLOT(OnDrawobjectRotate)
+DX_PLAIN_SLOT(OnSelectAll)
+DX_PLAIN_SLOT(OnCopy)
+DX_PLAIN_SLOT(OnPaste)
+DX_PLAIN_SLOT(OnCut)
+DX_PLAIN_SLOT(OnDelete)
+DX_PLAIN_SLOT(OnFind)
+DX_PLAIN_SLOT(OnFindGoTo)
+DX_PLAIN_SLOT(OnUndo)
+DX_PLAIN_SLOT(OnRedo)
+DX_PLAIN_SLOT(OnMathMode)
+DX_PLAIN_SLOT(OnTypesetFont)
+DX_PLAIN_SLOT(OnTypesetParagraph)
+DX_PLAIN_SLOT(OnTypesetBulletsAndNumber)
+DX_PLAIN_SLOT(OnChemistryTransfer)
+#undef DX_PLAIN_SLOT
+
+// --- input -------------------------------------------------------------------
+
+bool CDXDravixForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
+        // Tab stays in the document instead of moving the focus on.
+        if (CDXDraTypesetArea* root = GetRootArea())
+            root->OnKey(Qt::Key_Tab);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void CDXDravixForm::runShortcut(int key, bool shift)
+{
+    for (const ShortcutRow& row : kShortcuts) {
+        if (row.key != key || (row.shift && !shift))
+            continue;
+        runSlot(row.slot, idArg(row.id));
+        return;
+    }
+}
+
+void CDXDravixForm::keyPressEvent(QKeyEvent* e)
+{
+    CDXDraTypesetArea* root = GetRootArea();
+    if (!root) {
+        e->ignore();
+        return;
+    }
+    const int key = e->key();
+    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+    if (mods & Qt::ControlModifier) {
+        runShortcut(key, mods & Qt::ShiftModifier);
+        if ((root = GetRootArea())) // the shortcut may have replaced the view
+            root->OnKey(key);
+        return;
+    }
+    if (((mods & Qt::ShiftModifier) && FindSpecialKeyOnCombo(key)) || FindSpecialKey(key)) {
+        root->OnKey(key);
+        return;
+    }
+    m_pDocument->setAttribute(Qt::WA_UpdatesDisabled, true);
+    if (key >= Qt::Key_Escape) {
+        m_pDocument->setAttribute(Qt::WA_UpdatesDisabled, false);
+        return;
+    }
+    const QString text = e->text().trimmed();
+    for (const QChar ch : text)
+        root->OnChar(ch);
+    m_pDocument->setAttribute(Qt::WA_UpdatesDisabled, false);
+    QPoint caret;
+    if (DraCaret* c = root->GetCaret())
+        caret = c->getCaretPos();
+    m_pDocument->repaint(QRect(caret - QPoint(50, 50), QSize(100, 100)));
+}
+
+void CDXDravixForm::inputMethodEvent(QInputMethodEvent* e)
+{
+    CDXDraTypesetArea* root = GetRootArea();
+    if (!root)
+        return;
+    for (const QChar ch : e->commitString())
+        root->OnChar(ch);
+    e->accept();
+}
+
+void CDXDravixForm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (CDXDraTypesetArea* root = GetRootArea())
+        root->ChangeImageByResizeDocWin(e->size());
+}

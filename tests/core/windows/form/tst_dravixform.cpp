@@ -1,0 +1,414 @@
+// The editor form and the facade a host drives it through: command strings
+// run one event-loop turn later and only through the command table, the
+// host's document exchange, the relayed command states and the form's keys.
+#include "recordingcalls.h"
+#include "uicorestrings.h"
+
+#include "document/dratypesetarea.h"
+#include "document/dxdocument.h"
+#include "foundation/filetag.h"
+#include "foundation/fontdescr.h"
+#include "layout/typesetarea.h"
+#include "resources/coreresources.h"
+#include "windows/dravixqtcore.h"
+#include "windows/dxdravixform.h"
+
+#include "../../../common/testfonts.h"
+
+#include <QBuffer>
+#include <QGridLayout>
+#include <QImage>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+extern CDXDravixForm* g_pDravixWin2;
+
+namespace {
+
+// True once the root writes documents; until then the exchange has nothing
+// to carry.
+template <class R>
+constexpr auto hasWriter(int) -> decltype(std::declval<R*>()->SaveFile(nullptr), true)
+{
+    return true;
+}
+template <class R>
+constexpr bool hasWriter(long)
+{
+    return false;
+}
+constexpr bool kRootWrites = hasWriter<CDXDraTypesetArea>(0);
+
+struct StateLog : QObject
+{
+    QStringList reports;
+    void attach(DravixQtCore& core)
+    {
+        QObject::connect(&core, &DravixQtCore::updateMenuStateByTypeset, this,
+                         [this](bool v, ushort id, int type) {
+                             reports << QStringLiteral("%1:%2:%3").arg(id).arg(type).arg(v ? 1 : 0);
+                         });
+        QObject::connect(&core, &DravixQtCore::updateMenuStrStateByTypeset, this,
+                         [this](const QString& text, ushort id, int type) {
+                             reports << QStringLiteral("%1:%2:%3").arg(id).arg(type).arg(text);
+                         });
+    }
+    QString value(ushort id, int type) const
+    {
+        const QString head = QStringLiteral("%1:%2:").arg(id).arg(type);
+        QString last;
+        for (const QString& r : reports)
+            if (r.startsWith(head))
+                last = r.mid(head.size());
+        return last;
+    }
+    QList<int> order() const
+    {
+        QList<int> ids;
+        for (const QString& r : reports) {
+            const int id = r.section(QLatin1Char(':'), 0, 0).toInt();
+            if (ids.isEmpty() || ids.last() != id)
+                ids << id;
+        }
+        return ids;
+    }
+};
+
+} // namespace
+
+class TestDravixForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void facadeBeforeForm();
+    void facadeMakesOneForm();
+    void commandStrings_data();
+    void commandStrings();
+    void uiCoreStrings_data();
+    void uiCoreStrings();
+    void commandsRunOnTheViewCurrentThen();
+    void shortcuts_data();
+    void shortcuts();
+    void failedLoadShowsCleanDocument_data();
+    void failedLoadShowsCleanDocument();
+    void hostRoundTrip();
+    void stateReports();
+    void relaysFollowNewView();
+    void screenshot();
+
+private:
+    CDXDravixForm* form() { return g_pDravixWin2; }
+    DravixQtCore m_core;
+};
+
+void TestDravixForm::initTestCase()
+{
+    DravixInitCoreResources();
+    TestFonts::latin();
+}
+
+void TestDravixForm::facadeBeforeForm()
+{
+    QVERIFY(!g_pDravixWin2);
+    m_core.DrawContent(QStringLiteral("OnDrawObject+3700"));
+    m_core.FuncByTBManager(QStringLiteral("OnCopy+0"));
+    QMap<QString, QAction*> none;
+    m_core.SetContextMenuAction(none);
+    m_core.DeriveBarForceUpdateSlot();
+    QVERIFY2(!g_pDravixWin2, "commands before the form must not make it");
+    QCOMPARE(m_core.TestSum(2, 3), 5);
+    QSignalSpy spy(&m_core, &DravixQtCore::testSIG);
+    m_core.testSLOT(QStringLiteral("x"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("==data by core signal, data=x"));
+}
+
+void TestDravixForm::facadeMakesOneForm()
+{
+    QWidget* first = m_core.GetDravixFrom();
+    QVERIFY(first);
+    QCOMPARE(m_core.GetDravixFrom(), first);
+    QCOMPARE(QByteArray(first->metaObject()->className()), QByteArray("CDXDravixForm"));
+    CDXDocument* view = form()->GetDocument();
+    QVERIFY(view);
+    QCOMPARE(view->objectName(), QStringLiteral("docName"));
+    QCOMPARE(first->findChild<CDXDocument*>(QStringLiteral("docName")), view);
+    QVERIFY(form()->GetRootArea());
+    auto* grid = qobject_cast<QGridLayout*>(first->layout());
+    QVERIFY(grid);
+    QCOMPARE(grid->itemAtPosition(0, 0)->widget(), static_cast<QWidget*>(view));
+    QCOMPARE(grid->itemAtPosition(0, 1)->widget(), static_cast<QWidget*>(view->m_pVScrollBar));
+    QCOMPARE(grid->itemAtPosition(1, 0)->widget(), static_cast<QWidget*>(view->m_pHScrollBar));
+    QVERIFY(!grid->itemAtPosition(1, 1));
+}
+
+void TestDravixForm::commandStrings_data()
+{
+    QTest::addColumn<bool>("toolbox");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString black = QString::number(0xff000000u);
+    QTest::newRow("toolbox object") << true << "OnDrawObject+3700" << QStringList{"OnDrawObject(3700)"};
+    QTest::newRow("toolbox three parts") << true << "OnDrawObject+3700+1" << QStringList();
+    QTest::newRow("toolbox array above") << true << "DrawObjectArray+9253" << QStringList();
+    QTest::newRow("toolbox array circle") << true << "DrawObjectArray+9251" << QStringList{"OnDrawObjectArrayCircle()"};
+    QTest::newRow("toolbox plain slot") << true << "OnCopy+5" << QStringList();
+    QTest::newRow("toolbox inherited") << true << "deleteLater+0" << QStringList();
+    QTest::newRow("copy") << false << "OnCopy+0" << QStringList{"OnCopy()"};
+    QTest::newRow("copy with count") << false << "OnCopy+1+5" << QStringList();
+    QTest::newRow("case") << false << "onCopy+0" << QStringList();
+    QTest::newRow("size") << false << "OnFontsize+3+1+HvoSimSun+10.5"
+                          << QStringList{"OnFont(1,HvoSimSun,10.5," + black + ")"};
+    QTest::newRow("align extra") << false << "OnLeftAlign+2+1+x" << QStringList{"OnPara(1)"};
+    QTest::newRow("family short") << false << "OnFontname+1+0" << QStringList();
+    QTest::newRow("inherited") << false << "deleteLater+0" << QStringList();
+    QTest::newRow("inherited close") << false << "close+0" << QStringList();
+    QTest::newRow("inherited hide") << false << "hide+0" << QStringList();
+}
+
+void TestDravixForm::commandStrings()
+{
+    QFETCH(bool, toolbox);
+    QFETCH(QString, command);
+    QFETCH(QStringList, expected);
+
+    QPointer<CDXDravixForm> guard(form());
+    RecordingCalls calls;
+    form()->SetCommandCalls(&calls);
+    if (toolbox)
+        m_core.DrawContent(command);
+    else
+        m_core.FuncByTBManager(command);
+    QVERIFY2(calls.calls.isEmpty(), "a command runs from the event loop, not from the reader");
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(guard, "a command string destroyed the form");
+    form()->SetCommandCalls(nullptr);
+    QCOMPARE(calls.calls, expected);
+    QVERIFY(form()->isVisibleTo(nullptr) == false || !form()->isHidden());
+}
+
+void TestDravixForm::uiCoreStrings_data()
+{
+    UiCoreStrings::addRows();
+}
+
+void TestDravixForm::uiCoreStrings()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, expected);
+    RecordingCalls calls;
+    form()->SetCommandCalls(&calls);
+    m_core.FuncByTBManager(command);
+    QCoreApplication::processEvents();
+    form()->SetCommandCalls(nullptr);
+    QCOMPARE(calls.calls, expected);
+}
+
+// A queued command meets the view that is current when it runs: the load
+// in between replaces the view, and the command still reaches a root.
+void TestDravixForm::commandsRunOnTheViewCurrentThen()
+{
+    m_core.DrawContent(QStringLiteral("InsertMathSymbol+37001"));
+    QVERIFY(form()->LoadDravix(QString()));
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    QVERIFY(root);
+    QCOMPARE(root->GetRootTextArea()->m_strText, QStringLiteral("\r"));
+    QCoreApplication::processEvents();
+    QCOMPARE(form()->GetRootArea(), root);
+    QCOMPARE(root->GetRootTextArea()->m_strText.size(), 2);
+}
+
+void TestDravixForm::shortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("expected");
+
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("copy") << int(Qt::Key_C) << ctrl << QStringList{"OnCopy()"};
+    QTest::newRow("copy with shift") << int(Qt::Key_C) << int(ctrl | Qt::ShiftModifier) << QStringList{"OnCopy()"};
+    QTest::newRow("fraction") << int(Qt::Key_Minus) << ctrl << QStringList{"OnDrawObject(1001)"};
+    QTest::newRow("square brackets") << int(Qt::Key_BracketLeft) << ctrl << QStringList{"OnDrawObject(1203)"};
+    QTest::newRow("curly braces") << int(Qt::Key_BracketLeft) << int(ctrl | Qt::ShiftModifier)
+                                  << QStringList{"OnDrawObject(1204)"};
+    QTest::newRow("line") << int(Qt::Key_H) << ctrl << QStringList{"OnDrawObject(130)"};
+    QTest::newRow("find next") << int(Qt::Key_G) << ctrl << QStringList{"OnEditContinue(true)"};
+    QTest::newRow("math mode") << int(Qt::Key_M) << ctrl << QStringList{"OptionMathMode(-1)"};
+    QTest::newRow("save") << int(Qt::Key_S) << ctrl << QStringList{"form.OnSave()"};
+    QTest::newRow("picture") << int(Qt::Key_P) << ctrl << QStringList{"form.OnSavePic()"};
+    QTest::newRow("undo") << int(Qt::Key_Z) << ctrl << QStringList{"OnUndo()"};
+    QTest::newRow("no shortcut") << int(Qt::Key_Q) << ctrl << QStringList();
+    QTest::newRow("plain letter") << int(Qt::Key_C) << 0 << QStringList();
+}
+
+void TestDravixForm::shortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, expected);
+    RecordingCalls calls;
+    form()->SetCommandCalls(&calls);
+    QTest::keyClick(form(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    form()->SetCommandCalls(nullptr);
+    QCOMPARE(calls.calls, expected);
+}
+
+void TestDravixForm::failedLoadShowsCleanDocument_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::newRow("not base64 of a document") << "Zm9vYmFy";
+    QTest::newRow("text") << "garbage!";
+    QTest::newRow("document head cut short") << QString::fromLatin1(QByteArray("Norlith Document").toBase64());
+    QTest::newRow("escaped plus only") << "%2B%2B%2B";
+}
+
+void TestDravixForm::failedLoadShowsCleanDocument()
+{
+    QFETCH(QString, data);
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    root->OnChar(QLatin1Char('a'));
+    QSignalSpy opened(form(), &CDXDravixForm::openedDoc);
+    QVERIFY2(!m_core.OpenDravixForm(data), "a failed load is passed to the caller");
+    QVERIFY(!g_bNlfFileFlag);
+    QVERIFY(opened.count() >= 1);
+    root = form()->GetRootArea();
+    QVERIFY(root);
+    QCOMPARE(root->GetRootTextArea()->m_strText, QStringLiteral("\r"));
+}
+
+void TestDravixForm::hostRoundTrip()
+{
+    QString data = QStringLiteral("stale");
+    QString pic = QStringLiteral("stale");
+    int y = 7, base = 7, height = 7;
+    if (!kRootWrites) {
+        QVERIFY2(!m_core.SaveDravixForm(data, pic, y, base, height), "no writer, no success");
+        QVERIFY(data.isEmpty() && pic.isEmpty());
+        QVERIFY(!g_bNlfFileFlag);
+        QSKIP("the root writes no documents yet");
+    }
+    form()->GetRootArea()->OnChar(QLatin1Char('x'));
+    QVERIFY(m_core.SaveDravixForm(data, pic, y, base, height));
+    QVERIFY(!g_bNlfFileFlag);
+    QCOMPARE(y + base + height, 0);
+    QVERIFY(!data.contains(QLatin1Char('+')));
+    QVERIFY(!pic.contains(QLatin1Char('+')));
+    QString unescaped = data;
+    unescaped.replace(QStringLiteral("%2B"), QStringLiteral("+"));
+    QVERIFY(QByteArray::fromBase64(unescaped.toLatin1()).startsWith("Norlith Document"));
+    QString picBytes = pic;
+    picBytes.replace(QStringLiteral("%2B"), QStringLiteral("+"));
+    QImage preview;
+    QVERIFY(preview.loadFromData(QByteArray::fromBase64(picBytes.toLatin1()), "PNG"));
+
+    QVERIFY(m_core.OpenDravixForm(data));
+    QVERIFY(!g_bNlfFileFlag);
+    QString again, pic2;
+    QVERIFY(m_core.SaveDravixForm(again, pic2, y, base, height));
+    QCOMPARE(again, data);
+}
+
+void TestDravixForm::stateReports()
+{
+    StateLog log;
+    log.attach(m_core);
+    QVERIFY(form()->LoadDravix(QString()));
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    root->OnIdle();
+
+    const QList<int> order = {9011, 9012, 9013, 9014, 9015, 9016, 9020, 9022, 9023, 9024, 9038, 9039, 9040,
+                              9043, 9044, 9050, 9051, 9052, 9053, 9054, 9055, 9056, 9057, 9058, 9059, 9060,
+                              9061, 9062, 9063, 9064, 9065, 9066, 9067, 9068, 9069, 9070, 9071, 9072, 9073,
+                              9074, 9075, 9076, 9077, 9078, 9079, 9083, 9084, 9085, 9087, 9090, 9091, 9092,
+                              9093, 9094, 9095, 9096, 9097, 9088, 9089, 9214, 9215, 9216, 9212, 9213, 9001};
+    const QList<int> seen = log.order();
+    QVERIFY2(seen.size() >= order.size(), qPrintable(QString::number(seen.size())));
+    QCOMPARE(seen.mid(seen.size() - order.size()), order);
+
+    // A new, unedited document.
+    QCOMPARE(log.value(9011, 1), QStringLiteral("0"));
+    QCOMPARE(log.value(9012, 1), QStringLiteral("0"));
+    QCOMPARE(log.value(9013, 1), QStringLiteral("0"));
+    QCOMPARE(log.value(9014, 1), QStringLiteral("0"));
+    QCOMPARE(log.value(9015, 1), QStringLiteral("1"));
+    QCOMPARE(log.value(9016, 1), QStringLiteral("1"));
+    QCOMPARE(log.value(9079, 1), QStringLiteral("0"));
+
+    // The key-point switch shows on 9084, the hot-join switch on 9085.
+    const bool keyPoint = CDXDraTypesetArea::m_bDrawObjectKeyPointMode;
+    const bool hotJoin = CDXDraTypesetArea::m_bDrawObjectHotJoinMode;
+    CDXDraTypesetArea::m_bDrawObjectKeyPointMode = true;
+    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = false;
+    log.reports.clear();
+    root->OnIdle();
+    CDXDraTypesetArea::m_bDrawObjectKeyPointMode = keyPoint;
+    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = hotJoin;
+    QCOMPARE(log.value(9084, 2), QStringLiteral("1"));
+    QCOMPARE(log.value(9085, 2), QStringLiteral("0"));
+
+    // A selection enables Copy and Cut.
+    root->OnChar(QLatin1Char('a'));
+    root->OnChar(QLatin1Char('b'));
+    CDXTypesetArea* text = root->m_pCurTypesetArea;
+    QVERIFY(text);
+    root->m_nBlockStart = 0;
+    log.reports.clear();
+    root->MenuStateUpdate();
+    QCOMPARE(log.value(9013, 1), QStringLiteral("1"));
+    QCOMPARE(log.value(9014, 1), QStringLiteral("1"));
+    QCOMPARE(log.value(9011, 1), QStringLiteral("1"));
+    root->m_nBlockStart = text->m_nCaretPos;
+    log.reports.clear();
+    root->MenuStateUpdate();
+    QCOMPARE(log.value(9013, 1), QStringLiteral("0"));
+    root->m_nBlockStart = -1;
+
+    // 五号 is 10.5 pt, and the size box must follow it.
+    const int id = root->GetChangedFontDsrID(root->m_wCaretFontID, 1, QString(), 10.5, 0, false, false, false);
+    QVERIFY(id >= 0);
+    root->m_wCaretFontID = quint16(id);
+    log.reports.clear();
+    root->MenuStateUpdate();
+    QCOMPARE(log.value(9213, 1), QStringLiteral("10.5"));
+}
+
+// Each load builds a new view; the facade relays the states of that view
+// without the host doing anything.
+void TestDravixForm::relaysFollowNewView()
+{
+    StateLog log;
+    log.attach(m_core);
+    QVERIFY(form()->LoadDravix(QString()));
+    log.reports.clear();
+    form()->GetRootArea()->OnIdle();
+    QVERIFY(!log.value(9015, 1).isEmpty());
+    const int once = log.reports.size();
+    log.reports.clear();
+    form()->GetRootArea()->OnIdle();
+    QCOMPARE(log.reports.size(), once);
+}
+
+void TestDravixForm::screenshot()
+{
+    QVERIFY(form()->LoadDravix(QString()));
+    form()->resize(640, 480);
+    form()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form()));
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    for (const QChar ch : QStringLiteral("Form grab 1234"))
+        root->OnChar(ch);
+    root->OnIdle();
+    const QPixmap shot = form()->grab();
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.save(QStringLiteral("/tmp/dravixform.png")));
+    form()->hide();
+}
+
+QTEST_MAIN(TestDravixForm)
+#include "tst_dravixform.moc"

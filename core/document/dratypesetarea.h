@@ -17,6 +17,8 @@
 
 class CDXDocument;
 class QPainter;
+class QIODevice;
+class QImage;
 class CDXTypesetArea;
 class CFontDescr;
 class CParaDescr;
@@ -28,6 +30,11 @@ class DraCaret;
 class QPainter;
 class QPaintEvent;
 class QTimer;
+
+// Version text of a file version for messages (16301100 gives 12.3.0.110).
+QString VersionNumberToString(quint32 v);
+// The current directory followed by "/".
+QString& GetExeDir();
 
 // The document root: the document's tables, page geometry, zoom and
 // conversions, and the editing state that the text engine and the objects
@@ -134,6 +141,56 @@ public:
     // Types the palette symbol id at the caret in the symbol's font family,
     // leaving the caret's font as it was for the next character.
     void InsertMathSymbol(unsigned int id);
+
+    // --- native file (dratypesetarea_file.cpp) -------------------------------
+    // Path forms pick the flavour by the name (".nlf" = Windows-compatible)
+    // and report failures to the user; device forms leave g_bNlfFileFlag as
+    // the caller set it and close the device. A load that fails leaves the
+    // document as it was.
+    bool Load(QString& path);
+    bool LoadFile(QIODevice* device);
+    bool LoadFileHead(QIODevice* device, QString& message);
+    // Reads a global block's record list from the device's position up to
+    // end (-1: the device end); false when a record is cut short.
+    bool LoadFileGlobal(QIODevice* device, qint64 end = -1);
+    bool Save(QString& path);
+    bool SaveFile(QIODevice* device);
+    void SaveFileHead(QIODevice* device);
+    void SaveFileGlobal(QIODevice* device, bool withoutPageSetup);
+    // The characters of the document that the Windows-compatible flavour
+    // cannot store (each once, in order of appearance); empty when none.
+    QString GetNlfUnstorableChars();
+    QString m_strFileName;
+
+    // --- image export (dratypesetarea_export.cpp) ----------------------------
+    // PNG of the zone text and floating objects occupy; false when nothing
+    // was written.
+    bool SaveAsImageFile(QIODevice* device);
+    QRect& CalcZoneInContent(QRect& zone);
+    bool SaveAsImage(QString& path);
+    int CalcFirstLineYPosInContent(int* first, int* second, int* height);
+    // Renders a document rectangle (0.01 mm), or one object, scaled by
+    // resolution / 72 (0 = 72), to the clipboard and/or an image file; the
+    // answer is whether everything asked for was produced.
+    bool SaveObjectAsPicture(QRect rect, CDrawObject* object, QString fileName, QString format,
+                             int resolution, bool toClipboard, QString data, unsigned* size);
+    // The same into a PNG on a device (72 dpi grid).
+    bool SaveObjectAsPicture(QRect rect, CDrawObject* object, QIODevice* device, QString format,
+                             int resolution, bool toClipboard, QString data, unsigned* size);
+    // The rendered picture of a rectangle, in strips when it is taller than
+    // a painter can take in one go; a null image when it cannot be made.
+    QImage RenderRectToImage(QRect rect, CDrawObject* object, double scale, int cornerPixel);
+
+    // --- object-group file (objectgroupfile.cpp) -----------------------------
+    bool SaveAsDrawObjectGroup();
+    bool SaveAsDrawObjectGroup(CGeometryCombo* group, QString& fileName);
+
+    // --- clipboard (dratypesetarea_clipboard.cpp) ----------------------------
+    bool OnCopy();
+    void OnPaste();
+    void OnPasteLaTex();
+    void AnalyticalLaTex(QString text);
+    static QString GetLaTexValue(QString text, QString open, QString close, int& consumed);
 
     // --- undo history (undohistory.cpp) ------------------------------------
     // Takes the record; refused (and deleted) while a replay runs.

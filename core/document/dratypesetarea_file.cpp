@@ -1,0 +1,654 @@
+// The native document file: head, global block (descriptor tables and page
+// setup), the root area's own record as body, and the media block.
+
+#include "document/dratypesetarea.h"
+
+#include "document/filemessage.h"
+#include "foundation/filetag.h"
+#include "foundation/fontdescr.h"
+#include "foundation/itemdescr.h"
+#include "foundation/paradescr.h"
+#include "layout/typesetarea.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSet>
+#include <QtWidgets/QFileDialog>
+
+#include <memory>
+
+const char _szDravixMark[] = "Norlith Document";
+const char _szNorlithDocMark[] = "Norlith Document";
+
+QString VersionNumberToString(quint32 v)
+{
+    const quint32 a = v / 1000000u - 4u;
+    return QStringLiteral("%1.%2.%3.%4%5")
+        .arg(a)
+        .arg((v / 100000u) % 10u)
+        .arg((v / 10000u) % 10u)
+        .arg((v / 100u) % 100u)
+        .arg(v % 10u);
+}
+
+QString& GetExeDir()
+{
+    static QString s_dir;
+    s_dir = QDir::currentPath() + QLatin1Char('/');
+    return s_dir;
+}
+
+namespace {
+
+constexpr quint32 kFileVersion = 16301100;
+constexpr quint32 kOldestRefused = 5032500;
+constexpr qint32 kMaxPageHeight = 59400;
+
+enum Tag : quint16 {
+    kHead = 1, kGlobal = 2, kBody = 10, kMedia = 20,
+    kMark = 101, kVersion = 102, kPageSetup = 103,
+    kFonts = 201, kParas = 202, kItems = 203, kListLevels = 204, kContentLevels = 205,
+    kContentRange = 206, kSlideSwitch = 2201
+};
+constexpr quint16 kSlotListEnd = 0xFFFF;
+
+// One step over a block list that, unlike the lenient cursor, tells a clean
+// end (the u16 0) from a list that is cut short or a block that overruns.
+enum class Step { Block, End, Broken };
+
+Step nextBlock(QIODevice* dev, qint64 end, quint16& tag, quint32& length, qint64& blockEnd)
+{
+    const qint64 limit = end >= 0 ? qMin(end, dev->size()) : dev->size();
+    if (!DxHasBytes(dev, 2, limit) || !DxRead(dev, tag))
+        return Step::Broken;
+    if (tag == 0)
+        return Step::End;
+    if (!DxHasBytes(dev, 4, limit) || !DxRead(dev, length))
+        return Step::Broken;
+    blockEnd = dev->pos() + qint64(length);
+    return blockEnd <= limit ? Step::Block : Step::Broken;
+}
+
+qint64 bytesLeft(QIODevice* dev, qint64 end)
+{
+    const qint64 limit = end >= 0 ? qMin(end, dev->size()) : dev->size();
+    return qMax<qint64>(0, limit - dev->pos());
+}
+
+// n descriptors of a table record; each must consume bytes of the record.
+template <typename T>
+bool readTable(QIODevice* dev, qint64 end, QVector<T*>& table)
+{
+    quint32 n = 0;
+    if (!DxRead(dev, n))
+        return false;
+    for (quint32 i = 0; i < n; ++i) {
+        const qint64 before = dev->pos();
+        if (bytesLeft(dev, end) <= 0)
+            return false;
+        auto descr = std::make_unique<T>();
+        if (!descr->Read(dev, end) || dev->pos() <= before)
+            return false;
+        table.append(descr.release());
+    }
+    return true;
+}
+
+template <typename T>
+void writeTable(QIODevice* dev, quint16 tag, const QVector<T*>& table)
+{
+    CSaveFileBlockTag block;
+    block.Begin(dev, tag, 0);
+    DxWrite<quint32>(dev, quint32(table.size()));
+    for (T* descr : table) {
+        if (descr)
+            descr->Write(dev);
+        else
+            T().Write(dev);
+    }
+    block.End();
+}
+
+template <typename T>
+void writeSlots(QIODevice* dev, quint16 tag, const T* entries, int count)
+{
+    CSaveFileBlockTag block;
+    block.Begin(dev, tag, 0);
+    for (int i = 0; i < count; ++i) {
+        if (entries[i].m_nKind == CItemDescr::FreeEntry)
+            continue;
+        DxWrite<quint16>(dev, quint16(i));
+        entries[i].Write(dev);
+    }
+    DxWrite<quint16>(dev, kSlotListEnd);
+    block.End();
+}
+
+// Slot records up to 0xFFFF; an index past the table is read and dropped.
+template <typename T>
+bool readSlots(QIODevice* dev, qint64 end, T* entries, int count)
+{
+    for (;;) {
+        quint16 index = 0;
+        if (bytesLeft(dev, end) < 2 || !DxRead(dev, index))
+            return false;
+        if (index == kSlotListEnd)
+            return true;
+        const qint64 before = dev->pos();
+        T scratch;
+        T& target = index < count ? entries[index] : scratch;
+        if (!target.Read(dev, end) || dev->pos() <= before)
+            return false;
+    }
+}
+
+void writeMedia(CDXDraTypesetArea* root, QIODevice* dev)
+{
+    auto& media = root->m_listEmbedHyperLinkMedia;
+    for (int i = media.size() - 1; i >= 0; --i) {
+        if (media[i].m_listLinks.isEmpty())
+            media.removeAt(i);
+    }
+    DxWrite<quint32>(dev, quint32(media.size()));
+    for (const tagEmbedHyperLinkMedia& item : media) {
+        QByteArray name = item.m_strName.toLatin1();
+        const int nul = name.indexOf('\0');
+        if (nul >= 0)
+            name.truncate(nul);
+        if (name.size() > 0xFFFE)
+            name.truncate(0xFFFE);
+        DxWrite<quint16>(dev, quint16(name.size() + 1));
+        dev->write(name);
+        DxWrite<quint8>(dev, 0);
+        DxWrite<quint32>(dev, item.GetDataLength());
+        dev->write(item.m_Data);
+    }
+}
+
+bool readMedia(CDXDraTypesetArea* root, QIODevice* dev, qint64 end)
+{
+    quint32 count = 0;
+    if (!DxRead(dev, count))
+        return false;
+    auto& media = root->m_listEmbedHyperLinkMedia;
+    for (quint32 i = 0; i < count; ++i) {
+        quint16 length = 0;
+        quint32 size = 0;
+        if (bytesLeft(dev, end) < 2 || !DxRead(dev, length) || bytesLeft(dev, end) < length)
+            return false;
+        QByteArray name = dev->read(length);
+        const int nul = name.indexOf('\0');
+        if (nul >= 0)
+            name.truncate(nul);
+        if (bytesLeft(dev, end) < 4 || !DxRead(dev, size) || bytesLeft(dev, end) < qint64(size))
+            return false;
+        const QByteArray data = dev->read(size);
+        if (data.size() != int(size))
+            return false;
+        if (int(i) >= media.size())
+            media.append(tagEmbedHyperLinkMedia());
+        media[int(i)].m_strName = QString::fromLatin1(name);
+        media[int(i)].m_Data = data;
+    }
+    return true;
+}
+
+// Everything after the head. False unless the list ends cleanly and holds
+// the body.
+bool readBlocks(CDXDraTypesetArea* root, QIODevice* dev)
+{
+    bool body = false;
+    for (;;) {
+        quint16 tag = 0;
+        quint32 length = 0;
+        qint64 end = 0;
+        const Step step = nextBlock(dev, -1, tag, length, end);
+        if (step == Step::End)
+            return body;
+        if (step == Step::Broken)
+            return false;
+        bool ok = true;
+        switch (tag) {
+        case kGlobal:
+            ok = root->LoadFileGlobal(dev, end);
+            break;
+        case kBody:
+            root->SetRecordEnd(end);
+            ok = root->Read(dev);
+            root->SetRecordEnd(-1);
+            body = body || ok;
+            break;
+        case kMedia:
+            ok = readMedia(root, dev, end);
+            break;
+        default:
+            g_bMissingHigherInfo = true;
+            break;
+        }
+        if (!ok || !dev->seek(end))
+            return false;
+    }
+}
+
+// Head and blocks; headFailed tells a refused head from a damaged rest.
+bool readDocument(CDXDraTypesetArea* root, QIODevice* dev, QString& message, bool& headFailed)
+{
+    headFailed = false;
+    try {
+        if (!root->LoadFileHead(dev, message)) {
+            headFailed = true;
+            return false;
+        }
+        return readBlocks(root, dev);
+    } catch (...) {
+        return false;
+    }
+}
+
+// Reads the bytes once into a scratch root, so that damaged data never
+// reaches the open document, then into the root itself.
+bool loadChecked(CDXDraTypesetArea* root, const QByteArray& bytes, QString& message, bool& headFailed)
+{
+    g_bMissingHigherInfo = false;
+    {
+        CDXDraTypesetArea staging(nullptr);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        if (!readDocument(&staging, &buffer, message, headFailed))
+            return false;
+    }
+    const bool missing = g_bMissingHigherInfo;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QString unused;
+    bool unusedHead = false;
+    if (!readDocument(root, &buffer, unused, unusedHead))
+        return false;
+    g_bMissingHigherInfo = missing;
+    return true;
+}
+
+bool endsWithNlf(const QString& path) { return path.toLower().endsWith(QLatin1String(".nlf")); }
+
+void writeDocument(CDXDraTypesetArea* root, QIODevice* dev)
+{
+    root->SaveFileHead(dev);
+    root->SaveFileGlobal(dev, false);
+    CSaveFileBlockTag body;
+    body.Begin(dev, kBody, 0);
+    root->Write(dev);
+    body.End();
+    CSaveFileBlockTag media;
+    media.Begin(dev, kMedia, 0);
+    writeMedia(root, dev);
+    media.End();
+    DxWriteEndMark(dev);
+}
+
+bool writeFailed(QIODevice* dev)
+{
+    auto* file = qobject_cast<QFileDevice*>(dev);
+    return file && file->error() != QFileDevice::NoError;
+}
+
+const QString kErrorTitleKey = QStringLiteral("CDrawObject_Geometry_LoadGroupLoadFromFile_3");
+
+} // namespace
+
+void CDXDraTypesetArea::SaveFileHead(QIODevice* device)
+{
+    CSaveFileBlockTag head;
+    head.Begin(device, kHead, 0);
+    const QByteArray mark(_szDravixMark);
+    DxWrite<quint16>(device, kMark);
+    DxWrite<quint32>(device, quint32(mark.size() + 1));
+    device->write(mark);
+    DxWrite<quint8>(device, 0);
+    DxWrite<quint16>(device, kVersion);
+    DxWrite<quint32>(device, 4);
+    DxWrite<quint32>(device, kFileVersion);
+    DxWriteEndMark(device);
+    head.End();
+}
+
+bool CDXDraTypesetArea::LoadFileHead(QIODevice* device, QString& message)
+{
+    if (!device)
+        return false;
+    quint16 tag = 0;
+    quint32 length = 0;
+    qint64 headEnd = 0;
+    if (nextBlock(device, -1, tag, length, headEnd) != Step::Block || tag != kHead)
+        return false;
+    const QByteArray mark1 = QByteArray(_szDravixMark).toLower();
+    const QByteArray mark2 = QByteArray(_szNorlithDocMark).toLower();
+    qint64 recordEnd = 0;
+    if (nextBlock(device, headEnd, tag, length, recordEnd) != Step::Block || tag != kMark
+        || (length != quint32(mark1.size() + 1) && length != quint32(mark2.size() + 1)))
+        return false;
+    QByteArray text = device->read(length);
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    text = text.toLower();
+    if (text != mark1 && text != mark2)
+        return false;
+    quint32 version = 0;
+    if (nextBlock(device, headEnd, tag, length, recordEnd) != Step::Block || tag != kVersion || length != 4
+        || !DxRead(device, version))
+        return false;
+    if (version <= kOldestRefused) {
+        message = DXFileText("Typesetareadra_Command_FileLoadFileHead");
+        message.replace(QLatin1String("%1"), VersionNumberToString(version));
+        message.replace(QLatin1String("%2"), VersionNumberToString(kOldestRefused + 1));
+        return false;
+    }
+    CLoadFileBlockTag rest(headEnd);
+    while (rest.Next(device, tag, length))
+        g_bMissingHigherInfo = true;
+    return device->seek(headEnd);
+}
+
+void CDXDraTypesetArea::SaveFileGlobal(QIODevice* device, bool withoutPageSetup)
+{
+    CSaveFileBlockTag global;
+    global.Begin(device, kGlobal, 0);
+    writeTable(device, kFonts, m_arrFontDescr);
+    writeTable(device, kParas, m_arrParaDescr);
+    writeTable(device, kItems, m_arrItemDescr);
+    writeSlots(device, kListLevels, m_arrListLevel, kLevelCount);
+    writeSlots(device, kContentLevels, m_arrContentLevel, kLevelCount);
+    if (m_nContentStart >= 0) {
+        CSaveFileBlockTag range;
+        range.Begin(device, kContentRange, 8);
+        DxWrite<qint32>(device, m_nContentStart);
+        DxWrite<qint32>(device, m_nContentEnd);
+    }
+    if (!withoutPageSetup) {
+        CSaveFileBlockTag page;
+        page.Begin(device, kPageSetup, 27);
+        for (qint32 v : {m_nPageWidth, m_nPageHeight, m_nLeftMargin, m_nRightMargin, m_nTopMargin,
+                         m_nBottomMargin})
+            DxWrite<qint32>(device, v);
+        DxWrite<quint8>(device, m_bMirrorMargins);
+        DxWrite<quint8>(device, m_bLandscape);
+        DxWrite<quint8>(device, m_byPaperType);
+        CSaveFileBlockTag slide;
+        slide.Begin(device, kSlideSwitch, 2);
+        DxWrite<quint8>(device, m_bySlideSwitchMode);
+        DxWrite<quint8>(device, m_bySlideSwitchSeconds);
+    }
+    DxWriteEndMark(device);
+    global.End();
+}
+
+bool CDXDraTypesetArea::LoadFileGlobal(QIODevice* device, qint64 end)
+{
+    if (!device)
+        return false;
+    bool ok = true;
+    while (ok) {
+        quint16 tag = 0;
+        quint32 length = 0;
+        qint64 recordEnd = 0;
+        const Step step = nextBlock(device, end, tag, length, recordEnd);
+        if (step == Step::End)
+            break;
+        if (step == Step::Broken) {
+            ok = false;
+            break;
+        }
+        switch (tag) {
+        case kFonts: ok = readTable(device, recordEnd, m_arrFontDescr); break;
+        case kParas: ok = readTable(device, recordEnd, m_arrParaDescr); break;
+        case kItems: ok = readTable(device, recordEnd, m_arrItemDescr); break;
+        case kListLevels: ok = readSlots(device, recordEnd, m_arrListLevel, kLevelCount); break;
+        case kContentLevels: ok = readSlots(device, recordEnd, m_arrContentLevel, kLevelCount); break;
+        case kContentRange: {
+            qint32 start = 0, stop = 0;
+            ok = DxRead(device, start) && DxRead(device, stop);
+            if (ok) {
+                m_nContentStart = start;
+                m_nContentEnd = stop;
+            }
+            break;
+        }
+        case kPageSetup: {
+            qint32 v[6] = {};
+            quint8 b[3] = {};
+            for (qint32& x : v)
+                ok = ok && DxRead(device, x);
+            for (quint8& x : b)
+                ok = ok && DxRead(device, x);
+            if (ok) {
+                m_nPageWidth = v[0];
+                m_nPageHeight = qMin(v[1], kMaxPageHeight);
+                m_nLeftMargin = v[2];
+                m_nRightMargin = v[3];
+                m_nTopMargin = v[4];
+                m_nBottomMargin = v[5];
+                m_bMirrorMargins = b[0];
+                m_bLandscape = b[1];
+                m_byPaperType = b[2];
+            }
+            break;
+        }
+        case kSlideSwitch:
+            ok = DxRead(device, m_bySlideSwitchMode) && DxRead(device, m_bySlideSwitchSeconds);
+            break;
+        default:
+            g_bMissingHigherInfo = true;
+            break;
+        }
+        ok = ok && device->seek(recordEnd);
+    }
+    if (m_arrFontDescr.isEmpty())
+        m_arrFontDescr.append(new CFontDescr);
+    if (m_arrParaDescr.isEmpty())
+        m_arrParaDescr.append(new CParaDescr);
+    return ok;
+}
+
+bool CDXDraTypesetArea::SaveFile(QIODevice* device)
+{
+    if (!device)
+        return false;
+    if (!device->isOpen() && !device->open(QIODevice::WriteOnly))
+        return false;
+    bool ok = true;
+    try {
+        writeDocument(this, device);
+    } catch (...) {
+        ok = false;
+    }
+    ok = ok && !writeFailed(device);
+    device->close();
+    if (ok)
+        SetModifiedFlag(false);
+    return ok;
+}
+
+bool CDXDraTypesetArea::LoadFile(QIODevice* device)
+{
+    if (!device)
+        return false;
+    g_bMissingHigherInfo = false;
+    if (!device->isOpen() && !device->open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = device->readAll();
+    device->close();
+    QString message;
+    bool headFailed = false;
+    return loadChecked(this, bytes, message, headFailed);
+}
+
+bool CDXDraTypesetArea::Load(QString& path)
+{
+    g_bNlfFileFlag = endsWithNlf(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QString message;
+    bool headFailed = false;
+    if (!loadChecked(this, bytes, message, headFailed)) {
+        if (headFailed) {
+            if (message.isEmpty())
+                message = DXFileText("Typesetareadra_Command_FileLoad_2", path);
+            DXFileMessage(DXFileMessageKind::Warning, QString(), message);
+        }
+        return false;
+    }
+    m_bRedraw = true;
+    if (m_pDocument)
+        AdjustViewport();
+    m_strPathName = path;
+    return true;
+}
+
+bool CDXDraTypesetArea::Save(QString& path)
+{
+    const QString lower = path.toLower();
+    if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg")))
+        return SaveAsImage(path);
+    m_strFileName = path;
+    if (m_strFileName.isEmpty()) {
+        m_strFileName = QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"),
+                                                     QStringLiteral("untitled"),
+                                                     DXFileText("Typesetareadra_Command_FileSave_3"));
+        if (m_strFileName.isEmpty())
+            return false;
+    }
+    g_bNlfFileFlag = endsWithNlf(m_strFileName);
+    const QString errorTitle = DXFileText(kErrorTitleKey.toLatin1().constData());
+    const QFileInfo target(m_strFileName);
+    if (target.exists() && !target.isWritable()) {
+        DXFileMessage(DXFileMessageKind::Warning, errorTitle,
+                      DXFileText("Typesetareadra_Command_FileSave_5", m_strFileName));
+        return false;
+    }
+    // A temporary name of an older version of this program may linger.
+    const QString stale = m_strFileName + QStringLiteral(".~tmp");
+    if (QFileInfo::exists(stale) && !QFile::remove(stale)) {
+        const QString text = DXFileText("Typesetareadra_Command_FileFileRemoveMessageTitle");
+        DXFileMessage(DXFileMessageKind::Information, text, text);
+        return false;
+    }
+    // The new content goes to a temporary file that replaces the target in
+    // one step, so a failed save never costs the old file.
+    QSaveFile file(m_strFileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        DXFileMessage(DXFileMessageKind::Warning, errorTitle,
+                      DXFileText("Typesetareadra_Command_FileSave_6", m_strFileName));
+        return false;
+    }
+    bool ok = true;
+    try {
+        writeDocument(this, &file);
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok) {
+        file.cancelWriting();
+        file.commit();
+        DXFileMessage(DXFileMessageKind::Information, QString(), QString());
+        return false;
+    }
+    if (!file.commit()) {
+        DXFileMessage(DXFileMessageKind::Warning, errorTitle,
+                      DXFileText("Typesetareadra_Command_FileSave_6", m_strFileName));
+        return false;
+    }
+    m_strPathName = m_strFileName;
+    SetModifiedFlag(false);
+    return true;
+}
+
+namespace {
+
+void collectUnstorable(const QString& text, QString& out, QSet<uint>& seen)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        QString one(text.at(i));
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            one += text.at(++i);
+        const QChar c = one.at(0);
+        if (c.unicode() < 0x80 && one.size() == 1)
+            continue; // ASCII is stored as it is (paragraph ends included)
+        if (DxStringToGbk(one) != "?")
+            continue;
+        const uint code = one.size() == 2 ? QChar::surrogateToUcs4(one.at(0), one.at(1)) : c.unicode();
+        if (!seen.contains(code)) {
+            seen.insert(code);
+            out += one;
+        }
+    }
+}
+
+void collectArea(CDXTypesetArea* area, QString& out, QSet<uint>& seen, QSet<CDrawObject*>& visited);
+
+void collectObject(CDrawObject* object, QString& out, QSet<uint>& seen, QSet<CDrawObject*>& visited)
+{
+    if (!object || visited.contains(object))
+        return;
+    visited.insert(object);
+    if (CDXTypesetArea* area = object->AsTypesetArea()) {
+        collectArea(area, out, seen, visited);
+        return;
+    }
+    // Areas inside an object (text boxes, formula entries), one after another.
+    CDXTypesetArea* inner = nullptr;
+    for (int guard = 0; guard < 100000; ++guard) {
+        inner = object->GetActiveTypesetArea(1, inner);
+        if (!inner || visited.contains(inner))
+            break;
+        visited.insert(inner);
+        collectArea(inner, out, seen, visited);
+    }
+}
+
+void collectArea(CDXTypesetArea* area, QString& out, QSet<uint>& seen, QSet<CDrawObject*>& visited)
+{
+    collectUnstorable(area->m_strText, out, seen);
+    for (int list = 0; list < area->GetObjectListCount(); ++list) {
+        if (QVector<CDrawObject*>* objects = area->GetObjectListAt(list)) {
+            for (CDrawObject* object : *objects)
+                collectObject(object, out, seen, visited);
+        }
+    }
+}
+
+} // namespace
+
+QString CDXDraTypesetArea::GetNlfUnstorableChars()
+{
+    QString out;
+    QSet<uint> seen;
+    QSet<CDrawObject*> visited;
+    visited.insert(this);
+    if (CDXTypesetArea* area = AsTypesetArea())
+        collectArea(area, out, seen, visited);
+    for (CFontDescr* font : m_arrFontDescr) {
+        if (font)
+            collectUnstorable(font->m_Font.family(), out, seen);
+    }
+    for (CParaDescr* para : m_arrParaDescr) {
+        if (para)
+            collectUnstorable(para->m_strText, out, seen);
+    }
+    for (CItemDescr* item : m_arrItemDescr) {
+        if (item)
+            collectUnstorable(item->m_strSymbol, out, seen);
+    }
+    for (const CItemDescr& item : m_arrListLevel) {
+        if (item.m_nKind != CItemDescr::FreeEntry)
+            collectUnstorable(item.m_strSymbol, out, seen);
+    }
+    return out;
+}

@@ -1,0 +1,118 @@
+#include "document/objectgroupfile.h"
+
+#include "document/dratypesetarea.h"
+#include "document/filemessage.h"
+#include "foundation/filetag.h"
+#include "foundation/geometrycombo.h"
+#include "layout/chartypesetarea.h"
+#include "layout/typesetarea.h"
+
+#include <QtCore/QFileDevice>
+#include <QtCore/QSaveFile>
+#include <QtWidgets/QFileDialog>
+
+#include <memory>
+
+const char _szDravixObjectGroupMark[] = "Norlith ObjectGroup";
+
+namespace {
+constexpr quint16 kMark = 101;
+constexpr quint16 kVersion = 102;
+constexpr quint16 kObjectList = 1031;
+constexpr double kGroupVersion = 16301100.0;
+} // namespace
+
+bool DXWriteObjectGroup(CDXDraTypesetArea* root, CGeometryCombo* group, QIODevice* device)
+{
+    if (!root || !group || !device)
+        return false;
+    const QByteArray mark(_szDravixObjectGroupMark);
+    CSaveFileBlockTag markRecord;
+    markRecord.Begin(device, kMark, quint32(mark.size() + 1));
+    device->write(mark);
+    DxWrite<quint8>(device, 0);
+    CSaveFileBlockTag version;
+    version.Begin(device, kVersion, 8);
+    DxWrite<double>(device, kGroupVersion);
+    root->SaveFileGlobal(device, true);
+
+    QVector<CDrawObject*> list;
+    for (CGeometryObject* member : group->m_arrDeriveChild)
+        list.append(member);
+    list.append(group);
+    // The objects are written by the area that holds them, which knows its
+    // lines; a group outside any area is written by a scratch area.
+    CDXTypesetArea* area = group->GetParentTypesetArea();
+    if (!area)
+        area = root->AsTypesetArea();
+    std::unique_ptr<CDXCharTypesetArea> scratch;
+    if (!area) {
+        scratch = std::make_unique<CDXCharTypesetArea>(root);
+        area = scratch.get();
+    }
+    area->SaveObjects(device, list, kObjectList, false);
+    DxWriteEndMark(device);
+    auto* file = qobject_cast<QFileDevice*>(device);
+    return !file || file->error() == QFileDevice::NoError;
+}
+
+bool DXReadObjectGroupHead(QIODevice* device)
+{
+    if (!device)
+        return false;
+    const QByteArray mark(_szDravixObjectGroupMark);
+    quint16 tag = 0;
+    quint32 length = 0;
+    if (!DxRead(device, tag) || tag != kMark || !DxRead(device, length) || length != quint32(mark.size() + 1))
+        return false;
+    QByteArray text = device->read(length);
+    if (text.size() != int(length))
+        return false;
+    text.truncate(text.indexOf('\0') >= 0 ? text.indexOf('\0') : text.size());
+    if (text != mark)
+        return false;
+    double version = 0.0;
+    if (!DxRead(device, tag) || tag != kVersion || !DxRead(device, length) || length != 8 || !DxRead(device, version))
+        return false;
+    return version != 0.0;
+}
+
+bool CDXDraTypesetArea::SaveAsDrawObjectGroup()
+{
+    auto* group = dynamic_cast<CGeometryCombo*>(m_pFocusDrawObject);
+    if (!group)
+        return false;
+    QString name = QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"), QString(),
+                                                DXFileText("CDXDraTypesetAreaSaveAsDrawObjectGroupFileDialog"));
+    if (name.isEmpty())
+        return false;
+    if (!name.toUpper().endsWith(QLatin1String(".DGO")))
+        name += QStringLiteral(".DGO");
+    return SaveAsDrawObjectGroup(group, name);
+}
+
+bool CDXDraTypesetArea::SaveAsDrawObjectGroup(CGeometryCombo* group, QString& fileName)
+{
+    if (!group)
+        return false;
+    // Written whole to a temporary file that replaces the old one, so no
+    // tail of a longer old file survives and a failed write keeps it.
+    QSaveFile file(fileName);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        try {
+            ok = DXWriteObjectGroup(this, group, &file);
+        } catch (...) {
+            ok = false;
+        }
+        if (ok)
+            ok = file.commit();
+        else
+            file.cancelWriting();
+    }
+    if (!ok) {
+        DXFileMessage(DXFileMessageKind::Information, DXFileText("CDXDraTypesetAreaShellLinkErrorTitle"),
+                      DXFileText("CDXDraTypesetAreaSaveAsDrawObjectGroupFileDialogErrorMessage", fileName));
+    }
+    return ok;
+}

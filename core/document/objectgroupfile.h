@@ -1,0 +1,24 @@
+#ifndef OBJECTGROUPFILE_H
+#define OBJECTGROUPFILE_H
+
+// The object-group file (".DGO"): a mark, a version, the document's global
+// block without page setup and the object list of one group (its members,
+// then the group). The object-package loaders read it back.
+
+#include <QtCore/QVector>
+
+class QIODevice;
+class CDXDraTypesetArea;
+class CDrawObject;
+class CGeometryCombo;
+
+extern const char _szDravixObjectGroupMark[];
+
+// Writes the whole file to an open device; false on a write error.
+bool DXWriteObjectGroup(CDXDraTypesetArea* root, CGeometryCombo* group, QIODevice* device);
+
+// Checks the mark and version records at the device's position; true with
+// the device placed at the first block after them.
+bool DXReadObjectGroupHead(QIODevice* device);
+
+#endif // OBJECTGROUPFILE_H

@@ -1,0 +1,596 @@
+#include "document/dratypesetarea.h"
+#include "document/filemessage.h"
+#include "foundation/filetag.h"
+#include "foundation/geometrycombo.h"
+#include "document/objectgroupfile.h"
+#include "foundation/fontdescr.h"
+#include "foundation/hyperlink.h"
+#include "foundation/itemdescr.h"
+#include "foundation/paradescr.h"
+#include "layout/typesetarea.h"
+#include "resources/coreresources.h"
+#include "windows/dxconfig.h"
+#include "testfonts.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList g_messages;
+void recordMessage(DXFileMessageKind, const QString& title, const QString& text)
+{
+    g_messages << title + QLatin1Char('|') + text;
+}
+
+// A document with every table filled, page setup, a used and an unused
+// media item, and some text when the root holds text.
+struct Sample
+{
+    CDXDraTypesetArea root;
+    tagHyperLink link;
+
+    explicit Sample(const QString& text = QStringLiteral("Hello \u4e16\u754c"))
+    {
+        auto* a = new CFontDescr;
+        a->m_Font.setFamily(TestFonts::latin());
+        a->m_Font.setPointSizeF(12);
+        a->m_nColor = 0xffff0000;
+        auto* b = new CFontDescr;
+        b->m_Font.setFamily(TestFonts::cjk());
+        b->m_Font.setPointSizeF(14);
+        b->m_Font.setBold(true);
+        root.m_arrFontDescr << a << b;
+        auto* p = new CParaDescr;
+        p->m_nAlign = 1;
+        p->m_nLineSpace = 200;
+        p->m_strText = QStringLiteral("Body");
+        root.m_arrParaDescr << new CParaDescr << p;
+        auto* item = new CItemDescr;
+        item->m_strSymbol = QStringLiteral("\u25cf");
+        item->m_nParaFormat = 1;
+        root.m_arrItemDescr << item;
+        root.m_arrListLevel[3].m_nKind = CItemDescr::Number;
+        root.m_arrListLevel[3].m_strSymbol = QStringLiteral("%1%.");
+        root.m_arrContentLevel[5].m_nKind = CItemDescr::Bullet;
+        root.m_arrContentLevel[5].m_strLeader = QStringLiteral("...");
+        root.m_nContentStart = 4;
+        root.m_nContentEnd = 9;
+        root.m_nPageWidth = 21000;
+        root.m_nPageHeight = 29700;
+        root.m_nLeftMargin = 1000;
+        root.m_nRightMargin = 1100;
+        root.m_nTopMargin = 1200;
+        root.m_nBottomMargin = 1300;
+        root.m_bMirrorMargins = 1;
+        root.m_byPaperType = 9;
+        root.m_bySlideSwitchMode = 2;
+        root.m_bySlideSwitchSeconds = 5;
+        tagEmbedHyperLinkMedia used;
+        used.m_strName = QStringLiteral("clip.png");
+        used.m_Data = QByteArray("abc\0def", 7);
+        used.m_listLinks << &link;
+        tagEmbedHyperLinkMedia unused;
+        unused.m_strName = QStringLiteral("gone");
+        unused.m_Data = "x";
+        root.m_listEmbedHyperLinkMedia << used << unused;
+        root.m_nWidth = 5000;
+        root.m_nHeight = 7000;
+        if (CDXTypesetArea* area = root.AsTypesetArea())
+            area->InsertText(text.toUtf8().constData(), 0);
+    }
+};
+
+QByteArray saveToBytes(CDXDraTypesetArea& root)
+{
+    QBuffer buffer;
+    if (!root.SaveFile(&buffer))
+        return QByteArray();
+    return buffer.data();
+}
+
+bool loadBytes(CDXDraTypesetArea& root, const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return root.LoadFile(&buffer);
+}
+
+QByteArray le16(quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); }
+QByteArray le32(quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); }
+QByteArray block(quint16 tag, const QByteArray& payload) { return le16(tag) + le32(quint32(payload.size())) + payload; }
+
+QByteArray head(quint32 version = 16301100, const QByteArray& mark = "Norlith Document",
+                const QByteArray& extra = QByteArray())
+{
+    return block(1, block(101, mark + '\0') + block(102, le32(version)) + extra + le16(0));
+}
+
+// Top-level payloads of a saved document by tag.
+QMap<quint16, QByteArray> topBlocks(const QByteArray& bytes)
+{
+    QMap<quint16, QByteArray> out;
+    int pos = 0;
+    while (pos + 2 <= bytes.size()) {
+        const quint16 tag = qFromLittleEndian<quint16>(bytes.constData() + pos);
+        if (tag == 0)
+            break;
+        const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + pos + 2);
+        out[tag] = bytes.mid(pos + 6, int(length));
+        pos += 6 + int(length);
+    }
+    return out;
+}
+
+QByteArray itemRecord(quint8 kind, const QString& symbol)
+{
+    CItemDescr item;
+    item.m_nKind = kind;
+    item.m_strSymbol = symbol;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    item.Write(&buffer);
+    return buffer.data();
+}
+
+struct FlavourGuard
+{
+    bool saved = g_bNlfFileFlag;
+    ~FlavourGuard() { g_bNlfFileFlag = saved; }
+};
+
+// A group of three members with the document's tables, written to path.
+bool writeGroupSample(const QString& path)
+{
+    Sample sample;
+    CGeometryCombo group;
+    CGeometryCombo members[3];
+    for (CGeometryCombo& member : members)
+        group.AddMember(&member);
+    QString name = path;
+    return sample.root.SaveAsDrawObjectGroup(&group, name);
+}
+
+} // namespace
+
+class tst_File : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        DravixInitCoreResources();
+        QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+    }
+    void init()
+    {
+        g_messages.clear();
+        DXSetFileMessageHandler(recordMessage);
+    }
+    void cleanup() { DXSetFileMessageHandler(nullptr); }
+    void headBytes_data();
+    void headBytes();
+    void roundTrip_data();
+    void roundTrip();
+    void reader_data();
+    void reader();
+    void damagedDataLeavesDocument_data();
+    void damagedDataLeavesDocument();
+    void mediaBlock();
+    void versionText_data();
+    void versionText();
+    void saveToPath();
+    void saveKeepsReadOnlyFile();
+    void saveImagePath();
+    void unstorableCharacters();
+    void groupFile();
+    void groupFileNotCreated();
+};
+
+void tst_File::headBytes_data()
+{
+    QTest::addColumn<bool>("nlf");
+    QTest::newRow("native") << false;
+    QTest::newRow("windows-compatible") << true;
+}
+
+void tst_File::headBytes()
+{
+    QFETCH(bool, nlf);
+    FlavourGuard guard;
+    g_bNlfFileFlag = nlf;
+    Sample sample;
+    const QByteArray bytes = saveToBytes(sample.root);
+    const QByteArray expected = QByteArray::fromHex("0100" "23000000" "6500" "11000000")
+                                + QByteArray("Norlith Document", 16) + QByteArray(1, '\0')
+                                + QByteArray::fromHex("6600" "04000000" "2cbcf800" "0000");
+    QCOMPARE(expected.size(), 41);
+    QCOMPARE(bytes.left(41).toHex(), expected.toHex());
+    QVERIFY2(bytes.endsWith(QByteArray(2, '\0')), "the file ends with the end mark");
+}
+
+void tst_File::roundTrip_data()
+{
+    QTest::addColumn<bool>("nlf");
+    QTest::newRow("native") << false;
+    QTest::newRow("windows-compatible") << true;
+}
+
+void tst_File::roundTrip()
+{
+    QFETCH(bool, nlf);
+    FlavourGuard guard;
+    g_bNlfFileFlag = nlf;
+    Sample sample;
+    sample.root.SetModifiedFlag(true);
+    const QByteArray bytes = saveToBytes(sample.root);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY2(!sample.root.IsModified(), "a save clears the modified flag");
+    QCOMPARE(sample.root.m_listEmbedHyperLinkMedia.size(), 1); // the unused item was dropped
+
+    CDXDraTypesetArea loaded;
+    QVERIFY(loadBytes(loaded, bytes));
+    QVERIFY(!g_bMissingHigherInfo);
+    CDXDraTypesetArea& src = sample.root;
+    QCOMPARE(loaded.m_arrFontDescr.size(), src.m_arrFontDescr.size());
+    for (int i = 0; i < src.m_arrFontDescr.size(); ++i)
+        QVERIFY2(*loaded.m_arrFontDescr[i] == *src.m_arrFontDescr[i], qPrintable(QString::number(i)));
+    QCOMPARE(loaded.m_arrParaDescr.size(), src.m_arrParaDescr.size());
+    for (int i = 0; i < src.m_arrParaDescr.size(); ++i)
+        QVERIFY(*loaded.m_arrParaDescr[i] == *src.m_arrParaDescr[i]);
+    QCOMPARE(loaded.m_arrItemDescr.size(), 1);
+    QVERIFY(*loaded.m_arrItemDescr[0] == *src.m_arrItemDescr[0]);
+    for (int i = 0; i < CDXDraTypesetArea::kLevelCount; ++i) {
+        QVERIFY(loaded.m_arrListLevel[i] == src.m_arrListLevel[i]);
+        QCOMPARE(loaded.m_arrContentLevel[i].m_nKind, src.m_arrContentLevel[i].m_nKind);
+    }
+    QCOMPARE(loaded.m_arrContentLevel[5].m_strLeader, QStringLiteral("..."));
+    QCOMPARE(loaded.m_nContentStart, 4);
+    QCOMPARE(loaded.m_nContentEnd, 9);
+    const QVector<qint32> page{loaded.m_nPageWidth, loaded.m_nPageHeight, loaded.m_nLeftMargin,
+                               loaded.m_nRightMargin, loaded.m_nTopMargin, loaded.m_nBottomMargin};
+    QCOMPARE(page, (QVector<qint32>{21000, 29700, 1000, 1100, 1200, 1300}));
+    QCOMPARE(int(loaded.m_bMirrorMargins), 1);
+    QCOMPARE(int(loaded.m_byPaperType), 9);
+    QCOMPARE(int(loaded.m_bySlideSwitchMode), 2);
+    QCOMPARE(int(loaded.m_bySlideSwitchSeconds), 5);
+    QCOMPARE(loaded.m_listEmbedHyperLinkMedia.size(), 1);
+    QCOMPARE(loaded.m_listEmbedHyperLinkMedia[0].m_strName, QStringLiteral("clip.png"));
+    QCOMPARE(loaded.m_listEmbedHyperLinkMedia[0].m_Data, QByteArray("abc\0def", 7));
+    if (CDXTypesetArea* area = src.AsTypesetArea()) {
+        QVERIFY(loaded.AsTypesetArea());
+        QCOMPARE(loaded.AsTypesetArea()->m_strText, area->m_strText);
+        QCOMPARE(loaded.AsTypesetArea()->m_arrwFontDsr, area->m_arrwFontDsr);
+    } else {
+        QCOMPARE(loaded.m_nWidth, 5000);
+        QCOMPARE(loaded.m_nHeight, 7000);
+    }
+    // What was read is written again byte for byte (its media item is used
+    // by a link of the body in a real document).
+    tagHyperLink user;
+    loaded.m_listEmbedHyperLinkMedia[0].m_listLinks << &user;
+    const QByteArray again = saveToBytes(loaded);
+    int diff = 0;
+    while (diff < qMin(again.size(), bytes.size()) && again[diff] == bytes[diff])
+        ++diff;
+    QVERIFY2(again == bytes, qPrintable(QStringLiteral("first difference at %1: %2 / %3").arg(diff)
+        .arg(QString::fromLatin1(again.mid(diff - 8, 24).toHex()), QString::fromLatin1(bytes.mid(diff - 8, 24).toHex()))));
+}
+
+void tst_File::reader_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<QString>("check");
+
+    Sample sample;
+    const QMap<quint16, QByteArray> parts = topBlocks(saveToBytes(sample.root));
+    const QByteArray global = block(2, parts[2]);
+    const QByteArray body = block(10, parts[10]);
+    const QByteArray media = block(20, parts[20]);
+    const QByteArray end = le16(0);
+
+    QTest::newRow("whole") << head() + global + body + media + end << true << false << "media";
+    QTest::newRow("unknown block skipped") << head() + global + body + block(30, "zz") + media + end << true << true
+                                           << "media";
+    QTest::newRow("blocks in another order") << head() + media + body + global + end << true << false << "media";
+    QTest::newRow("extra head record") << head(16301100, "Norlith Document", block(103, "x")) + global + body + end
+                                       << true << true << "";
+    QTest::newRow("upper-case mark") << head(16301100, "NORLITH DOCUMENT") + global + body + end << true << false
+                                     << "";
+    QTest::newRow("other mark") << head(16301100, "Norlith Dokument") + global + body + end << false << false << "";
+    QTest::newRow("version 5032500 refused") << head(5032500) + global + body + end << false << false << "old";
+    QTest::newRow("version 5032501 accepted") << head(5032501) + global + body + end << true << false << "";
+    QTest::newRow("no body") << head() + global + media + end << false << false << "";
+    QTest::newRow("no end mark") << head() + global + body + media << false << false << "";
+    QByteArray overrun = head() + global + body + media + end;
+    overrun.chop(2);
+    overrun += le16(20) + le32(1000) + "x" + end;
+    QTest::newRow("block past the end") << overrun << false << false << "";
+
+    QByteArray pageSetup = le32(21000) + le32(60000) + le32(0) + le32(0) + le32(0) + le32(0) + QByteArray(3, '\0');
+    QTest::newRow("page height 60000, no font or paragraph table")
+        << head() + block(2, block(103, pageSetup) + end) + body + end << true << false << "pageHeight";
+    const QByteArray levelSlots = le16(40) + itemRecord(1, "x") + le16(2) + itemRecord(1, "%1)") + le16(0xFFFF);
+    QTest::newRow("level slot 40 read and dropped")
+        << head() + block(2, block(204, levelSlots) + end) + body + end << true << false << "slot";
+    QTest::newRow("level slots without their end")
+        << head() + block(2, block(204, le16(2) + itemRecord(1, "%1)")) + end) + body + end << false << false << "";
+    QTest::newRow("font count beyond the record")
+        << head() + block(2, block(201, le32(0xFFFFFFFF)) + end) + body + end << false << false << "";
+    QTest::newRow("media count beyond the block")
+        << head() + global + body + block(20, le32(0x7FFFFFFF) + le16(1) + '\0' + le32(0)) + end << false << false << "";
+    QTest::newRow("media size beyond the block")
+        << head() + global + body + block(20, le32(1) + le16(1) + '\0' + le32(0xFFFFFFF0)) + end << false << false << "";
+}
+
+void tst_File::reader()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, ok);
+    QFETCH(bool, missing);
+    QFETCH(QString, check);
+    CDXDraTypesetArea root;
+    QCOMPARE(loadBytes(root, data), ok);
+    if (ok)
+        QCOMPARE(g_bMissingHigherInfo, missing);
+    if (check == QLatin1String("media")) {
+        QCOMPARE(root.m_listEmbedHyperLinkMedia.size(), 1);
+        QCOMPARE(root.m_listEmbedHyperLinkMedia[0].m_strName, QStringLiteral("clip.png"));
+    } else if (check == QLatin1String("pageHeight")) {
+        QCOMPARE(root.m_nPageHeight, 59400);
+        QCOMPARE(root.m_arrFontDescr.size(), 1);
+        QCOMPARE(root.m_arrParaDescr.size(), 1);
+    } else if (check == QLatin1String("slot")) {
+        for (int i = 0; i < CDXDraTypesetArea::kLevelCount; ++i)
+            QCOMPARE(int(root.m_arrListLevel[i].m_nKind), i == 2 ? 1 : int(CItemDescr::FreeEntry));
+        QCOMPARE(root.m_arrListLevel[2].m_strSymbol, QStringLiteral("%1)"));
+    } else if (check == QLatin1String("old")) {
+        QString message;
+        QBuffer buffer;
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        QVERIFY(!root.LoadFileHead(&buffer, message));
+        QVERIFY2(message.contains(QLatin1String("1.0.3.250")) && message.contains(QLatin1String("1.0.3.251")),
+                 qPrintable(message));
+    }
+}
+
+void tst_File::damagedDataLeavesDocument_data()
+{
+    QTest::addColumn<bool>("nlf");
+    QTest::newRow("native") << false;
+    QTest::newRow("windows-compatible") << true;
+}
+
+// Every cut of a saved document is refused, and the open document keeps
+// its tables, page and media.
+void tst_File::damagedDataLeavesDocument()
+{
+    QFETCH(bool, nlf);
+    FlavourGuard guard;
+    g_bNlfFileFlag = nlf;
+    Sample source;
+    const QByteArray bytes = saveToBytes(source.root);
+    Sample open;
+    for (int size = 0; size < bytes.size(); ++size) {
+        QVERIFY2(!loadBytes(open.root, bytes.left(size)), qPrintable(QString::number(size)));
+        QCOMPARE(open.root.m_arrFontDescr.size(), 2);
+        QCOMPARE(open.root.m_arrParaDescr.size(), 2);
+        QCOMPARE(open.root.m_nPageWidth, 21000);
+        QCOMPARE(open.root.m_listEmbedHyperLinkMedia.size(), 2);
+    }
+}
+
+void tst_File::mediaBlock()
+{
+    CDXDraTypesetArea root;
+    tagHyperLink link;
+    tagEmbedHyperLinkMedia nameless;
+    nameless.m_Data = "12";
+    nameless.m_listLinks << &link;
+    root.m_listEmbedHyperLinkMedia << nameless;
+    QCOMPARE(topBlocks(saveToBytes(root))[20].toHex(), QByteArray(le32(1) + le16(1) + QByteArray(1, 0) + le32(2) + "12").toHex());
+    CDXDraTypesetArea empty;
+    QCOMPARE(topBlocks(saveToBytes(empty))[20].toHex(), le32(0).toHex());
+}
+
+void tst_File::versionText_data()
+{
+    QTest::addColumn<quint32>("version");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("current") << quint32(16301100) << "12.3.0.110";
+    QTest::newRow("oldest read") << quint32(5032501) << "1.0.3.251";
+    QTest::newRow("refused") << quint32(5032500) << "1.0.3.250";
+    QTest::newRow("below the offset wraps") << quint32(1000000) << "4294967293.0.0.00";
+}
+
+void tst_File::versionText()
+{
+    QFETCH(quint32, version);
+    QFETCH(QString, text);
+    QCOMPARE(VersionNumberToString(version), text);
+}
+
+void tst_File::saveToPath()
+{
+    FlavourGuard guard;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(QStringLiteral("doc.NLF"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(20000, 'x')); // longer than the document
+    }
+    QFile stale(path + QStringLiteral(".~tmp"));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    Sample sample;
+    QVERIFY(sample.root.Save(path));
+    QVERIFY2(g_bNlfFileFlag, "the name picks the Windows-compatible flavour");
+    QVERIFY(!QFile::exists(path + QStringLiteral(".~tmp")));
+    QCOMPARE(sample.root.m_strPathName, path);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("doc.NLF")});
+    g_bNlfFileFlag = false;
+    CDXDraTypesetArea loaded;
+    QVERIFY(loaded.Load(path));
+    QVERIFY(g_bNlfFileFlag);
+    QCOMPARE(loaded.m_arrFontDescr.size(), 2);
+    QCOMPARE(loaded.m_strPathName, path);
+    QVERIFY(g_messages.isEmpty());
+
+    QString broken = dir.filePath(QStringLiteral("broken.dvx"));
+    QFile bad(broken);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not a document");
+    bad.close();
+    QVERIFY(!loaded.Load(broken));
+    QCOMPARE(g_messages.size(), 1);
+    QVERIFY2(g_messages[0].contains(broken), qPrintable(g_messages[0]));
+}
+
+void tst_File::saveKeepsReadOnlyFile()
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("locked.dvx"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+    if (QFileInfo(path).isWritable())
+        QSKIP("this user may write a read-only file");
+    Sample sample;
+    QVERIFY(!sample.root.Save(path));
+    QCOMPARE(g_messages.size(), 1);
+    QVERIFY2(g_messages[0].contains(path), qPrintable(g_messages[0]));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
+}
+
+void tst_File::saveImagePath()
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("page.JPEG"));
+    Sample sample;
+    QVERIFY(sample.root.Save(path));
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QVERIFY(!reader.read().isNull());
+    QString nowhere = dir.filePath(QStringLiteral("missing/page.jpg"));
+    QVERIFY2(!sample.root.Save(nowhere), "an image that was not written is reported");
+    QCOMPARE(g_messages.size(), 1);
+}
+
+void tst_File::unstorableCharacters()
+{
+    Sample sample;
+    sample.root.m_arrParaDescr[1]->m_strText = QStringLiteral("ok \u4e2d \u0e01\u0e01 \U0001F600 \u20ac?");
+    const QString listed = sample.root.GetNlfUnstorableChars();
+    QVERIFY2(listed.contains(QChar(0x0e01)), qPrintable(listed));
+    QVERIFY(listed.contains(QStringLiteral("\U0001F600")));
+    QCOMPARE(listed.count(QChar(0x0e01)), 1);
+    QVERIFY(!listed.contains(QChar(0x4e2d)));
+    QVERIFY(!listed.contains(QLatin1Char('?')));
+}
+
+void tst_File::groupFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shapes.DGO"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(50000, 'x')); // a longer old file leaves no tail
+    }
+    QVERIFY(writeGroupSample(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(DXReadObjectGroupHead(&buffer));
+    QCOMPARE(bytes.left(26).toHex(), QByteArray(le16(101) + le32(20) + "Norlith ObjectGroup" + QByteArray(1, 0)).toHex());
+    const QMap<quint16, QByteArray> parts = topBlocks(bytes.mid(int(buffer.pos())));
+    QCOMPARE(parts.keys(), (QList<quint16>{2, 1031}));
+    QVERIFY2(bytes.endsWith(le16(0)), "the file ends with its end mark");
+    int tail = int(buffer.pos());
+    for (const QByteArray& part : parts)
+        tail += 6 + part.size();
+    QCOMPARE(tail + 2, bytes.size());
+    QVERIFY2(!topBlocks(parts[2]).contains(103), "no page setup in a group file");
+    // Object list: four objects, then the member list of the group.
+    const QByteArray list = parts[1031];
+    int pos = 0, objects = 0;
+    QByteArray members;
+    while (pos + 2 <= list.size()) {
+        const quint16 tag = qFromLittleEndian<quint16>(list.constData() + pos);
+        if (tag == 0)
+            break;
+        const quint32 length = qFromLittleEndian<quint32>(list.constData() + pos + 2);
+        if (tag == 1036)
+            ++objects;
+        if (tag == 1037)
+            members = list.mid(pos + 6, int(length));
+        pos += 6 + int(length);
+    }
+    QCOMPARE(objects, 4);
+    QCOMPARE(members.toHex(), QByteArray(le32(1) + le32(3) + le16(3) + le32(0) + le32(1) + le32(2)).toHex());
+}
+
+void tst_File::groupFileNotCreated()
+{
+    QTemporaryDir dir;
+    QVERIFY(!writeGroupSample(dir.filePath(QStringLiteral("no/such/dir/x.DGO"))));
+    QCOMPARE(g_messages.size(), 1);
+}
+
+namespace {
+
+// Saved documents for the decoder test and the fuzz corpora.
+int writeSamples(const QString& dirPath)
+{
+    QDir dir(dirPath);
+    int written = 0;
+    for (bool nlf : {false, true}) {
+        g_bNlfFileFlag = nlf;
+        Sample sample;
+        CDXDraTypesetArea empty;
+        const QString suffix = nlf ? QStringLiteral(".nlf") : QStringLiteral(".dvx");
+        for (auto* root : {&sample.root, &empty}) {
+            QFile file(dir.filePath((root == &empty ? QStringLiteral("empty") : QStringLiteral("sample")) + suffix));
+            if (!file.open(QIODevice::WriteOnly) || !root->SaveFile(&file))
+                return 1;
+            ++written;
+        }
+    }
+    g_bNlfFileFlag = false;
+    return written > 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--write-samples") == 0)
+        return writeSamples(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--write-group-sample") == 0)
+        return writeGroupSample(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    tst_File test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_file.moc"

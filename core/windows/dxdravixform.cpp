@@ -18,7 +18,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcFormCommands)
 
@@ -69,83 +68,6 @@ const ShortcutRow kShortcuts[] = {
 
 const char kFileFilter[] = "Dravix文件(*.nlf);;所有文件(*.*)";
 
-// Operations of the root that its own parts provide. A call compiles to the
-// root's operation when the root has it and to nothing while it has not, so
-// a command whose operation is missing does nothing rather than pretending.
-#define DX_ROOT_OP(name)                                                                          \
-    template <class R, class... T>                                                                \
-    auto root_##name(R* r, int, T&&... a) -> decltype(r->name(std::forward<T>(a)...), void())     \
-    {                                                                                             \
-        r->name(std::forward<T>(a)...);                                                           \
-    }                                                                                             \
-    template <class R, class... T>                                                                \
-    void root_##name(R*, long, T&&...)                                                            \
-    {                                                                                             \
-    }
-
-// The same for the document readers and writers, which answer true or false.
-#define DX_ROOT_IO(name)                                                                          \
-    template <class R, class T>                                                                   \
-    auto root_##name(R* r, int, T&& a) -> decltype(bool(r->name(std::forward<T>(a))))             \
-    {                                                                                             \
-        return r->name(std::forward<T>(a));                                                       \
-    }                                                                                             \
-    template <class R, class T>                                                                   \
-    bool root_##name(R*, long, T&&)                                                               \
-    {                                                                                             \
-        return false;                                                                             \
-    }
-
-DX_ROOT_OP(OnDrawObject)
-DX_ROOT_OP(OnDrawObjectArrayRectFill)
-DX_ROOT_OP(OnDrawObjectArrayLine)
-DX_ROOT_OP(OnDrawObjectArrayRect)
-DX_ROOT_OP(OnDrawObjectArrayCircle)
-DX_ROOT_OP(OnDrawObjectArrayBeyondLine)
-DX_ROOT_OP(AutoAddPinyin)
-DX_ROOT_OP(AutoConvPinyin)
-DX_ROOT_OP(InsertMathSymbol)
-DX_ROOT_OP(TableInsertTable)
-DX_ROOT_OP(InsertDiskResource)
-DX_ROOT_OP(OnFont)
-DX_ROOT_OP(OnPara)
-DX_ROOT_OP(ChangeCurrentPara)
-DX_ROOT_OP(OnMoveObject)
-DX_ROOT_OP(OnMoveObjectHorz)
-DX_ROOT_OP(OnMoveObjectVert)
-DX_ROOT_OP(OnMousePickPointOrLine)
-DX_ROOT_OP(DrawobjectRectSelect)
-DX_ROOT_OP(OnSelectPlusMode)
-DX_ROOT_OP(OnSelectMinusMode)
-DX_ROOT_OP(OptionKeyPointMode)
-DX_ROOT_OP(OptionHotJoinMode)
-DX_ROOT_OP(OptionInsertObjectContinue)
-DX_ROOT_OP(OptionMathMode)
-DX_ROOT_OP(OnObjectProperty)
-DX_ROOT_OP(OnObjectTextRalation)
-DX_ROOT_OP(OnPropertyHyperlink)
-DX_ROOT_OP(OnDrawObjectRotate)
-DX_ROOT_OP(OnSelectAll)
-DX_ROOT_OP(OnCopy)
-DX_ROOT_OP(OnPaste)
-DX_ROOT_OP(OnCut)
-DX_ROOT_OP(OnDelete)
-DX_ROOT_OP(OnEditFind)
-DX_ROOT_OP(OnEditContinue)
-DX_ROOT_OP(OnUndo)
-DX_ROOT_OP(OnRedo)
-DX_ROOT_OP(ItemSignAndNumber)
-DX_ROOT_OP(OnChemistryTransfer)
-DX_ROOT_OP(DeriveBarForceUpdate)
-DX_ROOT_IO(LoadFile)
-DX_ROOT_IO(SaveFile)
-DX_ROOT_IO(SaveAsImageFile)
-DX_ROOT_IO(Load)
-DX_ROOT_IO(Save)
-
-#undef DX_ROOT_OP
-#undef DX_ROOT_IO
-
 QString escapePlus(const QByteArray& bytes)
 {
     QString text = QString::fromLatin1(bytes.toBase64());
@@ -184,79 +106,74 @@ class CFormViewCalls : public CFormRootCalls
 public:
     explicit CFormViewCalls(CDXDravixForm* form) : m_form(form) {}
 
+// Operations the root has.
 #define DX_FORWARD(name)                                                                          \
     void name() override                                                                          \
     {                                                                                             \
         if (CDXDraTypesetArea* r = root())                                                        \
-            root_##name(r, 0);                                                                    \
+            r->name();                                                                            \
     }
 #define DX_FORWARD_ARG(name, type)                                                                \
     void name(type v) override                                                                    \
     {                                                                                             \
         if (CDXDraTypesetArea* r = root())                                                        \
-            root_##name(r, 0, v);                                                                 \
+            r->name(v);                                                                           \
     }
+// Operations the root does not offer yet: their commands do nothing, and
+// connecting one is a change from PENDING to FORWARD.
+#define DX_PENDING(name) \
+    void name() override {}
+#define DX_PENDING_ARG(name, type) \
+    void name(type) override {}
 
     DX_FORWARD_ARG(OnDrawObject, unsigned int)
-    DX_FORWARD(OnDrawObjectArrayRectFill)
-    DX_FORWARD(OnDrawObjectArrayLine)
-    DX_FORWARD(OnDrawObjectArrayRect)
-    DX_FORWARD(OnDrawObjectArrayCircle)
-    DX_FORWARD(OnDrawObjectArrayBeyondLine)
-    DX_FORWARD(AutoAddPinyin)
-    DX_FORWARD(AutoConvPinyin)
+    DX_PENDING(OnDrawObjectArrayRectFill)
+    DX_PENDING(OnDrawObjectArrayLine)
+    DX_PENDING(OnDrawObjectArrayRect)
+    DX_PENDING(OnDrawObjectArrayCircle)
+    DX_PENDING(OnDrawObjectArrayBeyondLine)
+    DX_PENDING(AutoAddPinyin)
+    DX_PENDING(AutoConvPinyin)
     DX_FORWARD_ARG(InsertMathSymbol, unsigned int)
-    DX_FORWARD(TableInsertTable)
+    DX_PENDING(TableInsertTable)
     DX_FORWARD_ARG(InsertDiskResource, int)
-    DX_FORWARD_ARG(OnPara, int)
-    DX_FORWARD_ARG(ChangeCurrentPara, int)
-    DX_FORWARD(OnMoveObject)
-    DX_FORWARD(OnMoveObjectHorz)
-    DX_FORWARD(OnMoveObjectVert)
-    DX_FORWARD(OnMousePickPointOrLine)
-    DX_FORWARD(DrawobjectRectSelect)
-    DX_FORWARD(OnSelectPlusMode)
-    DX_FORWARD(OnSelectMinusMode)
-    DX_FORWARD_ARG(OptionKeyPointMode, int)
-    DX_FORWARD_ARG(OptionHotJoinMode, int)
-    DX_FORWARD_ARG(OptionInsertObjectContinue, int)
-    DX_FORWARD_ARG(OptionMathMode, int)
-    DX_FORWARD(OnObjectProperty)
-    DX_FORWARD(OnObjectTextRalation)
-    DX_FORWARD(OnPropertyHyperlink)
-    DX_FORWARD(OnDrawObjectRotate)
-    DX_FORWARD(OnSelectAll)
-    DX_FORWARD(OnCopy)
-    DX_FORWARD(OnPaste)
-    DX_FORWARD(OnCut)
-    DX_FORWARD(OnDelete)
-    DX_FORWARD(OnEditFind)
-    DX_FORWARD_ARG(OnEditContinue, bool)
+    DX_PENDING_ARG(OnPara, int)
+    DX_PENDING_ARG(ChangeCurrentPara, int)
+    DX_PENDING(OnMoveObject)
+    DX_PENDING(OnMoveObjectHorz)
+    DX_PENDING(OnMoveObjectVert)
+    DX_PENDING(OnMousePickPointOrLine)
+    DX_PENDING(DrawobjectRectSelect)
+    DX_PENDING(OnSelectPlusMode)
+    DX_PENDING(OnSelectMinusMode)
+    DX_PENDING_ARG(OptionKeyPointMode, int)
+    DX_PENDING_ARG(OptionHotJoinMode, int)
+    DX_PENDING_ARG(OptionInsertObjectContinue, int)
+    DX_PENDING_ARG(OptionMathMode, int)
+    DX_PENDING(OnObjectProperty)
+    DX_PENDING(OnObjectTextRalation)
+    DX_PENDING(OnPropertyHyperlink)
+    DX_PENDING(OnDrawObjectRotate)
+    DX_PENDING(OnSelectAll)
+    DX_PENDING(OnCopy)
+    DX_PENDING(OnPaste)
+    DX_PENDING(OnCut)
+    DX_PENDING(OnDelete)
+    DX_PENDING(OnEditFind)
+    DX_PENDING_ARG(OnEditContinue, bool)
     DX_FORWARD(OnUndo)
     DX_FORWARD(OnRedo)
-    DX_FORWARD(ItemSignAndNumber)
-    DX_FORWARD(OnChemistryTransfer)
+    DX_PENDING(ItemSignAndNumber)
+    DX_PENDING(OnChemistryTransfer)
+    DX_PENDING(OnFontDialog)
+    DX_PENDING(OnParaDialog)
 
 #undef DX_FORWARD
 #undef DX_FORWARD_ARG
+#undef DX_PENDING
+#undef DX_PENDING_ARG
 
-    void OnFont(int kind, const QString& family, double size, unsigned int colour) override
-    {
-        QString text = family; // the root's operation takes the family by reference
-        if (CDXDraTypesetArea* r = root())
-            root_OnFont(r, 0, kind, text, size, colour);
-    }
-    // The dialog forms of OnFont and OnPara take no arguments.
-    void OnFontDialog() override
-    {
-        if (CDXDraTypesetArea* r = root())
-            root_OnFont(r, 0);
-    }
-    void OnParaDialog() override
-    {
-        if (CDXDraTypesetArea* r = root())
-            root_OnPara(r, 0);
-    }
+    void OnFont(int, const QString&, double, unsigned int) override {}
 
     void FormUpdateDocAfterLoadData() override { m_form->updateDocAfterLoadData(); }
     // Named by a command, openDoc starts a new empty document rather than
@@ -385,7 +302,7 @@ bool CDXDravixForm::LoadDravix(QString dataBase64Info)
         NlfFlavourScope flavour;
         QByteArray bytes = QByteArray::fromBase64(dataBase64Info.toLatin1());
         QBuffer buffer(&bytes);
-        ok = root_LoadFile(GetRootArea(), 0, static_cast<QIODevice*>(&buffer));
+        ok = GetRootArea()->LoadFile(&buffer);
     }
     if (!ok) {
         // Nothing half read stays on screen: the host gets false and the
@@ -412,8 +329,8 @@ bool CDXDravixForm::SaveDravix(QString& dataBase64Info, QString& picBase64Info, 
     QBuffer documentBuffer(&document);
     QByteArray picture;
     QBuffer pictureBuffer(&picture);
-    if (!root_SaveFile(root, 0, static_cast<QIODevice*>(&documentBuffer))
-        || !root_SaveAsImageFile(root, 0, static_cast<QIODevice*>(&pictureBuffer)))
+    if (!root->SaveFile(&documentBuffer)
+        || !root->SaveAsImageFile(&pictureBuffer))
         return false;
     dataBase64Info = escapePlus(document);
     picBase64Info = escapePlus(picture);
@@ -431,7 +348,7 @@ void CDXDravixForm::OnOpen()
     if (name.isEmpty() || !QFile::exists(name))
         return;
     openDocument(false);
-    if (!root_Load(GetRootArea(), 0, name))
+    if (!GetRootArea()->Load(name))
         openDocument(true); // the root has shown why
     else
         QTimer::singleShot(200, this, &CDXDravixForm::updateDocAfterLoadData);
@@ -449,7 +366,7 @@ void CDXDravixForm::OnSave()
         if (path.isEmpty())
             return;
     }
-    if (!root_Save(root, 0, path))
+    if (!root->Save(path))
         QMessageBox::information(this, QStringLiteral("错误"), QStringLiteral("保存文件失败"), QMessageBox::Ok);
 }
 
@@ -464,7 +381,7 @@ void CDXDravixForm::OnSavePic()
     if (name.isEmpty())
         return;
     QFile file(name);
-    if (!root_SaveAsImageFile(root, 0, static_cast<QIODevice*>(&file)))
+    if (!root->SaveAsImageFile(&file))
         QMessageBox::information(this, QStringLiteral("错误"), QStringLiteral("保存文件失败"), QMessageBox::Ok);
 }
 
@@ -518,7 +435,7 @@ void CDXDravixForm::SetContextMenuAction(QMap<QString, QAction*>& actions)
 void CDXDravixForm::DeriveBarForceUpdate()
 {
     if (CDXDraTypesetArea* root = GetRootArea())
-        root_DeriveBarForceUpdate(root, 0);
+        root->DeriveBarForceUpdate();
 }
 
 // --- the command slots -----------------------------------------------------

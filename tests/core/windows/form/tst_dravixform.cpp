@@ -27,20 +27,6 @@ extern CDXDravixForm* g_pDravixWin2;
 
 namespace {
 
-// True once the root writes documents; until then the exchange has nothing
-// to carry.
-template <class R>
-constexpr auto hasWriter(int) -> decltype(std::declval<R*>()->SaveFile(nullptr), true)
-{
-    return true;
-}
-template <class R>
-constexpr bool hasWriter(long)
-{
-    return false;
-}
-constexpr bool kRootWrites = hasWriter<CDXDraTypesetArea>(0);
-
 struct StateLog : QObject
 {
     QStringList reports;
@@ -287,12 +273,6 @@ void TestDravixForm::hostRoundTrip()
     QString data = QStringLiteral("stale");
     QString pic = QStringLiteral("stale");
     int y = 7, base = 7, height = 7;
-    if (!kRootWrites) {
-        QVERIFY2(!m_core.SaveDravixForm(data, pic, y, base, height), "no writer, no success");
-        QVERIFY(data.isEmpty() && pic.isEmpty());
-        QVERIFY(!g_bNlfFileFlag);
-        QSKIP("the root writes no documents yet");
-    }
     form()->GetRootArea()->OnChar(QLatin1Char('x'));
     QVERIFY(m_core.SaveDravixForm(data, pic, y, base, height));
     QVERIFY(!g_bNlfFileFlag);
@@ -301,7 +281,9 @@ void TestDravixForm::hostRoundTrip()
     QVERIFY(!pic.contains(QLatin1Char('+')));
     QString unescaped = data;
     unescaped.replace(QStringLiteral("%2B"), QStringLiteral("+"));
-    QVERIFY(QByteArray::fromBase64(unescaped.toLatin1()).startsWith("Norlith Document"));
+    // The head block opens the document and carries the mark.
+    const QByteArray bytes = QByteArray::fromBase64(unescaped.toLatin1());
+    QVERIFY2(bytes.left(40).contains(QByteArray("Norlith Document", 17)), bytes.left(40).toHex().constData());
     QString picBytes = pic;
     picBytes.replace(QStringLiteral("%2B"), QStringLiteral("+"));
     QImage preview;

@@ -235,7 +235,8 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         const bool bDead = k > 0 ? nEnd <= quint32(m_arrdwEndCharOfPara.at(int(k) - 1)) : nEnd == 0;
         if (bDead && m_arrdwEndCharOfPara.size() > 1) {
             m_arrdwEndCharOfPara.removeAt(int(k));
-            m_arrwParaDsr.removeAt(int(std::min<long>(k, m_arrwParaDsr.size() - 1)));
+            if (k < m_arrwParaDsr.size())
+                m_arrwParaDsr.removeAt(int(k));
         } else {
             ++k;
         }

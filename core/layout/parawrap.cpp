@@ -262,6 +262,16 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
         m_wrap.done.append(pBlock);
         m_wrap.pBlock = nullptr;
         nY = std::max(nY, m_wrap.nLowest);
+        if (pBlock->m_nAnchorLine == nLine && nY != y0) {
+            // The block's own line moves below it: the block and its
+            // objects keep their place on the page.
+            const long dy = y0 - nY;
+            pBlock->AdjustY(dy);
+            for (CDrawObject *pObject : qAsConst(pBlock->m_arrObject))
+                pObject->m_nY += qint32(dy);
+            SetLineYPos(nLine, nY);
+            pBlock->AdjustLine(this);
+        }
     }
     SetLineBand(nLine, 0);
     return false;

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <QtTest>
@@ -159,6 +160,21 @@ bool writeGroupSample(const QString& path)
     return sample.root.SaveAsDrawObjectGroup(&group, name);
 }
 
+// Fills its rectangle (0.01 mm, document coordinates) on a rendering.
+class CMarkObject : public CDrawObject
+{
+public:
+    explicit CMarkObject(CDXDraTypesetArea* root, QRect rect) : CDrawObject(0, 0), m_pRoot(root), m_rect(rect) {}
+    int GetClass() override { return 110; }
+    void DrawSaveAsPicture(QPainter& painter) override
+    {
+        const QRect px(m_pRoot->MMToPixel(m_rect.topLeft()), m_pRoot->MMToPixel(m_rect.bottomRight()));
+        painter.fillRect(px, Qt::red);
+    }
+    CDXDraTypesetArea* m_pRoot;
+    QRect m_rect;
+};
+
 } // namespace
 
 class tst_File : public QObject
@@ -194,6 +210,10 @@ private slots:
     void unstorableCharacters();
     void groupFile();
     void groupFileNotCreated();
+    void previewOfEmptyDocument();
+    void tallZoneInStrips();
+    void pictureResolution_data();
+    void pictureResolution();
 };
 
 void tst_File::headBytes_data()
@@ -557,6 +577,87 @@ void tst_File::groupFileNotCreated()
     QCOMPARE(g_messages.size(), 1);
 }
 
+void tst_File::previewOfEmptyDocument()
+{
+    CDXDraTypesetArea root;
+    QRect zone;
+    QCOMPARE(root.CalcZoneInContent(zone), QRect(QPoint(10, 10), QPoint(100, 100)));
+    QBuffer buffer;
+    QVERIFY(root.SaveAsImageFile(&buffer));
+    QVERIFY(!buffer.isOpen());
+    QImage image;
+    QVERIFY(image.loadFromData(buffer.data(), "PNG"));
+    const long side = root.MMToPixel(90L);
+    QCOMPARE(image.size(), QSize(int(side), int(side)));
+    QVERIFY(buffer.data().startsWith("\x89PNG"));
+    QVERIFY(!root.SaveAsImageFile(nullptr));
+    QBuffer open;
+    QVERIFY(open.open(QIODevice::WriteOnly));
+    QVERIFY(root.SaveAsImageFile(&open));
+    QVERIFY2(!open.isOpen(), "an open device is written and closed");
+    QVERIFY(!open.data().isEmpty());
+}
+
+// A zone taller than one painting pass is rendered whole, its last rows
+// included, and the view state comes back unchanged.
+void tst_File::tallZoneInStrips()
+{
+    CDXDraTypesetArea root;
+    root.m_dZoom = 1.5;
+    root.m_nScrollY = 77;
+    root.m_nPageHeight = 29700;
+    root.m_nLeftMargin = 300;
+    const QRect rect(QPoint(0, 0), QPoint(1000, 400000)); // about 11300 pixels
+    CMarkObject mark(&root, QRect(QPoint(0, 399000), QPoint(1000, 400000)));
+    const QImage image = root.RenderRectToImage(rect, &mark, 1.0, 0);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.height(), int(root.MMToPixel(400000L) * 1.0 / 1.5 + 0.5));
+    QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() - 3)), QColor(Qt::red));
+    QCOMPARE(qAlpha(image.pixel(image.width() / 2, 10)), 0);
+    QCOMPARE(root.m_dZoom, 1.5);
+    QCOMPARE(root.m_nScrollY, qint64(77));
+    QCOMPARE(root.m_nPageHeight, 29700);
+    QCOMPARE(root.m_nLeftMargin, 300);
+    QVERIFY(!CDXDraTypesetArea::m_prcMeta);
+}
+
+void tst_File::pictureResolution_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("width");
+    QTest::newRow("72 dpi") << "a.png" << "" << 72 << true << 72;
+    QTest::newRow("300 dpi") << "b.png" << "" << 300 << true << 300;
+    QTest::newRow("no resolution is 72") << "c.bmp" << "" << 0 << true << 72;
+    QTest::newRow("metafile reported") << "d.emf" << "EMF" << 300 << false << 0;
+    QTest::newRow("unknown suffix reported") << "e.xyz" << "" << 72 << false << 0;
+}
+
+void tst_File::pictureResolution()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, format);
+    QFETCH(int, resolution);
+    QFETCH(bool, ok);
+    QFETCH(int, width);
+    QTemporaryDir dir;
+    CDXDraTypesetArea root;
+    CMarkObject mark(&root, QRect(QPoint(0, 0), QPoint(2540, 2540)));
+    const QString path = dir.filePath(name);
+    QCOMPARE(root.SaveObjectAsPicture(QRect(QPoint(0, 0), QPoint(2540, 1270)), &mark, path, format, resolution,
+                                      false, QString(), nullptr),
+             ok);
+    QCOMPARE(g_messages.size(), ok ? 0 : 1);
+    QCOMPARE(QFile::exists(path), ok);
+    if (ok) {
+        const QImage image(path);
+        QCOMPARE(image.width(), width);
+        QCOMPARE(image.height(), width / 2);
+    }
+}
+
 namespace {
 
 // Saved documents for the decoder test and the fuzz corpora.
@@ -577,6 +678,10 @@ int writeSamples(const QString& dirPath)
         }
     }
     g_bNlfFileFlag = false;
+    CDXDraTypesetArea empty;
+    QFile preview(dir.filePath(QStringLiteral("preview.png")));
+    if (!empty.SaveAsImageFile(&preview))
+        return 1;
     return written > 0 ? 0 : 1;
 }
 

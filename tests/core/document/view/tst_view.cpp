@@ -113,6 +113,12 @@ private slots:
     void drawsAtMeasuredSize_data();
     void drawsAtMeasuredSize();
     void caretBlinkTimer();
+    void hoverCursor_data();
+    void hoverCursor();
+    void tabToNextStop_data();
+    void tabToNextStop();
+    void keysWithFocusedObject();
+    void escapeCancelsDrag();
     void contextMenus();
     void screenshot();
 };
@@ -349,7 +355,7 @@ void tst_View::placeShape()
 
     QVERIFY(!root->m_pInsertDrawObject);
     QCOMPARE(root->m_pFocusDrawObject, shape);
-    QCOMPARE(body->m_arrFrontObject, QVector<CDrawObject*>{shape});
+    QCOMPARE(body->m_arrFloatObject, QVector<CDrawObject*>{shape});
     QVERIFY2(std::abs(shape->m_nWidth - size.width()) <= 36 && std::abs(shape->m_nHeight - size.height()) <= 36,
              qPrintable(QStringLiteral("size %1 x %2").arg(shape->m_nWidth).arg(shape->m_nHeight)));
     const QPoint topLeft = root->LogicCoordToDeviceCoord(shape->GetRect().topLeft());
@@ -362,10 +368,10 @@ void tst_View::placeShape()
 
     const QRect placed = shape->GetRect();
     root->OnUndo();
-    QVERIFY(body->m_arrFrontObject.isEmpty());
+    QVERIFY(body->m_arrFloatObject.isEmpty());
     QVERIFY(!root->m_pFocusDrawObject);
     root->OnRedo();
-    QCOMPARE(body->m_arrFrontObject, QVector<CDrawObject*>{shape});
+    QCOMPARE(body->m_arrFloatObject, QVector<CDrawObject*>{shape});
     QCOMPARE(shape->GetRect(), placed);
 }
 
@@ -391,11 +397,11 @@ void tst_View::groupClearsHistory()
     QCOMPARE(group->Members().size(), 2);
     QVERIFY2(root->m_undoHistory.Count() == 0, "records naming the loose objects are gone");
     root->OnUndo(); // nothing to replay, nothing breaks
-    QCOMPARE(body->m_arrFrontObject.size(), 3);
+    QCOMPARE(body->m_arrFloatObject.size(), 3);
 
     root->OnDrawObjectGroupCancel();
     QCOMPARE(root->m_pFocusDrawObject, shapes[0]);
-    QCOMPARE(body->m_arrFrontObject.size(), 2);
+    QCOMPARE(body->m_arrFloatObject.size(), 2);
     QVERIFY(shapes[0]->m_arrDeriveParent.isEmpty());
     QCOMPARE(root->m_undoHistory.Count(), 0);
 }
@@ -572,6 +578,127 @@ void tst_View::caretBlinkTimer()
     QCOMPARE(caret->width(), 1);
     caret->setItalic(30);
     QCOMPARE(caret->caretLine().dx(), int(std::trunc(std::sin(30 * 2 * 3.14159265359 / 360) * 30)));
+}
+
+void tst_View::hoverCursor_data()
+{
+    QTest::addColumn<int>("state"); // 0 plain text, 1 a pending object, 2 a focused object
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("shape");
+    QTest::newRow("over the text") << 0 << QPoint(30, 10) << int(Qt::IBeamCursor);
+    QTest::newRow("right of the page") << 0 << QPoint(615, 100) << int(Qt::ForbiddenCursor);
+    QTest::newRow("with a pending object") << 1 << QPoint(30, 10) << int(Qt::CrossCursor);
+    QTest::newRow("inside the focused object") << 2 << QPoint(130, 120) << int(Qt::SizeAllCursor);
+    QTest::newRow("beside the focused object") << 2 << QPoint(400, 300) << int(Qt::IBeamCursor);
+}
+
+// The shape follows the position the events report, not the system pointer.
+void tst_View::hoverCursor()
+{
+    QFETCH(int, state);
+    QFETCH(QPoint, at);
+    QFETCH(int, shape);
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    typeText(&form, QStringLiteral("文字 text"));
+    if (state >= 1)
+        root->InsertReadyObject(new TestRect, 64);
+    if (state == 2) {
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QVERIFY(root->m_pFocusDrawObject);
+    }
+    QCursor::setPos(form.mapToGlobal(QPoint(5, 5)));
+    QTest::mouseMove(form.view, at);
+    QCOMPARE(int(form.view->cursor().shape()), shape);
+}
+
+void tst_View::tabToNextStop_data()
+{
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("spaces");
+    QTest::newRow("at 8") << 8 << 4;
+    QTest::newRow("at 9") << 9 << 3;
+    QTest::newRow("at 11") << 11 << 1;
+}
+
+void tst_View::tabToNextStop()
+{
+    QFETCH(int, caret);
+    QFETCH(int, spaces);
+    HostForm form;
+    typeText(&form, QStringLiteral("abcdefghijkl"));
+    form.text()->m_nCaretPos = caret;
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QCOMPARE(form.plain(), QStringLiteral("abcdefghijkl\r").insert(caret, QString(spaces, QLatin1Char(' '))));
+    QCOMPARE(form.text()->m_nCaretPos % 4, 0);
+}
+
+void tst_View::keysWithFocusedObject()
+{
+    HostForm form;
+    CDXDraTypesetArea* root = form.root();
+    typeText(&form, QStringLiteral("ab"));
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    const int records = root->m_undoHistory.Count();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab})
+        QTest::keyClick(&form, key);
+    QCOMPARE(form.plain(), QStringLiteral("ab\r"));
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    QTest::keyClick(&form, Qt::Key_Delete);
+    auto* body = static_cast<CDXRootBodyArea*>(form.text());
+    QVERIFY(body->m_arrFloatObject.isEmpty());
+    QVERIFY(!root->m_pFocusDrawObject);
+    QCOMPARE(root->m_undoHistory.Count(), records + 1);
+    root->OnUndo();
+    QCOMPARE(body->m_arrFloatObject, QVector<CDrawObject*>{shape});
+    // Escape arms nothing and drops the focus.
+    root->m_pFocusDrawObject = shape;
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(!root->m_pFocusDrawObject);
+    // A pending object goes with Escape, and typing is ignored while it waits.
+    root->InsertReadyObject(new TestRect, 64);
+    typeText(&form, QStringLiteral("x"));
+    QCOMPARE(form.plain(), QStringLiteral("ab\r"));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(!root->m_pInsertDrawObject);
+}
+
+void tst_View::escapeCancelsDrag()
+{
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    const QRect placed = shape->GetRect();
+    const int records = root->m_undoHistory.Count();
+    QTest::mouseMove(form.view, QPoint(130, 110));
+    QCOMPARE(CGeometryObject::m_nDragType, -2);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(130, 110));
+    QTest::mouseMove(form.view, QPoint(200, 160));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(200, 160));
+    QCOMPARE(shape->GetRect(), placed);
+    QCOMPARE(root->m_undoHistory.Count(), records);
+    // Without Escape the same drag moves the object by 70 x 50 pixels.
+    QTest::mouseMove(form.view, QPoint(130, 110));
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(130, 110));
+    QTest::mouseMove(form.view, QPoint(200, 160));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(200, 160));
+    const QPoint moved = root->LogicCoordToDeviceCoord(shape->GetRect().topLeft())
+                         - root->LogicCoordToDeviceCoord(placed.topLeft());
+    QVERIFY2((moved - QPoint(70, 50)).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("moved by %1, %2").arg(moved.x()).arg(moved.y())));
 }
 
 void tst_View::contextMenus()

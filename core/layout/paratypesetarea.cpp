@@ -575,6 +575,7 @@ void CDXParaTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
 void CDXParaTypesetArea::OnAfterLoadDeriveProperty()
 {
     CDXLineTypesetArea::OnAfterLoadDeriveProperty();
+    m_wrap = WrapRun();
     if (m_arrwParaDsr.isEmpty())
         m_arrwParaDsr.append(0);
     if (m_arrdwEndCharOfPara.isEmpty())
@@ -634,6 +635,8 @@ bool CDXParaTypesetArea::CheckContent(bool bRepair)
             m_arrwLineBand.resize(int(GetLineCount()));
     }
     // Blocks hold objects of the wrap list only.
+    if (bRepair)
+        m_wrap = WrapRun();
     for (int b = 0; bRepair && b < m_listAroundBlock.size();) {
         CAroundBlock *pBlock = m_listAroundBlock.at(b);
         for (int k = pBlock->m_arrObject.size() - 1; k >= 0; --k)

@@ -102,6 +102,8 @@ void CDXParaTypesetArea::ChangeAroundBlock(CDrawObject *pObject, int nOp)
 {
     if (!pObject)
         return;
+    // Blocks may go: no state of a layout run may name them.
+    m_wrap = WrapRun();
     if (nOp != 0)
         RemoveFromBlocks(pObject);
     if (nOp != 1 && m_arrAroundObject.contains(pObject))

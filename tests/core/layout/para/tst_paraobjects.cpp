@@ -95,6 +95,7 @@ private slots:
     void pasteSkipsUnknownRecords();
     void drawnOnThePage_data();
     void drawnOnThePage();
+    void anchoring();
     void tabWalk();
     void clickCyclesThroughStackedObjects();
     void hoverInPickModeMakesNothing();
@@ -259,6 +260,35 @@ void tst_ParaObjects::drawnOnThePage()
     QCOMPARE(o->CDrawObject::GetRect().topLeft(), QPoint(3000, 300));
     // A class that only stands in text is not drawn on the page.
     QVERIFY(!a->InsertGeometryObject(2701, quint8(relation), 0, QRect(0, 0, 100, 100), nullptr));
+}
+
+void tst_ParaObjects::anchoring()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, QStringLiteral("one\rtwo\rthree\rfour\r"));
+    const QRect area = a->GetRect();
+    TestShape s;
+    s.m_pParent = a.get();
+    s.SetTextRelation(0x40);
+    // The first line whose bottom lies below the point takes the object; x
+    // is from the area's edge, y from the line's top.
+    const long y2 = a->GetLineYPos(2);
+    a->SetDrawObjectPos(QPoint(area.left() + 700, area.top() + int(y2) + 10), &s);
+    QCOMPARE(s.m_nAnchorLine, 2);
+    QCOMPARE(s.m_nX, 700);
+    QCOMPARE(s.m_nY, 10);
+    // Below the last line: the last line.
+    a->SetDrawObjectPos(QPoint(area.left(), area.top() + 90000), &s);
+    QCOMPARE(s.m_nAnchorLine, 3);
+    // A derived object hangs on its first parent's line.
+    TestShape child;
+    child.m_pParent = a.get();
+    child.SetTextRelation(0x40);
+    s.m_nAnchorLine = 1;
+    child.m_arrDeriveParent.append(&s);
+    a->SetDrawObjectPos(QPoint(area.left(), area.top() + 90000), &child);
+    QCOMPARE(child.m_nAnchorLine, 1);
+    child.m_arrDeriveParent.clear();
 }
 
 void tst_ParaObjects::tabWalk()

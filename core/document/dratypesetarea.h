@@ -1,6 +1,7 @@
 #ifndef DRATYPESETAREA_H
 #define DRATYPESETAREA_H
 
+#include "document/propertydialoghandle.h"
 #include "document/undohistory.h"
 #include "foundation/drawobject.h"
 #include "foundation/hyperlink.h"
@@ -14,6 +15,8 @@
 #include <QRect>
 #include <QSize>
 #include <QVector>
+
+#include <memory>
 
 class CDXDocument;
 class QPainter;
@@ -30,6 +33,7 @@ class DraCaret;
 class QPainter;
 class QPaintEvent;
 class QTimer;
+struct tagPropertyLine;
 
 // Version text of a file version for messages (16301100 gives 12.3.0.110).
 QString VersionNumberToString(quint32 v);
@@ -191,6 +195,53 @@ public:
     void OnPasteLaTex();
     void AnalyticalLaTex(QString text);
     static QString GetLaTexValue(QString text, QString open, QString close, int& consumed);
+    // --- object commands (dratypesetarea_objcmds.cpp) ----------------------
+    void OnObjectProperty();
+    void OnDrawObjectRotate();
+    void OnDrawObjectAlignLeft();
+    void OnDrawObjectAlignCenter();
+    void OnDrawObjectAlignRight();
+    void OnDrawObjectAlignTop();
+    void OnDrawObjectAlignMiddle();
+    void OnDrawObjectAlignBottom();
+    void OnDrawObjectAverageHorz();
+    void OnDrawObjectAverageVert();
+    bool IsEnableHotPointMove();
+    bool HotPointMove();
+    void OptionKeyPointMode(int n);
+    void OptionHotJoinMode(int n);
+    void OptionInsertObjectContinue(int n);
+    void OnOptionDrawObject();
+    void OnSelectPlusMode();
+    void OnSelectMinusMode();
+    void OnMoveObject();
+    void OnMoveObjectHorz();
+    void OnMoveObjectVert();
+    void OnMousePickPointOrLine();
+    void DrawobjectRectSelect();
+    // Drops the object waiting to be placed (what Escape does to it).
+    void CancelPendingObject();
+    // The property dialog kept while the user picks table cells.
+    std::unique_ptr<CDXPropertyDialogHandle> m_pSelectCellDialog;
+
+    // --- text formatting (dratypesetarea_fontcmds.cpp) ---------------------
+    void OnFont();
+    // kind 0 family, 1 size, 2 colour, 3 bold, 4 italic, 5 underline (the
+    // last three toggle).
+    void OnFont(int kind, QString& family, double size, unsigned colour);
+    void OptionMathMode(int n);
+    void OnToolbarZoom(int value);
+    // The font id the next typed character gets at the current caret.
+    quint16 GetCurrentCaretFontID();
+    bool HasTextSelection();
+    // Files a new list's descriptor (numbered apart from every list of the
+    // same format) and answers its slot.
+    int AddNewListItem(CItemDescr& item);
+    void updateActionChected(int id, bool on);
+    void updateActionEnabled(int id, bool on);
+    void OnUpdateFont(CFontDescr& font);
+    void OnUpdateAlign(CParaDescr& format);
+    void OnUpdateLineProperty(tagPropertyLine& line);
 
     // --- undo history (undohistory.cpp) ------------------------------------
     // Takes the record; refused (and deleted) while a replay runs.
@@ -390,6 +441,12 @@ private:
     CDXTypesetArea* m_pBodyArea = nullptr;
 
 private:
+    // Edge 0-5: left, centre, right, top, middle, bottom.
+    void AlignTempCombo(int edge);
+    void DistributeTempCombo(bool bHorz);
+    // Sets the caret font id, recording the change.
+    void SetCaretFontID(quint16 id);
+    void SetZoomFactor(double zoom);
     void ReleaseItemTables();
     void InitLevelSlots();
     double zoom() const;

@@ -219,8 +219,6 @@ public:
     void OnMoveObjectVert();
     void OnMousePickPointOrLine();
     void DrawobjectRectSelect();
-    // Drops the object waiting to be placed (what Escape does to it).
-    void CancelPendingObject();
     // The property dialog kept while the user picks table cells.
     std::unique_ptr<CDXPropertyDialogHandle> m_pSelectCellDialog;
 
@@ -446,7 +444,7 @@ private:
     void DistributeTempCombo(bool bHorz);
     // Sets the caret font id, recording the change.
     void SetCaretFontID(quint16 id);
-    void SetZoomFactor(double zoom);
+    void ToggleButtonMode(int value);
     void ReleaseItemTables();
     void InitLevelSlots();
     double zoom() const;

@@ -107,7 +107,7 @@ void CDXDraTypesetArea::OnFont()
         SetCaretFontID(quint16(id));
     }
     SetModifiedFlag(true);
-    m_bRedraw = true;
+    Repaint();
 }
 
 void CDXDraTypesetArea::OnFont(int kind, QString& family, double size, unsigned colour)
@@ -140,7 +140,7 @@ void CDXDraTypesetArea::OnFont(int kind, QString& family, double size, unsigned 
         AddUndoMacro(macro);
     }
     SetModifiedFlag(true);
-    m_bRedraw = true;
+    Repaint();
 }
 
 void CDXDraTypesetArea::OptionMathMode(int n)
@@ -157,27 +157,26 @@ void CDXDraTypesetArea::OptionMathMode(int n)
 
 void CDXDraTypesetArea::OnToolbarZoom(int value)
 {
-    // Fit modes need the view's size; until a view computes them the
-    // values 4 to 6 leave the zoom alone.
-    if (value >= 4 && value <= 6)
-        return;
     double zoom = 0.1;
-    if (value >= 1200)
-        zoom = 12.0;
-    else if (value > 10)
-        zoom = value / 100.0;
-    m_byZoomMode = 0;
-    SetZoomFactor(zoom);
-}
-
-void CDXDraTypesetArea::SetZoomFactor(double zoom)
-{
+    if (value >= 4 && value <= 6) {
+        m_byZoomMode = quint8(value);
+        zoom = CalcZoom(value);
+    } else {
+        m_byZoomMode = 0;
+        if (value >= 1200)
+            zoom = 12.0;
+        else if (value > 10)
+            zoom = value / 100.0;
+    }
     if (zoom == m_dZoom)
         return;
     m_dZoom = zoom;
+    CalcLayout();
     m_nScrollX = -GetVertRulerWidth();
+    if (m_byZoomMode == 6)
+        m_nScrollX += m_nPageLeftGap;
     if (!AdjustViewport())
-        m_bRedraw = true;
+        Repaint();
 }
 
 // --- new lists ----------------------------------------------------------------------

@@ -42,11 +42,6 @@ bool isHorizontal(Edge e) { return e == Edge::Left || e == Edge::Center || e == 
 // A switch argument: above 0 on, 0 off, below 0 toggled.
 bool applySwitch(bool current, int n) { return n > 0 ? true : (n == 0 ? false : !current); }
 
-// The mouse-button mode becomes value, or 0 when it already held it.
-void toggleButtonMode(qint16 value)
-{
-    CDXDraTypesetArea::m_fMouseLButtonMode = CDXDraTypesetArea::m_fMouseLButtonMode == value ? 0 : value;
-}
 
 } // namespace
 
@@ -95,7 +90,7 @@ void CDXDraTypesetArea::OnObjectProperty()
         m_pSelectCellDialog.reset(dialog);
         s_pKeptPropertyObject = object;
         delete backup;
-        m_bRedraw = true;
+        Repaint();
         m_bForceLinePropertyUpdate = 1;
         return;
     }
@@ -114,7 +109,7 @@ void CDXDraTypesetArea::OnObjectProperty()
         if (auto* geometry = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject))
             CGeometryObject::m_dblRotatingRadian = geometry->GetRotateInfo(CGeometryObject::m_ptRotateCenter);
     }
-    m_bRedraw = true;
+    Repaint();
     m_bForceLinePropertyUpdate = 1;
 }
 
@@ -130,7 +125,7 @@ void CDXDraTypesetArea::OnDrawObjectRotate()
     } else {
         m_bRotateMode = 0;
     }
-    m_bRedraw = true;
+    Repaint();
 }
 
 // --- alignment and distribution ---------------------------------------------------------
@@ -204,7 +199,7 @@ void CDXDraTypesetArea::AlignTempCombo(int edge)
         return;
     alignMembers(m_pTempCombo, Edge(edge));
     m_pTempCombo->CalcSize();
-    m_bRedraw = true;
+    Repaint();
 }
 
 void CDXDraTypesetArea::DistributeTempCombo(bool bHorz)
@@ -213,7 +208,7 @@ void CDXDraTypesetArea::DistributeTempCombo(bool bHorz)
         return;
     distributeMembers(m_pTempCombo, bHorz);
     m_pTempCombo->CalcSize();
-    m_bRedraw = true;
+    Repaint();
 }
 
 void CDXDraTypesetArea::OnDrawObjectAlignLeft() { AlignTempCombo(int(Edge::Left)); }
@@ -287,7 +282,7 @@ bool CDXDraTypesetArea::HotPointMove()
     partnerB->AddHotJoin(partnerA, 0, 0);
     RemoveTempCombo();
     m_pFocusDrawObject = partnerB;
-    m_bRedraw = true;
+    Repaint();
     return true;
 }
 
@@ -314,34 +309,26 @@ void CDXDraTypesetArea::OnOptionDrawObject()
         m_byLineShiftStepAngle = data.byLineShiftStepAngle;
     m_bDispInfoWhenChangingSize = data.bDispInfoWhenChangingSize;
     m_bDispInfoWhenFocusDrawObject = data.bDispInfoWhenFocusDrawObject;
-    m_bRedraw = true;
+    Repaint();
 }
 
 void CDXDraTypesetArea::OnSelectPlusMode() { m_fObjectMouseSelectMode = m_fObjectMouseSelectMode == 1 ? 0 : 1; }
 void CDXDraTypesetArea::OnSelectMinusMode() { m_fObjectMouseSelectMode = m_fObjectMouseSelectMode == -1 ? 0 : -1; }
-void CDXDraTypesetArea::OnMoveObject() { toggleButtonMode(1); }
-void CDXDraTypesetArea::OnMoveObjectHorz() { toggleButtonMode(2); }
-void CDXDraTypesetArea::OnMoveObjectVert() { toggleButtonMode(3); }
-void CDXDraTypesetArea::OnMousePickPointOrLine() { toggleButtonMode(10); }
-
-void CDXDraTypesetArea::CancelPendingObject()
+void CDXDraTypesetArea::ToggleButtonMode(int value)
 {
-    if (!m_pInsertDrawObject)
-        return;
-    // A pending object that has the focus is being sized by a drag and is
-    // already filed in its area; take it out before it goes.
-    if (m_pFocusDrawObject == m_pInsertDrawObject) {
-        if (CDrawObject* area = m_pInsertDrawObject->GetParentAreaObject())
-            area->DeleteDrawObject(m_pInsertDrawObject);
-        LoseFocus();
-    }
-    delete m_pInsertDrawObject;
-    m_pInsertDrawObject = nullptr;
-    m_bRedraw = true;
+    m_fMouseLButtonMode = qint16(m_fMouseLButtonMode == value ? 0 : value);
+    OnSetCursor();
 }
+
+void CDXDraTypesetArea::OnMoveObject() { ToggleButtonMode(1); }
+void CDXDraTypesetArea::OnMoveObjectHorz() { ToggleButtonMode(2); }
+void CDXDraTypesetArea::OnMoveObjectVert() { ToggleButtonMode(3); }
+void CDXDraTypesetArea::OnMousePickPointOrLine() { ToggleButtonMode(10); }
 
 void CDXDraTypesetArea::DrawobjectRectSelect()
 {
-    CancelPendingObject();
+    if (m_pInsertDrawObject)
+        OnKey(Qt::Key_Escape);
     m_fDrawObjectSelectMode = m_fDrawObjectSelectMode == 0 ? 1 : 0;
+    OnSetCursor();
 }

@@ -5,7 +5,7 @@
 // rectangle shapes placed in it, and a dialog provider that answers with
 // prepared values and records the messages shown.
 
-#include "../../layout/layouttestutil.h"
+#include "../../layout/para/paratestutil.h"
 
 #include "document/commanddialogs.h"
 #include "foundation/geometrycombo.h"
@@ -17,59 +17,6 @@
 
 #include <functional>
 #include <memory>
-
-// A body area that files floating objects in front of and behind the text.
-class FloatArea : public FixedArea
-{
-public:
-    explicit FloatArea(CDrawObject *owner) : FixedArea(owner) {}
-    ~FloatArea() override
-    {
-        for (QVector<CDrawObject *> *list : {&m_front, &m_back})
-            qDeleteAll(*list);
-    }
-
-    QVector<CDrawObject *> *GetObjectList(unsigned char relation) override
-    {
-        if (relation & 0x01)
-            return &m_arrEmbedObject;
-        return relation == 0x80 ? &m_back : &m_front;
-    }
-    int GetObjectListCount() override { return 3; }
-    QVector<CDrawObject *> *GetObjectListAt(int n) override
-    {
-        return n == 0 ? &m_arrEmbedObject : n == 1 ? &m_front : n == 2 ? &m_back : nullptr;
-    }
-    int GetDrawObjectID(CDrawObject *object, QVector<CDrawObject *> *&list) override
-    {
-        if (!object)
-            return -1;
-        if (object->IsEmbedObject())
-            return CDXTypesetArea::GetDrawObjectID(object, list);
-        list = GetObjectList(object->GetTextRelation());
-        return list->indexOf(object);
-    }
-    bool DeleteDrawObject(CDrawObject *object) override
-    {
-        if (object && !object->IsEmbedObject()) {
-            for (QVector<CDrawObject *> *list : {&m_front, &m_back})
-                if (list->removeOne(object))
-                    return true;
-            return false;
-        }
-        return CDXTypesetArea::DeleteDrawObject(object);
-    }
-    bool SetDrawObjectPos(CDrawObject *object, QPoint topLeft) override
-    {
-        object->m_nAnchorLine = -1;
-        object->m_nX = topLeft.x() - GetRect().left();
-        object->m_nY = topLeft.y() - GetRect().top();
-        return true;
-    }
-
-    QVector<CDrawObject *> m_front;
-    QVector<CDrawObject *> m_back;
-};
 
 // A rectangle (four corner points) of a class the factory knows by id.
 class Box : public CGeometryObject
@@ -195,11 +142,11 @@ private:
     }
 };
 
-// A document whose body area files floating objects.
+// A document whose current area is a paragraph area.
 struct Doc
 {
     TestRoot t;
-    std::unique_ptr<FloatArea> area = makeArea<FloatArea>(t, 600, QStringLiteral("ab\r"));
+    std::unique_ptr<FixedPara> area = makePara(t, 600, QStringLiteral("ab\r"));
     FakeDialogs dialogs;
 
     Doc()
@@ -215,14 +162,20 @@ struct Doc
     }
     CDXDraTypesetArea &root() { return t.root; }
 
-    // A box floating in front of the text.
-    Box *box(int x, int y, int w, int h, unsigned char relation = 0x40)
+    // A box floating in front of the text; anchored, it hangs on a line as
+    // the area files it (its rectangle then ends at x + w, else x + w - 1).
+    Box *box(int x, int y, int w, int h, unsigned char relation = 0x40, bool anchored = false)
     {
         auto *b = new Box;
         b->place(x, y, w, h);
         b->m_pParent = area.get();
         b->m_byTextRelation = relation;
         area->GetObjectList(relation)->append(b);
+        if (anchored) {
+            const QRect r = area->GetRect();
+            area->SetDrawObjectPos(QPoint(r.left() + x, r.top() + y), b);
+            b->InitPt1();
+        }
         return b;
     }
     // Focuses the first object and selects the others with it.

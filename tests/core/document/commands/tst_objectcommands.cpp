@@ -148,7 +148,7 @@ void tst_ObjectCommands::alignNeedsAGroup()
     d.root().OnDrawObjectAlignLeft();
     d.root().OnDrawObjectAverageHorz();
     QCOMPARE(rectOf(a).topLeft(), QPoint(1000, 500));
-    QCOMPARE(rectOf(d.area->m_front.at(1)).topLeft(), QPoint(3000, 2000));
+    QCOMPARE(rectOf(d.area->m_arrFloatObject.at(1)).topLeft(), QPoint(3000, 2000));
 }
 
 void tst_ObjectCommands::distribute_data()
@@ -373,7 +373,7 @@ void tst_ObjectCommands::propertyDialog()
     QFETCH(int, records);
 
     Doc d;
-    Box *b = d.box(1000, 1000, 2000, 1000);
+    Box *b = d.box(1000, 1000, 2000, 1000, 0x40, true);
     d.root().m_pFocusDrawObject = b;
     const QByteArray before = writeObject(b);
     QVector<int> results{result}, reinits;
@@ -388,7 +388,7 @@ void tst_ObjectCommands::propertyDialog()
     QCOMPARE(b->m_nWidth, result == 1 ? 2500 : 2000);
     if (records) {
         d.root().OnUndo();
-        QCOMPARE_BYTES(writeObject(d.area->m_front.at(0)), before);
+        QCOMPARE_BYTES(writeObject(d.area->m_arrFloatObject.at(0)), before);
     }
 }
 

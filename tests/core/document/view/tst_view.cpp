@@ -120,6 +120,8 @@ private slots:
     void keysWithFocusedObject();
     void escapeCancelsDrag();
     void contextMenus();
+    void deriveBarOnSelectionChange();
+    void wheelScrollsTheRoot();
     void screenshot();
 };
 
@@ -725,6 +727,59 @@ void tst_View::contextMenus()
     QCOMPARE(form.root()->m_pFocusDrawObject, shape);
     view->RebuildContextMenu();
     QCOMPARE(menu(), QStringList({"9013", "9015", "9014", "9016", "-", "9243", "9051"}));
+}
+
+void tst_View::deriveBarOnSelectionChange()
+{
+    HostForm form;
+    CDXDraTypesetArea* root = form.root();
+    int emitted = 0, lastCount = -1;
+    QVector<ushort> lastEnabled;
+    QObject::connect(form.view, &CDXDocument::updateDeriveBarToUI, form.view,
+                     [&](ushort*, int count, QVector<ushort> enabled) {
+                         ++emitted;
+                         lastCount = count;
+                         lastEnabled = enabled;
+                     });
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    emitted = 0;
+    root->OnIdle();
+    root->OnIdle();
+    QCOMPARE(emitted, 0); // focus unchanged since the bar was last sent
+    root->LoseFocus();
+    root->OnIdle();
+    root->OnIdle();
+    QCOMPARE(emitted, 1);
+    QCOMPARE(lastCount, 92);
+    QVERIFY2(lastEnabled.isEmpty(), "nothing selected: no construction applies");
+    root->DeriveBarForceUpdate();
+    QCOMPARE(emitted, 2);
+}
+
+void tst_View::wheelScrollsTheRoot()
+{
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    for (int i = 0; i < 80; ++i)
+        QTest::keyClick(&form, Qt::Key_Return);
+    QVERIFY(root->GetPageCount() >= 2);
+    root->CalcLayout();
+    form.view->m_pVScrollBar->setValue(0);
+    QCOMPARE(root->m_nScrollY, qint64(0));
+    QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.view, &e);
+    QCOMPARE(root->m_nScrollY, qint64(90));
+    // Never past the bottom of the last page.
+    form.view->m_pVScrollBar->setValue(form.view->m_pVScrollBar->maximum() + 500);
+    const long page = root->MMToPixel(long(root->m_nPageHeight));
+    QVERIFY(root->m_nScrollY + form.view->height() <= root->m_nPageGap + root->GetPageCount() * (page + root->m_nPageGap));
 }
 
 void tst_View::screenshot()

@@ -2,6 +2,7 @@
 #include "document/latexparser.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
+#include "foundation/geometrycombo.h"
 #include "foundation/paradescr.h"
 #include "layout/paratypesetarea.h"
 #include "testfonts.h"
@@ -67,6 +68,18 @@ QList<quint16> blockTags(const QByteArray& data)
     return tags;
 }
 
+// Seeds for the clipboard fuzz target, written when DRAVIX_CLIPBOARD_SEEDS
+// names a folder: what a copy really puts on the clipboard.
+void writeSeed(const QString& name, const QByteArray& data)
+{
+    const QByteArray dir = qgetenv("DRAVIX_CLIPBOARD_SEEDS");
+    if (dir.isEmpty())
+        return;
+    QFile seed(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+    if (seed.open(QIODevice::WriteOnly))
+        seed.write(QByteArray(1, '\0') + data);
+}
+
 // Events as text: [id] an object, > the Right key, | the Enter key.
 class RecordingSink : public DXLaTexSink
 {
@@ -86,6 +99,7 @@ class tst_Clipboard : public QObject
 private slots:
     void copyNeedsASelection();
     void copyAndPasteMapsFonts();
+    void copyAndPasteObject();
     void plainTextLineEnds_data();
     void plainTextLineEnds();
     void damagedOwnDataChangesNothing();
@@ -124,12 +138,7 @@ void tst_Clipboard::copyAndPasteMapsFonts()
     QVERIFY(mime);
     QCOMPARE(mime->text(), QStringLiteral("yAB"));
     QCOMPARE(blockTags(mime->data(QStringLiteral("__cfDravix"))), (QList<quint16>{2, 10, 0}));
-    const QByteArray seedDir = qgetenv("DRAVIX_CLIPBOARD_SEEDS");
-    if (!seedDir.isEmpty()) {
-        QFile seed(QString::fromLocal8Bit(seedDir) + QStringLiteral("/copied_text.bin"));
-        if (seed.open(QIODevice::WriteOnly))
-            seed.write(QByteArray(1, '\0') + mime->data(QStringLiteral("__cfDravix")));
-    }
+    writeSeed(QStringLiteral("copied_text.bin"), mime->data(QStringLiteral("__cfDravix")));
 
     Document target({font(TestFonts::kai(), 9), font(TestFonts::latin(), 12)});
     target.root.m_nBlockStart = -1;
@@ -141,6 +150,40 @@ void tst_Clipboard::copyAndPasteMapsFonts()
     const quint16 added = quint16(before);
     QCOMPARE(target.area->m_arrwFontDsr.mid(0, 3), (QVector<quint16>{1, added, added}));
     QCOMPARE(target.area->m_nCaretPos, qint64(3));
+}
+
+// A group member selected alone is copied as an object (no plain text) and
+// pasted into the other document's floating objects.
+void tst_Clipboard::copyAndPasteObject()
+{
+    Document source({font(TestFonts::latin(), 12)});
+    auto* group = new CGeometryCombo;
+    auto* member = new CGeometryCombo(4, 3000, 1500);
+    for (CGeometryCombo* object : {group, member}) {
+        object->m_pParent = source.area.get();
+        object->SetTextRelation(0x40);
+        source.area->GetObjectList(0x40)->append(object);
+    }
+    group->AddMember(member);
+    source.root.m_pFocusDrawObject = member;
+    source.root.m_nBlockStart = -1;
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(source.root.OnCopy());
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(blockTags(mime->data(QStringLiteral("__cfDravix"))), (QList<quint16>{2, 1031, 0}));
+    QVERIFY2(!mime->hasText(), "no plain text without a text selection");
+    writeSeed(QStringLiteral("copied_object.bin"), mime->data(QStringLiteral("__cfDravix")));
+
+    Document target({font(TestFonts::kai(), 9)});
+    target.root.m_nBlockStart = -1;
+    QVector<CDrawObject*>* front = target.area->GetObjectList(0x40);
+    const int before = front->size();
+    target.root.OnPaste();
+    QCOMPARE(front->size(), before + 1);
+    QCOMPARE(front->last()->GetClass(), 999);
+    QCOMPARE(front->last()->m_nWidth, 3000);
+    QCOMPARE(target.area->m_strText, QStringLiteral("\r"));
+    source.root.m_pFocusDrawObject = nullptr;
 }
 
 void tst_Clipboard::plainTextLineEnds_data()

@@ -210,6 +210,8 @@ private slots:
     void unstorableCharacters();
     void groupFile();
     void groupFileNotCreated();
+    void groupFileName_data();
+    void groupFileName();
     void previewOfEmptyDocument();
     void tallZoneInStrips();
     void pictureResolution_data();
@@ -568,6 +570,24 @@ void tst_File::groupFile()
     }
     QCOMPARE(objects, 4);
     QCOMPARE(members.toHex(), QByteArray(le32(1) + le32(3) + le16(3) + le32(0) + le32(1) + le32(2)).toHex());
+}
+
+void tst_File::groupFileName_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("upper case kept") << "/tmp/a.DGO" << "/tmp/a.DGO";
+    QTest::newRow("lower case kept") << "/tmp/a.dgo" << "/tmp/a.dgo";
+    QTest::newRow("mixed case kept") << "/tmp/a.DgO" << "/tmp/a.DgO";
+    QTest::newRow("no suffix") << "/tmp/a" << "/tmp/a.DGO";
+    QTest::newRow("other suffix") << "/tmp/a.png" << "/tmp/a.png.DGO";
+}
+
+void tst_File::groupFileName()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    QCOMPARE(DXGroupFileName(chosen), saved);
 }
 
 void tst_File::groupFileNotCreated()

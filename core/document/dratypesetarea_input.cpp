@@ -10,7 +10,10 @@
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
+#include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
+
+#include <QGuiApplication>
 
 #include <QBitmap>
 #include <QCursor>
@@ -99,6 +102,17 @@ void CDXDraTypesetArea::OnSetCursor(QPoint viewPoint)
         m_pDocument->setCursor(cursor);
         return;
     }
+    // Over a text link of the current area: the pointing hand.
+    if (auto* para = dynamic_cast<CDXParaTypesetArea*>(m_pCurTypesetArea)) {
+        long line = 0;
+        const long at = text ? text->GetCharPos(p, line) : -1;
+        for (tagHyperLink* link : qAsConst(para->m_listHyperLink)) {
+            if (link && at >= link->m_nStart && at < link->m_nEnd) {
+                m_pDocument->setCursor(Qt::PointingHandCursor);
+                return;
+            }
+        }
+    }
     const double z = m_dZoom > 0 ? m_dZoom : 1.0;
     const long pw = long(std::trunc(m_nPageWidth * z * 72.0 / 2540.0 + 0.5));
     const long stride = long(std::trunc(m_nPageHeight * z * 72.0 / 2540.0 + 0.5)) + m_nPageGap;
@@ -128,6 +142,15 @@ void CDXDraTypesetArea::OnLButtonDown(QPoint point)
         m_pSelectTable = nullptr;
         if (isRectangleMode())
             return;
+        // A double click on a linked object follows its link (not with Control).
+        if (auto* g = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject)) {
+            if (m_bDblClick && QGuiApplication::keyboardModifiers() != Qt::ControlModifier && g->m_pHyperLink
+                && g->m_pHyperLink->m_nKind != 0 && g->PtInRegion(p)) {
+                m_bLButtonDown = 0;
+                ShellLink(g->m_pHyperLink);
+                return;
+            }
+        }
         // A press on the focused object drags it; elsewhere the area decides.
         if (!(m_pFocusDrawObject && CGeometryObject::m_nDragType == -2)) {
             CDXTypesetArea* area = m_pFocusDrawObject ? m_pFocusDrawObject->GetParentTypesetArea() : nullptr;

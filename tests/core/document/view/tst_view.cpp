@@ -3,6 +3,8 @@
 #include "document/dracaret.h"
 #include "document/singledoctypesetarea.h"
 #include "foundation/geometrycombo.h"
+#include "foundation/hyperlink.h"
+#include "layout/paratypesetarea.h"
 #include "resources/coreresources.h"
 
 #include <QAction>
@@ -84,6 +86,27 @@ long caretDeviceX(CDXDraTypesetArea* root, CDXTypesetArea* area, long pos)
     return root->LogicXCoordToDeviceCoord(long(qint32(quint32(quint64(packed) & 0xFFFFFFFFu))));
 }
 
+// Two pages of mixed text, a shape drawn by a drag and left unfocused, and
+// a selection on the second line.
+void buildSample(HostForm& form)
+{
+    CDXDraTypesetArea* root = form.root();
+    for (int i = 0; i < 14; ++i) {
+        typeText(&form, QStringLiteral("第%1段：汉字与 Latin text 混排，the lines wrap at the page width.").arg(i + 1));
+        QTest::keyClick(&form, Qt::Key_Return);
+    }
+    root->InsertReadyObject(new TestRect, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 40));
+    QTest::mouseMove(form.view, QPoint(420, 110));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(420, 110));
+    root->OnKey(Qt::Key_Escape);
+    CDXTypesetArea* text = form.text();
+    text->m_nCaretPos = text->GetLineStart(1) + 3;
+    root->m_nBlockStart = text->m_nCaretPos + 8;
+    root->OnIdle();
+    root->m_bRedraw = true;
+}
+
 } // namespace
 
 class tst_View : public QObject
@@ -123,6 +146,7 @@ private slots:
     void deriveBarOnSelectionChange();
     void wheelScrollsTheRoot();
     void screenshot();
+    void matchesReference();
 };
 
 void tst_View::initTestCase()
@@ -592,6 +616,8 @@ void tst_View::hoverCursor_data()
     QTest::newRow("with a pending object") << 1 << QPoint(30, 10) << int(Qt::CrossCursor);
     QTest::newRow("inside the focused object") << 2 << QPoint(130, 120) << int(Qt::SizeAllCursor);
     QTest::newRow("beside the focused object") << 2 << QPoint(400, 300) << int(Qt::IBeamCursor);
+    QTest::newRow("over a text link") << 3 << QPoint(6, 10) << int(Qt::PointingHandCursor);
+    QTest::newRow("just right of a text link") << 3 << QPoint(70, 10) << int(Qt::IBeamCursor);
 }
 
 // The shape follows the position the events report, not the system pointer.
@@ -605,7 +631,19 @@ void tst_View::hoverCursor()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     CDXDraTypesetArea* root = form.root();
     typeText(&form, QStringLiteral("文字 text"));
-    if (state >= 1)
+    tagHyperLink* link = nullptr;
+    if (state == 3) {
+        // The two Chinese characters (x 0 to 24) carry a link.
+        auto* para = dynamic_cast<CDXParaTypesetArea*>(form.text());
+        QVERIFY(para);
+        link = new tagHyperLink;
+        link->m_nKind = tagHyperLink::PathLink;
+        link->m_nStart = 0;
+        link->m_nEnd = 2;
+        para->m_listHyperLink.append(link);
+        at.setY(int(root->LogicYCoordToDeviceCoord(form.text()->GetLineYPos(0) + 100))); // inside line 0
+    }
+    if (state == 1 || state == 2)
         root->InsertReadyObject(new TestRect, 64);
     if (state == 2) {
         QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
@@ -615,6 +653,10 @@ void tst_View::hoverCursor()
     QCursor::setPos(form.mapToGlobal(QPoint(5, 5)));
     QTest::mouseMove(form.view, at);
     QCOMPARE(int(form.view->cursor().shape()), shape);
+    if (link) {
+        static_cast<CDXParaTypesetArea*>(form.text())->m_listHyperLink.removeAll(link);
+        delete link;
+    }
 }
 
 void tst_View::tabToNextStop_data()
@@ -790,23 +832,11 @@ void tst_View::screenshot()
     HostForm form(QSize(520, 360));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    buildSample(form);
     CDXDraTypesetArea* root = form.root();
-    for (int i = 0; i < 14; ++i) {
-        typeText(&form, QStringLiteral("第%1段：汉字与 Latin text 混排，the lines wrap at the page width.").arg(i + 1));
-        QTest::keyClick(&form, Qt::Key_Return);
-    }
-    auto* shape = new TestRect;
-    root->InsertReadyObject(shape, 64);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 40));
-    QTest::mouseMove(form.view, QPoint(420, 110));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(420, 110));
-    root->OnKey(Qt::Key_Escape);
     QCOMPARE(root->GetPageCount(), 2L);
-    CDXTypesetArea* text = form.text();
-    text->m_nCaretPos = text->GetLineStart(1) + 3;
-    root->m_nBlockStart = text->m_nCaretPos + 8;
-    root->m_bRedraw = true;
     form.grab().save(dir + QStringLiteral("/view_selection.png"));
+    CDXTypesetArea* text = form.text();
     root->m_nBlockStart = -1;
     text->m_nCaretPos = text->GetLineStart(2) + 5;
     root->OnIdle();
@@ -816,6 +846,33 @@ void tst_View::screenshot()
     shot.save(dir + QStringLiteral("/view_caret.png"));
     const QRect around = root->GetCaret()->geometry().adjusted(-30, -8, 30, 8);
     shot.copy(around).scaled(around.size() * 6).save(dir + QStringLiteral("/view_caret_zoom.png"));
+}
+
+// The sample document drawn as the reviewed picture shows it; a few pixels
+// of glyph smoothing may differ, the layout may not.
+void tst_View::matchesReference()
+{
+    HostForm form(QSize(520, 360));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    buildSample(form);
+    const QImage shot = form.view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString out = qEnvironmentVariable("DRAVIX_WRITE_REFERENCE");
+    if (!out.isEmpty())
+        shot.save(out);
+    const QString path = QFINDTESTDATA("data/view_reference.png");
+    QVERIFY2(!path.isEmpty(), "reference picture missing");
+    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), reference.size());
+    int differing = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb a = shot.pixel(x, y), b = reference.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 96)
+                ++differing;
+        }
+    QVERIFY2(differing <= shot.width() * shot.height() / 200,
+             qPrintable(QStringLiteral("%1 pixels differ from the reference").arg(differing)));
 }
 
 QTEST_MAIN(tst_View)

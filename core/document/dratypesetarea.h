@@ -241,6 +241,16 @@ public:
     void OnUpdateAlign(CParaDescr& format);
     void OnUpdateLineProperty(tagPropertyLine& line);
 
+    // --- object arrays (dratypesetarea_array.cpp) ---------------------------
+    void OnDrawObjectArrayRectFill();
+    void OnDrawObjectArrayRect();
+    void OnDrawObjectArrayLine();
+    void OnDrawObjectArrayCircle();
+    void OnDrawObjectArrayBeyondLine();
+    // One copy of source moved by (dx, dy), appended to list (the list of
+    // source's area); it gets the focus. Null when no copy could be made.
+    CDrawObject* DrawObjectArrayAdd(CGeometryObject* source, QVector<CDrawObject*>* list, int dx, int dy);
+
     // --- undo history (undohistory.cpp) ------------------------------------
     // Takes the record; refused (and deleted) while a replay runs.
     bool AddUndoMacro(CMacroBase* macro);
@@ -445,6 +455,9 @@ private:
     // Sets the caret font id, recording the change.
     void SetCaretFontID(quint16 id);
     void ToggleButtonMode(int value);
+    bool BeginDrawObjectArray(CGeometryObject*& source, QVector<CDrawObject*>*& list);
+    void EndDrawObjectArray();
+    void ArrayRect(bool bOutlineOnly);
     void ReleaseItemTables();
     void InitLevelSlots();
     double zoom() const;

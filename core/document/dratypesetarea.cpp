@@ -2,6 +2,7 @@
 
 #include "layout/typesetarea.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool CDXDraTypesetArea::m_bShowParaMark = true;
@@ -37,10 +38,13 @@ quint32 CDXDraTypesetArea::m_colorDragShape = 0xff6666cc;
 quint32 CDXDraTypesetArea::m_colorPreHotJoinXor = 0xffff0000;
 
 CDXDraTypesetArea::CDXDraTypesetArea(CDXDocument* document)
-    : CDrawObject(0, 0), m_pDocument(document)
+    : CDXColumnTypesetArea(nullptr), m_pDocument(document)
 {
     m_nScrollY = -GetHorzRulerHeight();
     InitLevelSlots();
+    // The body starts as one empty paragraph on one page; NewFile lays it
+    // out once the document has its fonts.
+    CDXColumnTypesetArea::Init(0);
     if (document)
         InitView();
 }
@@ -50,7 +54,37 @@ CDXDraTypesetArea::CDXDraTypesetArea(CDXDocument* document)
 
 QRect CDXDraTypesetArea::GetRect()
 {
+    const long nWidth = std::max<long>(1, long(m_nPageWidth) - m_nLeftMargin - m_nRightMargin);
+    return QRect(0, 0, int(std::min<long>(nWidth, 1L << 30)), std::max<int>(1, m_nHeight));
+}
+
+QRect CDXDraTypesetArea::GetViewRect() const
+{
     return QRect(0, 0, m_nViewWidth, m_nViewHeight);
+}
+
+void CDXDraTypesetArea::ChangeBehindCaretLine(int n, int nPos)
+{
+    CDXColumnTypesetArea::ChangeBehindCaretLine(n, nPos);
+    if (!m_bReadingBody)
+        ShiftContentRange(n, nPos < 0 ? long(m_nCaretPos) : long(nPos));
+}
+
+bool CDXDraTypesetArea::Read(QIODevice* device)
+{
+    ClearForRead();
+    m_bReadingBody = true;
+    const bool bOk = CDXColumnTypesetArea::Read(device);
+    m_bReadingBody = false;
+    return bOk;
+}
+
+bool CDXDraTypesetArea::Init(int nSize)
+{
+    CDXColumnTypesetArea::Init(nSize);
+    SetLineYPos(0, m_nTopMargin + 150);
+    Typeset(0, -1);
+    return true;
 }
 
 double CDXDraTypesetArea::zoom() const
@@ -206,7 +240,10 @@ void CDXDraTypesetArea::GetDisplayPageRange(int& first, int& last) const
     last = int(bottom / h);
 }
 
-long CDXDraTypesetArea::GetPageCount() { return 1; }
+long CDXDraTypesetArea::GetPageCount()
+{
+    return std::max<long>(1, CDXColumnTypesetArea::GetPageCount());
+}
 int CDXDraTypesetArea::GetVertRulerWidth() { return m_bShowVertRuler ? 28 : 0; }
 int CDXDraTypesetArea::GetHorzRulerHeight() { return m_bShowHorzRuler ? 28 : 0; }
 

@@ -1,11 +1,11 @@
 #ifndef DRATYPESETAREA_H
 #define DRATYPESETAREA_H
 
-#include "document/propertydialoghandle.h"
 #include "document/undohistory.h"
 #include "foundation/drawobject.h"
 #include "foundation/hyperlink.h"
 #include "foundation/itemdescr.h"
+#include "layout/columntypesetarea.h"
 
 #include <QImage>
 #include <QList>
@@ -15,8 +15,6 @@
 #include <QRect>
 #include <QSize>
 #include <QVector>
-
-#include <memory>
 
 class CDXDocument;
 class QPainter;
@@ -33,19 +31,16 @@ class DraCaret;
 class QPainter;
 class QPaintEvent;
 class QTimer;
-struct tagPropertyLine;
 
 // Version text of a file version for messages (16301100 gives 12.3.0.110).
 QString VersionNumberToString(quint32 v);
 // The current directory followed by "/".
 QString& GetExeDir();
 
-// The document root: the document's tables, page geometry, zoom and
-// conversions, and the editing state that the text engine and the objects
-// share. It derives from the drawing-object base for now and moves onto the
-// column typeset area once the upper text layers exist; the members here
-// stay as they are.
-class CDXDraTypesetArea : public CDrawObject
+// The document root: the document's body text (the top of the typeset-area
+// chain), its tables, page geometry, zoom and conversions, and the editing
+// state that the text engine and the objects share.
+class CDXDraTypesetArea : public CDXColumnTypesetArea
 {
 public:
     explicit CDXDraTypesetArea(CDXDocument* document = nullptr);
@@ -54,8 +49,19 @@ public:
     int GetClass() override { return 9805; }
     CDXDraTypesetArea* GetDraTypesetArea() override { return this; }
     bool IsTypesetAreaObject() override { return true; }
-    // The visible part of the view, in view pixels.
+    // The body's rectangle: the page's text width, all pages high.
     QRect GetRect() override;
+    // The visible part of the view, in view pixels.
+    QRect GetViewRect() const;
+    // Lays the body out from the top margin.
+    bool Init(int nSize) override;
+    // Reads the body's record into empty tables.
+    bool Read(QIODevice* device) override;
+    // Text changes of the body move the table-of-contents range with them.
+    void ChangeBehindCaretLine(int n, int nPos) override;
+    // Set while the body's record is read: the contents range read with the
+    // document stays as it was stored.
+    bool m_bReadingBody = false;
 
     // --- conversions (logical 72 dpi, times the zoom) ----------------------
     long MMToPixel(long v) const;
@@ -85,8 +91,8 @@ public:
     bool IsPointInPage(QPoint p, long page) const;
     bool IsPointInPage(QPoint p, QPoint ref) const;
     void GetDisplayPageRange(int& first, int& last) const;
-    // Number of pages; the page layer answers it once the root sits on it.
-    virtual long GetPageCount();
+    // Number of pages of the body (at least one).
+    long GetPageCount() override;
 
     virtual int GetVertRulerWidth();
     virtual int GetHorzRulerHeight();
@@ -195,61 +201,6 @@ public:
     void OnPasteLaTex();
     void AnalyticalLaTex(QString text);
     static QString GetLaTexValue(QString text, QString open, QString close, int& consumed);
-    // --- object commands (dratypesetarea_objcmds.cpp) ----------------------
-    void OnObjectProperty();
-    void OnDrawObjectRotate();
-    void OnDrawObjectAlignLeft();
-    void OnDrawObjectAlignCenter();
-    void OnDrawObjectAlignRight();
-    void OnDrawObjectAlignTop();
-    void OnDrawObjectAlignMiddle();
-    void OnDrawObjectAlignBottom();
-    void OnDrawObjectAverageHorz();
-    void OnDrawObjectAverageVert();
-    bool IsEnableHotPointMove();
-    bool HotPointMove();
-    void OptionKeyPointMode(int n);
-    void OptionHotJoinMode(int n);
-    void OptionInsertObjectContinue(int n);
-    void OnOptionDrawObject();
-    void OnSelectPlusMode();
-    void OnSelectMinusMode();
-    void OnMoveObject();
-    void OnMoveObjectHorz();
-    void OnMoveObjectVert();
-    void OnMousePickPointOrLine();
-    void DrawobjectRectSelect();
-    // The property dialog kept while the user picks table cells.
-    std::unique_ptr<CDXPropertyDialogHandle> m_pSelectCellDialog;
-
-    // --- text formatting (dratypesetarea_fontcmds.cpp) ---------------------
-    void OnFont();
-    // kind 0 family, 1 size, 2 colour, 3 bold, 4 italic, 5 underline (the
-    // last three toggle).
-    void OnFont(int kind, QString& family, double size, unsigned colour);
-    void OptionMathMode(int n);
-    void OnToolbarZoom(int value);
-    // The font id the next typed character gets at the current caret.
-    quint16 GetCurrentCaretFontID();
-    bool HasTextSelection();
-    // Files a new list's descriptor (numbered apart from every list of the
-    // same format) and answers its slot.
-    int AddNewListItem(CItemDescr& item);
-    void updateActionChected(int id, bool on);
-    void updateActionEnabled(int id, bool on);
-    void OnUpdateFont(CFontDescr& font);
-    void OnUpdateAlign(CParaDescr& format);
-    void OnUpdateLineProperty(tagPropertyLine& line);
-
-    // --- object arrays (dratypesetarea_array.cpp) ---------------------------
-    void OnDrawObjectArrayRectFill();
-    void OnDrawObjectArrayRect();
-    void OnDrawObjectArrayLine();
-    void OnDrawObjectArrayCircle();
-    void OnDrawObjectArrayBeyondLine();
-    // One copy of source moved by (dx, dy), appended to list (the list of
-    // source's area); it gets the focus. Null when no copy could be made.
-    CDrawObject* DrawObjectArrayAdd(CGeometryObject* source, QVector<CDrawObject*>* list, int dx, int dy);
 
     // --- undo history (undohistory.cpp) ------------------------------------
     // Takes the record; refused (and deleted) while a replay runs.
@@ -449,15 +400,6 @@ private:
     CDXTypesetArea* m_pBodyArea = nullptr;
 
 private:
-    // Edge 0-5: left, centre, right, top, middle, bottom.
-    void AlignTempCombo(int edge);
-    void DistributeTempCombo(bool bHorz);
-    // Sets the caret font id, recording the change.
-    void SetCaretFontID(quint16 id);
-    void ToggleButtonMode(int value);
-    bool BeginDrawObjectArray(CGeometryObject*& source, QVector<CDrawObject*>*& list);
-    void EndDrawObjectArray();
-    void ArrayRect(bool bOutlineOnly);
     void ReleaseItemTables();
     void InitLevelSlots();
     double zoom() const;

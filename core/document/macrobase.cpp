@@ -37,7 +37,16 @@ CDXAreaPath::CDXAreaPath(CDXTypesetArea *pArea)
         while (pOwner && pOwner->m_pParent != pParent && nGuard++ < kMaxDepth)
             pOwner = pOwner->m_pParent;
         Step step;
-        if (!pOwner || !Locate(pParent, pOwner, step.nList, step.nIndex))
+        if (pOwner && !Locate(pParent, pOwner, step.nList, step.nIndex)) {
+            // An area hung on the document root without standing in its
+            // lists is a top area of its own.
+            if (pOwner == pCur && static_cast<CDrawObject *>(pParent) == pCur->GetRoot()) {
+                m_pTop = pCur;
+                break;
+            }
+            return;
+        }
+        if (!pOwner)
             return;
         if (pOwner != pCur) {
             int n = 0;

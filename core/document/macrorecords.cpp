@@ -411,10 +411,12 @@ void CMacroPageSetup::Apply(bool bNew)
     pRoot->m_byPaperType = m_byPaperType[k];
     // The document body lays out again under the page it now has.
     CDXTypesetArea *pTop = pRoot->m_pCurTypesetArea;
-    for (int n = 0; pTop && pTop->GetParentTypesetArea() && n < 4096; ++n)
+    for (int n = 0; pTop && pTop->GetParentTypesetArea() && pTop->GetParentTypesetArea() != pRoot && n < 4096;
+         ++n)
         pTop = pTop->GetParentTypesetArea();
-    if (pTop)
+    if (pTop && pTop != pRoot)
         pTop->Typeset(DX_TYPESET_ALL, -1);
+    pRoot->Typeset(DX_TYPESET_ALL, -1);
     if (!pRoot->AdjustViewport())
         pRoot->m_bRedraw = true;
 }

@@ -56,11 +56,6 @@ bool DXWriteObjectGroup(CDXDraTypesetArea* root, CGeometryCombo* group, QIODevic
     return !file || file->error() == QFileDevice::NoError;
 }
 
-QString DXGroupFileName(const QString& chosen)
-{
-    return chosen.toUpper().endsWith(QLatin1String(".DGO")) ? chosen : chosen + QStringLiteral(".DGO");
-}
-
 bool DXReadObjectGroupHead(QIODevice* device)
 {
     if (!device)
@@ -87,11 +82,12 @@ bool CDXDraTypesetArea::SaveAsDrawObjectGroup()
     auto* group = dynamic_cast<CGeometryCombo*>(m_pFocusDrawObject);
     if (!group)
         return false;
-    const QString chosen = QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"), QString(),
-                                                        DXFileText("CDXDraTypesetAreaSaveAsDrawObjectGroupFileDialog"));
-    if (chosen.isEmpty())
+    QString name = QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"), QString(),
+                                                DXFileText("CDXDraTypesetAreaSaveAsDrawObjectGroupFileDialog"));
+    if (name.isEmpty())
         return false;
-    QString name = DXGroupFileName(chosen);
+    if (!name.toUpper().endsWith(QLatin1String(".DGO")))
+        name += QStringLiteral(".DGO");
     return SaveAsDrawObjectGroup(group, name);
 }
 

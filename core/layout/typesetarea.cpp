@@ -887,7 +887,7 @@ bool CDXTypesetArea::FindObject(QVector<CDrawObject *> &list, CDrawObject *pPatt
     // The view centres the object, never above its page's top.
     if (pRoot->m_pDocument) {
         long nTarget = nWinnerTop;
-        const QRect rcView = pRoot->GetRect();
+        const QRect rcView = pRoot->GetViewRect();
         const long h = pRoot->PixelToMM(rcView.bottom() + 1 - rcView.top());
         const long nWinnerHeight = pWinner->m_nHeight;
         if (nWinnerHeight < h) {

@@ -196,6 +196,17 @@ public:
     virtual bool TypesetWrapNoFit(long nLine, long &nY) { return false; }
     virtual bool TypesetWrapCheck(long nLine, long &nY, long nHeight) { return false; }
     virtual void TypesetWrapCommit(long nLine) {}
+    // Columns and pages (upper layers); neutral here. RunStart may move the
+    // run's first line back (to the start of a column section); LineBegin
+    // is told each line before its rectangle is taken; LineDone may move the
+    // next line (page break, next column, below a column section); CanStop
+    // refuses the early stop where lines below must be laid again. A hook
+    // that sets m_nTypesetJumpLine while answering TypesetCheckBottom sends
+    // the run back to that line, at the y it gave.
+    virtual long TypesetRunStart(long nLine) { return nLine; }
+    virtual void TypesetLineBegin(long nLine) {}
+    virtual void TypesetLineDone(long nLine, long nY, long nHeight, bool bPageBreak, long &nNextY) {}
+    virtual bool TypesetCanStop(long nLine) { return true; }
     // True when the area's units never break a line (one-line areas, and
     // areas owned by a growing text box).
     virtual bool IsNeverBreak();
@@ -296,6 +307,8 @@ protected:
     // Line of the last edit while a layout after it runs: the early stop of
     // the line breaker never happens above it (-1: no edit).
     long m_nEditLine = -1;
+    // Line the run goes back to (see TypesetCheckBottom); -1 none.
+    long m_nTypesetJumpLine = -1;
 
 private:
     struct LineMeasure
@@ -305,6 +318,8 @@ private:
         long nDescentMM = 0;
     };
     void TypesetLines(long nFromLine, long nYLimit);
+    // Takes a line set by a hook to go back to; true when the run jumps.
+    bool TakeJumpLine(long &nLine);
     void AccumulateUnit(qint64 nExtent, int nAscent, LineMeasure &m);
     void FinishMeasure(const LineMeasure &m, long &nHeight, long &nAscent);
     long MeasureLineHeight(long nLine, long &nAscent);

@@ -237,7 +237,7 @@ void CDXTypesetArea::GotoNewLine(long nLine, bool bForce)
     CDXDraTypesetArea *pRoot = GetRoot();
     if (!pRoot || nLine < 0 || nLine >= GetLineCount())
         return;
-    const long nViewHeight = pRoot->GetRect().height();
+    const long nViewHeight = pRoot->GetViewRect().height();
     if (nViewHeight <= 0)
         return;
     const long nMinScroll = -pRoot->GetHorzRulerHeight();

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Times one line may be laid again lower (next page, next column).
+constexpr long kMaxRelays = 256;
+
 inline long LowWidth(qint64 v) { return long(qint32(quint32(quint64(v) & 0xFFFFFFFFu))); }
 inline long HighHeight(qint64 v) { return long(qint32(quint32(quint64(v) >> 32))); }
 inline qint64 PackExtent(long w, long h)
@@ -353,6 +356,16 @@ long CDXTypesetArea::MeasureLineHeight(long nLine, long &nAscent)
     return nHeight;
 }
 
+bool CDXTypesetArea::TakeJumpLine(long &nLine)
+{
+    const long nJump = m_nTypesetJumpLine;
+    m_nTypesetJumpLine = -1;
+    if (nJump < 0 || nJump >= GetLineCount() || nJump == nLine)
+        return false;
+    nLine = nJump;
+    return true;
+}
+
 void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
 {
     const long nCount = GetLineCount();
@@ -375,6 +388,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     if (nStartLine > 0 && (!IsHardEOL(nStartLine - 1) || bBreakFollows))
         nLine = nStartLine - 1;
     nLine = std::clamp<long>(TypesetWrapStart(nLine), 0, nLine);
+    nLine = std::clamp<long>(TypesetRunStart(nLine), 0, nLine);
     long y = nLine == 0 ? TypesetFirstLineY() : GetLineYPos(nLine);
     TypesetBegin(y);
 
@@ -395,6 +409,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         bool bHardEnd = false, bPageBreak = false;
     relay:
         SetLineYPos(nLine, y);
+        TypesetLineBegin(nLine);
         bBeside = TypesetWrapLine(nLine, y);
         SetLineYPos(nLine, y);
         const QRect rc = GetLineRect(nLine);
@@ -455,19 +470,23 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             AccumulateUnit(ext, nAscent, m);
             nPos += nLen;
             bFirst = false;
-            if (nRelays < 2
+            if (nRelays < kMaxRelays
                 && TypesetCheckBottom(nLine, y, DXRoot::PixelToMM(this, m.nMaxHeightPx))) {
                 ++nRelays;
                 bMoved = true;
                 break;
             }
         }
+        if (bMoved && TakeJumpLine(nLine))
+            continue;
         if (bMoved)
             goto relay;
         long nHeight = 0, nAscentLine = 0;
         FinishMeasure(m, nHeight, nAscentLine);
-        if (nRelays < 2 && TypesetCheckBottom(nLine, y, nHeight)) {
+        if (nRelays < kMaxRelays && TypesetCheckBottom(nLine, y, nHeight)) {
             ++nRelays;
+            if (TakeJumpLine(nLine))
+                continue;
             goto relay;
         }
         if (nWrapRelays < 64 && TypesetWrapCheck(nLine, y, nHeight)) {
@@ -496,7 +515,6 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             SetLineAscent(nLine, nAscentLine);
         }
         SetLineBand(nLine, 0);
-        SetLineColumn(nLine, 0);
         TypesetWrapCommit(nLine);
 
         if (nNewEnd >= nTextLen)
@@ -507,10 +525,11 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         int nBelow = 0, nAbove = 0;
         GetLineInterval(nLine, nullptr, nullptr, &nBelow);
         GetLineInterval(nLine + 1, &nAbove, nullptr, nullptr);
-        const long nNextY = y + nHeight + nBelow + nAbove;
+        long nNextY = y + nHeight + nBelow + nAbove;
+        TypesetLineDone(nLine, y, nHeight, bPageBreak, nNextY);
 
         const bool bCanStop = !bFull && !bBeside && nLine >= nStartLine && nLine >= m_nEditLine && bHardEnd
-                && (nNewEnd >= nOldEnd) && !bPageBreak
+                && (nNewEnd >= nOldEnd) && !bPageBreak && TypesetCanStop(nLine)
                 && (nYLimit <= 0 || (nLine + 1 >= nStopLine && y + nHeight > nYLimit));
         ++nLine;
         y = nNextY;
@@ -547,7 +566,12 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
                 int nBelow = 0, nAbove = 0;
                 GetLineInterval(n, nullptr, nullptr, &nBelow);
                 GetLineInterval(n + 1, &nAbove, nullptr, nullptr);
-                y += nHeight + nBelow + nAbove;
+                long nNextY = y + nHeight + nBelow + nAbove;
+                const long nLast = GetLineEnd(n) - 1;
+                const bool bBreak = nLast >= 0 && nLast < m_strText.size()
+                        && m_strText.at(int(nLast)).unicode() == 12;
+                TypesetLineDone(n, y, nHeight, bBreak, nNextY);
+                y = nNextY;
             }
         }
     }

@@ -71,7 +71,7 @@ long PageRightEdge(CDXTypesetArea *pArea)
 long ViewHeightMM(CDXTypesetArea *pArea)
 {
     CDXDraTypesetArea *pRoot = RootOf(pArea);
-    return pRoot ? pRoot->PixelToMM(long(pRoot->GetRect().height())) : 0;
+    return pRoot ? pRoot->PixelToMM(long(pRoot->GetViewRect().height())) : 0;
 }
 
 qint64 SelectionAnchor(CDXTypesetArea *pArea)

@@ -1,0 +1,363 @@
+// Pages of the document body and their slide transitions.
+
+#include "layout/pagetypesetarea.h"
+
+#include "document/dratypesetarea.h"
+#include "foundation/filetag.h"
+#include "foundation/geometryobject.h"
+#include "layout/typesetroot.h"
+
+#include <QtGui/QPainter>
+
+#include <algorithm>
+
+CDXPageTypesetArea::CDXPageTypesetArea(CDrawObject *pParent)
+    : CDXParaTypesetArea(pParent)
+{
+}
+
+CDXPageTypesetArea::~CDXPageTypesetArea() = default;
+
+bool CDXPageTypesetArea::Init(int nSize)
+{
+    CDXParaTypesetArea::Init(nSize);
+    m_arrdwEndLineOfPage.clear();
+    m_arrwPageSlide.clear();
+    AddPage(1);
+    return true;
+}
+
+void CDXPageTypesetArea::Assign(CDrawObject *pSrc)
+{
+    // The derived-property replay of the lower layers appends the source's
+    // pages; start from empty tables so that the copy has them once.
+    m_arrdwEndLineOfPage.clear();
+    m_arrwPageSlide.clear();
+    CDXParaTypesetArea::Assign(pSrc);
+    if (auto *pPage = dynamic_cast<CDXPageTypesetArea *>(pSrc)) {
+        m_arrdwEndLineOfPage = pPage->m_arrdwEndLineOfPage;
+        m_arrwPageSlide = pPage->m_arrwPageSlide;
+    }
+    if (m_arrdwEndLineOfPage.isEmpty())
+        AddPage(int(std::max<long>(1, GetLineCount())));
+}
+
+quint16 CDXPageTypesetArea::DefaultSlide()
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (!pRoot)
+        return 0;
+    return quint16(pRoot->m_bySlideSwitchMode | (quint16(pRoot->m_bySlideSwitchSeconds) << 8));
+}
+
+void CDXPageTypesetArea::AddPage(int nEndLine)
+{
+    m_arrdwEndLineOfPage.append(nEndLine);
+    // A page closed again keeps the slide entry it had; only a page that
+    // never existed gets the document's current setting.
+    while (m_arrwPageSlide.size() < m_arrdwEndLineOfPage.size())
+        m_arrwPageSlide.append(DefaultSlide());
+}
+
+long CDXPageTypesetArea::GetPageNo(unsigned long nLine)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (!pRoot)
+        return 0;
+    return pRoot->GetPageNoByMM(GetRect().top() + GetLineYPos(long(nLine)));
+}
+
+void CDXPageTypesetArea::GetPageLineRange(long nPage, long &nFirst, long &nLast)
+{
+    const long nCount = m_arrdwEndLineOfPage.size();
+    if (nCount == 0) {
+        nFirst = 0;
+        nLast = GetLineCount() - 1;
+        return;
+    }
+    nPage = std::clamp<long>(nPage, 0, nCount - 1);
+    nFirst = nPage == 0 ? 0 : m_arrdwEndLineOfPage.at(int(nPage - 1));
+    nLast = m_arrdwEndLineOfPage.at(int(nPage)) - 1;
+}
+
+// --- records --------------------------------------------------------------------
+
+bool CDXPageTypesetArea::OnReloadDeriveProperty()
+{
+    CDXParaTypesetArea::OnReloadDeriveProperty();
+    return true;
+}
+
+bool CDXPageTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
+{
+    if (CDXParaTypesetArea::OnLoadDeriveProperty(pDevice, nTag, nLength))
+        return true;
+    // Never more values than the record and the device still hold.
+    const qint64 nBytes = std::min<qint64>(nLength, std::max<qint64>(0, pDevice->bytesAvailable()));
+    switch (nTag) {
+    case DX_TAG_PAGEENDS:
+        if (nLength > 3) {
+            for (qint64 i = 0; i < nBytes / 4; ++i) {
+                qint32 v = 0;
+                if (!DxRead(pDevice, v))
+                    break;
+                m_arrdwEndLineOfPage.append(v);
+            }
+        }
+        return true;
+    case DX_TAG_PAGESLIDES:
+        for (qint64 i = 0; i < nBytes / 2; ++i) {
+            quint8 lo = 0, hi = 0;
+            if (!DxRead(pDevice, lo) || !DxRead(pDevice, hi))
+                break;
+            if (i >= m_arrwPageSlide.size())
+                m_arrwPageSlide.append(0);
+            m_arrwPageSlide[int(i)] = quint16(lo | (quint16(hi) << 8));
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CDXPageTypesetArea::OnAfterLoadDeriveProperty()
+{
+    CDXParaTypesetArea::OnAfterLoadDeriveProperty();
+    if (m_arrdwEndLineOfPage.isEmpty())
+        AddPage(1);
+}
+
+bool CDXPageTypesetArea::CheckContent(bool bRepair)
+{
+    bool bOk = CDXParaTypesetArea::CheckContent(bRepair);
+    // Page ends rise strictly, stay inside the line table and the last one
+    // closes it; anything else read from data is replaced by one page over
+    // all lines, which the next layout divides again.
+    const long nLines = std::max<long>(1, GetLineCount());
+    bool bPages = !m_arrdwEndLineOfPage.isEmpty();
+    qint32 nPrev = 0;
+    for (qint32 e : qAsConst(m_arrdwEndLineOfPage)) {
+        if (e <= nPrev || e > nLines) {
+            bPages = false;
+            break;
+        }
+        nPrev = e;
+    }
+    if (bPages && m_arrdwEndLineOfPage.last() != nLines)
+        bPages = false;
+    if (!bPages) {
+        bOk = false;
+        if (bRepair)
+            m_arrdwEndLineOfPage = {qint32(nLines)};
+    }
+    // One slide entry per page: entries of pages that do not exist are
+    // dropped, missing ones get the document's setting.
+    if (m_arrwPageSlide.size() != m_arrdwEndLineOfPage.size() && bRepair) {
+        if (m_arrwPageSlide.size() > m_arrdwEndLineOfPage.size())
+            m_arrwPageSlide.resize(m_arrdwEndLineOfPage.size());
+        while (m_arrwPageSlide.size() < m_arrdwEndLineOfPage.size())
+            m_arrwPageSlide.append(DefaultSlide());
+    }
+    return bOk;
+}
+
+void CDXPageTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
+{
+    CDXParaTypesetArea::OnSaveDeriveProperty(pDevice);
+    const int nPages = m_arrdwEndLineOfPage.size();
+    if (!(nPages == 1 && m_arrdwEndLineOfPage.at(0) == 1)) {
+        DxWrite<quint16>(pDevice, DX_TAG_PAGEENDS);
+        DxWrite<quint32>(pDevice, quint32(4 * nPages));
+        for (qint32 e : qAsConst(m_arrdwEndLineOfPage))
+            DxWrite<qint32>(pDevice, e);
+    }
+    DxWrite<quint16>(pDevice, DX_TAG_PAGESLIDES);
+    DxWrite<quint32>(pDevice, quint32(2 * m_arrwPageSlide.size()));
+    for (quint16 w : qAsConst(m_arrwPageSlide)) {
+        DxWrite<quint8>(pDevice, quint8(w & 0xFF));
+        DxWrite<quint8>(pDevice, quint8(w >> 8));
+    }
+}
+
+// --- line breaker hooks ---------------------------------------------------------
+
+long CDXPageTypesetArea::PageTextTop(long nPage, long nLine)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    int nAbove = 0;
+    GetLineInterval(nLine, &nAbove, nullptr, nullptr);
+    if (!pRoot)
+        return nAbove;
+    return nPage * long(pRoot->m_nPageHeight) + pRoot->m_nTopMargin + nAbove - GetRect().top();
+}
+
+long CDXPageTypesetArea::PageTextBottom()
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (!pRoot)
+        return 0;
+    const long nPage = m_arrdwEndLineOfPage.size();
+    return (nPage + 1) * long(pRoot->m_nPageHeight) - pRoot->m_nBottomMargin - GetRect().top();
+}
+
+long CDXPageTypesetArea::TypesetFirstLineY()
+{
+    return PageTextTop(0, 0);
+}
+
+void CDXPageTypesetArea::TypesetBegin(long nY)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    long nPage = 0;
+    if (pRoot && pRoot->m_nPageHeight > 0)
+        nPage = std::max<long>(0, (GetRect().top() + nY) / pRoot->m_nPageHeight);
+    if (nPage < m_arrdwEndLineOfPage.size())
+        m_arrdwEndLineOfPage.resize(int(nPage));
+}
+
+bool CDXPageTypesetArea::IsPastPageBottom(long nLine, long nY, long nHeight)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (!pRoot || pRoot->m_nPageHeight <= 0)
+        return false;
+    const long nPitch = pRoot->m_nPageHeight;
+    // A page whose text area holds nothing cannot take a line either: the
+    // line stays where it is rather than run through empty pages.
+    if (nPitch - pRoot->m_nBottomMargin <= pRoot->m_nTopMargin)
+        return false;
+    long nInPage = (GetRect().top() + nY) % nPitch;
+    if (nInPage <= 0)
+        nInPage += nPitch;
+    if (nInPage + nHeight < nPitch - pRoot->m_nBottomMargin)
+        return false;
+    // A line taller than a page stays on the page it starts.
+    if (!m_arrdwEndLineOfPage.isEmpty() && m_arrdwEndLineOfPage.last() >= nLine)
+        return false;
+    return nLine > 0;
+}
+
+bool CDXPageTypesetArea::TypesetCheckBottom(long nLine, long &nY, long nHeight)
+{
+    if (!IsPastPageBottom(nLine, nY, nHeight))
+        return false;
+    AddPage(int(nLine));
+    const long nNewY = PageTextTop(m_arrdwEndLineOfPage.size(), nLine);
+    nY = std::max(nY, nNewY);
+    return true;
+}
+
+void CDXPageTypesetArea::TypesetLineDone(long, long, long, bool bPageBreak, long &nNextY)
+{
+    // After a page break the next line starts at the bottom of this page's
+    // text, so that the page-bottom rule puts it on the next page.
+    if (bPageBreak && GetRoot() && GetRoot()->m_nPageHeight > 0)
+        nNextY = std::max(nNextY, PageTextBottom());
+}
+
+void CDXPageTypesetArea::TypesetEnd()
+{
+    const long nLines = GetLineCount();
+    // Pages that no longer hold a line are gone.
+    while (!m_arrdwEndLineOfPage.isEmpty() && m_arrdwEndLineOfPage.last() >= nLines)
+        m_arrdwEndLineOfPage.removeLast();
+    if (nLines > 0)
+        AddPage(int(nLines));
+    if (m_arrwPageSlide.size() > m_arrdwEndLineOfPage.size())
+        m_arrwPageSlide.resize(m_arrdwEndLineOfPage.size());
+    if (CDXDraTypesetArea *pRoot = GetRoot())
+        if (static_cast<CDrawObject *>(pRoot) == this)
+            m_nHeight = qint32(std::min<long>(m_arrdwEndLineOfPage.size() * long(pRoot->m_nPageHeight),
+                                              1L << 30));
+}
+
+// --- objects --------------------------------------------------------------------
+
+long CDXPageTypesetArea::GetAnchorLineAt(QPoint position)
+{
+    const long nLines = GetLineCount();
+    if (nLines <= 0)
+        return 0;
+    CDXDraTypesetArea *pRoot = GetRoot();
+    long nPage = pRoot ? pRoot->GetPageNoByMM(position.y()) : 0;
+    nPage = std::min<long>(nPage, std::max<long>(0, m_arrdwEndLineOfPage.size() - 1));
+    long nFirst = 0, nLast = nLines - 1;
+    GetPageLineRange(nPage, nFirst, nLast);
+    nLast = std::clamp<long>(nLast, 0, nLines - 1);
+    nFirst = std::clamp<long>(nFirst, 0, nLast);
+    const long nTop = GetRect().top();
+    for (long i = nFirst; i < nLast; ++i)
+        if (nTop + GetLineYPos(i) + GetLineHeight(i) > position.y())
+            return i;
+    return nLast;
+}
+
+void CDXPageTypesetArea::SetDrawObjectPos(QPoint pt, CDrawObject *pObject)
+{
+    if (!pObject)
+        return;
+    const long nLines = GetLineCount();
+    long nLine = 0;
+    auto *pGeom = dynamic_cast<CGeometryObject *>(pObject);
+    if (pGeom && !pGeom->m_arrDeriveParent.isEmpty() && pGeom->m_arrDeriveParent.first())
+        nLine = std::clamp<long>(pGeom->m_arrDeriveParent.first()->m_nAnchorLine, 0,
+                                 std::max<long>(0, nLines - 1));
+    else
+        nLine = GetAnchorLineAt(pt);
+    const QRect lr = GetLineRect(nLine);
+    const long nNewX = pt.x() - (pObject->IsEmbedObject() ? lr.left() : GetRect().left());
+    const long nNewY = pt.y() - lr.top();
+    const long dx = nNewX - pObject->m_nX, dy = nNewY - pObject->m_nY;
+    pObject->m_nAnchorLine = qint32(nLine);
+    pObject->m_nX = qint32(nNewX);
+    pObject->m_nY = qint32(nNewY);
+    pObject->ResetSubAreaPos(dx, dy);
+}
+
+// --- drawing --------------------------------------------------------------------
+
+bool CDXPageTypesetArea::GetDrawPageRange(long &nFirst, long &nLast)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    const long nPages = m_arrdwEndLineOfPage.size();
+    if (!pRoot || nPages == 0)
+        return false;
+    if (pRoot->m_nDisplayPage >= 0) {
+        nFirst = nLast = std::min<long>(pRoot->m_nDisplayPage, nPages - 1);
+        return true;
+    }
+    const long nStep = pRoot->MMToPixel(pRoot->m_nPageHeight) + pRoot->m_nPageGap;
+    if (nStep <= 0)
+        return false;
+    const long nScroll = long(pRoot->m_nScrollY);
+    nFirst = (nScroll + pRoot->MMToPixel(pRoot->m_nBottomMargin) + pRoot->m_nPageGap) / nStep;
+    nLast = (nScroll + pRoot->GetViewRect().height() - pRoot->MMToPixel(pRoot->m_nTopMargin)
+             - pRoot->m_nPageGap) / nStep;
+    nFirst = std::min(nFirst, nPages - 1);
+    nLast = std::min(nLast, nPages - 1);
+    return nFirst >= 0 && nLast >= 0;
+}
+
+void CDXPageTypesetArea::DrawNormal(QPainter &painter, QPoint *pOffset)
+{
+    Q_UNUSED(pOffset);
+    const long nLines = GetLineCount();
+    if (CDXDraTypesetArea::m_prcMeta) {
+        const QRect rcMeta = *CDXDraTypesetArea::m_prcMeta;
+        DrawObjectBehindText(painter);
+        for (long i = 0; i < nLines; ++i)
+            if (GetLineRect(i).intersects(rcMeta))
+                DrawLine(painter, i);
+        DrawObjectBeyondText(painter);
+        return;
+    }
+    long nFirst = 0, nLast = 0;
+    if (!GetDrawPageRange(nFirst, nLast))
+        return;
+    long nFrom = 0, nDummy = 0, nTo = 0;
+    GetPageLineRange(nFirst, nFrom, nDummy);
+    GetPageLineRange(nLast, nDummy, nTo);
+    DrawObjectBehindText(painter);
+    for (long i = std::max<long>(0, nFrom); i <= nTo && i < nLines; ++i)
+        DrawLine(painter, i);
+    DrawObjectBeyondText(painter);
+}

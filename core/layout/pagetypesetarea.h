@@ -1,0 +1,79 @@
+#ifndef PAGETYPESETAREA_H
+#define PAGETYPESETAREA_H
+
+// Fourth layer of the area chain: the division of the lines into pages of
+// the document's page size, the slide transition of each page, placing of
+// floating objects on the line under a page position, and drawing of the
+// visible pages only.
+
+#include "layout/paratypesetarea.h"
+
+enum : quint16 {
+    DX_TAG_PAGEENDS = 1022,
+    DX_TAG_PAGESLIDES = 2201,
+};
+
+class CDXPageTypesetArea : public CDXParaTypesetArea
+{
+public:
+    explicit CDXPageTypesetArea(CDrawObject *pParent);
+    ~CDXPageTypesetArea() override;
+
+    // Per page the index one past its last line.
+    QVector<qint32> m_arrdwEndLineOfPage;
+    // Per page its slide transition: low byte the advance mode (0 the
+    // document's, 1 on a click, 2 not on a click), high byte the seconds
+    // after which it advances by itself (0 never). One entry per page: a
+    // page laid out again keeps its entry.
+    QVector<quint16> m_arrwPageSlide;
+
+    int GetClass() override { return 9804; }
+    bool Init(int nSize) override;
+    void Assign(CDrawObject *pSrc) override;
+
+    // Closes a page that ends before line nEndLine.
+    void AddPage(int nEndLine);
+    virtual long GetPageCount() { return m_arrdwEndLineOfPage.size(); }
+    long GetPageNo(unsigned long nLine) override;
+    void GetPageLineRange(long nPage, long &nFirst, long &nLast) override;
+
+    bool OnReloadDeriveProperty() override;
+    bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
+    void OnAfterLoadDeriveProperty() override;
+    void OnSaveDeriveProperty(QIODevice *pDevice) override;
+    bool CheckContent(bool bRepair) override;
+
+    void DrawNormal(QPainter &painter, QPoint *pOffset) override;
+
+    // Line breaker hooks: the first line starts below the top margin, the
+    // page table is cut back where a run starts, lines that cross a page
+    // bottom or follow a page break go to the next page.
+    long TypesetFirstLineY() override;
+    void TypesetBegin(long nY) override;
+    bool TypesetCheckBottom(long nLine, long &nY, long nHeight) override;
+    void TypesetLineDone(long nLine, long nY, long nHeight, bool bPageBreak, long &nNextY) override;
+    void TypesetEnd() override;
+
+    // The line a floating object dropped at a document position belongs to.
+    long GetAnchorLineAt(QPoint position);
+    // Anchors a floating object with its top-left at a document position on
+    // the line under it on its page (a derived object on the line of its
+    // first derive parent).
+    void SetDrawObjectPos(QPoint pt, CDrawObject *pObject) override;
+
+protected:
+    // Top of the text on page nPage plus the spacing above line nLine, in
+    // the area's own y.
+    long PageTextTop(long nPage, long nLine);
+    // Whether a line at nY reaching nHeight down crosses its page's bottom
+    // margin and may move to the next page.
+    bool IsPastPageBottom(long nLine, long nY, long nHeight);
+    // Bottom of the text of the page the run is on, in the area's own y.
+    long PageTextBottom();
+    // Slide entry of a page that has none yet.
+    quint16 DefaultSlide();
+    // Pages to draw; false when none.
+    bool GetDrawPageRange(long &nFirst, long &nLast);
+};
+
+#endif // PAGETYPESETAREA_H

@@ -1,0 +1,499 @@
+// The hosted window over a fake editor and the stand-in platform SDK: its
+// composition and sizing, the content check, start content, saving from the
+// bottom bar and the title bar, pushes with their save question and while a
+// dialog is open, tool-bar commands, and the start-up font choice.
+#include "shelltestutil.h"
+
+#include "formulatoolsdelegate.h"
+#include "hvobottombar.h"
+#include "hvoeditorcore.h"
+#include "hvofloattoolbar.h"
+#include "hvopopuptoolbar.h"
+#include "hvoqnjyhelper.h"
+#include "hvosimpleform.h"
+#include "hvostartup.h"
+#include "hvosubjecttoolbar.h"
+#include "hvotitlebar.h"
+#include "hvotoolbarmanager.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+// Stands for the core library's editor form; the window tests focus with
+// the form's class name.
+class CDXDravixForm : public QWidget
+{
+    Q_OBJECT
+public:
+    CDXDravixForm() { setFocusPolicy(Qt::StrongFocus); }
+};
+
+// The facade's part the window uses: records what it is asked.
+class FakeCore : public QObject, public HvoEditorCore
+{
+    Q_OBJECT
+public:
+    QStringList opened;
+    QStringList drawn;
+    QStringList funcs;
+    int contextHandOvers = 0;
+    int deriveRequests = 0;
+    bool saveOk = true;
+    bool openOk = true;
+    QPointer<CDXDravixForm> form;
+
+    static QString empty() { return HvoSimpleForm::StartDataPrefix() + QStringLiteral("EMPTYDOC=="); }
+
+    QObject *SignalObject() override { return this; }
+    void LoadNeedFonts() override {}
+    QWidget *GetDravixFrom() override
+    {
+        if (!form)
+            form = new CDXDravixForm;
+        return form;
+    }
+    bool OpenDravixForm(const QString &data) override
+    {
+        opened << data;
+        return openOk || data == empty();
+    }
+    bool SaveDravixForm(QString &data, QString &img, int &, int &, int &) override
+    {
+        if (!saveOk)
+            return false;
+        data = QStringLiteral("DOC%2BTEXT");
+        img = QStringLiteral("PNG%2BTEXT");
+        return true;
+    }
+    void DrawContent(const QString &cmd) override { drawn << cmd; }
+    void FuncByTBManager(const QString &cmd) override { funcs << cmd; }
+    void SetContextMenuAction(QMap<QString, QAction *> &actions) override
+    {
+        if (!actions.isEmpty())
+            ++contextHandOvers;
+    }
+    QString EmptyDocument() override { return empty(); }
+
+signals:
+    void testSIG(QString data);
+    void updateMenuStateByTypeset(bool data, ushort ID, int type);
+    void updateMenuStrStateByTypeset(QString data, ushort ID, int type);
+    void updateDeriveBarByTypeset(ushort *arrIDs, int arrIDCount, QVector<ushort> driveArrIDs);
+    void updateCommonByTypeset();
+
+public slots:
+    void testSLOT(QString data) { emit testSIG(QStringLiteral("==data by core signal, data=") + data); }
+    void DeriveBarForceUpdateSlot() { ++deriveRequests; }
+};
+
+namespace {
+
+// The native document head every exchanged document begins with.
+QByteArray documentHead()
+{
+    QByteArray head = QByteArray::fromHex("0100230000006500110000004e6f726c69746820446f63756d656e7400");
+    head += QByteArray::fromHex("660004000000");
+    head += QByteArray::fromHex("2cbcf800");
+    head += QByteArray::fromHex("0000");
+    return head;
+}
+
+QString exchangeText(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toBase64()).replace(QLatin1String("+"), QLatin1String("%2B"));
+}
+
+bool showAndWait(QWidget &w)
+{
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Answers modal boxes as they appear: each entry is the text of the button
+// to click, "" accepts whatever box it is. Records the texts shown.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(QStringList answers) : m_answers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start(10);
+    }
+    QStringList shown;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || m_answers.isEmpty())
+            return;
+        shown << box->text();
+        const QString answer = m_answers.takeFirst();
+        for (QAbstractButton *b : box->buttons()) {
+            if (answer.isEmpty() || b->text() == answer) {
+                b->click();
+                return;
+            }
+        }
+        box->reject();
+    }
+    QStringList m_answers;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class tst_HvoSimpleForm : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_out;
+    HvoToolBarManager *m_manager = nullptr;
+    HvoQNJYHelper *m_platform = nullptr;
+
+    QString outputFile(const char *name) const { return m_out + QLatin1Char('/') + QLatin1String(name); }
+
+private slots:
+    void initTestCase()
+    {
+        ShellTestInit();
+    }
+
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_out = m_dir.path() + QLatin1String("/out-") + QString::fromLatin1(QTest::currentTestFunction()) + "-"
+                + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        QVERIFY(QDir().mkpath(m_out));
+        qputenv("ZORSDK_OUTPUT_DIR", QFile::encodeName(m_out));
+        qunsetenv("ZORSDK_PUSH");
+        // The manager hands out its bars once, to one window: one per window.
+        m_manager = new HvoToolBarManager;
+        m_platform = new HvoQNJYHelper;
+        QByteArray a0("app"), a1("--formula-tools"),
+            a2(QStringLiteral("--zor-sdk-path=\"%1\"").arg(QStringLiteral(ZORSDK_LIBRARY_PATH)).toUtf8());
+        char *argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
+        m_platform->ParseCommandLine(3, argv);
+        m_platform->Initialize(3, argv);
+        QVERIFY(m_platform->IsLoadedQNJY());
+    }
+
+    void cleanup()
+    {
+        delete m_platform;
+        m_platform = nullptr;
+        delete m_manager;
+        m_manager = nullptr;
+    }
+
+    void composition()
+    {
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        auto *grid = qobject_cast<QGridLayout *>(form.layout());
+        QVERIFY(grid);
+        QVERIFY(qobject_cast<HvoSimpleHeadForm *>(grid->itemAtPosition(0, 0)->widget()));
+        QVERIFY(qobject_cast<HvoSimpleFixedToolBarForm *>(grid->itemAtPosition(1, 0)->widget()));
+        QCOMPARE(grid->itemAtPosition(2, 0)->widget(), static_cast<QWidget *>(core.form));
+        QVERIFY(qobject_cast<HvoSimpleTailForm *>(grid->itemAtPosition(3, 0)->widget()));
+        QCOMPARE(form.property("topwin").toBool(), true);
+        QCOMPARE(core.form->parentWidget(), &form);
+        QVERIFY2(core.contextHandOvers >= 1, "the editor gets the context actions after creation");
+        QVERIFY(showAndWait(form));
+        QVERIFY(grid->itemAtPosition(0, 0)->widget()->height() <= ShellScaled(30));
+        QVERIFY(grid->itemAtPosition(3, 0)->widget()->height() <= ShellScaled(82));
+        ShellSaveShot(&form, QStringLiteral("hosted-window"));
+    }
+
+    void withoutEditor()
+    {
+        // Without the editor the window still shows its bars around an empty area.
+        HvoSimpleForm form(nullptr, m_manager, m_platform);
+        QVERIFY(showAndWait(form));
+        QVERIFY(!form.EditForm());
+        BoxAnswerer answers({QString()});
+        QVERIFY(!form.SaveDataToWeb());
+        form.OpenDravixByWebData(QStringLiteral("anything"));
+        QVERIFY(!QFile::exists(outputFile("data.txt")));
+    }
+
+    void sizeLimits()
+    {
+        QSize minSize, maxSize;
+        HvoSimpleForm::CalcSizeByDPI(QSize(800, 600), minSize, maxSize);
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const double dpi = screen->logicalDotsPerInch();
+        const QSize avail = screen->availableSize();
+        const QSize expectedMax(int(avail.width() * 72 / dpi + 0.5 - 10), int(avail.height() * 72 / dpi + 0.5 - 10));
+        QCOMPARE(maxSize, expectedMax);
+        QCOMPARE(minSize, QSize(qMin(ShellScaled(800), expectedMax.width()), qMin(ShellScaled(600), expectedMax.height())));
+
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        QVERIFY(showAndWait(form));
+        QCOMPARE(form.minimumSize(), minSize);
+        QCOMPARE(form.maximumSize(), maxSize);
+        form.resize(maxSize);
+        form.ShowFloatToolBarForm();
+        QTRY_COMPARE(form.FloatToolBar()->width(), form.findChild<HvoSimpleFixedToolBarForm *>()->width());
+    }
+
+    void contentCheck_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("native");
+        const QString doc = exchangeText(documentHead() + QByteArray("\x02\x00rest", 6));
+        QTest::newRow("native document") << doc << true;
+        QTest::newRow("other letter case") << doc.toLower() << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("head cut short") << doc.left(24) << false;
+        QTest::newRow("plain text") << QStringLiteral("hello, world") << false;
+        QTest::newRow("other mark") << exchangeText(QByteArray::fromHex("010023000000650011000000") + "Other Document") << false;
+    }
+
+    void contentCheck()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, native);
+        QCOMPARE(HvoSimpleForm::StartDataPrefix().size(), 25);
+        QCOMPARE(HvoSimpleForm::IsNativeContent(content), native);
+
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        const int handOvers = core.contextHandOvers;
+        form.OpenDravixByWebData(content);
+        QCOMPARE(core.opened, QStringList{native ? content : FakeCore::empty()});
+        QVERIFY2(core.contextHandOvers > handOvers, "every open hands the context actions over again");
+    }
+
+    void refusedDocument()
+    {
+        // A document the reader refuses: the user is told and gets the empty document.
+        FakeCore core;
+        core.openOk = false;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        const QString doc = exchangeText(documentHead());
+        BoxAnswerer answers({QString()});
+        form.OpenDravixByWebData(doc);
+        QCOMPARE(answers.shown.size(), 1);
+        QCOMPARE(core.opened, (QStringList{doc, FakeCore::empty()}));
+    }
+
+    void startContent()
+    {
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        QVERIFY(showAndWait(form));
+        const QString doc = exchangeText(documentHead());
+        form.DealQNJYAppStartContent(doc);
+        QVERIFY2(core.opened.isEmpty(), "the start content waits for the window to settle");
+        QTRY_COMPARE(core.opened, QStringList{doc});
+        QTRY_COMPARE(form.focusWidget(), static_cast<QWidget *>(core.form));
+    }
+
+    void tailSave_data()
+    {
+        QTest::addColumn<bool>("saveOk");
+        QTest::newRow("saved") << true;
+        QTest::newRow("save fails") << false;
+    }
+
+    void tailSave()
+    {
+        QFETCH(bool, saveOk);
+        FakeCore core;
+        core.saveOk = saveOk;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        QVERIFY(showAndWait(form));
+        BoxAnswerer answers({QString()});
+        form.findChild<HvoSimpleTailForm *>()->save();
+        QCOMPARE(form.isVisible(), !saveOk);
+        QCOMPARE(answers.shown, saveOk ? QStringList() : QStringList{QStringLiteral("保存信息失败")});
+        if (saveOk) {
+            QCOMPARE(readFile(outputFile("data.txt")), QByteArray("DOC%2BTEXT"));
+            QCOMPARE(readFile(outputFile("imgData.txt")), QByteArray("data:image/png;base64,PNG%2BTEXT"));
+        } else {
+            QVERIFY2(!QFile::exists(outputFile("data.txt")), "a failed save hands nothing over");
+        }
+    }
+
+    void tailDiscard()
+    {
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        QVERIFY(showAndWait(form));
+        form.findChild<HvoSimpleTailForm *>()->dropAndQuit();
+        QVERIFY(!form.isVisible());
+        QVERIFY(QFile::exists(outputFile("calls.log")));
+        QVERIFY(readFile(outputFile("calls.log")).contains("NotifyNewData"));
+        QVERIFY(!readFile(outputFile("data.txt")).contains("DOC"));
+    }
+
+    void titleClose_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saveOk");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("discard") << QStringLiteral("放 弃") << true << true << false;
+        QTest::newRow("save") << QStringLiteral("保 存") << true << true << true;
+        QTest::newRow("save fails") << QStringLiteral("保 存") << false << false << false;
+    }
+
+    void titleClose()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, saveOk);
+        QFETCH(bool, closed);
+        QFETCH(bool, handedOver);
+        FakeCore core;
+        core.saveOk = saveOk;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        QVERIFY(showAndWait(form));
+        BoxAnswerer answers({answer, QString()});
+        form.findChild<HvoSimpleHeadForm *>()->closeHead();
+        QCOMPARE(answers.shown.value(0), QStringLiteral("是否保存当前内容"));
+        QCOMPARE(form.isVisible(), !closed);
+        QCOMPARE(readFile(outputFile("data.txt")) == "DOC%2BTEXT", handedOver);
+    }
+
+    void push_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("save") << QStringLiteral("保 存") << true;
+        QTest::newRow("discard") << QStringLiteral("放 弃") << false;
+    }
+
+    void push()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        QVERIFY(showAndWait(form));
+        form.ShowFloatToolBarForm();
+        BoxAnswerer answers({answer});
+        const QString doc = exchangeText(documentHead() + "new");
+        m_platform->ChangeFormulaToolDataByDelegate(doc.toStdString());
+        QCOMPARE(answers.shown, QStringList{QStringLiteral("使用了新的内容，是否保存当前内容")});
+        QCOMPARE(core.opened, QStringList{doc});
+        QCOMPARE(QFile::exists(outputFile("data.txt")), saved);
+        QVERIFY(!form.FloatToolBar()->isVisible());
+        QTRY_COMPARE(form.focusWidget(), static_cast<QWidget *>(core.form));
+    }
+
+    void pushWhileDialogOpen()
+    {
+        // The load would delete what the open dialog edits: it waits.
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        QVERIFY(showAndWait(form));
+        const QString first = exchangeText(documentHead() + "first");
+        const QString second = exchangeText(documentHead() + "second");
+        QDialog dialog(&form);
+        QStringList openedWhileDialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            m_platform->ChangeFormulaToolDataByDelegate(first.toStdString());
+            m_platform->ChangeFormulaToolDataByDelegate(second.toStdString());
+            QTimer::singleShot(300, &dialog, [&] {
+                openedWhileDialog = core.opened;
+                dialog.accept();
+            });
+        });
+        dialog.exec();
+        QVERIFY2(openedWhileDialog.isEmpty(), "nothing is loaded while the dialog is open");
+        QVERIFY(form.HasHeldContent());
+        BoxAnswerer answers({QStringLiteral("放 弃")});
+        QTRY_COMPARE(core.opened, QStringList{second});
+        QCOMPARE(answers.shown.size(), 1);
+        QVERIFY(!form.HasHeldContent());
+    }
+
+    void directCallAsksNothing()
+    {
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        BoxAnswerer answers({QString()});
+        form.QNJYChangeDravixData(QStringLiteral("not a document"));
+        QVERIFY(answers.shown.isEmpty());
+        QCOMPARE(core.opened, QStringList{FakeCore::empty()});
+    }
+
+    void commands()
+    {
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        emit form.FloatToolBar()->toolFunc(QStringLiteral("OnDrawObject+3700"));
+        emit m_manager->tbFuncProxy(QStringLiteral("OnFontBold+2+0+3"));
+        QCOMPARE(core.drawn, QStringList{QStringLiteral("OnDrawObject+3700")});
+        QCOMPARE(core.funcs, QStringList{QStringLiteral("OnFontBold+2+0+3")});
+        QSignalSpy echo(&core, SIGNAL(testSIG(QString)));
+        emit form.testDravixQtCoreSIG(QStringLiteral("x"));
+        QCOMPARE(echo.count(), 1);
+    }
+
+    void popupBars()
+    {
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        QVERIFY(showAndWait(form));
+        const QString key = QStringLiteral("3+10+key");
+        form.ShowPopToolBarForm(QPoint(100, 100) + form.mapToGlobal(QPoint()), key);
+        QVERIFY(form.PopToolBar(key));
+        QVERIFY(form.PopToolBar(key)->isVisible());
+        QCOMPARE(core.deriveRequests, 1);
+        form.OnClosePopTB(key);
+        QVERIFY(!form.PopToolBar(key));
+        form.OnClosePopTB(key);
+    }
+
+    void resolutionKeepsFamily()
+    {
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        const QFont before = QApplication::font();
+        form.SetStartupFontFamily(QStringLiteral("Startup Family"));
+        form.MWlogicalDotsPerInchChanged(144);
+        QCOMPARE(QApplication::font().family(), QStringLiteral("Startup Family"));
+        QCOMPARE(QApplication::font().pixelSize(), 28);
+        QApplication::setFont(before);
+    }
+
+    void startupFamily_data()
+    {
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("PingFang SC later in the list")
+            << QStringList{"WenQuanYi Micro Hei", "PingFang SC"} << "PingFang SC";
+        QTest::newRow("first family") << QStringList{"WenQuanYi Micro Hei", "AR PL UKai CN"} << "WenQuanYi Micro Hei";
+        QTest::newRow("case differs") << QStringList{"pingfang sc", "Other"} << "pingfang sc";
+        QTest::newRow("no Chinese family") << QStringList{} << "Fallback";
+    }
+
+    void startupFamily()
+    {
+        QFETCH(QStringList, families);
+        QFETCH(QString, expected);
+        QCOMPARE(HvoStartupFontFamily(families, QStringLiteral("Fallback")), expected);
+    }
+};
+
+QTEST_MAIN(tst_HvoSimpleForm)
+#include "tst_hvosimpleform.moc"

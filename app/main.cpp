@@ -1,4 +1,4 @@
-#include "hvoeditorcore.h"
+#include "hvofacadecore.h"
 #include "hvonativewindowstyle.h"
 #include "hvoqnjyhelper.h"
 #include "hvosimpleform.h"
@@ -14,15 +14,9 @@
 #include <QFontDatabase>
 #include <QTextCodec>
 
-#include <cstdio>
-#include <type_traits>
-
-#if __has_include("windows/dravixqtcore.h")
 #include "windows/dravixqtcore.h"
-#define DRAVIX_HAVE_FACADE 1
-#else
-#define DRAVIX_HAVE_FACADE 0
-#endif
+
+#include <cstdio>
 
 // Process-wide objects, in the order they must be built.
 HvoQNJYHelper g_QNYJHelper;
@@ -51,59 +45,8 @@ static const SubjectExtendAction SubjectExtendActions[8] = {
 
 HvoToolBarManager g_tbManager;
 
-#if DRAVIX_HAVE_FACADE
 DravixQtCore g_qtcore;
 
-namespace {
-
-// The program's editor: the core library's facade.
-class FacadeCore : public HvoEditorCore
-{
-public:
-    QObject *SignalObject() override { return &g_qtcore; }
-    void LoadNeedFonts() override { g_qtcore.LoadNeedFonts(); }
-    QWidget *GetDravixFrom() override
-    {
-        QWidget *form = g_qtcore.GetDravixFrom();
-        // The form starts with a new document: its text is the empty
-        // document every refused content is replaced by.
-        if (form && m_strEmpty.isEmpty()) {
-            QString img;
-            int a = 0, b = 0, c = 0;
-            if (!g_qtcore.SaveDravixForm(m_strEmpty, img, a, b, c))
-                m_strEmpty.clear();
-        }
-        return form;
-    }
-    bool OpenDravixForm(const QString &data) override
-    {
-        return open([&data] { return g_qtcore.OpenDravixForm(data); });
-    }
-    bool SaveDravixForm(QString &data, QString &img, int &a, int &b, int &c) override
-    {
-        return g_qtcore.SaveDravixForm(data, img, a, b, c);
-    }
-    void DrawContent(const QString &cmd) override { g_qtcore.DrawContent(cmd); }
-    void FuncByTBManager(const QString &cmd) override { g_qtcore.FuncByTBManager(cmd); }
-    void SetContextMenuAction(QMap<QString, QAction *> &actions) override { g_qtcore.SetContextMenuAction(actions); }
-    QString EmptyDocument() override { return m_strEmpty; }
-
-private:
-    // A load that reports nothing counts as done.
-    template <typename F> static bool open(F f)
-    {
-        if constexpr (std::is_void_v<decltype(f())>) {
-            f();
-            return true;
-        } else {
-            return bool(f());
-        }
-    }
-    QString m_strEmpty;
-};
-
-} // namespace
-#endif
 
 namespace {
 
@@ -159,13 +102,8 @@ int main(int argc, char *argv[])
     HvoDataConfig::initConfig();
     HvoDataConfig::initRelatedData();
 
-#if DRAVIX_HAVE_FACADE
-    FacadeCore core;
-    HvoEditorCore *editor = &core;
-#else
-    HvoEditorCore *editor = nullptr;
-#endif
-    HvoSimpleForm form(editor, &g_tbManager, &g_QNYJHelper);
+    HvoFacadeCore core(g_qtcore);
+    HvoSimpleForm form(&core, &g_tbManager, &g_QNYJHelper);
     form.SetStartupFontFamily(family);
     InitUI(&form);
     form.setWindowTitle(QStringLiteral("学科内容编辑工具"));

@@ -1,6 +1,7 @@
 #ifndef DRATYPESETAREA_H
 #define DRATYPESETAREA_H
 
+#include "document/propertydialoghandle.h"
 #include "document/undohistory.h"
 #include "foundation/drawobject.h"
 #include "foundation/hyperlink.h"
@@ -15,6 +16,8 @@
 #include <QRect>
 #include <QSize>
 #include <QVector>
+
+#include <memory>
 
 class CDXDocument;
 class QPainter;
@@ -31,6 +34,7 @@ class DraCaret;
 class QPainter;
 class QPaintEvent;
 class QTimer;
+struct tagPropertyLine;
 
 // Version text of a file version for messages (16301100 gives 12.3.0.110).
 QString VersionNumberToString(quint32 v);
@@ -201,6 +205,61 @@ public:
     void OnPasteLaTex();
     void AnalyticalLaTex(QString text);
     static QString GetLaTexValue(QString text, QString open, QString close, int& consumed);
+    // --- object commands (dratypesetarea_objcmds.cpp) ----------------------
+    void OnObjectProperty();
+    void OnDrawObjectRotate();
+    void OnDrawObjectAlignLeft();
+    void OnDrawObjectAlignCenter();
+    void OnDrawObjectAlignRight();
+    void OnDrawObjectAlignTop();
+    void OnDrawObjectAlignMiddle();
+    void OnDrawObjectAlignBottom();
+    void OnDrawObjectAverageHorz();
+    void OnDrawObjectAverageVert();
+    bool IsEnableHotPointMove();
+    bool HotPointMove();
+    void OptionKeyPointMode(int n);
+    void OptionHotJoinMode(int n);
+    void OptionInsertObjectContinue(int n);
+    void OnOptionDrawObject();
+    void OnSelectPlusMode();
+    void OnSelectMinusMode();
+    void OnMoveObject();
+    void OnMoveObjectHorz();
+    void OnMoveObjectVert();
+    void OnMousePickPointOrLine();
+    void DrawobjectRectSelect();
+    // The property dialog kept while the user picks table cells.
+    std::unique_ptr<CDXPropertyDialogHandle> m_pSelectCellDialog;
+
+    // --- text formatting (dratypesetarea_fontcmds.cpp) ---------------------
+    void OnFont();
+    // kind 0 family, 1 size, 2 colour, 3 bold, 4 italic, 5 underline (the
+    // last three toggle).
+    void OnFont(int kind, QString& family, double size, unsigned colour);
+    void OptionMathMode(int n);
+    void OnToolbarZoom(int value);
+    // The font id the next typed character gets at the current caret.
+    quint16 GetCurrentCaretFontID();
+    bool HasTextSelection();
+    // Files a new list's descriptor (numbered apart from every list of the
+    // same format) and answers its slot.
+    int AddNewListItem(CItemDescr& item);
+    void updateActionChected(int id, bool on);
+    void updateActionEnabled(int id, bool on);
+    void OnUpdateFont(CFontDescr& font);
+    void OnUpdateAlign(CParaDescr& format);
+    void OnUpdateLineProperty(tagPropertyLine& line);
+
+    // --- object arrays (dratypesetarea_array.cpp) ---------------------------
+    void OnDrawObjectArrayRectFill();
+    void OnDrawObjectArrayRect();
+    void OnDrawObjectArrayLine();
+    void OnDrawObjectArrayCircle();
+    void OnDrawObjectArrayBeyondLine();
+    // One copy of source moved by (dx, dy), appended to list (the list of
+    // source's area); it gets the focus. Null when no copy could be made.
+    CDrawObject* DrawObjectArrayAdd(CGeometryObject* source, QVector<CDrawObject*>* list, int dx, int dy);
 
     // --- undo history (undohistory.cpp) ------------------------------------
     // Takes the record; refused (and deleted) while a replay runs.
@@ -400,6 +459,15 @@ private:
     CDXTypesetArea* m_pBodyArea = nullptr;
 
 private:
+    // Edge 0-5: left, centre, right, top, middle, bottom.
+    void AlignTempCombo(int edge);
+    void DistributeTempCombo(bool bHorz);
+    // Sets the caret font id, recording the change.
+    void SetCaretFontID(quint16 id);
+    void ToggleButtonMode(int value);
+    bool BeginDrawObjectArray(CGeometryObject*& source, QVector<CDrawObject*>*& list);
+    void EndDrawObjectArray();
+    void ArrayRect(bool bOutlineOnly);
     void ReleaseItemTables();
     void InitLevelSlots();
     double zoom() const;

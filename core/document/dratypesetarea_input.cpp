@@ -10,7 +10,10 @@
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
+#include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
+
+#include <QGuiApplication>
 
 #include <QBitmap>
 #include <QCursor>
@@ -99,6 +102,17 @@ void CDXDraTypesetArea::OnSetCursor(QPoint viewPoint)
         m_pDocument->setCursor(cursor);
         return;
     }
+    // Over a text link of the current area: the pointing hand.
+    if (auto* para = dynamic_cast<CDXParaTypesetArea*>(m_pCurTypesetArea)) {
+        long line = 0;
+        const long at = text ? text->GetCharPos(p, line) : -1;
+        for (tagHyperLink* link : qAsConst(para->m_listHyperLink)) {
+            if (link && at >= link->m_nStart && at < link->m_nEnd) {
+                m_pDocument->setCursor(Qt::PointingHandCursor);
+                return;
+            }
+        }
+    }
     const double z = m_dZoom > 0 ? m_dZoom : 1.0;
     const long pw = long(std::trunc(m_nPageWidth * z * 72.0 / 2540.0 + 0.5));
     const long stride = long(std::trunc(m_nPageHeight * z * 72.0 / 2540.0 + 0.5)) + m_nPageGap;
@@ -128,6 +142,15 @@ void CDXDraTypesetArea::OnLButtonDown(QPoint point)
         m_pSelectTable = nullptr;
         if (isRectangleMode())
             return;
+        // A double click on a linked object follows its link (not with Control).
+        if (auto* g = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject)) {
+            if (m_bDblClick && QGuiApplication::keyboardModifiers() != Qt::ControlModifier && g->m_pHyperLink
+                && g->m_pHyperLink->m_nKind != 0 && g->PtInRegion(p)) {
+                m_bLButtonDown = 0;
+                ShellLink(g->m_pHyperLink);
+                return;
+            }
+        }
         // A press on the focused object drags it; elsewhere the area decides.
         if (!(m_pFocusDrawObject && CGeometryObject::m_nDragType == -2)) {
             CDXTypesetArea* area = m_pFocusDrawObject ? m_pFocusDrawObject->GetParentTypesetArea() : nullptr;
@@ -274,11 +297,27 @@ void CDXDraTypesetArea::EndMove(QPoint p)
         Repaint();
         return;
     }
+    // The state before the change, for the record; a class the factory
+    // cannot copy whole gets none.
+    CDrawObject* before = DXCloneDrawObject(object);
+    if (before && (before->GetClass() != object->GetClass() || !dynamic_cast<CGeometryObject*>(before))) {
+        delete before;
+        before = nullptr;
+    }
     EndObjectDrag(p);
+    if (p == CGeometryObject::m_ptDragOrg) {
+        delete before;
+        Repaint();
+        return;
+    }
+    const bool wasDisabled = m_undoHistory.m_bDisableUndo;
+    m_undoHistory.m_bDisableUndo = true;
     if (auto* g = dynamic_cast<CGeometryObject*>(object))
         ChangeParentTypesetArea(g);
-    if (p != CGeometryObject::m_ptDragOrg)
-        SetModifiedFlag(true);
+    m_undoHistory.m_bDisableUndo = wasDisabled;
+    if (before)
+        AddUndoMacro(new CMacroModifyDrawObject(object->GetParentTypesetArea() ? object->GetParentTypesetArea() : GetRootTextArea(), before, object, true));
+    SetModifiedFlag(true);
     Repaint();
 }
 
@@ -520,7 +559,46 @@ int CDXDraTypesetArea::InsertReadyObject(CDrawObject* object, quint8 placement)
     return 1;
 }
 
-CDXTypesetArea* CDXDraTypesetArea::SetParentTypesetArea(CGeometryObject* object, QPoint)
+namespace {
+
+// The frames whose inner area takes the objects drawn or moved onto them:
+// text boxes (with the header and footer box) and graph boxes with the
+// simulation frames built on them.
+bool isHostingBox(CDrawObject* object)
+{
+    const DXClassIdRow* row = object ? DXFindClassIdRow(object->GetClass()) : nullptr;
+    if (!row || !row->className)
+        return false;
+    const QByteArray name(row->className);
+    return name.contains("Textbox") || name.contains("HeaderFooterBox") || name.contains("Graphbox")
+           || name.contains("PhysicsBox");
+}
+
+// The first box of the root text's lists (front, around, embedded, behind)
+// that passes the test, with its inner area.
+template <typename Test>
+CDXTypesetArea* findBoxArea(CDXTypesetArea* text, Test accept, CDrawObject** box = nullptr)
+{
+    for (unsigned char relation : {quint8(0x40), quint8(0x10), quint8(0x01), quint8(0x80)}) {
+        QVector<CDrawObject*>* list = text ? text->GetObjectList(relation) : nullptr;
+        if (!list)
+            continue;
+        for (CDrawObject* object : qAsConst(*list)) {
+            auto* geometry = dynamic_cast<CGeometryObject*>(object);
+            CDXTypesetArea* inner = geometry && isHostingBox(object) ? geometry->GetFloatTypesetArea() : nullptr;
+            if (inner && inner != text && accept(object)) {
+                if (box)
+                    *box = object;
+                return inner;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CDXTypesetArea* CDXDraTypesetArea::SetParentTypesetArea(CGeometryObject* object, QPoint logic)
 {
     CDXTypesetArea* text = GetRootTextArea();
     if (object->IsDeriveChild() && !object->m_arrDeriveParent.isEmpty() && object->m_arrDeriveParent.first()) {
@@ -528,15 +606,44 @@ CDXTypesetArea* CDXDraTypesetArea::SetParentTypesetArea(CGeometryObject* object,
         if (CDXTypesetArea* area = object->GetParentTypesetArea())
             return area;
     }
-    // No text or graph box holds other objects yet: the root text does.
-    object->m_pParent = text;
-    return text;
+    CDXTypesetArea* inner = findBoxArea(text, [logic](CDrawObject* box) { return box->GetRect().contains(logic); });
+    object->m_pParent = inner ? inner : text;
+    return inner ? inner : text;
 }
 
 CDXTypesetArea* CDXDraTypesetArea::ChangeParentTypesetArea(CGeometryObject* object)
 {
+    CDXTypesetArea* text = GetRootTextArea();
     CDXTypesetArea* area = object->GetParentTypesetArea();
-    return area ? area : GetRootTextArea();
+    if (!area)
+        return text;
+    if (object->IsDeriveChild() || isHostingBox(object))
+        return area;
+    CGeometryObject* group = object->GetComboParent();
+    CGeometryObject* moved = group ? group : object;
+    const QRect r = moved->GetRect();
+    CDrawObject* owner = area->GetAreaOwner();
+    CDXTypesetArea* target = findBoxArea(text, [&](CDrawObject* box) { return box != owner && box->GetRect().contains(r); });
+    if (!target)
+        target = text;
+    if (target == area)
+        return area;
+    QVector<CGeometryObject*> all{moved};
+    if (group)
+        all += group->m_arrDeriveChild;
+    for (CGeometryObject* g : all) {
+        QVector<CDrawObject*>* list = nullptr;
+        CDXTypesetArea* from = g->GetParentTypesetArea();
+        if (from && from->GetDrawObjectID(g, list) >= 0 && list)
+            list->removeAll(g);
+        const QRect rect = g->GetRect();
+        g->m_pParent = target;
+        g->SetTextRelation(0x40);
+        if (QVector<CDrawObject*>* front = target->GetObjectList(0x40))
+            front->append(g);
+        target->SetDrawObjectPos(g, rect.topLeft());
+    }
+    return target;
 }
 
 // --- groups -------------------------------------------------------------------------

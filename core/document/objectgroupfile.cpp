@@ -56,6 +56,11 @@ bool DXWriteObjectGroup(CDXDraTypesetArea* root, CGeometryCombo* group, QIODevic
     return !file || file->error() == QFileDevice::NoError;
 }
 
+QString DXGroupFileName(const QString& chosen)
+{
+    return chosen.toUpper().endsWith(QLatin1String(".DGO")) ? chosen : chosen + QStringLiteral(".DGO");
+}
+
 bool DXReadObjectGroupHead(QIODevice* device)
 {
     if (!device)
@@ -82,12 +87,11 @@ bool CDXDraTypesetArea::SaveAsDrawObjectGroup()
     auto* group = dynamic_cast<CGeometryCombo*>(m_pFocusDrawObject);
     if (!group)
         return false;
-    QString name = QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"), QString(),
-                                                DXFileText("CDXDraTypesetAreaSaveAsDrawObjectGroupFileDialog"));
-    if (name.isEmpty())
+    const QString chosen = QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"), QString(),
+                                                        DXFileText("CDXDraTypesetAreaSaveAsDrawObjectGroupFileDialog"));
+    if (chosen.isEmpty())
         return false;
-    if (!name.toUpper().endsWith(QLatin1String(".DGO")))
-        name += QStringLiteral(".DGO");
+    QString name = DXGroupFileName(chosen);
     return SaveAsDrawObjectGroup(group, name);
 }
 

@@ -2,31 +2,19 @@
 #define SINGLEDOCTYPESETAREA_H
 
 // The concrete root the editor creates for every document, and the body
-// area that holds the root's text while the root is not yet a typeset area
-// of its own: the text with its floating objects in front of and behind it.
+// area that holds the root's text (paragraphs and floating objects) while
+// the root is not yet a typeset area of its own.
 
 #include "document/dratypesetarea.h"
-#include "layout/linetypesetarea.h"
+#include "layout/paratypesetarea.h"
 
-class CDXRootBodyArea : public CDXLineTypesetArea
+class CDXRootBodyArea : public CDXParaTypesetArea
 {
 public:
     explicit CDXRootBodyArea(CDXDraTypesetArea* root);
-    ~CDXRootBodyArea() override;
 
     bool HasFixedWidth() override { return true; }
-    QVector<CDrawObject*>* GetObjectList(unsigned char relation) override;
-    int GetObjectListCount() override { return 3; }
-    QVector<CDrawObject*>* GetObjectListAt(int list) override;
-    int GetDrawObjectID(CDrawObject* object, QVector<CDrawObject*>*& list) override;
-    bool DeleteDrawObject(CDrawObject* object) override;
-    bool SetDrawObjectPos(CDrawObject* object, QPoint topLeft) override;
-    void DrawNormal(QPainter& painter, QPoint* offset) override;
-    CDrawObject* GetMouseOverDrawObject(QPoint point, CDrawObject* exclude) override;
     void ChangeBehindCaretLine(int n, int pos) override;
-
-    QVector<CDrawObject*> m_arrFrontObject; // 0x40: in front of the text
-    QVector<CDrawObject*> m_arrBackObject;  // 0x80: behind the text
 };
 
 class CDXSingleDocTypesetArea : public CDXDraTypesetArea

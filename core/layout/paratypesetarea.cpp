@@ -235,7 +235,8 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         const bool bDead = k > 0 ? nEnd <= quint32(m_arrdwEndCharOfPara.at(int(k) - 1)) : nEnd == 0;
         if (bDead && m_arrdwEndCharOfPara.size() > 1) {
             m_arrdwEndCharOfPara.removeAt(int(k));
-            m_arrwParaDsr.removeAt(int(std::min<long>(k, m_arrwParaDsr.size() - 1)));
+            if (k < m_arrwParaDsr.size())
+                m_arrwParaDsr.removeAt(int(k));
         } else {
             ++k;
         }
@@ -574,6 +575,7 @@ void CDXParaTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
 void CDXParaTypesetArea::OnAfterLoadDeriveProperty()
 {
     CDXLineTypesetArea::OnAfterLoadDeriveProperty();
+    m_wrap = WrapRun();
     if (m_arrwParaDsr.isEmpty())
         m_arrwParaDsr.append(0);
     if (m_arrdwEndCharOfPara.isEmpty())
@@ -633,6 +635,8 @@ bool CDXParaTypesetArea::CheckContent(bool bRepair)
             m_arrwLineBand.resize(int(GetLineCount()));
     }
     // Blocks hold objects of the wrap list only.
+    if (bRepair)
+        m_wrap = WrapRun();
     for (int b = 0; bRepair && b < m_listAroundBlock.size();) {
         CAroundBlock *pBlock = m_listAroundBlock.at(b);
         for (int k = pBlock->m_arrObject.size() - 1; k >= 0; --k)

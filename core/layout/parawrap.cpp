@@ -102,6 +102,8 @@ void CDXParaTypesetArea::ChangeAroundBlock(CDrawObject *pObject, int nOp)
 {
     if (!pObject)
         return;
+    // Blocks may go: no state of a layout run may name them.
+    m_wrap = WrapRun();
     if (nOp != 0)
         RemoveFromBlocks(pObject);
     if (nOp != 1 && m_arrAroundObject.contains(pObject))
@@ -262,6 +264,16 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
         m_wrap.done.append(pBlock);
         m_wrap.pBlock = nullptr;
         nY = std::max(nY, m_wrap.nLowest);
+        if (pBlock->m_nAnchorLine == nLine && nY != y0) {
+            // The block's own line moves below it: the block and its
+            // objects keep their place on the page.
+            const long dy = y0 - nY;
+            pBlock->AdjustY(dy);
+            for (CDrawObject *pObject : qAsConst(pBlock->m_arrObject))
+                pObject->m_nY += qint32(dy);
+            SetLineYPos(nLine, nY);
+            pBlock->AdjustLine(this);
+        }
     }
     SetLineBand(nLine, 0);
     return false;

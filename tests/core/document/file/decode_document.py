@@ -2,6 +2,7 @@
 """Decodes saved documents with nothing but struct: the head's exact bytes,
 the top-level block list and the global block's records in their order."""
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -67,13 +68,27 @@ def check(path):
     assert pos == mend, "media block size"
 
 
+def check_png(path):
+    """The empty document's preview: a PNG of the zone (10,10)-(100,100),
+    90 x 90 hundredths of a millimetre, 3 x 3 pixels at 72 dpi."""
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    length, kind, width, height = struct.unpack_from(">I4sII", data, 8)
+    assert kind == b"IHDR" and (width, height) == (3, 3), (kind, width, height)
+    if shutil.which("pngcheck"):
+        subprocess.run(["pngcheck", "-q", path], check=True)
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         subprocess.run([sys.argv[1], "--write-samples", tmp], check=True)
         names = sorted(os.listdir(tmp))
         assert names, "no samples written"
         for name in names:
-            check(os.path.join(tmp, name))
+            if name.endswith(".png"):
+                check_png(os.path.join(tmp, name))
+            else:
+                check(os.path.join(tmp, name))
             print("ok", name)
 
 

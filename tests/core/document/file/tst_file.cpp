@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <QtTest>
@@ -160,6 +161,21 @@ bool writeGroupSample(const QString& path)
     return sample.root.SaveAsDrawObjectGroup(&group, name);
 }
 
+// Fills its rectangle (0.01 mm, document coordinates) on a rendering.
+class CMarkObject : public CDrawObject
+{
+public:
+    explicit CMarkObject(CDXDraTypesetArea* root, QRect rect) : CDrawObject(0, 0), m_pRoot(root), m_rect(rect) {}
+    int GetClass() override { return 110; }
+    void DrawSaveAsPicture(QPainter& painter) override
+    {
+        const QRect px(m_pRoot->MMToPixel(m_rect.topLeft()), m_pRoot->MMToPixel(m_rect.bottomRight()));
+        painter.fillRect(px, Qt::red);
+    }
+    CDXDraTypesetArea* m_pRoot;
+    QRect m_rect;
+};
+
 } // namespace
 
 class tst_File : public QObject
@@ -195,6 +211,12 @@ private slots:
     void unstorableCharacters();
     void groupFile();
     void groupFileNotCreated();
+    void groupFileName_data();
+    void groupFileName();
+    void previewOfEmptyDocument();
+    void tallZoneInStrips();
+    void pictureResolution_data();
+    void pictureResolution();
 };
 
 void tst_File::headBytes_data()
@@ -551,11 +573,110 @@ void tst_File::groupFile()
     QCOMPARE(members.toHex(), QByteArray(le32(1) + le32(3) + le16(3) + le32(0) + le32(1) + le32(2)).toHex());
 }
 
+void tst_File::groupFileName_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("upper case kept") << "/tmp/a.DGO" << "/tmp/a.DGO";
+    QTest::newRow("lower case kept") << "/tmp/a.dgo" << "/tmp/a.dgo";
+    QTest::newRow("mixed case kept") << "/tmp/a.DgO" << "/tmp/a.DgO";
+    QTest::newRow("no suffix") << "/tmp/a" << "/tmp/a.DGO";
+    QTest::newRow("other suffix") << "/tmp/a.png" << "/tmp/a.png.DGO";
+}
+
+void tst_File::groupFileName()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    QCOMPARE(DXGroupFileName(chosen), saved);
+}
+
 void tst_File::groupFileNotCreated()
 {
     QTemporaryDir dir;
     QVERIFY(!writeGroupSample(dir.filePath(QStringLiteral("no/such/dir/x.DGO"))));
     QCOMPARE(g_messages.size(), 1);
+}
+
+void tst_File::previewOfEmptyDocument()
+{
+    CDXDraTypesetArea root;
+    QRect zone;
+    QCOMPARE(root.CalcZoneInContent(zone), QRect(QPoint(10, 10), QPoint(100, 100)));
+    QBuffer buffer;
+    QVERIFY(root.SaveAsImageFile(&buffer));
+    QVERIFY(!buffer.isOpen());
+    QImage image;
+    QVERIFY(image.loadFromData(buffer.data(), "PNG"));
+    const long side = root.MMToPixel(90L);
+    QCOMPARE(image.size(), QSize(int(side), int(side)));
+    QVERIFY(buffer.data().startsWith("\x89PNG"));
+    QVERIFY(!root.SaveAsImageFile(nullptr));
+    QBuffer open;
+    QVERIFY(open.open(QIODevice::WriteOnly));
+    QVERIFY(root.SaveAsImageFile(&open));
+    QVERIFY2(!open.isOpen(), "an open device is written and closed");
+    QVERIFY(!open.data().isEmpty());
+}
+
+// A zone taller than one painting pass is rendered whole, its last rows
+// included, and the view state comes back unchanged.
+void tst_File::tallZoneInStrips()
+{
+    CDXDraTypesetArea root;
+    root.m_dZoom = 1.5;
+    root.m_nScrollY = 77;
+    root.m_nPageHeight = 29700;
+    root.m_nLeftMargin = 300;
+    const QRect rect(QPoint(0, 0), QPoint(1000, 400000)); // about 11300 pixels
+    CMarkObject mark(&root, QRect(QPoint(0, 399000), QPoint(1000, 400000)));
+    const QImage image = root.RenderRectToImage(rect, &mark, 1.0, 0);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.height(), int(root.MMToPixel(400000L) * 1.0 / 1.5 + 0.5));
+    QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() - 3)), QColor(Qt::red));
+    QCOMPARE(qAlpha(image.pixel(image.width() / 2, 10)), 0);
+    QCOMPARE(root.m_dZoom, 1.5);
+    QCOMPARE(root.m_nScrollY, qint64(77));
+    QCOMPARE(root.m_nPageHeight, 29700);
+    QCOMPARE(root.m_nLeftMargin, 300);
+    QVERIFY(!CDXDraTypesetArea::m_prcMeta);
+}
+
+void tst_File::pictureResolution_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("width");
+    QTest::newRow("72 dpi") << "a.png" << "" << 72 << true << 72;
+    QTest::newRow("300 dpi") << "b.png" << "" << 300 << true << 300;
+    QTest::newRow("no resolution is 72") << "c.bmp" << "" << 0 << true << 72;
+    QTest::newRow("metafile reported") << "d.emf" << "EMF" << 300 << false << 0;
+    QTest::newRow("unknown suffix reported") << "e.xyz" << "" << 72 << false << 0;
+}
+
+void tst_File::pictureResolution()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, format);
+    QFETCH(int, resolution);
+    QFETCH(bool, ok);
+    QFETCH(int, width);
+    QTemporaryDir dir;
+    CDXDraTypesetArea root;
+    CMarkObject mark(&root, QRect(QPoint(0, 0), QPoint(2540, 2540)));
+    const QString path = dir.filePath(name);
+    QCOMPARE(root.SaveObjectAsPicture(QRect(QPoint(0, 0), QPoint(2540, 1270)), &mark, path, format, resolution,
+                                      false, QString(), nullptr),
+             ok);
+    QCOMPARE(g_messages.size(), ok ? 0 : 1);
+    QCOMPARE(QFile::exists(path), ok);
+    if (ok) {
+        const QImage image(path);
+        QCOMPARE(image.width(), width);
+        QCOMPARE(image.height(), width / 2);
+    }
 }
 
 namespace {
@@ -578,6 +699,10 @@ int writeSamples(const QString& dirPath)
         }
     }
     g_bNlfFileFlag = false;
+    CDXDraTypesetArea empty;
+    QFile preview(dir.filePath(QStringLiteral("preview.png")));
+    if (!empty.SaveAsImageFile(&preview))
+        return 1;
     return written > 0 ? 0 : 1;
 }
 

@@ -3,6 +3,8 @@
 #include "document/dracaret.h"
 #include "document/singledoctypesetarea.h"
 #include "foundation/geometrycombo.h"
+#include "foundation/hyperlink.h"
+#include "layout/paratypesetarea.h"
 #include "resources/coreresources.h"
 
 #include <QAction>
@@ -84,6 +86,27 @@ long caretDeviceX(CDXDraTypesetArea* root, CDXTypesetArea* area, long pos)
     return root->LogicXCoordToDeviceCoord(long(qint32(quint32(quint64(packed) & 0xFFFFFFFFu))));
 }
 
+// Two pages of mixed text, a shape drawn by a drag and left unfocused, and
+// a selection on the second line.
+void buildSample(HostForm& form)
+{
+    CDXDraTypesetArea* root = form.root();
+    for (int i = 0; i < 14; ++i) {
+        typeText(&form, QStringLiteral("第%1段：汉字与 Latin text 混排，the lines wrap at the page width.").arg(i + 1));
+        QTest::keyClick(&form, Qt::Key_Return);
+    }
+    root->InsertReadyObject(new TestRect, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 40));
+    QTest::mouseMove(form.view, QPoint(420, 110));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(420, 110));
+    root->OnKey(Qt::Key_Escape);
+    CDXTypesetArea* text = form.text();
+    text->m_nCaretPos = text->GetLineStart(1) + 3;
+    root->m_nBlockStart = text->m_nCaretPos + 8;
+    root->OnIdle();
+    root->m_bRedraw = true;
+}
+
 } // namespace
 
 class tst_View : public QObject
@@ -113,8 +136,17 @@ private slots:
     void drawsAtMeasuredSize_data();
     void drawsAtMeasuredSize();
     void caretBlinkTimer();
+    void hoverCursor_data();
+    void hoverCursor();
+    void tabToNextStop_data();
+    void tabToNextStop();
+    void keysWithFocusedObject();
+    void escapeCancelsDrag();
     void contextMenus();
+    void deriveBarOnSelectionChange();
+    void wheelScrollsTheRoot();
     void screenshot();
+    void matchesReference();
 };
 
 void tst_View::initTestCase()
@@ -335,9 +367,8 @@ void tst_View::placeShape()
     CDXDraTypesetArea* root = form.root();
     StateLog log;
     listen(form.view, log);
-    // The body's objects in front of the text.
-    QVector<CDrawObject*>* front = form.text()->GetObjectList(0x40);
-    QVERIFY(front);
+    auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
+    QVERIFY(body);
 
     auto* shape = new TestRect;
     QCOMPARE(root->InsertReadyObject(shape, 64), 1);
@@ -350,7 +381,7 @@ void tst_View::placeShape()
 
     QVERIFY(!root->m_pInsertDrawObject);
     QCOMPARE(root->m_pFocusDrawObject, shape);
-    QCOMPARE((*front), QVector<CDrawObject*>{shape});
+    QCOMPARE(body->m_arrFloatObject, QVector<CDrawObject*>{shape});
     QVERIFY2(std::abs(shape->m_nWidth - size.width()) <= 36 && std::abs(shape->m_nHeight - size.height()) <= 36,
              qPrintable(QStringLiteral("size %1 x %2").arg(shape->m_nWidth).arg(shape->m_nHeight)));
     const QPoint topLeft = root->LogicCoordToDeviceCoord(shape->GetRect().topLeft());
@@ -363,10 +394,10 @@ void tst_View::placeShape()
 
     const QRect placed = shape->GetRect();
     root->OnUndo();
-    QVERIFY((*front).isEmpty());
+    QVERIFY(body->m_arrFloatObject.isEmpty());
     QVERIFY(!root->m_pFocusDrawObject);
     root->OnRedo();
-    QCOMPARE((*front), QVector<CDrawObject*>{shape});
+    QCOMPARE(body->m_arrFloatObject, QVector<CDrawObject*>{shape});
     QCOMPARE(shape->GetRect(), placed);
 }
 
@@ -374,8 +405,8 @@ void tst_View::groupClearsHistory()
 {
     HostForm form;
     CDXDraTypesetArea* root = form.root();
-    QVector<CDrawObject*>* front = form.text()->GetObjectList(0x40);
-    QVERIFY(front);
+    auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
+    QVERIFY(body);
     TestRect* shapes[2];
     for (int i = 0; i < 2; ++i) {
         shapes[i] = new TestRect;
@@ -393,11 +424,11 @@ void tst_View::groupClearsHistory()
     QCOMPARE(group->Members().size(), 2);
     QVERIFY2(root->m_undoHistory.Count() == 0, "records naming the loose objects are gone");
     root->OnUndo(); // nothing to replay, nothing breaks
-    QCOMPARE((*front).size(), 3);
+    QCOMPARE(body->m_arrFloatObject.size(), 3);
 
     root->OnDrawObjectGroupCancel();
     QCOMPARE(root->m_pFocusDrawObject, shapes[0]);
-    QCOMPARE((*front).size(), 2);
+    QCOMPARE(body->m_arrFloatObject.size(), 2);
     QVERIFY(shapes[0]->m_arrDeriveParent.isEmpty());
     QCOMPARE(root->m_undoHistory.Count(), 0);
 }
@@ -576,6 +607,146 @@ void tst_View::caretBlinkTimer()
     QCOMPARE(caret->caretLine().dx(), int(std::trunc(std::sin(30 * 2 * 3.14159265359 / 360) * 30)));
 }
 
+void tst_View::hoverCursor_data()
+{
+    QTest::addColumn<int>("state"); // 0 plain text, 1 a pending object, 2 a focused object
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("shape");
+    QTest::newRow("over the text") << 0 << QPoint(30, 10) << int(Qt::IBeamCursor);
+    QTest::newRow("right of the page") << 0 << QPoint(615, 100) << int(Qt::ForbiddenCursor);
+    QTest::newRow("with a pending object") << 1 << QPoint(30, 10) << int(Qt::CrossCursor);
+    QTest::newRow("inside the focused object") << 2 << QPoint(130, 120) << int(Qt::SizeAllCursor);
+    QTest::newRow("beside the focused object") << 2 << QPoint(400, 300) << int(Qt::IBeamCursor);
+    QTest::newRow("over a text link") << 3 << QPoint(6, 10) << int(Qt::PointingHandCursor);
+    QTest::newRow("just right of a text link") << 3 << QPoint(70, 10) << int(Qt::IBeamCursor);
+}
+
+// The shape follows the position the events report, not the system pointer.
+void tst_View::hoverCursor()
+{
+    QFETCH(int, state);
+    QFETCH(QPoint, at);
+    QFETCH(int, shape);
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    typeText(&form, QStringLiteral("文字 text"));
+    tagHyperLink* link = nullptr;
+    if (state == 3) {
+        // The two Chinese characters (x 0 to 24) carry a link.
+        auto* para = dynamic_cast<CDXParaTypesetArea*>(form.text());
+        QVERIFY(para);
+        link = new tagHyperLink;
+        link->m_nKind = tagHyperLink::PathLink;
+        link->m_nStart = 0;
+        link->m_nEnd = 2;
+        para->m_listHyperLink.append(link);
+        at.setY(int(root->LogicYCoordToDeviceCoord(form.text()->GetLineYPos(0) + 100))); // inside line 0
+    }
+    if (state == 1 || state == 2)
+        root->InsertReadyObject(new TestRect, 64);
+    if (state == 2) {
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QVERIFY(root->m_pFocusDrawObject);
+    }
+    QCursor::setPos(form.mapToGlobal(QPoint(5, 5)));
+    QTest::mouseMove(form.view, at);
+    QCOMPARE(int(form.view->cursor().shape()), shape);
+    if (link) {
+        static_cast<CDXParaTypesetArea*>(form.text())->m_listHyperLink.removeAll(link);
+        delete link;
+    }
+}
+
+void tst_View::tabToNextStop_data()
+{
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("spaces");
+    QTest::newRow("at 8") << 8 << 4;
+    QTest::newRow("at 9") << 9 << 3;
+    QTest::newRow("at 11") << 11 << 1;
+}
+
+void tst_View::tabToNextStop()
+{
+    QFETCH(int, caret);
+    QFETCH(int, spaces);
+    HostForm form;
+    typeText(&form, QStringLiteral("abcdefghijkl"));
+    form.text()->m_nCaretPos = caret;
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QCOMPARE(form.plain(), QStringLiteral("abcdefghijkl\r").insert(caret, QString(spaces, QLatin1Char(' '))));
+    QCOMPARE(form.text()->m_nCaretPos % 4, 0);
+}
+
+void tst_View::keysWithFocusedObject()
+{
+    HostForm form;
+    CDXDraTypesetArea* root = form.root();
+    typeText(&form, QStringLiteral("ab"));
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    const int records = root->m_undoHistory.Count();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab})
+        QTest::keyClick(&form, key);
+    QCOMPARE(form.plain(), QStringLiteral("ab\r"));
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    QTest::keyClick(&form, Qt::Key_Delete);
+    auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
+    QVERIFY(body);
+    QVERIFY(body->m_arrFloatObject.isEmpty());
+    QVERIFY(!root->m_pFocusDrawObject);
+    QCOMPARE(root->m_undoHistory.Count(), records + 1);
+    root->OnUndo();
+    QCOMPARE(body->m_arrFloatObject, QVector<CDrawObject*>{shape});
+    // Escape arms nothing and drops the focus.
+    root->m_pFocusDrawObject = shape;
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(!root->m_pFocusDrawObject);
+    // A pending object goes with Escape, and typing is ignored while it waits.
+    root->InsertReadyObject(new TestRect, 64);
+    typeText(&form, QStringLiteral("x"));
+    QCOMPARE(form.plain(), QStringLiteral("ab\r"));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(!root->m_pInsertDrawObject);
+}
+
+void tst_View::escapeCancelsDrag()
+{
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    const QRect placed = shape->GetRect();
+    const int records = root->m_undoHistory.Count();
+    QTest::mouseMove(form.view, QPoint(130, 110));
+    QCOMPARE(CGeometryObject::m_nDragType, -2);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(130, 110));
+    QTest::mouseMove(form.view, QPoint(200, 160));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(200, 160));
+    QCOMPARE(shape->GetRect(), placed);
+    QCOMPARE(root->m_undoHistory.Count(), records);
+    // Without Escape the same drag moves the object by 70 x 50 pixels.
+    QTest::mouseMove(form.view, QPoint(130, 110));
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(130, 110));
+    QTest::mouseMove(form.view, QPoint(200, 160));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(200, 160));
+    const QPoint moved = root->LogicCoordToDeviceCoord(shape->GetRect().topLeft())
+                         - root->LogicCoordToDeviceCoord(placed.topLeft());
+    QVERIFY2((moved - QPoint(70, 50)).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("moved by %1, %2").arg(moved.x()).arg(moved.y())));
+}
+
 void tst_View::contextMenus()
 {
     HostForm form;
@@ -602,6 +773,59 @@ void tst_View::contextMenus()
     QCOMPARE(menu(), QStringList({"9013", "9015", "9014", "9016", "-", "9243", "9051"}));
 }
 
+void tst_View::deriveBarOnSelectionChange()
+{
+    HostForm form;
+    CDXDraTypesetArea* root = form.root();
+    int emitted = 0, lastCount = -1;
+    QVector<ushort> lastEnabled;
+    QObject::connect(form.view, &CDXDocument::updateDeriveBarToUI, form.view,
+                     [&](ushort*, int count, QVector<ushort> enabled) {
+                         ++emitted;
+                         lastCount = count;
+                         lastEnabled = enabled;
+                     });
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    emitted = 0;
+    root->OnIdle();
+    root->OnIdle();
+    QCOMPARE(emitted, 0); // focus unchanged since the bar was last sent
+    root->LoseFocus();
+    root->OnIdle();
+    root->OnIdle();
+    QCOMPARE(emitted, 1);
+    QCOMPARE(lastCount, 92);
+    QVERIFY2(lastEnabled.isEmpty(), "nothing selected: no construction applies");
+    root->DeriveBarForceUpdate();
+    QCOMPARE(emitted, 2);
+}
+
+void tst_View::wheelScrollsTheRoot()
+{
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    for (int i = 0; i < 80; ++i)
+        QTest::keyClick(&form, Qt::Key_Return);
+    QVERIFY(root->GetPageCount() >= 2);
+    root->CalcLayout();
+    form.view->m_pVScrollBar->setValue(0);
+    QCOMPARE(root->m_nScrollY, qint64(0));
+    QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.view, &e);
+    QCOMPARE(root->m_nScrollY, qint64(90));
+    // Never past the bottom of the last page.
+    form.view->m_pVScrollBar->setValue(form.view->m_pVScrollBar->maximum() + 500);
+    const long page = root->MMToPixel(long(root->m_nPageHeight));
+    QVERIFY(root->m_nScrollY + form.view->height() <= root->m_nPageGap + root->GetPageCount() * (page + root->m_nPageGap));
+}
+
 void tst_View::screenshot()
 {
     const QString dir = qEnvironmentVariable("DRAVIX_SHOT_DIR");
@@ -610,23 +834,11 @@ void tst_View::screenshot()
     HostForm form(QSize(520, 360));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    buildSample(form);
     CDXDraTypesetArea* root = form.root();
-    for (int i = 0; i < 14; ++i) {
-        typeText(&form, QStringLiteral("第%1段：汉字与 Latin text 混排，the lines wrap at the page width.").arg(i + 1));
-        QTest::keyClick(&form, Qt::Key_Return);
-    }
-    auto* shape = new TestRect;
-    root->InsertReadyObject(shape, 64);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 40));
-    QTest::mouseMove(form.view, QPoint(420, 110));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(420, 110));
-    root->OnKey(Qt::Key_Escape);
     QCOMPARE(root->GetPageCount(), 2L);
-    CDXTypesetArea* text = form.text();
-    text->m_nCaretPos = text->GetLineStart(1) + 3;
-    root->m_nBlockStart = text->m_nCaretPos + 8;
-    root->m_bRedraw = true;
     form.grab().save(dir + QStringLiteral("/view_selection.png"));
+    CDXTypesetArea* text = form.text();
     root->m_nBlockStart = -1;
     text->m_nCaretPos = text->GetLineStart(2) + 5;
     root->OnIdle();
@@ -636,6 +848,33 @@ void tst_View::screenshot()
     shot.save(dir + QStringLiteral("/view_caret.png"));
     const QRect around = root->GetCaret()->geometry().adjusted(-30, -8, 30, 8);
     shot.copy(around).scaled(around.size() * 6).save(dir + QStringLiteral("/view_caret_zoom.png"));
+}
+
+// The sample document drawn as the reviewed picture shows it; a few pixels
+// of glyph smoothing may differ, the layout may not.
+void tst_View::matchesReference()
+{
+    HostForm form(QSize(520, 360));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    buildSample(form);
+    const QImage shot = form.view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString out = qEnvironmentVariable("DRAVIX_WRITE_REFERENCE");
+    if (!out.isEmpty())
+        shot.save(out);
+    const QString path = QFINDTESTDATA("data/view_reference.png");
+    QVERIFY2(!path.isEmpty(), "reference picture missing");
+    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), reference.size());
+    int differing = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb a = shot.pixel(x, y), b = reference.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 96)
+                ++differing;
+        }
+    QVERIFY2(differing <= shot.width() * shot.height() / 200,
+             qPrintable(QStringLiteral("%1 pixels differ from the reference").arg(differing)));
 }
 
 QTEST_MAIN(tst_View)

@@ -108,7 +108,8 @@ protected:
         static const int control[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,       Qt::Key_Down,
                                       Qt::Key_Home,  Qt::Key_End,    Qt::Key_PageUp,   Qt::Key_PageDown,
                                       Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Enter,
-                                      Qt::Key_Tab,   Qt::Key_Escape, Qt::Key_Shift,    Qt::Key_Control};
+                                      Qt::Key_Tab,   Qt::Key_Escape, Qt::Key_Shift,    Qt::Key_Control,
+                                      Qt::Key_Space};
         for (int k : control) {
             if (e->key() == k) {
                 r->OnKey(k);

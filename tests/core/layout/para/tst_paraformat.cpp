@@ -55,6 +55,7 @@ private slots:
     void bulletGeometry_data();
     void bulletGeometry();
     void bulletMeasuredWithItsFont();
+    void validWidthLeavesOutTheBullet();
     void changePara_data();
     void changePara();
     void changeParaUndo();
@@ -290,6 +291,26 @@ void tst_ParaFormat::bulletMeasuredWithItsFont()
     QVERIFY(a->GetLineItemInfo(0, s, x, size));
     QCOMPARE(size.width(), t.advance(big, sym));
     QCOMPARE(a->GetLineItemFontID(0), big);
+}
+
+void tst_ParaFormat::validWidthLeavesOutTheBullet()
+{
+    TestRoot t;
+    const int f = addParaFormat(t, 0, 500, 300);
+    const int item = addItem(t, CItemDescr::Bullet, QStringLiteral("o"), 1, 4, 1000, 254, 0, f);
+    auto a = makePara(t, 400, QStringLiteral("text\r"));
+    a->m_arrwParaDsr = {quint16(f)};
+    const QRect rc = a->GetLineRect(0);
+    QCOMPARE(a->GetLineValidWidth(0), long(rc.right() + 1 - rc.left()));
+    a->m_arrwParaDsr = {quint16(item)};
+    QString s;
+    long x = 0;
+    QSize size;
+    QVERIFY(a->GetLineItemInfo(0, s, x, size));
+    // The item's paragraph format indents the line; the bullet's pixels are
+    // taken off in 0.01 mm.
+    QCOMPARE(a->GetLineRect(0), rc);
+    QCOMPARE(a->GetLineValidWidth(0), long(rc.right() + 1 - rc.left()) - t.root.PixelToMM(size.width()));
 }
 
 void tst_ParaFormat::changePara_data()

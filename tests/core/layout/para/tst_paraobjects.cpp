@@ -6,6 +6,8 @@
 
 #include "layout/hyperlinkopen.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtTest>
 
 namespace {
@@ -53,6 +55,31 @@ QString lineThroughObject(CDXParaTypesetArea &a, CDrawObject *o)
     return QString();
 }
 
+QStringList s_painted;
+
+// A shape that notes when it is painted.
+class PaintedShape : public TestShape
+{
+public:
+    PaintedShape(const QString &name, bool first) : m_strName(name), m_bFirst(first) {}
+    void Draw(QPainter &) override { s_painted << m_strName; }
+    bool IsDrawnFirst() override { return m_bFirst; }
+    QString m_strName;
+    bool m_bFirst;
+};
+
+PaintedShape *addPainted(CDXParaTypesetArea &a, unsigned char rel, const QString &name, bool first, int y = 500)
+{
+    auto *s = new PaintedShape(name, first);
+    s->m_pParent = &a;
+    s->SetTextRelation(rel);
+    s->m_nWidth = 500;
+    s->m_nHeight = 500;
+    a.GetObjectList(rel)->append(s);
+    a.SetDrawObjectPos(QPoint(a.GetRect().left() + 1000, a.GetRect().top() + y), s);
+    return s;
+}
+
 } // namespace
 
 class tst_ParaObjects : public QObject
@@ -68,10 +95,12 @@ private slots:
     void pasteSkipsUnknownRecords();
     void drawnOnThePage_data();
     void drawnOnThePage();
+    void anchoring();
     void tabWalk();
     void clickCyclesThroughStackedObjects();
     void hoverInPickModeMakesNothing();
     void iteratorPastTheEnd();
+    void paintingOrder();
     void followLinks_data();
     void followLinks();
     void pressOnLinkedText();
@@ -233,6 +262,35 @@ void tst_ParaObjects::drawnOnThePage()
     QVERIFY(!a->InsertGeometryObject(2701, quint8(relation), 0, QRect(0, 0, 100, 100), nullptr));
 }
 
+void tst_ParaObjects::anchoring()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, QStringLiteral("one\rtwo\rthree\rfour\r"));
+    const QRect area = a->GetRect();
+    TestShape s;
+    s.m_pParent = a.get();
+    s.SetTextRelation(0x40);
+    // The first line whose bottom lies below the point takes the object; x
+    // is from the area's edge, y from the line's top.
+    const long y2 = a->GetLineYPos(2);
+    a->SetDrawObjectPos(QPoint(area.left() + 700, area.top() + int(y2) + 10), &s);
+    QCOMPARE(s.m_nAnchorLine, 2);
+    QCOMPARE(s.m_nX, 700);
+    QCOMPARE(s.m_nY, 10);
+    // Below the last line: the last line.
+    a->SetDrawObjectPos(QPoint(area.left(), area.top() + 90000), &s);
+    QCOMPARE(s.m_nAnchorLine, 3);
+    // A derived object hangs on its first parent's line.
+    TestShape child;
+    child.m_pParent = a.get();
+    child.SetTextRelation(0x40);
+    s.m_nAnchorLine = 1;
+    child.m_arrDeriveParent.append(&s);
+    a->SetDrawObjectPos(QPoint(area.left(), area.top() + 90000), &child);
+    QCOMPARE(child.m_nAnchorLine, 1);
+    child.m_arrDeriveParent.clear();
+}
+
 void tst_ParaObjects::tabWalk()
 {
     TestRoot t;
@@ -294,6 +352,28 @@ void tst_ParaObjects::iteratorPastTheEnd()
     for (int k = 0; k < 3; ++k)
         QCOMPARE(a->FindNextFloatOrBackObject(i), static_cast<CDrawObject *>(nullptr));
     QCOMPARE(i, 5);
+}
+
+void tst_ParaObjects::paintingOrder()
+{
+    TestRoot t;
+    t.root.m_nPageHeight = 20000;
+    auto a = makePara(t, 400, QStringLiteral("text\r"));
+    addPainted(*a, 0x40, "front", false);
+    addPainted(*a, 0x40, "front-first", true);
+    addPainted(*a, 0x80, "back", false);
+    PaintedShape *sel = addPainted(*a, 0x80, "back-first-selected", true);
+    addPainted(*a, 0x80, "back-first", true);
+    addPainted(*a, 0x30, "wrapped", false);
+    addPainted(*a, 0x40, "off the shown pages", false, 45000);
+    t.root.m_pFocusDrawObject = sel;
+    QImage img(200, 200, QImage::Format_ARGB32);
+    QPainter p(&img);
+    s_painted.clear();
+    a->DrawNormal(p, nullptr);
+    // Behind the text first, wrapped objects next, in front last; in each
+    // list the objects drawn first lead, except the selected one.
+    QCOMPARE(s_painted, (QStringList{"back-first", "back", "back-first-selected", "wrapped", "front-first", "front"}));
 }
 
 void tst_ParaObjects::followLinks_data()

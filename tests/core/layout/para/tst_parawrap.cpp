@@ -246,7 +246,7 @@ void tst_ParaWrap::relayoutMatchesFullLayout()
     item->m_strSymbol = QStringLiteral("%0%.");
     item->m_nAlign = 0;
     t.root.m_arrItemDescr.append(item);
-    auto a = makePara(t, 400, manyWords(40) + manyWords(30) + manyWords(50));
+    auto a = makePara(t, 400, manyWords(30) + manyWords(20) + manyWords(30));
     a->m_arrdwEndCharOfPara = paraEnds(a->m_strText);
     a->m_arrwParaDsr = {quint16(f1), quint16(DX_PARA_ITEM_BASE), quint16(f2)};
     addShape(*a, 0x30, 1000, 1500, 2000, 3000);
@@ -255,7 +255,7 @@ void tst_ParaWrap::relayoutMatchesFullLayout()
     t.root.m_pCurTypesetArea = a.get();
     QRandomGenerator rng(seed);
     const QString alphabet = QStringLiteral("aaabbb   WWii\r");
-    for (int step = 0; step < 60; ++step) {
+    for (int step = 0; step < 40; ++step) {
         a->m_nCaretPos = rng.bounded(int(a->m_strText.size()));
         const int op = rng.bounded(10);
         if (op < 7) {

@@ -1,0 +1,48 @@
+#include "document/commanddialogs.h"
+
+#include "windows/dxconfig.h"
+
+namespace {
+
+CDXCommandDialogs* s_pInstalled = nullptr;
+
+} // namespace
+
+bool CDXCommandDialogs::Provides(Kind) const { return false; }
+CDXPropertyDialogHandle* CDXCommandDialogs::CreatePropertyDialog(CDrawObject*) { return nullptr; }
+bool CDXCommandDialogs::RunTextWrap(quint8&) { return false; }
+bool CDXCommandDialogs::RunOptionDrawObject(tagOptionDrawObjectDialogData&) { return false; }
+bool CDXCommandDialogs::RunArrayRect(tagArrayRectDialogData&) { return false; }
+bool CDXCommandDialogs::RunArrayLine(tagArrayLineDialogData&) { return false; }
+bool CDXCommandDialogs::RunArrayCircle(tagArrayCircleDialogData&) { return false; }
+bool CDXCommandDialogs::RunArrayBeyondLine(tagArrayBeyondLineDialogData&) { return false; }
+bool CDXCommandDialogs::RunFont(CFontDescr&) { return false; }
+bool CDXCommandDialogs::RunParagraph(CParaDescr&) { return false; }
+bool CDXCommandDialogs::RunBulletsAndNumber(CItemDescr&, int, int&) { return false; }
+bool CDXCommandDialogs::RunTitleNumberStyle(CDXDraTypesetArea*) { return false; }
+bool CDXCommandDialogs::RunContent(CDXDraTypesetArea*) { return false; }
+bool CDXCommandDialogs::RunFindObject(tagFindObjectDialogData&, QVector<CDrawObject*>&) { return false; }
+bool CDXCommandDialogs::RunZoom(tagZoomDialogData&) { return false; }
+bool CDXCommandDialogs::RunPageSetup(tagPageSetupDialogData&) { return false; }
+bool CDXCommandDialogs::RunSlideSwitch(tagSlideSwitchDialogData&) { return false; }
+bool CDXCommandDialogs::RunHyperLink(tagHyperLinkDialogData&) { return false; }
+
+QMessageBox::StandardButton CDXCommandDialogs::Message(const QString& key, QMessageBox::Icon icon,
+                                                       QMessageBox::StandardButtons buttons,
+                                                       QMessageBox::StandardButton defaultButton,
+                                                       const QString& titleKey)
+{
+    QMessageBox box(icon, titleKey.isEmpty() ? QString() : CDXConfig::getTextResource(titleKey),
+                    CDXConfig::getTextResource(key), buttons);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+CDXCommandDialogs* CDXCommandDialogs::Instance()
+{
+    static CDXCommandDialogs s_builtIn;
+    return s_pInstalled ? s_pInstalled : &s_builtIn;
+}
+
+void CDXCommandDialogs::Install(CDXCommandDialogs* provider) { s_pInstalled = provider; }

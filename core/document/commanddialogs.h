@@ -1,0 +1,164 @@
+#ifndef COMMANDDIALOGS_H
+#define COMMANDDIALOGS_H
+
+// What the root's commands ask of the dialogs they run and of the message
+// boxes they show. The dialogs are separate widgets; each one plugs in by
+// answering its kind in a provider installed here. A command whose dialog
+// no provider offers is not available: it does nothing, and its state
+// reports it disabled (IsAvailable).
+
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <QtWidgets/QMessageBox>
+
+#include "document/propertydialoghandle.h"
+
+class CDrawObject;
+class CDXDraTypesetArea;
+class CFontDescr;
+class CParaDescr;
+class CItemDescr;
+
+// Parameters of the array dialogs; lengths in millimetres.
+struct tagArrayRectDialogData
+{
+    qint32 nHorzCount = 1; // columns
+    qint32 nVertCount = 1; // rows
+    double dHorzSpace = 0.0;
+    double dVertSpace = 0.0;
+};
+
+struct tagArrayLineDialogData
+{
+    qint32 nCount = 2;
+    double dHorzSpace = 0.0;
+    double dVertSpace = 0.0;
+};
+
+struct tagArrayCircleDialogData
+{
+    qint32 nCount = 2;
+    double dRadius = 0.0;
+};
+
+struct tagArrayBeyondLineDialogData
+{
+    qint32 nCount = 2;
+    quint8 bStart = 1; // a copy on the line's first end
+    quint8 bEnd = 1;   // a copy on its last end
+};
+
+struct tagOptionDrawObjectDialogData
+{
+    quint8 byLineShiftStepAngle = 15;
+    bool bDispInfoWhenChangingSize = false;
+    bool bDispInfoWhenFocusDrawObject = false;
+};
+
+struct tagZoomDialogData
+{
+    quint8 byKind = 2;       // 0-3 presets, 4-6 fit modes, 7 custom
+    double dPercent = 100.0; // the custom percentage
+};
+
+struct tagPageSetupDialogData
+{
+    qint32 nLeftMargin = 0;
+    qint32 nRightMargin = 0;
+    qint32 nTopMargin = 0;
+    qint32 nBottomMargin = 0;
+    qint32 nPaperWidth = 0; // portrait order
+    qint32 nPaperHeight = 0;
+    quint8 bLandscape = 0;
+    quint8 bySwitch = 0; // symmetric margins
+    quint8 byPaperType = 0;
+};
+
+struct tagSlideSwitchDialogData
+{
+    bool bDefault = false; // use the document default
+    bool bClick = false;   // a mouse click changes the page
+    bool bTimed = false;   // change after nSeconds
+    int nSeconds = 0;
+    int nScope = 2; // 0 all pages, 1 the document default, 2 the current page
+};
+
+struct tagHyperLinkDialogData
+{
+    quint8 nKind = 0; // 0 off, 1 link, 2 embedded
+    bool bEmbed = false;
+    QString strTarget;
+    QString strSecond;
+};
+
+struct tagFindObjectDialogData
+{
+    quint8 byDirection = 0; // 0 forward, 1 backward, 2 whole document
+};
+
+class CDXCommandDialogs
+{
+public:
+    enum Kind {
+        ObjectProperty,
+        TextWrap,
+        OptionDrawObject,
+        ArrayRect,
+        ArrayLine,
+        ArrayCircle,
+        ArrayBeyondLine,
+        Font,
+        Paragraph,
+        BulletsAndNumber,
+        TitleNumberStyle,
+        Content,
+        FindObject,
+        Zoom,
+        PageSetup,
+        SlideSwitch,
+        HyperLink,
+        KindCount
+    };
+
+    virtual ~CDXCommandDialogs() = default;
+
+    // Whether the dialog of a kind can be shown.
+    virtual bool Provides(Kind kind) const;
+
+    // Each dialog edits what it is given and answers true on OK.
+    virtual CDXPropertyDialogHandle* CreatePropertyDialog(CDrawObject* object);
+    virtual bool RunTextWrap(quint8& byPlacement);
+    virtual bool RunOptionDrawObject(tagOptionDrawObjectDialogData& data);
+    virtual bool RunArrayRect(tagArrayRectDialogData& data);
+    virtual bool RunArrayLine(tagArrayLineDialogData& data);
+    virtual bool RunArrayCircle(tagArrayCircleDialogData& data);
+    virtual bool RunArrayBeyondLine(tagArrayBeyondLineDialogData& data);
+    virtual bool RunFont(CFontDescr& font);
+    virtual bool RunParagraph(CParaDescr& format);
+    // nAction receives the chosen action code 0-8.
+    virtual bool RunBulletsAndNumber(CItemDescr& item, int nMode, int& nAction);
+    virtual bool RunTitleNumberStyle(CDXDraTypesetArea* root);
+    virtual bool RunContent(CDXDraTypesetArea* root);
+    // Fills samples with new objects (owned by the caller) of the classes
+    // to look for.
+    virtual bool RunFindObject(tagFindObjectDialogData& data, QVector<CDrawObject*>& samples);
+    virtual bool RunZoom(tagZoomDialogData& data);
+    virtual bool RunPageSetup(tagPageSetupDialogData& data);
+    virtual bool RunSlideSwitch(tagSlideSwitchDialogData& data);
+    virtual bool RunHyperLink(tagHyperLinkDialogData& data);
+
+    // A modal box whose text is the text resource of key; answers the
+    // button pressed.
+    virtual QMessageBox::StandardButton Message(const QString& key, QMessageBox::Icon icon,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                                const QString& titleKey = QString());
+
+    // The provider in use (never null). Install does not take ownership;
+    // null puts the built-in one back, which offers no dialog.
+    static CDXCommandDialogs* Instance();
+    static void Install(CDXCommandDialogs* provider);
+    static bool IsAvailable(Kind kind) { return Instance()->Provides(kind); }
+};
+
+#endif // COMMANDDIALOGS_H

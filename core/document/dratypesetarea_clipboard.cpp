@@ -1,0 +1,300 @@
+// Copy and paste through the system clipboard: the own format "__cfDravix"
+// (the global block and the selected text or object in the file's block
+// framing), plain text, and the LaTeX subset pasted as formula input.
+
+#include "document/dratypesetarea.h"
+
+#include "document/latexparser.h"
+#include "document/macrorecords.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/filetag.h"
+#include "foundation/fontdescr.h"
+#include "foundation/geometrycombo.h"
+#include "foundation/geometryobject.h"
+#include "foundation/paradescr.h"
+#include "layout/paratypesetarea.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QMimeData>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+
+#include <memory>
+
+namespace {
+
+const QString kOwnFormat = QStringLiteral("__cfDravix");
+constexpr quint16 kGlobal = 2;
+constexpr quint16 kText = 10;
+constexpr quint16 kObject = 1031;
+
+// Every derive parent of a copied object must be a group: a constructed
+// object cannot live without the objects it is built from.
+bool copiableObject(CDrawObject* object)
+{
+    auto* geometry = dynamic_cast<CGeometryObject*>(object);
+    if (!geometry)
+        return false;
+    for (CGeometryObject* parent : geometry->m_arrDeriveParent) {
+        if (!dynamic_cast<CGeometryCombo*>(parent))
+            return false;
+    }
+    return true;
+}
+
+template <typename T>
+QVector<quint16> idMap(const QVector<T*>& from, CDXDraTypesetArea* to, int (CDXDraTypesetArea::*findOrAdd)(T*, bool))
+{
+    QVector<quint16> map;
+    map.reserve(from.size());
+    for (T* descr : from) {
+        const int id = descr ? (to->*findOrAdd)(descr, true) : 0;
+        map.append(quint16(id < 0 ? 0 : id));
+    }
+    return map;
+}
+
+} // namespace
+
+bool CDXDraTypesetArea::OnCopy()
+{
+    CDXTypesetArea* area = m_pCurTypesetArea;
+    const bool textSelected = area && m_nBlockStart >= 0 && m_nBlockStart != area->m_nCaretPos;
+    const bool objectSelected = copiableObject(m_pFocusDrawObject);
+    if (!textSelected && !objectSelected)
+        return false;
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::ReadWrite))
+        return false;
+    SaveFileGlobal(&buffer, true);
+    CSaveFileBlockTag block;
+    if (objectSelected) {
+        CDXTypesetArea* parent = m_pFocusDrawObject->GetParentTypesetArea();
+        if (!parent)
+            return false;
+        block.Begin(&buffer, kObject, 0);
+        parent->WriteSelectObject(&buffer, m_pFocusDrawObject);
+    } else {
+        block.Begin(&buffer, kText, 0);
+        area->WriteSelection(&buffer, -1, -1, true);
+    }
+    block.End();
+    DxWriteEndMark(&buffer);
+
+    auto mime = std::make_unique<QMimeData>();
+    mime->setData(kOwnFormat, buffer.data());
+    buffer.close();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    clipboard->clear(QClipboard::Clipboard);
+    if (area && m_nBlockStart != -1) {
+        const qint64 from = qBound<qint64>(0, qMin(m_nBlockStart, area->m_nCaretPos), area->m_strText.size());
+        const qint64 to = qBound<qint64>(0, qMax(m_nBlockStart, area->m_nCaretPos), area->m_strText.size());
+        mime->setText(area->m_strText.mid(int(from), int(to - from)));
+    }
+    clipboard->setMimeData(mime.release(), QClipboard::Clipboard);
+    return true;
+}
+
+namespace {
+
+// The pasted text's root-level blocks, read into scratch areas so that
+// nothing of a damaged clipboard reaches the document.
+struct PastedContent
+{
+    explicit PastedContent(CDXDraTypesetArea* target)
+        : root(nullptr), m_pTarget(target)
+    {
+    }
+    ~PastedContent() { qDeleteAll(objects); }
+
+    bool read(const QByteArray& data, CDXParaTypesetArea* objectArea)
+    {
+        QBuffer buffer;
+        buffer.setData(data);
+        if (!buffer.open(QIODevice::ReadOnly))
+            return false;
+        CLoadFileBlockTag cursor;
+        quint16 tag = 0;
+        quint32 length = 0;
+        bool ok = true;
+        while (ok && cursor.Next(&buffer, tag, length)) {
+            const qint64 end = cursor.GetBlockEnd();
+            switch (tag) {
+            case kGlobal:
+                ok = root.LoadFileGlobal(&buffer, end);
+                break;
+            case kText: {
+                // A selection image is native whatever the file flavour.
+                const bool flavour = g_bNlfFileFlag;
+                g_bNlfFileFlag = false;
+                // Made once the tables are in: making an area may add the
+                // default font, which must not shift the pasted ids.
+                if (!area)
+                    area = std::make_unique<CDXParaTypesetArea>(&root);
+                area->m_bFragment = true;
+                area->SetRecordEnd(end);
+                try {
+                    ok = area->Read(&buffer);
+                } catch (...) {
+                    ok = false;
+                }
+                area->SetRecordEnd(-1);
+                g_bNlfFileFlag = flavour;
+                hasText = ok;
+                break;
+            }
+            case kObject: {
+                objectPaste = true;
+                if (!objectArea)
+                    break;
+                QBuffer slice;
+                slice.setData(buffer.read(end - buffer.pos()));
+                slice.open(QIODevice::ReadOnly);
+                objectArea->PasteObject(&slice, objects);
+                break;
+            }
+            default:
+                g_bMissingHigherInfo = true;
+                break;
+            }
+        }
+        return ok;
+    }
+
+    CDXDraTypesetArea root;
+    std::unique_ptr<CDXParaTypesetArea> area;
+    QVector<CDrawObject*> objects;
+    bool objectPaste = false;
+    bool hasText = false;
+    CDXDraTypesetArea* m_pTarget;
+};
+
+} // namespace
+
+void CDXDraTypesetArea::OnPaste()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* mime = clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
+    if (!mime)
+        return;
+    const QByteArray own = mime->data(kOwnFormat);
+    QString text = mime->text();
+    CDXTypesetArea* area = m_pCurTypesetArea;
+    const bool slideShowInRoot = area && area == AsTypesetArea() && m_nSlidePage >= 0;
+
+    if (!own.isEmpty()) {
+        const bool hadSelection = m_nBlockStart >= 0;
+        // Objects always go to the root's lists; until the root holds them
+        // itself, the paragraph area with the caret takes them.
+        auto* objectArea = dynamic_cast<CDXParaTypesetArea*>(AsTypesetArea());
+        if (!objectArea)
+            objectArea = dynamic_cast<CDXParaTypesetArea*>(area);
+        PastedContent pasted(this);
+        if (!pasted.read(own, objectArea))
+            return;
+        QVector<quint16> fontMap = idMap(pasted.root.m_arrFontDescr, this, &CDXDraTypesetArea::GetFontDsrID);
+        QVector<quint16> paraMap = idMap(pasted.root.m_arrParaDescr, this, &CDXDraTypesetArea::GetParaDsrID);
+        QVector<quint16> itemMap = idMap(pasted.root.m_arrItemDescr, this, &CDXDraTypesetArea::GetItemDsrID);
+        if (pasted.objectPaste) {
+            if (hadSelection && area)
+                area->DeleteSelection();
+            for (CDrawObject* object : qAsConst(pasted.objects)) {
+                object->AlterFontDsr(fontMap);
+                object->AlterParaDsr(paraMap, itemMap);
+            }
+            if (objectArea) {
+                objectArea->AppendObjects(pasted.objects);
+                pasted.objects.clear();
+            }
+        } else if (pasted.hasText && pasted.area && area && !slideShowInRoot) {
+            if (hadSelection)
+                area->DeleteSelection();
+            pasted.area->AlterFontDsr(fontMap);
+            pasted.area->AlterParaDsr(paraMap, itemMap);
+            area->InsertArea(pasted.area.get(), !hadSelection);
+        }
+    } else if (!text.isEmpty()) {
+        if (!area || slideShowInRoot)
+            return;
+        if (m_nBlockStart >= 0)
+            area->DeleteSelection();
+        text.replace(QChar(10), QChar(13));
+        const int caret = int(qBound<qint64>(0, area->m_nCaretPos, qMax(0, area->m_strText.size() - 1)));
+        const int n = text.size();
+        const quint16 font = area->GetCaretFontDsr(caret);
+        area->m_strText.insert(caret, text);
+        area->m_arrwFontDsr.insert(caret, n, font);
+        area->m_nCaretPos = caret;
+        area->ChangeBehindCaretLine(n, -1);
+        AddUndoMacro(new CMacroSelection(area, caret, caret + n, 0, true));
+        area->m_nCaretPos = caret + n;
+        area->Typeset(area->GetLineNo(quint32(caret)), -1);
+    } else {
+        // A picture alone would become a picture object; without that
+        // class nothing is pasted.
+        return;
+    }
+    if (!AdjustViewport()) {
+        m_bRedraw = true;
+    }
+}
+
+void CDXDraTypesetArea::OnPasteLaTex()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    QString text = clipboard->text(QClipboard::Clipboard);
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    AnalyticalLaTex(text);
+}
+
+namespace {
+
+// Drives the root as the user would: an object by class id at the caret,
+// typed characters and keys in the current area.
+class RootLaTexSink : public DXLaTexSink
+{
+public:
+    explicit RootLaTexSink(CDXDraTypesetArea* root) : m_pRoot(root) {}
+    void insertObject(int classId) override
+    {
+        if (CDrawObject* object = DXCreateDrawObject(classId))
+            m_pRoot->InsertEmbedObject(object);
+    }
+    void typeChar(QChar c) override
+    {
+        if (m_pRoot->m_pCurTypesetArea)
+            m_pRoot->m_pCurTypesetArea->Char(c, 0);
+    }
+    void pressKey(int key) override
+    {
+        CDXTypesetArea* area = m_pRoot->m_pCurTypesetArea;
+        if (!area)
+            return;
+        if (key == Qt::Key_Return)
+            area->Char(QChar(13), 0);
+        else
+            area->KeyDown(key, false);
+    }
+
+private:
+    CDXDraTypesetArea* m_pRoot;
+};
+
+} // namespace
+
+void CDXDraTypesetArea::AnalyticalLaTex(QString text)
+{
+    RootLaTexSink sink(this);
+    DXParseLaTex(text, sink);
+}
+
+QString CDXDraTypesetArea::GetLaTexValue(QString text, QString open, QString close, int& consumed)
+{
+    return DXLaTexValue(text, open, close, consumed);
+}

@@ -1,0 +1,334 @@
+// Commands on drawing objects: the property dialog, the rotate mode,
+// aligning and distributing a multi-selection, hot-point joins, and the
+// switches and modes of the mouse.
+#include "document/dratypesetarea.h"
+
+#include "document/commanddialogs.h"
+#include "document/macrorecords.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/geometrycombo.h"
+#include "layout/typesetarea.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The object a kept property dialog belongs to: one process-wide slot, as
+// only one dialog can wait for a pick at a time.
+CDrawObject* s_pKeptPropertyObject = nullptr;
+
+// Class id of an object picked on another object's point.
+constexpr int kPickPointClass = 992;
+
+// Which edge or centre of a rectangle a command lines up (document units).
+enum class Edge { Left, Center, Right, Top, Middle, Bottom };
+
+int edgeOf(const QRect& r, Edge e)
+{
+    switch (e) {
+    case Edge::Left: return r.left();
+    case Edge::Center: return (r.left() + r.right()) / 2;
+    case Edge::Right: return r.right();
+    case Edge::Top: return r.top();
+    case Edge::Middle: return (r.top() + r.bottom()) / 2;
+    case Edge::Bottom: return r.bottom();
+    }
+    return 0;
+}
+
+bool isHorizontal(Edge e) { return e == Edge::Left || e == Edge::Center || e == Edge::Right; }
+
+// A switch argument: above 0 on, 0 off, below 0 toggled.
+bool applySwitch(bool current, int n) { return n > 0 ? true : (n == 0 ? false : !current); }
+
+
+} // namespace
+
+// --- property dialog --------------------------------------------------------------
+
+void CDXDraTypesetArea::OnObjectProperty()
+{
+    CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
+    CDrawObject* object = nullptr;
+    const bool bKept = m_pSelectCellDialog && s_pKeptPropertyObject;
+    if (bKept) {
+        object = s_pKeptPropertyObject;
+        m_pFocusDrawObject = object;
+    } else if (m_pFocusDrawObject) {
+        if (!m_pFocusDrawObject->HasPropertyDialog())
+            return;
+        object = m_pFocusDrawObject;
+    } else {
+        CDrawObject* owner = m_pCurTypesetArea ? m_pCurTypesetArea->GetAreaOwner() : nullptr;
+        if (!owner || !owner->IsFormulaObject() || !owner->HasPropertyDialog())
+            return;
+        object = owner;
+    }
+    if (!bKept && !dialogs->Provides(CDXCommandDialogs::ObjectProperty))
+        return;
+
+    CDrawObject* backup = DXCloneDrawObject(object);
+    if (!backup)
+        return;
+    std::unique_ptr<CDXPropertyDialogHandle> kept = std::move(m_pSelectCellDialog);
+    CDXPropertyDialogHandle* dialog = nullptr;
+    if (bKept) {
+        dialog = kept.release();
+        dialog->ReinitPage(1);
+    } else {
+        dialog = dialogs->CreatePropertyDialog(object);
+    }
+    if (!dialog) {
+        delete backup;
+        return;
+    }
+
+    const int result = dialog->Exec();
+    if (result == CDXPropertyDialogHandle::kPickCells) {
+        // Kept for the pick; the next call shows it again.
+        m_pSelectCellDialog.reset(dialog);
+        s_pKeptPropertyObject = object;
+        delete backup;
+        Repaint();
+        m_bForceLinePropertyUpdate = 1;
+        return;
+    }
+    delete dialog;
+    s_pKeptPropertyObject = nullptr;
+    if (result != 1) {
+        delete backup;
+        return;
+    }
+    CDXTypesetArea* area = object->GetParentTypesetArea();
+    if (!area)
+        area = m_pCurTypesetArea;
+    AddUndoMacro(new CMacroModifyDrawObject(area, backup, object, true));
+    object->ReInit();
+    if (m_bRotateMode) {
+        if (auto* geometry = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject))
+            CGeometryObject::m_dblRotatingRadian = geometry->GetRotateInfo(CGeometryObject::m_ptRotateCenter);
+    }
+    Repaint();
+    m_bForceLinePropertyUpdate = 1;
+}
+
+// --- rotate mode ------------------------------------------------------------------------
+
+void CDXDraTypesetArea::OnDrawObjectRotate()
+{
+    auto* geometry = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
+    if (m_pFocusDrawObject && m_pFocusDrawObject->IsCanBeRotated()) {
+        m_bRotateMode = m_bRotateMode ? 0 : 1;
+        if (m_bRotateMode && geometry)
+            CGeometryObject::m_dblRotatingRadian = geometry->GetRotateInfo(CGeometryObject::m_ptRotateCenter);
+    } else {
+        m_bRotateMode = 0;
+    }
+    Repaint();
+}
+
+// --- alignment and distribution ---------------------------------------------------------
+
+namespace {
+
+// Moves every member after the first so that its edge e meets the first's.
+void alignMembers(CGeometryCombo* group, Edge e)
+{
+    const QVector<CGeometryObject*> members = group->Members();
+    if (members.size() < 2 || !members.first())
+        return;
+    const int reference = edgeOf(members.first()->GetRect(), e);
+    for (int i = 1; i < members.size(); ++i) {
+        CGeometryObject* member = members.at(i);
+        if (!member)
+            continue;
+        const int delta = reference - edgeOf(member->GetRect(), e);
+        if (isHorizontal(e))
+            member->m_nX += delta;
+        else
+            member->m_nY += delta;
+    }
+}
+
+// Spreads the members over their extent, in group order.
+void distributeMembers(CGeometryCombo* group, bool bHorz)
+{
+    const QVector<CGeometryObject*> members = group->Members();
+    const int n = members.size();
+    if (n < 3 || members.contains(nullptr))
+        return;
+    auto lo = [bHorz](const QRect& r) { return qint64(bHorz ? r.left() : r.top()); };
+    auto hi = [bHorz](const QRect& r) { return qint64(bHorz ? r.right() : r.bottom()); };
+    QVector<QRect> rects;
+    qint64 first = 0, last = 0, sum = 0;
+    for (int j = 0; j < n; ++j) {
+        const QRect r = members.at(j)->GetRect();
+        rects.append(r);
+        first = j == 0 ? lo(r) : std::min(first, lo(r));
+        last = j == 0 ? hi(r) : std::max(last, hi(r));
+        sum += hi(r) - lo(r) + 1;
+    }
+    auto moveTo = [bHorz](CGeometryObject* m, const QRect& r, qint64 target) {
+        const qint64 delta = target - (bHorz ? r.left() : r.top());
+        if (bHorz)
+            m->m_nX = qint32(m->m_nX + delta);
+        else
+            m->m_nY = qint32(m->m_nY + delta);
+    };
+    if (last - first + 1 < sum) {
+        // Overlapping: left edges evenly spaced.
+        const qint64 step = ((last - first) - (hi(rects.last()) - lo(rects.last()))) / (n - 1);
+        for (int j = 0; j < n; ++j)
+            moveTo(members.at(j), rects.at(j), first + j * step);
+        return;
+    }
+    const qint64 gap = (last - first + 1 - sum) / (n - 1);
+    qint64 next = first;
+    for (int j = 0; j < n; ++j) {
+        moveTo(members.at(j), rects.at(j), next);
+        next += hi(rects.at(j)) - lo(rects.at(j)) + 1 + gap;
+    }
+}
+
+} // namespace
+
+void CDXDraTypesetArea::AlignTempCombo(int edge)
+{
+    if (!m_pTempCombo || m_pTempCombo->Members().size() < 2 || edge < 0 || edge > int(Edge::Bottom))
+        return;
+    alignMembers(m_pTempCombo, Edge(edge));
+    m_pTempCombo->CalcSize();
+    Repaint();
+}
+
+void CDXDraTypesetArea::DistributeTempCombo(bool bHorz)
+{
+    if (!m_pTempCombo || m_pTempCombo->Members().size() < 3)
+        return;
+    distributeMembers(m_pTempCombo, bHorz);
+    m_pTempCombo->CalcSize();
+    Repaint();
+}
+
+void CDXDraTypesetArea::OnDrawObjectAlignLeft() { AlignTempCombo(int(Edge::Left)); }
+void CDXDraTypesetArea::OnDrawObjectAlignCenter() { AlignTempCombo(int(Edge::Center)); }
+void CDXDraTypesetArea::OnDrawObjectAlignRight() { AlignTempCombo(int(Edge::Right)); }
+void CDXDraTypesetArea::OnDrawObjectAlignTop() { AlignTempCombo(int(Edge::Top)); }
+void CDXDraTypesetArea::OnDrawObjectAlignMiddle() { AlignTempCombo(int(Edge::Middle)); }
+void CDXDraTypesetArea::OnDrawObjectAlignBottom() { AlignTempCombo(int(Edge::Bottom)); }
+void CDXDraTypesetArea::OnDrawObjectAverageHorz() { DistributeTempCombo(true); }
+void CDXDraTypesetArea::OnDrawObjectAverageVert() { DistributeTempCombo(false); }
+
+// --- hot-point join ---------------------------------------------------------------------
+
+bool CDXDraTypesetArea::IsEnableHotPointMove()
+{
+    if (!m_pTempCombo || m_pTempCombo->Members().size() != 2)
+        return false;
+    CGeometryObject* a = m_pTempCombo->Members().at(0);
+    CGeometryObject* b = m_pTempCombo->Members().at(1);
+    if (!a || !b)
+        return false;
+    CGeometryObject* group = b->GetComboParent();
+    return group && group != a->GetComboParent();
+}
+
+namespace {
+
+// The object a join names for a selected object: what a picked point was
+// picked on, else the object itself at its first point.
+CGeometryObject* joinPartner(CGeometryObject* object)
+{
+    if (object->GetClass() == kPickPointClass && !object->m_arrDeriveParent.isEmpty()
+        && object->m_arrDeriveParent.first())
+        return object->m_arrDeriveParent.first();
+    return object;
+}
+
+QPoint firstPoint(CGeometryObject* object)
+{
+    const QPoint p = object->GetPointCount() > 0 && object->m_ptPoints ? object->m_ptPoints[0] : QPoint();
+    return object->GetRect().topLeft() + p;
+}
+
+} // namespace
+
+bool CDXDraTypesetArea::HotPointMove()
+{
+    if (!IsEnableHotPointMove())
+        return false;
+    CGeometryObject* a = m_pTempCombo->Members().at(0);
+    CGeometryObject* b = m_pTempCombo->Members().at(1);
+    auto* group = dynamic_cast<CGeometryCombo*>(b->GetComboParent());
+    if (!group)
+        return false;
+    CDrawObject* area = group->GetParentAreaObject();
+    const QPoint offset = firstPoint(a) - firstPoint(b);
+    for (CGeometryObject* member : QVector<CGeometryObject*>(group->Members())) {
+        if (!member)
+            continue;
+        const QPoint target = member->GetRect().topLeft() + offset;
+        if (!area || !area->SetDrawObjectPos(member, target)) {
+            member->m_nX += offset.x();
+            member->m_nY += offset.y();
+        }
+    }
+    group->CalcSize();
+    CGeometryObject* partnerA = joinPartner(a);
+    CGeometryObject* partnerB = joinPartner(b);
+    // A picked point's index on its object is not kept by this build's
+    // point class; ends join at their first point.
+    partnerB->AddHotJoin(partnerA, 0, 0);
+    RemoveTempCombo();
+    m_pFocusDrawObject = partnerB;
+    Repaint();
+    return true;
+}
+
+// --- switches and modes -----------------------------------------------------------------
+
+void CDXDraTypesetArea::OptionKeyPointMode(int n) { m_bDrawObjectKeyPointMode = applySwitch(m_bDrawObjectKeyPointMode, n); }
+void CDXDraTypesetArea::OptionHotJoinMode(int n) { m_bDrawObjectHotJoinMode = applySwitch(m_bDrawObjectHotJoinMode, n); }
+void CDXDraTypesetArea::OptionInsertObjectContinue(int n)
+{
+    m_bInsertObjectContinue = applySwitch(m_bInsertObjectContinue, n);
+}
+
+void CDXDraTypesetArea::OnOptionDrawObject()
+{
+    tagOptionDrawObjectDialogData data;
+    data.byLineShiftStepAngle = m_byLineShiftStepAngle;
+    data.bDispInfoWhenChangingSize = m_bDispInfoWhenChangingSize;
+    data.bDispInfoWhenFocusDrawObject = m_bDispInfoWhenFocusDrawObject;
+    CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
+    if (!dialogs->Provides(CDXCommandDialogs::OptionDrawObject) || !dialogs->RunOptionDrawObject(data))
+        return;
+    static const quint8 kSteps[] = {1, 3, 5, 10, 15, 30, 45, 60, 90};
+    if (std::find(std::begin(kSteps), std::end(kSteps), data.byLineShiftStepAngle) != std::end(kSteps))
+        m_byLineShiftStepAngle = data.byLineShiftStepAngle;
+    m_bDispInfoWhenChangingSize = data.bDispInfoWhenChangingSize;
+    m_bDispInfoWhenFocusDrawObject = data.bDispInfoWhenFocusDrawObject;
+    Repaint();
+}
+
+void CDXDraTypesetArea::OnSelectPlusMode() { m_fObjectMouseSelectMode = m_fObjectMouseSelectMode == 1 ? 0 : 1; }
+void CDXDraTypesetArea::OnSelectMinusMode() { m_fObjectMouseSelectMode = m_fObjectMouseSelectMode == -1 ? 0 : -1; }
+void CDXDraTypesetArea::ToggleButtonMode(int value)
+{
+    m_fMouseLButtonMode = qint16(m_fMouseLButtonMode == value ? 0 : value);
+    OnSetCursor();
+}
+
+void CDXDraTypesetArea::OnMoveObject() { ToggleButtonMode(1); }
+void CDXDraTypesetArea::OnMoveObjectHorz() { ToggleButtonMode(2); }
+void CDXDraTypesetArea::OnMoveObjectVert() { ToggleButtonMode(3); }
+void CDXDraTypesetArea::OnMousePickPointOrLine() { ToggleButtonMode(10); }
+
+void CDXDraTypesetArea::DrawobjectRectSelect()
+{
+    if (m_pInsertDrawObject)
+        OnKey(Qt::Key_Escape);
+    m_fDrawObjectSelectMode = m_fDrawObjectSelectMode == 0 ? 1 : 0;
+    OnSetCursor();
+}

@@ -1,0 +1,301 @@
+#include "document/dratypesetarea.h"
+#include "document/latexparser.h"
+#include "foundation/filetag.h"
+#include "foundation/fontdescr.h"
+#include "foundation/geometrycombo.h"
+#include "foundation/paradescr.h"
+#include "layout/paratypesetarea.h"
+#include "testfonts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CFontDescr* font(const QString& family, double points, bool bold = false)
+{
+    auto* f = new CFontDescr;
+    f->m_Font.setFamily(family);
+    f->m_Font.setPointSizeF(points);
+    f->m_Font.setBold(bold);
+    return f;
+}
+
+// A root whose caret sits in one paragraph area of the document.
+struct Document
+{
+    CDXDraTypesetArea root;
+    std::unique_ptr<CDXParaTypesetArea> area;
+
+    explicit Document(QVector<CFontDescr*> fonts)
+    {
+        root.m_arrFontDescr = fonts;
+        root.m_arrParaDescr << new CParaDescr;
+        root.m_nViewWidth = 600;
+        root.m_nViewHeight = 800;
+        area = std::make_unique<CDXParaTypesetArea>(&root);
+        area->Init(240);
+        root.m_pCurTypesetArea = area.get();
+    }
+    ~Document() { root.m_pCurTypesetArea = nullptr; }
+
+    void type(const QString& text, quint16 fontId)
+    {
+        const int at = int(area->m_nCaretPos);
+        area->m_strText.insert(at, text);
+        area->m_arrwFontDsr.insert(at, text.size(), fontId);
+        area->m_nCaretPos = at + text.size();
+        area->Typeset(0, -1);
+    }
+};
+
+QList<quint16> blockTags(const QByteArray& data)
+{
+    QList<quint16> tags;
+    int pos = 0;
+    while (pos + 2 <= data.size()) {
+        const quint16 tag = qFromLittleEndian<quint16>(data.constData() + pos);
+        tags << tag;
+        if (tag == 0)
+            break;
+        pos += 6 + int(qFromLittleEndian<quint32>(data.constData() + pos + 2));
+    }
+    return tags;
+}
+
+// Seeds for the clipboard fuzz target, written when DRAVIX_CLIPBOARD_SEEDS
+// names a folder: what a copy really puts on the clipboard.
+void writeSeed(const QString& name, const QByteArray& data)
+{
+    const QByteArray dir = qgetenv("DRAVIX_CLIPBOARD_SEEDS");
+    if (dir.isEmpty())
+        return;
+    QFile seed(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+    if (seed.open(QIODevice::WriteOnly))
+        seed.write(QByteArray(1, '\0') + data);
+}
+
+// Events as text: [id] an object, > the Right key, | the Enter key.
+class RecordingSink : public DXLaTexSink
+{
+public:
+    QString events;
+    void insertObject(int id) override { events += QStringLiteral("[%1]").arg(id); }
+    void typeChar(QChar c) override { events += c; }
+    void pressKey(int key) override { events += key == Qt::Key_Enter ? QLatin1Char('|') : QLatin1Char('>'); }
+};
+
+} // namespace
+
+class tst_Clipboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyNeedsASelection();
+    void copyAndPasteMapsFonts();
+    void copyAndPasteObject();
+    void plainTextLineEnds_data();
+    void plainTextLineEnds();
+    void damagedOwnDataChangesNothing();
+    void latexEvents_data();
+    void latexEvents();
+    void latexValue_data();
+    void latexValue();
+    void latexPasteDropsWhiteSpace();
+};
+
+void tst_Clipboard::copyNeedsASelection()
+{
+    Document doc({font(TestFonts::latin(), 12)});
+    doc.type(QStringLiteral("abc"), 0);
+    auto* mark = new QMimeData;
+    mark->setText(QStringLiteral("before"));
+    QGuiApplication::clipboard()->setMimeData(mark);
+    doc.root.m_nBlockStart = -1;
+    QVERIFY(!doc.root.OnCopy());
+    doc.root.m_nBlockStart = doc.area->m_nCaretPos; // an empty selection
+    QVERIFY(!doc.root.OnCopy());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+void tst_Clipboard::copyAndPasteMapsFonts()
+{
+    CFontDescr* shared = font(TestFonts::latin(), 12);
+    CFontDescr* special = font(TestFonts::cjk(), 20, true);
+    Document source({shared, special});
+    source.type(QStringLiteral("xy"), 0);
+    source.type(QStringLiteral("AB"), 1);
+    source.root.m_nBlockStart = 1;
+    source.area->m_nCaretPos = 4; // "yAB"
+    QVERIFY(source.root.OnCopy());
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QCOMPARE(mime->text(), QStringLiteral("yAB"));
+    QCOMPARE(blockTags(mime->data(QStringLiteral("__cfDravix"))), (QList<quint16>{2, 10, 0}));
+    writeSeed(QStringLiteral("copied_text.bin"), mime->data(QStringLiteral("__cfDravix")));
+
+    Document target({font(TestFonts::kai(), 9), font(TestFonts::latin(), 12)});
+    target.root.m_nBlockStart = -1;
+    const int before = target.root.m_arrFontDescr.size();
+    target.root.OnPaste();
+    QCOMPARE(target.area->m_strText.left(3), QStringLiteral("yAB"));
+    QVERIFY2(target.root.m_arrFontDescr.size() == before + 1, "only the font the target lacks is added");
+    QVERIFY(*target.root.m_arrFontDescr[before] == *special);
+    const quint16 added = quint16(before);
+    QCOMPARE(target.area->m_arrwFontDsr.mid(0, 3), (QVector<quint16>{1, added, added}));
+    QCOMPARE(target.area->m_nCaretPos, qint64(3));
+}
+
+// A group member selected alone is copied as an object (no plain text) and
+// pasted into the other document's floating objects.
+void tst_Clipboard::copyAndPasteObject()
+{
+    Document source({font(TestFonts::latin(), 12)});
+    auto* group = new CGeometryCombo;
+    auto* member = new CGeometryCombo(4, 3000, 1500);
+    for (CGeometryCombo* object : {group, member}) {
+        object->m_pParent = source.area.get();
+        object->SetTextRelation(0x40);
+        source.area->GetObjectList(0x40)->append(object);
+    }
+    group->AddMember(member);
+    source.root.m_pFocusDrawObject = member;
+    source.root.m_nBlockStart = -1;
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(source.root.OnCopy());
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(blockTags(mime->data(QStringLiteral("__cfDravix"))), (QList<quint16>{2, 1031, 0}));
+    QVERIFY2(!mime->hasText(), "no plain text without a text selection");
+    writeSeed(QStringLiteral("copied_object.bin"), mime->data(QStringLiteral("__cfDravix")));
+
+    Document target({font(TestFonts::kai(), 9)});
+    target.root.m_nBlockStart = -1;
+    QVector<CDrawObject*>* front = target.area->GetObjectList(0x40);
+    const int before = front->size();
+    target.root.OnPaste();
+    QCOMPARE(front->size(), before + 1);
+    QCOMPARE(front->last()->GetClass(), 999);
+    QCOMPARE(front->last()->m_nWidth, 3000);
+    QCOMPARE(target.area->m_strText, QStringLiteral("\r"));
+    source.root.m_pFocusDrawObject = nullptr;
+}
+
+void tst_Clipboard::plainTextLineEnds_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("windows line end") << "a\r\nb" << "a\r\rb\r";
+    QTest::newRow("unix line end") << "a\nb" << "a\rb\r";
+    QTest::newRow("tab kept") << "a\tb" << "a\tb\r";
+}
+
+void tst_Clipboard::plainTextLineEnds()
+{
+    QFETCH(QString, clip);
+    QFETCH(QString, text);
+    Document doc({font(TestFonts::latin(), 12)});
+    QGuiApplication::clipboard()->setText(clip);
+    doc.root.m_nBlockStart = -1;
+    doc.root.OnPaste();
+    QCOMPARE(doc.area->m_strText, text);
+    QCOMPARE(doc.area->m_arrwFontDsr.size(), text.size());
+    QCOMPARE(doc.area->m_nCaretPos, qint64(clip.size()));
+    QCOMPARE(doc.area->m_strText.count(QChar(13)), text.count(QChar(13)));
+    QVERIFY(doc.area->GetLineCount() >= text.count(QChar(13)));
+}
+
+void tst_Clipboard::damagedOwnDataChangesNothing()
+{
+    Document doc({font(TestFonts::latin(), 12)});
+    doc.type(QStringLiteral("keep"), 0);
+    QByteArray damaged;
+    damaged += QByteArray::fromHex("0200" "ffffff00"); // a global block past the end
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("__cfDravix"), damaged);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    doc.root.m_nBlockStart = -1;
+    doc.root.OnPaste();
+    QCOMPARE(doc.area->m_strText, QStringLiteral("keep\r"));
+    QCOMPARE(doc.root.m_arrFontDescr.size(), 1);
+}
+
+void tst_Clipboard::latexEvents_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("events");
+    QTest::newRow("fraction") << "/frac{a}{b}" << "[1001]a>b>";
+    QTest::newRow("single characters") << "/frac12" << "[1001]1>2>";
+    QTest::newRow("nested root") << "/frac{1}{/sqrt{x}}" << "[1001]1>[1100]x>>";
+    QTest::newRow("root without index types no 2") << "/sqrt{x}" << "[1100]x>";
+    QTest::newRow("root with index") << "/sqrt[3]{x+1}" << "[1101]x+1>3>";
+    QTest::newRow("superscript group") << "x^{2}" << "x[1314]2>";
+    QTest::newRow("superscript then text") << "x^2y" << "x[1314]2>y";
+    QTest::newRow("subscript") << "a_{ij}" << "a[1315]ij>";
+    QTest::newRow("cases block") << "/left/{/begin{matrix}a//b/end{matrix}/right.c" << "[1217]a|b>c";
+    QTest::newRow("cases without end") << "/left/{/begin{matrix}a//b" << "[1217]a|b>";
+    QTest::newRow("other command typed") << "/alpha" << "/alpha";
+    QTest::newRow("caret at the end typed") << "a^" << "a^";
+    QTest::newRow("only the slash introduces") << "xfrac12" << "xfrac12";
+    QTest::newRow("other introducer typed") << "#frac12" << "#frac12";
+    QTest::newRow("group never closed") << "/frac{1" << "[1001]>>{1";
+    QTest::newRow("loose brackets typed") << "{a}" << "{a}";
+}
+
+void tst_Clipboard::latexEvents()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, events);
+    RecordingSink sink;
+    DXParseLaTex(input, sink);
+    QCOMPARE(sink.events, events);
+}
+
+void tst_Clipboard::latexValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("consumed");
+    QTest::newRow("empty") << "" << "" << 0;
+    QTest::newRow("single character") << "ab" << "a" << 1;
+    QTest::newRow("group") << "{ab}c" << "ab" << 4;
+    QTest::newRow("nested group") << "{a{b}c}d" << "a{b}c" << 7;
+    QTest::newRow("unclosed") << "{a{b}" << "" << 0;
+}
+
+void tst_Clipboard::latexValue()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    QFETCH(int, consumed);
+    int used = -1;
+    QCOMPARE(CDXDraTypesetArea::GetLaTexValue(text, QStringLiteral("{"), QStringLiteral("}"), used), value);
+    QCOMPARE(used, consumed);
+}
+
+void tst_Clipboard::latexPasteDropsWhiteSpace()
+{
+    Document doc({font(TestFonts::latin(), 12)});
+    QGuiApplication::clipboard()->setText(QStringLiteral(" a b\t\\alpha\n"));
+    doc.root.m_nBlockStart = -1;
+    doc.root.OnPasteLaTex();
+    QCOMPARE(doc.area->m_strText, QStringLiteral("ab/alpha\r"));
+    // Nesting far deeper than any formula is typed, not recursed into.
+    RecordingSink sink;
+    DXParseLaTex(QString(5000, QLatin1Char('^')) + QStringLiteral("x"), sink);
+    QVERIFY(!sink.events.isEmpty());
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    tst_Clipboard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_clipboard.moc"

@@ -1,0 +1,49 @@
+// Arbitrary bytes as the own clipboard format pasted into a document whose
+// caret sits in a paragraph; the first byte picks the file flavour.
+#include "../loadfile/fuzzapp.h"
+
+#include "document/dratypesetarea.h"
+#include "foundation/filetag.h"
+#include "foundation/fontdescr.h"
+#include "foundation/paradescr.h"
+#include "layout/paratypesetarea.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ensureFuzzApp();
+    if (size < 1)
+        return 0;
+    const bool old = g_bNlfFileFlag;
+    g_bNlfFileFlag = (data[0] & 1) != 0;
+    {
+        CDXDraTypesetArea root;
+        root.m_arrFontDescr.append(new CFontDescr);
+        root.m_arrParaDescr.append(new CParaDescr);
+        auto area = std::make_unique<CDXParaTypesetArea>(&root);
+        area->Init(240);
+        root.m_pCurTypesetArea = area.get();
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("__cfDravix"),
+                      QByteArray(reinterpret_cast<const char*>(data) + 1, int(size - 1)));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        root.OnPaste();
+        if (area->m_strText.isEmpty() || area->m_strText.size() != area->m_arrwFontDsr.size())
+            abort();
+        // What was pasted copies again.
+        root.m_nBlockStart = 0;
+        area->m_nCaretPos = area->m_strText.size() - 1;
+        root.OnCopy();
+        root.m_pCurTypesetArea = nullptr;
+        root.m_pFocusDrawObject = nullptr;
+    }
+    g_bNlfFileFlag = old;
+    return 0;
+}

@@ -176,7 +176,8 @@ void tst_Clipboard::copyAndPasteObject()
 
     Document target({font(TestFonts::kai(), 9)});
     target.root.m_nBlockStart = -1;
-    QVector<CDrawObject*>* front = target.area->GetObjectList(0x40);
+    // Pasted objects go to the lists of the document body, the root.
+    QVector<CDrawObject*>* front = target.root.GetObjectList(0x40);
     const int before = front->size();
     target.root.OnPaste();
     QCOMPARE(front->size(), before + 1);

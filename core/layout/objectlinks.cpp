@@ -8,6 +8,7 @@
 #include "foundation/geometryobject.h"
 #include "layout/chartypesetarea.h"
 #include "layout/linetypesetarea.h"
+#include "shapes/textframe.h"
 #include "layout/paratypesetarea.h"
 
 namespace {
@@ -79,8 +80,14 @@ void DXResolveGroupJoins(CDrawObject *pObject)
 
 bool DXIsGroup(CDrawObject *pObject) { return dynamic_cast<CGeometryCombo *>(pObject) != nullptr; }
 // The frame and table classes come with their subsystems.
-bool DXIsHeaderFooterBox(CDrawObject *) { return false; }
-bool DXIsFloatTextBox(CDrawObject *) { return false; }
+bool DXIsHeaderFooterBox(CDrawObject *pObject)
+{
+    return dynamic_cast<CDrawObject_Geometry_HeaderFooterBox *>(pObject) != nullptr;
+}
+bool DXIsFloatTextBox(CDrawObject *pObject)
+{
+    return dynamic_cast<CDrawObject_Geometry_FloatText *>(pObject) != nullptr;
+}
 bool DXIsTableRow(CDrawObject *pObject) { return pObject && pObject->GetClass() == 9700; }
 
 CDrawObject *DXRootTempCombo(CDXDraTypesetArea *pRoot)

@@ -127,11 +127,11 @@ public:
     void name(type) override {}
 
     DX_FORWARD_ARG(OnDrawObject, unsigned int)
-    DX_PENDING(OnDrawObjectArrayRectFill)
-    DX_PENDING(OnDrawObjectArrayLine)
-    DX_PENDING(OnDrawObjectArrayRect)
-    DX_PENDING(OnDrawObjectArrayCircle)
-    DX_PENDING(OnDrawObjectArrayBeyondLine)
+    DX_FORWARD(OnDrawObjectArrayRectFill)
+    DX_FORWARD(OnDrawObjectArrayLine)
+    DX_FORWARD(OnDrawObjectArrayRect)
+    DX_FORWARD(OnDrawObjectArrayCircle)
+    DX_FORWARD(OnDrawObjectArrayBeyondLine)
     DX_PENDING(AutoAddPinyin)
     DX_PENDING(AutoConvPinyin)
     DX_FORWARD_ARG(InsertMathSymbol, unsigned int)
@@ -139,21 +139,21 @@ public:
     DX_FORWARD_ARG(InsertDiskResource, int)
     DX_PENDING_ARG(OnPara, int)
     DX_PENDING_ARG(ChangeCurrentPara, int)
-    DX_PENDING(OnMoveObject)
-    DX_PENDING(OnMoveObjectHorz)
-    DX_PENDING(OnMoveObjectVert)
-    DX_PENDING(OnMousePickPointOrLine)
-    DX_PENDING(DrawobjectRectSelect)
-    DX_PENDING(OnSelectPlusMode)
-    DX_PENDING(OnSelectMinusMode)
-    DX_PENDING_ARG(OptionKeyPointMode, int)
-    DX_PENDING_ARG(OptionHotJoinMode, int)
-    DX_PENDING_ARG(OptionInsertObjectContinue, int)
-    DX_PENDING_ARG(OptionMathMode, int)
-    DX_PENDING(OnObjectProperty)
+    DX_FORWARD(OnMoveObject)
+    DX_FORWARD(OnMoveObjectHorz)
+    DX_FORWARD(OnMoveObjectVert)
+    DX_FORWARD(OnMousePickPointOrLine)
+    DX_FORWARD(DrawobjectRectSelect)
+    DX_FORWARD(OnSelectPlusMode)
+    DX_FORWARD(OnSelectMinusMode)
+    DX_FORWARD_ARG(OptionKeyPointMode, int)
+    DX_FORWARD_ARG(OptionHotJoinMode, int)
+    DX_FORWARD_ARG(OptionInsertObjectContinue, int)
+    DX_FORWARD_ARG(OptionMathMode, int)
+    DX_FORWARD(OnObjectProperty)
     DX_PENDING(OnObjectTextRalation)
     DX_PENDING(OnPropertyHyperlink)
-    DX_PENDING(OnDrawObjectRotate)
+    DX_FORWARD(OnDrawObjectRotate)
     DX_PENDING(OnSelectAll)
     DX_FORWARD(OnCopy)
     DX_FORWARD(OnPaste)
@@ -165,7 +165,11 @@ public:
     DX_FORWARD(OnRedo)
     DX_PENDING(ItemSignAndNumber)
     DX_PENDING(OnChemistryTransfer)
-    DX_PENDING(OnFontDialog)
+    void OnFontDialog() override
+    {
+        if (CDXDraTypesetArea* r = root())
+            r->OnFont();
+    }
     DX_PENDING(OnParaDialog)
 
 #undef DX_FORWARD
@@ -173,7 +177,12 @@ public:
 #undef DX_PENDING
 #undef DX_PENDING_ARG
 
-    void OnFont(int, const QString&, double, unsigned int) override {}
+    void OnFont(int kind, const QString& family, double size, unsigned int colour) override
+    {
+        QString text = family; // the root takes the family by reference
+        if (CDXDraTypesetArea* r = root())
+            r->OnFont(kind, text, size, colour);
+    }
 
     void FormUpdateDocAfterLoadData() override { m_form->updateDocAfterLoadData(); }
     // Named by a command, openDoc starts a new empty document rather than

@@ -84,6 +84,7 @@ private slots:
     void hostRoundTrip();
     void stateReports();
     void relaysFollowNewView();
+    void commandsReachTheRoot();
     void screenshot();
 
 private:
@@ -374,6 +375,35 @@ void TestDravixForm::relaysFollowNewView()
     log.reports.clear();
     form()->GetRootArea()->OnIdle();
     QCOMPARE(log.reports.size(), once);
+}
+
+// The strings of the host's bars, run for real: the size box's 五号 and the
+// key-point switch come back through the state reports.
+void TestDravixForm::commandsReachTheRoot()
+{
+    StateLog log;
+    log.attach(m_core);
+    QVERIFY(form()->LoadDravix(QString()));
+    m_core.FuncByTBManager(QStringLiteral("OnFontsize+3+1+HvoSimSun+10.5"));
+    QCoreApplication::processEvents();
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    CFontDescr* font = root->GetFontDescr(root->m_wCaretFontID);
+    QVERIFY(font);
+    QCOMPARE(CDXDraTypesetArea::GetFontPointSize(font), 10.5);
+    log.reports.clear();
+    root->OnIdle();
+    QCOMPARE(log.value(9213, 1), QStringLiteral("10.5"));
+
+    const bool keyPoint = CDXDraTypesetArea::m_bDrawObjectKeyPointMode;
+    m_core.FuncByTBManager(QStringLiteral("OnDrawobjectKeyPoint+0"));
+    QCoreApplication::processEvents();
+    QCOMPARE(CDXDraTypesetArea::m_bDrawObjectKeyPointMode, !keyPoint);
+    log.reports.clear();
+    root->OnIdle();
+    QCOMPARE(log.value(9084, 2), QString::number(int(!keyPoint)));
+    m_core.FuncByTBManager(QStringLiteral("OnDrawobjectKeyPoint+0"));
+    QCoreApplication::processEvents();
+    QCOMPARE(CDXDraTypesetArea::m_bDrawObjectKeyPointMode, keyPoint);
 }
 
 void TestDravixForm::screenshot()

@@ -261,6 +261,21 @@ public:
     // source's area); it gets the focus. Null when no copy could be made.
     CDrawObject* DrawObjectArrayAdd(CGeometryObject* source, QVector<CDrawObject*>* list, int dx, int dy);
 
+    // --- selection and stacking order (dratypesetarea_order.cpp) -----------
+    // Selects the floating objects wholly inside a document rectangle.
+    void SelectRectInner(QRect rect);
+    // 1 to the front, 2 to the back, 3 one step forward, 4 one step back.
+    void ObjectOrder(int how);
+
+    // --- document commands (dratypesetarea_viewcmds.cpp) -------------------
+    void OnSelectAll();
+    void OnDelete();
+    void ViewParaMark(int n);
+    void ViewRulerHorz(int n);
+    void ViewRulerVert(int n);
+    void OnZoom();
+    void OnPageSetup();
+
     // --- undo history (undohistory.cpp) ------------------------------------
     // Takes the record; refused (and deleted) while a replay runs.
     bool AddUndoMacro(CMacroBase* macro);

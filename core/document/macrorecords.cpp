@@ -362,7 +362,9 @@ void CMacroObjectOrder::MoveEntry(int nFrom, int nTo)
     QVector<CDrawObject *> *pList = m_pTypesetArea ? m_pTypesetArea->GetObjectListAt(m_nObjectList) : nullptr;
     if (!pList || nFrom < 0 || nTo < 0 || nFrom >= pList->size() || nTo >= pList->size())
         return;
-    if (m_nObjectList == 0)
+    if (m_bExchange && m_nObjectList != 0)
+        pList->swapItemsAt(nFrom, nTo);
+    else if (m_nObjectList == 0)
         m_pTypesetArea->MoveEmbedObject(nFrom, nTo);
     else
         pList->move(nFrom, nTo);

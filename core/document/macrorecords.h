@@ -123,6 +123,9 @@ public:
 
     qint32 m_nOldIndex = -1;
     qint32 m_nNewIndex = -1;
+    // The object changed places with the one at the new index (a step past
+    // objects that do not overlap it) instead of moving there.
+    bool m_bExchange = false;
 
 private:
     void MoveEntry(int nFrom, int nTo);

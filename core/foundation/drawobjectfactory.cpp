@@ -5,6 +5,7 @@
 #include "foundation/rawrecordobject.h"
 #include "shapes/textframe.h"
 #include "tables/expressionobject.h"
+#include "tables/table.h"
 
 #include <QIODevice>
 

@@ -12,6 +12,8 @@
 #include <QtCore/QList>
 
 class CAroundBlock;
+class CTable;
+struct tagValue;
 class CGeometryObject;
 class Engine_Physics_World;
 struct tagHyperLink;
@@ -106,6 +108,21 @@ public:
                        QString *pItemText) override;
     void InsertObjects(CDXParaTypesetArea *pSrc);
     void InsertArea(CDXTypesetArea *pSrc, bool bStepStart) override;
+
+    // --- tables in text lines (tables/tablelines.cpp) ----------------------
+    // The row a line stands for, or null.
+    CTable *IsTableLine(long nLine);
+    // The n-th table line of the area, counting over all its tables.
+    CTable *GetTableRow(long n);
+    // A new table of nRows rows at a character position; the first row.
+    CTable *InsertTable(int nPosition, int nColumns, int nRows, bool bNewLine);
+    // One existing row as a new table line before the paragraph at nPosition.
+    CTable *InsertTable(int nPosition, CTable *pRow);
+    // Derives the vertical merges of the table at or nearest to a line again.
+    void AdjustMergeTableCell(long nLine);
+    // Value of cell k of the n-th table line: 0 number, 1 text, 2 a formula's
+    // result of kind 2, 3 a formula's error, 4 no such cell.
+    int GetCellValue(tagValue &value, int n, int k);
 
     // --- object lists --------------------------------------------------------------
     QVector<CDrawObject *> *GetObjectList(unsigned char byRelation) override;

@@ -1,0 +1,80 @@
+#ifndef TABLE_H
+#define TABLE_H
+
+// One row of a table: an object standing alone on its text line, with its
+// own column edges and one cell per column. A table is a run of such lines.
+
+#include "foundation/drawobject.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QVector>
+
+class CTableCell;
+class CDXTableTypesetArea;
+struct DXClassIdRow;
+
+enum : quint16 { DX_TAG_TABLEROW = 3000 };
+
+class CTable : public CDrawObject
+{
+public:
+    CTable();
+    ~CTable() override;
+
+    // The selection fields hold a cell index in a byte: rows never have more
+    // cells than that.
+    static constexpr int kMaxCells = 255;
+
+    quint16 m_nCellCount = 5;
+    quint16 m_nReserved = 0;
+    quint16 m_nCellMargin = 50;
+    qint32 m_nMinHeight = 0;
+    // N + 1 column edges relative to the row's left; empty until Init/Read.
+    QVector<qint32> m_pColX;
+    // N cells, owned; empty until Init/Read.
+    QVector<CTableCell *> m_ppCell;
+    quint8 m_nSelStart = 0;
+    quint8 m_nSelCount = 0;
+    qint32 m_nDragState = 0;
+    QPoint m_ptDragPoint;
+
+    int GetClass() override { return 9700; }
+    unsigned char GetTextRelation() override { return 1; }
+    bool Init(int nFontSize) override;
+    // A new empty cell at column nIndex (the arrays have room for it).
+    void InitCell(int nIndex, int nFontSize);
+    void Assign(CDrawObject *pSrc) override;
+    void AssignEmpty(CTable *pSrc);
+    bool Read(QIODevice *pDevice) override;
+    bool Write(QIODevice *pDevice) override;
+    void ResetSubAreaPos() override;
+
+    int GetCellCount() const { return m_ppCell.size(); }
+    unsigned short GetRow();
+    CTableCell *GetCell(CDXTypesetArea *pArea);
+    int GetCol(CDXTypesetArea *pArea);
+    // Column whose edges hold x (document units relative to the page, or
+    // view pixels when bDevice).
+    int GetCol(long x, bool bDevice);
+    CTable *GetPrevTable();
+    CTable *GetNextTable();
+    CTable *GetSiblingTable(long nLine);
+    CTable *GetSiblingTables(long &nLine);
+    CTable *GetFirstSiblingTable();
+    CTable *GetLastSiblingTable();
+    CTable *GetSiblingTable(CDXTableTypesetArea *pCell);
+    CTable *GetSiblingTable(QPoint pt);
+
+private:
+    CDXTypesetArea *ParentArea();
+    CTableCell *MakeCell(int nIndex);
+    void DeleteCells();
+    // Reads block 3000; false when it is refused or cut short.
+    bool ReadCells(QIODevice *pDevice, qint64 nEnd);
+};
+
+// The row on a line of an area, or null.
+CTable *DXTableRowOnLine(CDXTypesetArea *pArea, long nLine);
+CDrawObject *DXMakeTableRow(const DXClassIdRow &row);
+
+#endif // TABLE_H

@@ -1,0 +1,95 @@
+#ifndef TABLETYPESETAREA_H
+#define TABLETYPESETAREA_H
+
+// The text area of a table cell and the cell with its borders, diagonal
+// header, shading and vertical merge value.
+
+#include "foundation/fontdescr.h"
+#include "foundation/propertyrecords.h"
+#include "layout/paratypesetarea.h"
+
+#include <QtCore/QByteArray>
+
+class CTable;
+
+enum : quint16 {
+    DX_TAG_CELL_OLD = 3010,
+    DX_TAG_CELL_BORDERS = 3020,
+    DX_TAG_CELL_BIASHEAD = 3030,
+    DX_TAG_CELL_FILL = 3040,
+};
+
+// One border line of a cell.
+struct tagTableBorder
+{
+    qint32 m_nStyle = 1;
+    quint32 m_argbColor = 0xFF000000;
+    quint16 m_nWidth = 25;
+
+    bool operator!=(const tagTableBorder &o) const
+    {
+        return m_nStyle != o.m_nStyle || m_argbColor != o.m_argbColor || m_nWidth != o.m_nWidth;
+    }
+    bool operator==(const tagTableBorder &o) const { return !(*this != o); }
+    void FillPropertyLine(tagPropertyLine &line) const;
+};
+
+// Diagonal header of a cell.
+struct tagTableBiasHead
+{
+    quint8 m_nStyle = 0;
+    QString m_strTitle[4];
+    CFontDescr m_font;
+    tagPropertyLine m_line;
+
+    tagTableBiasHead() = default;
+    tagTableBiasHead(const tagTableBiasHead &) = delete;
+    tagTableBiasHead &operator=(const tagTableBiasHead &) = delete;
+    void CopyFrom(const tagTableBiasHead &o);
+};
+
+class CDXTableTypesetArea : public CDXParaTypesetArea
+{
+public:
+    CDXTableTypesetArea();
+    ~CDXTableTypesetArea() override;
+
+    // Compiled formula; empty when the cell holds none.
+    quint16 m_nFormulaCodeLen = 0;
+    QByteArray m_pFormulaCode;
+    // Formula text as last entered; null when none.
+    QByteArray m_pszFormula;
+    double m_dResult = 0.0;
+    // 0 number, 1 text, 2 logical, 3 error, 4 reference cycle, 5 bad reference
+    quint8 m_nResultKind = 0;
+
+    unsigned char GetTextRelation() override { return 0x40; }
+    bool HasFixedWidth() override { return true; }
+    void Assign(CDrawObject *pSrc) override;
+    bool Read(QIODevice *pDevice) override;
+    bool Write(QIODevice *pDevice) override;
+
+    bool HasFormula() const { return !m_pFormulaCode.isEmpty(); }
+    CTable *GetTable();
+};
+
+class CTableCell : public CDXTableTypesetArea
+{
+public:
+    CTableCell();
+    ~CTableCell() override;
+
+    enum { Left, Right, Top, Bottom };
+    qint16 m_nMerge = 0;
+    tagTableBorder m_border[4];
+    tagTableBiasHead *m_pBiasHead = nullptr;
+    tagPropertyFill m_fill;
+
+    // Whole copy: text and formula text, merge, borders, fill, header.
+    void operator=(CTableCell *pSrc);
+    // Merge, borders and fill only; the header goes, text stays.
+    void AssignEmpty(CTableCell *pSrc);
+    bool HasDefaultBorders() const;
+};
+
+#endif // TABLETYPESETAREA_H

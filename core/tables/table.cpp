@@ -106,10 +106,8 @@ void CTable::InitCell(int nIndex, int nFontSize)
     }
 }
 
-void CTable::AssignEmpty(CTable *pSrc)
+void CTable::CopyStructure(CTable *pSrc)
 {
-    if (!pSrc || pSrc == this)
-        return;
     DeleteCells();
     CDrawObject::Assign(pSrc);
     m_nCellCount = pSrc->m_nCellCount;
@@ -117,6 +115,13 @@ void CTable::AssignEmpty(CTable *pSrc)
     m_nCellMargin = pSrc->m_nCellMargin;
     m_pColX = pSrc->m_pColX;
     m_nMinHeight = pSrc->m_nMinHeight;
+}
+
+void CTable::AssignEmpty(CTable *pSrc)
+{
+    if (!pSrc || pSrc == this)
+        return;
+    CopyStructure(pSrc);
     CDXDraTypesetArea *pRoot = GetDraTypesetArea();
     for (int i = 0; i < pSrc->m_ppCell.size(); ++i) {
         CTableCell *pOld = pSrc->m_ppCell.at(i);
@@ -140,13 +145,7 @@ void CTable::Assign(CDrawObject *pSrc)
     auto *p = dynamic_cast<CTable *>(pSrc);
     if (!p || p == this)
         return;
-    DeleteCells();
-    CDrawObject::Assign(pSrc);
-    m_nCellCount = p->m_nCellCount;
-    m_nReserved = p->m_nReserved;
-    m_nCellMargin = p->m_nCellMargin;
-    m_pColX = p->m_pColX;
-    m_nMinHeight = p->m_nMinHeight;
+    CopyStructure(p);
     for (int i = 0; i < p->m_ppCell.size(); ++i) {
         CTableCell *pCell = MakeCell(i);
         *pCell = p->m_ppCell.at(i);

@@ -69,6 +69,8 @@ private:
     CDXTypesetArea *ParentArea();
     CTableCell *MakeCell(int nIndex);
     void DeleteCells();
+    // Drops the cells and takes the object part, counts, margin and edges.
+    void CopyStructure(CTable *pSrc);
     // Reads block 3000; false when it is refused or cut short.
     bool ReadCells(QIODevice *pDevice, qint64 nEnd);
 };

@@ -168,12 +168,7 @@ void CTableCell::operator=(CTableCell *pSrc)
     if (!pSrc || pSrc == this)
         return;
     CDXTableTypesetArea::Assign(pSrc);
-    m_nMerge = pSrc->m_nMerge;
-    for (int i = 0; i < 4; ++i)
-        m_border[i] = pSrc->m_border[i];
-    m_fill = pSrc->m_fill;
-    delete m_pBiasHead;
-    m_pBiasHead = nullptr;
+    AssignEmpty(pSrc);
     if (pSrc->m_pBiasHead) {
         m_pBiasHead = new tagTableBiasHead;
         m_pBiasHead->CopyFrom(*pSrc->m_pBiasHead);

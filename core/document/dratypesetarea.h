@@ -276,6 +276,13 @@ public:
     void OnZoom();
     void OnPageSetup();
 
+    // --- embedded link targets (dratypesetarea_links.cpp) ------------------
+    // Files the link's target bytes (shared with an equal entry); the entry's
+    // index, or -1 when the target cannot be read.
+    int AddEmbedHyperLinkMedia(tagHyperLink* link);
+    // Takes the link off its entry, dropping an entry left without users.
+    bool RemoveEmbedHyperLinkMedia(tagHyperLink* link);
+
     // --- undo history (undohistory.cpp) ------------------------------------
     // Takes the record; refused (and deleted) while a replay runs.
     bool AddUndoMacro(CMacroBase* macro);

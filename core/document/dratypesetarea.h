@@ -478,7 +478,6 @@ private:
     void EndMove(QPoint device);
     void Repaint();
     void RepaintDragMode();
-    CDXTypesetArea* m_pBodyArea = nullptr;
 
 private:
     // Edge 0-5: left, centre, right, top, middle, bottom.

@@ -58,21 +58,11 @@ void CDXDraTypesetArea::ReleaseView()
     m_pInsertDrawObject = nullptr;
     if (s_pDeriveBarObject)
         s_pDeriveBarObject = nullptr;
-    delete m_pBodyArea;
-    m_pBodyArea = nullptr;
 }
 
 CDXTypesetArea* CDXDraTypesetArea::GetRootTextArea()
 {
-    if (CDXTypesetArea* self = AsTypesetArea())
-        return self;
-    if (!m_pBodyArea) {
-        m_pBodyArea = new CDXRootBodyArea(this);
-        m_pBodyArea->Init(0);
-        m_pBodyArea->m_nWidth = std::max(1, m_nPageWidth - m_nLeftMargin - m_nRightMargin);
-        m_pBodyArea->m_nHeight = m_nPageHeight;
-    }
-    return m_pBodyArea;
+    return this;
 }
 
 int CDXDraTypesetArea::ViewWidth() const

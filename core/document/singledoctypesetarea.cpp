@@ -2,18 +2,6 @@
 
 #include <algorithm>
 
-CDXRootBodyArea::CDXRootBodyArea(CDXDraTypesetArea* root) : CDXParaTypesetArea(root)
-{
-    m_nAnchorLine = -1;
-}
-
-void CDXRootBodyArea::ChangeBehindCaretLine(int n, int pos)
-{
-    CDXParaTypesetArea::ChangeBehindCaretLine(n, pos);
-    if (CDXDraTypesetArea* root = GetRoot())
-        root->ShiftContentRange(n, pos < 0 ? long(m_nCaretPos) : long(pos));
-}
-
 CDXSingleDocTypesetArea::CDXSingleDocTypesetArea(CDXDocument* document) : CDXDraTypesetArea(document)
 {
     m_nPageLeftGap = 0;

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class CDXAction;
@@ -28,8 +29,8 @@ public:
     HvoToolBarManager();
     ~HvoToolBarManager() override;
 
-    // Built on the first call; later calls hand out the same widget. The bars
-    // have no parent: whoever lays one out owns it and must keep it alive.
+    // Built on the first call; later calls hand out the same widget while it
+    // lives. The bars have no parent: whoever lays one out owns it.
     QWidget* GetFormattingToolBar();
     QWidget* GetDrawingToolBar();
     QMap<QString, QAction*>* GetContextMenuActions();
@@ -105,11 +106,13 @@ private:
     void sendPlainCommand(const QString& name);
 
     QMap<QString, QAction*> m_mapContextMenuActions;
-    HvoSimpleToolBar* m_pFormattingToolBar = nullptr;
-    HvoSimpleToolBar* m_pDrawingToolBar = nullptr;
-    QComboBox* m_pParaStyleCombo = nullptr;
-    QFontComboBox* m_pFontNameCombo = nullptr;
-    QComboBox* m_pFontSizeCombo = nullptr;
+    // The host owns the bars and may delete them; the guards then read null
+    // and the next Get... call builds a fresh bar.
+    QPointer<HvoSimpleToolBar> m_pFormattingToolBar;
+    QPointer<HvoSimpleToolBar> m_pDrawingToolBar;
+    QPointer<QComboBox> m_pParaStyleCombo;
+    QPointer<QFontComboBox> m_pFontNameCombo;
+    QPointer<QComboBox> m_pFontSizeCombo;
     QMap<int, QAction*> m_mapBarActions;  // both bars' actions by command id
 };
 

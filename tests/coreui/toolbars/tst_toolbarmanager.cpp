@@ -163,11 +163,23 @@ void TestToolBarManager::buildingSendsNothing()
     QCOMPARE(spy.count(), 0);
 
     // The boxes are registered: 1 paragraph style, 2 family, 3 size.
-    QCOMPARE(UiConfig::getUIObject(1), manager.m_pParaStyleCombo);
-    QCOMPARE(UiConfig::getUIObject(2), manager.m_pFontNameCombo);
-    QCOMPARE(UiConfig::getUIObject(3), manager.m_pFontSizeCombo);
+    QCOMPARE(UiConfig::getUIObject(1), static_cast<QObject*>(manager.m_pParaStyleCombo.data()));
+    QCOMPARE(UiConfig::getUIObject(2), static_cast<QObject*>(manager.m_pFontNameCombo.data()));
+    QCOMPARE(UiConfig::getUIObject(3), static_cast<QObject*>(manager.m_pFontSizeCombo.data()));
     formatting.reset();
     QCOMPARE(UiConfig::getUIObject(2), nullptr);  // a destroyed box is not handed out
+
+    // The host deleted the bar: the editor's reports reach nothing, and the
+    // next request builds a live bar instead of handing out the dead one.
+    QVERIFY(QMetaObject::invokeMethod(&manager, "OnUpdateFontUIFamliySlot", Q_ARG(QString, m_family)));
+    QVERIFY(QMetaObject::invokeMethod(&manager, "OnUpdateFontUISizeSlot", Q_ARG(QString, "14")));
+    formatting.reset(manager.GetFormattingToolBar());
+    QVERIFY(formatting->findChild<QFontComboBox*>());
+    QCOMPARE(UiConfig::getUIObject(2), static_cast<QObject*>(manager.m_pFontNameCombo.data()));
+    drawing.reset();
+    drawing.reset(manager.GetDrawingToolBar());
+    QVERIFY(!drawing->actions().isEmpty());
+    QCOMPARE(spy.count(), 0);
 }
 
 void TestToolBarManager::formattingLayout()

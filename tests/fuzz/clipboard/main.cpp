@@ -1,6 +1,6 @@
 // Arbitrary bytes as the own clipboard format pasted into a document whose
 // caret sits in a paragraph; the first byte picks the file flavour.
-#include "../loadfile/fuzzapp.h"
+#include "fuzzapp.h"
 
 #include "document/dratypesetarea.h"
 #include "foundation/filetag.h"

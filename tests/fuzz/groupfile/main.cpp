@@ -7,7 +7,7 @@
 #include "layout/chartypesetarea.h"
 
 #include <QtCore/QBuffer>
-#include "../loadfile/fuzzapp.h"
+#include "fuzzapp.h"
 
 #include <cstddef>
 #include <cstdint>

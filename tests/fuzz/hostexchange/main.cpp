@@ -3,7 +3,7 @@
 // otherwise as document bytes that are encoded the way the host sends them.
 // A refused string leaves a clean document; an accepted one saves, loads
 // back and saves to the same string again.
-#include "../loadfile/fuzzapp.h"
+#include "fuzzapp.h"
 
 #include "document/dratypesetarea.h"
 #include "foundation/filetag.h"

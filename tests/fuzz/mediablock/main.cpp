@@ -3,7 +3,7 @@
 #include "foundation/filetag.h"
 
 #include <QtCore/QBuffer>
-#include "../loadfile/fuzzapp.h"
+#include "fuzzapp.h"
 
 #include <cstddef>
 #include <cstdint>

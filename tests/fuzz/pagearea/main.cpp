@@ -2,29 +2,19 @@
 // column sections; the first byte picks the file flavour and the page
 // height), checks its page and section tables, lays it out, writes it and
 // reads the result back.
+#include "fuzzapp.h"
+
 #include "document/dratypesetarea.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "pagearea_fuzz";
-    static char *argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-}
 
 void setUp(CDXDraTypesetArea &root, uint8_t flags)
 {
@@ -66,7 +56,7 @@ bool sound(CDXDraTypesetArea &r)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    ensureApp();
+    ensureFuzzApp();
     if (size < 1)
         return 0;
     const bool old = g_bNlfFileFlag;

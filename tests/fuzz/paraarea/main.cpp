@@ -1,6 +1,8 @@
 // Reads arbitrary bytes as a paragraph-area record (the first byte picks the
 // file flavour), checks that the area's tables are sound, lays it out,
 // copies it, writes it and reads the result back.
+#include "fuzzapp.h"
+
 #include "document/dratypesetarea.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
@@ -9,24 +11,12 @@
 #include "layout/paratypesetarea.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "paraarea_fuzz";
-    static char *argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-}
 
 class FuzzPara : public CDXParaTypesetArea
 {
@@ -62,7 +52,7 @@ bool sound(CDXParaTypesetArea &a)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    ensureApp();
+    ensureFuzzApp();
     if (size < 1)
         return 0;
     const bool old = g_bNlfFileFlag;

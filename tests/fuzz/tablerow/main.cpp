@@ -1,6 +1,8 @@
 // Reads arbitrary bytes as a table-row record (the first byte picks the
 // file flavour), checks the row's cells and edges, writes it and reads the
 // result back.
+#include "fuzzapp.h"
+
 #include "document/dratypesetarea.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
@@ -8,24 +10,12 @@
 #include "tables/tabletypesetarea.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "tablerow_fuzz";
-    static char *argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-}
 
 bool sound(CTable &row)
 {
@@ -43,7 +33,7 @@ bool sound(CTable &row)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    ensureApp();
+    ensureFuzzApp();
     if (size < 1)
         return 0;
     const bool old = g_bNlfFileFlag;

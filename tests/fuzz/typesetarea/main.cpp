@@ -1,30 +1,20 @@
 // Reads arbitrary bytes as a typeset-area record (the first byte picks the
 // file flavour), checks that the area is sound, lays it out, writes it and
 // reads the result back.
+#include "fuzzapp.h"
+
 #include "document/dratypesetarea.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
 #include "layout/linetypesetarea.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "typesetarea_fuzz";
-    static char *argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-}
 
 bool sound(CDXTypesetArea &a)
 {
@@ -51,7 +41,7 @@ bool sound(CDXTypesetArea &a)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    ensureApp();
+    ensureFuzzApp();
     if (size < 1)
         return 0;
     const bool old = g_bNlfFileFlag;

@@ -24,17 +24,14 @@ inline qint64 PackExtent(long w, long h)
     return qint64((quint64(quint32(qint32(h))) << 32) | quint64(quint32(qint32(w))));
 }
 
-// Keeps the root's zoom at 1.0 while the line breaker measures.
-struct ZoomOne
+// A table line is exactly as high as its row: the row stands on the base
+// line and the paragraph mark after it adds nothing.
+void TableLineHeight(CDXTypesetArea *pArea, long nLine, long &nHeight, long &nAscent)
 {
-    explicit ZoomOne(CDXTypesetArea *pArea) : m_pArea(pArea), m_dOld(DXRoot::Zoom(pArea))
-    {
-        DXRoot::SetZoom(pArea, 1.0);
-    }
-    ~ZoomOne() { DXRoot::SetZoom(m_pArea, m_dOld); }
-    CDXTypesetArea *m_pArea;
-    double m_dOld;
-};
+    CDrawObject *pRow = pArea->GetDrawObject(pArea->GetLineStart(nLine));
+    if (DXIsTableRow(pRow))
+        nHeight = nAscent = pRow->m_nHeight;
+}
 
 } // namespace
 
@@ -294,7 +291,7 @@ void CDXTypesetArea::Typeset(long nFromLine, long nYLimit)
     if (nCount <= 0 || nFromLine >= nCount)
         return;
     {
-        ZoomOne zoomOne(this);
+        DXRoot::ZoomOne zoomOne(this);
         TypesetLines(nFromLine, nYLimit);
     }
     m_nEditLine = -1;
@@ -353,6 +350,7 @@ long CDXTypesetArea::MeasureLineHeight(long nLine, long &nAscent)
     }
     long nHeight = 0;
     FinishMeasure(m, nHeight, nAscent);
+    TableLineHeight(this, nLine, nHeight, nAscent);
     return nHeight;
 }
 
@@ -483,6 +481,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             goto relay;
         long nHeight = 0, nAscentLine = 0;
         FinishMeasure(m, nHeight, nAscentLine);
+        TableLineHeight(this, nLine, nHeight, nAscentLine);
         if (nRelays < kMaxRelays && TypesetCheckBottom(nLine, y, nHeight)) {
             ++nRelays;
             if (TakeJumpLine(nLine))

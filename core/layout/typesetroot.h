@@ -43,6 +43,20 @@ bool IsActiveArea(CDXTypesetArea *pArea);
 void SetActiveArea(CDXTypesetArea *pArea, CDXTypesetArea *pActive);
 CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea);
 
+// Keeps the root's zoom at 1.0 while it lives: layout measures at zoom 1.
+class ZoomOne
+{
+public:
+    explicit ZoomOne(CDXTypesetArea *pArea) : m_pArea(pArea), m_dOld(Zoom(pArea)) { SetZoom(pArea, 1.0); }
+    ~ZoomOne() { SetZoom(m_pArea, m_dOld); }
+    ZoomOne(const ZoomOne &) = delete;
+    ZoomOne &operator=(const ZoomOne &) = delete;
+
+private:
+    CDXTypesetArea *m_pArea;
+    double m_dOld;
+};
+
 } // namespace DXRoot
 
 // What the engine reads of the descriptors.

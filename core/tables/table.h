@@ -7,8 +7,10 @@
 #include "foundation/drawobject.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QRect>
 #include <QtCore/QVector>
 
+class QPainter;
 class CTableCell;
 class CDXTableTypesetArea;
 struct DXClassIdRow;
@@ -65,7 +67,50 @@ public:
     CTable *GetSiblingTable(CDXTableTypesetArea *pCell);
     CTable *GetSiblingTable(QPoint pt);
 
+    // --- layout (tablelayout.cpp) -------------------------------------------
+    // Row height from the cells' contributions plus the margins; with
+    // bUseMin the dragged minimum applies. Not stored.
+    qint32 CalcHeight(bool bUseMin);
+    // The row height becomes its line's height in the parent area.
+    void SetParentLineHeight();
+    void CellReTypeset(int nIndex);
+    // The row rectangle narrowed to column nIndex (document units).
+    QRect GetCellRect(int nIndex);
+    void SetCellX(int *pEdges);
+
+    // --- vertical merges and splitting (tablemerge.cpp) --------------------
+    // Source of the merged block covering cell nIndex, or null. pAbove gets
+    // the line heights from the row above up to the source's row, pBelow
+    // (for a -1 cell) those below down to the block's bottom row.
+    CTableCell *GetMergeSourceCell(int nIndex, int *pAbove, int *pBelow);
+    // Splits cell nIndex into nParts cells side by side; the new row height.
+    qint32 Split(int nIndex, int nParts);
+
+    // --- drawing (tabledraw.cpp) ---------------------------------------------
+    void DrawNormal(QPainter &painter, QPoint *pOffset) override;
+    void DrawBiasTitle(QPainter &painter, double x1, double y1, double x2, double y2,
+                       QString &strTitle, int th, int n);
+    void DrawBiasRowTitle(QPainter &painter, int x1, int y1, int x2, int y2, QString &strTitle, int th);
+    void DrawBiasColTitle(QPainter &painter, int x1, int y1, int x2, int y2, QString &strTitle, int th);
+    void DrawBiasRowTitle2(QPainter &painter, int x1, int y1, int x2, int y2, QString &strTitle, int th,
+                           int e);
+    void DrawBiasColTitle2(QPainter &painter, int x1, int y1, int x2, int y2, QString &strTitle, int th,
+                           int d);
+    // Units of a title: an ASCII run, or one other character with the
+    // spaces after it.
+    static int GetWholeWordCount(QString &strText);
+    static int GetNextWholeWordLen(QString &strText, int nFrom);
+    void DrawAdjust(QPoint pt, int nState, QPainter &painter);
+    // Coordinates of the cells of this row's page, while a formula is edited.
+    void DrawCellCoord(QPainter &painter);
+
+    // Limits of the feedback line of a column-edge or row-height drag
+    // (device pixels).
+    static qint32 m_nAdjustMin;
+    static qint32 m_nAdjustMax;
+
 private:
+    void DrawBiasHead(QPainter &painter, int nIndex, int L, int T, int R, int B, int nRowBottom);
     CDXTypesetArea *ParentArea();
     CTableCell *MakeCell(int nIndex);
     void DeleteCells();

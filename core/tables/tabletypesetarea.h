@@ -68,6 +68,20 @@ public:
     void Assign(CDrawObject *pSrc) override;
     bool Read(QIODevice *pDevice) override;
     bool Write(QIODevice *pDevice) override;
+    // Lays the new cell's text out at once: a new row is as high as its
+    // empty cells.
+    bool Init(int nSize) override;
+    // A cell lies in its row: its x and y are from the row's top left.
+    QRect GetRect() override;
+    // Cell height from its lines; the heights of the rows it reaches.
+    bool RecalcSize() override;
+    void SetAlign(int nHorz, int nVert);
+    // After the text was replaced wholesale: font ids as long as the text,
+    // one line, caret at 0. The caller lays the text out again.
+    void AdjustFontDsr();
+
+    // Height of the cell's lines with their spacing, measured at zoom 1.
+    long MeasureContentHeight();
 
     bool HasFormula() const { return !m_pFormulaCode.isEmpty(); }
     CTable *GetTable();

@@ -1,0 +1,227 @@
+// Table layout: row heights from cell content and merged blocks, table
+// lines as high as their rows, cell rectangles and splitting.
+
+#include "tablefixture.h"
+
+#include <QtTest>
+
+class tst_TableLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void initEdges_data();
+    void initEdges();
+    void rowHeights_data();
+    void rowHeights();
+    void mergedBlockGrowsAtBottom();
+    void mergeSource_data();
+    void mergeSource();
+    void split_data();
+    void split();
+    void titleUnits_data();
+    void titleUnits();
+};
+
+void tst_TableLayout::initTestCase()
+{
+    if (TestFonts::latin().isEmpty())
+        QSKIP("pinned test fonts are not installed");
+}
+
+void tst_TableLayout::initEdges_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<QVector<qint32>>("edges");
+    QTest::newRow("10001 in 3") << 10001 << 3 << QVector<qint32>{0, 3333, 6666, 10001};
+    QTest::newRow("2000 in 4") << 2000 << 4 << QVector<qint32>{0, 500, 1000, 1500, 2000};
+}
+
+void tst_TableLayout::initEdges()
+{
+    QFETCH(int, width);
+    QFETCH(int, cells);
+    QFETCH(QVector<qint32>, edges);
+    TableDoc t(2, cells, width);
+    for (int r = 0; r < 2; ++r) {
+        CTable *row = t.row(r);
+        QVERIFY(row);
+        QCOMPARE(row->m_pColX, edges);
+        QCOMPARE(row->m_nHeight, t.oneLine() + 100);
+        QCOMPARE(t.lineHeight(r), long(row->m_nHeight));
+        for (int c = 0; c < cells; ++c) {
+            const QRect rc = row->GetCellRect(c);
+            QCOMPARE(rc.left() - row->GetRect().left(), edges.at(c));
+            QCOMPARE(rc.right() - row->GetRect().left(), edges.at(c + 1));
+            // The cell's text lies inside its column, a margin in.
+            const QRect text = t.cell(r, c)->GetRect();
+            QCOMPARE(text.left(), rc.left() + 50);
+            QCOMPARE(text.top(), rc.top() + 50);
+        }
+    }
+    // Rows stack without gaps.
+    QCOMPARE(t.row(1)->GetRect().top(), t.row(0)->GetRect().top() + t.row(0)->m_nHeight);
+}
+
+void tst_TableLayout::rowHeights_data()
+{
+    QTest::addColumn<int>("minHeight");
+    QTest::newRow("content") << 0;
+    QTest::newRow("minimum") << 5000;
+}
+
+void tst_TableLayout::rowHeights()
+{
+    QFETCH(int, minHeight);
+    TableDoc t(2, 3);
+    const long one = t.oneLine();
+    t.row(0)->m_nMinHeight = minHeight;
+    t.type(0, 0, "a");
+    t.type(0, 1, "a\rb\rc");
+    t.type(0, 2, "a\rb");
+    const long three = t.cell(0, 1)->m_nHeight;
+    QVERIFY2(three > 2 * one, "three lines are higher than two");
+    const long expected = std::max<long>(three + 100, minHeight);
+    QCOMPARE(long(t.row(0)->m_nHeight), expected);
+    QCOMPARE(t.lineHeight(0), expected);
+    QCOMPARE(long(t.row(1)->m_nHeight), one + 100);
+    QCOMPARE(t.row(1)->GetRect().top(), t.row(0)->GetRect().top() + int(expected));
+}
+
+// A block over three rows: typing into its source grows only the bottom
+// row, by what the two rows above do not already give.
+void tst_TableLayout::mergedBlockGrowsAtBottom()
+{
+    TableDoc t(4, 2);
+    t.cell(0, 0)->m_nMerge = 2;
+    t.cell(1, 0)->m_nMerge = -1;
+    t.cell(2, 0)->m_nMerge = -2;
+    const long plain = t.row(0)->m_nHeight;
+    t.type(0, 0, "1\r2\r3\r4\r5\r6");
+    const long source = t.cell(0, 0)->m_nHeight;
+    QVERIFY(source > 3 * plain);
+    QCOMPARE(long(t.row(0)->m_nHeight), plain);
+    QCOMPARE(long(t.row(1)->m_nHeight), plain);
+    QCOMPARE(long(t.row(2)->m_nHeight), source - 2 * plain + 100);
+    QCOMPARE(t.lineHeight(2), long(t.row(2)->m_nHeight));
+    QCOMPARE(long(t.row(3)->m_nHeight), plain);
+    // The block together is as high as its text and its margins.
+    QCOMPARE(t.lineHeight(0) + t.lineHeight(1) + t.lineHeight(2), source + 100);
+    QCOMPARE(t.row(3)->GetRect().top(), t.row(0)->GetRect().top() + int(source + 100));
+    // A covered cell adds nothing to its row: the plain cell beside it
+    // alone decides.
+    t.type(1, 1, "x\ry");
+    QCOMPARE(long(t.row(1)->m_nHeight), t.cell(1, 1)->m_nHeight + 100);
+}
+
+void tst_TableLayout::mergeSource_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("sourceRow"); // -1: none
+    QTest::addColumn<int>("aboveRows");
+    QTest::addColumn<int>("belowRows");
+    QTest::newRow("plain cell") << 3 << -1 << 0 << 0;
+    QTest::newRow("source") << 1 << -1 << 0 << 0;
+    QTest::newRow("covered") << 2 << 1 << 1 << 1;
+    QTest::newRow("bottom") << 3 << 1 << 2 << 0;
+}
+
+void tst_TableLayout::mergeSource()
+{
+    QFETCH(int, row);
+    QFETCH(int, sourceRow);
+    QFETCH(int, aboveRows);
+    QFETCH(int, belowRows);
+    // Rows 1 to 3 of column 1 are one block; row 3's cell is a plain one
+    // in the "plain cell" case.
+    TableDoc t(5, 2);
+    if (QByteArray(QTest::currentDataTag()) != "plain cell") {
+        t.cell(1, 1)->m_nMerge = 2;
+        t.cell(2, 1)->m_nMerge = -1;
+        t.cell(3, 1)->m_nMerge = -2;
+    }
+    t.type(0, 0, "a\rb"); // rows of different heights
+    int above = -1, below = -1;
+    CTableCell *source = t.row(row)->GetMergeSourceCell(1, &above, &below);
+    QCOMPARE(source, sourceRow < 0 ? nullptr : t.cell(sourceRow, 1));
+    long expectAbove = 0, expectBelow = 0;
+    for (int k = 1; k <= aboveRows; ++k)
+        expectAbove += t.lineHeight(row - k);
+    for (int k = 1; k <= belowRows; ++k)
+        expectBelow += t.lineHeight(row + k);
+    QCOMPARE(long(above), expectAbove);
+    QCOMPARE(long(below), expectBelow);
+}
+
+void tst_TableLayout::split_data()
+{
+    QTest::addColumn<int>("bodyWidth");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<QVector<qint32>>("edges");
+    // Three columns of a third of the body each; the middle one is split.
+    QTest::newRow("3000 in 3") << 9000 << 3 << QVector<qint32>{0, 3000, 4000, 5000, 6000, 9000};
+    QTest::newRow("2000 in 3") << 6000 << 3 << QVector<qint32>{0, 2000, 2666, 3332, 4000, 6000};
+    // Parts never get narrower than 500: the row widens.
+    QTest::newRow("1000 in 3") << 3000 << 3 << QVector<qint32>{0, 1000, 1500, 2000, 2500, 3500};
+}
+
+void tst_TableLayout::split()
+{
+    QFETCH(int, bodyWidth);
+    QFETCH(int, parts);
+    QFETCH(QVector<qint32>, edges);
+    TableDoc t(2, 3, bodyWidth);
+    CTable *row = t.row(0);
+    CTableCell *last = t.cell(0, 2);
+    t.cell(0, 1)->m_nMerge = 0;
+    t.cell(0, 1)->m_border[CTableCell::Top].m_nWidth = 70;
+    row->m_nMinHeight = 4000;
+    const qint32 height = row->Split(1, parts);
+    QCOMPARE(row->m_pColX, edges);
+    QCOMPARE(row->m_ppCell.size(), 2 + parts);
+    QCOMPARE(int(row->m_nCellCount), 2 + parts);
+    QCOMPARE(row->m_nWidth, edges.last());
+    QCOMPARE(row->m_ppCell.at(2 + parts - 1), last);
+    for (int i = 0; i < row->m_ppCell.size(); ++i) {
+        CTableCell *cell = row->m_ppCell.at(i);
+        QCOMPARE(cell->m_pParent, static_cast<CDrawObject *>(row));
+        QCOMPARE(cell->m_nX, edges.at(i) + 50);
+        QCOMPARE(cell->m_nWidth, edges.at(i + 1) - edges.at(i) - 100);
+        if (i >= 1 && i <= parts)
+            QCOMPARE(int(cell->m_border[CTableCell::Top].m_nWidth), 70);
+    }
+    QCOMPARE(int(row->m_nSelStart), 1);
+    QCOMPARE(int(row->m_nSelCount), parts);
+    QCOMPARE(row->m_nMinHeight, 0);
+    QCOMPARE(height, t.oneLine() + 100);
+}
+
+void tst_TableLayout::titleUnits_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("units");
+    QTest::newRow("latin word and a character") << QStringLiteral("AB\u4E2D")
+                                                << QStringList{"AB", QStringLiteral("\u4E2D")};
+    QTest::newRow("characters with spaces") << QStringLiteral("\u59D3 \u540D")
+                                            << QStringList{QStringLiteral("\u59D3 "), QStringLiteral("\u540D")};
+    QTest::newRow("empty") << QString() << QStringList();
+}
+
+void tst_TableLayout::titleUnits()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, units);
+    QCOMPARE(CTable::GetWholeWordCount(title), units.size());
+    int pos = 0;
+    for (const QString &u : units) {
+        const int n = CTable::GetNextWholeWordLen(title, pos);
+        QCOMPARE(title.mid(pos, n), u);
+        pos += n;
+    }
+    QCOMPARE(CTable::GetNextWholeWordLen(title, pos), 0);
+}
+
+QTEST_MAIN(tst_TableLayout)
+#include "tst_tablelayout.moc"

@@ -29,6 +29,7 @@ class CParaDescr;
 class CGeometryObject;
 class CGeometryCombo;
 class CTable;
+class CDXTableTypesetArea;
 class CMacroBase;
 class DraCaret;
 class QPainter;
@@ -229,8 +230,15 @@ public:
     void OnMoveObjectVert();
     void OnMousePickPointOrLine();
     void DrawobjectRectSelect();
-    // The property dialog kept while the user picks table cells.
+    // The property or formula dialog kept while the user picks table cells.
     std::unique_ptr<CDXPropertyDialogHandle> m_pSelectCellDialog;
+    // The cell whose formula dialog is open or kept for a pick; its table
+    // shows the cell coordinates meanwhile. Null once the cell is deleted.
+    QPointer<CDXTableTypesetArea> m_pFormulaCellArea;
+    // Drops a kept pick dialog whose object or cell is no longer in this
+    // document, so that showing it again never reaches a removed object;
+    // true when one was dropped.
+    bool DropStaleSelectCellDialog();
 
     // --- text formatting (dratypesetarea_fontcmds.cpp) ---------------------
     void OnFont();

@@ -4,10 +4,14 @@
 #include "document/dratypesetarea.h"
 
 #include "document/commanddialogs.h"
+#include "document/documentmembership.h"
 #include "document/macrorecords.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
 #include "layout/typesetarea.h"
+#include "tables/tabletypesetarea.h"
+
+#include <QtCore/QPointer>
 
 #include <algorithm>
 #include <memory>
@@ -15,8 +19,8 @@
 namespace {
 
 // The object a kept property dialog belongs to: one process-wide slot, as
-// only one dialog can wait for a pick at a time.
-CDrawObject* s_pKeptPropertyObject = nullptr;
+// only one dialog can wait for a pick at a time. Null once it is deleted.
+QPointer<CDrawObject> s_pKeptPropertyObject;
 
 // Class id of an object picked on another object's point.
 constexpr int kPickPointClass = 992;
@@ -47,11 +51,31 @@ bool applySwitch(bool current, int n) { return n > 0 ? true : (n == 0 ? false : 
 
 // --- property dialog --------------------------------------------------------------
 
+bool CDXDraTypesetArea::DropStaleSelectCellDialog()
+{
+    if (!m_pSelectCellDialog)
+        return false;
+    const bool bFormula = m_pSelectCellDialog->IsFormulaDialog();
+    CDrawObject* owner = bFormula ? static_cast<CDrawObject*>(m_pFormulaCellArea.data())
+                                  : s_pKeptPropertyObject.data();
+    if (owner && DXIsInDocument(this, owner))
+        return false;
+    m_pSelectCellDialog.reset();
+    if (bFormula)
+        m_pFormulaCellArea = nullptr;
+    else
+        s_pKeptPropertyObject = nullptr;
+    Repaint();
+    return true;
+}
+
 void CDXDraTypesetArea::OnObjectProperty()
 {
     CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
     CDrawObject* object = nullptr;
-    const bool bKept = m_pSelectCellDialog && s_pKeptPropertyObject;
+    DropStaleSelectCellDialog();
+    // A formula dialog waiting for a pick is never shown as a property dialog.
+    const bool bKept = m_pSelectCellDialog && !m_pSelectCellDialog->IsFormulaDialog() && s_pKeptPropertyObject;
     if (bKept) {
         object = s_pKeptPropertyObject;
         m_pFocusDrawObject = object;
@@ -71,10 +95,9 @@ void CDXDraTypesetArea::OnObjectProperty()
     CDrawObject* backup = DXCloneDrawObject(object);
     if (!backup)
         return;
-    std::unique_ptr<CDXPropertyDialogHandle> kept = std::move(m_pSelectCellDialog);
     CDXPropertyDialogHandle* dialog = nullptr;
     if (bKept) {
-        dialog = kept.release();
+        dialog = m_pSelectCellDialog.release();
         dialog->ReinitPage(1);
     } else {
         dialog = dialogs->CreatePropertyDialog(object);
@@ -86,8 +109,10 @@ void CDXDraTypesetArea::OnObjectProperty()
 
     const int result = dialog->Exec();
     if (result == CDXPropertyDialogHandle::kPickCells) {
-        // Kept for the pick; the next call shows it again.
+        // Kept for the pick; the next call shows it again. A formula dialog
+        // that waited for a pick gives way.
         m_pSelectCellDialog.reset(dialog);
+        m_pFormulaCellArea = nullptr;
         s_pKeptPropertyObject = object;
         delete backup;
         Repaint();

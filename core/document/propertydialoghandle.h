@@ -14,6 +14,8 @@ public:
     virtual int Exec() = 0;
     // Fills a page again from its object (after a pick).
     virtual void ReinitPage(int nPage) = 0;
+    // The formula dialog of a table cell, kept in the same slot.
+    virtual bool IsFormulaDialog() const { return false; }
 };
 
 #endif // PROPERTYDIALOGHANDLE_H

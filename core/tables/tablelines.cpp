@@ -152,19 +152,5 @@ int CDXParaTypesetArea::GetCellValue(tagValue &value, int n, int k)
     CTable *pRow = GetTableRow(n);
     if (!pRow || k < 0 || k >= pRow->m_nCellCount || k >= pRow->m_ppCell.size() || !pRow->m_ppCell.at(k))
         return 4;
-    CTableCell *pCell = pRow->m_ppCell.at(k);
-    if (pCell->HasFormula()) {
-        if (pCell->m_nResultKind > 2)
-            return 3;
-        if (pCell->m_nResultKind == 1) {
-            value.strValue = pCell->m_strText.left(std::max(0, pCell->m_strText.size() - 1));
-            return 1;
-        }
-        value.dValue = pCell->m_dResult;
-        return pCell->m_nResultKind;
-    }
-    bool bOk = false;
-    const double d = pCell->m_strText.left(std::max(0, pCell->m_strText.size() - 1)).trimmed().toDouble(&bOk);
-    value.dValue = bOk && std::isfinite(d) ? d : 0.0;
-    return 0;
+    return pRow->m_ppCell.at(k)->GetFormulaValue(value);
 }

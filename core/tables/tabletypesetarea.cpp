@@ -46,8 +46,7 @@ void CDXTableTypesetArea::Assign(CDrawObject *pSrc)
     if (auto *p = dynamic_cast<CDXTableTypesetArea *>(pSrc)) {
         m_dResult = p->m_dResult;
         m_nResultKind = p->m_nResultKind;
-        m_pszFormula = p->m_pszFormula.isNull() ? QByteArray() : QByteArray(p->m_pszFormula.constData(),
-                                                                            p->m_pszFormula.size());
+        m_pszFormula = p->m_pszFormula;
     }
 }
 

@@ -9,8 +9,13 @@
 #include "layout/paratypesetarea.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
+
+#include <optional>
 
 class CTable;
+class CFormulaTable;
+struct tagValue;
 
 enum : quint16 {
     DX_TAG_CELL_OLD = 3010,
@@ -57,8 +62,9 @@ public:
     // Compiled formula; empty when the cell holds none.
     quint16 m_nFormulaCodeLen = 0;
     QByteArray m_pFormulaCode;
-    // Formula text as last entered; null when none.
-    QByteArray m_pszFormula;
+    // Formula text as last entered; none (nullopt) when the cell never had
+    // one. Kept as text, so formulas with Chinese text come back unchanged.
+    std::optional<QString> m_pszFormula;
     double m_dResult = 0.0;
     // 0 number, 1 text, 2 logical, 3 error, 4 reference cycle, 5 bad reference
     quint8 m_nResultKind = 0;
@@ -84,7 +90,24 @@ public:
     long MeasureContentHeight();
 
     bool HasFormula() const { return !m_pFormulaCode.isEmpty(); }
+    bool HasFormulaText() const { return m_pszFormula.has_value(); }
     CTable *GetTable();
+
+    // --- formulas (tables/tableformula.cpp) ---------------------------------
+    // Opens (or shows again after a pick) the formula dialog and applies it.
+    void OnFormula();
+    // Evaluates the formula; true when the shown result changed.
+    bool Calc();
+    // Recalculates every formula that depends on this cell; true on a change.
+    bool AutoCalc();
+    // 0 sound, 4 the references run in a cycle, 5 a row or cell is missing.
+    quint8 CheckFormulaCell(QList<CDXTableTypesetArea *> &path);
+    bool IsCellRef(int nRow, int nCol);
+    bool IsRefCell();
+    void Char(QChar ch, int nKey) override;
+    // What a formula that refers to this cell reads: 0 number, 1 text,
+    // 2 logical, 3 the cell's own formula failed.
+    int GetFormulaValue(tagValue &value);
 };
 
 class CTableCell : public CDXTableTypesetArea

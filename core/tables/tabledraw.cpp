@@ -319,6 +319,8 @@ void CTable::DrawNormal(QPainter &painter, QPoint *)
         if (pCell->m_nMerge >= 0) {
             if (!pCell->m_pBiasHead) {
                 painter.save();
+                // A hatched fill leaves the background opaque.
+                painter.setBackgroundMode(Qt::TransparentMode);
                 pCell->Draw(painter);
                 painter.restore();
             }

@@ -1,4 +1,5 @@
 #include "viewtestutil.h"
+#include "../../../common/referenceimage.h"
 
 #include "document/dracaret.h"
 #include "document/singledoctypesetarea.h"
@@ -866,13 +867,7 @@ void tst_View::matchesReference()
     QVERIFY2(!path.isEmpty(), "reference picture missing");
     const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.size(), reference.size());
-    int differing = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QRgb a = shot.pixel(x, y), b = reference.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 96)
-                ++differing;
-        }
+    const int differing = ReferenceImage::CountDiffering(shot, reference);
     QVERIFY2(differing <= shot.width() * shot.height() / 200,
              qPrintable(QStringLiteral("%1 pixels differ from the reference").arg(differing)));
 }

@@ -6,6 +6,7 @@
 
 #include "../../layout/pages/pagestestutil.h"
 
+#include "foundation/paradescr.h"
 #include "tables/table.h"
 #include "tables/tabletypesetarea.h"
 

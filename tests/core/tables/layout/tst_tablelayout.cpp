@@ -3,6 +3,10 @@
 
 #include "tablefixture.h"
 
+#include "../../../common/referenceimage.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtTest>
 
 class tst_TableLayout : public QObject
@@ -22,6 +26,9 @@ private slots:
     void split();
     void titleUnits_data();
     void titleUnits();
+    void drawingMatchesReference();
+    void setAlign_data();
+    void setAlign();
 };
 
 void tst_TableLayout::initTestCase()
@@ -221,6 +228,124 @@ void tst_TableLayout::titleUnits()
         pos += n;
     }
     QCOMPARE(CTable::GetNextWholeWordLen(title, pos), 0);
+}
+
+// A table with a block merged over three rows, a split cell, a shaded cell,
+// a selected cell and a diagonal header, drawn as the reviewed picture
+// shows it; a few pixels of glyph smoothing may differ, the layout may not.
+void tst_TableLayout::drawingMatchesReference()
+{
+    if (TestFonts::cjk().isEmpty())
+        QSKIP("the pinned CJK font is not installed");
+    TableDoc t(4, 4, 9000);
+    // Placed on the canvas as a view places the page, paragraph marks off.
+    t.d.root.m_dZoom = 1.5;
+    t.d.root.m_nPageLeftGap = 8;
+    t.d.root.m_nPageGap = 8;
+    const bool marks = CDXDraTypesetArea::m_bShowParaMark;
+    CDXDraTypesetArea::m_bShowParaMark = false;
+    auto *head = new tagTableBiasHead;
+    head->m_nStyle = 2;
+    head->m_strTitle[0] = QStringLiteral("\u79D1\u76EE");
+    head->m_strTitle[1] = QStringLiteral("\u6210\u7EE9");
+    head->m_strTitle[2] = QStringLiteral("\u59D3\u540D");
+    head->m_font.m_Font = QFont(TestFonts::cjk());
+    head->m_font.m_Font.setPointSizeF(9.0);
+    t.cell(0, 0)->m_pBiasHead = head;
+    t.row(0)->m_nMinHeight = 1600;
+    t.cell(1, 0)->m_nMerge = 2;
+    t.cell(2, 0)->m_nMerge = -1;
+    t.cell(3, 0)->m_nMerge = -2;
+    t.cell(0, 1)->m_fill.m_nKind = 1;
+    t.cell(0, 1)->m_fill.m_nColor = 0xffc8d8f0;
+    t.cell(1, 3)->m_border[CTableCell::Left].m_nWidth = 100;
+    t.cell(1, 2)->m_border[CTableCell::Right].m_nWidth = 100;
+    t.row(2)->Split(2, 2);
+    t.row(2)->m_nSelCount = 0;
+    t.row(3)->m_nSelStart = 3;
+    t.row(3)->m_nSelCount = 1;
+    t.type(0, 1, "Maths");
+    t.type(0, 2, "Physics");
+    t.type(0, 3, "Total");
+    t.type(1, 0, "Merged\rblock");
+    t.type(1, 1, "91");
+    t.type(2, 2, "8");
+    t.type(2, 3, "7");
+    t.type(3, 3, "188");
+    for (int r = 0; r < 4; ++r) {
+        t.row(r)->m_nHeight = t.row(r)->CalcHeight(true);
+        t.row(r)->SetParentLineHeight();
+    }
+    t.d.root.Typeset(0, -1);
+    QCOMPARE(t.lineHeight(0), 1600L);
+
+    QImage shot(460, 230, QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        t.d.root.PaintPageLayer(painter, shot.size());
+    }
+    CDXDraTypesetArea::m_bShowParaMark = marks;
+    const QString out = qEnvironmentVariable("DRAVIX_WRITE_REFERENCE");
+    if (!out.isEmpty())
+        shot.save(out);
+    const QString path = QFINDTESTDATA("data/table_reference.png");
+    QVERIFY2(!path.isEmpty(), "reference picture missing");
+    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), reference.size());
+    const int differing = ReferenceImage::CountDiffering(shot, reference);
+    QVERIFY2(differing <= shot.width() * shot.height() / 1000,
+             qPrintable(QStringLiteral("%1 pixels differ from the reference").arg(differing)));
+}
+
+void tst_TableLayout::setAlign_data()
+{
+    QTest::addColumn<int>("horz");
+    QTest::addColumn<bool>("collapses");
+    QTest::newRow("alignment it has") << 3 << false;
+    QTest::newRow("new alignment") << 1 << true;
+}
+
+// A new horizontal alignment makes the cell one paragraph; that change is
+// recorded, so undo gives the paragraphs back (or, where the record cannot
+// find the cell, the history is cleared) instead of replaying older records
+// at positions that are gone.
+void tst_TableLayout::setAlign()
+{
+    QFETCH(int, horz);
+    QFETCH(bool, collapses);
+    TableDoc t(2, 2);
+    CDXDraTypesetArea &root = t.d.root;
+    if (root.m_arrParaDescr.isEmpty())
+        root.m_arrParaDescr.append(new CParaDescr);
+    root.m_arrParaDescr.at(0)->m_nAlign = 3;
+    t.type(0, 1, "ab\rcd");
+    CTableCell *cell = t.cell(0, 1);
+    CParaDescr centred(*root.m_arrParaDescr.at(0));
+    centred.m_nAlign = 2;
+    const quint16 second = quint16(root.GetParaDsrID(&centred, true));
+    cell->m_arrwParaDsr = {0, second};
+    cell->m_arrdwEndCharOfPara = {3, qint32(cell->m_strText.size())};
+    const QVector<quint16> runs = cell->m_arrwParaDsr;
+    const QVector<qint32> ends = cell->m_arrdwEndCharOfPara;
+    root.m_undoHistory.Clear();
+    cell->SetAlign(horz, 2);
+    QCOMPARE(int(cell->m_byVertAlign), 2);
+    if (!collapses) {
+        QCOMPARE(cell->m_arrwParaDsr, runs);
+        QCOMPARE(root.m_undoHistory.Count(), 0);
+        return;
+    }
+    QCOMPARE(cell->m_arrwParaDsr.size(), 1);
+    QCOMPARE(cell->m_arrdwEndCharOfPara, QVector<qint32>{qint32(cell->m_strText.size())});
+    QCOMPARE(int(root.GetParaDescr(cell->m_arrwParaDsr.first())->m_nAlign), horz);
+    QCOMPARE(root.m_undoHistory.Count(), 1);
+    root.OnUndo();
+    if (root.m_undoHistory.Count() > 0) {
+        QCOMPARE(cell->m_arrwParaDsr, runs);
+        QCOMPARE(cell->m_arrdwEndCharOfPara, ends);
+    }
+    QVERIFY(cell->CheckContent(false));
 }
 
 QTEST_MAIN(tst_TableLayout)

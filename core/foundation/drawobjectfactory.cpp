@@ -3,6 +3,7 @@
 #include "foundation/drawobject.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/rawrecordobject.h"
+#include "shapes/basicshapes.h"
 #include "shapes/textframe.h"
 #include "tables/expressionobject.h"
 #include "tables/table.h"

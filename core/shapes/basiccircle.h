@@ -1,0 +1,84 @@
+#ifndef BASICCIRCLE_H
+#define BASICCIRCLE_H
+
+// The circle given by its centre (point 0) and a radius point (point 1) on
+// the horizontal through it, and its sector form with two rim points.
+
+#include "foundation/geometryobject.h"
+
+enum : quint16 { DX_TAG_ARC_MODE = 2030, DX_TAG_ARC_LINE = 2031 };
+
+// Sub-blocks of the arc form shared by circles and ellipses: 2030 (mode,
+// the drawn radius when one is kept and the flavour is native, the radius
+// line) when the mode or the radius line is set, then 2031 (the
+// complementary-arc line) when that line is set.
+void DXWriteArcBlocks(QIODevice* device, quint8 mode, const double* radius, const tagPropertyLine& radiusLine,
+                      const tagPropertyLine& arcLine);
+// Reads one of them; false for other tags.
+bool DXReadArcBlock(QIODevice* device, quint16 tag, quint32 length, quint8& mode, double* radius,
+                    tagPropertyLine& radiusLine, tagPropertyLine& arcLine);
+
+class CDrawObject_Basic_PureCircle : public CGeometryObject
+{
+public:
+    CDrawObject_Basic_PureCircle(unsigned short n, long diameter);
+
+    int GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source) override;
+    int GetJoinActor(QPoint* points, int index, short* reverse, QPoint* source) override;
+    bool PtInRegion(QPoint devicePoint) override;
+    void DrawNormal(QPainter& painter, QPoint* points) override;
+    bool IsCanBeRotated() override { return false; }
+    QRect GetChangeRect() override;
+    void GetExtendStatusInfo(QString& info) override { info.clear(); }
+    bool IsUponLine(QPoint point, double tolerance) override;
+    void GetFillRgn(QRegion& region, QPoint* points) override;
+    bool IsInitMinSize() override { return true; }
+    bool IsSizeHWRelate() override { return true; }
+    bool IsDragTagReverseOrder() override { return true; }
+    void ChangingSize(int dx, int dy) override;
+    virtual bool IsRadiusLocked() { return IsDeriveChild(); }
+    // Rebuilds the rigid body of a circle read from a file; nothing to do
+    // while no simulation world holds it.
+    virtual void adjustshapeFromFile() {}
+
+protected:
+    double DblToPixel(double v);
+};
+
+class CDrawObject_Basic_Circle : public CDrawObject_Basic_PureCircle
+{
+public:
+    CDrawObject_Basic_Circle(unsigned short n, long diameter);
+
+    int GetClass() override { return 121; }
+    void Assign(CDrawObject* source) override;
+    QRect GetViewValidRect() override;
+    bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
+    void OnSaveDeriveProperty(QIODevice* device) override;
+    void DrawNormal(QPainter& painter, QPoint* points) override;
+    int GetDragTagPoint(QPoint* points) override;
+    bool IsUponLine(QPoint point, double tolerance) override;
+    void ChangingSize(int dx, int dy) override;
+    void ChangingSizeWithCombo(QPoint oldTopLeft, QPoint newTopLeft, double sx, double sy) override;
+
+    bool IsSector() const { return m_byMode != 0; }
+
+    quint8 m_byMode = 0;              // 0 whole circle, 1 sector
+    tagPropertyLine m_propRadiusLine; // the two radii of a sector
+    tagPropertyLine m_propArcLine;    // the complementary arc
+    tagPropertyFill m_propFill2;      // the complementary area (not saved)
+    double m_dblRadius = 0;           // radius in pixels of the last drawing
+
+private:
+    // Puts the sector ends on the rim of radius r at their angles b and c.
+    void PlaceSectorEnds(double b, double c, double r);
+};
+
+class CDrawObject_Basic_Sector : public CDrawObject_Basic_Circle
+{
+public:
+    CDrawObject_Basic_Sector(unsigned short n, long diameter);
+    int GetClass() override { return 180; }
+};
+
+#endif // BASICCIRCLE_H

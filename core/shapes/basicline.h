@@ -1,0 +1,102 @@
+#ifndef BASICLINE_H
+#define BASICLINE_H
+
+// The two-point line, base of every line-like object: end drags with Shift
+// snapping, segment hit tests, flood-fill sides; the toolbox line with
+// arrow heads and the join-restricted variants.
+
+#include "foundation/geometryobject.h"
+
+enum : quint16 { DX_TAG_LINE_ARROW = 2040 };
+
+class CDrawObject_Basic_PureLine : public CGeometryObject
+{
+public:
+    CDrawObject_Basic_PureLine(unsigned short n, long width, long height);
+
+    int GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source) override;
+    int GetJoinActor(QPoint* points, int index, short* reverse, QPoint* source) override;
+    void Init2() override {}
+    QRect GetViewValidRect() override { return GetRect(); }
+    QRect GetRegionRect() override;
+    bool PtInRegion(QPoint devicePoint) override;
+    void DrawNormal(QPainter& painter, QPoint* points) override;
+    bool IsCanBeRotated() override { return false; }
+    int GetFloodFillPart(QPoint point) override;
+    bool GetFillPartRgn(QRegion& region, QPoint* points, QRect rect, unsigned char part) override;
+    void ChangingSize(int dx, int dy) override;
+    void ContainAdjust(int dx, int dy) override { CGeometryObject::ChangingSize(dx, dy); }
+    int GetPickPointCount() override { return m_nPointCount; }
+    int GetInitDragType() override { return 1; }
+    int GetInitJoinActorID() override;
+    int GetEndJoinActorID();
+    // Rebuilds the rigid body of a line read from a file; nothing to do
+    // while no simulation world holds it.
+    virtual void adjustshapeFromFile() {}
+
+    // Snaps the dragged end's direction to the root's angle step while
+    // Shift is held and this line is the object being dragged.
+    void ChangingSize_ShiftAdjust();
+    // The end moving turned about fixed to the nearest multiple of the
+    // step (degrees), its distance kept; coordinates truncated.
+    static QPoint SnapDirection(QPoint fixed, QPoint moving, int stepDegrees);
+};
+
+class CDrawObject_Basic_Line : public CDrawObject_Basic_PureLine
+{
+public:
+    using CDrawObject_Basic_PureLine::CDrawObject_Basic_PureLine;
+
+    int GetClass() override { return 130; }
+    void Assign(CDrawObject* source) override;
+    int GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source) override;
+    bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
+    void OnSaveDeriveProperty(QIODevice* device) override;
+    void DrawNormal(QPainter& painter, QPoint* points) override;
+    void GetExtendStatusInfo(QString& info) override { info.clear(); }
+    bool IsUponLine(QPoint point, double tolerance) override;
+    bool IsInsertContinuable() override { return true; }
+
+    tagPropertyLineArrow m_propArrow;
+};
+
+class CDrawObject_Basic_ArrowLine : public CDrawObject_Basic_Line
+{
+public:
+    CDrawObject_Basic_ArrowLine(unsigned short n, long width, long height)
+        : CDrawObject_Basic_Line(n, width, height)
+    {
+        m_propArrow.m_nEndKind = DX_ARROW_TRIANGLE;
+    }
+    int GetClass() override { return 133; }
+};
+
+// Ends that never snap to other objects' joints.
+class CDrawObject_Basic_Line_NoHotActor : public CDrawObject_Basic_Line
+{
+public:
+    using CDrawObject_Basic_Line::CDrawObject_Basic_Line;
+    int GetJoinActor(QPoint*, int, short*, QPoint*) override { return 0; }
+};
+
+// Takes no part in hot joins.
+class CDrawObject_Basic_PureLine_NoHotJoin : public CDrawObject_Basic_PureLine
+{
+public:
+    using CDrawObject_Basic_PureLine::CDrawObject_Basic_PureLine;
+    int GetJoinContain(QPoint*, int, short*, QPoint*) override { return 0; }
+    int GetJoinActor(QPoint*, int, short*, QPoint*) override { return 0; }
+};
+
+// An early point-list object kept so documents holding it still load; it
+// draws nothing.
+class CDrawObject_Basic_Lines : public CGeometryObject
+{
+public:
+    CDrawObject_Basic_Lines(unsigned short n, long width, long height);
+    int GetClass() override { return 160; }
+    void Init2() override {}
+    bool IsInsertContinuable() override { return true; }
+};
+
+#endif // BASICLINE_H

@@ -1,0 +1,40 @@
+#include "shapes/basicshapes.h"
+
+#include "foundation/drawobjectfactory.h"
+
+#include <type_traits>
+
+template <typename Shape>
+CDrawObject* DXMakeBasicShape(const DXClassIdRow& row)
+{
+    const auto n = static_cast<unsigned short>(row.points);
+    if constexpr (std::is_constructible_v<Shape, unsigned short, long, long>)
+        return new Shape(n, row.DefaultWidth(), row.DefaultHeight());
+    else
+        return new Shape(n, row.DefaultWidth());
+}
+
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Rect>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Square>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Parallelogram>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Rhomb>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Laddertype>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Laddertype_Isoceles>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Laddertype_RightAngled>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Laddertype_RightAngled2>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Triangle>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Triangle_Equilateral>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Triangle_Isoceles>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Triangle_RightAngled>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Triangle_Isoceles_RightAngled>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_BiasRect>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_BiasParallelogram>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Point>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Circle>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Ellipse>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Line>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Arrow>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_ArrowLine>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Lines>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Sector>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Ellipse_Arc>(const DXClassIdRow&);

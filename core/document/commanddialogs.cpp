@@ -26,6 +26,8 @@ bool CDXCommandDialogs::RunZoom(tagZoomDialogData&) { return false; }
 bool CDXCommandDialogs::RunPageSetup(tagPageSetupDialogData&) { return false; }
 bool CDXCommandDialogs::RunSlideSwitch(tagSlideSwitchDialogData&) { return false; }
 bool CDXCommandDialogs::RunHyperLink(tagHyperLinkDialogData&) { return false; }
+bool CDXCommandDialogs::RunSnakingColumns(CDXDraTypesetArea*, CColumnAreaInfo&, int&) { return false; }
+bool CDXCommandDialogs::RunPageNumber(CDXDraTypesetArea*, CPagenoInterfacialExpressionObject*) { return false; }
 
 QMessageBox::StandardButton CDXCommandDialogs::Message(const QString& key, QMessageBox::Icon icon,
                                                        QMessageBox::StandardButtons buttons,

@@ -18,6 +18,8 @@ class CDXDraTypesetArea;
 class CFontDescr;
 class CParaDescr;
 class CItemDescr;
+class CColumnAreaInfo;
+class CPagenoInterfacialExpressionObject;
 
 // Parameters of the array dialogs; lengths in millimetres.
 struct tagArrayRectDialogData
@@ -117,6 +119,8 @@ public:
         PageSetup,
         SlideSwitch,
         HyperLink,
+        SnakingColumns,
+        PageNumber,
         KindCount
     };
 
@@ -146,6 +150,11 @@ public:
     virtual bool RunPageSetup(tagPageSetupDialogData& data);
     virtual bool RunSlideSwitch(tagSlideSwitchDialogData& data);
     virtual bool RunHyperLink(tagHyperLinkDialogData& data);
+    // info receives the columns (one column: a single entry), nAction the
+    // chosen action (0: change the current columns).
+    virtual bool RunSnakingColumns(CDXDraTypesetArea* root, CColumnAreaInfo& info, int& nAction);
+    // Edits the page-number field in place.
+    virtual bool RunPageNumber(CDXDraTypesetArea* root, CPagenoInterfacialExpressionObject* field);
 
     // A modal box whose text is the text resource of key; answers the
     // button pressed.

@@ -31,6 +31,7 @@ class CGeometryCombo;
 class CTable;
 class CDXTableTypesetArea;
 class CMacroBase;
+class CDrawObject_Geometry_TableBox;
 class DraCaret;
 class QPainter;
 class QPaintEvent;
@@ -274,6 +275,36 @@ public:
     void SelectRectInner(QRect rect);
     // 1 to the front, 2 to the back, 3 one step forward, 4 one step back.
     void ObjectOrder(int how);
+
+    // --- wrap mode and table boxes (dratypesetarea_wrapcmds.cpp) ------------
+    // The text-wrap choice for the focused object or the selected table.
+    void OnObjectTextRalation();
+    // Placement byte of the focused object: 1, 3 in the text; 16, 32, 48
+    // wrapped; 64 in front of the text; 128 behind it.
+    bool ChangeObjectTextRalation(quint8 mode);
+    // The selected table becomes a floating table box of that placement.
+    bool ChangeEmbedTableToFloatTable(quint8 mode);
+    // The box's rows go back into the text at the box's anchor line.
+    bool ChangeFloatTableToEmbedTable(CDrawObject_Geometry_TableBox* box);
+    void LocatePage(int page);
+
+    // --- paragraph commands (dratypesetarea_paracmds.cpp) -------------------
+    void OnPara();
+    // 0 left, 1 centre, 2 right, 3 justify.
+    void OnPara(int align);
+    void ItemSignAndNumber();
+    // A style of the style list: a paragraph format, or a list whose format
+    // starts a new list.
+    void ChangeCurrentPara(int id);
+    // Files a new list of the item's format and gives it to the paragraphs.
+    void ChangeCurrentPara(CItemDescr* item);
+    void MultiLevelNumber();
+    using CDXColumnTypesetArea::ColumnTypeset;
+    void ColumnTypeset();
+    void InsertSeparator();
+    void InsertPageNumber();
+    // Fills the paragraph-style combo of the framed window.
+    void OnUpdateParaStyle();
 
     // --- document commands (dratypesetarea_viewcmds.cpp) -------------------
     void OnSelectAll();

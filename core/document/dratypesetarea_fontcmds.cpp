@@ -263,6 +263,7 @@ void CDXDraTypesetArea::OnUpdateFont(CFontDescr& font)
     CParaDescr* format = nullptr;
     if (m_pCurTypesetArea && m_pCurTypesetArea->GetParaDsr(-1, &format, nullptr, nullptr) >= 0 && format)
         OnUpdateAlign(*format);
+    OnUpdateParaStyle();
 }
 
 void CDXDraTypesetArea::OnUpdateAlign(CParaDescr& format)

@@ -3,6 +3,7 @@
 // the derived-object bar.
 #include "document/dratypesetarea.h"
 
+#include "document/commanddialogs.h"
 #include "document/dxdocument.h"
 #include "foundation/deriveclassinfo.h"
 #include "foundation/drawobjectfactory.h"
@@ -61,6 +62,8 @@ struct StateRow
 };
 
 void enabled(Root* r, ushort id, bool on) { report(r, on, id, 1); }
+// A command whose dialog is not there is not offered.
+bool dialog(CDXCommandDialogs::Kind kind) { return CDXCommandDialogs::IsAvailable(kind); }
 void checked(Root* r, ushort id, bool on) { report(r, on, id, 2); }
 
 // clang-format off
@@ -82,16 +85,16 @@ const StateRow kStateRows[] = {
     {[](Root* r, ushort id) { checked(r, id, Root::m_bShowHorzRuler); }, {9023}},
     {[](Root* r, ushort id) { checked(r, id, Root::m_bShowVertRuler); }, {9024}},
     {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject && !r->m_pSelectTable); }, {9038}},
-    {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject); }, {9039}},
-    {[](Root* r, ushort id) { enabled(r, id, paragraphIdBelowContents(r)); }, {9040}},
+    {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject && dialog(CDXCommandDialogs::Paragraph)); }, {9039}},
+    {[](Root* r, ushort id) { enabled(r, id, paragraphIdBelowContents(r) && dialog(CDXCommandDialogs::BulletsAndNumber)); }, {9040}},
     {[](Root*, ushort) {}, {9041}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pCurTypesetArea == r->GetRootTextArea() && !r->m_pFocusDrawObject); }, {9043}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pCurTypesetArea == r->GetRootTextArea() && !r->m_pFocusDrawObject && dialog(CDXCommandDialogs::SnakingColumns)); }, {9043}},
     {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject); }, {9044}},
     {[](Root* r, ushort id) { checked(r, id, Root::m_bMathMode); }, {9050}},
     {[](Root* r, ushort id) { enabled(r, id, r->m_pFocusDrawObject && r->m_pFocusDrawObject->HasPropertyDialog()); }, {9051}},
     {[](Root* r, ushort id) {
         CDrawObject* f = r->m_pFocusDrawObject;
-        enabled(r, id, (f && f->IsAroundByDefault() && !f->IsDeriveChild()) || r->m_pSelectTable); }, {9052}},
+        enabled(r, id, ((f && f->IsAroundByDefault() && !f->IsDeriveChild()) || r->m_pSelectTable) && dialog(CDXCommandDialogs::TextWrap)); }, {9052}},
     {[](Root* r, ushort id) { enabled(r, id, focusGeometry(r) || hasTextSelection(r)); }, {9053}},
     {[](Root* r, ushort id) {
         const bool can = r->m_pFocusDrawObject && r->m_pFocusDrawObject->IsCanBeRotated();

@@ -14,6 +14,7 @@
 class CDrawObject;
 class CDXDraTypesetArea;
 class CGeometryObject;
+class CDrawObject_Geometry_TableBox;
 
 // One typed (kind 0) or deleted (kind 1) character. The font id of the
 // character travels with it, so that redo puts back exactly what was there.
@@ -130,6 +131,59 @@ public:
 private:
     void MoveEntry(int nFrom, int nTo);
     int m_nObjectList = -1;
+};
+
+// A change of an object's text relation (wrap mode). The object is found
+// by its place (list and index, or its character in the text) after the
+// change; undo puts it back at its place before.
+class CMacroObjectTextRelation : public CMacroBase
+{
+public:
+    CMacroObjectTextRelation(CGeometryObject *pObject, unsigned char byOldRelation,
+                             unsigned char byNewRelation);
+    bool ResolveTarget() override;
+    void GotoPosition() override {}
+    void Undo() override;
+    void Redo() override;
+
+    CGeometryObject *m_pObject = nullptr;
+    quint8 m_byOldRelation = 0;
+    quint8 m_byNewRelation = 0;
+    // Places before and after: list number (-1: a character position) and
+    // index.
+    qint32 m_nOldList = -1;
+    long m_nOldIndex = -1;
+    qint32 m_nNewList = -1;
+    long m_nNewIndex = -1;
+
+private:
+    void Apply(bool bToNew);
+};
+
+// Table rows moved between the text of an area and a floating table box.
+// While the rows stand in the text the record keeps the emptied box; each
+// replay moves the rows to the other side.
+class CMacroTableConversion : public CMacroBase
+{
+public:
+    // bBoxOut: the rows stand in the text (from nTextPos on) and the box,
+    // taken from list nList at nIndex, is handed to the record.
+    CMacroTableConversion(CDXTypesetArea *pArea, CDrawObject_Geometry_TableBox *pBox, long nTextPos,
+                          int nRows, bool bBoxOut, int nList = -1, long nIndex = -1);
+    ~CMacroTableConversion() override;
+    void GotoPosition() override {}
+    void Undo() override { Toggle(); }
+    void Redo() override { Toggle(); }
+
+    CDrawObject_Geometry_TableBox *m_pBox = nullptr;
+    qint32 m_nTextPos = -1;
+    qint32 m_nRows = 0;
+    qint32 m_nList = -1;
+    long m_nIndex = -1;
+    bool m_bBoxOut = false;
+
+private:
+    void Toggle();
 };
 
 // A page-setup change: old and new page values of the root.

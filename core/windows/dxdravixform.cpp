@@ -137,8 +137,8 @@ public:
     DX_FORWARD_ARG(InsertMathSymbol, unsigned int)
     DX_PENDING(TableInsertTable)
     DX_FORWARD_ARG(InsertDiskResource, int)
-    DX_PENDING_ARG(OnPara, int)
-    DX_PENDING_ARG(ChangeCurrentPara, int)
+    DX_FORWARD_ARG(OnPara, int)
+    DX_FORWARD_ARG(ChangeCurrentPara, int)
     DX_FORWARD(OnMoveObject)
     DX_FORWARD(OnMoveObjectHorz)
     DX_FORWARD(OnMoveObjectVert)
@@ -151,7 +151,7 @@ public:
     DX_FORWARD_ARG(OptionInsertObjectContinue, int)
     DX_FORWARD_ARG(OptionMathMode, int)
     DX_FORWARD(OnObjectProperty)
-    DX_PENDING(OnObjectTextRalation)
+    DX_FORWARD(OnObjectTextRalation)
     DX_PENDING(OnPropertyHyperlink)
     DX_FORWARD(OnDrawObjectRotate)
     DX_FORWARD(OnSelectAll)
@@ -163,14 +163,18 @@ public:
     DX_PENDING_ARG(OnEditContinue, bool)
     DX_FORWARD(OnUndo)
     DX_FORWARD(OnRedo)
-    DX_PENDING(ItemSignAndNumber)
+    DX_FORWARD(ItemSignAndNumber)
     DX_PENDING(OnChemistryTransfer)
     void OnFontDialog() override
     {
         if (CDXDraTypesetArea* r = root())
             r->OnFont();
     }
-    DX_PENDING(OnParaDialog)
+    void OnParaDialog() override
+    {
+        if (CDXDraTypesetArea* r = root())
+            r->OnPara();
+    }
 
 #undef DX_FORWARD
 #undef DX_FORWARD_ARG

@@ -7,7 +7,9 @@
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
+#include "foundation/hyperlink.h"
 #include "layout/linetypesetarea.h"
+#include "layout/paratypesetarea.h"
 
 #include <algorithm>
 
@@ -46,6 +48,32 @@ bool DeleteRange(CDXTypesetArea *pArea, qint64 nPos, qint64 nEnd)
     return true;
 }
 
+QList<tagHyperLink *> *LinksOf(CDXTypesetArea *pArea)
+{
+    auto *pPara = dynamic_cast<CDXParaTypesetArea *>(pArea);
+    return pPara ? &pPara->m_listHyperLink : nullptr;
+}
+
+// Puts link k back on the range it had before a deletion. Insertion of the
+// removed text moves a link that starts where the text goes back and never
+// widens one that ends there, so the range is set rather than shifted.
+bool RestoreLinkRange(CDXTypesetArea *pArea, int k, qint32 nStart, qint32 nEnd)
+{
+    QList<tagHyperLink *> *pLinks = LinksOf(pArea);
+    if (!pLinks || k < 0 || k >= pLinks->size() || nStart < 0 || nEnd < nStart)
+        return false;
+    tagHyperLink *pLink = pLinks->at(k);
+    pLink->m_nStart = nStart;
+    pLink->m_nEnd = nEnd;
+    return true;
+}
+
+void Repaint(CDXTypesetArea *pArea)
+{
+    if (CDXDraTypesetArea *pRoot = RootOf(pArea))
+        pRoot->m_bRedraw = true;
+}
+
 } // namespace
 
 // --- one character -------------------------------------------------------------
@@ -58,6 +86,21 @@ CMacroChar::CMacroChar(QChar ch, CDXTypesetArea *pArea, int nPos, short nKind, b
         m_wFontID = quint16(nFontID);
     else if (pArea)
         m_wFontID = pArea->GetCharFontID(nPos);
+    // A deleted character that began or ended a text link: the link list
+    // still holds the ranges of before the deletion.
+    const QList<tagHyperLink *> *pLinks = nKind == 1 ? LinksOf(pArea) : nullptr;
+    for (int k = 0; pLinks && k < pLinks->size(); ++k) {
+        const tagHyperLink *pLink = pLinks->at(k);
+        if (pLink->m_nStart == nPos)
+            m_nLinkIndex = k;
+        else if (pLink->m_nEnd == nPos + 1)
+            m_nLinkIndex = -2 - k;
+        else
+            continue;
+        m_nLinkStart = pLink->m_nStart;
+        m_nLinkEnd = pLink->m_nEnd;
+        break;
+    }
 }
 
 void CMacroChar::Undo()
@@ -77,6 +120,11 @@ void CMacroChar::Redo()
     if (CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea))
         pRoot->m_pFocusDrawObject = nullptr;
     m_pTypesetArea->InsertCharAtCaret(m_ch, m_wFontID);
+    if (m_nLinkIndex != -1) {
+        const int k = m_nLinkIndex >= 0 ? m_nLinkIndex : -2 - m_nLinkIndex;
+        if (RestoreLinkRange(m_pTypesetArea, k, m_nLinkStart, m_nLinkEnd))
+            Repaint(m_pTypesetArea);
+    }
     m_pTypesetArea->RelayoutAtCaret();
 }
 
@@ -97,6 +145,15 @@ CMacroSelection::CMacroSelection(CDXTypesetArea *pArea, int nFrom, int nTo, shor
             const quint16 w = pArea->m_arrwFontDsr.at(int(i));
             if ((w & 0x8000) && w != 0x7FFF && int(w & 0x7FFF) < pArea->m_arrEmbedObject.size())
                 m_arrObjectIndex.append(w & 0x7FFF);
+        }
+        // Every link the range touches: the deletion narrows, moves or
+        // drops it, and putting the range back restores it as it was.
+        if (const QList<tagHyperLink *> *pLinks = LinksOf(pArea)) {
+            for (int k = 0; k < pLinks->size(); ++k) {
+                const tagHyperLink *pLink = pLinks->at(k);
+                if (lo < pLink->m_nEnd && hi >= pLink->m_nStart)
+                    m_arrLinkRange << k << pLink->m_nStart << pLink->m_nEnd;
+            }
         }
     }
 }
@@ -129,6 +186,11 @@ void CMacroSelection::Redo()
     }
     m_pTypesetArea->m_nCaretPos =
             std::clamp<qint64>(m_nCaretPos, 0, std::max(0L, m_pTypesetArea->GetTextLength() - 1));
+    for (int i = 0; i + 2 < m_arrLinkRange.size(); i += 3)
+        RestoreLinkRange(m_pTypesetArea, m_arrLinkRange.at(i), m_arrLinkRange.at(i + 1),
+                         m_arrLinkRange.at(i + 2));
+    if (!m_arrLinkRange.isEmpty())
+        Repaint(m_pTypesetArea);
 }
 
 // --- a format change of a range ------------------------------------------------------

@@ -29,6 +29,11 @@ public:
     QChar m_ch;
     qint32 m_nLinkIndex = -1;
     quint16 m_wFontID = 0;
+    // The range of that link before the deletion: putting the character
+    // back restores it exactly, also for a link of this one character,
+    // which the deletion dropped and its own record put back.
+    qint32 m_nLinkStart = -1;
+    qint32 m_nLinkEnd = -1;
 };
 
 // A character range inserted (kind 0) or removed (kind 1), kept as the

@@ -18,6 +18,8 @@ private slots:
     void runsFollowEdits_data();
     void runsFollowEdits();
     void linkDroppedWithItsText();
+    void undoRestoresLinkRanges_data();
+    void undoRestoresLinkRanges();
     void anchorsAfterLineChanges();
     void roundTrip_data();
     void roundTrip();
@@ -193,6 +195,85 @@ void tst_ParaArea::linkDroppedWithItsText()
     QCOMPARE(a->m_listHyperLink.first()->m_nEnd, 10);
     QCOMPARE(t.root.m_undoHistory.Count(), before + 1);
     QCOMPARE(t.root.m_listEmbedHyperLinkMedia.at(0).m_listLinks.size(), 0);
+}
+
+using LinkRanges = QVector<QPair<int, int>>;
+Q_DECLARE_METATYPE(LinkRanges)
+
+void tst_ParaArea::undoRestoresLinkRanges_data()
+{
+    // Over "one two three four": a selection (from, to) or none (-1) with
+    // the caret at `caret`, then a key: Delete (14), Backspace, or a typed
+    // character (0).
+    QTest::addColumn<LinkRanges>("links");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<LinkRanges>("after");
+    const int back = int(Qt::Key_Backspace);
+    QTest::newRow("selection covers a link") << LinkRanges{{4, 7}, {8, 13}} << 4 << 7 << back
+                                             << LinkRanges{{5, 10}};
+    QTest::newRow("selection over parts of two links")
+            << LinkRanges{{0, 3}, {4, 7}, {8, 13}} << 2 << 5 << back
+            << LinkRanges{{0, 2}, {2, 4}, {5, 10}};
+    QTest::newRow("selection with the link wholly inside")
+            << LinkRanges{{4, 7}} << 3 << 8 << 14 << LinkRanges{};
+    QTest::newRow("typing over a link") << LinkRanges{{4, 7}, {14, 18}} << 4 << 7 << 0
+                                        << LinkRanges{{12, 16}};
+    QTest::newRow("first character") << LinkRanges{{4, 7}} << -1 << 4 << 14 << LinkRanges{{4, 6}};
+    QTest::newRow("last character") << LinkRanges{{4, 7}} << -1 << 7 << back << LinkRanges{{4, 6}};
+    QTest::newRow("one-character link") << LinkRanges{{2, 3}, {4, 5}} << -1 << 4 << 14
+                                        << LinkRanges{{2, 3}};
+    QTest::newRow("one-character link, backwards") << LinkRanges{{4, 5}, {8, 13}} << -1 << 5 << back
+                                                   << LinkRanges{{7, 12}};
+}
+
+void tst_ParaArea::undoRestoresLinkRanges()
+{
+    QFETCH(LinkRanges, links);
+    QFETCH(int, from);
+    QFETCH(int, caret);
+    QFETCH(int, key);
+    QFETCH(LinkRanges, after);
+    TestRoot t;
+    const QString text = QStringLiteral("one two three four\r");
+    auto a = makePara(t, 600, text);
+    t.root.m_pCurTypesetArea = a.get();
+    for (const auto &r : links) {
+        auto *link = new tagHyperLink;
+        link->m_nKind = tagHyperLink::PathLink;
+        link->m_nStart = r.first;
+        link->m_nEnd = r.second;
+        link->m_strTarget = QStringLiteral("http://example.org/%1").arg(r.first);
+        a->m_listHyperLink.append(link);
+    }
+    auto ranges = [&a] {
+        LinkRanges out;
+        for (const tagHyperLink *l : qAsConst(a->m_listHyperLink))
+            out.append({l->m_nStart, l->m_nEnd});
+        return out;
+    };
+    auto targets = [&a] {
+        QStringList out;
+        for (const tagHyperLink *l : qAsConst(a->m_listHyperLink))
+            out << l->m_strTarget;
+        return out;
+    };
+    const QStringList targetsBefore = targets();
+    t.root.m_nBlockStart = from;
+    a->m_nCaretPos = caret;
+    a->Char(key == 0 ? QChar('X') : QChar(), key);
+    QCOMPARE(ranges(), after);
+    for (int round = 0; round < 2; ++round) {
+        while (t.root.m_undoHistory.CanUndo())
+            t.root.OnUndo();
+        QCOMPARE(a->m_strText, text);
+        QVERIFY2(ranges() == links, qPrintable(QStringLiteral("round %1").arg(round)));
+        QCOMPARE(targets(), targetsBefore);
+        while (t.root.m_undoHistory.CanRedo())
+            t.root.OnRedo();
+        QCOMPARE(ranges(), after);
+    }
 }
 
 void tst_ParaArea::anchorsAfterLineChanges()

@@ -402,23 +402,10 @@ void CDXDraTypesetArea::PaintPageLayer(QPainter& painter, const QSize& size)
             painter.drawLine(x, yb, x, yb + int(std::min(mb, 24L)));
         }
     }
-    // The text draws with the table's fonts at the zoomed size: each font
-    // is set to its exact size times the zoom for the drawing (a fractional
-    // size stays fractional, as the layout measured it) and put back after.
-    QVector<QFont> saved;
-    saved.reserve(m_arrFontDescr.size());
-    for (CFontDescr* font : qAsConst(m_arrFontDescr)) {
-        saved.append(font->m_Font);
-        QFont& f = font->m_Font;
-        if (f.pointSizeF() > 0)
-            f.setPointSizeF(std::max(1.0, f.pointSizeF() * z));
-        else if (f.pixelSize() > 0)
-            f.setPixelSize(std::max(1, int(std::trunc(f.pixelSize() * z))));
-    }
+    // Lines draw their glyphs at the zoomed size themselves; the fonts of
+    // the table keep their sizes.
     if (CDXTypesetArea* text = GetRootTextArea())
         text->DrawNormal(painter, nullptr);
-    for (int i = 0; i < saved.size() && i < m_arrFontDescr.size(); ++i)
-        m_arrFontDescr[i]->m_Font = saved.at(i);
     painter.restore();
     DrawRuler(painter);
 }

@@ -267,6 +267,12 @@ public:
     quint16 GetCaretFontDsr(int nPos);
     bool IsChar(long i);
     long GetNextWordLen(int i);
+    // Width in pixels at zoom 1 of [nStart, nStart + n), whatever the zoom:
+    // the one measure of positions along a line for layout, caret, hit
+    // tests and drawing.
+    long WidthAtZoomOne(long nStart, long n);
+    // The line's indent, bullet place and word gap in pixels at zoom 1.
+    void LineIndentAtZoomOne(long nLine, long &nLeft, long &nItemPos, double &dGap, QString *pItemText);
     qint64 GetTextExtentSize(long nStart, long n, int *pAscent = nullptr,
                              CDrawObject **ppObject = nullptr, bool bInMM = false);
     int GetLimitDispCharCount(int nFirst, int nEnd, int nWidth, QSize &size);

@@ -124,24 +124,21 @@ long CDXTypesetArea::GetCharPos(QPoint pt, long &nLine)
 
 long CDXTypesetArea::GetCharPos(long nLine, long nX, QPoint *pCaretPoint)
 {
-    long nLeft = 0, nRight = 0, nItemPos = -1;
-    double dGap = 0.0;
-    GetLineIndent(nLine, nLeft, nRight, nItemPos, dGap, nullptr);
+    long nLeft1 = 0, nItemPos = -1;
+    double dGap1 = 0.0;
+    const double z = DXRoot::Zoom(this);
+    LineIndentAtZoomOne(nLine, nLeft1, nItemPos, dGap1, nullptr);
+    const double nLeft = nLeft1 * z;
+    const double dGap = dGap1 * z;
     long nStart = 0, nEnd = 0;
     GetLinePos(nLine, nStart, nEnd);
     const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
     nStart = std::clamp<long>(nStart, 0, nTextLen);
     nEnd = std::clamp<long>(nEnd, nStart, nTextLen);
-    const double z = DXRoot::Zoom(this);
-    const double dTarget = double(nX - nLeft);
+    const double dTarget = double(nX) - nLeft;
     double x = DXRoot::LogicXToDevice(this, GetLineRect(nLine).left());
     long nPos = nStart;
-    auto widthAt1 = [&](long nFrom, long nLen) {
-        DXRoot::SetZoom(this, 1.0);
-        const long w = ExtentWidth(GetTextExtentSize(nFrom, nLen, nullptr, nullptr, false));
-        DXRoot::SetZoom(this, z);
-        return double(w) * z;
-    };
+    auto widthAt1 = [&](long nFrom, long nLen) { return double(WidthAtZoomOne(nFrom, nLen)) * z; };
     double dCharLeft = x, dCharWidth = 0;
     while (nPos < nEnd) {
         const long nLen = std::min(GetNextWordLen(int(nPos)), nEnd - nPos);
@@ -195,32 +192,30 @@ qint64 CDXTypesetArea::GetCharPoint(long nPos, long *pLine, bool bAtLineStart)
         --nLine;
     if (pLine)
         *pLine = nLine;
-    long nLeft = 0, nRight = 0, nItemPos = -1;
+    long nLeft = 0, nItemPos = -1;
     double dGap = 0.0;
-    GetLineIndent(nLine, nLeft, nRight, nItemPos, dGap, nullptr);
     const double z = DXRoot::Zoom(this);
-    DXRoot::SetZoom(this, 1.0);
+    LineIndentAtZoomOne(nLine, nLeft, nItemPos, dGap, nullptr);
     long nStart = 0, nEnd = 0;
     GetLinePos(nLine, nStart, nEnd);
     const long nTo = std::clamp(nPos, nStart, std::max(nStart, GetLineEnd(nLine)));
-    double x = 0;
+    double x = double(nLeft);
     long i = nStart;
     while (i < nTo) {
         long nLen = GetNextWordLen(int(i));
         if (nLen <= 0)
             break;
         if (i + nLen > nTo) {
-            x += ExtentWidth(GetTextExtentSize(i, nTo - i, nullptr, nullptr, false));
+            x += WidthAtZoomOne(i, nTo - i);
             break;
         }
-        x += ExtentWidth(GetTextExtentSize(i, nLen, nullptr, nullptr, false));
+        x += WidthAtZoomOne(i, nLen);
         i += nLen;
         if (i < nEnd)
             x += dGap;
     }
-    DXRoot::SetZoom(this, z);
     const long nDevLeft = DXRoot::LogicXToDevice(this, GetLineRect(nLine).left());
-    const long nDevX = nDevLeft + nLeft + std::lround(x * z);
+    const long nDevX = nDevLeft + std::lround(x * z);
     const long nDocX = DXRoot::DeviceXToLogic(this, nDevX);
     long y = GetLineYPos(nLine);
     if (!DXIsTableRow(GetDrawObject(long(m_nCaretPos)))) {

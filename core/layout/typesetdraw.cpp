@@ -46,10 +46,14 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
     const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
     nStart = std::clamp<long>(nStart, 0, nTextLen);
     nEnd = std::clamp<long>(nEnd, nStart, nTextLen);
-    long nLeft = 0, nRight = 0, nItemPos = -1;
+    // Positions along the line are those the line breaker and the caret
+    // measure: pixels at zoom 1, then times the zoom. Only the glyphs are
+    // drawn with fonts of the zoomed size.
+    const double z = DXRoot::Zoom(this);
+    long nLeft = 0, nItemPos = -1;
     double dGap = 0.0;
     QString strItem;
-    GetLineIndent(nLine, nLeft, nRight, nItemPos, dGap, &strItem);
+    LineIndentAtZoomOne(nLine, nLeft, nItemPos, dGap, &strItem);
     const QRect rc = GetLineRect(nLine);
     const long nAscent = GetLineAscent(nLine);
     QPoint ptRotate;
@@ -76,90 +80,68 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
         CFontDescr *pItemFont = GetFontDescr(GetLineItemFontID(nLine));
         painter.setFont(GetScreenFont(pItemFont));
         painter.setPen(QColor::fromRgba(DXFontColor(pItemFont)));
-        painter.drawText(QPointF(nItemPos + base.x(), b), strItem);
+        painter.drawText(QPointF(nItemPos * z + base.x(), b), strItem);
     }
 
-    double x = base.x() + nLeft;
-    const double z = DXRoot::Zoom(this);
-    DXRoot::SetZoom(this, 1.0);
+    const double x0 = base.x();
     bool bSelStartNoted = false, bSelEndNoted = false;
     double dSelLeft = 0, dSelRight = 0;
+    double x1 = double(nLeft); // zoom-1 pixels from the line's left edge
+    double x = x0 + x1 * z;
+    quint16 wDrawn = 0;
+    bool bFontSet = false;
+    long y = b;
     long i = nStart;
     while (i < nEnd) {
-        const quint16 w = m_arrwFontDsr.at(int(i));
-        if (w & DX_OBJECT_MARK) {
-            CDrawObject *pObject = GetDrawObject(i);
-            const double dw = pObject ? DXRoot::DblMMToPixel(this, pObject->m_nWidth) : 0.0;
-            if (bSel && i == nSelFrom) {
-                dSelLeft = x;
-                bSelStartNoted = true;
-            }
-            DXRoot::SetZoom(this, z);
-            if (pObject) {
-                const long nNewX = DXRoot::DeviceXToLogic(this, std::lround(x)) - rc.left();
-                const long dx = nNewX - pObject->m_nX;
-                if (dx != 0) {
-                    pObject->m_nX = qint32(nNewX);
-                    pObject->ResetSubAreaPos(dx, 0);
-                }
-                pObject->Draw(painter);
-            }
-            DXRoot::SetZoom(this, 1.0);
-            x += dw * z;
-            if (i + 1 < nEnd)
-                x += dGap;
-            if (bSel && i + 1 == nSelTo) {
-                dSelRight = x;
-                bSelEndNoted = true;
-            }
-            ++i;
-            continue;
-        }
-        long j = i + 1;
-        while (j < nEnd && m_arrwFontDsr.at(int(j)) == w)
-            ++j;
-        CFontDescr *pFont = GetFontDescr(w);
-        if (!pFont)
-            pFont = GetFontDescr(GetFontDsr(int(i)));
-        const long y = b + DXRoot::TwipsToPixel(this, DXFontDnOffTwips(pFont));
-        const QFont font = GetScreenFont(pFont);
-        QFont drawFont = font;
-        const int nVert = DXFontVerticalOffset(pFont);
-        if (nVert == CFontDescr::kSubscript || nVert == CFontDescr::kSuperscript)
-            drawFont.setPixelSize(std::max(1, font.pixelSize() * 3 / 5));
-        const QFontMetricsF fm(font);
-        long nWordEnd = i + GetNextWordLen(int(i));
-        if (nWordEnd == i)
+        const long nLen = std::min<long>(GetNextWordLen(int(i)), nEnd - i);
+        if (nLen <= 0)
             break;
-        painter.setFont(drawFont);
-        painter.setPen(QColor::fromRgba(DXFontColor(pFont)));
-        for (long k = i; k < j; ++k) {
+        for (long k = i; k < i + nLen; ++k) {
+            x = x0 + (x1 + WidthAtZoomOne(i, k - i)) * z;
             if (bSel && k == nSelFrom) {
                 dSelLeft = x;
                 bSelStartNoted = true;
             }
-            const QChar c = m_strText.at(int(k));
-            if (c.unicode() > 32)
-                painter.drawText(QPointF(std::floor(x - o.x()), y - o.y()), QString(c));
-            double dAdvance = fm.horizontalAdvance(c);
-            if (pRoot && pRoot->m_nPageLeftGap == 0)
-                dAdvance *= z;
-            x += dAdvance;
+            const quint16 w = m_arrwFontDsr.at(int(k));
+            if (w & DX_OBJECT_MARK) {
+                if (CDrawObject *pObject = GetDrawObject(k)) {
+                    const long nNewX = DXRoot::DeviceXToLogic(this, std::lround(x)) - rc.left();
+                    const long dx = nNewX - pObject->m_nX;
+                    if (dx != 0) {
+                        pObject->m_nX = qint32(nNewX);
+                        pObject->ResetSubAreaPos(dx, 0);
+                    }
+                    pObject->Draw(painter);
+                    bFontSet = false;
+                }
+            } else if (m_strText.at(int(k)).unicode() > 32) {
+                if (!bFontSet || w != wDrawn) {
+                    CFontDescr *pFont = GetFontDescr(w);
+                    if (!pFont)
+                        pFont = GetFontDescr(GetFontDsr(int(k)));
+                    y = b + DXRoot::TwipsToPixel(this, DXFontDnOffTwips(pFont));
+                    QFont drawFont = GetScreenFont(pFont);
+                    const int nVert = DXFontVerticalOffset(pFont);
+                    if (nVert == CFontDescr::kSubscript || nVert == CFontDescr::kSuperscript)
+                        drawFont.setPixelSize(std::max(1, drawFont.pixelSize() * 3 / 5));
+                    painter.setFont(drawFont);
+                    painter.setPen(QColor::fromRgba(DXFontColor(pFont)));
+                    wDrawn = w;
+                    bFontSet = true;
+                }
+                painter.drawText(QPointF(std::floor(x - o.x()), y - o.y()), QString(m_strText.at(int(k))));
+            }
             if (bSel && k + 1 == nSelTo) {
-                dSelRight = x;
+                dSelRight = x0 + (x1 + WidthAtZoomOne(i, k + 1 - i)) * z;
                 bSelEndNoted = true;
             }
-            if (k + 1 == nWordEnd && nWordEnd < nEnd) {
-                const long nNext = GetNextWordLen(int(nWordEnd));
-                if (nNext == 0)
-                    break;
-                nWordEnd += nNext;
-                x += dGap;
-            }
         }
-        i = j;
+        x1 += WidthAtZoomOne(i, nLen);
+        i += nLen;
+        if (i < nEnd)
+            x1 += dGap;
+        x = x0 + x1 * z;
     }
-    DXRoot::SetZoom(this, z);
     const long nRealEnd = GetLineEnd(nLine);
     const ushort lastChar = nRealEnd >= 1 && nRealEnd - 1 < m_strText.size()
             ? m_strText.at(int(nRealEnd - 1)).unicode() : 0;

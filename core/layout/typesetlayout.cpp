@@ -219,6 +219,25 @@ qint64 CDXTypesetArea::GetTextExtentSize(long nStart, long n, int *pAscent,
     return PackExtent(nWidth, nMaxAscent + nMaxDescent);
 }
 
+long CDXTypesetArea::WidthAtZoomOne(long nStart, long n)
+{
+    const double z = DXRoot::Zoom(this);
+    DXRoot::SetZoom(this, 1.0);
+    const long w = LowWidth(GetTextExtentSize(nStart, n, nullptr, nullptr, false));
+    DXRoot::SetZoom(this, z);
+    return w;
+}
+
+void CDXTypesetArea::LineIndentAtZoomOne(long nLine, long &nLeft, long &nItemPos, double &dGap,
+                                         QString *pItemText)
+{
+    long nRight = 0;
+    const double z = DXRoot::Zoom(this);
+    DXRoot::SetZoom(this, 1.0);
+    GetLineIndent(nLine, nLeft, nRight, nItemPos, dGap, pItemText);
+    DXRoot::SetZoom(this, z);
+}
+
 int CDXTypesetArea::GetLimitDispCharCount(int nFirst, int nEnd, int nWidth, QSize &size)
 {
     size = QSize(0, 0);

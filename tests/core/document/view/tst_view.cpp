@@ -545,41 +545,38 @@ void tst_View::layoutIndependentOfDeviceDpi()
 void tst_View::drawsAtMeasuredSize_data()
 {
     QTest::addColumn<double>("points");
-    QTest::addColumn<double>("smaller");
     QTest::addColumn<double>("zoom");
-    QTest::newRow("10.5 pt against 10 pt at zoom 2") << 10.5 << 10.0 << 2.0;
-    QTest::newRow("14.5 pt against 14 pt at zoom 2") << 14.5 << 14.0 << 2.0;
-    QTest::newRow("12.5 pt against 12 pt at zoom 1.5") << 12.5 << 12.0 << 1.5;
+    QTest::newRow("10.5 pt at zoom 2") << 10.5 << 2.0;
+    QTest::newRow("14.5 pt at zoom 2") << 14.5 << 2.0;
+    QTest::newRow("12.5 pt at zoom 1.5") << 12.5 << 1.5;
+    QTest::newRow("12 pt at zoom 0.75") << 12.0 << 0.75;
+    QTest::newRow("12 pt at zoom 1") << 12.0 << 1.0;
 }
 
-// A fractional point size is drawn at its own zoomed size: its line ends
-// right of the same text at the whole size below it, and painting leaves the
-// font table as it was.
+// Painted at a zoom, a line's ink ends on its last glyph, where the caret
+// puts it: the glyphs are spaced as the layout measured them, once zoomed;
+// and painting leaves the font table as it was.
 void tst_View::drawsAtMeasuredSize()
 {
     QFETCH(double, points);
-    QFETCH(double, smaller);
     QFETCH(double, zoom);
-    auto paintedRight = [zoom](double size) {
-        HostForm form(QSize(900, 400));
-        CDXDraTypesetArea* root = form.root();
-        root->m_arrFontDescr[0]->m_Font.setPointSizeF(size);
-        root->m_dZoom = zoom;
-        typeText(&form, QStringLiteral("MMMMMMMMMMMMMMMM"));
-        CDXTypesetArea* text = form.text();
-        text->Typeset(0, -1);
-        const QString before = root->m_arrFontDescr[0]->m_Font.toString();
-        root->m_bRedraw = true;
-        form.view->grab();
-        if (root->m_arrFontDescr[0]->m_Font.toString() != before)
-            return -2;
-        const QRect line = root->LogicCoordToDeviceCoord(text->GetLineRect(0));
-        return inkRight(root->m_imageBuffer, line.top(), line.bottom() + 1);
-    };
-    const int exact = paintedRight(points);
-    const int whole = paintedRight(smaller);
-    QVERIFY2(exact != -2 && whole != -2, "painting changed the font table");
-    QVERIFY2(exact > whole + 4, qPrintable(QStringLiteral("%1 pt ends at %2, %3 pt at %4").arg(points).arg(exact).arg(smaller).arg(whole)));
+    HostForm form(QSize(900, 400));
+    CDXDraTypesetArea* root = form.root();
+    root->m_arrFontDescr[0]->m_Font.setPointSizeF(points);
+    root->m_dZoom = zoom;
+    typeText(&form, QStringLiteral("MMMMMMMMMMMMMMMM"));
+    CDXTypesetArea* text = form.text();
+    text->Typeset(0, -1);
+    const QString before = root->m_arrFontDescr[0]->m_Font.toString();
+    root->m_bRedraw = true;
+    form.view->grab();
+    QCOMPARE(root->m_arrFontDescr[0]->m_Font.toString(), before);
+    const QRect line = root->LogicCoordToDeviceCoord(text->GetLineRect(0));
+    const int ink = inkRight(root->m_imageBuffer, line.top(), line.bottom() + 1) + int(root->m_nScrollX);
+    const long lastStart = caretDeviceX(root, text, 15);
+    const long end = caretDeviceX(root, text, 16);
+    QVERIFY2(ink > lastStart && ink <= end + 1,
+             qPrintable(QStringLiteral("ink ends at %1, the last glyph stands in [%2, %3]").arg(ink).arg(lastStart).arg(end)));
 }
 
 void tst_View::caretBlinkTimer()

@@ -379,6 +379,36 @@ CDrawObject_Geometry_FloatTextVert::CDrawObject_Geometry_FloatTextVert(long widt
     m_wRotateAngle = 9000;
 }
 
+void CDrawObject_Geometry_Label::ChangingSize(int dx, int dy)
+{
+    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    if ((pRoot && pRoot->m_pFocusDrawObject == this) || m_arrDeriveParent.isEmpty()) {
+        MovingPos(dx, dy);
+        return;
+    }
+    CGeometryObject *pParent = m_arrDeriveParent.first();
+    if (!pParent || pParent->m_nPointCount <= 0 || !pParent->m_ptWorkPoints || !m_ptWorkPoints)
+        return;
+    const QPoint centre = GetRect().center();
+    const QPoint origin = pParent->GetRect().topLeft();
+    int nNearest = 0;
+    double dNearest = -1.0;
+    for (int i = 0; i < pParent->m_nPointCount; ++i) {
+        const QPoint d = origin + pParent->m_ptPoints[i] - centre;
+        const double dist = std::hypot(double(d.x()), double(d.y()));
+        if (dNearest < 0.0 || dist < dNearest) {
+            dNearest = dist;
+            nNearest = i;
+        }
+    }
+    // The point's displacement since the drag began, taken from the
+    // committed state on both sides, so repeated moves do not add up.
+    const QPoint shift = pParent->m_ptWorkPoints[nNearest] - origin - pParent->m_ptPoints[nNearest];
+    const QPoint own = GetRect().topLeft();
+    for (int i = 0; i < m_nPointCount; ++i)
+        m_ptWorkPoints[i] = own + m_ptPoints[i] + shift;
+}
+
 // --- boxes ----------------------------------------------------------------------------------
 
 CDrawObject_Geometry_Textbox::CDrawObject_Geometry_Textbox(long width, long height)

@@ -95,6 +95,9 @@ public:
         : CDrawObject_Geometry_FloatText(width, height) {}
     int GetClass() override { return 998; }
     bool IsCanBeRotated() override { return false; }
+    // Follows the object it annotates: keeps its place beside that object's
+    // defining point nearest to it while the object is moved or resized.
+    void ChangingSize(int dx, int dy) override;
 };
 
 // Boxes of fixed size; drawn around objects, they take them over.

@@ -50,6 +50,8 @@ private slots:
     void factorySizes_data();
     void factorySizes();
     void floatTextFollowsText();
+    void labelFollowsItsParent_data();
+    void labelFollowsItsParent();
 };
 
 void tst_TextFrames::initTestCase()
@@ -326,6 +328,62 @@ void tst_TextFrames::floatTextFollowsText()
     t->Area()->m_strText = QStringLiteral("\r");
     t->Area()->m_arrwFontDsr = {0};
     QVERIFY(t->IsShowOutlineFrame());
+}
+
+void tst_TextFrames::labelFollowsItsParent_data()
+{
+    // A 400 x 400 shape at (1000, 1000) is dragged: a tag (0 and up) or the
+    // whole shape (-2); the label beside it follows its nearest corner.
+    QTest::addColumn<QPoint>("labelAt");
+    QTest::addColumn<int>("dragType");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QPoint>("shift");
+    QTest::newRow("beside the dragged corner") << QPoint(1450, 1450) << 2 << QPoint(300, 200) << QPoint(300, 200);
+    QTest::newRow("beside a corner that stays") << QPoint(500, 500) << 2 << QPoint(300, 200) << QPoint(0, 0);
+    QTest::newRow("beside the corner dragged up") << QPoint(1500, 600) << 1 << QPoint(-150, -250)
+                                                  << QPoint(-150, -250);
+    QTest::newRow("shape moved") << QPoint(500, 1500) << -2 << QPoint(250, -100) << QPoint(250, -100);
+}
+
+void tst_TextFrames::labelFollowsItsParent()
+{
+    QFETCH(QPoint, labelAt);
+    QFETCH(int, dragType);
+    QFETCH(QPoint, delta);
+    QFETCH(QPoint, shift);
+    DocRoot d;
+    d.setText(DocRoot::paragraphs(10));
+    auto *shape = place(d, new Shape, QPoint(1000, 1000));
+    shape->m_ptPoints[0] = QPoint(0, 0);
+    shape->m_ptPoints[1] = QPoint(400, 0);
+    shape->m_ptPoints[2] = QPoint(400, 400);
+    shape->m_ptPoints[3] = QPoint(0, 400);
+    auto *label = place(d, new CDrawObject_Geometry_Label, labelAt);
+    label->Init(240);
+    label->Init2();
+    label->m_arrDeriveParent.append(shape);
+    shape->m_arrDeriveChild.append(label);
+    const QPoint before = label->GetRect().topLeft();
+    d.root.m_pFocusDrawObject = shape;
+    CGeometryObject::m_nDragType = dragType;
+    shape->InitPt1();
+    label->InitPt1();
+    // Two steps of one drag: each starts again from the committed points.
+    for (const QPoint step : {delta / 2, delta}) {
+        shape->InitPt1();
+        label->InitPt1();
+        shape->ChangingPos(step.x(), step.y());
+    }
+    for (int i = 0; i < label->m_nPointCount; ++i)
+        QCOMPARE(label->m_ptWorkPoints[i], before + label->m_ptPoints[i] + shift);
+    label->ChangePos();
+    CGeometryObject::m_nDragType = -1;
+    QCOMPARE(label->GetRect().topLeft(), before + shift);
+    // The label itself selected moves as it is dragged.
+    d.root.m_pFocusDrawObject = label;
+    label->InitPt1();
+    label->ChangingSize(50, 60);
+    QCOMPARE(label->m_ptWorkPoints[0], before + shift + label->m_ptPoints[0] + QPoint(50, 60));
 }
 
 QTEST_MAIN(tst_TextFrames)

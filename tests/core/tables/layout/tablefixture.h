@@ -16,7 +16,8 @@ struct TableDoc
 {
     DocRoot d;
     // bodyWidth is the width of the page's text (the table's width).
-    TableDoc(int nRows, int nCols, int bodyWidth = 9000) : d(20000, bodyWidth + 1000)
+    TableDoc(int nRows, int nCols, int bodyWidth = 9000, int pageHeight = 20000)
+        : d(pageHeight, bodyWidth + 1000)
     {
         d.root.InsertTable(0, nCols, nRows, false);
     }

@@ -27,6 +27,8 @@ private slots:
     void titleUnits_data();
     void titleUnits();
     void drawingMatchesReference();
+    void bottomBorders_data();
+    void bottomBorders();
     void setAlign_data();
     void setAlign();
 };
@@ -296,6 +298,51 @@ void tst_TableLayout::drawingMatchesReference()
     const int differing = ReferenceImage::CountDiffering(shot, reference);
     QVERIFY2(differing <= shot.width() * shot.height() / 1000,
              qPrintable(QStringLiteral("%1 pixels differ from the reference").arg(differing)));
+}
+
+void tst_TableLayout::bottomBorders_data()
+{
+    QTest::addColumn<int>("pageHeight");
+    QTest::addColumn<bool>("narrowBelow");
+    QTest::addColumn<bool>("underFirst");  // row 0's bottom under its first cell
+    QTest::addColumn<bool>("underLast");   // and under its last cell
+    QTest::newRow("one page") << 20000 << false << false << false;
+    QTest::newRow("row below on the next page") << 2000 << false << true << true;
+    QTest::newRow("row below narrower") << 20000 << true << false << true;
+}
+
+// Between two rows of one page only the lower row's top border is drawn;
+// the upper row draws its bottom where a page ends below it, and where it
+// sticks out beyond the row below.
+void tst_TableLayout::bottomBorders()
+{
+    QFETCH(int, pageHeight);
+    QFETCH(bool, narrowBelow);
+    QFETCH(bool, underFirst);
+    QFETCH(bool, underLast);
+    TableDoc t(2, 3, 9000, pageHeight);
+    CDXDraTypesetArea &root = t.d.root;
+    root.m_nPageLeftGap = 8;
+    if (narrowBelow) {
+        CTable *below = t.row(1);
+        below->m_pColX = {0, 2000, 4000, 6000};
+        below->m_nWidth = 6000;
+    }
+    QCOMPARE(root.GetPageNo(1) != root.GetPageNo(0), pageHeight < 5000);
+    QImage shot(300, int(root.MMToPixel(2 * pageHeight)) + 40, QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        root.PaintPageLayer(painter, shot.size());
+    }
+    CTable *row = t.row(0);
+    const QRect rc = row->GetRect();
+    const int bottom = int(root.LogicYCoordToDeviceCoord(rc.top() + row->m_nHeight)) - 1;
+    auto inked = [&](long x) {
+        return qGray(shot.pixel(int(root.LogicXCoordToDeviceCoord(rc.left() + x)), bottom)) < 128;
+    };
+    QCOMPARE(inked(1500), underFirst);
+    QCOMPARE(inked(7500), underLast);
 }
 
 void tst_TableLayout::setAlign_data()

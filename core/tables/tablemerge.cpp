@@ -69,7 +69,7 @@ qint32 CTable::Split(int nIndex, int nParts)
     const int n = m_ppCell.size();
     CTableCell *pSource = m_ppCell.value(nIndex);
     // Rows never hold more cells than their selection fields can name.
-    if (!pSource || nParts < 2 || n + nParts - 1 > kMaxCells || m_pColX.size() != n + 1)
+    if (!pSource || nParts < 1 || n + nParts - 1 > kMaxCells || m_pColX.size() != n + 1)
         return m_nHeight;
     const qint32 nLeft = m_pColX.at(nIndex), nRight = m_pColX.at(nIndex + 1);
     const qint32 w = nRight - nLeft;

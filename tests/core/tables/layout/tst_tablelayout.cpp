@@ -3,6 +3,8 @@
 
 #include "tablefixture.h"
 
+#include "foundation/geometryobject.h"
+
 #include "../../../common/referenceimage.h"
 
 #include <QtGui/QImage>
@@ -29,6 +31,8 @@ private slots:
     void drawingMatchesReference();
     void bottomBorders_data();
     void bottomBorders();
+    void dragFeedback_data();
+    void dragFeedback();
     void setAlign_data();
     void setAlign();
 };
@@ -174,6 +178,8 @@ void tst_TableLayout::split_data()
     QTest::newRow("2000 in 3") << 6000 << 3 << QVector<qint32>{0, 2000, 2666, 3332, 4000, 6000};
     // Parts never get narrower than 500: the row widens.
     QTest::newRow("1000 in 3") << 3000 << 3 << QVector<qint32>{0, 1000, 1500, 2000, 2500, 3500};
+    // One part keeps the cell and selects it.
+    QTest::newRow("3000 in 1") << 9000 << 1 << QVector<qint32>{0, 3000, 6000, 9000};
 }
 
 void tst_TableLayout::split()
@@ -343,6 +349,37 @@ void tst_TableLayout::bottomBorders()
     };
     QCOMPARE(inked(1500), underFirst);
     QCOMPARE(inked(7500), underLast);
+}
+
+void tst_TableLayout::dragFeedback_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QPoint>("kept");
+    QTest::newRow("column edge past the right limit") << -16 << QPoint(500, 7) << QPoint(120, 7);
+    QTest::newRow("column edge before the left limit") << -16 << QPoint(3, 7) << QPoint(40, 7);
+    QTest::newRow("row height below the limit") << -15 << QPoint(7, 900) << QPoint(7, 120);
+    QTest::newRow("table move") << -10 << QPoint(500, 900) << QPoint(500, 900);
+}
+
+// The feedback keeps the drag point inside the drag's limits; the release
+// takes the last point kept.
+void tst_TableLayout::dragFeedback()
+{
+    QFETCH(int, kind);
+    QFETCH(QPoint, point);
+    QFETCH(QPoint, kept);
+    TableDoc t(2, 2);
+    const int oldKind = CGeometryObject::m_nDragType;
+    CGeometryObject::m_nDragType = kind;
+    CTable::m_nAdjustMin = 40;
+    CTable::m_nAdjustMax = 120;
+    QImage shot(200, 200, QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    QPainter painter(&shot);
+    t.row(0)->DrawAdjust(point, 2, painter);
+    CGeometryObject::m_nDragType = oldKind;
+    QCOMPARE(CGeometryObject::m_ptDragCur, kept);
 }
 
 void tst_TableLayout::setAlign_data()

@@ -2,6 +2,8 @@
 
 #include "windows/dxconfig.h"
 
+#include <QtWidgets/QFileDialog>
+
 namespace {
 
 CDXCommandDialogs* s_pInstalled = nullptr;
@@ -28,6 +30,13 @@ bool CDXCommandDialogs::RunSlideSwitch(tagSlideSwitchDialogData&) { return false
 bool CDXCommandDialogs::RunHyperLink(tagHyperLinkDialogData&) { return false; }
 bool CDXCommandDialogs::RunSnakingColumns(CDXDraTypesetArea*, CColumnAreaInfo&, int&) { return false; }
 bool CDXCommandDialogs::RunPageNumber(CDXDraTypesetArea*, CPagenoInterfacialExpressionObject*) { return false; }
+bool CDXCommandDialogs::RunCopyRectPicture(tagCopyRectPictureDialogData&) { return false; }
+
+QString CDXCommandDialogs::GetSavePictureFileName()
+{
+    return QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"), QStringLiteral("untitled.png"),
+                                        CDXConfig::getTextResource(QStringLiteral("CDXDraTypesetAreaCFileDialog")));
+}
 
 QMessageBox::StandardButton CDXCommandDialogs::Message(const QString& key, QMessageBox::Icon icon,
                                                        QMessageBox::StandardButtons buttons,

@@ -98,6 +98,13 @@ struct tagFindObjectDialogData
     quint8 byDirection = 0; // 0 forward, 1 backward, 2 whole document
 };
 
+struct tagCopyRectPictureDialogData
+{
+    bool bClipboard = true; // put the picture on the clipboard
+    bool bFile = false;     // save it to a file
+    int nResolution = 300;  // dpi; the picture is drawn on the 72 dpi grid whatever it is
+};
+
 class CDXCommandDialogs
 {
 public:
@@ -121,6 +128,9 @@ public:
         HyperLink,
         SnakingColumns,
         PageNumber,
+        CopyRectPicture,
+        InsertTable,
+        SelectObjectFile,
         KindCount
     };
 
@@ -155,6 +165,9 @@ public:
     virtual bool RunSnakingColumns(CDXDraTypesetArea* root, CColumnAreaInfo& info, int& nAction);
     // Edits the page-number field in place.
     virtual bool RunPageNumber(CDXDraTypesetArea* root, CPagenoInterfacialExpressionObject* field);
+    virtual bool RunCopyRectPicture(tagCopyRectPictureDialogData& data);
+    // The file a picture goes to; empty when the user cancels.
+    virtual QString GetSavePictureFileName();
 
     // A modal box whose text is the text resource of key; answers the
     // button pressed.

@@ -314,6 +314,22 @@ public:
     void ViewRulerVert(int n);
     void OnZoom();
     void OnPageSetup();
+    // Copy, then delete what was copied, as one undo step.
+    void OnCut();
+    void OnEditCopyRectPicture();
+    // Asks where the picture of a document rectangle (or of one object)
+    // goes and renders it there.
+    void SelectRectSaveAsPicture(QRect rect, CDrawObject* object);
+    void SlideSwitchPage();
+
+    // --- find by example (dratypesetarea_find.cpp) --------------------------
+    void OnEditFind();
+    void OnEditContinue(bool first);
+
+    // --- table of contents (dratypesetarea_contents.cpp) --------------------
+    // Builds the table of contents from the numbered headings at the caret,
+    // or rebuilds it in place; ask shows the question and the dialog first.
+    void InsertContent(bool ask);
 
     // --- embedded link targets (dratypesetarea_links.cpp) ------------------
     // Files the link's target bytes (shared with an equal entry); the entry's
@@ -321,6 +337,8 @@ public:
     int AddEmbedHyperLinkMedia(tagHyperLink* link);
     // Takes the link off its entry, dropping an entry left without users.
     bool RemoveEmbedHyperLinkMedia(tagHyperLink* link);
+    // Edits the link of the focused object or of the text range at the caret.
+    void OnPropertyHyperlink();
 
     // --- undo history (undohistory.cpp) ------------------------------------
     // Takes the record; refused (and deleted) while a replay runs.

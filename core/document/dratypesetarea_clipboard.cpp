@@ -6,6 +6,7 @@
 
 #include "document/latexparser.h"
 #include "document/macrorecords.h"
+#include "document/macrorootstate.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
@@ -96,6 +97,29 @@ bool CDXDraTypesetArea::OnCopy()
     }
     clipboard->setMimeData(mime.release(), QClipboard::Clipboard);
     return true;
+}
+
+void CDXDraTypesetArea::OnCut()
+{
+    CDXTypesetArea* area = m_pCurTypesetArea;
+    // Only what reached the clipboard is deleted: an object that cannot be
+    // copied, or a failed copy, leaves the document as it was.
+    if (m_pFocusDrawObject && !copiableObject(m_pFocusDrawObject))
+        return;
+    const bool text = !m_pFocusDrawObject && area && m_nBlockStart >= 0 && m_nBlockStart != area->m_nCaretPos;
+    const qint64 anchor = m_nBlockStart;
+    if (!OnCopy())
+        return;
+    // Undo puts the selection back with the text.
+    CMacroBase* first = nullptr;
+    if (text) {
+        auto* state = new CMacroRootState(area, int(area->m_nCaretPos));
+        state->m_undo.nBlockStart = anchor;
+        if (AddUndoMacro(state))
+            first = state;
+    }
+    OnKey(Qt::Key_Delete);
+    m_undoHistory.JoinStep(first);
 }
 
 namespace {

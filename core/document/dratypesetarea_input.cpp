@@ -224,9 +224,14 @@ void CDXDraTypesetArea::OnLButtonUp(QPoint point)
     const QPoint p = point + QPoint(int(m_nScrollX), int(m_nScrollY));
     if (CGeometryObject::m_nDragType < 0 && !m_pInsertDrawObject && isRectangleMode()) {
         m_bLButtonDown = 0;
+        const quint8 mode = m_fDrawObjectSelectMode;
         if (m_fDrawObjectSelectMode == 1 || m_fDrawObjectSelectMode == 100)
             m_fDrawObjectSelectMode = 0;
         Repaint();
+        if (mode == 100) {
+            const QRect band = QRect(CGeometryObject::m_ptDragOrg, CGeometryObject::m_ptDragCur).normalized();
+            SelectRectSaveAsPicture(DeviceCoordToLogicCoord(band), nullptr);
+        }
         OnIdle();
         return;
     }

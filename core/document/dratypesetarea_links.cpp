@@ -2,7 +2,16 @@
 // carries, shared between links to equal content.
 #include "document/dratypesetarea.h"
 
+#include "document/commanddialogs.h"
+#include "document/macrorecords.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/geometryobject.h"
+#include "layout/paramacros.h"
+#include "layout/paratypesetarea.h"
+
 #include <QtCore/QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,4 +61,146 @@ bool CDXDraTypesetArea::RemoveEmbedHyperLinkMedia(tagHyperLink* link)
         return true;
     }
     return false;
+}
+
+// --- the hyperlink command ------------------------------------------------------
+
+namespace {
+
+void fillDialog(tagHyperLinkDialogData& data, const tagHyperLink* link)
+{
+    if (!link)
+        return;
+    data.nKind = link->m_nKind ? link->m_nKind : quint8(tagHyperLink::PathLink);
+    data.bEmbed = link->m_nKind == tagHyperLink::EmbeddedLink;
+    data.strTarget = link->m_strTarget;
+    data.strSecond = link->m_strSecond;
+}
+
+// Only an embedded link carries its target's bytes: a link to a path keeps
+// the path alone, so no file the user did not ask to embed goes into the
+// document.
+void syncMedia(CDXDraTypesetArea* root, tagHyperLink* link, bool pathChanged)
+{
+    const bool registered = root->GetEmbedHyperLinkMedia(link) >= 0;
+    const bool wanted = link->m_nKind == tagHyperLink::EmbeddedLink;
+    if (registered && (pathChanged || !wanted))
+        root->RemoveEmbedHyperLinkMedia(link);
+    if (wanted && root->GetEmbedHyperLinkMedia(link) < 0)
+        root->AddEmbedHyperLinkMedia(link);
+}
+
+void applyDialog(tagHyperLink* link, const tagHyperLinkDialogData& data)
+{
+    link->m_nKind = data.bEmbed ? quint8(tagHyperLink::EmbeddedLink) : quint8(tagHyperLink::PathLink);
+    link->m_strTarget = data.strTarget;
+    link->m_strSecond = data.strSecond;
+}
+
+bool onlyObjects(CDXTypesetArea* area, long from, long to)
+{
+    for (long i = from; i < to; ++i)
+        if (!area->GetDrawObject(i))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void CDXDraTypesetArea::OnPropertyHyperlink()
+{
+    CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
+    if (!dialogs->Provides(CDXCommandDialogs::HyperLink))
+        return;
+
+    if (auto* object = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject)) {
+        tagHyperLinkDialogData data;
+        fillDialog(data, object->m_pHyperLink);
+        if (!dialogs->RunHyperLink(data))
+            return;
+        CDrawObject* backup = DXCloneDrawObject(object);
+        if (!backup)
+            return;
+        if (data.nKind != 0) {
+            tagHyperLink* link = object->m_pHyperLink;
+            const bool pathChanged = !link || link->m_strTarget != data.strTarget;
+            if (!link)
+                link = object->m_pHyperLink = new tagHyperLink;
+            applyDialog(link, data);
+            syncMedia(this, link, pathChanged);
+        } else if (object->m_pHyperLink) {
+            RemoveEmbedHyperLinkMedia(object->m_pHyperLink);
+            delete object->m_pHyperLink;
+            object->m_pHyperLink = nullptr;
+        }
+        CDXTypesetArea* area = object->GetParentTypesetArea();
+        AddUndoMacro(new CMacroModifyDrawObject(area ? area : m_pCurTypesetArea, backup, object, true));
+        return;
+    }
+
+    auto* area = dynamic_cast<CDXParaTypesetArea*>(m_pCurTypesetArea);
+    if (!area)
+        return;
+    QList<tagHyperLink*>& links = area->m_listHyperLink;
+    const long caret = long(area->m_nCaretPos);
+    long from = 0, to = 0;
+    int index = -1;
+    if (m_nBlockStart < 0 || m_nBlockStart == caret) {
+        for (int i = 0; i < links.size() && index < 0; ++i)
+            if (links.at(i)->m_nStart <= caret && caret < links.at(i)->m_nEnd)
+                index = i;
+        if (index < 0)
+            return;
+        from = links.at(index)->m_nStart;
+        to = links.at(index)->m_nEnd;
+    } else {
+        from = long(std::min<qint64>(m_nBlockStart, caret));
+        to = long(std::max<qint64>(m_nBlockStart, caret));
+        to = std::min(to, area->GetTextLength());
+        if (area == AsTypesetArea() && m_nContentStart >= 0 && from < m_nContentEnd && to >= m_nContentStart)
+            return;
+        if (from >= to || onlyObjects(area, from, to))
+            return;
+        for (int i = 0; i < links.size() && links.at(i)->m_nStart < to; ++i) {
+            if (links.at(i)->m_nEnd > from) {
+                index = i;
+                break;
+            }
+        }
+    }
+    tagHyperLink* link = index >= 0 ? links.at(index) : nullptr;
+    tagHyperLinkDialogData data;
+    fillDialog(data, link);
+    if (!dialogs->RunHyperLink(data))
+        return;
+
+    if (data.nKind != 0) {
+        CMacroTextHyperLink* record = nullptr;
+        bool pathChanged = true;
+        if (link) {
+            record = new CMacroTextHyperLink(index, char(link->m_nKind), link->m_nStart, link->m_nEnd,
+                                             link->m_strTarget, link->m_strSecond, area, int(caret), 2, true);
+            pathChanged = link->m_strTarget != data.strTarget;
+        } else {
+            link = new tagHyperLink;
+        }
+        applyDialog(link, data);
+        link->m_nStart = qint32(from);
+        link->m_nEnd = qint32(to);
+        if (!record) {
+            links.append(link);
+            index = links.size() - 1;
+            record = new CMacroTextHyperLink(index, char(link->m_nKind), from, to, link->m_strTarget,
+                                             link->m_strSecond, area, int(caret), 0, true);
+        }
+        syncMedia(this, link, pathChanged);
+        AddUndoMacro(record);
+    } else if (link) {
+        RemoveEmbedHyperLinkMedia(link);
+        AddUndoMacro(new CMacroTextHyperLink(index, char(link->m_nKind), link->m_nStart, link->m_nEnd,
+                                             link->m_strTarget, link->m_strSecond, area, int(caret), 1, true));
+        links.removeAt(index);
+        delete link;
+    }
+    Repaint();
 }

@@ -61,9 +61,31 @@ struct StateRow
     ushort ids[6];
 };
 
-void enabled(Root* r, ushort id, bool on) { report(r, on, id, 1); }
-// A command whose dialog is not there is not offered.
-bool dialog(CDXCommandDialogs::Kind kind) { return CDXCommandDialogs::IsAvailable(kind); }
+// Commands that run a dialog: while no dialog of the kind is offered the
+// command cannot work and is reported disabled.
+struct CommandDialog
+{
+    ushort id;
+    CDXCommandDialogs::Kind kind;
+};
+const CommandDialog kCommandDialogs[] = {
+    {9020, CDXCommandDialogs::FindObject},       {9038, CDXCommandDialogs::Font},
+    {9039, CDXCommandDialogs::Paragraph},        {9040, CDXCommandDialogs::BulletsAndNumber},
+    {9043, CDXCommandDialogs::SnakingColumns},   {9051, CDXCommandDialogs::ObjectProperty},
+    {9052, CDXCommandDialogs::TextWrap},         {9053, CDXCommandDialogs::HyperLink},
+    {9076, CDXCommandDialogs::CopyRectPicture},  {9078, CDXCommandDialogs::SelectObjectFile},
+    {9089, CDXCommandDialogs::ObjectProperty},
+};
+
+bool offered(ushort id)
+{
+    for (const CommandDialog& row : kCommandDialogs)
+        if (row.id == id)
+            return CDXCommandDialogs::IsAvailable(row.kind);
+    return true;
+}
+
+void enabled(Root* r, ushort id, bool on) { report(r, on && offered(id), id, 1); }
 void checked(Root* r, ushort id, bool on) { report(r, on, id, 2); }
 
 // clang-format off
@@ -85,16 +107,16 @@ const StateRow kStateRows[] = {
     {[](Root* r, ushort id) { checked(r, id, Root::m_bShowHorzRuler); }, {9023}},
     {[](Root* r, ushort id) { checked(r, id, Root::m_bShowVertRuler); }, {9024}},
     {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject && !r->m_pSelectTable); }, {9038}},
-    {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject && dialog(CDXCommandDialogs::Paragraph)); }, {9039}},
-    {[](Root* r, ushort id) { enabled(r, id, paragraphIdBelowContents(r) && dialog(CDXCommandDialogs::BulletsAndNumber)); }, {9040}},
+    {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject); }, {9039}},
+    {[](Root* r, ushort id) { enabled(r, id, paragraphIdBelowContents(r)); }, {9040}},
     {[](Root*, ushort) {}, {9041}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pCurTypesetArea == r->GetRootTextArea() && !r->m_pFocusDrawObject && dialog(CDXCommandDialogs::SnakingColumns)); }, {9043}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pCurTypesetArea == r->GetRootTextArea() && !r->m_pFocusDrawObject); }, {9043}},
     {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject); }, {9044}},
     {[](Root* r, ushort id) { checked(r, id, Root::m_bMathMode); }, {9050}},
     {[](Root* r, ushort id) { enabled(r, id, r->m_pFocusDrawObject && r->m_pFocusDrawObject->HasPropertyDialog()); }, {9051}},
     {[](Root* r, ushort id) {
         CDrawObject* f = r->m_pFocusDrawObject;
-        enabled(r, id, ((f && f->IsAroundByDefault() && !f->IsDeriveChild()) || r->m_pSelectTable) && dialog(CDXCommandDialogs::TextWrap)); }, {9052}},
+        enabled(r, id, (f && f->IsAroundByDefault() && !f->IsDeriveChild()) || r->m_pSelectTable); }, {9052}},
     {[](Root* r, ushort id) { enabled(r, id, focusGeometry(r) || hasTextSelection(r)); }, {9053}},
     {[](Root* r, ushort id) {
         const bool can = r->m_pFocusDrawObject && r->m_pFocusDrawObject->IsCanBeRotated();

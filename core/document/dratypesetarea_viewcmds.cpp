@@ -146,3 +146,76 @@ void CDXDraTypesetArea::OnPageSetup()
         Repaint();
     SetModifiedFlag(true);
 }
+
+void CDXDraTypesetArea::OnEditCopyRectPicture()
+{
+    if (m_pInsertDrawObject)
+        OnKey(Qt::Key_Escape);
+    m_fDrawObjectSelectMode = 100;
+    OnSetCursor();
+}
+
+void CDXDraTypesetArea::SelectRectSaveAsPicture(QRect rect, CDrawObject* object)
+{
+    CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
+    if (!dialogs->Provides(CDXCommandDialogs::CopyRectPicture))
+        return;
+    tagCopyRectPictureDialogData data;
+    if (!dialogs->RunCopyRectPicture(data))
+        return;
+    QString fileName, format;
+    if (data.bFile) {
+        fileName = dialogs->GetSavePictureFileName();
+        if (fileName.isEmpty())
+            return;
+        format = QLatin1String("");
+    }
+    if (!data.bClipboard && fileName.isEmpty())
+        return;
+    SaveObjectAsPicture(rect, object, fileName, format, 0, data.bClipboard, QLatin1String(""), nullptr);
+}
+
+namespace {
+
+// A slide pair: low byte the mode (0 the document's, 1 a click changes the
+// page, 2 it does not), high byte the seconds (0 never by itself).
+quint16 slidePair(int mode, int seconds) { return quint16(quint8(mode) | (quint16(quint8(seconds)) << 8)); }
+
+} // namespace
+
+void CDXDraTypesetArea::SlideSwitchPage()
+{
+    CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
+    if (!dialogs->Provides(CDXCommandDialogs::SlideSwitch))
+        return;
+    const long line = GetLineNo(unsigned(std::max<qint64>(0, m_nCaretPos)));
+    const int page = int(std::clamp<long>(GetPageNo(unsigned(line)), 0, std::max(0, m_arrdwEndLineOfPage.size() - 1)));
+    while (m_arrwPageSlide.size() <= page)
+        m_arrwPageSlide.append(slidePair(m_bySlideSwitchMode, m_bySlideSwitchSeconds));
+    const quint16 own = m_arrwPageSlide.at(page);
+    const int pageMode = own & 0xFF;
+    tagSlideSwitchDialogData data;
+    data.bDefault = pageMode == 0;
+    data.bClick = (data.bDefault ? m_bySlideSwitchMode : pageMode) == 1;
+    data.nSeconds = data.bDefault ? m_bySlideSwitchSeconds : own >> 8;
+    data.bTimed = data.nSeconds != 0;
+    if (!dialogs->RunSlideSwitch(data))
+        return;
+    const int seconds = std::clamp(data.nSeconds, 0, 255);
+    const int mode = data.bClick ? 1 : 2;
+    const int timed = data.bTimed ? seconds : 0;
+    switch (data.nScope) {
+    case 1:
+        m_bySlideSwitchMode = quint8(mode);
+        m_bySlideSwitchSeconds = quint8(timed);
+        break;
+    case 2:
+        m_arrwPageSlide[page] = data.bDefault ? slidePair(0, 0) : slidePair(mode, timed);
+        break;
+    default:
+        std::fill(m_arrwPageSlide.begin(), m_arrwPageSlide.end(),
+                  data.bDefault ? slidePair(0, 0) : slidePair(mode, timed));
+        break;
+    }
+    SetModifiedFlag(true);
+}

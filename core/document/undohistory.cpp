@@ -52,6 +52,19 @@ bool CUndoHistory::Add(CMacroBase *pMacro, bool *pCleared)
     return true;
 }
 
+void CUndoHistory::JoinStep(CMacroBase *pFirst)
+{
+    const int i = pFirst ? m_listUndoMacro.indexOf(pFirst) : -1;
+    if (i < 0)
+        return;
+    if (i == m_listUndoMacro.size() - 1) {
+        delete m_listUndoMacro.takeLast();
+        return;
+    }
+    for (int k = i + 1; k < m_listUndoMacro.size(); ++k)
+        m_listUndoMacro.at(k)->m_bStepStart = false;
+}
+
 bool CUndoHistory::CanUndo() const
 {
     return m_nRedoIndex != 0 && !(m_nRedoIndex == -1 && m_listUndoMacro.isEmpty());

@@ -28,6 +28,9 @@ public:
     bool Undo();
     bool Redo();
     void Clear();
+    // Makes the records added after first (a record of this history) part
+    // of first's step; first is dropped when nothing followed it.
+    void JoinStep(CMacroBase *pFirst);
 
     bool CanUndo() const;
     bool CanRedo() const;

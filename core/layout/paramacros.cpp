@@ -70,9 +70,24 @@ void CMacroTextHyperLink::Remove()
     }
 }
 
+void CMacroTextHyperLink::Exchange()
+{
+    auto *pArea = dynamic_cast<CDXParaTypesetArea *>(m_pTypesetArea);
+    if (!pArea || m_nIndex < 0 || m_nIndex >= pArea->m_listHyperLink.size())
+        return;
+    tagHyperLink *pLink = pArea->m_listHyperLink.at(m_nIndex);
+    std::swap(pLink->m_nKind, m_byKind);
+    std::swap(pLink->m_nStart, m_nStart);
+    std::swap(pLink->m_nEnd, m_nEnd);
+    std::swap(pLink->m_strTarget, m_strFirst);
+    std::swap(pLink->m_strSecond, m_strSecond);
+}
+
 void CMacroTextHyperLink::Undo()
 {
-    if (m_nAction == 1)
+    if (m_nAction == 2)
+        Exchange();
+    else if (m_nAction == 1)
         Insert();
     else
         Remove();
@@ -80,7 +95,9 @@ void CMacroTextHyperLink::Undo()
 
 void CMacroTextHyperLink::Redo()
 {
-    if (m_nAction == 1)
+    if (m_nAction == 2)
+        Exchange();
+    else if (m_nAction == 1)
         Remove();
     else
         Insert();

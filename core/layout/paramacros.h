@@ -24,7 +24,9 @@ public:
     qint32 m_nEndPos = 0;
 };
 
-// A link of a text range that was added (action 0) or removed (action 1).
+// A link of a text range that was added (action 0), removed (action 1) or
+// changed (action 2: the record holds the other values, exchanged with the
+// link at its index by each replay).
 class CMacroTextHyperLink : public CMacroBase
 {
 public:
@@ -45,6 +47,7 @@ public:
 private:
     void Insert();
     void Remove();
+    void Exchange();
 };
 
 #endif // PARAMACROS_H

@@ -230,11 +230,11 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
     const int p = nPos < 0 ? int(m_nCaretPos) : nPos;
     long k = GetParaNo(p);
     while (k < m_arrdwEndCharOfPara.size()) {
-        // A run whose paragraph end was removed ([p, p - n)) ends at p for
-        // the moment, and goes: its text joins the next run.
+        // A run whose paragraph end was removed ([p, p - n)) goes: its text
+        // joins the next run.
         const qint32 nOld = m_arrdwEndCharOfPara.at(int(k));
         const bool bEndRemoved = n < 0 && nOld > p && nOld <= p - n;
-        const qint32 nEnd = bEndRemoved ? qint32(p) : nOld + n;
+        const qint32 nEnd = nOld + n;
         m_arrdwEndCharOfPara[int(k)] = nEnd;
         const bool bDead = bEndRemoved || nEnd <= (k > 0 ? m_arrdwEndCharOfPara.at(int(k) - 1) : 0);
         if (bDead && m_arrdwEndCharOfPara.size() > 1) {

@@ -104,7 +104,12 @@ QImage CDXDraTypesetArea::RenderRectToImage(QRect rect, CDrawObject* object, dou
             QPainter painter(&strip);
             painter.setBackgroundMode(Qt::TransparentMode);
             painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.translate(double(cornerPixel - left), double(cornerPixel - top - stripTop));
+            // The strip's origin is the root's scroll position, as on screen,
+            // so that drawing that works in the root's device coordinates
+            // (rotated frames, header and footer areas) lands in the strip.
+            m_nScrollX = left - cornerPixel;
+            m_nScrollY = top + stripTop - cornerPixel;
+            painter.translate(-double(m_nScrollX), -double(m_nScrollY));
             if (object)
                 object->DrawSaveAsPicture(painter);
             else

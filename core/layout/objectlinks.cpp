@@ -84,6 +84,11 @@ bool DXIsHeaderFooterBox(CDrawObject *pObject)
 {
     return dynamic_cast<CDrawObject_Geometry_HeaderFooterBox *>(pObject) != nullptr;
 }
+bool DXHeaderFooterShownOn(CDrawObject *pObject, long nPage)
+{
+    auto *pBox = dynamic_cast<CDrawObject_Geometry_HeaderFooterBox *>(pObject);
+    return pBox && pBox->IsDisplay(nPage);
+}
 bool DXIsFloatTextBox(CDrawObject *pObject)
 {
     return dynamic_cast<CDrawObject_Geometry_FloatText *>(pObject) != nullptr;

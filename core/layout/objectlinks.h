@@ -27,6 +27,8 @@ void DXResolveGroupJoins(CDrawObject *pObject);
 
 bool DXIsGroup(CDrawObject *pObject);
 bool DXIsHeaderFooterBox(CDrawObject *pObject);
+// Whether a header/footer box shows on a page (false for other objects).
+bool DXHeaderFooterShownOn(CDrawObject *pObject, long nPage);
 bool DXIsFloatTextBox(CDrawObject *pObject);
 bool DXIsTableRow(CDrawObject *pObject);
 CDrawObject *DXRootTempCombo(CDXDraTypesetArea *pRoot);

@@ -378,6 +378,8 @@ void CDXParaTypesetArea::DrawObjectList(QPainter &painter, QVector<CDrawObject *
             if (nPass == 1 && bSecondPass && DXIsHeaderFooterBox(pObject) && H > 0) {
                 const long nOwnPage = pObject->GetRegionRect().top() / H;
                 for (int p = nFirstPage; p <= nLastPage; ++p) {
+                    if (!DXHeaderFooterShownOn(pObject, p))
+                        continue;
                     const qint32 nOldY = pObject->m_nY;
                     pObject->m_nY += qint32((p - nOwnPage) * H);
                     pObject->Draw(painter);

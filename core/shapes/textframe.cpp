@@ -6,6 +6,7 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
+#include "foundation/painterguards.h"
 #include "layout/floattypesetarea.h"
 #include "layout/objectlinks.h"
 
@@ -565,20 +566,26 @@ void CDrawObject_Geometry_HeaderFooterBox::Assign(CDrawObject *pSrc)
     }
 }
 
-void CDrawObject_Geometry_HeaderFooterBox::DrawNormal(QPainter &painter, QPoint *pCorners)
+void CDrawObject_Geometry_HeaderFooterBox::TypesetAreaDrawNormal(QPainter &painter, QPoint *pCorners)
 {
     CDXDraTypesetArea *pRoot = GetDraTypesetArea();
-    if (!pRoot) {
-        CDrawObject_Geometry_Textbox::DrawNormal(painter, pCorners);
+    if (!m_pArea || !pRoot) {
+        CDrawObject_Geometry_Textbox::TypesetAreaDrawNormal(painter, pCorners);
         return;
     }
-    const long nOwn = GetOwnPage();
-    for (long p : GetShownPages()) {
-        const long nDy = (p - nOwn) * long(pRoot->m_nPageHeight);
-        ShiftBy(nDy);
-        CDrawObject_Geometry_Textbox::DrawNormal(painter, nullptr);
-        ShiftBy(-nDy);
+    // The area keeps the place of the box's own page; it follows the box to
+    // the page being drawn and goes back after.
+    const long lw = BorderWidth();
+    const qint32 nOldY = m_pArea->m_nY;
+    const qint32 nOldX = m_pArea->m_nX;
+    m_pArea->m_nX = qint32(m_nX + m_nMarginLeft + lw / 2);
+    m_pArea->m_nY = qint32(m_nY + m_nMarginTop + lw / 2);
+    {
+        CCancelTransformMatrix cancel(pRoot, &painter);
+        m_pArea->DrawNormal(painter, nullptr);
     }
+    m_pArea->m_nX = nOldX;
+    m_pArea->m_nY = nOldY;
 }
 
 bool CDrawObject_Geometry_HeaderFooterBox::PtInRegion(QPoint pt)

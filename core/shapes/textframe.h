@@ -161,7 +161,10 @@ public:
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;
     void Assign(CDrawObject *pSrc) override;
-    void DrawNormal(QPainter &painter, QPoint *pCorners) override;
+    // The area is drawn on the page the box stands on for this drawing (the
+    // area lists move the box to each page it shows on), in the root's
+    // device coordinates whatever transform the caller left on the painter.
+    void TypesetAreaDrawNormal(QPainter &painter, QPoint *pCorners) override;
     bool PtInRegion(QPoint pt) override;
     int IsPtInDragTag(QPoint pt) override;
     CDrawObject *GetMouseOverDrawObject(QPoint pt, CDrawObject *pCurrent) override;

@@ -108,6 +108,38 @@ void buildSample(HostForm& form)
     root->m_bRedraw = true;
 }
 
+// The same text run on into a second page, scrolled so that the foot of
+// page 1 and the head of page 2 are in view; a shape drawn on page 2; either
+// a selection across the page end or the caret on page 2.
+void buildPageEndSample(HostForm& form, bool selection)
+{
+    CDXDraTypesetArea* root = form.root();
+    for (int i = 0; i < 22; ++i) {
+        typeText(&form, QStringLiteral("第%1段：汉字与 Latin text 混排，the lines wrap at the page width.").arg(i + 1));
+        QTest::keyClick(&form, Qt::Key_Return);
+    }
+    CDXTypesetArea* text = form.text();
+    const long page = root->MMToPixel(long(root->m_nPageHeight));
+    root->setVScrollValue(int(page + root->m_nPageGap - form.view->height() / 2 + root->GetHorzRulerHeight()));
+    root->InsertReadyObject(new TestRect, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(330, 230));
+    QTest::mouseMove(form.view, QPoint(450, 300));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(450, 300));
+    root->OnKey(Qt::Key_Escape);
+    long first = 0;
+    while (first < text->GetLineCount() && text->GetLineYPos(first) < root->m_nPageHeight)
+        ++first;
+    if (selection) {
+        text->m_nCaretPos = text->GetLineStart(first - 2) + 8;
+        root->m_nBlockStart = text->GetLineStart(first + 1) + 12;
+    } else {
+        root->m_nBlockStart = -1;
+        text->m_nCaretPos = text->GetLineStart(first + 2) + 6;
+    }
+    root->OnIdle();
+    root->m_bRedraw = true;
+}
+
 } // namespace
 
 class tst_View : public QObject
@@ -147,6 +179,7 @@ private slots:
     void deriveBarOnSelectionChange();
     void wheelScrollsTheRoot();
     void screenshot();
+    void matchesReference_data();
     void matchesReference();
 };
 
@@ -848,23 +881,43 @@ void tst_View::screenshot()
     shot.copy(around).scaled(around.size() * 6).save(dir + QStringLiteral("/view_caret_zoom.png"));
 }
 
-// The sample document drawn as the reviewed picture shows it; a few pixels
-// of glyph smoothing may differ, the layout may not.
+void tst_View::matchesReference_data()
+{
+    QTest::addColumn<int>("sample");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("first page") << 0 << QStringLiteral("view_reference.png");
+    QTest::newRow("page end with a selection") << 1 << QStringLiteral("view_reference_pageend.png");
+    QTest::newRow("page end with the caret") << 2 << QStringLiteral("view_reference_caret.png");
+}
+
+// The sample documents drawn as the reviewed pictures show them; a few
+// pixels of glyph smoothing may differ, the layout may not.
+// DRAVIX_WRITE_REFERENCE names a folder to write the pictures drawn into.
 void tst_View::matchesReference()
 {
+    QFETCH(int, sample);
+    QFETCH(QString, reference);
     HostForm form(QSize(520, 360));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    buildSample(form);
+    if (sample == 0)
+        buildSample(form);
+    else
+        buildPageEndSample(form, sample == 1);
+    CDXDraTypesetArea* root = form.root();
+    if (sample != 0) {
+        QCOMPARE(root->GetPageCount(), 2L);
+        QCOMPARE(root->GetCaret()->isVisible(), sample == 2);
+    }
     const QImage shot = form.view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QString out = qEnvironmentVariable("DRAVIX_WRITE_REFERENCE");
     if (!out.isEmpty())
-        shot.save(out);
-    const QString path = QFINDTESTDATA("data/view_reference.png");
+        shot.save(out + QLatin1Char('/') + reference);
+    const QString path = QFINDTESTDATA(QStringLiteral("data/") + reference);
     QVERIFY2(!path.isEmpty(), "reference picture missing");
-    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shot.size(), reference.size());
-    const int differing = ReferenceImage::CountDiffering(shot, reference);
+    const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), expected.size());
+    const int differing = ReferenceImage::CountDiffering(shot, expected);
     QVERIFY2(differing <= shot.width() * shot.height() / 200,
              qPrintable(QStringLiteral("%1 pixels differ from the reference").arg(differing)));
 }

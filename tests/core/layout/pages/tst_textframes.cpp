@@ -45,6 +45,7 @@ private slots:
     void damagedFrameRecords();
     void headerFooterPages_data();
     void headerFooterPages();
+    void headerFooterOnEveryPage_data();
     void headerFooterOnEveryPage();
     void boxTakesOverObjects();
     void factorySizes_data();
@@ -205,45 +206,78 @@ void tst_TextFrames::headerFooterPages()
     CDXDraTypesetArea::m_bShowAllHeaderFooterObject = false;
 }
 
-// A box on page 1 is hit and drawn on every page of the view.
+void tst_TextFrames::headerFooterOnEveryPage_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("odd");
+    QTest::addColumn<int>("even");
+    QTest::addColumn<QVector<long>>("shown");
+    QTest::newRow("every page") << 1 << 1 << 1 << QVector<long>{0, 1, 2, 3};
+    QTest::newRow("odd page numbers") << 1 << 1 << 0 << QVector<long>{0, 2};
+    QTest::newRow("not on the first") << 0 << 1 << 1 << QVector<long>{1, 2, 3};
+}
+
+// A box on page 1 is hit and its text drawn on the pages of the view its
+// flags allow and on no other.
 void tst_TextFrames::headerFooterOnEveryPage()
 {
+    QFETCH(int, first);
+    QFETCH(int, odd);
+    QFETCH(int, even);
+    QFETCH(QVector<long>, shown);
     DocRoot d(3000);
     d.setText(DocRoot::paragraphs(40));
     QVERIFY(d.root.GetPageCount() >= 4);
-    auto *box = place(d, new CDrawObject_Geometry_HeaderFooterBox(3000, 600), QPoint(1000, 100));
+    auto *box = place(d, new CDrawObject_Geometry_HeaderFooterBox(3000, 900), QPoint(1000, 100));
     box->Init(240);
     box->Init2();
     box->m_propLine.m_nStyle = 1;
+    box->m_byShowFirst = quint8(first);
+    box->m_byShowOdd = quint8(odd);
+    box->m_byShowEven = quint8(even);
+    CFloatTypesetArea *area = box->Area();
+    area->m_strText = QStringLiteral("HHHH\r");
+    area->m_arrwFontDsr = QVector<quint16>(area->m_strText.size(), 0);
+    area->Typeset(DX_TYPESET_ALL_NO_PARENT, -1);
+    const QPoint areaAt = area->GetRect().topLeft();
     d.root.m_nViewWidth = 400;
     d.root.m_nViewHeight = int(d.root.MMToPixel(4 * 3000));
     d.root.m_nScrollY = 0;
-    QCOMPARE(box->GetShownPages(), (QVector<long>{0, 1, 2, 3}));
+    QCOMPARE(box->GetShownPages(), shown);
     for (long p = 0; p < 4; ++p) {
         const QPoint inside = d.root.LogicCoordToDeviceCoord(QPoint(2500, int(p * 3000 + 400)));
-        QVERIFY2(box->PtInRegion(inside), qPrintable(QStringLiteral("page %1").arg(p)));
+        QCOMPARE(box->PtInRegion(inside), shown.contains(p));
         const QPoint outside = d.root.LogicCoordToDeviceCoord(QPoint(2500, int(p * 3000 + 1500)));
         QVERIFY(!box->PtInRegion(outside));
-        QCOMPARE(box->GetMouseOverDrawObject(inside, nullptr), static_cast<CDrawObject *>(box->Area()));
+        if (shown.contains(p))
+            QCOMPARE(box->GetMouseOverDrawObject(inside, nullptr), static_cast<CDrawObject *>(area));
     }
-    // Drawing puts the border on each page.
+    // Painted as the view paints the root: the painter moved by the scroll.
+    d.root.m_nScrollY = 3;
     QImage image(d.root.m_nViewWidth, d.root.m_nViewHeight, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        box->DrawNormal(painter, nullptr);
+        painter.translate(0, -3);
+        d.root.DrawObjectBeyondText(painter);
     }
+    auto inkIn = [&image](QRect r) {
+        for (int x = std::max(0, r.left()); x <= r.right() && x < image.width(); ++x)
+            for (int y = std::max(0, r.top()); y <= r.bottom() && y < image.height(); ++y)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
     for (long p = 0; p < 4; ++p) {
-        const QRect r = d.root.LogicCoordToDeviceCoord(QRect(QPoint(1000, int(p * 3000 + 100)),
-                                                              QPoint(3999, int(p * 3000 + 699))));
-        bool bInk = false;
-        for (int x = std::max(0, r.left() - 1); x <= r.right() + 1 && x < image.width() && !bInk; ++x)
-            for (int y = std::max(0, r.top() - 1); y <= r.bottom() + 1 && y < image.height() && !bInk; ++y)
-                bInk = image.pixel(x, y) != qRgb(255, 255, 255);
-        QVERIFY2(bInk, qPrintable(QStringLiteral("nothing drawn on page %1").arg(p)));
+        const QPoint down(0, int(p * 3000));
+        const QRect text = d.root.LogicCoordToDeviceCoord(area->GetRect().translated(down))
+                                   .translated(0, -3).adjusted(2, 2, -2, -2);
+        const bool bShown = shown.contains(p);
+        QVERIFY2(inkIn(text) == bShown, qPrintable(QStringLiteral("text on page %1").arg(p)));
     }
-    // The box still lives on page 1 afterwards.
+    // The box and its area still live on page 1 afterwards.
     QCOMPARE(box->GetRect().topLeft(), QPoint(1000, 100));
+    QCOMPARE(area->GetRect().topLeft(), areaAt);
 }
 
 void tst_TextFrames::boxTakesOverObjects()

@@ -287,6 +287,8 @@ public:
     // The box's rows go back into the text at the box's anchor line.
     bool ChangeFloatTableToEmbedTable(CDrawObject_Geometry_TableBox* box);
     void LocatePage(int page);
+    // After a press that picked cells: the kept pick dialog comes back.
+    void ReturnSelectCellDialog();
 
     // --- paragraph commands (dratypesetarea_paracmds.cpp) -------------------
     void OnPara();
@@ -460,7 +462,8 @@ public:
     virtual void paintEvent(QPaintEvent* event);
     void DrawRuler(QPainter& painter);
     void DrawJoinPoint(QPainter& painter);
-    void DrawTableExtra(QPainter&) {}
+    // The cell coordinates of the table whose formula cell is edited.
+    void DrawTableExtra(QPainter& painter);
     // Keeps the table-of-contents range in step with an edit of n characters
     // (negative: removed) at pos (-1: the caret of the root text).
     void ShiftContentRange(int n, long pos);

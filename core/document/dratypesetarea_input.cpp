@@ -167,6 +167,8 @@ void CDXDraTypesetArea::OnLButtonDown(QPoint point)
     OnIdle();
     OnSetCursor();
     Repaint();
+    if (m_pSelectCellDialog)
+        ReturnSelectCellDialog();
 }
 
 void CDXDraTypesetArea::CreatingPress(QPoint p)

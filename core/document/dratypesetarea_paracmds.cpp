@@ -30,12 +30,13 @@ enum ItemTable { ListTable, LevelTable, ContentTable };
 
 // A change of a list, level or contents descriptor of the document. Undo
 // and redo exchange the kept copy with the table's entry and lay the text
-// out again; it follows the paragraph change of the same step.
+// out again; it follows the paragraph change of its step, if any.
 class CMacroChangeItem : public CMacroModifyBase
 {
 public:
-    CMacroChangeItem(CDXTypesetArea* area, ItemTable table, int index, const CItemDescr& other)
-        : CMacroModifyBase(area, -1, 2, false), m_table(table), m_nIndex(index), m_other(other)
+    CMacroChangeItem(CDXTypesetArea* area, ItemTable table, int index, const CItemDescr& other,
+                     bool stepStart = false)
+        : CMacroModifyBase(area, -1, 2, stepStart), m_table(table), m_nIndex(index), m_other(other)
     {
     }
     bool ResolveTarget() override { return CMacroBase::ResolveTarget() && m_pTypesetArea; }
@@ -254,19 +255,43 @@ void CDXDraTypesetArea::ChangeCurrentPara(CItemDescr* item)
     auto* area = dynamic_cast<CDXParaTypesetArea*>(m_pCurTypesetArea);
     if (!area || !item)
         return;
+    if (m_arrItemDescr.size() >= DX_PARA_LEVEL_BASE - DX_PARA_ITEM_BASE)
+        return;
+    // The slot the list takes is free again when the change is undone.
+    CItemDescr freeSlot;
+    freeSlot.m_nKind = CItemDescr::FreeEntry;
+    QVector<CItemDescr> before;
+    for (CItemDescr* entry : qAsConst(m_arrItemDescr))
+        before.append(entry ? *entry : freeSlot);
     const int slot = AddNewListItem(*item);
     if (slot < 0 || slot >= DX_PARA_LEVEL_BASE - DX_PARA_ITEM_BASE)
         return;
-    ApplyPara(this, area, DX_PARA_ITEM_BASE + slot, true);
+    const CItemDescr old = slot < before.size() ? before.at(slot) : freeSlot;
+    ApplyPara(this, area, DX_PARA_ITEM_BASE + slot, true, m_arrItemDescr.at(slot), &old);
 }
 
 void CDXDraTypesetArea::MultiLevelNumber()
 {
     CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
-    if (!dialogs->Provides(CDXCommandDialogs::TitleNumberStyle) || !dialogs->RunTitleNumberStyle(this))
+    if (!dialogs->Provides(CDXCommandDialogs::TitleNumberStyle))
         return;
+    QVector<CItemDescr> before;
+    for (const CItemDescr& level : m_arrListLevel)
+        before.append(level);
+    if (!dialogs->RunTitleNumberStyle(this))
+        return;
+    // Each changed level is one record of the step, so that undo gives the
+    // headings their old numbering.
+    CDXTypesetArea* text = GetRootTextArea();
+    bool first = true;
+    for (int i = 0; i < kLevelCount; ++i) {
+        if (m_arrListLevel[i] == before.at(i))
+            continue;
+        AddUndoMacro(new CMacroChangeItem(text, LevelTable, i, before.at(i), first));
+        first = false;
+    }
     // Headings show their new numbers.
-    GetRootTextArea()->Typeset(DX_TYPESET_ALL, -1);
+    text->Typeset(DX_TYPESET_ALL, -1);
     SetModifiedFlag(true);
     Repaint();
     OnIdle();

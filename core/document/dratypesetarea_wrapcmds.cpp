@@ -470,6 +470,25 @@ void CDXDraTypesetArea::LocatePage(int page)
     OnIdle();
 }
 
+// --- cell-picking dialogs ------------------------------------------------------------
+
+void CDXDraTypesetArea::ReturnSelectCellDialog()
+{
+    if (!m_pSelectCellDialog || DropStaleSelectCellDialog())
+        return;
+    if (!m_pSelectCellDialog->IsFormulaDialog())
+        OnObjectProperty();
+    else if (CDXTableTypesetArea* cell = m_pFormulaCellArea)
+        cell->OnFormula();
+}
+
+void CDXDraTypesetArea::DrawTableExtra(QPainter& painter)
+{
+    CDXTableTypesetArea* cell = m_pFormulaCellArea;
+    if (CTable* row = cell ? cell->GetTable() : nullptr)
+        row->DrawCellCoord(painter);
+}
+
 // --- undo records -------------------------------------------------------------------
 
 CMacroObjectTextRelation::CMacroObjectTextRelation(CGeometryObject* pObject, unsigned char byOldRelation,

@@ -42,6 +42,16 @@ public:
         nAction = m_nAction;
         return m_bAccept;
     }
+    bool RunTitleNumberStyle(CDXDraTypesetArea *root) override
+    {
+        ++m_runs[TitleNumberStyle];
+        if (m_bAccept) {
+            root->m_arrListLevel[2].m_nKind = CItemDescr::Number;
+            root->m_arrListLevel[2].m_strSymbol = QStringLiteral("%0%.");
+            root->m_arrListLevel[5].m_nStartNumber = 4;
+        }
+        return m_bAccept;
+    }
     bool RunPageNumber(CDXDraTypesetArea *, CPagenoInterfacialExpressionObject *) override
     {
         ++m_runs[PageNumber];
@@ -133,6 +143,8 @@ private slots:
     void bulletsToggle();
     void bulletsContinuePrevious();
     void styleStartsNewList();
+    void newListSlotFreedByUndo();
+    void headingNumberingUndo();
     void columns_data();
     void columns();
     void pageBreak();
@@ -336,6 +348,46 @@ void tst_ParaCommands::styleStartsNewList()
     d.root().m_undoHistory.Clear();
     d.root().ChangeCurrentPara(77);
     QCOMPARE(d.root().m_undoHistory.Count(), 0);
+}
+
+// Undoing a new list frees the slot it took, so the style list no longer
+// offers it; redo takes it again.
+void tst_ParaCommands::newListSlotFreedByUndo()
+{
+    ParaDoc d;
+    d.select(1);
+    CItemDescr item;
+    item.m_strSymbol = QStringLiteral("o");
+    d.root().ChangeCurrentPara(&item);
+    QCOMPARE(d.root().m_arrItemDescr.size(), 1);
+    QCOMPARE(d.steps(), 1);
+    d.root().OnUndo();
+    QCOMPARE(int(d.root().m_arrItemDescr.at(0)->m_nKind), int(CItemDescr::FreeEntry));
+    QCOMPARE(d.idOf(1), 0L);
+    d.root().OnRedo();
+    QCOMPARE(int(d.root().m_arrItemDescr.at(0)->m_nKind), int(CItemDescr::Bullet));
+    QCOMPARE(d.idOf(1), long(DX_PARA_ITEM_BASE));
+}
+
+// The levels the dialog changed come back with one undo step.
+void tst_ParaCommands::headingNumberingUndo()
+{
+    ParaDoc d;
+    const CItemDescr two = d.root().m_arrListLevel[2], five = d.root().m_arrListLevel[5];
+    d.root().MultiLevelNumber();
+    QCOMPARE(d.root().m_arrListLevel[2].m_strSymbol, QStringLiteral("%0%."));
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.root().m_undoHistory.Count(), 2);
+    d.root().OnUndo();
+    QVERIFY(d.root().m_arrListLevel[2] == two);
+    QVERIFY(d.root().m_arrListLevel[5] == five);
+    QCOMPARE(int(d.root().m_arrListLevel[5].m_nStartNumber), int(five.m_nStartNumber));
+
+    // Cancelled: no record.
+    ParaDoc e;
+    e.dialogs.m_bAccept = false;
+    e.root().MultiLevelNumber();
+    QCOMPARE(e.root().m_undoHistory.Count(), 0);
 }
 
 void tst_ParaCommands::columns_data()

@@ -98,6 +98,16 @@ struct WrapDoc : Doc
     }
 };
 
+// A property dialog that first closes for a cell pick, then is accepted.
+class PickDialog : public CDXPropertyDialogHandle
+{
+public:
+    explicit PickDialog(QVector<int> *log) : m_log(log) {}
+    int Exec() override { return m_log->size() == 0 ? kPickCells : 1; }
+    void ReinitPage(int page) override { m_log->append(page); }
+    QVector<int> *m_log;
+};
+
 } // namespace
 
 class tst_WrapCommands : public QObject
@@ -112,6 +122,7 @@ private slots:
     void tableBox_data();
     void tableBox();
     void tableBoxFromDialog();
+    void pickDialogComesBack();
 };
 
 void tst_WrapCommands::textRelation_data()
@@ -299,6 +310,28 @@ void tst_WrapCommands::tableBoxFromDialog()
     QVERIFY(d.area->m_arrFloatObject.isEmpty());
     QCOMPARE(d.area->m_arrEmbedObject.size(), 2);
     QCOMPARE(d.dialogs.runs(CDXCommandDialogs::TextWrap), 2);
+}
+
+// A press with a kept pick dialog shows the dialog again; without one
+// nothing is shown.
+void tst_WrapCommands::pickDialogComesBack()
+{
+    WrapDoc d;
+    Box *b = d.floating(0x40);
+    d.root().ReturnSelectCellDialog();
+    QCOMPARE(d.dialogs.runs(CDXCommandDialogs::ObjectProperty), 0);
+
+    QVector<int> log;
+    d.dialogs.m_makeProperty = [&](CDrawObject *) { return new PickDialog(&log); };
+    d.root().m_pFocusDrawObject = b;
+    d.root().OnObjectProperty();
+    QVERIFY(d.root().m_pSelectCellDialog);
+    d.root().m_pFocusDrawObject = nullptr;
+    d.root().ReturnSelectCellDialog();
+    QCOMPARE(log, QVector<int>{1});
+    QVERIFY(!d.root().m_pSelectCellDialog);
+    QCOMPARE(d.root().m_pFocusDrawObject, static_cast<CDrawObject *>(b));
+    QCOMPARE(d.dialogs.runs(CDXCommandDialogs::ObjectProperty), 1);
 }
 
 QTEST_MAIN(tst_WrapCommands)

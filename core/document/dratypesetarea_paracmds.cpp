@@ -290,8 +290,10 @@ void CDXDraTypesetArea::MultiLevelNumber()
         AddUndoMacro(new CMacroChangeItem(text, LevelTable, i, before.at(i), first));
         first = false;
     }
-    // Headings show their new numbers.
+    // Headings show their new numbers, and so does the table of contents.
     text->Typeset(DX_TYPESET_ALL, -1);
+    if (m_nContentStart >= 0)
+        InsertContent(false);
     SetModifiedFlag(true);
     Repaint();
     OnIdle();

@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     std::printf("%-6s %6s %6s %12s %14s\n", "chain", "rows", "cells", "ms", "us per cell");
     for (const bool bUp : {false, true})
-        for (const int rows : {10, 20, 40, 80}) {
+        for (const int rows : {10, 20, 40, 80, 160}) {
             double ms = 0;
             if (!run(rows, bUp, ms)) {
                 std::printf("wrong result for %d rows\n", rows);

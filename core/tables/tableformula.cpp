@@ -159,17 +159,9 @@ void DXSetCellText(CDXTableTypesetArea *pCell, const QString &text)
     }
     pCell->m_strText = t;
     pCell->m_arrwFontDsr = QVector<quint16>(t.size(), wFont);
-    const qint32 nLen = t.size();
-    auto firstOf = [](const QVector<qint32> &v) { return v.isEmpty() ? 0 : v.first(); };
-    pCell->m_arrdwEndCharOfLine = {nLen};
-    pCell->m_arrdwLineYPos = {firstOf(pCell->m_arrdwLineYPos)};
-    pCell->m_arrdwLineHeight = {firstOf(pCell->m_arrdwLineHeight)};
-    pCell->m_arrdwLineAscent = {firstOf(pCell->m_arrdwLineAscent)};
-    if (!pCell->m_arrwLineBand.isEmpty())
-        pCell->m_arrwLineBand.resize(1);
+    pCell->AdjustFontDsr();
     pCell->m_arrwParaDsr = {pCell->m_arrwParaDsr.isEmpty() ? quint16(0) : pCell->m_arrwParaDsr.first()};
-    pCell->m_arrdwEndCharOfPara = {nLen};
-    pCell->m_nCaretPos = 0;
+    pCell->m_arrdwEndCharOfPara = {qint32(t.size())};
 }
 
 // --- undo record ------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "document/documentmembership.h"
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
+#include "foundation/hyperlink.h"
 #include "layout/paratypesetarea.h"
 #include "tables/cellcoord.h"
 #include "tables/exprvalue.h"
@@ -150,13 +151,20 @@ void DXSetCellText(CDXTableTypesetArea *pCell, const QString &text)
             wFont = id;
             break;
         }
+    CDXDraTypesetArea *pRoot = pCell->GetRoot();
     if (!pCell->m_arrEmbedObject.isEmpty()) {
-        if (CDXDraTypesetArea *pRoot = pCell->GetRoot())
-            if (pCell->m_arrEmbedObject.contains(pRoot->m_pFocusDrawObject))
-                pRoot->m_pFocusDrawObject = nullptr;
+        if (pRoot && pCell->m_arrEmbedObject.contains(pRoot->m_pFocusDrawObject))
+            pRoot->m_pFocusDrawObject = nullptr;
         qDeleteAll(pCell->m_arrEmbedObject);
         pCell->m_arrEmbedObject.clear();
     }
+    // Text links name ranges of the old text.
+    for (tagHyperLink *pLink : qAsConst(pCell->m_listHyperLink)) {
+        if (pRoot)
+            pRoot->RemoveHyperLinkFromMedia(pLink);
+        delete pLink;
+    }
+    pCell->m_listHyperLink.clear();
     pCell->m_strText = t;
     pCell->m_arrwFontDsr = QVector<quint16>(t.size(), wFont);
     pCell->AdjustFontDsr();

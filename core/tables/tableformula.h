@@ -145,7 +145,7 @@ private:
 };
 
 // Replaces a cell's whole text by one paragraph in one font (its first text
-// font): a formula result. Objects the old text held go with it.
+// font): a formula result. Objects and text links of the old text go with it.
 void DXSetCellText(CDXTableTypesetArea *pCell, const QString &text);
 
 #endif // TABLEFORMULA_H

@@ -183,6 +183,7 @@ private slots:
     void cellRefs();
     void sameResultRecalculatesNothing();
     void undoRestoresResults();
+    void oldTextObjectsGoAndComeBack();
     void formulaTextRoundTrip_data();
     void formulaTextRoundTrip();
     void plainTextThroughDialog();
@@ -369,6 +370,34 @@ void tst_TableFormula::undoRestoresResults()
     QVERIFY(!f.cell("B1")->HasFormula());
     QVERIFY(!f.cell("B1")->HasFormulaText());
     QCOMPARE(f.text("B1"), QString());
+}
+
+// A result replaces the whole text: an object in it goes (no mark names it
+// any more) and comes back with undo.
+void tst_TableFormula::oldTextObjectsGoAndComeBack()
+{
+    FormulaDoc f(2, 2);
+    CTableCell *a1 = f.cell("A1");
+    auto *shape = new Shape;
+    shape->m_pParent = a1;
+    shape->SetTextRelation(1);
+    a1->m_strText = QStringLiteral("x \r");
+    a1->m_arrwFontDsr = {0, quint16(DX_OBJECT_MARK), 0};
+    a1->m_arrEmbedObject = {shape};
+    a1->m_arrdwEndCharOfPara = {3};
+    a1->Typeset(DX_TYPESET_ALL, -1);
+    f.apply("A1=5");
+    QCOMPARE(a1->m_strText, QStringLiteral("5\r"));
+    QVERIFY(a1->m_arrEmbedObject.isEmpty());
+    QCOMPARE(a1->m_arrwFontDsr, QVector<quint16>(2, 0));
+    f.d.root.OnUndo();
+    QCOMPARE(a1->m_strText, QStringLiteral("x \r"));
+    QCOMPARE(a1->m_arrEmbedObject.size(), 1);
+    QCOMPARE(a1->m_arrEmbedObject.at(0)->GetClass(), 130);
+    QVERIFY(a1->CheckContent(false));
+    f.d.root.OnRedo();
+    QCOMPARE(a1->m_strText, QStringLiteral("5\r"));
+    QVERIFY(a1->m_arrEmbedObject.isEmpty());
 }
 
 void tst_TableFormula::formulaTextRoundTrip_data()

@@ -28,6 +28,9 @@ bool CDXCommandDialogs::RunZoom(tagZoomDialogData&) { return false; }
 bool CDXCommandDialogs::RunPageSetup(tagPageSetupDialogData&) { return false; }
 bool CDXCommandDialogs::RunSlideSwitch(tagSlideSwitchDialogData&) { return false; }
 bool CDXCommandDialogs::RunHyperLink(tagHyperLinkDialogData&) { return false; }
+bool CDXCommandDialogs::RunInsertTable(tagInsertTableDialogData&) { return false; }
+bool CDXCommandDialogs::RunTableSplitCell(tagTableSplitCellDialogData&) { return false; }
+bool CDXCommandDialogs::RunTableBiasHead(tagTableBiasHeadDialogData&) { return false; }
 bool CDXCommandDialogs::RunSnakingColumns(CDXDraTypesetArea*, CColumnAreaInfo&, int&) { return false; }
 bool CDXCommandDialogs::RunPageNumber(CDXDraTypesetArea*, CPagenoInterfacialExpressionObject*) { return false; }
 bool CDXCommandDialogs::RunCopyRectPicture(tagCopyRectPictureDialogData&) { return false; }

@@ -18,6 +18,7 @@ class CDXDraTypesetArea;
 class CFontDescr;
 class CParaDescr;
 class CItemDescr;
+struct tagPropertyLine;
 class CColumnAreaInfo;
 class CPagenoInterfacialExpressionObject;
 
@@ -98,6 +99,28 @@ struct tagFindObjectDialogData
     quint8 byDirection = 0; // 0 forward, 1 backward, 2 whole document
 };
 
+struct tagInsertTableDialogData
+{
+    int nRows = 2;
+    int nCols = 5;
+};
+
+struct tagTableSplitCellDialogData
+{
+    int nBlockRows = 1; // rows of the block being split (set by the command)
+    int nRows = 1;
+    int nCols = 2;
+};
+
+struct tagTableBiasHeadDialogData
+{
+    bool bDefined = false; // false: the cell is to have no header
+    quint8 nStyle = 0;
+    QString strTitle[4];
+    CFontDescr* pFont = nullptr; // the header's font (edited in place; the command owns it)
+    tagPropertyLine* pLine = nullptr;
+};
+
 struct tagCopyRectPictureDialogData
 {
     bool bClipboard = true; // put the picture on the clipboard
@@ -131,6 +154,8 @@ public:
         CopyRectPicture,
         InsertTable,
         SelectObjectFile,
+        TableSplitCell,
+        TableBiasHead,
         KindCount
     };
 
@@ -166,6 +191,9 @@ public:
     // Edits the page-number field in place.
     virtual bool RunPageNumber(CDXDraTypesetArea* root, CPagenoInterfacialExpressionObject* field);
     virtual bool RunCopyRectPicture(tagCopyRectPictureDialogData& data);
+    virtual bool RunInsertTable(tagInsertTableDialogData& data);
+    virtual bool RunTableSplitCell(tagTableSplitCellDialogData& data);
+    virtual bool RunTableBiasHead(tagTableBiasHeadDialogData& data);
     // The file a picture goes to; empty when the user cancels.
     virtual QString GetSavePictureFileName();
 

@@ -30,6 +30,7 @@ class CGeometryObject;
 class CGeometryCombo;
 class CTable;
 class CDXTableTypesetArea;
+class CTableCell;
 class CMacroBase;
 class CDrawObject_Geometry_TableBox;
 class DraCaret;
@@ -332,6 +333,44 @@ public:
     // Builds the table of contents from the numbered headings at the caret,
     // or rebuilds it in place; ask shows the question and the dialog first.
     void InsertContent(bool ask);
+
+    // --- table commands (dratypesetarea_tablecmds.cpp) ----------------------
+    // Moves the caret of the current paragraph area off a row's object.
+    void ProcessTableBoundary();
+    // Clears the cell selection of every row of the selected table.
+    void CancelSelectTable();
+    void AfterTableCommand(CTable* pTable, int nCol);
+    // Lines of the selected rows, with blocks merged down from them.
+    bool GetSelectTableLine(long& nFirst, long& nLast);
+    // The table the commands act on: its first row with a cell selection,
+    // else the row of the caret.
+    CTable* GetSelectTable();
+    // The one cell a single-cell command acts on, or null.
+    CTableCell* IsSelectOnlyOneTableCell();
+    void TableInsertTable();
+    void TableInsertRow(bool bAbove);
+    void TableInsertCol(bool bLeft);
+    void TableDeleteTable();
+    void TableDeleteRow();
+    void TableDeleteCol();
+    void TableSelectTable() {}
+    void TableSelectRow() {}
+    void TableSelectCol() {}
+    void TableSelectCell() {}
+    void TableRowHeight() {}
+    void TableColWidth() {}
+    void TableAverageRow() {}
+    void TableAverageCol() {}
+    void TableSplitTable() {}
+    void TableTableProperty() {}
+    bool IsTableMergeCell(long* pFirst, long* pLast, bool bMessage);
+    void DoTableMergeCell(long nFirst, long nLast);
+    void TableMergeCell();
+    bool IsTableSplitCell();
+    void TableSplitCell();
+    void TableBiasHead();
+    void TableCellProperty();
+    void TableCellFormula();
 
     // --- embedded link targets (dratypesetarea_links.cpp) ------------------
     // Files the link's target bytes (shared with an equal entry); the entry's

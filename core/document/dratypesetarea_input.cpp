@@ -12,6 +12,8 @@
 #include "foundation/hyperlink.h"
 #include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
+#include "tables/table.h"
+#include "tables/tabletypesetarea.h"
 
 #include <QGuiApplication>
 
@@ -96,6 +98,9 @@ void CDXDraTypesetArea::OnSetCursor(QPoint viewPoint)
         return;
     }
     CDXTypesetArea* text = GetRootTextArea();
+    // A table kind holds only while the pointer is over the table.
+    if (CGeometryObject::m_nDragType <= -10 && CGeometryObject::m_nDragType >= -20)
+        CGeometryObject::m_nDragType = -1;
     if (CDrawObject* hit = text ? text->GetMouseOverDrawObject(p, nullptr) : nullptr) {
         QCursor cursor = m_pDocument->cursor();
         hit->GetCursor(cursor, DeviceCoordToLogicCoord(p));
@@ -139,9 +144,22 @@ void CDXDraTypesetArea::OnLButtonDown(QPoint point)
             m_nBlockStart = -1;
             Repaint();
         }
-        m_pSelectTable = nullptr;
+        CancelSelectTable();
         if (isRectangleMode())
             return;
+        // A press on a table border goes to its row.
+        if (CGeometryObject::m_nDragType <= -10 && CGeometryObject::m_nDragType >= -20) {
+            CDXTypesetArea* text = GetRootTextArea();
+            CDrawObject* hit = text ? text->GetMouseOverDrawObject(p, nullptr) : nullptr;
+            if (auto* cell = dynamic_cast<CDXTableTypesetArea*>(hit))
+                hit = cell->GetTable();
+            if (hit && hit->GetClass() == 9700) {
+                m_pMouseTable = static_cast<CTable*>(hit);
+                m_pMouseTable->LButtonDown(p);
+                Repaint();
+                return;
+            }
+        }
         // A double click on a linked object follows its link (not with Control).
         if (auto* g = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject)) {
             if (m_bDblClick && QGuiApplication::keyboardModifiers() != Qt::ControlModifier && g->m_pHyperLink
@@ -207,6 +225,10 @@ void CDXDraTypesetArea::OnMouseMove(QPoint point)
         }
         return;
     }
+    if (m_pMouseTable) {
+        m_pMouseTable->MouseMove(p);
+        return;
+    }
     if (!m_pFocusDrawObject) {
         if (m_pCurTypesetArea)
             m_pCurTypesetArea->MouseMove(p);
@@ -237,7 +259,10 @@ void CDXDraTypesetArea::OnLButtonUp(QPoint point)
         OnIdle();
         return;
     }
-    if (!m_pFocusDrawObject) {
+    if (m_pMouseTable) {
+        m_pMouseTable->LButtonUp(p);
+        m_pMouseTable = nullptr;
+    } else if (!m_pFocusDrawObject) {
         if (m_pCurTypesetArea)
             m_pCurTypesetArea->LButtonUp(p);
     } else if (!dynamic_cast<CGeometryObject*>(m_pFocusDrawObject)) {

@@ -12,8 +12,31 @@ namespace {
 // Bounds the walks over owners and their areas; chains are built by code.
 constexpr int kMaxDepth = 4096;
 
+// Walking an owner's areas as the caret keys do may move the caret of the
+// area the owner stands in (table rows keep it on their line); a lookup
+// leaves it where it was.
+class CaretKeeper
+{
+public:
+    explicit CaretKeeper(CDrawObject *pOwner)
+        : m_pArea(pOwner && pOwner->m_pParent ? pOwner->m_pParent->AsTypesetArea() : nullptr),
+          m_nCaret(m_pArea ? m_pArea->m_nCaretPos : 0)
+    {
+    }
+    ~CaretKeeper()
+    {
+        if (m_pArea)
+            m_pArea->m_nCaretPos = m_nCaret;
+    }
+
+private:
+    CDXTypesetArea *m_pArea;
+    qint64 m_nCaret;
+};
+
 CDXTypesetArea *NthArea(CDrawObject *pOwner, int n)
 {
+    CaretKeeper keep(pOwner);
     CDXTypesetArea *pArea = pOwner->GetActiveTypesetArea(Qt::Key_Right, nullptr);
     for (int i = 0; pArea && i < n; ++i)
         pArea = pOwner->GetActiveTypesetArea(Qt::Key_Right, pArea);
@@ -49,6 +72,7 @@ CDXAreaPath::CDXAreaPath(CDXTypesetArea *pArea)
         if (!pOwner)
             return;
         if (pOwner != pCur) {
+            CaretKeeper keep(pOwner);
             int n = 0;
             CDXTypesetArea *pArea2 = pOwner->GetActiveTypesetArea(Qt::Key_Right, nullptr);
             while (pArea2 && pArea2 != pCur && n < kMaxDepth) {

@@ -10,6 +10,8 @@
 #include "foundation/hyperlink.h"
 #include "layout/linetypesetarea.h"
 #include "layout/paratypesetarea.h"
+#include "tables/table.h"
+#include "tables/tabletypesetarea.h"
 
 #include <algorithm>
 
@@ -158,10 +160,30 @@ CMacroSelection::CMacroSelection(CDXTypesetArea *pArea, int nFrom, int nTo, shor
     }
 }
 
+void CMacroSelection::MakeCellCurrent(CDXTypesetArea *pArea, qint32 nLine, qint32 nCol)
+{
+    auto *pPara = dynamic_cast<CDXParaTypesetArea *>(pArea);
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    if (!pPara || !pRoot || nLine < 0)
+        return;
+    CTable *pRow = pPara->IsTableLine(nLine);
+    if (!pRow || nCol < 0 || nCol >= pRow->m_ppCell.size() || !pRow->m_ppCell.at(nCol))
+        return;
+    // The caret of the row's area stays on the row while one of its cells
+    // has it.
+    pPara->m_nCaretPos = pPara->GetLineStart(nLine);
+    CTableCell *pCell = pRow->m_ppCell.at(nCol);
+    pCell->m_nCaretPos = 0;
+    pRoot->m_pCurTypesetArea = pCell;
+    pRoot->m_nBlockStart = -1;
+}
+
 void CMacroSelection::Undo()
 {
-    if (DeleteRange(m_pTypesetArea, m_nCaretPos, m_nEndPos))
+    if (DeleteRange(m_pTypesetArea, m_nCaretPos, m_nEndPos)) {
         m_pTypesetArea->RelayoutAtCaret();
+        MakeCellCurrent(m_pTypesetArea, m_nUndoCellLine, m_nUndoCellCol);
+    }
 }
 
 void CMacroSelection::Redo()
@@ -191,6 +213,7 @@ void CMacroSelection::Redo()
                          m_arrLinkRange.at(i + 2));
     if (!m_arrLinkRange.isEmpty())
         Repaint(m_pTypesetArea);
+    MakeCellCurrent(m_pTypesetArea, m_nRedoCellLine, m_nRedoCellCol);
 }
 
 // --- a format change of a range ------------------------------------------------------
@@ -225,6 +248,77 @@ void CMacroModifySelection::Undo()
         return;
     InsertImage(m_pTypesetArea, *m_pOldMem);
     std::swap(m_pOldMem, m_pNewMem);
+}
+
+// --- a structural change of a table ----------------------------------------------------
+
+CMacroModifyTableSelection::CMacroModifyTableSelection(CDXTypesetArea *pArea, int nPos, int nStart,
+                                                       int nOldEnd, int nNewEnd, bool bStepStart)
+    : CMacroModifyBase(pArea, nPos, 2, bStepStart), m_pOldMem(new QBuffer), m_pNewMem(new QBuffer),
+      m_nStartPos(nStart), m_nOldEndPos(nOldEnd), m_nNewEndPos(nNewEnd)
+{
+}
+
+CMacroModifyTableSelection::~CMacroModifyTableSelection()
+{
+    delete m_pOldMem;
+    delete m_pNewMem;
+}
+
+void CMacroModifyTableSelection::CopyMem(QBuffer *pBuffer, qint32 nEnd, CDXTypesetArea *&pCurArea,
+                                         qint32 &nLine, qint32 &nCol)
+{
+    if (!m_pTypesetArea)
+        return;
+    CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea);
+    CDXTypesetArea *pCur = pRoot ? pRoot->m_pCurTypesetArea : nullptr;
+    auto *pCell = dynamic_cast<CDXTableTypesetArea *>(pCur);
+    if (CTable *pRow = pCell ? pCell->GetTable() : nullptr) {
+        nLine = pRow->m_nAnchorLine;
+        nCol = pRow->GetCol(pCell);
+        pCurArea = nullptr;
+    } else {
+        pCurArea = pCur;
+        nLine = nCol = -1;
+    }
+    pBuffer->close();
+    pBuffer->setData(QByteArray());
+    m_pTypesetArea->WriteSelection(pBuffer, m_nStartPos, nEnd, false);
+}
+
+void CMacroModifyTableSelection::CopyOldMem()
+{
+    CopyMem(m_pOldMem, m_nOldEndPos, m_pOldCurArea, m_nOldCellLine, m_nOldCellCol);
+}
+
+void CMacroModifyTableSelection::CopyNewMem()
+{
+    CopyMem(m_pNewMem, m_nNewEndPos, m_pNewCurArea, m_nNewCellLine, m_nNewCellCol);
+}
+
+void CMacroModifyTableSelection::Undo()
+{
+    CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea);
+    if (!pRoot || !DeleteRange(m_pTypesetArea, m_nStartPos, m_nNewEndPos))
+        return;
+    InsertImage(m_pTypesetArea, *m_pOldMem);
+    std::swap(m_pOldMem, m_pNewMem);
+    std::swap(m_nOldEndPos, m_nNewEndPos);
+    m_pTypesetArea->m_nCaretPos =
+            std::clamp<qint64>(m_nCaretPos, 0, std::max(0L, m_pTypesetArea->GetTextLength() - 1));
+    pRoot->m_nBlockStart = -1;
+    pRoot->m_pSelectTable = nullptr;
+    pRoot->m_pMouseTable = nullptr;
+    // A remembered area other than a cell is only trusted while it is still
+    // the record's own area or the root: anything else may have been
+    // replaced by the replays in between.
+    if (m_pOldCurArea && (m_pOldCurArea == m_pTypesetArea || m_pOldCurArea == pRoot))
+        pRoot->m_pCurTypesetArea = m_pOldCurArea;
+    else
+        CMacroSelection::MakeCellCurrent(m_pTypesetArea, m_nOldCellLine, m_nOldCellCol);
+    std::swap(m_pOldCurArea, m_pNewCurArea);
+    std::swap(m_nOldCellLine, m_nNewCellLine);
+    std::swap(m_nOldCellCol, m_nNewCellCol);
 }
 
 // --- an object -------------------------------------------------------------------------

@@ -53,6 +53,10 @@ public:
     qint32 m_nRedoCellLine = -1;
     qint32 m_nRedoCellCol = -1;
 
+    // Makes cell nCol of the row on line nLine of the record's area the
+    // root's current area; nothing when there is no such cell.
+    static void MakeCellCurrent(CDXTypesetArea *pArea, qint32 nLine, qint32 nCol);
+
 private:
     // List indexes of the removed range's objects, in text order: putting
     // the range back returns each object to its place in the list.
@@ -72,6 +76,34 @@ public:
     QBuffer *m_pOldMem = nullptr;
     QBuffer *m_pNewMem = nullptr;
     qint32 m_nEndPos = -1;
+};
+
+// A structural change of a table: images of its lines before and after,
+// and the current area or cell on either side. Each replay swaps the two.
+class CMacroModifyTableSelection : public CMacroModifyBase
+{
+public:
+    CMacroModifyTableSelection(CDXTypesetArea *pArea, int nPos, int nStart, int nOldEnd, int nNewEnd,
+                               bool bStepStart);
+    ~CMacroModifyTableSelection() override;
+    void CopyOldMem();
+    void CopyNewMem();
+    void Undo() override;
+
+    QBuffer *m_pOldMem = nullptr;
+    QBuffer *m_pNewMem = nullptr;
+    qint32 m_nStartPos = 0;
+    qint32 m_nOldEndPos = 0;
+    qint32 m_nNewEndPos = 0;
+    CDXTypesetArea *m_pOldCurArea = nullptr;
+    CDXTypesetArea *m_pNewCurArea = nullptr;
+    qint32 m_nOldCellLine = -1;
+    qint32 m_nOldCellCol = -1;
+    qint32 m_nNewCellLine = -1;
+    qint32 m_nNewCellCol = -1;
+
+private:
+    void CopyMem(QBuffer *pBuffer, qint32 nEnd, CDXTypesetArea *&pCurArea, qint32 &nLine, qint32 &nCol);
 };
 
 // An object inserted (kind 0) or removed (kind 1). The record owns the object

@@ -51,6 +51,25 @@ public:
     bool Write(QIODevice *pDevice) override;
     void ResetSubAreaPos() override;
 
+    // --- mouse and caret keys (tableinput.cpp) ------------------------------
+    // Device rectangle widened by the zones of the row's borders.
+    bool PtInRegion(QPoint pt) override;
+    // The cell under a device point, or the source of the block covering it.
+    CDrawObject *GetMouseOverDrawObject(QPoint pt, CDrawObject *pCurrent) override;
+    // The cell an arrow key moves the caret to from pFrom (null: entering
+    // the row), or null when it leaves the table.
+    CDXTypesetArea *GetActiveTypesetArea(quint32 nKey, CDXTypesetArea *pFrom) override;
+    // Drags of the kinds -16..-10 (device points).
+    void LButtonDown(QPoint pt);
+    void MouseMove(QPoint pt);
+    void LButtonUp(QPoint pt);
+    // Moves the edge at ptOld.x to ptNew.x (both relative to the row's left).
+    void AdjustColX(QPoint ptOld, QPoint ptNew);
+    CTableCell *GetCell(long x, bool bDevice);
+    int GetColByRelX(long x, bool bDevice);
+    // Selects from the column under x1 to the last one starting left of x2.
+    void SelCol(int x1, int x2);
+
     int GetCellCount() const { return m_ppCell.size(); }
     unsigned short GetRow();
     CTableCell *GetCell(CDXTypesetArea *pArea);

@@ -108,6 +108,14 @@ public:
     // What a formula that refers to this cell reads: 0 number, 1 text,
     // 2 logical, 3 the cell's own formula failed.
     int GetFormulaValue(tagValue &value);
+
+    // Pointer shape and drag kind over the cell (logical point).
+    void GetCursor(QCursor &cursor, QPoint pt) override;
+    // A text drag that leaves the cell turns into a cell selection.
+    void MouseMove(QPoint pt) override;
+    // Arrow keys at the cell's ends: to the next cell, or Shift extends a
+    // cell selection.
+    void SetParentTypesetFocus(unsigned int nKey, bool bExtend) override;
 };
 
 class CTableCell : public CDXTableTypesetArea

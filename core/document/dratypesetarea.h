@@ -23,6 +23,7 @@ class CDXDocument;
 class QPainter;
 class QIODevice;
 class QImage;
+class QMimeData;
 class CDXTypesetArea;
 class CFontDescr;
 class CParaDescr;
@@ -205,6 +206,8 @@ public:
     // --- clipboard (dratypesetarea_clipboard.cpp) ----------------------------
     bool OnCopy();
     void OnPaste();
+    // An image-only clipboard: a picture in front of the text, one undo step.
+    bool PastePicture(const QMimeData* mime);
     void OnPasteLaTex();
     void AnalyticalLaTex(QString text);
     static QString GetLaTexValue(QString text, QString open, QString close, int& consumed);
@@ -219,6 +222,9 @@ public:
     void OnDrawObjectAlignBottom();
     void OnDrawObjectAverageHorz();
     void OnDrawObjectAverageVert();
+    // 0 mirror left-right, 1 top-bottom, 2 turn 90, 3 turn 270, 4 turn 180
+    // degrees; acts on a focused picture, one undo step.
+    void ImageRotateFlip(int code);
     bool IsEnableHotPointMove();
     bool HotPointMove();
     void OptionKeyPointMode(int n);

@@ -14,12 +14,14 @@
 #include "foundation/geometryobject.h"
 #include "foundation/paradescr.h"
 #include "layout/paratypesetarea.h"
+#include "shapes/picture.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QMimeData>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 
 #include <memory>
 
@@ -256,14 +258,40 @@ void CDXDraTypesetArea::OnPaste()
         AddUndoMacro(new CMacroSelection(area, caret, caret + n, 0, true));
         area->m_nCaretPos = caret + n;
         area->Typeset(area->GetLineNo(quint32(caret)), -1);
-    } else {
-        // A picture alone would become a picture object; without that
-        // class nothing is pasted.
+    } else if (!PastePicture(mime)) {
         return;
     }
     if (!AdjustViewport()) {
         m_bRedraw = true;
     }
+}
+
+bool CDXDraTypesetArea::PastePicture(const QMimeData* mime)
+{
+    if (!mime || !mime->hasImage())
+        return false;
+    const QImage image = qvariant_cast<QImage>(mime->imageData());
+    QBuffer png;
+    if (image.isNull() || !png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG"))
+        return false;
+    // Like pasted objects, the picture goes to the lists of the document's
+    // own text, whichever area holds the caret.
+    auto* area = dynamic_cast<CDXParaTypesetArea*>(AsTypesetArea());
+    if (!area)
+        area = dynamic_cast<CDXParaTypesetArea*>(m_pCurTypesetArea);
+    if (!area)
+        return false;
+    auto picture = std::make_unique<CDrawObject_Geometry_Picture>(4, 6000, 4000);
+    picture->m_pParent = area;
+    picture->m_strSuffix = QStringLiteral("PNG");
+    if (!picture->LoadFromBuffer(png.data().constData(), quint32(png.data().size())))
+        return false;
+    picture->SetTextRelation(0x40);
+    area->GetObjectList(0x40)->append(picture.get());
+    area->SetDrawObjectPos(picture.get(), QPoint(200, 200));
+    picture->InitPt1();
+    AddUndoMacro(new CMacroDrawObject(area, 0, picture.release(), true));
+    return true;
 }
 
 void CDXDraTypesetArea::OnPasteLaTex()

@@ -1,6 +1,6 @@
 // Commands on drawing objects: the property dialog, the rotate mode,
-// aligning and distributing a multi-selection, hot-point joins, and the
-// switches and modes of the mouse.
+// aligning and distributing a multi-selection, turning and mirroring a
+// picture, hot-point joins, and the switches and modes of the mouse.
 #include "document/dratypesetarea.h"
 
 #include "document/commanddialogs.h"
@@ -8,7 +8,9 @@
 #include "document/macrorecords.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
+#include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
+#include "shapes/picture.h"
 #include "tables/tabletypesetarea.h"
 
 #include <QtCore/QPointer>
@@ -244,6 +246,36 @@ void CDXDraTypesetArea::OnDrawObjectAlignMiddle() { AlignTempCombo(int(Edge::Mid
 void CDXDraTypesetArea::OnDrawObjectAlignBottom() { AlignTempCombo(int(Edge::Bottom)); }
 void CDXDraTypesetArea::OnDrawObjectAverageHorz() { DistributeTempCombo(true); }
 void CDXDraTypesetArea::OnDrawObjectAverageVert() { DistributeTempCombo(false); }
+
+// --- picture turn and mirror ------------------------------------------------------------
+
+void CDXDraTypesetArea::ImageRotateFlip(int code)
+{
+    auto* picture = dynamic_cast<CDrawObject_Geometry_Picture*>(m_pFocusDrawObject);
+    if (!picture)
+        return;
+    const QRect before = picture->GetRect();
+    std::unique_ptr<CDrawObject> backup(DXCloneDrawObject(picture));
+    if (!picture->RotateFlip(code)) {
+        CDXCommandDialogs::Instance()->Message(QStringLiteral("CDXDraTypesetAreaRotateFlip"), QMessageBox::Warning);
+        return;
+    }
+    CDXTypesetArea* area = picture->GetParentTypesetArea();
+    if (backup)
+        AddUndoMacro(new CMacroModifyDrawObject(area ? area : GetRootTextArea(), backup.release(), picture, true));
+    const bool square = before.width() == before.height();
+    if (area && !(code == 4 && square) && !picture->IsFloatOrBackObject()) {
+        long end = -1;
+        if (picture->IsAroundObject()) {
+            if (auto* para = dynamic_cast<CDXParaTypesetArea*>(area))
+                para->ChangeAroundBlock(picture, 2);
+            end = std::max(before.bottom(), picture->GetRect().bottom()) - area->GetRect().top();
+        }
+        area->Typeset(picture->m_nAnchorLine, end);
+    }
+    SetModifiedFlag(true);
+    Repaint();
+}
 
 // --- hot-point join ---------------------------------------------------------------------
 

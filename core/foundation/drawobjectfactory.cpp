@@ -4,6 +4,7 @@
 #include "foundation/geometrycombo.h"
 #include "foundation/rawrecordobject.h"
 #include "shapes/basicshapes.h"
+#include "shapes/picture.h"
 #include "shapes/textframe.h"
 #include "tables/expressionobject.h"
 #include "tables/table.h"

@@ -5,6 +5,7 @@
 #include "foundation/geometrycombo.h"
 #include "foundation/paradescr.h"
 #include "layout/paratypesetarea.h"
+#include "shapes/picture.h"
 #include "testfonts.h"
 
 #include <QApplication>
@@ -103,6 +104,8 @@ private slots:
     void plainTextLineEnds_data();
     void plainTextLineEnds();
     void damagedOwnDataChangesNothing();
+    void imageOnlyPastesPicture_data();
+    void imageOnlyPastesPicture();
     void latexEvents_data();
     void latexEvents();
     void latexValue_data();
@@ -224,6 +227,58 @@ void tst_Clipboard::damagedOwnDataChangesNothing()
     doc.root.OnPaste();
     QCOMPARE(doc.area->m_strText, QStringLiteral("keep\r"));
     QCOMPARE(doc.root.m_arrFontDescr.size(), 1);
+}
+
+void tst_Clipboard::imageOnlyPastesPicture_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size"); // empty: no picture pasted
+    QImage picture(96, 48, QImage::Format_ARGB32);
+    picture.fill(qRgba(200, 10, 10, 128));
+    QTest::newRow("image only") << picture << QString() << QSize(2540, 1270);
+    QTest::newRow("text wins") << picture << "t" << QSize();
+    QTest::newRow("empty image") << QImage() << QString() << QSize();
+}
+
+// An image-only clipboard pastes a picture in front of the text at
+// (200, 200), as one undo step.
+void tst_Clipboard::imageOnlyPastesPicture()
+{
+    QFETCH(QImage, image);
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    Document doc({font(TestFonts::latin(), 12)});
+    auto* mime = new QMimeData;
+    mime->setImageData(image);
+    if (!text.isEmpty())
+        mime->setText(text);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    doc.root.m_nBlockStart = -1;
+    QVector<CDrawObject*>* front = doc.root.GetObjectList(0x40);
+    const int before = front->size();
+    const int records = doc.root.m_undoHistory.m_listUndoMacro.size();
+    doc.root.OnPaste();
+    if (size.isEmpty()) {
+        QCOMPARE(front->size(), before);
+        return;
+    }
+    QCOMPARE(front->size(), before + 1);
+    auto* pasted = dynamic_cast<CDrawObject_Geometry_Picture*>(front->last());
+    QVERIFY(pasted);
+    QCOMPARE(pasted->m_strSuffix, QStringLiteral("PNG"));
+    QCOMPARE(pasted->GetTextRelation(), quint8(0x40));
+    QCOMPARE(pasted->GetRect().topLeft(), QPoint(200, 200));
+    QCOMPARE(QSize(pasted->m_nWidth, pasted->m_nHeight), size);
+    QCOMPARE(pasted->GetImage()->size(), image.size());
+    QCOMPARE(pasted->GetImage()->pixel(3, 3), image.pixel(3, 3));
+    QCOMPARE(doc.root.m_undoHistory.m_listUndoMacro.size(), records + 1);
+
+    doc.root.OnUndo();
+    QCOMPARE(front->size(), before);
+    doc.root.OnRedo();
+    QCOMPARE(front->size(), before + 1);
+    QCOMPARE(front->last()->GetClass(), 994);
 }
 
 void tst_Clipboard::latexEvents_data()

@@ -1,0 +1,385 @@
+#include "shapes/picture.h"
+
+#include "document/dratypesetarea.h"
+#include "document/filemessage.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/dxunits.h"
+#include "foundation/filetag.h"
+#include "foundation/geometryhelpers.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtGui/QImageReader>
+#include <QtGui/QImageWriter>
+#include <QtGui/QPainter>
+#include <QtGui/QTransform>
+#include <QtWidgets/QFileDialog>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Pictures larger than this are not decoded: a few bytes of a document or
+// the clipboard could otherwise ask for gigabytes of pixels.
+constexpr qint64 kMaxDecodedPixels = qint64(1) << 26;
+
+// Suffixes whose pictures can be turned and mirrored (lower case).
+const char *const kRotatableSuffixes[] = {".bmp", ".jpg", ".gif", ".tif", ".png", ".emf", ".ico"};
+
+// The picture's natural length at 96 dpi, in 0.01 mm (truncated).
+qint32 naturalLength(int pixels)
+{
+    return qint32(std::trunc(DxDblTwipsToMM(pixels / 96.0 * 1440)));
+}
+
+std::unique_ptr<QImage> decode(const char *pData, quint32 nLen)
+{
+    if (!pData || nLen == 0 || nLen > quint32(INT_MAX))
+        return nullptr;
+    QByteArray bytes = QByteArray::fromRawData(pData, int(nLen));
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return nullptr;
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxDecodedPixels)
+        return nullptr;
+    auto image = std::make_unique<QImage>();
+    if (!reader.read(image.get()) || image->isNull()
+        || qint64(image->width()) * image->height() > kMaxDecodedPixels)
+        return nullptr;
+    return image;
+}
+
+// The suffix with a leading dot, lower case: the pasted picture carries
+// "PNG", which names the same format as ".png".
+QString dottedSuffix(const QString &suffix)
+{
+    const QString lower = suffix.toLower();
+    return lower.startsWith(QLatin1Char('.')) ? lower : QLatin1Char('.') + lower;
+}
+
+QImage transformed(const QImage &image, int nType)
+{
+    switch (nType) {
+    case 0: return image.mirrored(true, false);
+    case 1: return image.mirrored(false, true);
+    case 2:
+    case 3: {
+        // A quarter turn into 32-bit pixels; transparency is kept.
+        const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        return image.convertToFormat(format).transformed(QTransform().rotate(nType == 2 ? 90 : 270));
+    }
+    case 4: return image.mirrored(true, true);
+    default: return image;
+    }
+}
+
+} // namespace
+
+CDrawObject_Geometry_Picture::CDrawObject_Geometry_Picture(unsigned short nPoints, long width, long height)
+    : CGeometryObject(nPoints, width, height)
+{
+    if (m_nPointCount >= 4) {
+        m_ptPoints[1] = QPoint(int(width), 0);
+        m_ptPoints[2] = QPoint(int(width), int(height));
+        m_ptPoints[3] = QPoint(0, int(height));
+    }
+}
+
+CDrawObject_Geometry_Picture::~CDrawObject_Geometry_Picture() = default;
+
+void CDrawObject_Geometry_Picture::SetData(const char *pData, quint32 nLen)
+{
+    if (!pData || nLen == 0) {
+        m_pData.reset();
+        m_nDataLen = 0;
+        return;
+    }
+    std::unique_ptr<char[]> copy(new char[nLen]);
+    memcpy(copy.get(), pData, nLen);
+    m_pData = std::move(copy);
+    m_nDataLen = nLen;
+}
+
+bool CDrawObject_Geometry_Picture::IsWmf() const { return m_strSuffix.toLower().endsWith(QLatin1String(".wmf")); }
+
+QString CDrawObject_Geometry_Picture::SuffixOf(const QString &strPath)
+{
+    const int dot = strPath.lastIndexOf(QLatin1Char('.'));
+    return QLatin1Char('.') + (dot < 0 ? strPath : strPath.mid(dot + 1));
+}
+
+bool CDrawObject_Geometry_Picture::LoadFromBuffer(const char *pData, unsigned int nLen)
+{
+    if (pData != m_pData.get())
+        SetData(pData, nLen);
+    if (IsWmf())
+        return true;
+    std::unique_ptr<QImage> image = decode(m_pData.get(), m_nDataLen);
+    const qint32 width = image ? naturalLength(image->width()) : 0;
+    const qint32 height = image ? naturalLength(image->height()) : 0;
+    m_nWidth = width;
+    m_nHeight = height;
+    if (m_nPointCount >= 4) {
+        m_ptPoints[1].setX(width);
+        m_ptPoints[2] = QPoint(width, height);
+        m_ptPoints[3].setY(height);
+    }
+    m_pImage = height == 0 ? nullptr : std::move(image);
+    return height != 0;
+}
+
+bool CDrawObject_Geometry_Picture::LoadFromFile(QString strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    SetData(bytes.constData(), quint32(bytes.size()));
+    m_strSuffix = SuffixOf(strPath);
+    return LoadFromBuffer(m_pData.get(), m_nDataLen);
+}
+
+bool CDrawObject_Geometry_Picture::Init(int)
+{
+    const QString filter = DXFileText("CDXDraTypesetAreaCFileDialog") + DXFileText("CDXDraTypesetAreaCFileDialogItem3");
+    const QString name = QFileDialog::getOpenFileName(nullptr, QObject::tr("Open File"), QStringLiteral("untitled"),
+                                                      filter);
+    if (name.isEmpty())
+        return false;
+    m_strSuffix = SuffixOf(name);
+    return LoadFromFile(name);
+}
+
+bool CDrawObject_Geometry_Picture::SaveImageToFile(QString strPath)
+{
+    QFile file(strPath);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && m_pData)
+        file.write(m_pData.get(), m_nDataLen);
+    return true;
+}
+
+bool CDrawObject_Geometry_Picture::ConvToImage(char *&pData, unsigned int &nLen, bool &bFlag, QString &strSuffix,
+                                               long &nWidth, long &nHeight)
+{
+    pData = m_pData.get();
+    nLen = m_nDataLen;
+    bFlag = false;
+    strSuffix = m_strSuffix;
+    nWidth = m_nWidth;
+    nHeight = m_nHeight;
+    return true;
+}
+
+void CDrawObject_Geometry_Picture::Assign(CDrawObject *pSrc)
+{
+    CGeometryObject::Assign(pSrc);
+    auto *picture = dynamic_cast<CDrawObject_Geometry_Picture *>(pSrc);
+    if (!picture || picture == this)
+        return;
+    m_strSuffix = picture->m_strSuffix;
+    SetData(picture->m_pData.get(), picture->m_nDataLen);
+    m_pImage.reset(picture->m_pImage ? new QImage(*picture->m_pImage) : nullptr);
+    m_bMirrorH = picture->m_bMirrorH;
+    m_bMirrorV = picture->m_bMirrorV;
+}
+
+// --- stored form ----------------------------------------------------------------
+
+void CDrawObject_Geometry_Picture::OnSaveDeriveProperty(QIODevice *pDevice)
+{
+    CGeometryObject::OnSaveDeriveProperty(pDevice);
+    CSaveFileBlockTag data;
+    data.Begin(pDevice, DX_TAG_PICTURE_DATA, 0);
+    WriteString(m_strSuffix, pDevice);
+    DxWrite<quint32>(pDevice, m_pData ? m_nDataLen : 0);
+    if (m_pData)
+        pDevice->write(m_pData.get(), m_nDataLen);
+    data.End();
+    CSaveFileBlockTag mirror;
+    mirror.Begin(pDevice, DX_TAG_PICTURE_MIRROR, 0);
+    DxWrite<quint8>(pDevice, m_bMirrorH);
+    DxWrite<quint8>(pDevice, m_bMirrorV);
+    mirror.End();
+}
+
+bool CDrawObject_Geometry_Picture::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
+{
+    const qint64 end = pDevice->pos() + nLength;
+    if (nTag == DX_TAG_PICTURE_MIRROR) {
+        quint8 h = 0, v = 0;
+        if (!DxHasBytes(pDevice, 2, end) || !DxRead(pDevice, h) || !DxRead(pDevice, v))
+            return false;
+        m_bMirrorH = h;
+        m_bMirrorV = v;
+        return true;
+    }
+    if (nTag != DX_TAG_PICTURE_DATA)
+        return CGeometryObject::OnLoadDeriveProperty(pDevice, nTag, nLength);
+
+    QString suffix;
+    ReadString(suffix, pDevice, end);
+    quint32 count = 0;
+    if (!DxHasBytes(pDevice, 4, end) || !DxRead(pDevice, count) || count > quint32(INT_MAX)
+        || !DxHasBytes(pDevice, qint64(count), end))
+        return false;
+    const QByteArray bytes = pDevice->read(qint64(count));
+    if (bytes.size() != int(count))
+        return false;
+    m_strSuffix = suffix;
+    SetData(bytes.constData(), count);
+    // The record's own size and corners stand: decoding must not replace
+    // the frame the user gave the picture with its natural size.
+    const qint32 width = m_nWidth, height = m_nHeight;
+    const QVector<QPoint> corners(m_ptPoints, m_ptPoints + m_nPointCount);
+    m_pImage.reset();
+    LoadFromBuffer(m_pData.get(), m_nDataLen);
+    m_nWidth = width;
+    m_nHeight = height;
+    std::copy(corners.cbegin(), corners.cend(), m_ptPoints);
+    return true;
+}
+
+// --- drawing ------------------------------------------------------------------------
+
+void CDrawObject_Geometry_Picture::DrawNormal(QPainter &painter, QPoint *pPoints)
+{
+    if (!pPoints || m_nPointCount < 4)
+        return;
+    if (m_bDrawDragShape || !m_pData) {
+        const tagDrawModes modes = GetDrawModes();
+        m_propFill.Select(painter, modes);
+        m_propLine.Select(painter, modes);
+        painter.drawPolygon(pPoints, 4);
+        painter.drawPolyline(pPoints, 4);
+        return;
+    }
+    if (IsWmf() || !m_pImage)
+        return;
+    const QPoint p0 = pPoints[0], p1 = pPoints[1], p2 = pPoints[2];
+    const QRectF target(std::min(p0.x(), p1.x()), std::min(p0.y(), p2.y()), std::abs(p1.x() - p0.x()),
+                        std::abs(p2.y() - p0.y()));
+    const QRectF source(0, 0, m_pImage->width(), m_pImage->height());
+    if (!m_bMirrorH && !m_bMirrorV) {
+        painter.drawImage(target, *m_pImage, source);
+        return;
+    }
+    // A mirrored picture is drawn through a mirrored painter, about the
+    // target's centre.
+    painter.save();
+    painter.translate(target.center());
+    painter.scale(m_bMirrorH ? -1 : 1, m_bMirrorV ? -1 : 1);
+    painter.drawImage(QRectF(-target.width() / 2, -target.height() / 2, target.width(), target.height()), *m_pImage,
+                      source);
+    painter.restore();
+}
+
+// --- turning and mirroring ----------------------------------------------------------------
+
+bool CDrawObject_Geometry_Picture::RotateFlip(int nType)
+{
+    const QString suffix = dottedSuffix(m_strSuffix);
+    const bool known = std::any_of(std::begin(kRotatableSuffixes), std::end(kRotatableSuffixes),
+                                   [&suffix](const char *s) { return suffix.endsWith(QLatin1String(s)); });
+    if (!known || !m_pImage || m_nPointCount < 4)
+        return false;
+    const QImage image = transformed(*m_pImage, nType);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, suffix.mid(1).toLatin1());
+    if (!writer.canWrite() || !writer.write(image) || buffer.data().isEmpty())
+        return false;
+    SetData(buffer.data().constData(), quint32(buffer.data().size()));
+    m_pImage = std::make_unique<QImage>(image);
+
+    if (nType == 2 || nType == 3) {
+        QPoint *p = m_ptPoints;
+        double d1 = Distance(p[0], p[1]);
+        double d2 = Distance(p[1], p[2]);
+        if (d1 == 0)
+            d1 = 1;
+        if (d2 == 0)
+            d2 = 1;
+        const QPoint e1 = p[1] - p[0], e3 = p[3] - p[0];
+        p[1] = p[0] + QPoint(int(std::trunc(e1.x() * d2 / d1)), int(std::trunc(e1.y() * d2 / d1)));
+        p[3] = p[0] + QPoint(int(std::trunc(e3.x() * d1 / d2)), int(std::trunc(e3.y() * d1 / d2)));
+        p[2] = p[3] + (p[1] - p[0]);
+        int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+        for (int i = 0; i < 4; ++i) {
+            minX = std::min(minX, p[i].x());
+            minY = std::min(minY, p[i].y());
+            maxX = std::max(maxX, p[i].x());
+            maxY = std::max(maxY, p[i].y());
+        }
+        m_nX += minX;
+        m_nY += minY;
+        for (int i = 0; i < m_nPointCount; ++i)
+            p[i] -= QPoint(minX, minY);
+        m_nWidth = maxX - minX;
+        m_nHeight = maxY - minY;
+        InitPt1();
+    }
+    return true;
+}
+
+// --- the rectangle frame ------------------------------------------------------------------
+
+void CDrawObject_Geometry_Picture::ChangingSize(int dx, int dy)
+{
+    const int k = m_nDragType;
+    if (k < 0 || k > 3 || m_nPointCount < 4)
+        return;
+    QPoint *w = m_ptWorkPoints;
+    w[k] += QPoint(dx, dy);
+    constexpr int kMin = 300;
+    switch (k) {
+    case 0:
+        w[0].setX(std::min(w[0].x(), w[2].x() - kMin));
+        w[0].setY(std::min(w[0].y(), w[2].y() - kMin));
+        w[3].setX(w[0].x());
+        w[1].setY(w[0].y());
+        break;
+    case 1:
+        w[1].setX(std::max(w[1].x(), w[3].x() + kMin));
+        w[1].setY(std::min(w[1].y(), w[3].y() - kMin));
+        w[2].setX(w[1].x());
+        w[0].setY(w[1].y());
+        break;
+    case 2:
+        w[2].setX(std::max(w[2].x(), w[0].x() + kMin));
+        w[2].setY(std::max(w[2].y(), w[0].y() + kMin));
+        w[1].setX(w[2].x());
+        w[3].setY(w[2].y());
+        break;
+    case 3:
+        w[3].setX(std::min(w[3].x(), w[1].x() - kMin));
+        w[3].setY(std::max(w[3].y(), w[1].y() + kMin));
+        w[0].setX(w[3].x());
+        w[2].setY(w[3].y());
+        break;
+    }
+}
+
+double CDrawObject_Geometry_Picture::GetRotateInfo(QPoint &centre)
+{
+    if (m_nPointCount < 4)
+        return CGeometryObject::GetRotateInfo(centre);
+    const QPoint *p = m_bDrawDragShape ? m_ptWorkPoints : m_ptPoints;
+    if (m_bDrawDragShape) {
+        centre = m_ptRotateCenter;
+    } else {
+        const QPoint sum = p[0] + p[1] + p[2] + p[3];
+        centre = QPoint(sum.x() / 4, sum.y() / 4) + GetRect().topLeft();
+    }
+    return GetAdjustAtanAngle(p[0], p[1]);
+}
+
+CDrawObject *DXMakePicture(const DXClassIdRow &row)
+{
+    return new CDrawObject_Geometry_Picture(quint16(row.points), row.width, row.height);
+}

@@ -2,6 +2,8 @@
 // and turns what was read, then writes it and reads the result back. The
 // first byte picks the flavour, whether the record is bounded inside the
 // data, and which turn or mirror is tried.
+#include "fuzzapp.h"
+
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "shapes/picture.h"
@@ -19,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
+    ensureFuzzApp();
     g_bNlfFileFlag = (data[0] & 1) != 0;
     const QByteArray record(reinterpret_cast<const char *>(data + 1), int(size - 1));
     QBuffer in;

@@ -81,13 +81,8 @@ QImage transformed(const QImage &image, int nType)
 } // namespace
 
 CDrawObject_Geometry_Picture::CDrawObject_Geometry_Picture(unsigned short nPoints, long width, long height)
-    : CGeometryObject(nPoints, width, height)
+    : CDrawObject_Basic_RectShapeObject(nPoints, width, height)
 {
-    if (m_nPointCount >= 4) {
-        m_ptPoints[1] = QPoint(int(width), 0);
-        m_ptPoints[2] = QPoint(int(width), int(height));
-        m_ptPoints[3] = QPoint(0, int(height));
-    }
 }
 
 CDrawObject_Geometry_Picture::~CDrawObject_Geometry_Picture() = default;
@@ -178,7 +173,7 @@ bool CDrawObject_Geometry_Picture::ConvToImage(char *&pData, unsigned int &nLen,
 
 void CDrawObject_Geometry_Picture::Assign(CDrawObject *pSrc)
 {
-    CGeometryObject::Assign(pSrc);
+    CDrawObject_Basic_RectShapeObject::Assign(pSrc);
     auto *picture = dynamic_cast<CDrawObject_Geometry_Picture *>(pSrc);
     if (!picture || picture == this)
         return;
@@ -193,7 +188,7 @@ void CDrawObject_Geometry_Picture::Assign(CDrawObject *pSrc)
 
 void CDrawObject_Geometry_Picture::OnSaveDeriveProperty(QIODevice *pDevice)
 {
-    CGeometryObject::OnSaveDeriveProperty(pDevice);
+    CDrawObject_Basic_RectShapeObject::OnSaveDeriveProperty(pDevice);
     CSaveFileBlockTag data;
     data.Begin(pDevice, DX_TAG_PICTURE_DATA, 0);
     WriteString(m_strSuffix, pDevice);
@@ -220,7 +215,7 @@ bool CDrawObject_Geometry_Picture::OnLoadDeriveProperty(QIODevice *pDevice, quin
         return true;
     }
     if (nTag != DX_TAG_PICTURE_DATA)
-        return CGeometryObject::OnLoadDeriveProperty(pDevice, nTag, nLength);
+        return CDrawObject_Basic_RectShapeObject::OnLoadDeriveProperty(pDevice, nTag, nLength);
 
     QString suffix;
     ReadString(suffix, pDevice, end);
@@ -252,11 +247,7 @@ void CDrawObject_Geometry_Picture::DrawNormal(QPainter &painter, QPoint *pPoints
     if (!pPoints || m_nPointCount < 4)
         return;
     if (m_bDrawDragShape || !m_pData) {
-        const tagDrawModes modes = GetDrawModes();
-        m_propFill.Select(painter, modes);
-        m_propLine.Select(painter, modes);
-        painter.drawPolygon(pPoints, 4);
-        painter.drawPolyline(pPoints, 4);
+        CDrawObject_Basic_RectShapeObject::DrawNormal(painter, pPoints);
         return;
     }
     if (IsWmf() || !m_pImage)
@@ -325,58 +316,6 @@ bool CDrawObject_Geometry_Picture::RotateFlip(int nType)
         InitPt1();
     }
     return true;
-}
-
-// --- the rectangle frame ------------------------------------------------------------------
-
-void CDrawObject_Geometry_Picture::ChangingSize(int dx, int dy)
-{
-    const int k = m_nDragType;
-    if (k < 0 || k > 3 || m_nPointCount < 4)
-        return;
-    QPoint *w = m_ptWorkPoints;
-    w[k] += QPoint(dx, dy);
-    constexpr int kMin = 300;
-    switch (k) {
-    case 0:
-        w[0].setX(std::min(w[0].x(), w[2].x() - kMin));
-        w[0].setY(std::min(w[0].y(), w[2].y() - kMin));
-        w[3].setX(w[0].x());
-        w[1].setY(w[0].y());
-        break;
-    case 1:
-        w[1].setX(std::max(w[1].x(), w[3].x() + kMin));
-        w[1].setY(std::min(w[1].y(), w[3].y() - kMin));
-        w[2].setX(w[1].x());
-        w[0].setY(w[1].y());
-        break;
-    case 2:
-        w[2].setX(std::max(w[2].x(), w[0].x() + kMin));
-        w[2].setY(std::max(w[2].y(), w[0].y() + kMin));
-        w[1].setX(w[2].x());
-        w[3].setY(w[2].y());
-        break;
-    case 3:
-        w[3].setX(std::min(w[3].x(), w[1].x() - kMin));
-        w[3].setY(std::max(w[3].y(), w[1].y() + kMin));
-        w[0].setX(w[3].x());
-        w[2].setY(w[3].y());
-        break;
-    }
-}
-
-double CDrawObject_Geometry_Picture::GetRotateInfo(QPoint &centre)
-{
-    if (m_nPointCount < 4)
-        return CGeometryObject::GetRotateInfo(centre);
-    const QPoint *p = m_bDrawDragShape ? m_ptWorkPoints : m_ptPoints;
-    if (m_bDrawDragShape) {
-        centre = m_ptRotateCenter;
-    } else {
-        const QPoint sum = p[0] + p[1] + p[2] + p[3];
-        centre = QPoint(sum.x() / 4, sum.y() / 4) + GetRect().topLeft();
-    }
-    return GetAdjustAtanAngle(p[0], p[1]);
 }
 
 CDrawObject *DXMakePicture(const DXClassIdRow &row)

@@ -5,7 +5,7 @@
 // exactly as read, with the file's suffix, so that the document stores the
 // file itself; the decoded image is only for drawing.
 
-#include "foundation/geometryobject.h"
+#include "shapes/basicrect.h"
 
 #include <QtCore/QString>
 #include <QtGui/QImage>
@@ -19,7 +19,7 @@ enum : quint16 {
     DX_TAG_PICTURE_MIRROR = 2152, // mirror flags
 };
 
-class CDrawObject_Geometry_Picture : public CGeometryObject
+class CDrawObject_Geometry_Picture : public CDrawObject_Basic_RectShapeObject
 {
 public:
     CDrawObject_Geometry_Picture(unsigned short nPoints, long width, long height);
@@ -34,15 +34,6 @@ public:
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
-
-    // The frame of the rectangle shapes: four corners 0 top-left, 1
-    // top-right, 2 bottom-right, 3 bottom-left, dragged as a rectangle with
-    // sides of at least 300, turned about the mean of the corners.
-    bool IsInitMinSize() override { return true; }
-    void ChangingSize(int dx, int dy) override;
-    void ContainAdjust(int dx, int dy) override { ChangingSize(dx, dy); }
-    double GetRotateInfo(QPoint &centre) override;
-    int GetPickPointCount() override { return 0; }
 
     // Hands out the stored bytes (the picture keeps them), the suffix and
     // the frame size.

@@ -31,6 +31,7 @@ private slots:
     void drawingMatchesReference();
     void bottomBorders_data();
     void bottomBorders();
+    void cellCoordinates();
     void dragFeedback_data();
     void dragFeedback();
     void setAlign_data();
@@ -349,6 +350,37 @@ void tst_TableLayout::bottomBorders()
     };
     QCOMPARE(inked(1500), underFirst);
     QCOMPARE(inked(7500), underLast);
+}
+
+// While a formula is edited every cell of the page shows its coordinate at
+// its top left, except the cells a merged block covers.
+void tst_TableLayout::cellCoordinates()
+{
+    TableDoc t(3, 2);
+    t.cell(1, 0)->m_nMerge = 1;
+    t.cell(2, 0)->m_nMerge = -2;
+    CDXDraTypesetArea &root = t.d.root;
+    QImage shot(int(root.MMToPixel(11000)), 200, QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        painter.setFont(QFont(TestFonts::latin(), 9));
+        t.row(2)->DrawCellCoord(painter);
+    }
+    auto redNear = [&](int r, int c) {
+        const QRect cell = root.LogicCoordToDeviceCoord(t.row(r)->GetCellRect(c));
+        int n = 0;
+        for (int y = cell.top(); y < cell.top() + 14 && y < shot.height(); ++y)
+            for (int x = cell.left(); x < cell.left() + 30; ++x) {
+                const QRgb p = shot.pixel(x, y);
+                if (qRed(p) > 150 && qGreen(p) < 120 && qBlue(p) < 120)
+                    ++n;
+            }
+        return n > 0;
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            QVERIFY2(redNear(r, c) == !(r == 2 && c == 0), qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
 }
 
 void tst_TableLayout::dragFeedback_data()

@@ -65,7 +65,6 @@ bool CDrawObject::IsFloatOrBackObject() { return GetTextRelation() > 0x3F; }
 bool CDrawObject::IsAroundObject() { return (GetTextRelation() & kRelationAroundMask) != 0; }
 bool CDrawObject::IsAroundByDefault() { return false; }
 bool CDrawObject::IsDrawnFirst() { return false; }
-bool CDrawObject::CanChangeTextRelation() { return false; }
 bool CDrawObject::HasPropertyDialog() { return false; }
 int CDrawObject::GetJoinContain(QPoint*, int, short*, QPoint*) { return 0; }
 int CDrawObject::GetJoinActor(QPoint*, int, short*, QPoint*) { return 0; }

@@ -40,8 +40,6 @@ public:
     virtual bool IsAroundObject();
     virtual bool IsAroundByDefault();
     virtual bool IsDrawnFirst();
-    // Whether the text-wrap, above-text and below-text commands apply.
-    virtual bool CanChangeTextRelation();
     virtual bool HasPropertyDialog();
     virtual int GetJoinContain(QPoint* points, int count, short* ids, QPoint* hit);
     virtual int GetJoinActor(QPoint* points, int count, short* ids, QPoint* hit);

@@ -26,7 +26,8 @@ public:
     ~CDrawObject_Geometry_Picture() override;
 
     int GetClass() override { return 994; }
-    bool CanChangeTextRelation() override { return true; }
+    // The text-wrap, above-text and below-text commands apply to pictures.
+    bool IsAroundByDefault() override { return true; }
     void Assign(CDrawObject *pSrc) override;
     // Asks the user for a picture file; false (the caller drops the object)
     // when none was chosen or it could not be read.

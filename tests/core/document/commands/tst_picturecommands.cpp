@@ -74,6 +74,7 @@ private slots:
     void rotateFlipUndo();
     void refusedFormatShowsMessage();
     void onlyPicturesAreTurned();
+    void textWrapAppliesToPictures();
 };
 
 void tst_PictureCommands::rotateFlipUndo_data()
@@ -145,6 +146,17 @@ void tst_PictureCommands::onlyPicturesAreTurned()
     d.root().ImageRotateFlip(2);
     QCOMPARE(d.root().m_undoHistory.Count(), 0);
     QVERIFY(d.dialogs.m_messages.isEmpty());
+}
+
+void tst_PictureCommands::textWrapAppliesToPictures()
+{
+    Doc d;
+    addPicture(d, QStringLiteral(".png"));
+    d.root().OnObjectTextRalation();
+    QCOMPARE(d.dialogs.runs(CDXCommandDialogs::TextWrap), 1);
+    d.root().m_pFocusDrawObject = d.box(100, 100, 2000, 1000);
+    d.root().OnObjectTextRalation();
+    QCOMPARE(d.dialogs.runs(CDXCommandDialogs::TextWrap), 1);
 }
 
 int main(int argc, char **argv)

@@ -384,6 +384,9 @@ public:
     int AddEmbedHyperLinkMedia(tagHyperLink* link);
     // Takes the link off its entry, dropping an entry left without users.
     bool RemoveEmbedHyperLinkMedia(tagHyperLink* link);
+    // Lists the link with the entry of equal bytes and name, or a new one;
+    // the entry's index.
+    int AttachEmbedHyperLinkData(tagHyperLink* link, const QByteArray& data, const QString& name);
     // Edits the link of the focused object or of the text range at the caret.
     void OnPropertyHyperlink();
 

@@ -3,6 +3,7 @@
 #include "document/dratypesetarea.h"
 
 #include "document/commanddialogs.h"
+#include "document/macrolinkmedia.h"
 #include "document/macrorecords.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryobject.h"
@@ -32,7 +33,13 @@ int CDXDraTypesetArea::AddEmbedHyperLinkMedia(tagHyperLink* link)
         return -1;
     file.close();
     const int dot = link->m_strTarget.lastIndexOf(QLatin1Char('.'));
-    const QString name = dot >= 0 ? link->m_strTarget.mid(dot + 1) : link->m_strTarget;
+    return AttachEmbedHyperLinkData(link, data, dot >= 0 ? link->m_strTarget.mid(dot + 1) : link->m_strTarget);
+}
+
+int CDXDraTypesetArea::AttachEmbedHyperLinkData(tagHyperLink* link, const QByteArray& data, const QString& name)
+{
+    if (!link)
+        return -1;
     for (int i = 0; i < m_listEmbedHyperLinkMedia.size(); ++i) {
         tagEmbedHyperLinkMedia& media = m_listEmbedHyperLinkMedia[i];
         if (media.m_Data.size() == data.size() && media.m_strName == name && media.m_Data == data) {
@@ -121,6 +128,13 @@ void CDXDraTypesetArea::OnPropertyHyperlink()
         CDrawObject* backup = DXCloneDrawObject(object);
         if (!backup)
             return;
+        CDXTypesetArea* area = object->GetParentTypesetArea();
+        if (!area)
+            area = m_pCurTypesetArea;
+        // The copies undo and redo put in place are listed with no target:
+        // these records list the link again with the one it had.
+        auto* before = new CMacroObjectLinkMedia(area, object, true);
+        CMacroBase* first = AddUndoMacro(before) ? before : nullptr;
         if (data.nKind != 0) {
             tagHyperLink* link = object->m_pHyperLink;
             const bool pathChanged = !link || link->m_strTarget != data.strTarget;
@@ -133,8 +147,9 @@ void CDXDraTypesetArea::OnPropertyHyperlink()
             delete object->m_pHyperLink;
             object->m_pHyperLink = nullptr;
         }
-        CDXTypesetArea* area = object->GetParentTypesetArea();
-        AddUndoMacro(new CMacroModifyDrawObject(area ? area : m_pCurTypesetArea, backup, object, true));
+        AddUndoMacro(new CMacroModifyDrawObject(area, backup, object, true));
+        AddUndoMacro(new CMacroObjectLinkMedia(area, object, false));
+        m_undoHistory.JoinStep(first);
         return;
     }
 
@@ -180,6 +195,7 @@ void CDXDraTypesetArea::OnPropertyHyperlink()
         if (link) {
             record = new CMacroTextHyperLink(index, char(link->m_nKind), link->m_nStart, link->m_nEnd,
                                              link->m_strTarget, link->m_strSecond, area, int(caret), 2, true);
+            record->KeepMedia(this, link);
             pathChanged = link->m_strTarget != data.strTarget;
         } else {
             link = new tagHyperLink;
@@ -193,12 +209,17 @@ void CDXDraTypesetArea::OnPropertyHyperlink()
             record = new CMacroTextHyperLink(index, char(link->m_nKind), from, to, link->m_strTarget,
                                              link->m_strSecond, area, int(caret), 0, true);
         }
+        const bool added = record->m_nAction == 0;
         syncMedia(this, link, pathChanged);
+        if (added)
+            record->KeepMedia(this, link);
         AddUndoMacro(record);
     } else if (link) {
+        auto* record = new CMacroTextHyperLink(index, char(link->m_nKind), link->m_nStart, link->m_nEnd,
+                                               link->m_strTarget, link->m_strSecond, area, int(caret), 1, true);
+        record->KeepMedia(this, link);
         RemoveEmbedHyperLinkMedia(link);
-        AddUndoMacro(new CMacroTextHyperLink(index, char(link->m_nKind), link->m_nStart, link->m_nEnd,
-                                             link->m_strTarget, link->m_strSecond, area, int(caret), 1, true));
+        AddUndoMacro(record);
         links.removeAt(index);
         delete link;
     }

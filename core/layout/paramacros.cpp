@@ -39,6 +39,14 @@ CMacroTextHyperLink::CMacroTextHyperLink(int nIndex, char chKind, long nStart, l
 {
 }
 
+void CMacroTextHyperLink::KeepMedia(CDXDraTypesetArea *pRoot, tagHyperLink *pLink)
+{
+    const int i = pRoot ? pRoot->GetEmbedHyperLinkMedia(pLink) : -1;
+    m_bMedia = i >= 0;
+    m_baMedia = m_bMedia ? pRoot->m_listEmbedHyperLinkMedia.at(i).m_Data : QByteArray();
+    m_strMediaName = m_bMedia ? pRoot->m_listEmbedHyperLinkMedia.at(i).m_strName : QString();
+}
+
 void CMacroTextHyperLink::Insert()
 {
     auto *pArea = dynamic_cast<CDXParaTypesetArea *>(m_pTypesetArea);
@@ -51,6 +59,8 @@ void CMacroTextHyperLink::Insert()
     pLink->m_strTarget = m_strFirst;
     pLink->m_strSecond = m_strSecond;
     pArea->m_listHyperLink.insert(std::clamp<int>(m_nIndex, 0, pArea->m_listHyperLink.size()), pLink);
+    if (CDXDraTypesetArea *pRoot = pArea->GetRoot(); pRoot && m_bMedia)
+        pRoot->AttachEmbedHyperLinkData(pLink, m_baMedia, m_strMediaName);
 }
 
 void CMacroTextHyperLink::Remove()
@@ -61,8 +71,13 @@ void CMacroTextHyperLink::Remove()
     for (int i = 0; i < pArea->m_listHyperLink.size(); ++i) {
         tagHyperLink *pLink = pArea->m_listHyperLink.at(i);
         if (pLink->m_nStart == m_nStart && pLink->m_nEnd == m_nEnd && pLink->m_strTarget == m_strFirst) {
-            if (CDXDraTypesetArea *pRoot = pArea->GetRoot())
-                pRoot->RemoveHyperLinkFromMedia(pLink);
+            // The record holds the target when it has one: the entry may go.
+            if (CDXDraTypesetArea *pRoot = pArea->GetRoot()) {
+                if (m_bMedia)
+                    pRoot->RemoveEmbedHyperLinkMedia(pLink);
+                else
+                    pRoot->RemoveHyperLinkFromMedia(pLink);
+            }
             pArea->m_listHyperLink.removeAt(i);
             delete pLink;
             return;
@@ -76,6 +91,16 @@ void CMacroTextHyperLink::Exchange()
     if (!pArea || m_nIndex < 0 || m_nIndex >= pArea->m_listHyperLink.size())
         return;
     tagHyperLink *pLink = pArea->m_listHyperLink.at(m_nIndex);
+    // The targets are exchanged with the values.
+    CDXDraTypesetArea *pRoot = pArea->GetRoot();
+    const bool bHadMedia = m_bMedia;
+    const QByteArray baMedia = m_baMedia;
+    const QString strMediaName = m_strMediaName;
+    KeepMedia(pRoot, pLink);
+    if (pRoot && m_bMedia)
+        pRoot->RemoveEmbedHyperLinkMedia(pLink);
+    if (pRoot && bHadMedia)
+        pRoot->AttachEmbedHyperLinkData(pLink, baMedia, strMediaName);
     std::swap(pLink->m_nKind, m_byKind);
     std::swap(pLink->m_nStart, m_nStart);
     std::swap(pLink->m_nEnd, m_nEnd);

@@ -6,10 +6,13 @@
 
 #include "document/macrobase.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+class CDXDraTypesetArea;
 class CDXParaTypesetArea;
+struct tagHyperLink;
 
 // Keeps the run tables as they were; undo and redo exchange them with the
 // area's and lay the text out again.
@@ -36,6 +39,10 @@ public:
     void Undo() override;
     void Redo() override;
 
+    // Takes the embedded target the link is listed with now: it goes back
+    // with the record's values, since the entry may be gone by then.
+    void KeepMedia(CDXDraTypesetArea *pRoot, tagHyperLink *pLink);
+
     qint32 m_nIndex = 0;
     quint8 m_byKind = 0;
     qint32 m_nStart = -1;
@@ -43,6 +50,9 @@ public:
     QString m_strFirst;
     QString m_strSecond;
     short m_nAction = 1;
+    bool m_bMedia = false;
+    QByteArray m_baMedia;
+    QString m_strMediaName;
 
 private:
     void Insert();

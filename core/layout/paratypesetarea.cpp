@@ -259,9 +259,10 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         }
         if (pRoot) {
             QString strFirst = pLink->m_strTarget, strSecond = pLink->m_strSecond;
-            pRoot->AddUndoMacro(new CMacroTextHyperLink(i, char(pLink->m_nKind), nOldStart, nOldEnd,
-                                                        strFirst, strSecond, this, int(m_nCaretPos), 1,
-                                                        false));
+            auto *pMacro = new CMacroTextHyperLink(i, char(pLink->m_nKind), nOldStart, nOldEnd, strFirst,
+                                                   strSecond, this, int(m_nCaretPos), 1, false);
+            pMacro->KeepMedia(pRoot, pLink);
+            pRoot->AddUndoMacro(pMacro);
             pRoot->RemoveHyperLinkFromMedia(pLink);
         }
         m_listHyperLink.removeAt(i);

@@ -2,6 +2,7 @@
 // rectangle-to-picture copy and the states of commands without a dialog.
 #include "roottextutil.h"
 
+#include "document/dialogquillet.h"
 #include "document/dxdocument.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/hyperlink.h"
@@ -10,6 +11,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
 #include <QtTest>
 
 namespace {
@@ -72,6 +74,8 @@ private slots:
     void textLink();
     void objectLink_data();
     void objectLink();
+    void embeddedTextLink();
+    void dialogQuillet();
     void state_data();
     void state();
     void slideSwitch_data();
@@ -376,7 +380,103 @@ void tst_EditCommands::objectLink()
     auto *restored = dynamic_cast<CGeometryObject *>(root.m_arrFloatObject.value(0));
     QVERIFY(restored && restored->m_pHyperLink);
     QCOMPARE(restored->m_pHyperLink->m_strTarget, file.fileName());
+    // An embedded target comes back with the link, though the file is gone.
+    QVERIFY(file.remove());
+    const int entry = root.GetEmbedHyperLinkMedia(restored->m_pHyperLink);
+    QCOMPARE(entry >= 0, embed);
+    if (embed)
+        QCOMPARE(root.m_listEmbedHyperLinkMedia.at(entry).m_Data, QByteArray("RIFF"));
+    root.OnRedo();
+    QVERIFY(!restored->m_pHyperLink);
+    root.OnUndo();
+    QCOMPARE(root.GetEmbedHyperLinkMedia(restored->m_pHyperLink) >= 0, embed);
     root.m_pFocusDrawObject = nullptr;
+}
+
+// Undo and redo of a text link keep it listed with the bytes it embedded,
+// also once the files are gone.
+void tst_EditCommands::embeddedTextLink()
+{
+    QTemporaryDir dir;
+    auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString first = write(QStringLiteral("a.wav"), "RIFF");
+    const QString second = write(QStringLiteral("b.wav"), "WAVE");
+    Doc d;
+    CDXDraTypesetArea &root = d.root();
+    setRootText(root, {"hello world"}, {0});
+    auto embedded = [&]() -> QByteArray {
+        const int i = root.m_listHyperLink.isEmpty() ? -1 : root.GetEmbedHyperLinkMedia(root.m_listHyperLink.first());
+        return i >= 0 ? root.m_listEmbedHyperLinkMedia.at(i).m_Data : QByteArray();
+    };
+    d.dialogs.m_link.nKind = 2;
+    d.dialogs.m_link.bEmbed = true;
+    d.dialogs.m_link.strTarget = first;
+    root.m_nBlockStart = 0;
+    root.m_nCaretPos = 5;
+    root.OnPropertyHyperlink();
+    QCOMPARE(embedded(), QByteArray("RIFF"));
+
+    // Another target for the same link.
+    d.dialogs.m_link.strTarget = second;
+    root.m_nBlockStart = -1;
+    root.m_nCaretPos = 2;
+    root.OnPropertyHyperlink();
+    QCOMPARE(root.m_listHyperLink.size(), 1);
+    QCOMPARE(embedded(), QByteArray("WAVE"));
+    QCOMPARE(root.m_listEmbedHyperLinkMedia.size(), 1);
+    QVERIFY(QFile::remove(first));
+    QVERIFY(QFile::remove(second));
+
+    root.OnUndo();
+    QCOMPARE(root.m_listHyperLink.first()->m_strTarget, first);
+    QCOMPARE(embedded(), QByteArray("RIFF"));
+    root.OnUndo();
+    QVERIFY(root.m_listHyperLink.isEmpty());
+    root.OnRedo();
+    QCOMPARE(embedded(), QByteArray("RIFF"));
+    root.OnRedo();
+    QCOMPARE(embedded(), QByteArray("WAVE"));
+}
+
+void tst_EditCommands::dialogQuillet()
+{
+    CDXDocument view;
+    CDialogQuillet area(&view, QRect(10, 10, 200, 100));
+    QCOMPARE(area.m_nPageWidth, qint32(area.PixelToMM(200)));
+    QCOMPARE(area.m_nPageHeight, qint32(0x40000000));
+    QCOMPARE(area.m_nLeftMargin + area.m_nRightMargin + area.m_nTopMargin + area.m_nBottomMargin, 0);
+    QCOMPARE(area.m_nScrollX + area.m_nScrollY + area.m_nPageLeftGap + area.m_nPageGap, 0);
+    QCOMPARE(area.GetVertRulerWidth() + area.GetHorzRulerHeight(), 0);
+    QVERIFY(!area.AdjustViewport());
+    area.SetModifiedFlag(true);
+    QVERIFY(!area.IsModified());
+
+    auto *font = new CFontDescr;
+    font->m_Font = QFont(TestFonts::latin());
+    font->m_Font.setPointSizeF(12.0);
+    area.m_arrFontDescr.append(font);
+    area.m_strText = QStringLiteral("Ab") + QChar(13);
+    area.m_arrwFontDsr = QVector<quint16>(3, 0);
+    area.m_arrdwEndCharOfPara = {3};
+    area.Typeset(DX_TYPESET_ALL, -1);
+    QImage image(200, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        area.OnDraw(painter, nullptr);
+    }
+    bool inked = false;
+    for (int y = 0; y < image.height() && !inked; ++y)
+        for (int x = 0; x < image.width() && !inked; ++x)
+            inked = image.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY2(inked, "the area's text is drawn");
+    qDeleteAll(area.m_arrFontDescr);
+    area.m_arrFontDescr.clear();
 }
 
 void tst_EditCommands::state_data()

@@ -226,7 +226,11 @@ QRect CDXColumnTypesetArea::GetLineRect(long nLine)
     }
     if (CAroundBlock *pBlock = GetLineAroundBlock(nLine)) {
         const int b = int(GetLineBand(nLine));
-        if (!pBlock->m_arrRect.isEmpty() && b >= 0 && b < pBlock->m_arrRect.size()) {
+        // A band the line's column cannot use is none of its business (the
+        // line breaker lays such lines at the column's width).
+        const bool bColumn = pInfo && c < pInfo->GetColumnCount() && pInfo->GetColumnCount() >= 2;
+        if (!pBlock->m_arrRect.isEmpty() && b >= 0 && b < pBlock->m_arrRect.size()
+            && (!bColumn || BandFitsColumn(pBlock->m_arrRect.at(b), nLeft - a.left(), nRight - a.left()))) {
             const QRect band = pBlock->GetLogicRect(this, b);
             nLeft = std::max<long>(nLeft, band.left());
             nRight = std::min<long>(nRight, band.right());

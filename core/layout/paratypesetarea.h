@@ -171,6 +171,12 @@ public:
     bool TypesetWrapNoFit(long nLine, long &nY) override;
     bool TypesetWrapCheck(long nLine, long &nY, long nHeight) override;
     void TypesetWrapCommit(long nLine) override;
+    // The x range of a line's column in area coordinates; false outside
+    // column sections (the whole width then).
+    bool GetLineColumnRange(long nLine, long &nLeft, long &nRight);
+    // Whether a band leaves a column room for text: bands wholly or nearly
+    // beside the column are not used by its lines.
+    static bool BandFitsColumn(const QRect &band, long nLeft, long nRight);
 
 private:
     void DeleteOwned();
@@ -199,6 +205,8 @@ private:
         long nRight = 0;
         long nLine = -1; // line the limits belong to
         int nRelays = 0;
+        int nFirstBand = 0; // first band of the block the column can use
+        int nColumn = -1;   // column of a section the run is in, -1 none
         QVector<CAroundBlock *> done;
     };
     WrapRun m_wrap;

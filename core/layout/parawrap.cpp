@@ -6,6 +6,7 @@
 
 #include "document/dratypesetarea.h"
 #include "layout/aroundblock.h"
+#include "layout/columntypesetarea.h"
 #include "layout/typesetroot.h"
 
 #include <algorithm>
@@ -151,6 +152,23 @@ CAroundBlock *CDXParaTypesetArea::GetLineAroundBlock(long nLine)
 
 // --- the line breaker's hooks ---------------------------------------------------------------
 
+bool CDXParaTypesetArea::GetLineColumnRange(long nLine, long &nLeft, long &nRight)
+{
+    CColumnAreaInfo *pInfo = GetColumnInfo(nLine);
+    const int c = int(GetLineColumn(nLine));
+    if (!pInfo || pInfo->GetColumnCount() < 2 || c < 0 || c >= pInfo->GetColumnCount())
+        return false;
+    nLeft = pInfo->ColumnLeft(c);
+    nRight = nLeft + pInfo->m_arrwWidth.at(c);
+    return true;
+}
+
+bool CDXParaTypesetArea::BandFitsColumn(const QRect &band, long nLeft, long nRight)
+{
+    return std::min<long>(band.right(), nRight) - std::max<long>(band.left(), nLeft) + 1
+            >= CAroundBlock::kMinGap;
+}
+
 long CDXParaTypesetArea::TypesetWrapStart(long nLine)
 {
     m_wrap = WrapRun();
@@ -181,6 +199,21 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
         return false;
     }
     const QRect area = GetRect();
+    // In a column section each column meets the blocks afresh: the text
+    // runs down beside them in one column, then again in the next.
+    long nColL = 0, nColR = 0;
+    const bool bColumn = GetLineColumnRange(nLine, nColL, nColR);
+    const int nColumn = bColumn ? int(GetLineColumn(nLine)) : -1;
+    if (nColumn != m_wrap.nColumn) {
+        m_wrap.pBlock = nullptr;
+        m_wrap.pPending = nullptr;
+        m_wrap.done.clear();
+        m_wrap.nColumn = nColumn;
+    }
+    auto usable = [&](CAroundBlock *pBlock, int i) {
+        const QRect &band = pBlock->m_arrRect.at(i);
+        return (!bColumn || BandFitsColumn(band, nColL, nColR));
+    };
     for (int nGuard = 0; nGuard < 4; ++nGuard) {
         if (!m_wrap.pBlock) {
             CAroundBlock *pBlock = m_wrap.pPending ? m_wrap.pPending : GetAroundBlock(nY, -1);
@@ -196,10 +229,20 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
                 SetLineBand(nLine, 0);
                 return false;
             }
+            int nFirst = 0;
+            while (nFirst < pBlock->m_arrRect.size() && !usable(pBlock, nFirst))
+                ++nFirst;
+            if (nFirst >= pBlock->m_arrRect.size()) {
+                // The block lies beside this column: its lines keep their width.
+                m_wrap.done.append(pBlock);
+                SetLineBand(nLine, 0);
+                return false;
+            }
             long t = 0, b = 0;
             pBlock->GetLogicTopAndBottom(this, t, b);
             m_wrap.pBlock = pBlock;
-            m_wrap.nBand = 0;
+            m_wrap.nBand = nFirst;
+            m_wrap.nFirstBand = nFirst;
             m_wrap.nLowest = b;
             m_wrap.nFirstY = nY;
         }
@@ -221,6 +264,11 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
                 for (CDrawObject *pObject : qAsConst(pBlock->m_arrObject)) {
                     const unsigned char byRel = pObject->GetTextRelation() & 0x30;
                     const QRect r = pObject->GetRegionRect();
+                    // Objects beside another column leave this one alone.
+                    if (bColumn && byRel == 0x10 && r.right() <= area.left() + nColL)
+                        continue;
+                    if (bColumn && byRel == 0x20 && r.left() >= area.left() + nColR)
+                        continue;
                     if (byRel == 0x10) {
                         if (r.left() - CAroundBlock::kMinGap <= nL)
                             bRefused = true;
@@ -245,10 +293,11 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
                 if (nY < nLimit)
                     nY = nLimit;
             }
-            if (m_wrap.nBand == 0 && nY > m_wrap.nLowest)
+            if (m_wrap.nBand == m_wrap.nFirstBand && nY > m_wrap.nLowest)
                 m_wrap.nLowest = nY - nAbove;
             int nNext = m_wrap.nBand + 1;
-            while (nNext < pBlock->m_arrRect.size() && y0 + pBlock->m_arrRect.at(nNext).bottom() < 0)
+            while (nNext < pBlock->m_arrRect.size()
+                   && (y0 + pBlock->m_arrRect.at(nNext).bottom() < 0 || !usable(pBlock, nNext)))
                 ++nNext;
             if (nNext >= pBlock->m_arrRect.size()) {
                 bLeft = true;
@@ -257,7 +306,7 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
             m_wrap.nBand = nNext;
             const QRect next = pBlock->m_arrRect.at(nNext);
             const bool bFromTop = next.top() <= pBlock->m_nTop
-                    && pBlock->m_arrRect.first().top() <= pBlock->m_nTop;
+                    && pBlock->m_arrRect.at(m_wrap.nFirstBand).top() <= pBlock->m_nTop;
             nY = bFromTop ? m_wrap.nFirstY : y0 + next.top();
         }
         // After the last band the line continues below the block.

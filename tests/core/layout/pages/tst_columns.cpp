@@ -3,6 +3,8 @@
 
 #include "pagestestutil.h"
 
+#include "foundation/geometryobject.h"
+
 #include <QtCore/QRandomGenerator>
 #include <QtTest>
 
@@ -32,6 +34,24 @@ QString layoutOf(CDXDraTypesetArea &r)
     return s.join(' ') + " | pages " + p.join(',') + " | sections " + c.join(',');
 }
 
+// A wrapped 1000 x 2000 shape with its top-left at the body point `at`.
+CGeometryObject *addWrapped(DocRoot &d, QPoint at, unsigned char relation = 0x30)
+{
+    struct Shape : CGeometryObject
+    {
+        Shape() : CGeometryObject(4, 1000, 2000) {}
+        int GetClass() override { return 100; }
+        QRect GetRegionRect() override { return CDrawObject::GetRect(); }
+    };
+    auto *s = new Shape;
+    s->m_pParent = &d.root;
+    s->SetTextRelation(relation);
+    d.root.m_arrAroundObject.append(s);
+    d.root.SetDrawObjectPos(at, s);
+    d.root.ChangeAroundBlock(s, 0);
+    return s;
+}
+
 } // namespace
 
 class tst_Columns : public QObject
@@ -50,6 +70,8 @@ private slots:
     void recordsRoundTrip_data();
     void recordsRoundTrip();
     void damagedSectionRecord();
+    void textFlowsAroundBlocksInColumns_data();
+    void textFlowsAroundBlocksInColumns();
     void relayoutMatchesFullLayout_data();
     void relayoutMatchesFullLayout();
 };
@@ -265,13 +287,76 @@ void tst_Columns::damagedSectionRecord()
     }
 }
 
+void tst_Columns::textFlowsAroundBlocksInColumns_data()
+{
+    // Columns [0, 4000] and [5000, 9000]; the shape's left edge and which
+    // column it stands in.
+    QTest::addColumn<int>("shapeLeft");
+    QTest::addColumn<int>("column");
+    QTest::newRow("in the right column") << 6500 << 1;
+    QTest::newRow("in the left column") << 1500 << 0;
+}
+
+// Lines of a column meet a wrap block in that column and run beside it in
+// the bands the column can use; lines of the other column keep their width.
+void tst_Columns::textFlowsAroundBlocksInColumns()
+{
+    QFETCH(int, shapeLeft);
+    QFETCH(int, column);
+    DocRoot d(30000, 10000);
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("ab cd ef gh ij kl mn op\r");
+    d.setText(text + QStringLiteral("after\r"));
+    d.makeSection(0, d.root.GetLineCount() - 1, {4000, 4000}, {0, 1000});
+    const long top = d.root.GetLineYPos(0);
+    CGeometryObject *shape = addWrapped(d, QPoint(shapeLeft, int(top + 1500)));
+    d.root.Typeset(DX_TYPESET_ALL, -1);
+    const QRect obj = shape->GetRect();
+    const long colLeft = column == 0 ? 0 : 5000, colRight = colLeft + 4000;
+    int beside = 0, left = 0, right = 0, otherColumn = 0;
+    const long last = d.root.m_arrSectionEnd.first();
+    for (long i = 0; i < last; ++i) {
+        const QRect rc = d.root.GetLineRect(i);
+        const bool bOverlapsY = rc.top() <= obj.bottom() && rc.bottom() >= obj.top();
+        if (d.root.GetLineColumn(i) != column) {
+            // The other column never narrows for the block.
+            QCOMPARE(rc.right() - rc.left(), 4000);
+            otherColumn += bOverlapsY;
+            continue;
+        }
+        QVERIFY2(rc.left() >= colLeft && rc.right() <= colRight,
+                 qPrintable(QStringLiteral("line %1 leaves its column: %2..%3").arg(i).arg(rc.left()).arg(rc.right())));
+        if (!bOverlapsY)
+            continue;
+        ++beside;
+        QVERIFY2(rc.right() <= obj.left() || rc.left() >= obj.right(),
+                 qPrintable(QStringLiteral("line %1 (%2..%3, y %4) runs over the shape %5..%6")
+                                    .arg(i).arg(rc.left()).arg(rc.right()).arg(rc.top()).arg(obj.left()).arg(obj.right())));
+        left += rc.right() <= obj.left();
+        right += rc.left() >= obj.right();
+    }
+    QVERIFY2(left > 0 && right > 0, qPrintable(QStringLiteral("%1 lines left and %2 right of the shape").arg(left).arg(right)));
+    QVERIFY(otherColumn > 0);
+    QVERIFY(beside > 0);
+    // Laid again from any line, the layout stays the same.
+    const QString full = layoutOf(d.root);
+    for (long from : {0L, 5L, last / 2, last - 1}) {
+        d.root.Typeset(from, -1);
+        QCOMPARE(layoutOf(d.root), full);
+    }
+}
+
 void tst_Columns::relayoutMatchesFullLayout_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<bool>("lastSection");
-    QTest::newRow("section inside") << 7u << false;
-    QTest::newRow("last section") << 11u << true;
-    QTest::newRow("another seed") << 23u << false;
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("section inside") << 7u << false << false;
+    QTest::newRow("last section") << 11u << true << false;
+    QTest::newRow("another seed") << 23u << false << false;
+    QTest::newRow("wrapped shape in a column") << 31u << false << true;
+    QTest::newRow("wrapped shape in the last section") << 37u << true << true;
 }
 
 // After every edit, the layout from the edited line equals a layout of the
@@ -280,9 +365,14 @@ void tst_Columns::relayoutMatchesFullLayout()
 {
     QFETCH(quint32, seed);
     QFETCH(bool, lastSection);
+    QFETCH(bool, wrapped);
     DocRoot d(4000);
     d.setText(DocRoot::paragraphs(14));
     d.makeSection(4, lastSection ? 14 : 10, {4000, 4000}, {0, 500});
+    if (wrapped) {
+        addWrapped(d, QPoint(5500, int(d.root.GetLineYPos(5))));
+        d.root.Typeset(DX_TYPESET_ALL, -1);
+    }
     QRandomGenerator rng(seed);
     const QString alphabet = QStringLiteral("aaabb  WWil.\r\r");
     for (int step = 0; step < 150; ++step) {

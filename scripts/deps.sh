@@ -11,10 +11,21 @@ DRAVIX_PACKAGES=(
   xvfb xauth pngcheck unicode-data python3 coreutils
 )
 
+# What scripts/hosted_session.sh needs besides (a manual check, never run by CI).
+DRAVIX_SESSION_PACKAGES=(xdotool imagemagick)
+
 dravix_install_missing() {
+  dravix_install_packages "${DRAVIX_PACKAGES[@]}"
+}
+
+dravix_install_session_tools() {
+  dravix_install_packages "${DRAVIX_SESSION_PACKAGES[@]}"
+}
+
+dravix_install_packages() {
   local missing=()
   local pkg
-  for pkg in "${DRAVIX_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi

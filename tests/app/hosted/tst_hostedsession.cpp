@@ -2,6 +2,7 @@
 // and the stand-in SDK, which hands out a saved document as start content
 // and records what the window hands back.
 #include "shelltestutil.h"
+#include "hostedtestutil.h"
 
 #include "hvobottombar.h"
 #include "hvofacadecore.h"
@@ -13,12 +14,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QByteArray kHead = QByteArray::fromHex("0100230000006500110000004e6f726c69746820446f63756d656e7400");
 
@@ -38,7 +33,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString out = dir.path();
         // The seed's first byte picks the flavour for the fuzzer; the document follows.
-        const QByteArray seed = readFile(QStringLiteral(DRAVIX_SAMPLE_DOCUMENT));
+        const QByteArray seed = HostedReadFile(QStringLiteral(DRAVIX_SAMPLE_DOCUMENT));
         QVERIFY(seed.size() > 1);
         const QString document = out + QStringLiteral("/start.nlf");
         {
@@ -51,12 +46,9 @@ private slots:
         qunsetenv("ZORSDK_NO_INIT_DATA");
 
         HvoQNJYHelper platform;
-        QByteArray a0("app"), a1("--formula-tools"),
-            a2(QStringLiteral("--zor-sdk-path=\"%1\"").arg(QStringLiteral(ZORSDK_LIBRARY_PATH)).toUtf8());
-        char *argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
-        platform.ParseCommandLine(3, argv);
-        platform.Initialize(3, argv);
-        QVERIFY(platform.IsLoadedQNJY());
+        HostedStartPlatform(platform);
+        if (QTest::currentTestFailed())
+            return;
 
         DravixQtCore facade;
         HvoFacadeCore core(facade);
@@ -80,13 +72,13 @@ private slots:
             form.findChild<HvoSimpleTailForm *>()->save();
             QVERIFY2(!form.isVisible(), "a saved window closes");
         }
-        const QByteArray saved = readFile(out + QStringLiteral("/document.nlf"));
+        const QByteArray saved = HostedReadFile(out + QStringLiteral("/document.nlf"));
         QVERIFY2(saved.startsWith(kHead), "the platform gets a native document");
-        QVERIFY(readFile(out + QStringLiteral("/preview.png")).startsWith("\x89PNG"));
-        QVERIFY(readFile(out + QStringLiteral("/imgData.txt")).startsWith("data:image/png;base64,"));
+        QVERIFY(HostedReadFile(out + QStringLiteral("/preview.png")).startsWith("\x89PNG"));
+        QVERIFY(HostedReadFile(out + QStringLiteral("/imgData.txt")).startsWith("data:image/png;base64,"));
 
         platform.Shutdown();
-        const QByteArray calls = readFile(out + QStringLiteral("/calls.log"));
+        const QByteArray calls = HostedReadFile(out + QStringLiteral("/calls.log"));
         QCOMPARE(calls.count("NotifyNewData"), 1);
         QVERIFY(calls.contains("UninitQNEduPlatformSDK"));
     }

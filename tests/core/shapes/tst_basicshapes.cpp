@@ -3,6 +3,7 @@
 #include "../foundation/objects/objecttestutil.h"
 
 #include "document/dratypesetarea.h"
+#include "layout/typesetarea.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryhelpers.h"
 #include "shapes/basicshapes.h"
@@ -91,6 +92,8 @@ private slots:
     void shortestVertex();
 
     void renderedSheet();
+    void documentWithShapeAndText_data();
+    void documentWithShapeAndText();
 
 private:
     CGeometryObject* placed(int id, int x = 0, int y = 0);
@@ -657,6 +660,55 @@ void tst_BasicShapes::renderedSheet()
             for (int x = r.left(); x <= r.right(); x += 2)
                 ink += sheet.pixel(x, y) != qRgb(255, 255, 255);
         QVERIFY2(ink > 10, qPrintable(QStringLiteral("id %1 drew nothing").arg(kShapeIds[i])));
+    }
+}
+
+// --- a document holding shapes and text ----------------------------------------
+
+void tst_BasicShapes::documentWithShapeAndText_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::newRow("native") << false;
+    QTest::newRow("nlf") << true;
+}
+
+void tst_BasicShapes::documentWithShapeAndText()
+{
+    QFETCH(bool, windows);
+    g_bNlfFileFlag = windows;
+    const QString text = QStringLiteral("\u4e2d\u6587\u6559\u6750 ABC");
+    QByteArray saved;
+    QVector<QByteArray> records;
+    {
+        CDXDraTypesetArea root;
+        CDXTypesetArea* area = root.GetRootTextArea();
+        QVERIFY(area);
+        QVERIFY(area->InsertText(text.toUtf8().constData(), 0));
+        for (int id : {100, 180, 133}) {
+            CGeometryObject* shape = make(id).release();
+            shape->m_pParent = area;
+            shape->SetTextRelation(0x40);
+            shape->m_nX = 2000 + 100 * id;
+            shape->m_nY = 3000;
+            area->GetObjectList(0x40)->append(shape);
+            records << writeObject(shape);
+        }
+        QBuffer buffer;
+        QVERIFY(root.SaveFile(&buffer));
+        saved = buffer.data();
+    }
+    CDXDraTypesetArea back;
+    QBuffer in;
+    in.setData(saved);
+    in.open(QIODevice::ReadOnly);
+    QVERIFY(back.LoadFile(&in));
+    CDXTypesetArea* area = back.GetRootTextArea();
+    QVERIFY(area->m_strText.startsWith(text));
+    QVector<CDrawObject*>* front = area->GetObjectList(0x40);
+    QCOMPARE(front->size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(dynamic_cast<CGeometryObject*>(front->at(i)));
+        QCOMPARE(writeObject(front->at(i)).toHex(), records[i].toHex());
     }
 }
 

@@ -1,0 +1,61 @@
+// Prints what a native document holds, for checks by script: the root
+// text (UTF-8, control characters escaped) and one line per object of the
+// root text with its list, class id, rectangle and point count.
+//
+//   nlfdump FILE
+//
+// Exits 1 when the file cannot be read or is no native document.
+#include "document/dratypesetarea.h"
+#include "foundation/filetag.h"
+#include "foundation/geometryobject.h"
+#include "layout/typesetarea.h"
+#include "resources/coreresources.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    DravixInitCoreResources();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: nlfdump FILE\n");
+        return 2;
+    }
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "nlfdump: cannot open %s\n", argv[1]);
+        return 1;
+    }
+    g_bNlfFileFlag = file.fileName().endsWith(QLatin1String(".nlf"), Qt::CaseInsensitive);
+    CDXDraTypesetArea root;
+    if (!root.LoadFile(&file)) {
+        std::fprintf(stderr, "nlfdump: %s is no readable native document\n", argv[1]);
+        return 1;
+    }
+    QTextStream out(stdout);
+    out.setCodec("UTF-8");
+    CDXTypesetArea* area = root.GetRootTextArea();
+    QString text = area ? area->m_strText : QString();
+    text.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QChar(12), QLatin1String("\\f"));
+    out << "text: " << text << '\n';
+    const struct { unsigned char relation; const char* name; } lists[] = {
+        {0x01, "embedded"}, {0x40, "front"}, {0x10, "around"}, {0x80, "behind"}};
+    for (const auto& list : lists) {
+        QVector<CDrawObject*>* objects = area ? area->GetObjectList(list.relation) : nullptr;
+        if (!objects)
+            continue;
+        for (CDrawObject* object : *objects) {
+            const QRect r = object->GetRect();
+            auto* geometry = dynamic_cast<CGeometryObject*>(object);
+            out << "object: " << list.name << " class " << object->GetClass() << " at " << r.x() << ','
+                << r.y() << " size " << r.width() << 'x' << r.height() << " points "
+                << (geometry ? geometry->m_nPointCount : 0) << '\n';
+        }
+    }
+    return 0;
+}

@@ -92,6 +92,8 @@ private slots:
     void shortestVertex();
 
     void renderedSheet();
+    void triangleMeasurements_data();
+    void triangleMeasurements();
     void documentWithShapeAndText_data();
     void documentWithShapeAndText();
 
@@ -661,6 +663,50 @@ void tst_BasicShapes::renderedSheet()
                 ink += sheet.pixel(x, y) != qRgb(255, 255, 255);
         QVERIFY2(ink > 10, qPrintable(QStringLiteral("id %1 drew nothing").arg(kShapeIds[i])));
     }
+}
+
+void tst_BasicShapes::triangleMeasurements_data()
+{
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("focused with the option") << true << true << true;
+    QTest::newRow("focused, both options off") << false << true << false;
+    QTest::newRow("not focused") << true << false << false;
+}
+
+void tst_BasicShapes::triangleMeasurements()
+{
+    QFETCH(bool, option);
+    QFETCH(bool, focused);
+    QFETCH(bool, shown);
+    const bool savedFocus = CDXDraTypesetArea::m_bDispInfoWhenFocusDrawObject;
+    const bool savedSizing = CDXDraTypesetArea::m_bDispInfoWhenChangingSize;
+    CDXDraTypesetArea::m_bDispInfoWhenFocusDrawObject = option;
+    CDXDraTypesetArea::m_bDispInfoWhenChangingSize = false;
+    CGeometryObject* triangle = placed(110, 3000, 3000);
+    m_root->m_pFocusDrawObject = focused ? triangle : nullptr;
+    m_root->m_bLButtonDown = 0;
+    const QPoint origin = m_root->LogicCoordToDeviceCoord(QPoint(0, 0));
+    QImage image(400, 300, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(-origin);
+        triangle->Draw(painter);
+    }
+    m_root->m_pFocusDrawObject = nullptr;
+    CDXDraTypesetArea::m_bDispInfoWhenFocusDrawObject = savedFocus;
+    CDXDraTypesetArea::m_bDispInfoWhenChangingSize = savedSizing;
+    // The values stand beside and above the vertices, outside the figure
+    // and its handles.
+    const QRect figure = QRect(m_root->LogicCoordToDeviceCoord(QPoint(3000, 3000)),
+                               m_root->LogicCoordToDeviceCoord(QPoint(7000, 5000))).translated(-origin).adjusted(-6, -6, 6, 6);
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            outside += !figure.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255);
+    QCOMPARE(outside > 20, shown);
 }
 
 // --- a document holding shapes and text ----------------------------------------

@@ -88,6 +88,8 @@ private slots:
     void hitTests_data();
     void hitTests();
     void pickLine();
+    void floodFillSides_data();
+    void floodFillSides();
     void joinPoints();
     void shortestVertex();
 
@@ -575,6 +577,40 @@ void tst_BasicShapes::pickLine()
     } shape;
     QVERIFY(!shape.PickLine(&p, &a, &b));
     QCOMPARE(shape.GetJoinContain(nullptr, -1, nullptr, nullptr), 0);
+}
+
+void tst_BasicShapes::floodFillSides_data()
+{
+    QTest::addColumn<QPoint>("end");   // point 1 of a line from (0, 0)
+    QTest::addColumn<QPoint>("probe"); // document point
+    QTest::addColumn<int>("side");
+    QTest::newRow("right of a vertical line") << QPoint(0, 4000) << QPoint(400, 1000) << 1;
+    QTest::newRow("left of a vertical line") << QPoint(0, 4000) << QPoint(-400, 1000) << 0;
+    QTest::newRow("below a horizontal line") << QPoint(4000, 0) << QPoint(1000, 400) << 1;
+    QTest::newRow("above a horizontal line") << QPoint(4000, 0) << QPoint(1000, -400) << 0;
+    QTest::newRow("above a diagonal") << QPoint(4000, 4000) << QPoint(3000, 1000) << 0;
+    QTest::newRow("below a diagonal") << QPoint(4000, 4000) << QPoint(1000, 3000) << 1;
+}
+
+void tst_BasicShapes::floodFillSides()
+{
+    QFETCH(QPoint, end);
+    QFETCH(QPoint, probe);
+    QFETCH(int, side);
+    CGeometryObject* line = placed(130);
+    line->m_ptPoints[1] = end;
+    QCOMPARE(line->GetFloodFillPart(probe), side);
+    // The region of that side of a rectangle holds the probe's pixel and
+    // not its mirror across the line.
+    QPoint device[2] = {QPoint(0, 0), end / 40};
+    const QRect rect(-50, -50, 200, 200);
+    QRegion region;
+    line->GetFillPartRgn(region, device, rect, quint8(side));
+    QVERIFY(region.contains(probe / 40));
+    const QPoint mirror = end.x() == 0 ? QPoint(-probe.x(), probe.y())
+                          : end.y() == 0 ? QPoint(probe.x(), -probe.y()) : QPoint(probe.y(), probe.x());
+    QVERIFY(!region.contains(mirror / 40));
+    QVERIFY(rect.contains(region.boundingRect()));
 }
 
 void tst_BasicShapes::joinPoints()

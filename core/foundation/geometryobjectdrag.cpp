@@ -73,8 +73,9 @@ bool CGeometryObject::PtInLineExtra(QPoint pt, QPoint a, QPoint b)
     const double angle = GetAdjustAtanAngle(a, b);
     const double length = Distance(a, b);
     const QPoint q = RotatePoint(pt, a, -angle);
-    return q.x() >= a.x() && q.x() <= a.x() + int(std::trunc(length)) && q.y() >= a.y() - tol
-           && q.y() <= a.y() + tol;
+    // In 64 bits: points read from a file may lie anywhere in the int range.
+    const qint64 x = q.x(), y = q.y(), ax = a.x(), ay = a.y();
+    return x >= ax && double(x) <= double(ax) + std::trunc(length) && y >= ay - tol && y <= ay + tol;
 }
 
 bool CGeometryObject::PtInPloygonExtra(QPoint pt, QPoint* pts, int n)

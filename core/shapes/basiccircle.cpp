@@ -46,7 +46,7 @@ bool CDrawObject_Basic_PureCircle::PtInRegion(QPoint devicePoint)
 {
     if (m_nPointCount < 2)
         return false;
-    const QPoint c = ToDevice(GetRect().topLeft() + m_ptPoints[0]);
+    const QPoint c = DXDevicePoint(this, 0);
     const double radius = Distance(m_ptPoints[1], m_ptPoints[0]);
     const double x = DblToPixel(radius + m_propLine.m_nWidth / 2.0);
     return Distance(QPointF(devicePoint), QPointF(c)) <= x + 4;
@@ -76,10 +76,9 @@ bool CDrawObject_Basic_PureCircle::IsUponLine(QPoint point, double)
 {
     if (m_nPointCount < 2)
         return false;
-    const QPoint origin = GetRect().topLeft();
-    const QPoint c = ToDevice(origin + m_ptPoints[0]);
-    const int r = ToDevice(origin + m_ptPoints[1]).x() - c.x();
-    return CalculatePointToEllipse(point, QRect(c - QPoint(r, r), c + QPoint(r - 1, r - 1))) < 6;
+    const QPoint c = DXDevicePoint(this, 0);
+    const int r = DXClampToInt(qint64(DXDevicePoint(this, 1).x()) - c.x());
+    return CalculatePointToEllipse(point, QRect(DXAddClamped(c, QPoint(-r, -r)), DXAddClamped(c, QPoint(r - 1, r - 1)))) < 6;
 }
 
 void CDrawObject_Basic_PureCircle::GetFillRgn(QRegion& region, QPoint* points)
@@ -203,8 +202,8 @@ bool CDrawObject_Basic_Circle::IsUponLine(QPoint point, double)
 {
     if (m_nPointCount < 2)
         return false;
-    const QPoint c = ToDevice(GetRect().topLeft() + m_ptPoints[0]);
-    const QPoint rim = ToDevice(GetRect().topLeft() + m_ptPoints[1]);
+    const QPoint c = DXDevicePoint(this, 0);
+    const QPoint rim = DXDevicePoint(this, 1);
     const double r = Distance(QPointF(rim), QPointF(c));
     return std::abs(Distance(QPointF(point), QPointF(c)) - r) <= 5.0;
 }

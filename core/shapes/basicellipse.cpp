@@ -48,7 +48,7 @@ bool CDrawObject_Basic_PureEllipse::PtInRegion(QPoint devicePoint)
     const QPoint origin = GetRect().topLeft();
     QPoint p[4];
     for (int i = 0; i < 4; ++i)
-        p[i] = RotatePoint(origin + m_ptPoints[i], m, -a);
+        p[i] = RotatePoint(DXAddClamped(origin, m_ptPoints[i]), m, -a);
     const QPoint tl = ToDevice(QPoint(p[3].x(), p[0].y()));
     const QPoint br = ToDevice(QPoint(p[1].x(), p[2].y()));
     const int d = int(ToPixel(m_propLine.m_nWidth)) / 2 + 4;

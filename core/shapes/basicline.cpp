@@ -4,6 +4,7 @@
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
+#include "shapes/basicpolygon.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -68,8 +69,7 @@ bool CDrawObject_Basic_PureLine::PtInRegion(QPoint devicePoint)
 {
     if (m_nPointCount < 2)
         return false;
-    const QPoint origin = GetRect().topLeft();
-    return PtInLineExtra(devicePoint, ToDevice(origin + m_ptPoints[0]), ToDevice(origin + m_ptPoints[1]));
+    return PtInLineExtra(devicePoint, DXDevicePoint(this, 0), DXDevicePoint(this, 1));
 }
 
 void CDrawObject_Basic_PureLine::DrawNormal(QPainter& painter, QPoint* points)
@@ -120,7 +120,7 @@ int CDrawObject_Basic_PureLine::GetFloodFillPart(QPoint point)
     if (m_nPointCount < 2)
         return 1;
     const QPoint origin = GetRect().topLeft();
-    const QPoint a = origin + m_ptPoints[0], b = origin + m_ptPoints[1];
+    const QPoint a = DXAddClamped(origin, m_ptPoints[0]), b = DXAddClamped(origin, m_ptPoints[1]);
     if (a.x() == b.x())
         return point.x() > a.x() ? 1 : 0;
     if (a.y() == b.y())
@@ -221,10 +221,7 @@ bool CDrawObject_Basic_Line::IsUponLine(QPoint point, double)
 {
     if (m_nPointCount < 2)
         return false;
-    const QPoint origin = GetRect().topLeft();
-    return CalculatePointToLineDistanceWithOutExtensionLine(point, ToDevice(origin + m_ptPoints[0]),
-                                                            ToDevice(origin + m_ptPoints[1]))
-           <= 5.0;
+    return CalculatePointToLineDistanceWithOutExtensionLine(point, DXDevicePoint(this, 0), DXDevicePoint(this, 1)) <= 5.0;
 }
 
 // --- point list ---------------------------------------------------------------------------

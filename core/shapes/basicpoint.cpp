@@ -50,9 +50,9 @@ bool CDrawObject_Basic_PurePoint::PtInRegion(QPoint devicePoint)
     if (m_nPointCount < 2)
         return false;
     const int r = Radius();
-    const QPoint c = GetRect().topLeft() + m_ptPoints[0];
-    const QPoint tl = ToDevice(c - QPoint(r, r));
-    const QPoint br = ToDevice(c + QPoint(r - 1, r - 1));
+    const QPoint c = DXAddClamped(GetRect().topLeft(), m_ptPoints[0]);
+    const QPoint tl = ToDevice(DXAddClamped(c, QPoint(-r, -r)));
+    const QPoint br = ToDevice(DXAddClamped(c, QPoint(r - 1, r - 1)));
     const int d = int(ToPixel(m_propLine.m_nWidth / 2));
     // The ellipse inscribed in the box grown by the half pen and a margin.
     const double left = double(tl.x()) - d - 4, right = double(br.x()) + d + 5;

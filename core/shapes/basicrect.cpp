@@ -47,7 +47,7 @@ QPoint CDrawObject_Basic_PureRect::FrameCentre()
         sx += m_ptPoints[i].x();
         sy += m_ptPoints[i].y();
     }
-    return GetRect().topLeft() + QPoint(DXClampToInt(sx / 4), DXClampToInt(sy / 4));
+    return DXAddClamped(GetRect().topLeft(), QPoint(DXClampToInt(sx / 4), DXClampToInt(sy / 4)));
 }
 
 double CDrawObject_Basic_PureRect::GetRotateInfo(QPoint& centre)

@@ -47,7 +47,7 @@ QPoint CDrawObject_Basic_PureTriangle::VertexCentre()
         return GetRect().center();
     const qint64 sx = qint64(m_ptPoints[0].x()) + m_ptPoints[1].x() + m_ptPoints[2].x();
     const qint64 sy = qint64(m_ptPoints[0].y()) + m_ptPoints[1].y() + m_ptPoints[2].y();
-    return GetRect().topLeft() + QPoint(DXClampToInt(sx / 3), DXClampToInt(sy / 3));
+    return DXAddClamped(GetRect().topLeft(), QPoint(DXClampToInt(sx / 3), DXClampToInt(sy / 3)));
 }
 
 double CDrawObject_Basic_PureTriangle::EdgeAngle(int a, int b, bool workingWhileDragShape)
@@ -82,7 +82,7 @@ int CDrawObject_Basic_Triangle::GetShortestPoint(QPoint point)
     int best = 0;
     int nearest = 0;
     for (int i = 0; i < 3; ++i) {
-        const int d = DXTruncToInt(Distance(point, origin + m_ptPoints[i]));
+        const int d = DXTruncToInt(Distance(point, DXAddClamped(origin, m_ptPoints[i])));
         if (i == 0 || d < nearest) {
             best = i;
             nearest = d;

@@ -8,6 +8,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
+#include <QtCore/QPoint>
 #include <QtCore/QRect>
 
 #include <cstddef>
@@ -51,6 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         object->GetRegionRect();
         object->GetViewValidRect();
         object->GetDragTagPoint(nullptr);
+        // Hit tests of a document's objects run on every mouse move.
+        for (const QPoint p : {QPoint(0, 0), QPoint(150, -70), QPoint(-2147483647, 2147483647)}) {
+            object->PtInRegion(p);
+            object->IsUponLine(p, 0);
+        }
         const QByteArray first = write(object.get());
         std::unique_ptr<CDrawObject> again = read(first, object->GetClass());
         if (!again || write(again.get()) != first)

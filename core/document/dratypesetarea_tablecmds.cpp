@@ -825,6 +825,9 @@ void CDXDraTypesetArea::TableBiasHead()
         pHead->m_font = font;
         pHead->m_line = line;
         pCell->ResetContent();
+        // The cell's text is gone and the header cannot be undone: older
+        // records would replay at positions the cell no longer has.
+        AddUndoMacro(new CMacroEmpty);
         Repaint();
     } else if (pCell->m_pBiasHead) {
         delete pCell->m_pBiasHead;

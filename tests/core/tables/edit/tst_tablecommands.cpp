@@ -269,6 +269,11 @@ void tst_TableCommands::undoRedoRoundTrip_data()
         t.select(1, 2, 0, 2);
         t.root().TableMergeCell();
     });
+    QTest::newRow("split into columns") << Op([](TableDoc &t) { t.root().TableSplitCell(); });
+    QTest::newRow("split into rows") << Op([](TableDoc &t) {
+        t.dialogs.splitRows = 2;
+        t.root().TableSplitCell();
+    });
 }
 
 void tst_TableCommands::undoRedoRoundTrip()
@@ -434,12 +439,17 @@ void tst_TableCommands::biasHead()
     t.table(2, 3);
     t.type(t.cell(1, 1), QStringLiteral("text"));
     t.enter(1, 1);
+    t.root().OnChar(QChar('x'));
     const int records = t.root().m_undoHistory.Count();
     t.root().TableBiasHead();
     QVERIFY(t.cell(1, 1)->m_pBiasHead);
     QCOMPARE(int(t.cell(1, 1)->m_pBiasHead->m_nStyle), 2);
     QCOMPARE(t.cell(1, 1)->m_strText, QStringLiteral("\r"));
-    QCOMPARE(t.root().m_undoHistory.Count(), records);
+    // The typing records are dropped with the text they typed.
+    QVERIFY(records > 0);
+    QCOMPARE(t.root().m_undoHistory.Count(), 0);
+    t.root().OnUndo();
+    QCOMPARE(t.cell(1, 1)->m_strText, QStringLiteral("\r"));
     t.dialogs.headDefined = false;
     t.root().TableBiasHead();
     QVERIFY(!t.cell(1, 1)->m_pBiasHead);

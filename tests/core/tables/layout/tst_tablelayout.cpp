@@ -423,9 +423,8 @@ void tst_TableLayout::setAlign_data()
 }
 
 // A new horizontal alignment makes the cell one paragraph; that change is
-// recorded, so undo gives the paragraphs back (or, where the record cannot
-// find the cell, the history is cleared) instead of replaying older records
-// at positions that are gone.
+// recorded, so undo gives the paragraphs back instead of replaying older
+// records at positions that are gone.
 void tst_TableLayout::setAlign()
 {
     QFETCH(int, horz);
@@ -457,11 +456,12 @@ void tst_TableLayout::setAlign()
     QCOMPARE(int(root.GetParaDescr(cell->m_arrwParaDsr.first())->m_nAlign), horz);
     QCOMPARE(root.m_undoHistory.Count(), 1);
     root.OnUndo();
-    if (root.m_undoHistory.Count() > 0) {
-        QCOMPARE(cell->m_arrwParaDsr, runs);
-        QCOMPARE(cell->m_arrdwEndCharOfPara, ends);
-    }
+    QCOMPARE(root.m_undoHistory.Count(), 1);
+    QCOMPARE(cell->m_arrwParaDsr, runs);
+    QCOMPARE(cell->m_arrdwEndCharOfPara, ends);
     QVERIFY(cell->CheckContent(false));
+    root.OnRedo();
+    QCOMPARE(cell->m_arrwParaDsr.size(), 1);
 }
 
 QTEST_MAIN(tst_TableLayout)

@@ -75,6 +75,7 @@ private slots:
     void refusedFormatShowsMessage();
     void onlyPicturesAreTurned();
     void textWrapAppliesToPictures();
+    void embeddedPictureRelaysItsLine();
 };
 
 void tst_PictureCommands::rotateFlipUndo_data()
@@ -157,6 +158,38 @@ void tst_PictureCommands::textWrapAppliesToPictures()
     d.root().m_pFocusDrawObject = d.box(100, 100, 2000, 1000);
     d.root().OnObjectTextRalation();
     QCOMPARE(d.dialogs.runs(CDXCommandDialogs::TextWrap), 1);
+}
+
+// A picture standing in the text: a quarter turn makes it taller, and its
+// line grows with it.
+void tst_PictureCommands::embeddedPictureRelaysItsLine()
+{
+    Doc d;
+    auto *picture = new CDrawObject_Geometry_Picture(4, 6000, 4000);
+    picture->m_strSuffix = QStringLiteral(".png");
+    const QByteArray bytes = png(3, 2);
+    picture->LoadFromBuffer(bytes.constData(), quint32(bytes.size()));
+    // Back to a 60 x 40 mm frame, as the user sized it.
+    picture->m_nWidth = 6000;
+    picture->m_nHeight = 4000;
+    picture->m_ptPoints[1] = QPoint(6000, 0);
+    picture->m_ptPoints[2] = QPoint(6000, 4000);
+    picture->m_ptPoints[3] = QPoint(0, 4000);
+    picture->m_pParent = d.area.get();
+    picture->m_byTextRelation = 1;
+    d.area->m_strText.insert(1, QChar(' '));
+    d.area->m_arrwFontDsr.insert(1, quint16(0x8000 | d.area->m_arrEmbedObject.size()));
+    d.area->m_arrEmbedObject.append(picture);
+    d.area->m_arrdwEndCharOfPara = paraEnds(d.area->m_strText);
+    d.area->Typeset(DX_TYPESET_ALL, -1);
+    d.root().m_pFocusDrawObject = picture;
+    const int before = d.area->GetLineRect(0).height();
+    QVERIFY2(before >= 4000 && before < 6000, qPrintable(QString::number(before)));
+
+    d.root().ImageRotateFlip(2);
+    QCOMPARE(QSize(picture->m_nWidth, picture->m_nHeight), QSize(4000, 6000));
+    QVERIFY2(d.area->GetLineRect(0).height() >= 6000, "the line is laid out again around the taller picture");
+    d.root().m_pFocusDrawObject = nullptr;
 }
 
 int main(int argc, char **argv)

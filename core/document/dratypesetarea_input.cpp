@@ -102,7 +102,8 @@ void CDXDraTypesetArea::OnSetCursor(QPoint viewPoint)
     if (CGeometryObject::m_nDragType <= -10 && CGeometryObject::m_nDragType >= -20)
         CGeometryObject::m_nDragType = -1;
     if (CDrawObject* hit = text ? text->GetMouseOverDrawObject(p, nullptr) : nullptr) {
-        QCursor cursor = m_pDocument->cursor();
+        // The object's zones start from the arrow (table zones keep it).
+        QCursor cursor(Qt::ArrowCursor);
         hit->GetCursor(cursor, DeviceCoordToLogicCoord(p));
         m_pDocument->setCursor(cursor);
         return;

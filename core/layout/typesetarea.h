@@ -291,6 +291,9 @@ public:
     qint64 GetCharPoint(long nPos, long *pLine, bool bAtLineStart);
     void GotoNewLine(long nLine, bool bForce);
     bool SetSubTypesetFocus(unsigned int nKey, bool bShift, bool bFromCaret);
+    // Whether the object that stands for this area is in pParent's text or
+    // object lists.
+    bool IsHostedIn(CDXTypesetArea *pParent);
     unsigned short GetTypesetRotateInfo(QPoint &centre);
 
     // The root of the document this area belongs to, or null.

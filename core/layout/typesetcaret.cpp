@@ -267,6 +267,22 @@ void CDXTypesetArea::MouseMove(QPoint pt)
         m_nCaretPos = std::clamp<long>(nPos, 0, m_strText.size() - 1);
 }
 
+bool CDXTypesetArea::IsHostedIn(CDXTypesetArea *pParent)
+{
+    CDrawObject *pOwner = this;
+    for (int nGuard = 0; pOwner && pOwner->m_pParent != pParent && nGuard < 4096; ++nGuard)
+        pOwner = pOwner->m_pParent;
+    if (!pOwner || pOwner->m_pParent != pParent)
+        return false;
+    if (pParent->GetEmbedObjectPos(pOwner) >= 0)
+        return true;
+    for (int i = 0; i < pParent->GetObjectListCount(); ++i)
+        if (QVector<CDrawObject *> *pList = pParent->GetObjectListAt(i))
+            if (pList->contains(pOwner))
+                return true;
+    return false;
+}
+
 void CDXTypesetArea::LButtonDown(QPoint pt)
 {
     CDXDraTypesetArea *pRoot = GetRoot();
@@ -276,6 +292,15 @@ void CDXTypesetArea::LButtonDown(QPoint pt)
         CDXDraTypesetArea::m_fMouseLButtonMode = 0;
         if (pRoot && pRoot->m_pFocusDrawObject)
             pRoot->LoseFocus();
+        // A press outside a nested area that stands in the area around it
+        // (another table cell, the text around a frame) belongs to that area.
+        CDXTypesetArea *pParent = GetParentTypesetArea();
+        if (pRoot && pParent && pParent != this && IsHostedIn(pParent)
+            && !GetRect().contains(pRoot->DeviceCoordToLogicCoord(pt))
+            && pParent->GetMouseOverDrawObject(pt, nullptr) != this) {
+            pParent->LButtonDown(pt);
+            return;
+        }
         long nLine = 0;
         m_nCaretPos = std::clamp<long>(GetCharPos(pt, nLine), 0, m_strText.size() - 1);
         GotoNewLine(nLine, true);
@@ -333,6 +358,9 @@ void CDXTypesetArea::LButtonUp(QPoint)
     CDXDraTypesetArea *pRoot = GetRoot();
     if (pRoot && pRoot->m_nBlockStart == m_nCaretPos)
         pRoot->m_nBlockStart = -1;
+    // A caret left on a table line outside a cell goes into the row.
+    if (pRoot)
+        pRoot->ProcessTableBoundary();
 }
 
 // --- selection and nested areas -------------------------------------------------------

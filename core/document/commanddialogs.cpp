@@ -31,6 +31,7 @@ bool CDXCommandDialogs::RunHyperLink(tagHyperLinkDialogData&) { return false; }
 bool CDXCommandDialogs::RunInsertTable(tagInsertTableDialogData&) { return false; }
 bool CDXCommandDialogs::RunTableSplitCell(tagTableSplitCellDialogData&) { return false; }
 bool CDXCommandDialogs::RunTableBiasHead(tagTableBiasHeadDialogData&) { return false; }
+bool CDXCommandDialogs::RunPinyinOption(tagPinyinOptionDialogData&) { return false; }
 bool CDXCommandDialogs::RunSnakingColumns(CDXDraTypesetArea*, CColumnAreaInfo&, int&) { return false; }
 bool CDXCommandDialogs::RunPageNumber(CDXDraTypesetArea*, CPagenoInterfacialExpressionObject*) { return false; }
 bool CDXCommandDialogs::RunCopyRectPicture(tagCopyRectPictureDialogData&) { return false; }

@@ -128,6 +128,13 @@ struct tagCopyRectPictureDialogData
     int nResolution = 300;  // dpi; the picture is drawn on the 72 dpi grid whatever it is
 };
 
+struct tagPinyinOptionDialogData
+{
+    int nMode = 0; // 0 show and print the characters, 1 neither, 2 print only
+    QString strPrefix;
+    QString strSuffix;
+};
+
 class CDXCommandDialogs
 {
 public:
@@ -156,6 +163,7 @@ public:
         SelectObjectFile,
         TableSplitCell,
         TableBiasHead,
+        PinyinOption,
         KindCount
     };
 
@@ -194,6 +202,7 @@ public:
     virtual bool RunInsertTable(tagInsertTableDialogData& data);
     virtual bool RunTableSplitCell(tagTableSplitCellDialogData& data);
     virtual bool RunTableBiasHead(tagTableBiasHeadDialogData& data);
+    virtual bool RunPinyinOption(tagPinyinOptionDialogData& data);
     // The file a picture goes to; empty when the user cancels.
     virtual QString GetSavePictureFileName();
 

@@ -225,6 +225,10 @@ public:
     // 0 mirror left-right, 1 top-bottom, 2 turn 90, 3 turn 270, 4 turn 180
     // degrees; acts on a focused picture, one undo step.
     void ImageRotateFlip(int code);
+    // Pinyin of the selected text of the active area, one undo step each:
+    // a label over each Chinese character, or one frame of words.
+    int AutoAddPinyin();
+    void AutoConvPinyin();
     bool IsEnableHotPointMove();
     bool HotPointMove();
     void OptionKeyPointMode(int n);

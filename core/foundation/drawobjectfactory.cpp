@@ -2,6 +2,7 @@
 
 #include "foundation/drawobject.h"
 #include "foundation/geometrycombo.h"
+#include "formula/formulapinyin.h"
 #include "foundation/rawrecordobject.h"
 #include "shapes/basicshapes.h"
 #include "shapes/picture.h"

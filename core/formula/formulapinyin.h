@@ -1,0 +1,115 @@
+#ifndef FORMULAPINYIN_H
+#define FORMULAPINYIN_H
+
+// The stacked label, the one-slot formula and the pinyin formulas built on
+// them: a pinyin label (a hanzi with its reading above it), a pinyin word
+// (the reading of one hanzi) and a pinyin frame (words on a four-line
+// pinyin grid).
+
+#include "formula/formula.h"
+#include "foundation/propertyrecords.h"
+
+#include <QtCore/QString>
+
+struct DXClassIdRow;
+
+// Base of the label formulas: its slots type as plain text.
+class CDrawObject_Formula_Label : public CDrawObject_Formula
+{
+};
+
+// A body with a note centred above it (slots: body, note).
+class CDrawObject_Formula_Label_Up : public CDrawObject_Formula_Label
+{
+public:
+    int GetClass() override { return 1301; }
+    bool Init(int nSize) override;
+    bool RecalcSize() override;
+    void ResetSubAreaPos() override;
+    long GetBaseLine(int &nMode) override;
+
+protected:
+    virtual CDXTypesetArea *CreateBodyArea();
+    virtual CDXTypesetArea *CreateNoteArea();
+};
+
+// One multi-line slot with margins around it.
+class CDrawObject_Formula_OneArea : public CDrawObject_Formula
+{
+public:
+    bool Init(int nSize) override;
+    bool RecalcSize() override;
+    void ResetSubAreaPos() override;
+    long GetBaseLine(int &nMode) override;
+
+    virtual bool IsAreaOneLine() { return false; }
+    virtual long GetLeftGap() { return 60; }
+    virtual long GetRightGap() { return 60; }
+    virtual long GetTopGap() { return 60; }
+    virtual long GetBottomGap() { return 60; }
+
+private:
+    void WidenSlot();
+};
+
+enum : quint16 {
+    DX_TAG_PINYIN = 40005,
+    DX_TAG_PINYIN_FRAME = 40006,
+};
+
+class CDrawObject_Formula_Label_Up_Pinyin : public CDrawObject_Formula_Label_Up
+{
+public:
+    // Set: the hanzi is not shown on screen but printed.
+    quint8 m_byHanziPrintOnly = 0;
+
+    int GetClass() override { return 1351; }
+    bool Init(int nSize) override;
+    bool Read(QIODevice *pDevice) override;
+    bool Write(QIODevice *pDevice) override;
+
+    CDXTypesetArea *HanziArea() { return m_arrSubArea.value(0); }
+    CDXTypesetArea *PinyinArea() { return m_arrSubArea.value(1); }
+
+protected:
+    CDXTypesetArea *CreateBodyArea() override;
+    CDXTypesetArea *CreateNoteArea() override;
+};
+
+class CDrawObject_Formula_Pinyin_Word : public CDrawObject_Formula_OneArea
+{
+public:
+    // The hanzi the word stands for.
+    QString m_strHanzi;
+
+    int GetClass() override { return 1352; }
+    bool Read(QIODevice *pDevice) override;
+    bool Write(QIODevice *pDevice) override;
+    long GetLeftGap() override { return 0; }
+    long GetRightGap() override { return 0; }
+    long GetTopGap() override { return 0; }
+    long GetBottomGap() override { return 0; }
+};
+
+class CDrawObject_Formula_Pinyin_Frame : public CDrawObject_Formula_OneArea
+{
+public:
+    CDrawObject_Formula_Pinyin_Frame();
+
+    quint8 m_byLineSetting = 1;
+    // The four grid lines; invisible (no pen) until the user picks a style.
+    tagPropertyLine m_lineProperty;
+
+    int GetClass() override { return 1353; }
+    bool HasPropertyDialog() override { return true; }
+    bool Init(int nSize) override;
+    bool Read(QIODevice *pDevice) override;
+    bool Write(QIODevice *pDevice) override;
+    void DrawNormal(QPainter &painter, QPoint *pPoints) override;
+};
+
+CDrawObject *DXMakePinyinLabel(const DXClassIdRow &row);
+CDrawObject *DXMakePinyinWord(const DXClassIdRow &row);
+CDrawObject *DXMakePinyinFrame(const DXClassIdRow &row);
+
+#endif // FORMULAPINYIN_H

@@ -555,6 +555,14 @@ int CDXDraTypesetArea::InsertReadyObject(CDrawObject* object, quint8 placement)
         object->ResetSubAreaPos();
         object->RecalcSize();
         InsertEmbedObject(object);
+        // A formula takes the caret into its first slot.
+        if (CDXTypesetArea* inner = object->GetInitActiveArea()) {
+            if (static_cast<CDrawObject*>(inner) != object) {
+                m_pCurTypesetArea = inner;
+                inner->m_nCaretPos = 0;
+                m_nBlockStart = -1;
+            }
+        }
         m_pFocusDrawObject = nullptr;
         RemoveTempCombo();
         if (!AdjustViewport())

@@ -6,6 +6,8 @@
 
 #include "document/pinyin.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
@@ -21,6 +23,8 @@ private slots:
     void convertPinyin_data();
     void convertPinyin();
     void convertCancelledChangesNothing();
+    void insertedFormulaTakesCaret();
+    void printOnlyHanziIsHiddenOnScreen();
 };
 
 namespace {
@@ -254,6 +258,49 @@ void tst_PinyinCommands::convertCancelledChangesNothing()
     QVERIFY(snap(d.area.get()) == before);
     QCOMPARE(d.root().m_undoHistory.Count(), 0);
     QCOMPARE(dialogs.runs(CDXCommandDialogs::ObjectProperty), 1);
+}
+
+void tst_PinyinCommands::insertedFormulaTakesCaret()
+{
+    Doc d;
+    PinyinDialogs dialogs;
+    setText(d, QStringLiteral("ab"), -1, 1);
+    d.root().OnDrawObject(1351);
+    const QVector<CDrawObject_Formula *> f = formulasOf(d.area.get());
+    QCOMPARE(f.size(), 1);
+    QCOMPARE(f.first()->GetClass(), 1351);
+    QCOMPARE(d.root().m_pCurTypesetArea, f.first()->GetInitActiveArea());
+    QCOMPARE(d.area->m_strText.size(), 4);
+}
+
+void tst_PinyinCommands::printOnlyHanziIsHiddenOnScreen()
+{
+    Doc d;
+    PinyinDialogs dialogs;
+    setText(d, QStringLiteral("x"), -1, 0);
+    auto f = makeFormula(d, 1351, {"好", "hǎo"});
+    auto *label = static_cast<CDrawObject_Formula_Label_Up_Pinyin *>(f.get());
+    label->m_byHanziPrintOnly = 1;
+    auto inked = [&](bool picture) {
+        QImage image(400, 400, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QRect meta(0, 0, 1, 1);
+        CDXDraTypesetArea::m_prcMeta = picture ? &meta : nullptr;
+        {
+            QPainter painter(&image);
+            label->HanziArea()->DrawNormal(painter, nullptr);
+        }
+        CDXDraTypesetArea::m_prcMeta = nullptr;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    QVERIFY2(!inked(false), "on screen the hanzi is not drawn");
+    QVERIFY2(inked(true), "in a picture it is");
+    label->m_byHanziPrintOnly = 0;
+    QVERIFY(inked(false));
 }
 
 int main(int argc, char **argv)

@@ -123,9 +123,11 @@ private:
     std::string m_path;
 };
 
-CallLog g_log;
-std::mutex g_settingsMutex;
-Settings g_settings;
+// Never destroyed: the shell's push thread and its exit handlers may still
+// call in while the library's statics are being torn down.
+CallLog &g_log = *new CallLog;
+std::mutex &g_settingsMutex = *new std::mutex;
+Settings &g_settings = *new Settings;
 
 Settings currentSettings()
 {

@@ -10,6 +10,7 @@
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
+#include "layout/chartypesetarea.h"
 #include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "tables/table.h"
@@ -544,6 +545,12 @@ int CDXDraTypesetArea::InsertReadyObject(CDrawObject* object, quint8 placement)
         return 0;
     CDXTypesetArea* area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
     if (placement == 1 || placement == 3) {
+        // A formula's one-line slot takes only further formulas.
+        if (dynamic_cast<CDXCharTypesetArea*>(area) && area->m_pParent && area->m_pParent->IsFormulaObject()
+            && !object->IsFormulaObject()) {
+            delete object;
+            return 0;
+        }
         object->m_pParent = area;
         object->SetTextRelation(placement);
         CFontDescr* font = GetFontDescr(m_wCaretFontID);

@@ -271,6 +271,14 @@ void tst_PinyinCommands::insertedFormulaTakesCaret()
     QCOMPARE(f.first()->GetClass(), 1351);
     QCOMPARE(d.root().m_pCurTypesetArea, f.first()->GetInitActiveArea());
     QCOMPARE(d.area->m_strText.size(), 4);
+
+    // In the one-line slot only a formula may go: an electron-dot formula,
+    // not built as a formula, is refused; a nested label is taken.
+    CDXTypesetArea *slot = d.root().m_pCurTypesetArea;
+    d.root().OnDrawObject(2900);
+    QCOMPARE(slot->m_arrEmbedObject.size(), 0);
+    d.root().OnDrawObject(1351);
+    QCOMPARE(slot->m_arrEmbedObject.size(), 1);
 }
 
 void tst_PinyinCommands::printOnlyHanziIsHiddenOnScreen()

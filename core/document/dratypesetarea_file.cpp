@@ -9,6 +9,8 @@
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
 #include "layout/typesetarea.h"
+#include "tables/table.h"
+#include "tables/tabletypesetarea.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -600,6 +602,13 @@ void collectObject(CDrawObject* object, QString& out, QSet<uint>& seen, QSet<CDr
     visited.insert(object);
     if (CDXTypesetArea* area = object->AsTypesetArea()) {
         collectArea(area, out, seen, visited);
+        return;
+    }
+    // A table row's cells are walked directly: the row's active-area answer
+    // is a caret step and moves the caret of the text around it.
+    if (auto* row = dynamic_cast<CTable*>(object)) {
+        for (CTableCell* cell : qAsConst(row->m_ppCell))
+            collectObject(cell, out, seen, visited);
         return;
     }
     // Areas inside an object (text boxes, formula entries), one after another.

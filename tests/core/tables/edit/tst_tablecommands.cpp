@@ -34,6 +34,7 @@ private slots:
     void splitMergedBlock();
     void biasHead();
     void commandsWithoutTable();
+    void unstorableCharactersInCells();
 };
 
 void tst_TableCommands::initTestCase()
@@ -475,5 +476,23 @@ void tst_TableCommands::commandsWithoutTable()
     QCOMPARE(first, -1L);
 }
 
+// Characters the Windows-compatible flavour cannot hold are found in cells
+// too, and looking for them leaves the caret where it was.
+void tst_TableCommands::unstorableCharactersInCells()
+{
+    TableDoc t;
+    t.table(2, 3);
+    t.type(t.cell(2, 1), QStringLiteral("a\u0e01"));
+    t.enter(1, 0);
+    const QString before = t.current();
+    const long caret = t.root().m_nCaretPos;
+    const QString listed = t.root().GetNlfUnstorableChars();
+    QVERIFY2(listed.contains(QChar(0x0e01)), qPrintable(listed));
+    QVERIFY(!listed.contains(QLatin1Char('a')));
+    QCOMPARE(t.current(), before);
+    QCOMPARE(t.root().m_nCaretPos, caret);
+}
+
 QTEST_MAIN(tst_TableCommands)
 #include "tst_tablecommands.moc"
+

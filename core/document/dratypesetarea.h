@@ -333,6 +333,9 @@ public:
     // Asks where the picture of a document rectangle (or of one object)
     // goes and renders it there.
     void SelectRectSaveAsPicture(QRect rect, CDrawObject* object);
+    // Saves the focused figure, or the formula being edited or selected, as a
+    // picture with a margin around it.
+    void OnDrawObjectSaveAsPicture();
     void SlideSwitchPage();
 
     // --- find by example (dratypesetarea_find.cpp) --------------------------

@@ -4,6 +4,8 @@
 
 #include "document/commanddialogs.h"
 #include "document/macrorecords.h"
+#include "formula/formula.h"
+#include "foundation/geometryobject.h"
 #include "layout/typesetarea.h"
 
 #include <algorithm>
@@ -173,6 +175,28 @@ void CDXDraTypesetArea::SelectRectSaveAsPicture(QRect rect, CDrawObject* object)
     if (!data.bClipboard && fileName.isEmpty())
         return;
     SaveObjectAsPicture(rect, object, fileName, format, 0, data.bClipboard, QLatin1String(""), nullptr);
+}
+
+void CDXDraTypesetArea::OnDrawObjectSaveAsPicture()
+{
+    CDrawObject* object = nullptr;
+    int margin = 0;
+    if (auto* figure = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject)) {
+        object = figure;
+        margin = figure->m_propLine.m_nWidth;
+    } else if (CDXTypesetArea* area = m_pCurTypesetArea) {
+        object = dynamic_cast<CDrawObject_Formula*>(area->m_pParent);
+        if (!object && m_nBlockStart >= 0 && m_nBlockStart != area->m_nCaretPos) {
+            const long from = long(qBound<qint64>(0, qMin(m_nBlockStart, area->m_nCaretPos), area->m_strText.size()));
+            const long to = long(qBound<qint64>(0, qMax(m_nBlockStart, area->m_nCaretPos), area->m_strText.size()));
+            for (long i = from; i < to && !object; ++i)
+                object = dynamic_cast<CDrawObject_Formula*>(area->GetDrawObject(i));
+        }
+        margin = 100;
+    }
+    if (!object)
+        return;
+    SelectRectSaveAsPicture(object->GetRect().adjusted(-margin, -margin, margin, margin), object);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "document/dialogquillet.h"
 #include "document/dxdocument.h"
 #include "foundation/drawobjectfactory.h"
+#include "foundation/geometryobject.h"
 #include "foundation/hyperlink.h"
 #include "layout/paratypesetarea.h"
 
@@ -13,6 +14,8 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -82,6 +85,7 @@ private slots:
     void slideSwitch();
     void rectPicture_data();
     void rectPicture();
+    void objectPicture();
 };
 
 void tst_EditCommands::cut_data()
@@ -630,6 +634,37 @@ void tst_EditCommands::rectPicture()
     QCOMPARE(QFile::exists(dialogs.m_strFile), fileWritten);
     QCOMPARE(root.m_dZoom, zoom);
     QCOMPARE(root.m_nScrollY, scrollY);
+}
+
+// The focused figure is saved with its line width around it; with nothing
+// to save no dialog is asked.
+void tst_EditCommands::objectPicture()
+{
+    Doc d;
+    EditDialogs dialogs;
+    dialogs.m_picture.bClipboard = true;
+    dialogs.m_picture.bFile = false;
+    CDXDraTypesetArea &root = d.root();
+    setRootText(root, {"hello"}, {0});
+
+    root.OnDrawObjectSaveAsPicture();
+    QCOMPARE(dialogs.runs(CDXCommandDialogs::CopyRectPicture), 0);
+
+    std::unique_ptr<CDrawObject> object(DXCreateDrawObject(100));
+    auto *figure = dynamic_cast<CGeometryObject *>(object.get());
+    QVERIFY(figure);
+    figure->m_propLine.m_nWidth = 50;
+    const QRect rect = figure->GetRect();
+    root.m_pFocusDrawObject = figure;
+    QGuiApplication::clipboard()->clear();
+    root.OnDrawObjectSaveAsPicture();
+    root.m_pFocusDrawObject = nullptr;
+    QCOMPARE(dialogs.runs(CDXCommandDialogs::CopyRectPicture), 1);
+    const QImage shot = QGuiApplication::clipboard()->image();
+    QVERIFY(!shot.isNull());
+    const QRect grown = rect.adjusted(-50, -50, 50, 50);
+    QCOMPARE(shot.width(), int(root.MMToPixel(grown.right() - grown.left())));
+    QCOMPARE(shot.height(), int(root.MMToPixel(grown.bottom() - grown.top())));
 }
 
 QTEST_MAIN(tst_EditCommands)

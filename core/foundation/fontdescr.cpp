@@ -71,7 +71,7 @@ quint8 pitchAndFamily(QFont::StyleHint hint)
 }
 
 // Whether text may name the family: installed, or mapped to an installed
-// font by a substitution (the spec's families are mapped that way).
+// font by a substitution (the document families are mapped that way).
 bool familyKnown(const QString &family)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))

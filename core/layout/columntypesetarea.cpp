@@ -707,6 +707,14 @@ void CDXColumnTypesetArea::TypesetLineDone(long nLine, long nY, long nHeight, bo
     }
 }
 
+bool CDXColumnTypesetArea::TypesetRestIsOwn()
+{
+    for (int s = 0; s < m_arrSectionEnd.size(); ++s)
+        if (IsColumnSection(s))
+            return false;
+    return CDXPageTypesetArea::TypesetRestIsOwn();
+}
+
 bool CDXColumnTypesetArea::TypesetCanStop(long nLine)
 {
     // Column sections are laid whole: no early stop above or inside one.

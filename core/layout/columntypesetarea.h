@@ -87,6 +87,7 @@ public:
     bool TypesetCheckBottom(long nLine, long &nY, long nHeight) override;
     void TypesetLineDone(long nLine, long nY, long nHeight, bool bPageBreak, long &nNextY) override;
     bool TypesetCanStop(long nLine) override;
+    bool TypesetRestIsOwn() override;
 
 private:
     void ClearSections();

@@ -211,8 +211,20 @@ void CDXPageTypesetArea::TypesetBegin(long nY)
     long nPage = 0;
     if (pRoot && pRoot->m_nPageHeight > 0)
         nPage = std::max<long>(0, (GetRect().top() + nY) / pRoot->m_nPageHeight);
-    if (nPage < m_arrdwEndLineOfPage.size())
+    m_arrdwPageTail.clear();
+    if (nPage < m_arrdwEndLineOfPage.size()) {
+        m_arrdwPageTail = m_arrdwEndLineOfPage.mid(int(nPage));
         m_arrdwEndLineOfPage.resize(int(nPage));
+    }
+}
+
+void CDXPageTypesetArea::TypesetKeepRest(long)
+{
+    // The pages below the run keep their lines: their ends come back.
+    for (qint32 nEnd : qAsConst(m_arrdwPageTail))
+        if (m_arrdwEndLineOfPage.isEmpty() || nEnd > m_arrdwEndLineOfPage.last())
+            m_arrdwEndLineOfPage.append(nEnd);
+    m_arrdwPageTail.clear();
 }
 
 bool CDXPageTypesetArea::IsPastPageBottom(long nLine, long nY, long nHeight)

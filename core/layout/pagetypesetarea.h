@@ -50,6 +50,7 @@ public:
     // bottom or follow a page break go to the next page.
     long TypesetFirstLineY() override;
     void TypesetBegin(long nY) override;
+    void TypesetKeepRest(long nLine) override;
     bool TypesetCheckBottom(long nLine, long &nY, long nHeight) override;
     void TypesetLineDone(long nLine, long nY, long nHeight, bool bPageBreak, long &nNextY) override;
     void TypesetEnd() override;
@@ -74,6 +75,11 @@ protected:
     quint16 DefaultSlide();
     // Pages to draw; false when none.
     bool GetDrawPageRange(long &nFirst, long &nLast);
+
+private:
+    // Page ends a run cut off the table, put back when it stops with the
+    // lines below in place.
+    QVector<qint32> m_arrdwPageTail;
 };
 
 #endif // PAGETYPESETAREA_H

@@ -7,6 +7,7 @@
 #include "document/dratypesetarea.h"
 #include "layout/aroundblock.h"
 #include "layout/columntypesetarea.h"
+#include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
 
 #include <algorithm>
@@ -151,6 +152,17 @@ CAroundBlock *CDXParaTypesetArea::GetLineAroundBlock(long nLine)
 }
 
 // --- the line breaker's hooks ---------------------------------------------------------------
+
+bool CDXParaTypesetArea::TypesetRestIsOwn()
+{
+    // Wrap blocks and merged table cells reach from one line into others.
+    if (!m_listAroundBlock.isEmpty())
+        return false;
+    for (CDrawObject *pObject : qAsConst(m_arrEmbedObject))
+        if (DXIsTableRow(pObject))
+            return false;
+    return true;
+}
 
 bool CDXParaTypesetArea::GetLineColumnRange(long nLine, long &nLeft, long &nRight)
 {

@@ -207,6 +207,12 @@ public:
     virtual void TypesetLineBegin(long nLine) {}
     virtual void TypesetLineDone(long nLine, long nY, long nHeight, bool bPageBreak, long &nNextY) {}
     virtual bool TypesetCanStop(long nLine) { return true; }
+    // A run stopped with the lines from nLine on exactly where they were:
+    // what the run set aside for them (the page table) stands again.
+    virtual void TypesetKeepRest(long nLine) {}
+    // Whether lines below an early stop depend only on their own place:
+    // false where wrap blocks or column sections tie them to lines above.
+    virtual bool TypesetRestIsOwn() { return true; }
     // True when the area's units never break a line (one-line areas, and
     // areas owned by a growing text box).
     virtual bool IsNeverBreak();
@@ -327,6 +333,10 @@ private:
         long nDescentMM = 0;
     };
     void TypesetLines(long nFromLine, long nYLimit);
+    // Whether line nLine and all after it stay as they are when the run ends
+    // before it at y: the line count is the run's starting count and the
+    // line has its y, height and ascent already.
+    bool IsRestInPlace(long nLine, long nY, long nCountAtStart);
     // Takes a line set by a hook to go back to; true when the run jumps.
     bool TakeJumpLine(long &nLine);
     void AccumulateUnit(qint64 nExtent, int nAscent, LineMeasure &m);

@@ -383,6 +383,15 @@ bool CDXTypesetArea::TakeJumpLine(long &nLine)
     return true;
 }
 
+bool CDXTypesetArea::IsRestInPlace(long nLine, long nY, long nCountAtStart)
+{
+    if (nLine <= 0 || nLine >= GetLineCount() || GetLineCount() != nCountAtStart || GetLineYPos(nLine) != nY)
+        return false;
+    long nAscent = 0;
+    const long nHeight = MeasureLineHeight(nLine, nAscent);
+    return nHeight == GetLineHeight(nLine) && nAscent == GetLineAscent(nLine);
+}
+
 void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
 {
     const long nCount = GetLineCount();
@@ -408,6 +417,8 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     nLine = std::clamp<long>(TypesetRunStart(nLine), 0, nLine);
     long y = nLine == 0 ? TypesetFirstLineY() : GetLineYPos(nLine);
     TypesetBegin(y);
+    const long nCountAtStart = GetLineCount();
+    bool bRestInPlace = false;
 
     const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
     const bool bNeverBreak = IsNeverBreak();
@@ -547,14 +558,23 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         TypesetLineDone(nLine, y, nHeight, bPageBreak, nNextY);
 
         const bool bCanStop = !bFull && !bBeside && nLine >= nStartLine && nLine >= m_nEditLine && bHardEnd
-                && (nNewEnd >= nOldEnd) && !bPageBreak && TypesetCanStop(nLine)
+                && (nNewEnd >= nOldEnd) && !bPageBreak
                 && (nYLimit <= 0 || (nLine + 1 >= nStopLine && y + nHeight > nYLimit));
+        const long nDone = nLine;
         ++nLine;
         y = nNextY;
-        if (bCanStop) {
+        if (bCanStop && TypesetCanStop(nDone)) {
+            // Lines that stay where they were need no visit at all; lines
+            // that move are moved line by line.
+            bRestInPlace = TypesetRestIsOwn() && IsRestInPlace(nLine, y, nCountAtStart);
             bStopped = true;
             break;
         }
+    }
+
+    if (bStopped && bRestInPlace) {
+        TypesetKeepRest(nLine);
+        bStopped = false;
     }
 
     if (bStopped) {

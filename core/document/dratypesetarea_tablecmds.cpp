@@ -28,21 +28,6 @@ CDXParaTypesetArea *AreaOf(CTable *pRow)
     return pRow ? dynamic_cast<CDXParaTypesetArea *>(pRow->m_pParent) : nullptr;
 }
 
-// The rows of the table holding pRow, top to bottom.
-QVector<CTable *> TableRows(CTable *pRow)
-{
-    QVector<CTable *> rows;
-    if (!pRow)
-        return rows;
-    CTable *pLast = pRow->GetLastSiblingTable();
-    for (CTable *p = pRow->GetFirstSiblingTable(); p; p = p->GetNextTable()) {
-        rows.append(p);
-        if (p == pLast)
-            break;
-    }
-    return rows;
-}
-
 void Repaint(Root *pRoot)
 {
     pRoot->m_bRedraw = true;
@@ -123,7 +108,7 @@ void CDXDraTypesetArea::CancelSelectTable()
 {
     if (!m_pSelectTable)
         return;
-    for (CTable *pRow : TableRows(m_pSelectTable))
+    for (CTable *pRow : DXTableRows(m_pSelectTable))
         pRow->m_nSelStart = pRow->m_nSelCount = 0;
     m_pSelectTable = nullptr;
     Repaint();
@@ -303,7 +288,7 @@ void CDXDraTypesetArea::TableInsertCol(bool bLeft)
     const int nCount = std::max(k, 1);
     const long nAvg = (x2 - x1) / nCount;
 
-    const QVector<CTable *> rows = TableRows(pTable);
+    const QVector<CTable *> rows = DXTableRows(pTable);
     CTable *pFirst = rows.first();
     long nStart = 0, nEnd = 0;
     TableTextRange(pArea, pFirst, rows.last(), nStart, nEnd);
@@ -405,7 +390,7 @@ void CDXDraTypesetArea::TableDeleteCol()
     }
     const long x1 = nX + pTable->m_pColX.at(a);
     const long x2 = nX + pTable->m_pColX.at(b);
-    const QVector<CTable *> rows = TableRows(pTable);
+    const QVector<CTable *> rows = DXTableRows(pTable);
     long nStart = 0, nEnd = 0;
     TableTextRange(pArea, rows.first(), rows.last(), nStart, nEnd);
     auto *pMacro = new CMacroModifyTableSelection(pArea, int(pArea->m_nCaretPos), int(nStart), int(nEnd),
@@ -506,7 +491,7 @@ void CDXDraTypesetArea::DoTableMergeCell(long nFirst, long nLast)
     CDXParaTypesetArea *pArea = AreaOf(pSel);
     if (!pArea || pSel->m_nSelCount == 0 || pSel->m_nSelStart + pSel->m_nSelCount > pSel->m_ppCell.size())
         return;
-    const QVector<CTable *> rows = TableRows(pSel);
+    const QVector<CTable *> rows = DXTableRows(pSel);
     long nStart = 0, nEnd = 0;
     TableTextRange(pArea, rows.first(), rows.last(), nStart, nEnd);
     auto *pMacro = new CMacroModifyTableSelection(pArea, int(pArea->m_nCaretPos), int(nStart), int(nEnd),
@@ -587,7 +572,7 @@ void CDXDraTypesetArea::DoTableMergeCell(long nFirst, long nLast)
     }
     if (m_pSelectTable)
         SetCurrentCell(this, m_pSelectTable, m_pSelectTable->m_nSelStart);
-    const QVector<CTable *> after = TableRows(m_pSelectTable ? m_pSelectTable : pArea->IsTableLine(nFirst));
+    const QVector<CTable *> after = DXTableRows(m_pSelectTable ? m_pSelectTable : pArea->IsTableLine(nFirst));
     if (!after.isEmpty())
         pMacro->m_nNewEndPos = int(pArea->GetLineEnd(after.last()->m_nAnchorLine));
     pMacro->CopyNewMem();
@@ -691,7 +676,7 @@ void CDXDraTypesetArea::TableSplitCell()
     // Rows must divide the block (the dialog makes sure of it).
     if (data.nBlockRows > 1 && data.nBlockRows % nRows != 0)
         return;
-    const QVector<CTable *> rows = TableRows(pRow);
+    const QVector<CTable *> rows = DXTableRows(pRow);
     long nStart = pArea->GetLineStart(nFirst), nEnd = pArea->GetLineEnd(rows.last()->m_nAnchorLine);
     auto *pMacro = new CMacroModifyTableSelection(pArea, int(pArea->m_nCaretPos), int(nStart), int(nEnd),
                                                   int(nEnd), true);
@@ -786,7 +771,7 @@ void CDXDraTypesetArea::TableSplitCell()
         m_pSelectTable = pRow;
     SetCurrentCell(this, m_pSelectTable, m_pSelectTable->m_nSelStart);
     FinishCommand(this);
-    const QVector<CTable *> after = TableRows(pRow);
+    const QVector<CTable *> after = DXTableRows(pRow);
     pMacro->m_nNewEndPos = int(pArea->GetLineEnd(after.last()->m_nAnchorLine));
     pMacro->CopyNewMem();
     AddUndoMacro(pMacro);

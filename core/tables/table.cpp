@@ -19,6 +19,20 @@ constexpr qint64 kMinCellBytes = 20 + 2 + 2 + 2 + 2;
 
 } // namespace
 
+QVector<CTable *> DXTableRows(CTable *pRow)
+{
+    QVector<CTable *> rows;
+    if (!pRow)
+        return rows;
+    CTable *pLast = pRow->GetLastSiblingTable();
+    for (CTable *p = pRow->GetFirstSiblingTable(); p; p = p->GetNextTable()) {
+        rows.append(p);
+        if (p == pLast)
+            break;
+    }
+    return rows;
+}
+
 CTable *DXTableRowOnLine(CDXTypesetArea *pArea, long nLine)
 {
     if (!pArea || nLine < 0 || nLine >= pArea->GetLineCount())

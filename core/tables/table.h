@@ -139,6 +139,8 @@ private:
     bool ReadCells(QIODevice *pDevice, qint64 nEnd);
 };
 
+// The rows of the table holding pRow, top to bottom; empty for null.
+QVector<CTable *> DXTableRows(CTable *pRow);
 // The row on a line of an area, or null.
 CTable *DXTableRowOnLine(CDXTypesetArea *pArea, long nLine);
 CDrawObject *DXMakeTableRow(const DXClassIdRow &row);

@@ -25,19 +25,6 @@ void Repaint(CDXDraTypesetArea *pRoot)
         pRoot->m_pDocument->update();
 }
 
-// Rows of the table holding pRow, top to bottom.
-QVector<CTable *> RowsOf(CTable *pRow)
-{
-    QVector<CTable *> rows;
-    CTable *pLast = pRow->GetLastSiblingTable();
-    for (CTable *p = pRow->GetFirstSiblingTable(); p; p = p->GetNextTable()) {
-        rows.append(p);
-        if (p == pLast)
-            break;
-    }
-    return rows;
-}
-
 bool SetSelection(CTable *pRow, int nStart, int nCount)
 {
     const int n = pRow->m_ppCell.size();
@@ -57,7 +44,7 @@ CMacroModifyTableSelection *BeginTableRecord(CTable *pRow, long &nEnd)
     auto *pArea = dynamic_cast<CDXParaTypesetArea *>(pRow->m_pParent);
     if (!pArea)
         return nullptr;
-    const QVector<CTable *> rows = RowsOf(pRow);
+    const QVector<CTable *> rows = DXTableRows(pRow);
     const long nStart = pArea->GetLineStart(rows.first()->m_nAnchorLine);
     nEnd = pArea->GetLineEnd(rows.last()->m_nAnchorLine);
     auto *pMacro = new CMacroModifyTableSelection(pArea, int(pArea->m_nCaretPos), int(nStart), int(nEnd),
@@ -210,7 +197,7 @@ void CTable::LButtonDown(QPoint pt)
     const int n = m_ppCell.size();
     if (nKind >= -14 && nKind <= -10) {
         pRoot->m_nBlockStart = -1;
-        const QVector<CTable *> rows = RowsOf(this);
+        const QVector<CTable *> rows = DXTableRows(this);
         switch (nKind) {
         case -13:
             SetSelection(this, GetCol(logic.x(), false), 1);
@@ -294,7 +281,7 @@ void CTable::MouseMove(QPoint pt)
     const long nMinX = std::min(a.x(), b.x()), nMaxX = std::max(a.x(), b.x());
     const long nMinY = std::min(a.y(), b.y()), nMaxY = std::max(a.y(), b.y());
     bool bChanged = false;
-    for (CTable *pRow : RowsOf(this)) {
+    for (CTable *pRow : DXTableRows(this)) {
         const QRect rc = pRow->GetRect();
         const bool bMeets = nMinY < rc.top() + pRow->m_nHeight && nMaxY >= rc.top();
         const int nOldStart = pRow->m_nSelStart, nOldCount = pRow->m_nSelCount;
@@ -324,7 +311,7 @@ void CTable::LButtonUp(QPoint pt)
         long nEnd = 0;
         CMacroModifyTableSelection *pMacro = BeginTableRecord(this, nEnd);
         bool bChanged = false;
-        const QVector<CTable *> rows = RowsOf(this);
+        const QVector<CTable *> rows = DXTableRows(this);
         if (nKind == -15) {
             // The release point, held to the feedback line's limits.
             const long y = std::clamp<long>(pt.y(), std::min(m_nAdjustMin, m_nAdjustMax),
@@ -507,7 +494,7 @@ void CDXTableTypesetArea::SetParentTypesetFocus(unsigned int nKey, bool bExtend)
     if (bExtend && pRoot->m_pSelectTable) {
         const QPoint cur = pRoot->DeviceCoordToLogicCoord(CGeometryObject::m_ptDragCur);
         CTable *pAt = nullptr;
-        for (CTable *p : RowsOf(pRow))
+        for (CTable *p : DXTableRows(pRow))
             if (p->GetRect().contains(cur))
                 pAt = p;
         CTableCell *pAtCell = pAt ? pAt->GetCell(cur.x(), false) : nullptr;
@@ -522,7 +509,7 @@ void CDXTableTypesetArea::SetParentTypesetFocus(unsigned int nKey, bool bExtend)
         const long nTop = std::min(pRow->m_nAnchorLine, pTargetRow->m_nAnchorLine);
         const long nBottom = std::max(pRow->m_nAnchorLine, pTargetRow->m_nAnchorLine);
         const int x1 = std::min(a.left(), b.left()), x2 = std::max(a.right(), b.right());
-        for (CTable *p : RowsOf(pRow)) {
+        for (CTable *p : DXTableRows(pRow)) {
             if (p->m_nAnchorLine >= nTop && p->m_nAnchorLine <= nBottom)
                 p->SelCol(x1, x2);
             else

@@ -3,7 +3,11 @@
 
 // The widget application the document readers need (fonts, pictures),
 // made once per process on the offscreen platform.
+#include "foundation/filetag.h"
+
 #include <QtWidgets/QApplication>
+
+#include <cstdint>
 
 inline void ensureFuzzApp()
 {
@@ -15,5 +19,19 @@ inline void ensureFuzzApp()
         new QApplication(argc, argv);
     }
 }
+
+// Reads and writes one input in the flavour its first byte picks (bit 0: the
+// native flavour) and puts the process's flavour back afterwards.
+class FuzzFlavour
+{
+public:
+    explicit FuzzFlavour(uint8_t first) : m_old(g_bNlfFileFlag) { g_bNlfFileFlag = (first & 1) != 0; }
+    ~FuzzFlavour() { g_bNlfFileFlag = m_old; }
+    FuzzFlavour(const FuzzFlavour&) = delete;
+    FuzzFlavour& operator=(const FuzzFlavour&) = delete;
+
+private:
+    bool m_old;
+};
 
 #endif // FUZZAPP_H

@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ensureFuzzApp();
     if (size < 1)
         return 0;
-    const bool old = g_bNlfFileFlag;
-    g_bNlfFileFlag = (data[0] & 1) != 0;
+    const FuzzFlavour flavour(data[0]);
     {
         CDXDraTypesetArea root;
         root.m_arrFontDescr.append(new CFontDescr);
@@ -44,6 +43,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         root.m_pCurTypesetArea = nullptr;
         root.m_pFocusDrawObject = nullptr;
     }
-    g_bNlfFileFlag = old;
     return 0;
 }

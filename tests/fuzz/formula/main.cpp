@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ensureFuzzApp();
     if (size < 1)
         return 0;
-    const bool old = g_bNlfFileFlag;
-    g_bNlfFileFlag = (data[0] & 1) != 0;
+    const FuzzFlavour flavour(data[0]);
     const int id = kIds[(data[0] >> 1) % 3];
     {
         CDXDraTypesetArea root;
@@ -84,6 +83,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QPainter painter(&image);
         f->DrawNormal(painter, nullptr);
     }
-    g_bNlfFileFlag = old;
     return 0;
 }

@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ensureFuzzApp();
     if (size < 1)
         return 0;
-    const bool old = g_bNlfFileFlag;
-    g_bNlfFileFlag = (data[0] & 1) != 0;
+    const FuzzFlavour flavour(data[0]);
     {
         CDXDraTypesetArea root;
         setUp(root, data[0]);
@@ -84,6 +83,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             || again.m_arrwPageSlide != root.m_arrwPageSlide)
             std::abort();
     }
-    g_bNlfFileFlag = old;
     return 0;
 }

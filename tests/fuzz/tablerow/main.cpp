@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ensureFuzzApp();
     if (size < 1)
         return 0;
-    const bool old = g_bNlfFileFlag;
-    g_bNlfFileFlag = (data[0] & 1) != 0;
+    const FuzzFlavour flavour(data[0]);
     {
         CDXDraTypesetArea root;
         root.m_arrFontDescr.append(new CFontDescr);
@@ -59,6 +58,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!sound(again) || again.m_ppCell.size() != row.m_ppCell.size() || again.m_pColX != row.m_pColX)
             std::abort();
     }
-    g_bNlfFileFlag = old;
     return 0;
 }

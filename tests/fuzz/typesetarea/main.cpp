@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ensureFuzzApp();
     if (size < 1)
         return 0;
-    const bool old = g_bNlfFileFlag;
-    g_bNlfFileFlag = (data[0] & 1) != 0;
+    const FuzzFlavour flavour(data[0]);
     CDXDraTypesetArea root;
     root.m_arrFontDescr.append(new CFontDescr);
     {
@@ -75,6 +74,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     qDeleteAll(root.m_arrFontDescr);
     root.m_arrFontDescr.clear();
-    g_bNlfFileFlag = old;
     return 0;
 }

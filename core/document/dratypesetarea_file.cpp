@@ -344,27 +344,6 @@ bool loadChecked(CDXDraTypesetArea* root, const QByteArray& bytes, QString& mess
     return true;
 }
 
-// Characters of text that the Windows-compatible flavour cannot store, each
-// once.
-void collectUnstorable(const QString& text, QString& out, QSet<uint>& seen)
-{
-    for (int i = 0; i < text.size(); ++i) {
-        QString one(text.at(i));
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            one += text.at(++i);
-        const QChar c = one.at(0);
-        if (c.unicode() < 0x80 && one.size() == 1)
-            continue; // ASCII is stored as it is (paragraph ends included)
-        if (DxStringToGbk(one) != "?")
-            continue;
-        const uint code = one.size() == 2 ? QChar::surrogateToUcs4(one.at(0), one.at(1)) : c.unicode();
-        if (!seen.contains(code)) {
-            seen.insert(code);
-            out += one;
-        }
-    }
-}
-
 bool endsWithNlf(const QString& path) { return path.toLower().endsWith(QLatin1String(".nlf")); }
 
 void writeDocument(CDXDraTypesetArea* root, QIODevice* dev)
@@ -660,6 +639,29 @@ bool CDXDraTypesetArea::Save(QString& path)
     SetModifiedFlag(false);
     return true;
 }
+
+namespace {
+
+void collectUnstorable(const QString& text, QString& out, QSet<uint>& seen)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        QString one(text.at(i));
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            one += text.at(++i);
+        const QChar c = one.at(0);
+        if (c.unicode() < 0x80 && one.size() == 1)
+            continue; // ASCII is stored as it is (paragraph ends included)
+        if (DxStringToGbk(one) != "?")
+            continue;
+        const uint code = one.size() == 2 ? QChar::surrogateToUcs4(one.at(0), one.at(1)) : c.unicode();
+        if (!seen.contains(code)) {
+            seen.insert(code);
+            out += one;
+        }
+    }
+}
+
+} // namespace
 
 QString CDXDraTypesetArea::GetNlfUnstorableChars()
 {

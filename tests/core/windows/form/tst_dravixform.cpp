@@ -4,12 +4,15 @@
 #include "recordingcalls.h"
 #include "uicorestrings.h"
 
+#include "document/commanddialogs.h"
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
+#include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "resources/coreresources.h"
+#include "tables/table.h"
 #include "windows/dravixqtcore.h"
 #include "windows/dxdravixform.h"
 
@@ -59,6 +62,20 @@ struct StateLog : QObject
                 ids << id;
         }
         return ids;
+    }
+};
+
+// Answers the insert-table dialog with a table of two rows of three cells.
+struct TableDialog : CDXCommandDialogs
+{
+    TableDialog() { Install(this); }
+    ~TableDialog() override { Install(nullptr); }
+    bool Provides(Kind) const override { return true; }
+    bool RunInsertTable(tagInsertTableDialogData& data) override
+    {
+        data.nRows = 2;
+        data.nCols = 3;
+        return true;
     }
 };
 
@@ -404,6 +421,17 @@ void TestDravixForm::commandsReachTheRoot()
     m_core.FuncByTBManager(QStringLiteral("OnDrawobjectKeyPoint+0"));
     QCoreApplication::processEvents();
     QCOMPARE(CDXDraTypesetArea::m_bDrawObjectKeyPointMode, keyPoint);
+
+    // The table command of the drawing bar inserts a table at the caret.
+    TableDialog dialog;
+    root->m_pCurTypesetArea = root->GetRootTextArea();
+    m_core.FuncByTBManager(QStringLiteral("OnTableInsertTable+0"));
+    QCoreApplication::processEvents();
+    auto* text = dynamic_cast<CDXParaTypesetArea*>(root->GetRootTextArea());
+    CTable* row = text ? text->IsTableLine(1) : nullptr;
+    QVERIFY2(row, "no table was inserted");
+    QCOMPARE(row->m_ppCell.size(), 3);
+    QVERIFY(text->IsTableLine(2));
 }
 
 void TestDravixForm::screenshot()

@@ -466,6 +466,30 @@ private slots:
         QVERIFY(!host->findChild<QWidget *>(QStringLiteral("docName")));
     }
 
+    // The window with the editor open, for a look by eye.
+    void screenshot_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+        QTest::newRow("800 x 600") << QSize(800, 600);
+    }
+    void screenshot()
+    {
+        QFETCH(QSize, size);
+        const QString dir = qEnvironmentVariable("DRAVIX_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("set DRAVIX_SHOT_DIR to write the window's screenshots");
+        MainWindow window;
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(button(window.Form()->MsgForm(), "openBtn"), Qt::LeftButton);
+        QTest::qWait(300);
+        QVERIFY(window.grab().save(
+            dir + QStringLiteral("/webstart_%1x%2.png").arg(size.width()).arg(size.height())));
+        QTest::mouseClick(button(window.Form()->MsgForm(), "closeBtn"), Qt::LeftButton);
+    }
+
     void dpiForm()
     {
         TestDPIForm form;

@@ -10,6 +10,7 @@
 #include "foundation/paradescr.h"
 #include "foundation/propertyrecords.h"
 #include "layout/typesetarea.h"
+#include "tables/tabletypesetarea.h"
 #include "windows/dxaction.h"
 #include "windows/dxconfig.h"
 
@@ -100,6 +101,9 @@ void CDXDraTypesetArea::OnFont()
         area->ChangeFont(&edited);
         macro->CopyNewMem();
         AddUndoMacro(macro);
+    } else if (auto* cell = dynamic_cast<CTableCell*>(area); cell && cell->m_pBiasHead) {
+        // In a cell with a diagonal header the font is the header's.
+        cell->m_pBiasHead->m_font = edited;
     } else {
         const int id = GetFontDsrID(&edited, true);
         if (id < 0 || id >= 0x7FFF)

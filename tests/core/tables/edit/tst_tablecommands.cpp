@@ -33,6 +33,8 @@ private slots:
     void splitPlainCell();
     void splitMergedBlock();
     void biasHead();
+    void fontDialogInCell_data();
+    void fontDialogInCell();
     void commandsWithoutTable();
     void unstorableCharactersInCells();
 };
@@ -454,6 +456,39 @@ void tst_TableCommands::biasHead()
     t.dialogs.headDefined = false;
     t.root().TableBiasHead();
     QVERIFY(!t.cell(1, 1)->m_pBiasHead);
+}
+
+void tst_TableCommands::fontDialogInCell_data()
+{
+    QTest::addColumn<bool>("header");
+    QTest::newRow("cell with a diagonal header") << true;
+    QTest::newRow("plain cell") << false;
+}
+
+// Without a selection the font dialog sets the diagonal header's font in a
+// cell that has one, and the typing font elsewhere.
+void tst_TableCommands::fontDialogInCell()
+{
+    QFETCH(bool, header);
+    TableDoc t;
+    t.table(2, 3);
+    t.enter(1, 1);
+    CTableCell *cell = t.cell(1, 1);
+    if (header)
+        cell->m_pBiasHead = new tagTableBiasHead;
+    const quint16 caretFont = t.root().m_wCaretFontID;
+    t.root().m_bModified = false;
+
+    t.root().OnFont();
+
+    if (header) {
+        QCOMPARE(cell->m_pBiasHead->m_font.m_Font.pointSizeF(), 20.0);
+        QCOMPARE(t.root().m_wCaretFontID, caretFont);
+    } else {
+        QVERIFY(t.root().m_wCaretFontID != caretFont);
+        QCOMPARE(t.root().GetFontDescr(t.root().m_wCaretFontID)->m_Font.pointSizeF(), 20.0);
+    }
+    QVERIFY(t.root().m_bModified);
 }
 
 void tst_TableCommands::commandsWithoutTable()

@@ -387,7 +387,7 @@ CMacroDrawObject::~CMacroDrawObject()
             delete pChild;
     delete m_pDrawObject;
     for (const Dissolved &d : qAsConst(m_arrDissolved))
-        delete d.place.pObject;
+        delete d.pGroup;
 }
 
 CMacroDrawObject::Place CMacroDrawObject::PlaceOf(CDrawObject *pObject)
@@ -410,12 +410,7 @@ void CMacroDrawObject::KeepChildren(const QVector<CGeometryObject *> &gone)
 
 void CMacroDrawObject::AddDissolvedGroup(CGeometryCombo *pGroup, CGeometryObject *pLast, int nList, long nIndex)
 {
-    Dissolved d;
-    d.place.pObject = pGroup;
-    d.place.nList = nList;
-    d.place.nIndex = nIndex;
-    d.pLast = pLast;
-    m_arrDissolved.append(d);
+    m_arrDissolved.append({pGroup, pLast, nList, nIndex});
 }
 
 void CMacroDrawObject::RestoreOrder(QVector<Place> places)
@@ -473,13 +468,11 @@ void CMacroDrawObject::Undo()
     pRoot->m_pFocusDrawObject = nullptr;
     // The groups the first removal dissolved go again.
     for (const Dissolved &d : qAsConst(m_arrDissolved)) {
-        auto *pGroup = static_cast<CGeometryCombo *>(d.place.pObject);
-        CDXTypesetArea *pHome = pGroup->GetParentTypesetArea();
         if (d.pLast)
-            d.pLast->m_arrDeriveParent.removeAll(pGroup);
-        pGroup->m_arrDeriveChild.clear();
-        if (pHome)
-            pHome->DeleteDrawObject(pGroup);
+            d.pLast->m_arrDeriveParent.removeAll(d.pGroup);
+        d.pGroup->m_arrDeriveChild.clear();
+        if (CDXTypesetArea *pHome = d.pGroup->GetParentTypesetArea())
+            pHome->DeleteDrawObject(d.pGroup);
     }
     m_bOwnObject = !m_bOwnObject;
     pRoot->m_bRedraw = true;
@@ -495,17 +488,16 @@ void CMacroDrawObject::Redo()
     // Dissolved groups first, as they were when the object left them.
     for (int i = m_arrDissolved.size() - 1; i >= 0; --i) {
         const Dissolved &d = m_arrDissolved.at(i);
-        auto *pGroup = static_cast<CGeometryCombo *>(d.place.pObject);
-        CDXTypesetArea *pHome = pGroup->GetParentTypesetArea();
-        QVector<CDrawObject *> *pList = pHome ? pHome->GetObjectListAt(d.place.nList) : nullptr;
-        if (pList && !pList->contains(pGroup))
-            pList->insert(int(std::clamp<long>(d.place.nIndex, 0, pList->size())), pGroup);
-        if (d.pLast && !pGroup->m_arrDeriveChild.contains(d.pLast)) {
-            pGroup->m_arrDeriveChild.append(d.pLast);
-            d.pLast->m_arrDeriveParent.append(pGroup);
+        CDXTypesetArea *pHome = d.pGroup->GetParentTypesetArea();
+        QVector<CDrawObject *> *pList = pHome ? pHome->GetObjectListAt(d.nList) : nullptr;
+        if (pList && !pList->contains(d.pGroup))
+            pList->insert(int(std::clamp<long>(d.nIndex, 0, pList->size())), d.pGroup);
+        if (d.pLast && !d.pGroup->m_arrDeriveChild.contains(d.pLast)) {
+            d.pGroup->m_arrDeriveChild.append(d.pLast);
+            d.pLast->m_arrDeriveParent.append(d.pGroup);
         }
     }
-    QVector<CDrawObject *> back{m_pDrawObject};
+    QVector<CDrawObject *> restored{m_pDrawObject};
     if (auto *pGeom = dynamic_cast<CGeometryObject *>(m_pDrawObject)) {
         for (int i = 0; i < pGeom->m_arrDeriveParent.size(); ++i) {
             CGeometryObject *pParent = pGeom->m_arrDeriveParent.at(i);
@@ -518,7 +510,7 @@ void CMacroDrawObject::Redo()
         }
         for (CGeometryObject *pChild : qAsConst(m_arrChildren)) {
             pChild->AddRedoChild();
-            back.append(pChild);
+            restored.append(pChild);
         }
         auto *pSelf = dynamic_cast<CGeometryCombo *>(pGeom);
         if (pSelf && !m_arrMembers.isEmpty() && pSelf->m_arrDeriveChild.size() == m_arrMembers.size()
@@ -539,7 +531,7 @@ void CMacroDrawObject::Redo()
         places.append({m_pDrawObject, m_nObjectList, m_nObjectIndex});
     RestoreOrder(places);
     long nLine = -1, nYLimit = -1;
-    CDXParaTypesetArea::ChangeWrapBlocks(back, 0, nullptr, nLine, nYLimit);
+    CDXParaTypesetArea::ChangeWrapBlocks(restored, 0, nullptr, nLine, nYLimit);
     if (dynamic_cast<CGeometryObject *>(m_pDrawObject))
         pRoot->m_pFocusDrawObject = m_pDrawObject;
     m_bOwnObject = !m_bOwnObject;

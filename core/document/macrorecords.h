@@ -148,8 +148,10 @@ private:
     };
     struct Dissolved
     {
-        Place place;
+        CGeometryCombo *pGroup = nullptr;
         CGeometryObject *pLast = nullptr;
+        int nList = -1;
+        long nIndex = -1;
     };
     static Place PlaceOf(CDrawObject *pObject);
     // Puts the objects, appended at the ends of their lists, back at their

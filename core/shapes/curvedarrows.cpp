@@ -167,6 +167,8 @@ void CDrawObject_ArrowEx_LeftDownToRightUp::ChangingSize(int dx, int dy)
     if (DXBlockArrowCornerDrag(this, dx, dy) || m_nDragType != 4)
         return;
     const DXFrame f(m_ptWorkPoints);
+    if (f.Flat())
+        return;
     quarterTurnHandle(m_ptWorkPoints, dx, dy, f.T + 150, f.T + (f.B - f.T) / 4);
 }
 
@@ -212,5 +214,7 @@ void CDrawObject_ArrowEx_LeftUpToRightDown::ChangingSize(int dx, int dy)
     if (DXBlockArrowCornerDrag(this, dx, dy) || m_nDragType != 4)
         return;
     const DXFrame f(m_ptWorkPoints);
+    if (f.Flat())
+        return;
     quarterTurnHandle(m_ptWorkPoints, dx, dy, f.MY + 100, f.T + 3 * (f.B - f.T) / 4);
 }

@@ -1,6 +1,7 @@
 #include "windows/dravixqtcore.h"
 
 #include "document/dxdocument.h"
+#include "properties/dxcoredialogs.h"
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
 
@@ -32,6 +33,9 @@ QWidget* DravixQtCore::GetDravixFrom()
     CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
     CDXConfig::initConfig();
     CDXConfig::initRelatedData();
+    // The form's commands run the core's dialogs from here on.
+    static CDXCoreDialogs s_coreDialogs;
+    CDXCommandDialogs::Install(&s_coreDialogs);
     g_pDravixWin2 = new CDXDravixForm;
     connect(g_pDravixWin2, &CDXDravixForm::openedDoc, this, &DravixQtCore::OpenedDocFinish);
     g_pDravixWin2->openDoc();

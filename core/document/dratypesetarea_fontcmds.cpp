@@ -13,6 +13,8 @@
 #include "layout/typesetarea.h"
 #include "properties/comboboxline.h"
 #include "properties/linetables.h"
+#include "properties/toolbuttoncolor.h"
+#include "properties/toolbuttongradient.h"
 #include "windows/dxaction.h"
 #include "windows/dxconfig.h"
 
@@ -308,6 +310,8 @@ void CDXDraTypesetArea::InitLinePropertyToolBar()
     if (!geometry)
         return;
     const tagPropertyLine& line = geometry->m_propLine;
+    if (auto* colour = qobject_cast<CMyToolButtonColor*>(CDXConfig::getUIObject(kUILineColor)))
+        colour->SetColor2(line.m_nColor);
     // Showing the selection edits nothing: the boxes stay silent.
     if (auto* style = qobject_cast<CComboBoxLineType*>(CDXConfig::getUIObject(kUILineStyle))) {
         const QSignalBlocker quiet(style);
@@ -317,4 +321,6 @@ void CDXDraTypesetArea::InitLinePropertyToolBar()
         const QSignalBlocker quiet(width);
         width->setCurrentWidth(line.m_nWidth);
     }
+    if (auto* fill = qobject_cast<CToolButtonGradient*>(CDXConfig::getUIObject(kUIFill)))
+        fill->setTagPropertyFill(geometry->m_propFill);
 }

@@ -217,10 +217,14 @@ void CGeometryObject::WriteHyperLink(QIODevice* device)
 {
     if (!m_pHyperLink)
         return;
-    // A link that no media entry lists (a copy, or one made before it was
-    // registered) is still written, with no media index, so it is not lost.
+    // A link that embeds its target is written only with the media entry
+    // that holds the target. A link to a path embeds nothing (the editor
+    // copies no file the user did not ask to embed), so it has no entry and
+    // is written without one.
     CDXDraTypesetArea* root = GetDraTypesetArea();
     const int media = root ? root->GetEmbedHyperLinkMedia(m_pHyperLink) : -1;
+    if (media < 0 && m_pHyperLink->m_nKind != tagHyperLink::PathLink)
+        return;
     CSaveFileBlockTag block;
     block.Begin(device, kTagHyperLink, 0);
     DxWrite<quint8>(device, m_pHyperLink->m_nKind);

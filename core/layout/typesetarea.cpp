@@ -53,6 +53,16 @@ GbkUnit GbkFormOf(QChar c)
     return u;
 }
 
+// A character that names an object the list does not hold goes back to
+// plain text in font 0, as a character that stands for nothing.
+void DropStrayObjectMarks(QVector<quint16> &ids, int nObjects)
+{
+    for (quint16 &w : ids) {
+        if ((w & DX_OBJECT_MARK) && (w & 0x7FFF) >= nObjects)
+            w = 0;
+    }
+}
+
 } // namespace
 
 void DXClampGeometry(CDrawObject *pObject)
@@ -544,6 +554,7 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
         }
     }
     OnAfterLoadDeriveProperty();
+    DropStrayObjectMarks(m_arrwFontDsr, m_arrEmbedObject.size());
     if (!CheckContent(true))
         bWellFormed = false;
     return bWellFormed;

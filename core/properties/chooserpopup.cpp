@@ -11,9 +11,8 @@ CDXChooserPopup::CDXChooserPopup(QWidget* parent, bool popup)
 
 void CDXChooserPopup::Toggle(const std::function<void()>& place)
 {
-    if (isVisible() || !m_bMayOpen) {
+    if (isVisible()) {
         hide();
-        m_bMayOpen = true;
         return;
     }
     place();
@@ -31,12 +30,12 @@ void CDXChooserPopup::mousePressEvent(QMouseEvent* event)
     const QPoint p = owner->mapFromGlobal(event->globalPos());
     const bool onOwner = owner->rect().contains(p);
     auto* button = qobject_cast<CDXPopupToolButton*>(owner);
-    if (button && onOwner && event->button() != Qt::LeftButton) {
-        m_bMayOpen = false; // another button on the owner leaves the chooser open
-        return;
-    }
-    // A closing press on a button's main part still runs its action.
-    m_bMayOpen = !onOwner || (button && !button->mousePressCheck(p));
+    if (button && onOwner && event->button() != Qt::LeftButton)
+        return; // another button on the owner leaves the chooser open
+    // The toolkit hands a press that closes a pop-up on to the widget under
+    // it. One on the part of the owner that opens the chooser must not open
+    // it again; one on a button's main part still runs the button's action.
+    setAttribute(Qt::WA_NoMouseReplay, onOwner && (!button || button->mousePressCheck(p)));
     hide();
 }
 

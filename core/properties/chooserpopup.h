@@ -5,9 +5,9 @@
 // directly under its owner (a colour combo box or a tool button with an
 // arrow part), and the owner's toggle.
 //
-// A press outside a pop-up closes it and is then delivered again to the
-// widget under it. When that press lay on the owner, the owner must not open
-// the pop-up again at once; the pop-up tells it so through the may-open flag.
+// A press outside a pop-up closes it. It then reaches the widget under it,
+// unless it lay on the part of the owner that opens the pop-up: that press
+// only closes it.
 
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
@@ -21,11 +21,8 @@ public:
     // A pop-up window when popup is true, else a plain child of parent.
     CDXChooserPopup(QWidget* parent, bool popup);
 
-    bool mayOpen() const { return m_bMayOpen; }
-
-    // The owner's press: hides a shown pop-up; shows a hidden one after
-    // place() has put it under the owner, unless the press that just
-    // closed it lay on the owner.
+    // The owner's press: hides a shown pop-up, or shows a hidden one after
+    // place() has put it under the owner.
     void Toggle(const std::function<void()>& place);
 
 protected:
@@ -34,8 +31,6 @@ protected:
     // A press outside the pop-up's controls (for a pop-up, also every
     // press outside it).
     void mousePressEvent(QMouseEvent* event) override;
-
-    bool m_bMayOpen = true;
 };
 
 // A tool button whose arrow part (menu-button pop-up mode) opens a chooser

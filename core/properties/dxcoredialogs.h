@@ -12,6 +12,8 @@ public:
     bool Provides(Kind kind) const override;
     // A CDlgProperty of the object's pages.
     CDXPropertyDialogHandle* CreatePropertyDialog(CDrawObject* object) override;
+    // The font dialog on the copy; the copy changes only on OK.
+    bool RunFont(CFontDescr& font) override;
 };
 
 #endif // DXCOREDIALOGS_H

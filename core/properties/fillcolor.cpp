@@ -265,8 +265,7 @@ void CMyComboBox::showHideCol()
 
 void CMyComboBox::setColPos(CFillColor* palette)
 {
-    palette->move(mapToGlobal(QPoint(0, height())));
-    palette->resize(width(), 160);
+    palette->setGeometry(QRect(mapToGlobal(QPoint(0, height())), QSize(width(), 160)));
 }
 
 void CMyComboBox::mousePressEvent(QMouseEvent* event)

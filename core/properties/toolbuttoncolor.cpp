@@ -28,8 +28,7 @@ void CDXColorToolButton::showHideCol()
 
 void CDXColorToolButton::setColPos(CFillColor* palette)
 {
-    palette->move(mapToGlobal(QPoint(0, height())));
-    palette->resize(170, 160);
+    palette->setGeometry(QRect(mapToGlobal(QPoint(0, height())), QSize(170, 160)));
 }
 
 void CDXColorToolButton::paintEvent(QPaintEvent* event)

@@ -6,6 +6,7 @@
 #include "windows/dxdravixform.h"
 
 #include <QDebug>
+#include <QFont>
 #include <QFontDatabase>
 
 // The one editor form; it belongs to the widget whose layout the host puts
@@ -17,6 +18,47 @@ namespace {
 const char* const kFontFiles[] = {
     "euclid.ttf",  "eucsym.ttf",  "euextra.ttf", "eufrak.ttf",       "eumat1.ttf",    "eumat2.ttf",
     "mtextra.ttf", "dravix.ttf",  "dravixsimkai.ttf", "HvoSymbol.ttf", "HvoSimSun.ttf",
+};
+
+// The families documents and the editor's objects name, each drawn with a
+// free font of a Debian package. A mapped family counts as installed, so a
+// document read back keeps the name it was written with. One row per
+// family; the names are UTF-8.
+struct FontMapping
+{
+    const char* family;
+    const char* font;
+};
+
+const FontMapping kFontMappings[] = {
+    // Song, Hei and Kai families (fonts-wqy-microhei, fonts-arphic-ukai)
+    {"HvoSimSun", "WenQuanYi Micro Hei"},
+    {"新宋体", "WenQuanYi Micro Hei"},
+    {"Songti SC", "WenQuanYi Micro Hei"},
+    {"微软雅黑", "WenQuanYi Micro Hei"},
+    {"PingFang SC", "WenQuanYi Micro Hei"},
+    {"楷体", "AR PL UKai CN"},
+    {"楷体_GB2312", "AR PL UKai CN"},
+    // Latin families (fonts-liberation2, fonts-urw-base35)
+    {"Times New Roman", "Liberation Serif"},
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Nimbus Mono PS"},
+    // Symbol, formula and maths families (fonts-stix). The editor types
+    // their signs as Unicode, so they need a Unicode font, not one in the
+    // symbol encoding.
+    {"Symbol", "STIXGeneral"},
+    {"HvoSymbol", "STIXGeneral"},
+    {"Euclid", "STIXGeneral"},
+    {"Euclid Symbol", "STIXGeneral"},
+    {"Euclid Extra", "STIXGeneral"},
+    {"Euclid Fraktur", "STIXGeneral"},
+    {"Euclid Math One", "STIXGeneral"},
+    {"Euclid Math Two", "STIXGeneral"},
+    {"MT Extra", "STIXGeneral"},
+    {"Tesvo Extra", "STIXGeneral"},
+    {"Torvel Extra", "STIXGeneral"},
 };
 
 } // namespace
@@ -51,6 +93,8 @@ void DravixQtCore::LoadNeedFonts()
         qDebug().noquote() << "DravixQtCore::LoadNeedFonts fontName=" + path << "fontID=" << id
                            << "strFontFamilies=" << QFontDatabase::applicationFontFamilies(id);
     }
+    for (const FontMapping& row : kFontMappings)
+        QFont::insertSubstitution(QString::fromUtf8(row.family), QString::fromUtf8(row.font));
 }
 
 bool DravixQtCore::OpenDravixForm(const QString& data)

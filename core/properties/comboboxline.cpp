@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kSampleHeight = 16;
+constexpr int kLabelPixels = 11;
 
 QVariant penStyleDatum(int index)
 {
@@ -121,6 +122,11 @@ CComboBoxLineWidth::CComboBoxLineWidth(QWidget* parent)
             painter.drawLine(QPoint(30, 8), QPoint(w, 8));
             painter.fillRect(QRect(QPoint(0, 0), QPoint(54, 15)), Qt::white);
             painter.setPen(Qt::black);
+            // Sized in pixels, so the label fits its 50 pixels at any screen
+            // resolution and application font.
+            QFont font = painter.font();
+            font.setPixelSize(kLabelPixels);
+            painter.setFont(font);
             painter.drawText(QRect(0, 0, 50, 16), 0, QStringLiteral("%1").arg(mm, 0, 'f', 2) + unit);
         }
         addItem(QIcon(sample), QString(), i);

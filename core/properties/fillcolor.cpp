@@ -40,6 +40,14 @@ QColor defaultMoreColor(const QColor& initial, QWidget* parent)
 
 QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
 
+// The toolkit's named colours (the SVG keywords and "transparent") in
+// alphabetical order.
+const QStringList& colorNames()
+{
+    static const QStringList s_names = QColor::colorNames();
+    return s_names;
+}
+
 } // namespace
 
 QPixmap DXColorSwatch(unsigned int argb)
@@ -51,12 +59,9 @@ QPixmap DXColorSwatch(unsigned int argb)
 
 // ------------------------------------------------------------------ grid
 
-CFillColorWidget::CFillColorWidget(CFillColor* palette, CMyComboBox* comboBox, CDXColorToolButton* toolButton)
+CFillColorWidget::CFillColorWidget(CFillColor* palette)
     : QWidget(nullptr)
     , m_pPalette(palette)
-    , m_pComboBox(comboBox)
-    , m_pToolButton(toolButton)
-    , m_colorNames(QColor::colorNames())
 {
     setBackgroundRole(QPalette::Light);
     setAutoFillBackground(true);
@@ -73,7 +78,7 @@ void CFillColorWidget::setCurrentColor(unsigned int argb)
 QRect CFillColorWidget::swatchRect(int i) const
 {
     const int columns = width() / kCell;
-    if (columns <= 0 || i < 0 || i >= m_colorNames.size() || i / columns >= kMaxRows)
+    if (columns <= 0 || i < 0 || i >= colorNames().size() || i / columns >= kMaxRows)
         return QRect();
     return QRect((i % columns) * kCell + 5, (i / columns) * kCell + 5, kSwatch, kSwatch);
 }
@@ -98,7 +103,7 @@ void CFillColorWidget::paintEvent(QPaintEvent*)
         const QRect r = swatchRect(i);
         if (r.isEmpty())
             break;
-        const QColor colour(m_colorNames.at(i));
+        const QColor colour(colorNames().at(i));
         const bool framed = colour.rgba() == m_nCurrentColor || r.contains(m_ptMouse);
         painter.setPen(framed ? frame : plain);
         painter.setBrush(colour);
@@ -115,7 +120,7 @@ void CFillColorWidget::mousePressEvent(QMouseEvent* event)
     const int i = swatchAt(event->pos());
     if (i >= 0) {
         // Picking the current colour again still tells the owner.
-        m_nCurrentColor = QColor(m_colorNames.at(i)).rgba();
+        m_nCurrentColor = QColor(colorNames().at(i)).rgba();
         m_pPalette->giveOwner(m_nCurrentColor, true);
         emit currentColorChange();
     }
@@ -142,7 +147,7 @@ CFillColor::CFillColor(bool bAutomatic, QWidget* parent, CMyComboBox* pComboBox,
     : CDXChooserPopup(parent, bAutomatic)
     , m_pComboBox(pComboBox)
     , m_pToolButton(pToolButton)
-    , m_pGrid(new CFillColorWidget(this, pComboBox, pToolButton))
+    , m_pGrid(new CFillColorWidget(this))
 {
     setBackgroundRole(QPalette::Light);
     setAutoFillBackground(true);

@@ -6,7 +6,6 @@
 
 #include "properties/chooserpopup.h"
 
-#include <QtCore/QStringList>
 #include <QtGui/QColor>
 #include <QtWidgets/QComboBox>
 
@@ -21,12 +20,12 @@ class CFillColorWidget : public QWidget
 {
     Q_OBJECT
 public:
-    CFillColorWidget(CFillColor* palette, CMyComboBox* comboBox, CDXColorToolButton* toolButton);
+    explicit CFillColorWidget(CFillColor* palette);
 
     unsigned int currentColor() const { return m_nCurrentColor; }
     void setCurrentColor(unsigned int argb);
-    // Kept for callers; the columns always follow the width.
-    void setColNum(int n) { m_nColumns = n; }
+    // The columns always follow the width.
+    void setColNum(int) {}
 
     // The swatch of colour i in widget coordinates; empty when the grid
     // does not show it.
@@ -45,12 +44,8 @@ private:
     int swatchAt(const QPoint& point) const;
 
     unsigned int m_nCurrentColor = 0xFF000000;
-    int m_nColumns = 0;
     QPoint m_ptMouse{-1, -1};
     CFillColor* m_pPalette;
-    CMyComboBox* m_pComboBox;
-    CDXColorToolButton* m_pToolButton;
-    const QStringList m_colorNames;
 };
 
 // The palette: an optional automatic button (the pop-up variant), the grid

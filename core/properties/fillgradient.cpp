@@ -1,5 +1,6 @@
 #include "properties/fillgradient.h"
 
+#include "foundation/propertyrecords.h"
 #include "properties/fillcolor.h"
 
 #include <QtGui/QMouseEvent>
@@ -28,6 +29,27 @@ void CFillGradient::setCurrentBrushStyle(int style)
     update();
 }
 
+void CFillGradient::ShowFill(const tagPropertyFill& fill)
+{
+    m_pForeColor->SetColor(fill.m_nColor);
+    m_pBackColor->SetColor(fill.m_nBkColor);
+    setCurrentBrushStyle(fill.m_nPattern);
+}
+
+void CFillGradient::TakeFill(tagPropertyFill& fill) const
+{
+    fill.m_nColor = m_pForeColor->GetColor();
+    fill.m_nBkColor = m_pBackColor->GetColor();
+    fill.m_nKind = 3;
+    fill.m_nPattern = quint8(m_nBrushStyle);
+}
+
+bool CFillGradient::ShowsFill(const tagPropertyFill& fill) const
+{
+    return m_pForeColor->GetColor() == fill.m_nColor && m_pBackColor->GetColor() == fill.m_nBkColor
+        && m_nBrushStyle == fill.m_nPattern;
+}
+
 QRect CFillGradient::sampleRect(int i)
 {
     return QRect(50 * (i % 6) + 5, 30 * (i / 6) + 5, 45, 25);
@@ -36,8 +58,8 @@ QRect CFillGradient::sampleRect(int i)
 void CFillGradient::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor fore = QColor::fromRgba(m_pForeColor ? m_pForeColor->GetColor() : 0xFF000000u);
-    const QColor back = QColor::fromRgba(m_pBackColor ? m_pBackColor->GetColor() : 0xFFFFFFFFu);
+    const QColor fore = QColor::fromRgba(m_pForeColor->GetColor());
+    const QColor back = QColor::fromRgba(m_pBackColor->GetColor());
     for (int i = 0; i < kSampleCount; ++i) {
         const QRect r = sampleRect(i);
         // The current pattern keeps its mark on every repaint; a stored

@@ -9,6 +9,7 @@
 #include <QtWidgets/QWidget>
 
 class CMyComboBox;
+struct tagPropertyFill;
 
 // The brush of a stored hatch pattern: the toolkit's brush style of that
 // number up to the crossing diagonals; past them, none.
@@ -26,6 +27,13 @@ public:
 
     int currentBrushStyle() const { return m_nBrushStyle; }
     void setCurrentBrushStyle(int style);
+
+    // The hatch of a fill record in the picker and its two combo boxes, and
+    // back: colour, colour2, type 3 and the pattern.
+    void ShowFill(const tagPropertyFill& fill);
+    void TakeFill(tagPropertyFill& fill) const;
+    // Whether the controls still show the record's hatch.
+    bool ShowsFill(const tagPropertyFill& fill) const;
 
     // Sample i in widget coordinates.
     static QRect sampleRect(int i);

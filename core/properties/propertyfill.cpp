@@ -110,26 +110,11 @@ CPropertyFillGradientDialog::CPropertyFillGradientDialog(QWidget*)
             &CPropertyFillGradientDialog::backColorComboBoxSlot);
 }
 
-void CPropertyFillGradientDialog::OnInitDialog()
-{
-    m_pForeColor->SetColor(m_propertyFill.m_nColor);
-    m_pBackColor->SetColor(m_propertyFill.m_nBkColor);
-    m_pGradient->setCurrentBrushStyle(m_propertyFill.m_nPattern);
-}
+void CPropertyFillGradientDialog::OnInitDialog() { m_pGradient->ShowFill(m_propertyFill); }
 
-bool CPropertyFillGradientDialog::Untouched() const
-{
-    return m_pForeColor->GetColor() == m_propertyFill.m_nColor && m_pBackColor->GetColor() == m_propertyFill.m_nBkColor
-        && m_pGradient->currentBrushStyle() == m_propertyFill.m_nPattern;
-}
+bool CPropertyFillGradientDialog::Untouched() const { return m_pGradient->ShowsFill(m_propertyFill); }
 
-void CPropertyFillGradientDialog::DoDataExchange()
-{
-    m_propertyFill.m_nColor = m_pForeColor->GetColor();
-    m_propertyFill.m_nBkColor = m_pBackColor->GetColor();
-    m_propertyFill.m_nKind = 3;
-    m_propertyFill.m_nPattern = quint8(m_pGradient->currentBrushStyle());
-}
+void CPropertyFillGradientDialog::DoDataExchange() { m_pGradient->TakeFill(m_propertyFill); }
 
 void CPropertyFillGradientDialog::foreColorComboBoxSlot() { m_pGradient->update(); }
 

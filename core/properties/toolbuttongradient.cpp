@@ -54,20 +54,9 @@ CToolButtonGradientWidget::CToolButtonGradientWidget(CToolButtonGradient* owner)
 
 QWidget* CToolButtonGradientWidget::ChooserOwner() const { return m_pOwner; }
 
-void CToolButtonGradientWidget::OnInitDialog()
-{
-    m_pForeColor->SetColor(m_propertyFill.m_nColor);
-    m_pBackColor->SetColor(m_propertyFill.m_nBkColor);
-    m_pGradient->setCurrentBrushStyle(m_propertyFill.m_nPattern);
-}
+void CToolButtonGradientWidget::OnInitDialog() { m_pGradient->ShowFill(m_propertyFill); }
 
-void CToolButtonGradientWidget::DoDataExchange()
-{
-    m_propertyFill.m_nColor = m_pForeColor->GetColor();
-    m_propertyFill.m_nBkColor = m_pBackColor->GetColor();
-    m_propertyFill.m_nKind = 3;
-    m_propertyFill.m_nPattern = quint8(m_pGradient->currentBrushStyle());
-}
+void CToolButtonGradientWidget::DoDataExchange() { m_pGradient->TakeFill(m_propertyFill); }
 
 void CToolButtonGradientWidget::foreColorComboBoxSlot() { m_pGradient->update(); }
 

@@ -45,6 +45,7 @@ const FontMapping kFontMappings[] = {
     {"MS Sans Serif", "Liberation Sans"},
     {"Courier New", "Liberation Mono"},
     {"Courier", "Nimbus Mono PS"},
+    {"Times", "Nimbus Roman"}, // the letter of the colour buttons
     // Symbol, formula and maths families (fonts-stix). The editor types
     // their signs as Unicode, so they need a Unicode font, not one in the
     // symbol encoding.

@@ -1,12 +1,17 @@
 // Records read from arbitrary bytes pass through a property page with no
 // user action (OnInitDialog, then DoDataExchange): the page must hand every
 // field back unchanged, whatever the controls can show. The first byte picks
-// the flavour (bit 0) and the page (the rest); the record follows.
+// the flavour (bit 0) and the page (the rest: line, arrow, line arrow, fill,
+// font); the record follows.
 #include "fuzzapp.h"
 
+#include "foundation/fontdescr.h"
 #include "foundation/propertyrecords.h"
 #include "properties/propertyarrow.h"
+#include "properties/propertyfill.h"
+#include "properties/propertyfont.h"
 #include "properties/propertyline.h"
+#include "windows/dxconfig.h"
 
 #include <QtCore/QBuffer>
 
@@ -41,6 +46,8 @@ const Run kPages[] = {
     [](const QByteArray &b) { throughPage(b, &CPropertyLine::m_propertyLine); },
     [](const QByteArray &b) { throughPage(b, &CPropertyArrow::m_propertyArrow); },
     [](const QByteArray &b) { throughPage(b, &CPropertyLineArrow::m_propertyLineArrow); },
+    [](const QByteArray &b) { throughPage(b, &CPropertyFill::m_propertyFill); },
+    [](const QByteArray &b) { throughPage(b, &CPropertyFont::m_fontDescr); },
 };
 
 } // namespace
@@ -48,6 +55,8 @@ const Run kPages[] = {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ensureFuzzApp();
+    static const bool s_bConfig = CDXConfig::initConfig(); // the font page's sizes and styles
+    Q_UNUSED(s_bConfig);
     if (size < 1)
         return 0;
     const FuzzFlavour flavour(data[0]);

@@ -6,6 +6,7 @@
 #include "properties/fillgradient.h"
 #include "properties/toolbuttoncolor.h"
 #include "properties/toolbuttongradient.h"
+#include "windows/dravixqtcore.h"
 #include "windows/dxconfig.h"
 
 #include <QtTest>
@@ -141,6 +142,11 @@ void tst_Pickers::initTestCase()
     if (TestFonts::cjk().isEmpty())
         QSKIP("fonts-wqy-microhei is missing");
     QApplication::setFont(QFont(TestFonts::cjk(), 9));
+    // The colour buttons' letter is drawn in the family the editor maps.
+    DravixQtCore core;
+    core.LoadNeedFonts();
+    if (QFontInfo(QFont(QStringLiteral("Times"))).family() != QLatin1String("Nimbus Roman"))
+        QSKIP("fonts-urw-base35 is missing");
     CFillColor::s_pfnMoreColor = standInMoreColor;
 }
 

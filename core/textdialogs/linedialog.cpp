@@ -2,7 +2,6 @@
 
 #include "properties/comboboxline.h"
 #include "properties/fillcolor.h"
-#include "properties/linetables.h"
 #include "windows/dxconfig.h"
 
 #include <QtWidgets/QCheckBox>
@@ -29,16 +28,16 @@ CLineDialog::CLineDialog(tagPropertyLine line, QWidget* parent)
 {
     resize(262, 178);
     setWindowTitle(text("DlgLineDialogWindoxTitle"));
-    m_pColor = new CMyComboBox(this);
-    m_pColor->setGeometry(90, 15, 141, 22);
-    m_pStyle = new CComboBoxLineType(this);
-    m_pStyle->setGeometry(90, 46, 141, 22);
-    m_pStyle->changeArrow();
-    m_pWidth = new CComboBoxLineWidth(this);
-    m_pWidth->setGeometry(90, 78, 141, 22);
-    label(this, "DlgLineDialogLabel", 20, m_pColor);
-    label(this, "DlgLineDialogLabel_2", 50, m_pStyle);
-    label(this, "DlgLineDialogLabel_3", 80, m_pWidth);
+    auto* color = new CMyComboBox(this);
+    color->setGeometry(90, 15, 141, 22);
+    auto* style = new CComboBoxLineType(this);
+    style->setGeometry(90, 46, 141, 22);
+    style->changeArrow();
+    auto* width = new CComboBoxLineWidth(this);
+    width->setGeometry(90, 78, 141, 22);
+    label(this, "DlgLineDialogLabel", 20, color);
+    label(this, "DlgLineDialogLabel_2", 50, style);
+    label(this, "DlgLineDialogLabel_3", 80, width);
     m_pRoundEnds = new QCheckBox(text("DlgLineDialogCheckBox"), this);
     m_pRoundEnds->setGeometry(30, 120, 120, 17);
     auto* ok = new QPushButton(text("DlgLineDialogPushButton"), this);
@@ -47,27 +46,20 @@ CLineDialog::CLineDialog(tagPropertyLine line, QWidget* parent)
     cancel->setGeometry(140, 150, 75, 23);
     connect(ok, &QPushButton::clicked, this, &CLineDialog::okSlots);
     connect(cancel, &QPushButton::clicked, this, &CLineDialog::cancelSlots);
-    m_style.Watch(m_pStyle);
-    m_width.Watch(m_pWidth);
+    m_line.Watch(color, style, width);
     OnInitDialog();
 }
 
 void CLineDialog::OnInitDialog()
 {
-    m_pColor->SetColor(m_propertyLine.m_nColor);
-    m_style.Show(DXLineStyleIndex(m_propertyLine.m_nStyle));
-    m_width.Show(DXLineWidthIndex(m_propertyLine.m_nWidth));
+    m_line.Show(m_propertyLine);
     m_bShownRound = m_propertyLine.m_nCapStyle == Qt::RoundCap;
     m_pRoundEnds->setChecked(m_bShownRound);
 }
 
 void CLineDialog::DoDataExchange()
 {
-    m_propertyLine.m_nColor = m_pColor->GetColor();
-    if (m_style.Touched())
-        m_propertyLine.m_nStyle = fLineStyleArr[m_pStyle->currentIndex()];
-    if (m_width.Touched())
-        m_propertyLine.m_nWidth = fLineWidthArr[m_pWidth->currentIndex()];
+    m_line.Take(m_propertyLine);
     if (m_pRoundEnds->isChecked() != m_bShownRound)
         m_propertyLine.m_nCapStyle = m_pRoundEnds->isChecked() ? quint16(Qt::RoundCap) : quint16(Qt::FlatCap);
 }

@@ -2,12 +2,9 @@
 #define LINEDIALOG_H
 
 #include "foundation/propertyrecords.h"
-#include "properties/shownchoice.h"
+#include "properties/propertyline.h"
 #include "textdialogs/dxdialog.h"
 
-class CComboBoxLineType;
-class CComboBoxLineWidth;
-class CMyComboBox;
 class QCheckBox;
 
 // Colour, pen style and width of a line record, and whether its ends are
@@ -27,11 +24,8 @@ public:
     tagPropertyLine m_propertyLine;
 
 private:
-    CMyComboBox* m_pColor;
-    CComboBoxLineType* m_pStyle;
-    CComboBoxLineWidth* m_pWidth;
+    CDXLineControls m_line;
     QCheckBox* m_pRoundEnds;
-    CDXShownChoice m_style, m_width;
     bool m_bShownRound = false;
 };
 

@@ -53,7 +53,7 @@ void CDXGeneralDialog::AdapterChildWindowSize(QWidget* pWin)
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget)
             continue;
-        if (widget->findChild<QWidget*>())
+        if (widget->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             AdapterChildWindowSize(widget);
         SetWinFont(widget);
     }

@@ -15,6 +15,7 @@
 #include "properties/linetables.h"
 #include "properties/toolbuttoncolor.h"
 #include "properties/toolbuttongradient.h"
+#include "tables/tabletypesetarea.h"
 #include "windows/dxaction.h"
 #include "windows/dxconfig.h"
 
@@ -115,6 +116,9 @@ void CDXDraTypesetArea::OnFont()
         area->ChangeFont(&edited);
         macro->CopyNewMem();
         AddUndoMacro(macro);
+    } else if (auto* cell = dynamic_cast<CTableCell*>(area); cell && cell->m_pBiasHead) {
+        // In a cell with a diagonal header the font is the header's.
+        cell->m_pBiasHead->m_font = edited;
     } else {
         const int id = GetFontDsrID(&edited, true);
         if (id < 0 || id >= 0x7FFF)

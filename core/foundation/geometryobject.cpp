@@ -1,6 +1,7 @@
 #include "foundation/geometryobject.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
@@ -465,7 +466,7 @@ bool CGeometryObject::IsObjectSuperPosition(CGeometryObject*) { return false; }
 int CGeometryObject::GetPickPointCount() { return 0; }
 bool CGeometryObject::PickLine(QPoint*, unsigned short*, unsigned short*) { return false; }
 bool CGeometryObject::IsDrawInLogicCoord() { return false; }
-bool CGeometryObject::IsKindOfClass(int classId) { return GetClass() == classId; }
+bool CGeometryObject::IsKindOfClass(int classId) { return DXIsKindOfClass(GetClass(), classId); }
 
 QPoint CGeometryObject::GetPickPoint(int i, QPoint* points)
 {

@@ -119,7 +119,9 @@ void CDXParaTypesetArea::ChangePara(int nId, bool bKeepList)
         ++h;
     long t = nId;
     if (nId < 0) {
-        t = GetParaRunDsr(h);
+        // The format behind the paragraph's own item: run h ends where the
+        // paragraph starts when the paragraph begins a run.
+        t = GetParaRunDsr(nFirstRun);
         if (t >= DX_PARA_ITEM_BASE) {
             CItemDescr *pItem = nullptr;
             ResolveParaID(t, &pItem);
@@ -208,6 +210,17 @@ void CDXParaTypesetArea::ChangePara(int nId, bool bKeepList)
     Typeset(nFrom, -1);
     if (pRoot)
         pRoot->AdjustViewport();
+}
+
+bool CDXParaTypesetArea::RemoveCaretListItem()
+{
+    const long nId = GetParaDsr(GetLineNo(unsigned(std::max<qint64>(0, m_nCaretPos))), nullptr, nullptr, nullptr);
+    if (nId < DX_PARA_ITEM_BASE || nId >= DX_PARA_LEVEL_BASE)
+        return false;
+    ChangePara(-1, true);
+    if (CDXDraTypesetArea *pRoot = GetRoot())
+        pRoot->m_bRedraw = true;
+    return true;
 }
 
 bool CDXParaTypesetArea::SetPara(long nStart, long nEnd, CParaDescr *pFormat)

@@ -344,7 +344,16 @@ private:
     long MeasureLineHeight(long nLine, long &nAscent);
     long UnitWidth(long nPos, long nLen);
     void LayoutAfterEdit(long nLine, long nYLimit);
-    bool DeleteFocusedObject(bool bBackward);
+    // Delete on the focused object (or the multi-selection's members): the
+    // objects leave with their undo records as one step; nLine (-1: only a
+    // repaint) and nYLimit are where the text is to be laid again.
+    bool DeleteFocusedObject(bool bBackward, long &nLine, long &nYLimit);
+    // Takes one object of this area off the page with its record, its wrap
+    // block, its constructions, and a group it leaves with one member.
+    bool RemoveObject(CDrawObject *pObject, bool bBackward, bool bStepStart, long &nLine, long &nYLimit);
+    // Backspace and Delete at the edges of column sections and list items,
+    // which keep the text as it is (see Char); true when the key was used.
+    bool KeepsParagraphEdge(bool bBackward);
     int MoveKey(int nKey, bool bShift, bool bCtrl, bool bNoEnter, long nLine);
     void ApplyFontMapping(long nFrom, long nTo, const std::function<quint16(quint16)> &fn);
 };

@@ -8,12 +8,29 @@
 #include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPointer>
 
 // The one editor form; it belongs to the widget whose layout the host puts
 // it into and is never deleted here.
 CDXDravixForm* g_pDravixWin2 = nullptr;
 
+// The editor window of OpenDravix. The full main window is not built yet;
+// an editor form stands in for it. Its host widget owns it, so it is held
+// by a guard that clears when the host goes first.
+QPointer<CDXDravixForm> g_DravixMainWin;
+
 namespace {
+
+// Before a form is made: the configuration, and the core's dialogs for the
+// form's commands.
+void loadConfiguration()
+{
+    CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
+    CDXConfig::initConfig();
+    CDXConfig::initRelatedData();
+    static CDXCoreDialogs s_coreDialogs;
+    CDXCommandDialogs::Install(&s_coreDialogs);
+}
 
 const char* const kFontFiles[] = {
     "euclid.ttf",  "eucsym.ttf",  "euextra.ttf", "eufrak.ttf",       "eumat1.ttf",    "eumat2.ttf",
@@ -73,12 +90,7 @@ QWidget* DravixQtCore::GetDravixFrom()
 {
     if (g_pDravixWin2)
         return g_pDravixWin2;
-    CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
-    CDXConfig::initConfig();
-    CDXConfig::initRelatedData();
-    // The form's commands run the core's dialogs from here on.
-    static CDXCoreDialogs s_coreDialogs;
-    CDXCommandDialogs::Install(&s_coreDialogs);
+    loadConfiguration();
     g_pDravixWin2 = new CDXDravixForm;
     connect(g_pDravixWin2, &CDXDravixForm::openedDoc, this, &DravixQtCore::OpenedDocFinish);
     g_pDravixWin2->openDoc();
@@ -132,6 +144,46 @@ void DravixQtCore::SetContextMenuAction(QMap<QString, QAction*>& actions)
 {
     if (g_pDravixWin2)
         g_pDravixWin2->SetContextMenuAction(actions);
+}
+
+// A further call replaces the window: the one remembered is the only one
+// that can be saved and closed.
+void DravixQtCore::OpenDravix(const QString& data, QWidget* parent)
+{
+    CloseDravix();
+    loadConfiguration();
+    auto* window = new CDXDravixForm;
+    window->setParent(parent);
+    if (parent)
+        window->setMinimumSize(parent->width(), parent->height());
+    window->openDoc();
+    g_DravixMainWin = window;
+    window->show();
+    if (!data.isEmpty())
+        window->LoadDravix(data);
+}
+
+bool DravixQtCore::SaveDravix(QString& data, QString& pic, int& picFirstLineY, int& picFirstLineBaseYPos,
+                              int& picFirstLineHeight)
+{
+    if (!g_DravixMainWin)
+        return false;
+    data.clear();
+    pic.clear();
+    picFirstLineY = picFirstLineBaseYPos = picFirstLineHeight = 0;
+    // A document that could not be written is not handed out as an empty
+    // one: the caller would store nothing over the user's work.
+    return g_DravixMainWin->SaveDravix(data, pic, picFirstLineY, picFirstLineBaseYPos, picFirstLineHeight);
+}
+
+void DravixQtCore::CloseDravix()
+{
+    if (!g_DravixMainWin)
+        return;
+    CDXDravixForm* window = g_DravixMainWin;
+    g_DravixMainWin = nullptr;
+    window->close();
+    delete window;
 }
 
 int DravixQtCore::TestSum(int a, int b)

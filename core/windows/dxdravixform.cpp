@@ -135,7 +135,7 @@ public:
     DX_FORWARD(AutoAddPinyin)
     DX_FORWARD(AutoConvPinyin)
     DX_FORWARD_ARG(InsertMathSymbol, unsigned int)
-    DX_PENDING(TableInsertTable)
+    DX_FORWARD(TableInsertTable)
     DX_FORWARD_ARG(InsertDiskResource, int)
     DX_FORWARD_ARG(OnPara, int)
     DX_FORWARD_ARG(ChangeCurrentPara, int)

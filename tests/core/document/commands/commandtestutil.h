@@ -8,6 +8,7 @@
 #include "../../layout/para/paratestutil.h"
 
 #include "document/commanddialogs.h"
+#include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
 
 #include <QtCore/QBuffer>
@@ -24,7 +25,6 @@ class Box : public CGeometryObject
 public:
     Box(int id = 100) : CGeometryObject(4, 1000, 1000), m_nId(id) {}
     int GetClass() override { return m_nId; }
-    bool IsKindOfClass(int kind) override { return kind == m_nId || m_kinds.contains(kind); }
     bool IsCanBeRotated() override { return m_bRotates; }
     double GetRotateInfo(QPoint &centre) override
     {
@@ -49,7 +49,6 @@ public:
     }
 
     int m_nId;
-    QSet<int> m_kinds;
     bool m_bRotates = true;
     double m_dAngle = 0.25;
 };
@@ -177,6 +176,22 @@ struct Doc
             b->InitPt1();
         }
         return b;
+    }
+    // An object made by the factory, floating at (x, y) with size w x h.
+    CGeometryObject *made(int id, int x, int y, int w, int h, unsigned char relation = 0x40)
+    {
+        auto *o = dynamic_cast<CGeometryObject *>(DXCreateDrawObject(id));
+        Q_ASSERT(o);
+        o->m_nAnchorLine = -1;
+        o->m_nX = x;
+        o->m_nY = y;
+        o->m_nWidth = w;
+        o->m_nHeight = h;
+        o->m_pParent = area.get();
+        o->m_byTextRelation = relation;
+        area->GetObjectList(relation)->append(o);
+        o->InitPt1();
+        return o;
     }
     // Focuses the first object and selects the others with it.
     void select(const QVector<CGeometryObject *> &objects)

@@ -4,14 +4,17 @@
 #include "recordingcalls.h"
 #include "uicorestrings.h"
 
+#include "document/commanddialogs.h"
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
 #include "document/filemessage.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
 #include "foundation/paradescr.h"
+#include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "resources/coreresources.h"
+#include "tables/table.h"
 #include "windows/dravixqtcore.h"
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
@@ -66,6 +69,20 @@ struct StateLog : QObject
                 ids << id;
         }
         return ids;
+    }
+};
+
+// Answers the insert-table dialog with a table of two rows of three cells.
+struct TableDialog : CDXCommandDialogs
+{
+    TableDialog() { Install(this); }
+    ~TableDialog() override { Install(nullptr); }
+    bool Provides(Kind) const override { return true; }
+    bool RunInsertTable(tagInsertTableDialogData& data) override
+    {
+        data.nRows = 2;
+        data.nCols = 3;
+        return true;
     }
 };
 
@@ -550,6 +567,17 @@ void TestDravixForm::commandsReachTheRoot()
     m_core.FuncByTBManager(QStringLiteral("OnDrawobjectKeyPoint+0"));
     QCoreApplication::processEvents();
     QCOMPARE(CDXDraTypesetArea::m_bDrawObjectKeyPointMode, keyPoint);
+
+    // The table command of the drawing bar inserts a table at the caret.
+    TableDialog dialog;
+    root->m_pCurTypesetArea = root->GetRootTextArea();
+    m_core.FuncByTBManager(QStringLiteral("OnTableInsertTable+0"));
+    QCoreApplication::processEvents();
+    auto* text = dynamic_cast<CDXParaTypesetArea*>(root->GetRootTextArea());
+    CTable* row = text ? text->IsTableLine(1) : nullptr;
+    QVERIFY2(row, "no table was inserted");
+    QCOMPARE(row->m_ppCell.size(), 3);
+    QVERIFY(text->IsTableLine(2));
 }
 
 void TestDravixForm::screenshot()

@@ -413,7 +413,6 @@ void tst_FillFontPages::fontDialog_data()
 void tst_FillFontPages::fontDialog()
 {
     QFETCH(bool, ok);
-    QCoreApplication::processEvents(); // the last row's watchdog of RunModalExec
     CDXCoreDialogs dialogs;
     QVERIFY(dialogs.Provides(CDXCommandDialogs::Font));
     CFontDescr font = fontRecord(Font{14, 50, false});

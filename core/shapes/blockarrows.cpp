@@ -20,6 +20,25 @@ bool DXBlockArrowCornerDrag(CDrawObject_Basic_PureRect* object, int dx, int dy)
     return true;
 }
 
+void DXDragArrowHandle(CDrawObject_Basic_PureRect* object, int dx, int dy, DXHandleLimits (*limits)(const DXFrame&))
+{
+    if (DXBlockArrowCornerDrag(object, dx, dy) || CGeometryObject::m_nDragType != 4)
+        return;
+    QPoint* p = object->m_ptWorkPoints;
+    const DXHandleLimits l = limits(DXFrame(p));
+    DXMoveBy(p[4], dx, dy);
+    auto apply = [](int& v, const DXHandleLimits::Limit& limit) {
+        if (limit.atMost)
+            DXAtMost(v, limit.value);
+        else
+            DXAtLeast(v, limit.value);
+    };
+    for (const DXHandleLimits::Limit& limit : l.x)
+        apply(p[4].rx(), limit);
+    for (const DXHandleLimits::Limit& limit : l.y)
+        apply(p[4].ry(), limit);
+}
+
 // --- right and left ---------------------------------------------------------------
 
 CDrawObject_ArrowEx_Right::CDrawObject_ArrowEx_Right(unsigned short n, long w, long h)
@@ -40,15 +59,9 @@ int CDrawObject_ArrowEx_Right::GetPathPoint(QPoint* p, QPoint* out)
 
 void CDrawObject_ArrowEx_Right::ChangingSize(int dx, int dy)
 {
-    if (DXBlockArrowCornerDrag(this, dx, dy) || m_nDragType != 4)
-        return;
-    QPoint* p = m_ptWorkPoints;
-    const DXFrame f(p);
-    DXMoveBy(p[4], dx, dy);
-    DXAtMost(p[4].rx(), f.R - 150);
-    DXAtLeast(p[4].rx(), f.L + 150);
-    DXAtLeast(p[4].ry(), f.T + 150);
-    DXAtMost(p[4].ry(), f.MY);
+    DXDragArrowHandle(this, dx, dy, [](const DXFrame& f) {
+        return DXHandleLimits{{DXMost(f.R - 150), DXLeast(f.L + 150)}, {DXLeast(f.T + 150), DXMost(f.MY)}};
+    });
 }
 
 // --- up and down ------------------------------------------------------------------
@@ -71,15 +84,9 @@ int CDrawObject_ArrowEx_Up::GetPathPoint(QPoint* p, QPoint* out)
 
 void CDrawObject_ArrowEx_Up::ChangingSize(int dx, int dy)
 {
-    if (DXBlockArrowCornerDrag(this, dx, dy) || m_nDragType != 4)
-        return;
-    QPoint* p = m_ptWorkPoints;
-    const DXFrame f(p);
-    DXMoveBy(p[4], dx, dy);
-    DXAtMost(p[4].rx(), f.MX - 150);
-    DXAtLeast(p[4].rx(), f.L + 150);
-    DXAtLeast(p[4].ry(), f.T + 150);
-    DXAtMost(p[4].ry(), f.B - 150);
+    DXDragArrowHandle(this, dx, dy, [](const DXFrame& f) {
+        return DXHandleLimits{{DXMost(f.MX - 150), DXLeast(f.L + 150)}, {DXLeast(f.T + 150), DXMost(f.B - 150)}};
+    });
 }
 
 // --- double-headed ------------------------------------------------------------------
@@ -102,15 +109,9 @@ int CDrawObject_ArrowEx_LeftRight::GetPathPoint(QPoint* p, QPoint* out)
 
 void CDrawObject_ArrowEx_LeftRight::ChangingSize(int dx, int dy)
 {
-    if (DXBlockArrowCornerDrag(this, dx, dy) || m_nDragType != 4)
-        return;
-    QPoint* p = m_ptWorkPoints;
-    const DXFrame f(p);
-    DXMoveBy(p[4], dx, dy);
-    DXAtMost(p[4].rx(), f.R - 150);
-    DXAtLeast(p[4].rx(), f.MX);
-    DXAtLeast(p[4].ry(), f.T + 150);
-    DXAtMost(p[4].ry(), f.MY);
+    DXDragArrowHandle(this, dx, dy, [](const DXFrame& f) {
+        return DXHandleLimits{{DXMost(f.R - 150), DXLeast(f.MX)}, {DXLeast(f.T + 150), DXMost(f.MY)}};
+    });
 }
 
 CDrawObject_ArrowEx_UpDown::CDrawObject_ArrowEx_UpDown(unsigned short n, long w, long h)
@@ -131,15 +132,9 @@ int CDrawObject_ArrowEx_UpDown::GetPathPoint(QPoint* p, QPoint* out)
 
 void CDrawObject_ArrowEx_UpDown::ChangingSize(int dx, int dy)
 {
-    if (DXBlockArrowCornerDrag(this, dx, dy) || m_nDragType != 4)
-        return;
-    QPoint* p = m_ptWorkPoints;
-    const DXFrame f(p);
-    DXMoveBy(p[4], dx, dy);
-    DXAtLeast(p[4].rx(), f.L + 150);
-    DXAtMost(p[4].rx(), f.MX);
-    DXAtLeast(p[4].ry(), f.T + 150);
-    DXAtMost(p[4].ry(), f.MY);
+    DXDragArrowHandle(this, dx, dy, [](const DXFrame& f) {
+        return DXHandleLimits{{DXLeast(f.L + 150), DXMost(f.MX)}, {DXLeast(f.T + 150), DXMost(f.MY)}};
+    });
 }
 
 // --- pentagon and chevron ---------------------------------------------------------------
@@ -205,15 +200,9 @@ int CDrawObject_ArrowEx_SwallowTailArrow::GetPathPoint(QPoint* p, QPoint* out)
 
 void CDrawObject_ArrowEx_SwallowTailArrow::ChangingSize(int dx, int dy)
 {
-    if (DXBlockArrowCornerDrag(this, dx, dy) || m_nDragType != 4)
-        return;
-    QPoint* p = m_ptWorkPoints;
-    const DXFrame f(p);
-    DXMoveBy(p[4], dx, dy);
-    DXAtMost(p[4].rx(), f.R);
-    DXAtLeast(p[4].rx(), f.L);
-    DXAtLeast(p[4].ry(), f.T);
-    DXAtMost(p[4].ry(), f.MY);
+    DXDragArrowHandle(this, dx, dy, [](const DXFrame& f) {
+        return DXHandleLimits{{DXMost(f.R), DXLeast(f.L)}, {DXLeast(f.T), DXMost(f.MY)}};
+    });
 }
 
 // --- striped tail ---------------------------------------------------------------------------
@@ -238,15 +227,9 @@ int CDrawObject_ArrowEx_VirtualArrowRight::GetPathPoint(QPoint* p, QPoint* out)
 
 void CDrawObject_ArrowEx_VirtualArrowRight::ChangingSize(int dx, int dy)
 {
-    if (DXBlockArrowCornerDrag(this, dx, dy) || m_nDragType != 4)
-        return;
-    QPoint* p = m_ptWorkPoints;
-    const DXFrame f(p);
-    DXMoveBy(p[4], dx, dy);
-    DXAtMost(p[4].rx(), f.R - 150);
-    DXAtLeast(p[4].rx(), f.L + (f.R - f.L) / 6);
-    DXAtLeast(p[4].ry(), f.T + 150);
-    DXAtMost(p[4].ry(), f.MY);
+    DXDragArrowHandle(this, dx, dy, [](const DXFrame& f) {
+        return DXHandleLimits{{DXMost(f.R - 150), DXLeast(f.L + (f.R - f.L) / 6)}, {DXLeast(f.T + 150), DXMost(f.MY)}};
+    });
 }
 
 void CDrawObject_ArrowEx_VirtualArrowRight::DrawNormal(QPainter& painter, QPoint* points)

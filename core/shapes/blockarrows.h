@@ -23,6 +23,24 @@ void DXTurnFramePoints(CGeometryObject* object, long width, long height);
 // A block arrow's corner drag (drag types 0 to 3); false for handles.
 bool DXBlockArrowCornerDrag(CDrawObject_Basic_PureRect* object, int dx, int dy);
 
+// The limits of an arrow's one handle P4, for x and for y, each pair
+// applied in order so that the second wins where both apply.
+struct DXHandleLimits
+{
+    struct Limit
+    {
+        bool atMost;
+        qint64 value;
+    };
+    Limit x[2];
+    Limit y[2];
+};
+inline DXHandleLimits::Limit DXMost(qint64 v) { return {true, v}; }
+inline DXHandleLimits::Limit DXLeast(qint64 v) { return {false, v}; }
+// The drag of an arrow with the one handle P4: corners resize the frame,
+// P4 moves by the drag within the limits its frame gives.
+void DXDragArrowHandle(CDrawObject_Basic_PureRect* object, int dx, int dy, DXHandleLimits (*limits)(const DXFrame&));
+
 // --- straight arrows ----------------------------------------------------------------
 
 class CDrawObject_ArrowEx_Right : public CDrawObject_Abstract_LinePathRect

@@ -74,12 +74,8 @@ void CDXFloatBracket::DrawNormal(QPainter& painter, QPoint* points)
 
 bool CDXFloatBracket::IsUponLine(QPoint point, double)
 {
-    if (m_nPointCount < 5)
-        return false;
-    QVector<QPoint> device = DXDevicePoints(this);
-    CDXOutline outline;
-    GetOutline(outline, device.data());
-    return outline.Distance(point) <= 5.0;
+    return m_nPointCount >= 5
+           && CDXOutline::DeviceDistance(this, point, [this](CDXOutline& o, const QPoint* p) { GetOutline(o, p); }) <= 5.0;
 }
 
 void CDXFloatBracket::ChangingSize(int dx, int dy)

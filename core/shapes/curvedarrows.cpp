@@ -27,15 +27,12 @@ void CDXCurvedBlockArrow::GetPath(QPainterPath& path, QPoint* points)
 
 bool CDXCurvedBlockArrow::IsUponLine(QPoint point, double)
 {
-    if (m_nPointCount < 4)
-        return false;
-    QVector<QPoint> device = DXDevicePoints(this);
-    QPoint vertices[12];
-    if (GetPathPoint(device.data(), vertices) == 0)
-        return false;
-    CDXOutline outline;
-    GetOutline(outline, vertices);
-    return outline.Distance(point) <= 5.0;
+    auto build = [this](CDXOutline& o, const QPoint* p) {
+        QPoint vertices[12];
+        if (GetPathPoint(const_cast<QPoint*>(p), vertices) > 0)
+            GetOutline(o, vertices);
+    };
+    return m_nPointCount >= 4 && CDXOutline::DeviceDistance(this, point, build) <= 5.0;
 }
 
 // --- cane arrows ----------------------------------------------------------------------

@@ -36,6 +36,19 @@ void frameRectangle(CDXOutline& o, const Frame& f)
 // The frame ellipse.
 void frameEllipse(CDXOutline& o, const Frame& f) { o.Ellipse(box(f.L, f.T, f.W, f.H)); }
 
+// The terminal's outline: straight top and bottom, half ellipses W / 8 wide
+// at the ends.
+void capsule(CDXOutline& o, const Frame& f)
+{
+    const qint64 a = f.W / 8;
+    o.MoveTo(pt(f.L + a, f.T));
+    o.LineTo(pt(f.R - a, f.T));
+    o.ArcTo(box(f.R - 2 * a, f.T, 2 * a, f.H), 90, -180);
+    o.LineTo(pt(f.L + a, f.B));
+    o.ArcTo(box(f.L, f.T, 2 * a, f.H), 270, -180);
+    o.Close();
+}
+
 // A page whose bottom edge is a wave, for the frame (L, T) to (R, B).
 void documentPage(CDXOutline& o, double L, double T, double R, double B)
 {
@@ -84,10 +97,8 @@ bool CDrawObject_FlowChart::IsUponLine(QPoint point, double tolerance)
         return CDrawObject_Basic_PureRect::IsUponLine(point, tolerance);
     if (m_nPointCount < 4)
         return false;
-    QVector<QPoint> device = DXDevicePoints(this);
-    CDXOutline outline;
-    GetOutline(outline, device.data());
-    const double d = outline.Distance(point);
+    const double d =
+        CDXOutline::DeviceDistance(this, point, [this](CDXOutline& o, const QPoint* p) { GetOutline(o, p); });
     return rule == HitRule::AtMost5 ? d <= 5.0 : d < 5.0;
 }
 
@@ -122,17 +133,7 @@ void CDrawObject_FlowChart_Process_Select::GetOutline(CDXOutline& o, const QPoin
 {
     // The corner radius follows the smaller side.
     const Frame f(p);
-    const qint64 r = (f.W / 8 < f.H / 8 ? f.W : f.H) / 8, d = 2 * r;
-    o.MoveTo(pt(f.L + r, f.T));
-    o.LineTo(pt(f.R - r, f.T));
-    o.ArcTo(box(f.R - d, f.T, d, d), 90, -90);
-    o.LineTo(pt(f.R, f.B - r));
-    o.ArcTo(box(f.R - d, f.B - d, d, d), 0, -90);
-    o.LineTo(pt(f.L + r, f.B));
-    o.ArcTo(box(f.L, f.B - d, d, d), 270, -90);
-    o.LineTo(pt(f.L, f.T + r));
-    o.ArcTo(box(f.L, f.T, d, d), 180, -90);
-    o.Close();
+    o.RoundedRect(box(f.L, f.T, f.W, f.H), double((f.W / 8 < f.H / 8 ? f.W : f.H) / 8));
 }
 
 void CDrawObject_FlowChart_Decision::GetOutline(CDXOutline& o, const QPoint* p)
@@ -164,17 +165,7 @@ QPoint CDrawObject_FlowChart_Document::GetJoinPoint(int index, const QPoint* c)
     return join;
 }
 
-void CDrawObject_FlowChart_Terminal::GetOutline(CDXOutline& o, const QPoint* p)
-{
-    const Frame f(p);
-    const qint64 a = f.W / 8;
-    o.MoveTo(pt(f.L + a, f.T));
-    o.LineTo(pt(f.R - a, f.T));
-    o.ArcTo(box(f.R - 2 * a, f.T, 2 * a, f.H), 90, -180);
-    o.LineTo(pt(f.L + a, f.B));
-    o.ArcTo(box(f.L, f.T, 2 * a, f.H), 270, -180);
-    o.Close();
-}
+void CDrawObject_FlowChart_Terminal::GetOutline(CDXOutline& o, const QPoint* p) { capsule(o, Frame(p)); }
 
 void CDrawObject_FlowChart_Prepare::GetOutline(CDXOutline& o, const QPoint* p)
 {
@@ -391,11 +382,6 @@ void CDrawObject_FlowChart_VisitDisk_Direct::GetOutline(CDXOutline& o, const QPo
     // A lying cylinder with the visible rim of its right end.
     const Frame f(p);
     const qint64 a = f.W / 8;
-    o.MoveTo(pt(f.L + a, f.T));
-    o.LineTo(pt(f.R - a, f.T));
-    o.ArcTo(box(f.R - 2 * a, f.T, 2 * a, f.H), 90, -180);
-    o.LineTo(pt(f.L + a, f.B));
-    o.ArcTo(box(f.L, f.T, 2 * a, f.H), 270, -180);
-    o.Close();
+    capsule(o, f);
     o.Arc(box(f.R - 2 * a, f.T, 2 * a, f.H), 270, -180);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
+#include "shapes/pathrect.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -113,6 +114,30 @@ void CDXOutline::Ellipse(QRectF rect)
 {
     Add(Piece{KindEllipse, {}, {}, {}, {}, rect, 0, 0});
     m_parts.last().path.addEllipse(rect);
+}
+
+void CDXOutline::RoundedRect(QRectF rect, double r)
+{
+    const double L = rect.left(), T = rect.top(), R = rect.right(), B = rect.bottom(), d = 2 * r;
+    MoveTo(QPointF(L + r, T));
+    LineTo(QPointF(R - r, T));
+    ArcTo(QRectF(R - d, T, d, d), 90, -90);
+    LineTo(QPointF(R, B - r));
+    ArcTo(QRectF(R - d, B - d, d, d), 0, -90);
+    LineTo(QPointF(L + r, B));
+    ArcTo(QRectF(L, B - d, d, d), 270, -90);
+    LineTo(QPointF(L, T + r));
+    ArcTo(QRectF(L, T, d, d), 180, -90);
+    Close();
+}
+
+double CDXOutline::DeviceDistance(CGeometryObject* object, QPoint point,
+                                  const std::function<void(CDXOutline&, const QPoint*)>& build)
+{
+    QVector<QPoint> device = DXDevicePoints(object);
+    CDXOutline outline;
+    build(outline, device.data());
+    return outline.Distance(point);
 }
 
 void CDXOutline::Line(QPointF a, QPointF b)

@@ -12,6 +12,9 @@
 #include <QtCore/QVector>
 #include <QtGui/QPainterPath>
 
+#include <functional>
+
+class CGeometryObject;
 class QPainter;
 
 class CDXOutline
@@ -33,6 +36,8 @@ public:
     // A closed polygon (its points, then back to the first).
     void Polygon(const QPointF* points, int n);
     void Ellipse(QRectF rect);
+    // A closed rectangle whose corners are quarter circles of radius r.
+    void RoundedRect(QRectF rect, double r);
     // A single line or arc of its own, in a stroke-only part.
     void Line(QPointF a, QPointF b);
     void Arc(QRectF rect, double start, double sweep);
@@ -46,6 +51,11 @@ public:
     // ellipses; a large value when there is no piece.
     double Distance(QPoint point) const;
     bool IsEmpty() const { return m_pieces.isEmpty(); }
+
+    // The distance from a device point to the outline that build gives for
+    // the object's defining points in device pixels, as stored.
+    static double DeviceDistance(CGeometryObject* object, QPoint point,
+                                 const std::function<void(CDXOutline&, const QPoint*)>& build);
 
 private:
     enum Kind : quint8 { KindSegment, KindArc, KindBezier, KindEllipse };

@@ -16,17 +16,7 @@ CDrawObject_Basic_RoundRect::CDrawObject_Basic_RoundRect(unsigned short n, long 
 void CDrawObject_Basic_RoundRect::GetOutline(CDXOutline& o, const QPoint* p)
 {
     const DXFrame f(p);
-    const double L = f.L, R = f.R, T = f.T, B = f.B, r = double(p[4].x()) - L, d = 2 * r;
-    o.MoveTo(QPointF(L + r, T));
-    o.LineTo(QPointF(R - r, T));
-    o.ArcTo(QRectF(R - d, T, d, d), 90, -90);
-    o.LineTo(QPointF(R, B - r));
-    o.ArcTo(QRectF(R - d, B - d, d, d), 0, -90);
-    o.LineTo(QPointF(L + r, B));
-    o.ArcTo(QRectF(L, B - d, d, d), 270, -90);
-    o.LineTo(QPointF(L, T + r));
-    o.ArcTo(QRectF(L, T, d, d), 180, -90);
-    o.Close();
+    o.RoundedRect(QRectF(QPointF(f.L, f.T), QPointF(f.R, f.B)), double(p[4].x()) - f.L);
 }
 
 void CDrawObject_Basic_AntiRoundRect::GetOutline(CDXOutline& o, const QPoint* p)
@@ -55,12 +45,8 @@ void CDrawObject_Basic_RoundRect::GetPath(QPainterPath& path, QPoint* points)
 
 bool CDrawObject_Basic_RoundRect::IsUponLine(QPoint point, double)
 {
-    if (m_nPointCount < 5)
-        return false;
-    QVector<QPoint> device = DXDevicePoints(this);
-    CDXOutline outline;
-    GetOutline(outline, device.data());
-    return outline.Distance(point) <= 5.0;
+    return m_nPointCount >= 5
+           && CDXOutline::DeviceDistance(this, point, [this](CDXOutline& o, const QPoint* p) { GetOutline(o, p); }) <= 5.0;
 }
 
 QPoint CDrawObject_Basic_RoundRect::GetPickPoint(int i, QPoint* points)

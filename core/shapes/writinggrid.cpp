@@ -2,10 +2,23 @@
 
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
+#include "properties/propertyfill.h"
+#include "properties/propertyfont.h"
+#include "properties/propertyline.h"
 
 #include <QPainter>
 
 #include <algorithm>
+
+namespace {
+
+// The grid's pages by their place in the dialog. The characters page (text
+// and rows) leads the list once the editor has it; until then the list
+// starts at the frame line.
+enum GridPage { kCharactersPage, kFrameLinePage, kInnerLinePage, kFillPage, kFontPage };
+constexpr int kFirstPage = kFrameLinePage;
+
+} // namespace
 
 CDrawObject_Art_TianZiFrame::CDrawObject_Art_TianZiFrame(unsigned short n, long width, long height)
     : CDrawObject_Basic_RectShapeObject(n, width, height)
@@ -18,6 +31,70 @@ bool CDrawObject_Art_TianZiFrame::Init(int)
     // A new grid is only placed once its characters are entered in the
     // property dialog, whose characters page is not part of the editor yet.
     return false;
+}
+
+void CDrawObject_Art_TianZiFrame::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages,
+                                                           QStringList& titles)
+{
+    pages.append(new CPropertyLine(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_FRAME_LINE"));
+    pages.append(new CPropertyLine(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_INNER_LINE"));
+    pages.append(new CPropertyFill(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_TITLE_FILL"));
+    pages.append(new CPropertyFont(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_FONT"));
+}
+
+void CDrawObject_Art_TianZiFrame::OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet)
+{
+    auto* line = qobject_cast<CPropertyLine*>(sheet);
+    auto* fill = qobject_cast<CPropertyFill*>(sheet);
+    auto* font = qobject_cast<CPropertyFont*>(sheet);
+    switch (page + kFirstPage) {
+    case kFrameLinePage:
+        if (line)
+            line->m_propertyLine = m_propLine;
+        break;
+    case kInnerLinePage:
+        if (line)
+            line->m_propertyLine = m_propInnerLine;
+        break;
+    case kFillPage:
+        if (fill)
+            fill->m_propertyFill = m_propFill;
+        break;
+    case kFontPage:
+        if (font)
+            font->m_fontDescr = m_fontDescr;
+        break;
+    }
+}
+
+bool CDrawObject_Art_TianZiFrame::OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet)
+{
+    auto* line = qobject_cast<CPropertyLine*>(sheet);
+    auto* fill = qobject_cast<CPropertyFill*>(sheet);
+    auto* font = qobject_cast<CPropertyFont*>(sheet);
+    switch (page + kFirstPage) {
+    case kFrameLinePage:
+        if (line)
+            m_propLine = line->m_propertyLine;
+        break;
+    case kInnerLinePage:
+        if (line)
+            m_propInnerLine = line->m_propertyLine;
+        break;
+    case kFillPage:
+        if (fill)
+            m_propFill = fill->m_propertyFill;
+        break;
+    case kFontPage:
+        if (font)
+            m_fontDescr = font->m_fontDescr;
+        break;
+    }
+    return true;
 }
 
 int CDrawObject_Art_TianZiFrame::DrawnRows() const { return std::min(8, std::max(1, int(m_byRows))); }

@@ -21,6 +21,10 @@ public:
     bool Init(int fontSize) override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;
+    // Frame line, inner line, fill and font; no rotation or physics page.
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     void DrawNormal(QPainter& painter, QPoint* points) override;
     // The guide lines of one row of count cells from (x, y).
     virtual void DrawInnerLine(QPainter& painter, int x, int y, int cellWidth, int cellHeight, int count);

@@ -8,6 +8,10 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryhelpers.h"
 #include "layout/typesetarea.h"
+#include "properties/objectpropertysheet.h"
+#include "properties/propertyfill.h"
+#include "properties/propertyfont.h"
+#include "properties/propertyline.h"
 #include "shapes/framedshapes.h"
 #include "shapes/lineshape.h"
 
@@ -212,6 +216,9 @@ private slots:
     void gridGuideLines_data();
     void gridGuideLines();
     void gridTextsTheWindowsFlavourCannotHold();
+    void pageLists_data();
+    void pageLists();
+    void gridPagesExchangeTheirRecords();
 
     void referenceSheets_data();
     void referenceSheets();
@@ -1124,6 +1131,76 @@ void tst_FramedShapes::gridTextsTheWindowsFlavourCannotHold()
     long_->m_strText = QString(127, QChar(0x5b57));
     QVERIFY(root.GetNlfUnstorableChars().isEmpty());
     QVERIFY(root.GetNlfOverlongTexts().isEmpty());
+}
+
+void tst_FramedShapes::pageLists_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QStringList>("titles");
+    const QStringList general{"IDS_PROPERTY_TITLE_LINE", "IDS_PROPERTY_TITLE_FILL", "IDS_PROPERTY_TITLE_ROTATE"};
+    QTest::newRow("block arrow") << 2704 << general;
+    QTest::newRow("curved arrow") << 2724 << general;
+    QTest::newRow("outline shape") << 2804 << general;
+    QTest::newRow("rounded rectangle") << 2805 << general;
+    QTest::newRow("bracket") << 2682 << general;
+    QTest::newRow("flow-chart symbol") << 2626 << general;
+    // Laid along a line, which cannot turn: no rotation page.
+    QTest::newRow("band arrow") << 2731 << QStringList{"IDS_PROPERTY_TITLE_LINE", "IDS_PROPERTY_TITLE_FILL"};
+    QTest::newRow("plain arrow line") << 2736 << QStringList{"IDS_PROPERTY_TITLE_LINE", "IDS_PROPERTY_TITLE_FILL"};
+    QTest::newRow("writing grid")
+        << 5601
+        << QStringList{"IDS_PROPERTY_FRAME_LINE", "IDS_PROPERTY_INNER_LINE", "IDS_PROPERTY_TITLE_FILL", "IDS_PROPERTY_FONT"};
+}
+
+void tst_FramedShapes::pageLists()
+{
+    QFETCH(int, id);
+    QFETCH(QStringList, titles);
+    std::unique_ptr<CGeometryObject> object = make(id);
+    QVector<CObjectPropertySheet*> pages;
+    QStringList keys;
+    object->CreatePropertyChildDialog(pages, keys);
+    QCOMPARE(keys, titles);
+    QCOMPARE(pages.size(), titles.size());
+    qDeleteAll(pages);
+}
+
+// The grid's two line pages edit its frame line and its inner line.
+void tst_FramedShapes::gridPagesExchangeTheirRecords()
+{
+    std::unique_ptr<CGeometryObject> object = make(5600);
+    auto* grid = static_cast<CDrawObject_Art_TianZiFrame*>(object.get());
+    grid->m_propLine.m_nColor = 0xff111111;
+    grid->m_propInnerLine.m_nColor = 0xff222222;
+    grid->m_propFill.m_nColor = 0xff333333;
+    grid->m_fontDescr.m_nColor = 0xff444444;
+    QVector<CObjectPropertySheet*> pages;
+    QStringList keys;
+    grid->CreatePropertyChildDialog(pages, keys);
+    for (int i = 0; i < pages.size(); ++i)
+        grid->OnInitPropertyDialogData(i, pages[i]);
+    auto* frame = qobject_cast<CPropertyLine*>(pages[0]);
+    auto* inner = qobject_cast<CPropertyLine*>(pages[1]);
+    auto* fill = qobject_cast<CPropertyFill*>(pages[2]);
+    auto* font = qobject_cast<CPropertyFont*>(pages[3]);
+    QVERIFY(frame && inner && fill && font);
+    QCOMPARE(frame->m_propertyLine.m_nColor, 0xff111111u);
+    QCOMPARE(inner->m_propertyLine.m_nColor, 0xff222222u);
+    QCOMPARE(inner->m_propertyLine.m_nStyle, 2);
+    QCOMPARE(fill->m_propertyFill.m_nColor, 0xff333333u);
+    QCOMPARE(font->m_fontDescr.m_nColor, 0xff444444u);
+    frame->m_propertyLine.m_nWidth = 70;
+    inner->m_propertyLine.m_nStyle = 3;
+    fill->m_propertyFill.m_nKind = 1;
+    font->m_fontDescr.m_nColor = 0xff0000ff;
+    for (int i = 0; i < pages.size(); ++i)
+        QVERIFY(grid->OnSavePropertyDialogData(i, pages[i]));
+    QCOMPARE(int(grid->m_propLine.m_nWidth), 70);
+    QCOMPARE(grid->m_propInnerLine.m_nStyle, 3);
+    QCOMPARE(int(grid->m_propInnerLine.m_nWidth), 25);
+    QCOMPARE(int(grid->m_propFill.m_nKind), 1);
+    QCOMPARE(grid->m_fontDescr.m_nColor, 0xff0000ffu);
+    qDeleteAll(pages);
 }
 
 // --- reference pictures ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "foundation/geometryhelpers.h"
 #include "shapes/basicpolygon.h"
+#include "shapes/pathrect.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,9 +14,9 @@
 
 namespace {
 
-// Writes the outline of shape for pts, turned from the horizontal onto the
-// axis pts[0] -> pts[1]; answers the number of points.
-int turnedOutline(CDrawObject_LineShapeRectObject* shape, const QPoint* pts, QVector<QPoint>& out)
+// The outline of shape for pts, turned from the horizontal onto the axis
+// pts[0] -> pts[1].
+QVector<QPoint> turnedOutline(CDrawObject_LineShapeRectObject* shape, const QPoint* pts)
 {
     const int n = shape->m_nPointCount;
     const QPoint z = CenterPoint(pts[0], pts[1]);
@@ -23,12 +24,12 @@ int turnedOutline(CDrawObject_LineShapeRectObject* shape, const QPoint* pts, QVe
     QVector<QPoint> flat(n);
     for (int i = 0; i < n; ++i)
         flat[i] = RotatePoint(pts[i], z, -a);
-    out.resize(CGeometryObject::kMaxPoints);
-    const int count = std::max(0, std::min(shape->GetPathPoint(flat.data(), out.data()), int(CGeometryObject::kMaxPoints)));
+    QPoint* buffer = DXOutlineBuffer();
+    const int count = std::max(0, std::min(shape->GetPathPoint(flat.data(), buffer), int(CGeometryObject::kMaxPoints)));
+    QVector<QPoint> out(count);
     for (int i = 0; i < count; ++i)
-        out[i] = RotatePoint(out[i], z, a);
-    out.resize(count);
-    return count;
+        out[i] = RotatePoint(buffer[i], z, a);
+    return out;
 }
 
 QPoint mirrored(QPoint p, QPoint centre)
@@ -69,8 +70,7 @@ void CDrawObject_LineShapeRectObject::GetPath(QPainterPath& path, QPoint* points
 {
     if (!points || m_nPointCount < 4)
         return;
-    QVector<QPoint> outline;
-    turnedOutline(this, points, outline);
+    const QVector<QPoint> outline = turnedOutline(this, points);
     QPolygonF polygon;
     polygon.reserve(outline.size());
     for (const QPoint& p : qAsConst(outline))
@@ -111,8 +111,7 @@ QRect CDrawObject_LineShapeRectObject::GetChangeRect()
         return rect;
     // The outline as drawn, turned onto the axis, so that the frame the
     // change commits holds all of it.
-    QVector<QPoint> outline;
-    turnedOutline(this, m_ptWorkPoints, outline);
+    const QVector<QPoint> outline = turnedOutline(this, m_ptWorkPoints);
     for (const QPoint& p : qAsConst(outline))
         rect = rect.united(QRect(p, p));
     return rect;

@@ -78,8 +78,8 @@ QPoint CDrawObject_Abstract_LinePathShape::GetPickPoint(int i, QPoint* points)
 {
     if (m_nPointCount < 4)
         return QPoint();
-    QVector<QPoint> outline(kMaxPoints);
-    const int n = GetPathPoint(points ? points : m_ptPoints, outline.data());
+    QPoint* outline = DXOutlineBuffer();
+    const int n = GetPathPoint(points ? points : m_ptPoints, outline);
     return i >= 0 && i < n ? outline[i] : QPoint();
 }
 
@@ -101,8 +101,8 @@ bool CDrawObject_Abstract_LinePathShape::IsUponLine(QPoint point, double)
     if (m_nPointCount < 4)
         return false;
     QVector<QPoint> device = DXDevicePoints(this);
-    QVector<QPoint> outline(kMaxPoints);
-    const int n = GetPathPoint(device.data(), outline.data());
+    QPoint* outline = DXOutlineBuffer();
+    const int n = GetPathPoint(device.data(), outline);
     QVector<multiLineEndPointarray> edges;
     for (int i = 0; i + 1 < n; ++i)
         edges.append({outline[i], outline[i + 1]});

@@ -22,6 +22,12 @@ DXVertexWriter& DXVertexWriter::operator()(qint64 x, qint64 y)
     return *this;
 }
 
+QPoint* DXOutlineBuffer()
+{
+    static thread_local QVector<QPoint> buffer(CGeometryObject::kMaxPoints);
+    return buffer.data();
+}
+
 QVector<QPoint> DXDevicePoints(CGeometryObject* object)
 {
     QVector<QPoint> device(object->m_nPointCount);
@@ -85,8 +91,8 @@ bool CDrawObject_Abstract_LinePathRect::IsUponLine(QPoint point, double)
     if (m_nPointCount < 4)
         return false;
     QVector<QPoint> device = DXDevicePoints(this);
-    QVector<QPoint> outline(kMaxPoints);
-    const int n = std::min(GetPathPoint(device.data(), outline.data()), int(kMaxPoints));
+    QPoint* outline = DXOutlineBuffer();
+    const int n = std::min(GetPathPoint(device.data(), outline), int(kMaxPoints));
     double nearest = DX_HIT_NONE;
     for (int i = 0; i < n; ++i) {
         const QPoint a = outline[i], b = outline[(i + 1) % n];
@@ -99,8 +105,8 @@ bool CDrawObject_Abstract_LinePathRect::IsUponLine(QPoint point, double)
 
 void CDrawObject_Abstract_LinePathRect::GetPath(QPainterPath& path, QPoint* points)
 {
-    QVector<QPoint> outline(kMaxPoints);
-    const int n = std::min(GetPathPoint(points, outline.data()), int(kMaxPoints));
+    QPoint* outline = DXOutlineBuffer();
+    const int n = std::min(GetPathPoint(points, outline), int(kMaxPoints));
     QPolygonF polygon;
     polygon.reserve(n);
     for (int i = 0; i < n; ++i)

@@ -77,6 +77,11 @@ private:
     int m_n = 0;
 };
 
+// Room for the vertices of one outline (kMaxPoints of them), one per
+// thread: outlines are asked for on every paint and mouse move. What is
+// written there lasts until the next outline is written.
+QPoint* DXOutlineBuffer();
+
 // Device positions of every defining point, as stored (rotation kept).
 QVector<QPoint> DXDevicePoints(CGeometryObject* object);
 

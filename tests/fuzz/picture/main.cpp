@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     ensureFuzzApp();
-    g_bNlfFileFlag = (data[0] & 1) != 0;
+    const FuzzFlavour flavour(data[0]);
     const QByteArray record(reinterpret_cast<const char *>(data + 1), int(size - 1));
     QBuffer in;
     in.setData(record);
@@ -30,10 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qint64 end = (data[0] & 2) ? record.size() / 2 : -1;
     std::unique_ptr<CDrawObject> object(DXReadDrawObjectRecord(&in, 994, end, nullptr));
     auto *picture = dynamic_cast<CDrawObject_Geometry_Picture *>(object.get());
-    if (!picture) {
-        g_bNlfFileFlag = false;
+    if (!picture)
         return 0;
-    }
     {
         QImage canvas(32, 32, QImage::Format_RGB32);
         QPainter painter(&canvas);
@@ -53,6 +51,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     again.open(QIODevice::ReadOnly);
     std::unique_ptr<CDrawObject> reread(DXReadDrawObjectRecord(&again, 994, -1, nullptr));
     std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(picture));
-    g_bNlfFileFlag = false;
     return 0;
 }

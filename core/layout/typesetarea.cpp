@@ -7,6 +7,7 @@
 #include "document/macrorecords.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
+#include "foundation/geometryhelpers.h"
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
 
@@ -59,7 +60,7 @@ void DXClampGeometry(CDrawObject *pObject)
 {
     // Positions and sizes read from data stay far inside the int range, so
     // that rectangle arithmetic cannot overflow.
-    constexpr qint32 kLimit = 1 << 26;
+    constexpr qint32 kLimit = DX_MAX_FILE_COORD;
     pObject->m_nX = std::clamp(pObject->m_nX, -kLimit, kLimit);
     pObject->m_nY = std::clamp(pObject->m_nY, -kLimit, kLimit);
     pObject->m_nWidth = std::clamp(pObject->m_nWidth, -kLimit, kLimit);

@@ -55,7 +55,8 @@ run_one() {
   mkdir -p "$work/corpus" "$work/artifacts"
   # New inputs go to the first folder; the committed corpus is read only.
   local rc=0
-  (cd "$work" && "$build/tests/fuzz/$name/${name}_fuzzer" -max_total_time="$seconds" \
+  # An input that takes a minute is a fault of its own (-timeout).
+  (cd "$work" && "$build/tests/fuzz/$name/${name}_fuzzer" -max_total_time="$seconds" -timeout=60 \
      -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
      "$work/corpus" "$top/tests/fuzz/$name/corpus") >"$work/log" 2>&1 || rc=$?
   echo "$rc" >"$work/status"

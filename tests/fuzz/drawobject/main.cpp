@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Bound the record at a point inside the data when asked, as a
     // container block would.
     const qint64 end = (data[0] & 4) ? record.size() / 2 : -1;
-    std::unique_ptr<CDrawObject> object(DXReadDrawObjectRecord(&in, id, end, nullptr));
+    std::unique_ptr<CDrawObject> object(fuzzReadObject(&in, id, end));
     if (!object)
         return 0;
     object->GetRect();
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer again;
     again.setData(out.data());
     again.open(QIODevice::ReadOnly);
-    std::unique_ptr<CDrawObject> reread(DXReadDrawObjectRecord(&again, object->GetClass(), -1, nullptr));
+    std::unique_ptr<CDrawObject> reread(fuzzReadObject(&again, object->GetClass(), -1));
     std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(object.get()));
     return 0;
 }

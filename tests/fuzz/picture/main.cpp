@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     in.setData(record);
     in.open(QIODevice::ReadOnly);
     const qint64 end = (data[0] & 2) ? record.size() / 2 : -1;
-    std::unique_ptr<CDrawObject> object(DXReadDrawObjectRecord(&in, 994, end, nullptr));
+    std::unique_ptr<CDrawObject> object(fuzzReadObject(&in, 994, end));
     auto *picture = dynamic_cast<CDrawObject_Geometry_Picture *>(object.get());
     if (!picture)
         return 0;
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer again;
     again.setData(out.data());
     again.open(QIODevice::ReadOnly);
-    std::unique_ptr<CDrawObject> reread(DXReadDrawObjectRecord(&again, 994, -1, nullptr));
+    std::unique_ptr<CDrawObject> reread(fuzzReadObject(&again, 994, -1));
     std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(picture));
     return 0;
 }

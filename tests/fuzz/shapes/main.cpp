@@ -36,7 +36,7 @@ std::unique_ptr<CDrawObject> read(const QByteArray &bytes, int id)
     QBuffer in;
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
-    return std::unique_ptr<CDrawObject>(DXReadDrawObjectRecord(&in, id, -1, nullptr));
+    return std::unique_ptr<CDrawObject>(fuzzReadObject(&in, id, -1));
 }
 
 } // namespace

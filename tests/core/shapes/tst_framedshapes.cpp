@@ -216,6 +216,8 @@ private slots:
     void gridGuideLines_data();
     void gridGuideLines();
     void gridTextsTheWindowsFlavourCannotHold();
+    void toolboxArmsTheShapes_data();
+    void toolboxArmsTheShapes();
     void pageLists_data();
     void pageLists();
     void gridPagesExchangeTheirRecords();
@@ -1131,6 +1133,29 @@ void tst_FramedShapes::gridTextsTheWindowsFlavourCannotHold()
     long_->m_strText = QString(127, QChar(0x5b57));
     QVERIFY(root.GetNlfUnstorableChars().isEmpty());
     QVERIFY(root.GetNlfOverlongTexts().isEmpty());
+}
+
+void tst_FramedShapes::toolboxArmsTheShapes_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("armed"); // the class waiting to be drawn, 0 for none
+    QTest::newRow("block arrow") << 2703 << 2703;
+    QTest::newRow("flow-chart symbol") << 2625 << 2625;
+    QTest::newRow("bracket") << 2685 << 2685;
+    // A grid is placed once its characters are entered, on a page that is
+    // not there yet: nothing is armed.
+    QTest::newRow("田 grid") << 45500 << 0;
+    QTest::newRow("米 grid") << 45501 << 0;
+}
+
+void tst_FramedShapes::toolboxArmsTheShapes()
+{
+    QFETCH(int, id);
+    QFETCH(int, armed);
+    CDXDraTypesetArea root;
+    root.OnDrawObject(unsigned(id));
+    QCOMPARE(root.m_pInsertDrawObject ? root.m_pInsertDrawObject->GetClass() : 0, armed);
+    root.DiscardInsertObject();
 }
 
 void tst_FramedShapes::pageLists_data()

@@ -53,8 +53,6 @@ void doubleCurly(Pieces& s, const QPoint* p)
     s.Quarter(x5, B - ry, rx, ry, 180, 90);
 }
 
-int clampInt(qint64 v) { return DXClampToInt(v); }
-
 } // namespace
 
 // --- common ---------------------------------------------------------------------------
@@ -94,7 +92,7 @@ bool CDXFloatBracket::PtInArmStrips(QPoint devicePoint)
         return false;
     const QPoint d0 = DXDevicePoint(this, 0), d2 = DXDevicePoint(this, 2), d5 = DXDevicePoint(this, 5);
     const QRect frame = QRect(d0, d2).normalized();
-    const QRect middle = QRect(QPoint(d5.x(), d0.y()), QPoint(clampInt(qint64(d0.x()) + d2.x() - d5.x()), d2.y())).normalized();
+    const QRect middle = QRect(QPoint(d5.x(), d0.y()), QPoint(DXClampToInt(qint64(d0.x()) + d2.x() - d5.x()), d2.y())).normalized();
     return frame.contains(devicePoint) && !middle.contains(devicePoint);
 }
 
@@ -128,13 +126,13 @@ void dragCurlyHandle(QPoint* p, int handle, int dy)
 {
     if (handle == 4) {
         const qint64 y = std::max<qint64>(qint64(p[4].y()) + dy, qint64(p[0].y()) + 100);
-        p[4].ry() = clampInt(std::min({qint64(p[0].y()) + (qint64(p[2].y()) - p[5].y()) / 2,
+        p[4].ry() = DXClampToInt(std::min({qint64(p[0].y()) + (qint64(p[2].y()) - p[5].y()) / 2,
                                        (qint64(p[0].y()) + p[5].y()) / 2, y}));
         return;
     }
     const qint64 hook = 2 * (qint64(p[4].y()) - p[0].y());
     const qint64 y = qint64(p[5].y()) + dy;
-    p[5].ry() = clampInt(std::min(std::max(y, p[0].y() + hook), p[2].y() - hook));
+    p[5].ry() = DXClampToInt(std::min(std::max(y, p[0].y() + hook), p[2].y() - hook));
 }
 
 } // namespace
@@ -193,7 +191,7 @@ namespace {
 void dragArmHandle(QPoint* p, int dx)
 {
     const qint64 x = std::max<qint64>(qint64(p[5].x()) + dx, qint64(p[0].x()) + 100);
-    p[5].rx() = clampInt(std::min((qint64(p[0].x()) + p[1].x()) / 2 - 50, x));
+    p[5].rx() = DXClampToInt(std::min((qint64(p[0].x()) + p[1].x()) / 2 - 50, x));
 }
 
 } // namespace
@@ -203,11 +201,11 @@ void CDrawObject_FloatBlanket_Hua_LeftRight::DragHandle(int handle, int dx, int 
     QPoint* p = m_ptWorkPoints;
     if (handle == 4) {
         const qint64 y = std::max<qint64>(qint64(p[4].y()) + dy, qint64(p[0].y()) + 100);
-        p[4].ry() = clampInt(std::min((3 * qint64(p[0].y()) + p[2].y()) / 4, y));
+        p[4].ry() = DXClampToInt(std::min((3 * qint64(p[0].y()) + p[2].y()) / 4, y));
         return;
     }
     dragArmHandle(p, dx);
-    p[4].rx() = clampInt((qint64(p[0].x()) + p[5].x()) / 2);
+    p[4].rx() = DXClampToInt((qint64(p[0].x()) + p[5].x()) / 2);
 }
 
 // --- brackets with rounded corners ----------------------------------------------------------
@@ -218,7 +216,7 @@ namespace {
 void dragCornerHandle(QPoint* p, int dy)
 {
     const qint64 y = std::max<qint64>(qint64(p[4].y()) + dy, qint64(p[0].y()) + 100);
-    p[4].ry() = clampInt(std::min((qint64(p[0].y()) + p[2].y()) / 2, y));
+    p[4].ry() = DXClampToInt(std::min((qint64(p[0].y()) + p[2].y()) / 2, y));
 }
 
 } // namespace

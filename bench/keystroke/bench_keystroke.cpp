@@ -7,6 +7,8 @@
 #include "foundation/fontdescr.h"
 #include "layout/typesetarea.h"
 
+#include "../common/benchtext.h"
+
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
 
@@ -25,13 +27,6 @@ double msSince(Clock::time_point t)
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-QString paragraph(int i)
-{
-    return QStringLiteral("第%1段：汉字与 Latin text 混排，the lines wrap at the page width and run on "
-                          "over several lines of the page, 每段三四行。")
-            .arg(i + 1);
-}
-
 struct Document
 {
     CDXDraTypesetArea root;
@@ -39,8 +34,8 @@ struct Document
     explicit Document(int pages)
     {
         auto *f = new CFontDescr;
-        f->m_Font = QFont(QStringLiteral("WenQuanYi Micro Hei"));
-        f->m_Font.setPointSizeF(10.5);
+        f->m_Font = QFont(QString::fromLatin1(BenchText::family()));
+        f->m_Font.setPointSizeF(BenchText::kPoints);
         root.m_arrFontDescr.append(f);
         root.m_nPageWidth = 21000;
         root.m_nPageHeight = 29700;
@@ -53,7 +48,7 @@ struct Document
         for (int i = 0; root.GetPageCount() < pages; i += 50) {
             QString more;
             for (int k = i; k < i + 50; ++k)
-                more += paragraph(k) + QChar(13);
+                more += BenchText::paragraph(k) + QChar(13);
             const int at = root.m_strText.size() - 1;
             root.m_strText.insert(at, more);
             root.m_arrwFontDsr.insert(at, more.size(), 0);

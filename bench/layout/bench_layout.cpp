@@ -1,0 +1,266 @@
+// Full layout, a keystroke on page 1 and loading of documents of 10, 100
+// and 300 A4 pages of mixed Chinese and Latin paragraphs, each beside
+// QTextDocument laying out the same text on the same page with the same
+// font. Each document is built once: its whole text goes in and is laid
+// out in one run.
+#include "document/dratypesetarea.h"
+#include "foundation/filetag.h"
+#include "foundation/fontdescr.h"
+#include "layout/typesetarea.h"
+
+#include "../common/benchtext.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtGui/QTextBlock>
+#include <QtGui/QFont>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kKeys = 200;  // typed, then taken back with Backspace
+constexpr int kRepeats = 3; // best of, against noise
+
+// A4, 20 mm margins (0.01 mm), and the same at the logical 72 dpi.
+constexpr int kPageW = 21000, kPageH = 29700, kMargin = 2000;
+constexpr double kPx = 72.0 / 2540.0;
+
+double msSince(Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+long residentKB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> v = f.readAll().split(' ');
+    return v.size() > 1 ? v.at(1).toLong() * 4 : 0;
+}
+
+QString paragraphs(int n, QChar separator)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += BenchText::paragraph(i) + separator;
+    return s;
+}
+
+void setUpRoot(CDXDraTypesetArea &root)
+{
+    auto *f = new CFontDescr;
+    f->m_Font = QFont(QString::fromLatin1(BenchText::family()));
+    f->m_Font.setPointSizeF(BenchText::kPoints);
+    root.m_arrFontDescr.append(f);
+    root.m_nPageWidth = kPageW;
+    root.m_nPageHeight = kPageH;
+    root.m_nLeftMargin = root.m_nRightMargin = root.m_nTopMargin = root.m_nBottomMargin = kMargin;
+}
+
+struct Editor
+{
+    CDXDraTypesetArea root;
+    double firstMs = 0;
+
+    explicit Editor(int nParagraphs)
+    {
+        setUpRoot(root);
+        root.Init(0);
+        root.m_pCurTypesetArea = &root;
+        const QString text = paragraphs(nParagraphs, QChar(13));
+        root.m_strText = text;
+        root.m_arrwFontDsr = QVector<quint16>(text.size(), 0);
+        root.m_arrdwEndCharOfPara = {qint32(text.size())};
+        const auto t = Clock::now();
+        root.Typeset(DX_TYPESET_ALL, -1);
+        firstMs = msSince(t);
+    }
+    ~Editor()
+    {
+        qDeleteAll(root.m_arrFontDescr);
+        root.m_arrFontDescr.clear();
+    }
+    double fullLayout()
+    {
+        double best = 1e30;
+        for (int r = 0; r < kRepeats; ++r) {
+            const auto t = Clock::now();
+            root.Typeset(DX_TYPESET_ALL, -1);
+            best = std::min(best, msSince(t));
+        }
+        return best;
+    }
+    // Mean time of one key typed in the second paragraph of page 1.
+    double keystroke()
+    {
+        double best = 1e30;
+        for (int r = 0; r < kRepeats; ++r) {
+            root.m_nBlockStart = -1;
+            root.m_nCaretPos = root.GetLineStart(4) + 3;
+            const auto t = Clock::now();
+            for (int k = 0; k < kKeys; ++k) {
+                root.OnChar(QChar(k % 7 == 6 ? ' ' : 'a' + k % 26));
+                root.OnIdle();
+            }
+            for (int k = 0; k < kKeys; ++k) {
+                root.OnKey(Qt::Key_Backspace);
+                root.OnIdle();
+            }
+            best = std::min(best, msSince(t) / (2 * kKeys));
+        }
+        return best;
+    }
+};
+
+struct Reference
+{
+    QTextDocument doc;
+    int pages = 0;
+
+    explicit Reference(int nParagraphs)
+    {
+        doc.setUndoRedoEnabled(false);
+        QFont f(QString::fromLatin1(BenchText::family()));
+        // The pixel size the editor measures with at zoom 1.
+        f.setPixelSize(int(std::lround(std::trunc(BenchText::kPoints * 20 * 2540 / 1440) * kPx)));
+        doc.setDefaultFont(f);
+        doc.setDocumentMargin(kMargin * kPx);
+        doc.setPageSize(QSizeF(kPageW * kPx, kPageH * kPx));
+        QString text = paragraphs(nParagraphs, QChar('\n'));
+        text.chop(1);
+        doc.setPlainText(text);
+        pages = doc.pageCount();
+    }
+    double fullLayout()
+    {
+        double best = 1e30;
+        for (int r = 0; r < kRepeats; ++r) {
+            const auto t = Clock::now();
+            doc.markContentsDirty(0, doc.characterCount());
+            pages = doc.pageCount();
+            best = std::min(best, msSince(t));
+        }
+        return best;
+    }
+    double keystroke()
+    {
+        double best = 1e30;
+        for (int r = 0; r < kRepeats; ++r) {
+            QTextCursor c(doc.findBlockByNumber(1));
+            c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+            const auto t = Clock::now();
+            for (int k = 0; k < kKeys; ++k) {
+                c.insertText(QString(QChar(k % 7 == 6 ? ' ' : 'a' + k % 26)));
+                pages = doc.pageCount();
+            }
+            for (int k = 0; k < kKeys; ++k) {
+                c.deletePreviousChar();
+                pages = doc.pageCount();
+            }
+            best = std::min(best, msSince(t) / (2 * kKeys));
+        }
+        return best;
+    }
+};
+
+// Paragraphs that fill about n pages, from one layout of a probe document.
+int paragraphsForPages(int n)
+{
+    constexpr int kProbe = 300;
+    Editor probe(kProbe);
+    const long last = probe.root.GetLineCount() - 1;
+    const double filled = double(probe.root.GetLineYPos(last) + probe.root.GetLineHeight(last)) / kPageH;
+    return std::max(1, int((n - 0.5) * kProbe / filled));
+}
+
+struct FileTimes
+{
+    qint64 bytes = 0;
+    double saveMs = 1e30, loadMs = 1e30, loadLayoutMs = 1e30;
+};
+
+FileTimes fileTimes(Editor &e, bool windowsFlavour)
+{
+    FileTimes ft;
+    const bool flavour = g_bNlfFileFlag;
+    g_bNlfFileFlag = windowsFlavour;
+    QByteArray bytes;
+    for (int r = 0; r < kRepeats; ++r) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        const auto t = Clock::now();
+        e.root.SaveFile(&out);
+        ft.saveMs = std::min(ft.saveMs, msSince(t));
+        bytes = out.data();
+    }
+    ft.bytes = bytes.size();
+    for (int r = 0; r < kRepeats; ++r) {
+        auto root = std::make_unique<CDXDraTypesetArea>();
+        QBuffer in(&bytes);
+        const auto t = Clock::now();
+        if (!root->LoadFile(&in))
+            std::printf("load failed\n");
+        const double loaded = msSince(t);
+        root->Typeset(DX_TYPESET_ALL, -1);
+        ft.loadMs = std::min(ft.loadMs, loaded);
+        ft.loadLayoutMs = std::min(ft.loadLayoutMs, msSince(t));
+        qDeleteAll(root->m_arrFontDescr);
+        root->m_arrFontDescr.clear();
+    }
+    g_bNlfFileFlag = flavour;
+    return ft;
+}
+
+double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    std::printf("%6s %6s %7s %9s %9s %9s %7s %9s %9s %9s\n", "pages", "qtdoc", "lines", "first ms",
+                "full ms", "qtdoc ms", "ratio", "key ms", "qtdoc key", "KB/page");
+    std::fflush(stdout);
+    const int perPage100 = paragraphsForPages(100);
+    for (int pages : {10, 100, 300}) {
+        const int n = int(std::lround(double(perPage100) * pages / 100));
+        malloc_trim(0);
+        const long before = residentKB();
+        auto editor = std::make_unique<Editor>(n);
+        const long kb = residentKB() - before;
+        const double full = editor->fullLayout();
+        const double key = editor->keystroke();
+        Reference ref(n);
+        const double refFull = ref.fullLayout();
+        const double refKey = ref.keystroke();
+        const long edPages = editor->root.GetPageCount();
+        std::printf("%6ld %6d %7ld %9.1f %9.1f %9.1f %7.2f %9.3f %9.3f %9.1f\n", edPages, ref.pages,
+                    editor->root.GetLineCount(), editor->firstMs, full, refFull, full / refFull, key, refKey,
+                    double(kb) / double(std::max(1L, edPages)));
+        std::fflush(stdout);
+        if (pages == 300) {
+            for (bool windows : {false, true}) {
+                const FileTimes ft = fileTimes(*editor, windows);
+                std::printf("%ld pages, %s flavour, %.2f MB: save %.1f ms (%.0f MB/s), LoadFile %.1f ms "
+                            "(%.0f MB/s), LoadFile and layout %.1f ms\n",
+                            edPages, windows ? "Windows-compatible" : "native", ft.bytes / 1e6, ft.saveMs,
+                            mbPerS(ft.bytes, ft.saveMs), ft.loadMs, mbPerS(ft.bytes, ft.loadMs),
+                            ft.loadLayoutMs);
+                std::fflush(stdout);
+            }
+        }
+    }
+    return 0;
+}

@@ -27,6 +27,7 @@ class CItemDescr;
 class CGeometryObject;
 class CAroundBlock;
 class CColumnAreaInfo;
+class CDXScreenFont;
 
 // Font-id values with a meaning of their own.
 enum : quint16 {
@@ -343,6 +344,8 @@ private:
     void FinishMeasure(const LineMeasure &m, long &nHeight, long &nAscent);
     long MeasureLineHeight(long nLine, long &nAscent);
     long UnitWidth(long nPos, long nLen);
+    // Width in pixels of [nFrom, nTo), characters of one font, in that font.
+    long RunWidth(CDXScreenFont &font, long nFrom, long nTo);
     void LayoutAfterEdit(long nLine, long nYLimit);
     bool DeleteFocusedObject(bool bBackward);
     int MoveKey(int nKey, bool bShift, bool bCtrl, bool bNoEnter, long nLine);

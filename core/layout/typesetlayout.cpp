@@ -5,10 +5,9 @@
 
 #include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
+#include "layout/fontmetricscache.h"
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
-
-#include <QtGui/QFontMetrics>
 
 #include <algorithm>
 
@@ -47,15 +46,7 @@ CFontDescr *CDXTypesetArea::GetFontDescr(int nId)
 
 QFont CDXTypesetArea::GetScreenFont(CFontDescr *pFont)
 {
-    if (!pFont)
-        return QFont();
-    QFont font = DXFontOf(pFont);
-    const double dZoom = DXRoot::Zoom(this);
-    // The pixel size of the point size at the logical resolution, zoomed.
-    const long nPixels = DXRoot::MMToPixel(this, DXRoot::FontMM(this, pFont));
-    Q_UNUSED(dZoom);
-    font.setPixelSize(int(std::max<long>(1, nPixels)));
-    return font;
+    return DXRoot::ScreenFont(this, pFont).Font();
 }
 
 quint16 CDXTypesetArea::GetFontDsr(int i)
@@ -144,6 +135,21 @@ long CDXTypesetArea::GetNextWordLen(int i)
     return j - i;
 }
 
+long CDXTypesetArea::RunWidth(CDXScreenFont &font, long nFrom, long nTo)
+{
+    const QChar *p = m_strText.constData();
+    long k = nFrom;
+    while (k < nTo && p[k].unicode() != 13 && p[k].unicode() != 12)
+        ++k;
+    if (k == nTo)
+        return font.TextWidth(p + nFrom, int(nTo - nFrom));
+    // Paragraph ends and page breaks take no room in a run.
+    QString run = m_strText.mid(int(nFrom), int(nTo - nFrom));
+    run.remove(QChar(13));
+    run.remove(QChar(12));
+    return font.TextWidth(run);
+}
+
 qint64 CDXTypesetArea::GetTextExtentSize(long nStart, long n, int *pAscent,
                                          CDrawObject **ppObject, bool bInMM)
 {
@@ -158,11 +164,10 @@ qint64 CDXTypesetArea::GetTextExtentSize(long nStart, long n, int *pAscent,
         return pFont ? pFont : GetFontDescr(GetFontDsr(int(i)));
     };
     if (n == 0) {
-        const QFontMetrics fm(GetScreenFont(fontFor(nStart)));
-        nMaxAscent = fm.ascent();
-        nMaxDescent = fm.height() - fm.ascent();
+        const CDXScreenFont &font = DXRoot::ScreenFont(this, fontFor(nStart));
+        nMaxAscent = font.Ascent();
         if (bInMM) {
-            const long nHeight = DXRoot::PixelToMM(this, fm.height());
+            const long nHeight = DXRoot::PixelToMM(this, font.Height());
             nMaxAscent = DXRoot::PixelToMM(this, nMaxAscent);
             if (pAscent)
                 *pAscent = int(nMaxAscent);
@@ -170,7 +175,7 @@ qint64 CDXTypesetArea::GetTextExtentSize(long nStart, long n, int *pAscent,
         }
         if (pAscent)
             *pAscent = int(nMaxAscent);
-        return PackExtent(0, fm.height());
+        return PackExtent(0, font.Height());
     }
     long i = nStart;
     const long nEnd = nStart + n;
@@ -197,13 +202,10 @@ qint64 CDXTypesetArea::GetTextExtentSize(long nStart, long n, int *pAscent,
         long j = i + 1;
         while (j < nEnd && m_arrwFontDsr.at(int(j)) == w)
             ++j;
-        const QFontMetrics fm(GetScreenFont(fontFor(i)));
-        QString run = m_strText.mid(int(i), int(j - i));
-        run.remove(QChar(13));
-        run.remove(QChar(12));
-        nWidth += fm.horizontalAdvance(run);
-        long nAscent = fm.ascent();
-        long nDescent = fm.height() - fm.ascent();
+        CDXScreenFont &font = DXRoot::ScreenFont(this, fontFor(i));
+        nWidth += RunWidth(font, i, j);
+        long nAscent = font.Ascent();
+        long nDescent = font.Height() - font.Ascent();
         if (bInMM) {
             nAscent = DXRoot::PixelToMM(this, nAscent);
             nDescent = DXRoot::PixelToMM(this, nDescent);

@@ -102,23 +102,29 @@ struct Editor
         }
         return best;
     }
-    // Mean time of one key typed in the second paragraph of page 1.
-    double keystroke()
+    // Mean time of one key typed in the second paragraph of page 1, and
+    // the slowest key (one that changes the paragraph's line count moves
+    // every line below it).
+    double keystroke(double &slowest)
     {
         double best = 1e30;
+        slowest = 1e30;
         for (int r = 0; r < kRepeats; ++r) {
             root.m_nBlockStart = -1;
             root.m_nCaretPos = root.GetLineStart(4) + 3;
+            double worst = 0;
             const auto t = Clock::now();
-            for (int k = 0; k < kKeys; ++k) {
-                root.OnChar(QChar(k % 7 == 6 ? ' ' : 'a' + k % 26));
+            for (int k = 0; k < 2 * kKeys; ++k) {
+                const auto tk = Clock::now();
+                if (k < kKeys)
+                    root.OnChar(QChar(k % 7 == 6 ? ' ' : 'a' + k % 26));
+                else
+                    root.OnKey(Qt::Key_Backspace);
                 root.OnIdle();
-            }
-            for (int k = 0; k < kKeys; ++k) {
-                root.OnKey(Qt::Key_Backspace);
-                root.OnIdle();
+                worst = std::max(worst, msSince(tk));
             }
             best = std::min(best, msSince(t) / (2 * kKeys));
+            slowest = std::min(slowest, worst);
         }
         return best;
     }
@@ -227,30 +233,49 @@ double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 
 } // namespace
 
+// Arguments (for profiling): page counts to run instead of 10, 100 and 300,
+// and --editor-only to leave QTextDocument out.
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    std::printf("%6s %6s %7s %9s %9s %9s %7s %9s %9s %9s\n", "pages", "qtdoc", "lines", "first ms",
-                "full ms", "qtdoc ms", "ratio", "key ms", "qtdoc key", "KB/page");
+    QVector<int> sizes;
+    bool bReference = true;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--editor-only")
+            bReference = false;
+        else if (const int n = QByteArray(argv[i]).toInt(); n > 0)
+            sizes.append(n);
+    }
+    if (sizes.isEmpty())
+        sizes = {10, 100, 300};
+    std::printf("%6s %6s %7s %9s %9s %9s %7s %9s %9s %9s %9s\n", "pages", "qtdoc", "lines", "first ms",
+                "full ms", "qtdoc ms", "ratio", "key ms", "key max", "qtdoc key", "KB/page");
     std::fflush(stdout);
     const int perPage100 = paragraphsForPages(100);
-    for (int pages : {10, 100, 300}) {
+    for (int pages : qAsConst(sizes)) {
         const int n = int(std::lround(double(perPage100) * pages / 100));
         malloc_trim(0);
         const long before = residentKB();
         auto editor = std::make_unique<Editor>(n);
         const long kb = residentKB() - before;
         const double full = editor->fullLayout();
-        const double key = editor->keystroke();
-        Reference ref(n);
-        const double refFull = ref.fullLayout();
-        const double refKey = ref.keystroke();
+        double keyMax = 0;
+        const double key = editor->keystroke(keyMax);
+        double refFull = 0, refKey = 0;
+        int refPages = 0;
+        if (bReference) {
+            Reference ref(n);
+            refFull = ref.fullLayout();
+            refKey = ref.keystroke();
+            refPages = ref.pages;
+        }
         const long edPages = editor->root.GetPageCount();
-        std::printf("%6ld %6d %7ld %9.1f %9.1f %9.1f %7.2f %9.3f %9.3f %9.1f\n", edPages, ref.pages,
-                    editor->root.GetLineCount(), editor->firstMs, full, refFull, full / refFull, key, refKey,
+        std::printf("%6ld %6d %7ld %9.1f %9.1f %9.1f %7.2f %9.3f %9.3f %9.3f %9.1f\n", edPages, refPages,
+                    editor->root.GetLineCount(), editor->firstMs, full, refFull, refFull > 0 ? full / refFull : 0.0, key,
+                    keyMax, refKey,
                     double(kb) / double(std::max(1L, edPages)));
         std::fflush(stdout);
-        if (pages == 300) {
+        if (pages == sizes.last()) {
             for (bool windows : {false, true}) {
                 const FileTimes ft = fileTimes(*editor, windows);
                 std::printf("%ld pages, %s flavour, %.2f MB: save %.1f ms (%.0f MB/s), LoadFile %.1f ms "

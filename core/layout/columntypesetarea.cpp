@@ -667,6 +667,10 @@ void CDXColumnTypesetArea::TypesetLineDone(long nLine, long nY, long nHeight, bo
         return;
     }
     const int nNext = int(GetColumnAreaID(nLine + 1));
+    if (nNext == m_run.nSection && !m_run.pInfo) {
+        CDXPageTypesetArea::TypesetLineDone(nLine, nY, nHeight, bPageBreak, nNextY);
+        return;
+    }
     int nAboveNext = 0;
     GetLineInterval(nLine + 1, &nAboveNext, nullptr, nullptr);
     if (nNext != m_run.nSection) {
@@ -683,10 +687,6 @@ void CDXColumnTypesetArea::TypesetLineDone(long nLine, long nY, long nHeight, bo
         }
         CDXPageTypesetArea::TypesetLineDone(nLine, nY, nHeight, bPageBreak, nNextY);
         EnterSection(nLine + 1, nNextY - nAboveNext);
-        return;
-    }
-    if (!m_run.pInfo) {
-        CDXPageTypesetArea::TypesetLineDone(nLine, nY, nHeight, bPageBreak, nNextY);
         return;
     }
     if (bPageBreak) {

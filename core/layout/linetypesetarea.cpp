@@ -203,7 +203,8 @@ long CDXLineTypesetArea::GetLineInterval(long nLine, int *pAbove, int *pAfterPre
         return pRoot->GetParaDescr(int(GetParaRunDsr(nRun)));
     };
     auto isTableLine = [&](long line) {
-        return line >= 0 && line < GetLineCount() && DXIsTableRow(GetDrawObject(GetLineStart(line)));
+        return !m_arrEmbedObject.isEmpty() && line >= 0 && line < GetLineCount()
+                && DXIsTableRow(GetDrawObject(GetLineStart(line)));
     };
     int s = 0, nBefore = 0, nAfter = 0;
     DXParaSpacing(formatOf(nLine), s, nBefore, nAfter);
@@ -239,11 +240,20 @@ void CDXLineTypesetArea::ChangeBehindCaretLine(int n, int nPos)
     if (nPos < 0)
         nPos = int(m_nCaretPos);
     long i = GetLineNo(unsigned(std::max(0, nPos)));
-    while (i < GetLineCount()) {
-        SetLineEnd(i, GetLineEnd(i) + n);
-        if (GetLineStart(i) < GetLineEnd(i))
-            ++i;
-        else if (!RemoveLine(i, 1))
+    // One pass over the ends up to a line the change leaves empty; that line
+    // goes through the virtual RemoveLine, so that the upper layers drop
+    // their entries of it too, and the pass goes on from there.
+    while (i < m_arrdwEndCharOfLine.size()) {
+        qint32 *pEnd = m_arrdwEndCharOfLine.data();
+        const long nCount = m_arrdwEndCharOfLine.size();
+        long nPrev = i > 0 ? pEnd[i - 1] : 0;
+        for (; i < nCount; ++i) {
+            pEnd[i] = qint32(long(pEnd[i]) + n);
+            if (pEnd[i] <= nPrev)
+                break;
+            nPrev = pEnd[i];
+        }
+        if (i >= nCount || !RemoveLine(i, 1))
             break;
     }
 }
@@ -269,10 +279,19 @@ void CDXLineTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
     const int nCount = int(GetLineCount());
     DxWrite<quint16>(pDevice, DX_TAG_LINETABLE);
     DxWrite<quint32>(pDevice, quint32(16 * nCount));
+    // Byte positions are counted on from the line before: one walk over
+    // the text for ends in order.
+    long nChars = 0, nBytes = 0;
     for (int i = 0; i < nCount; ++i) {
         long nEnd = m_arrdwEndCharOfLine.at(i);
-        if (g_bNlfFileFlag)
-            nEnd = DxGbkByteLength(m_strText, nEnd);
+        if (g_bNlfFileFlag) {
+            const long nTo = std::clamp<long>(nEnd, 0, m_strText.size());
+            if (nTo < nChars)
+                nChars = nBytes = 0;
+            nBytes += DxGbkByteSpan(m_strText, nChars, nTo);
+            nChars = nTo;
+            nEnd = nBytes;
+        }
         DxWrite<qint32>(pDevice, qint32(nEnd));
         DxWrite<qint32>(pDevice, m_arrdwLineYPos.value(i));
         DxWrite<qint32>(pDevice, m_arrdwLineHeight.value(i));

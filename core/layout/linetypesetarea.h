@@ -55,7 +55,9 @@ public:
     bool IsDefaultLineTable();
 };
 
-// Bytes of the first nChars characters of text in the GBK file form.
+// Bytes of the first nChars characters of text in the GBK file form, and
+// of the characters [nFrom, nTo).
 long DxGbkByteLength(const QString &text, long nChars);
+long DxGbkByteSpan(const QString &text, long nFrom, long nTo);
 
 #endif // LINETYPESETAREA_H

@@ -15,6 +15,7 @@
 #include <QtCore/QBuffer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -37,7 +38,7 @@ struct GbkUnit
     char b1 = 0;
 };
 
-GbkUnit GbkFormOf(QChar c)
+GbkUnit MeasureGbkForm(QChar c)
 {
     GbkUnit u;
     const QString s(c);
@@ -51,6 +52,24 @@ GbkUnit GbkFormOf(QChar c)
         u.b0 = c.unicode() < 256 ? char(c.unicode()) : 0;
     }
     return u;
+}
+
+// Each code unit's form is worked out once: texts of whole documents are
+// converted unit by unit.
+GbkUnit GbkFormOf(QChar c)
+{
+    struct Known
+    {
+        GbkUnit unit;
+        bool bKnown = false;
+    };
+    static std::unique_ptr<Known[]> s_pForms(new Known[0x10000]);
+    Known &k = s_pForms[c.unicode()];
+    if (!k.bKnown) {
+        k.unit = MeasureGbkForm(c);
+        k.bKnown = true;
+    }
+    return k.unit;
 }
 
 } // namespace
@@ -67,13 +86,18 @@ void DXClampGeometry(CDrawObject *pObject)
     pObject->m_nAnchorLine = std::clamp(pObject->m_nAnchorLine, -1, kLimit);
 }
 
-long DxGbkByteLength(const QString &text, long nChars)
+long DxGbkByteSpan(const QString &text, long nFrom, long nTo)
 {
     long n = 0;
-    const long nMax = std::min<long>(nChars, text.size());
-    for (long i = 0; i < nMax; ++i)
+    const long nMax = std::min<long>(nTo, text.size());
+    for (long i = std::max<long>(0, nFrom); i < nMax; ++i)
         n += GbkFormOf(text.at(int(i))).bDouble ? 2 : 1;
     return n;
+}
+
+long DxGbkByteLength(const QString &text, long nChars)
+{
+    return DxGbkByteSpan(text, 0, nChars);
 }
 
 CDXTypesetArea::CDXTypesetArea(CDrawObject *pOwner)

@@ -285,6 +285,8 @@ void CDXTypesetArea::PlaceObjectsOfUnit(long nLine, long nPos, long nLen, long n
                                         long nLeftLimit, long nLeftOffset)
 {
     Q_UNUSED(nLeftOffset);
+    if (m_arrEmbedObject.isEmpty())
+        return;
     long x = nXPixel;
     for (long i = nPos; i < nPos + nLen; ++i) {
         CDrawObject *pObject = GetDrawObject(i);
@@ -582,6 +584,10 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     if (bStopped) {
         // The lines below keep their characters; they only move.
         const long nLines = GetLineCount();
+        // The spacing below a line is read with the spacing above it when
+        // the line before is moved: the lines' characters stay as they are.
+        int nBelowThis = 0;
+        GetLineInterval(nLine, nullptr, nullptr, &nBelowThis);
         for (long n = nLine; n < nLines; ++n) {
             SetLineYPos(n, y);
             long nHeight = GetLineHeight(n);
@@ -594,18 +600,18 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             long nH = nHeight;
             if (TypesetCheckBottom(n, y, nH))
                 SetLineYPos(n, y);
-            const long nEnd = std::min(GetLineEnd(n), nTextLen);
+            const long nEnd = m_arrEmbedObject.isEmpty() ? 0 : std::min(GetLineEnd(n), nTextLen);
             for (long i = std::max<long>(0, GetLineStart(n)); i < nEnd; ++i) {
-                CDrawObject *pObject = GetDrawObject(i);
+                CDrawObject *pObject = (m_arrwFontDsr.at(int(i)) & DX_OBJECT_MARK) ? GetDrawObject(i) : nullptr;
                 if (pObject && pObject->m_nAnchorLine != n) {
                     pObject->m_nAnchorLine = qint32(n);
                     pObject->ResetSubAreaPos();
                 }
             }
             if (n + 1 < nLines) {
-                int nBelow = 0, nAbove = 0;
-                GetLineInterval(n, nullptr, nullptr, &nBelow);
-                GetLineInterval(n + 1, &nAbove, nullptr, nullptr);
+                const int nBelow = nBelowThis;
+                int nAbove = 0;
+                GetLineInterval(n + 1, &nAbove, nullptr, &nBelowThis);
                 long nNextY = y + nHeight + nBelow + nAbove;
                 const long nLast = GetLineEnd(n) - 1;
                 const bool bBreak = nLast >= 0 && nLast < m_strText.size()

@@ -396,10 +396,11 @@ void CDXColumnTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
                                   [](unsigned short v) { return v != 0; });
     if (bAny) {
         const int nLines = int(GetLineCount());
-        DxWrite<quint16>(pDevice, DX_TAG_LINECOLUMNS);
-        DxWrite<quint32>(pDevice, quint32(2 * nLines));
+        CDxRecordBuffer out(pDevice, int(std::min<long>(6 + 2L * nLines, 1L << 24)));
+        out.Put<quint16>(DX_TAG_LINECOLUMNS);
+        out.Put<quint32>(quint32(2 * nLines));
         for (int i = 0; i < nLines; ++i)
-            DxWrite<quint16>(pDevice, m_arrwLineColumn.value(i));
+            out.Put<quint16>(m_arrwLineColumn.value(i));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -277,8 +278,9 @@ void CDXLineTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
     if (IsDefaultLineTable())
         return;
     const int nCount = int(GetLineCount());
-    DxWrite<quint16>(pDevice, DX_TAG_LINETABLE);
-    DxWrite<quint32>(pDevice, quint32(16 * nCount));
+    CDxRecordBuffer out(pDevice, int(std::min<long>(6 + 16L * nCount, 1L << 24)));
+    out.Put<quint16>(DX_TAG_LINETABLE);
+    out.Put<quint32>(quint32(16 * nCount));
     // Byte positions are counted on from the line before: one walk over
     // the text for ends in order.
     long nChars = 0, nBytes = 0;
@@ -292,10 +294,10 @@ void CDXLineTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
             nChars = nTo;
             nEnd = nBytes;
         }
-        DxWrite<qint32>(pDevice, qint32(nEnd));
-        DxWrite<qint32>(pDevice, m_arrdwLineYPos.value(i));
-        DxWrite<qint32>(pDevice, m_arrdwLineHeight.value(i));
-        DxWrite<qint32>(pDevice, m_arrdwLineAscent.value(i));
+        out.Put<qint32>(qint32(nEnd));
+        out.Put<qint32>(m_arrdwLineYPos.value(i));
+        out.Put<qint32>(m_arrdwLineHeight.value(i));
+        out.Put<qint32>(m_arrdwLineAscent.value(i));
     }
 }
 
@@ -306,15 +308,17 @@ bool CDXLineTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
     // Only as many lines as the device still holds.
     const qint64 nAvail = std::max<qint64>(0, pDevice->bytesAvailable());
     const qint64 nCount = std::min<qint64>(nLength / 16, nAvail / 16);
-    for (qint64 i = 0; i < nCount; ++i) {
-        qint32 v[4] = {0, 0, 0, 0};
-        for (qint32 &x : v)
-            if (!DxRead(pDevice, x))
-                return true;
-        m_arrdwEndCharOfLine.append(v[0]);
-        m_arrdwLineYPos.append(v[1]);
-        m_arrdwLineHeight.append(v[2]);
-        m_arrdwLineAscent.append(v[3]);
+    // The lines in one read; only whole lines count.
+    const QByteArray bytes = pDevice->read(16 * nCount);
+    const int nLines = bytes.size() / 16;
+    for (QVector<qint32> *v : {&m_arrdwEndCharOfLine, &m_arrdwLineYPos, &m_arrdwLineHeight, &m_arrdwLineAscent})
+        v->reserve(v->size() + nLines);
+    for (int i = 0; i < nLines; ++i) {
+        const char *p = bytes.constData() + 16 * i;
+        m_arrdwEndCharOfLine.append(qFromLittleEndian<qint32>(p));
+        m_arrdwLineYPos.append(qFromLittleEndian<qint32>(p + 4));
+        m_arrdwLineHeight.append(qFromLittleEndian<qint32>(p + 8));
+        m_arrdwLineAscent.append(qFromLittleEndian<qint32>(p + 12));
     }
     return true;
 }
@@ -330,6 +334,23 @@ bool CDXLineTypesetArea::OnReloadDeriveProperty()
     long b = 0;
     int k = 0;
     bool bRanOut = false;
+    // The trace lines are put together here and written at once: a long
+    // document would spend much of its load time in printf otherwise.
+    std::string trace;
+    char szThis[32];
+    std::snprintf(szThis, sizeof szThis, "%p", static_cast<void *>(this));
+    auto number = [&trace](long n) {
+        char buf[24];
+        char *p = buf + sizeof buf;
+        unsigned long u = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+        do {
+            *--p = char('0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (n < 0)
+            *--p = '-';
+        trace.append(p, size_t(buf + sizeof buf - p));
+    };
     for (int nLine = 0; nLine < m_arrdwEndCharOfLine.size() && !bRanOut; ++nLine) {
         const long nStored = m_arrdwEndCharOfLine.at(nLine);
         while (k < v.size() && b < nStored) {
@@ -339,11 +360,20 @@ bool CDXLineTypesetArea::OnReloadDeriveProperty()
             ++c;
         }
         bRanOut = b < nStored;
-        std::printf("%p,%d [m_arrdwEndCharOfLine]tmpEndValue =%ld,preEnd2Value=%ld,"
-                    "charEndCount=%ld,currline=%d\n",
-                    static_cast<void *>(this), bRanOut ? 2 : 1, nStored, c, b, nLine);
+        trace += szThis;
+        trace += bRanOut ? ",2" : ",1";
+        trace += " [m_arrdwEndCharOfLine]tmpEndValue =";
+        number(nStored);
+        trace += ",preEnd2Value=";
+        number(c);
+        trace += ",charEndCount=";
+        number(b);
+        trace += ",currline=";
+        number(nLine);
+        trace += '\n';
         m_arrdwEndCharOfLine[nLine] = qint32(c);
     }
+    std::fwrite(trace.data(), 1, trace.size(), stdout);
     return true;
 }
 

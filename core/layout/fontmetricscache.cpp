@@ -176,22 +176,3 @@ void CDXFontMetricsCache::DropOtherZoom()
         }
     }
 }
-
-void CDXFontMetricsCache::Retain(const QVector<CFontDescr *> &table)
-{
-    ClearSlots();
-    for (auto it = m_fonts.begin(); it != m_fonts.end();) {
-        bool bUsed = false;
-        for (const CFontDescr *pDescr : table) {
-            if (!pDescr)
-                continue;
-            QFont screen = pDescr->m_Font;
-            screen.setPixelSize(it->first.pixelSize());
-            if (screen == it->first) {
-                bUsed = true;
-                break;
-            }
-        }
-        it = bUsed ? std::next(it) : m_fonts.erase(it);
-    }
-}

@@ -87,11 +87,9 @@ public:
     // other than 1 and the last one drops the fonts only the last one used.
     CDXScreenFont &Get(const CFontDescr *pDescr, int nPixels, double dZoom);
 
-    // The descriptors changed (a font change, a merged or loaded table):
-    // fonts no descriptor of the table has any more are dropped.
-    void Retain(const QVector<CFontDescr *> &table);
     // Every screen font of every document is measured again: the fonts the
-    // families resolve to changed (fonts registered, substitutions).
+    // families resolve to changed (substitutions; fonts registered with the
+    // font database are noticed without a call).
     static void FontsChanged();
 
     int FontCount() const { return int(m_fonts.size()); }

@@ -323,6 +323,10 @@ protected:
     // Line of the last edit while a layout after it runs: the early stop of
     // the line breaker never happens above it (-1: no edit).
     long m_nEditLine = -1;
+    // Last character of a range whose fonts changed while a layout after it
+    // runs: the run lays every line up to it again, however the lines above
+    // ended (-1: none).
+    long m_nEditEndChar = -1;
     // Line the run goes back to (see TypesetCheckBottom); -1 none.
     long m_nTypesetJumpLine = -1;
 

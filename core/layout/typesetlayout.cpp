@@ -311,13 +311,15 @@ void CDXTypesetArea::PlaceObjectsOfUnit(long nLine, long nPos, long nLen, long n
 void CDXTypesetArea::Typeset(long nFromLine, long nYLimit)
 {
     const long nCount = GetLineCount();
-    if (nCount <= 0 || nFromLine >= nCount)
+    if (nCount <= 0 || nFromLine >= nCount) {
+        m_nEditLine = m_nEditEndChar = -1;
         return;
+    }
     {
         DXRoot::ZoomOne zoomOne(this);
         TypesetLines(nFromLine, nYLimit);
     }
-    m_nEditLine = -1;
+    m_nEditLine = m_nEditEndChar = -1;
     if (CDXDraTypesetArea *pRoot = GetRoot()) {
         pRoot->SetModifiedFlag(true);
         pRoot->m_bRedraw = true;
@@ -561,7 +563,8 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         long nNextY = y + nHeight + nBelow + nAbove;
         TypesetLineDone(nLine, y, nHeight, bPageBreak, nNextY);
 
-        const bool bCanStop = !bFull && !bBeside && nLine >= nStartLine && nLine >= m_nEditLine && bHardEnd
+        const bool bCanStop = !bFull && !bBeside && nLine >= nStartLine && nLine >= m_nEditLine
+                && nNewEnd > m_nEditEndChar && bHardEnd
                 && (nNewEnd >= nOldEnd) && !bPageBreak
                 && (nYLimit <= 0 || (nLine + 1 >= nStopLine && y + nHeight > nYLimit));
         const long nDone = nLine;

@@ -1,6 +1,7 @@
 #include "windows/dravixqtcore.h"
 
 #include "document/dxdocument.h"
+#include "layout/fontmetricscache.h"
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
 
@@ -47,6 +48,8 @@ void DravixQtCore::LoadNeedFonts()
         qDebug().noquote() << "DravixQtCore::LoadNeedFonts fontName=" + path << "fontID=" << id
                            << "strFontFamilies=" << QFontDatabase::applicationFontFamilies(id);
     }
+    // Families may resolve to other fonts now: what was measured goes.
+    CDXFontMetricsCache::FontsChanged();
 }
 
 bool DravixQtCore::OpenDravixForm(const QString& data)

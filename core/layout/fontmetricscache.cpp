@@ -113,7 +113,7 @@ void CDXFontMetricsCache::FontsChanged()
     ++s_nFontsGeneration;
 }
 
-CDXScreenFont &CDXFontMetricsCache::Get(const CFontDescr *pDescr, int nPixels, double dZoom)
+CDXScreenFont *CDXFontMetricsCache::Find(const CFontDescr *pDescr, double dZoom, int nDpi, int &nSlot)
 {
     if (m_nGeneration != s_nFontsGeneration) {
         Clear();
@@ -124,18 +124,22 @@ CDXScreenFont &CDXFontMetricsCache::Get(const CFontDescr *pDescr, int nPixels, d
         DropOtherZoom();
         m_dOtherZoom = dZoom;
     }
-    quintptr h = (quintptr(pDescr) >> 4) ^ (quintptr(uint(nPixels)) * 0x9E3779B1u);
+    quintptr h = (quintptr(pDescr) >> 4) ^ (bZoomOne ? 0 : 0x9E3779B1u);
     h ^= h >> 11;
-    Slot &slot = m_slots[h & (m_slots.size() - 1)];
-    CDXScreenFont *pFont = slot.pFont;
-    if (!pFont || slot.pDescr != pDescr || slot.nPixels != nPixels
-        || !(slot.source == (pDescr ? pDescr->m_Font : QFont())))
-        pFont = &Resolve(pDescr, nPixels, slot);
-    pFont->m_byUse |= bZoomOne ? CDXScreenFont::UsedAtZoomOne : CDXScreenFont::UsedAtOtherZoom;
-    return *pFont;
+    nSlot = int(h & (m_slots.size() - 1));
+    Slot &slot = m_slots[size_t(nSlot)];
+    if (!slot.pFont || slot.pDescr != pDescr || slot.dZoom != dZoom || slot.nDpi != nDpi)
+        return nullptr;
+    // The address alone proves nothing: the descriptor there may be another.
+    const bool bSame = pDescr ? slot.source == pDescr->m_Font : slot.source == QFont();
+    if (!bSame)
+        return nullptr;
+    slot.pFont->m_byUse |= bZoomOne ? CDXScreenFont::UsedAtZoomOne : CDXScreenFont::UsedAtOtherZoom;
+    return slot.pFont;
 }
 
-CDXScreenFont &CDXFontMetricsCache::Resolve(const CFontDescr *pDescr, int nPixels, Slot &slot)
+CDXScreenFont &CDXFontMetricsCache::Resolve(const CFontDescr *pDescr, double dZoom, int nDpi, int nPixels,
+                                            int nSlot)
 {
     QFont source = pDescr ? pDescr->m_Font : QFont();
     QFont screen = source;
@@ -144,10 +148,13 @@ CDXScreenFont &CDXFontMetricsCache::Resolve(const CFontDescr *pDescr, int nPixel
     auto it = m_fonts.find(screen);
     if (it == m_fonts.end())
         it = m_fonts.emplace(screen, std::make_unique<CDXScreenFont>(screen)).first;
+    Slot &slot = m_slots[size_t(nSlot)];
     slot.pDescr = pDescr;
-    slot.nPixels = nPixels;
+    slot.dZoom = dZoom;
+    slot.nDpi = nDpi;
     slot.source = source;
     slot.pFont = it->second.get();
+    slot.pFont->m_byUse |= dZoom == 1.0 ? CDXScreenFont::UsedAtZoomOne : CDXScreenFont::UsedAtOtherZoom;
     return *slot.pFont;
 }
 

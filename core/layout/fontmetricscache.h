@@ -83,9 +83,17 @@ public:
     CDXFontMetricsCache &operator=(const CDXFontMetricsCache &) = delete;
 
     // The screen font of a descriptor (null: the application's default font
-    // as it is) at nPixels, asked for at zoom dZoom. A request at a zoom
-    // other than 1 and the last one drops the fonts only the last one used.
-    CDXScreenFont &Get(const CFontDescr *pDescr, int nPixels, double dZoom);
+    // as it is) at a zoom and resolution; pixelsOf() gives its pixel size and
+    // is asked only when the font is not at hand. A request at a zoom other
+    // than 1 and the last one drops the fonts only the last one used.
+    template <typename PixelsOf>
+    CDXScreenFont &Get(const CFontDescr *pDescr, double dZoom, int nDpi, PixelsOf pixelsOf)
+    {
+        int nSlot = 0;
+        if (CDXScreenFont *pFont = Find(pDescr, dZoom, nDpi, nSlot))
+            return *pFont;
+        return Resolve(pDescr, dZoom, nDpi, pDescr ? pixelsOf() : 0, nSlot);
+    }
 
     // Every screen font of every document is measured again: the fonts the
     // families resolve to changed (substitutions; fonts registered with the
@@ -98,7 +106,8 @@ private:
     struct Slot
     {
         const CFontDescr *pDescr = nullptr;
-        int nPixels = 0;
+        double dZoom = 0;
+        int nDpi = 0;
         QFont source;
         CDXScreenFont *pFont = nullptr;
     };
@@ -106,7 +115,8 @@ private:
     {
         size_t operator()(const QFont &f) const { return qHash(f); }
     };
-    CDXScreenFont &Resolve(const CFontDescr *pDescr, int nPixels, Slot &slot);
+    CDXScreenFont *Find(const CFontDescr *pDescr, double dZoom, int nDpi, int &nSlot);
+    CDXScreenFont &Resolve(const CFontDescr *pDescr, double dZoom, int nDpi, int nPixels, int nSlot);
     void Clear();
     void ClearSlots();
     void DropOtherZoom();

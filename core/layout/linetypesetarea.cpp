@@ -241,20 +241,36 @@ void CDXLineTypesetArea::ChangeBehindCaretLine(int n, int nPos)
     if (nPos < 0)
         nPos = int(m_nCaretPos);
     long i = GetLineNo(unsigned(std::max(0, nPos)));
+    const long nCount = m_arrdwEndCharOfLine.size();
+    if (i < nCount) {
+        // Only the first line can be emptied by the change (the others keep
+        // their lengths): when it keeps characters and no line was empty
+        // before either, every end just moves.
+        const qint32 *pOld = m_arrdwEndCharOfLine.constData();
+        bool bIncreasing = true;
+        for (long k = i + 1; k < nCount; ++k)
+            bIncreasing &= pOld[k] > pOld[k - 1];
+        if (bIncreasing && pOld[i] + qint64(n) > (i > 0 ? pOld[i - 1] : 0)) {
+            qint32 *pEnd = m_arrdwEndCharOfLine.data();
+            for (long k = i; k < nCount; ++k)
+                pEnd[k] = qint32(quint32(pEnd[k]) + quint32(n));
+            return;
+        }
+    }
     // One pass over the ends up to a line the change leaves empty; that line
     // goes through the virtual RemoveLine, so that the upper layers drop
     // their entries of it too, and the pass goes on from there.
     while (i < m_arrdwEndCharOfLine.size()) {
         qint32 *pEnd = m_arrdwEndCharOfLine.data();
-        const long nCount = m_arrdwEndCharOfLine.size();
+        const long nLines = m_arrdwEndCharOfLine.size();
         long nPrev = i > 0 ? pEnd[i - 1] : 0;
-        for (; i < nCount; ++i) {
+        for (; i < nLines; ++i) {
             pEnd[i] = qint32(long(pEnd[i]) + n);
             if (pEnd[i] <= nPrev)
                 break;
             nPrev = pEnd[i];
         }
-        if (i >= nCount || !RemoveLine(i, 1))
+        if (i >= nLines || !RemoveLine(i, 1))
             break;
     }
 }

@@ -57,8 +57,9 @@ CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont)
 {
     CDXDraTypesetArea *pRoot = RootOf(pArea);
     CDXDraTypesetArea &conv = pRoot ? *pRoot : Neutral();
-    const int nPixels = pFont ? int(std::max<long>(1, conv.MMToPixel(FontMM(pArea, pFont)))) : 0;
-    return conv.FontMetrics().Get(pFont, nPixels, pRoot ? pRoot->m_dZoom : 1.0);
+    return conv.FontMetrics().Get(pFont, pRoot ? pRoot->m_dZoom : 1.0, conv.m_nLogPixelsX, [&] {
+        return int(std::max<long>(1, conv.MMToPixel(FontMM(pArea, pFont))));
+    });
 }
 
 double Zoom(CDXTypesetArea *pArea)

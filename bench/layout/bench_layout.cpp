@@ -3,43 +3,29 @@
 // QTextDocument laying out the same text on the same page with the same
 // font. Each document is built once: its whole text goes in and is laid
 // out in one run.
-#include "document/dratypesetarea.h"
-#include "foundation/filetag.h"
-#include "foundation/fontdescr.h"
-#include "layout/typesetarea.h"
+#include "../common/benchdocument.h"
 
-#include "../common/benchtext.h"
+#include "foundation/filetag.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
-#include <QtGui/QTextBlock>
-#include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
 #include <malloc.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr int kKeys = 200;  // typed, then taken back with Backspace
-constexpr int kRepeats = 3; // best of, against noise
+using namespace BenchDocument;
 
-// A4, 20 mm margins (0.01 mm), and the same at the logical 72 dpi.
-constexpr int kPageW = 21000, kPageH = 29700, kMargin = 2000;
+// 0.01 mm in pixels at the logical 72 dpi, for QTextDocument's page.
 constexpr double kPx = 72.0 / 2540.0;
-
-double msSince(Clock::time_point t)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
 
 long residentKB()
 {
@@ -50,86 +36,6 @@ long residentKB()
     return v.size() > 1 ? v.at(1).toLong() * 4 : 0;
 }
 
-QString paragraphs(int n, QChar separator)
-{
-    QString s;
-    for (int i = 0; i < n; ++i)
-        s += BenchText::paragraph(i) + separator;
-    return s;
-}
-
-void setUpRoot(CDXDraTypesetArea &root)
-{
-    auto *f = new CFontDescr;
-    f->m_Font = QFont(QString::fromLatin1(BenchText::family()));
-    f->m_Font.setPointSizeF(BenchText::kPoints);
-    root.m_arrFontDescr.append(f);
-    root.m_nPageWidth = kPageW;
-    root.m_nPageHeight = kPageH;
-    root.m_nLeftMargin = root.m_nRightMargin = root.m_nTopMargin = root.m_nBottomMargin = kMargin;
-}
-
-struct Editor
-{
-    CDXDraTypesetArea root;
-    double firstMs = 0;
-
-    explicit Editor(int nParagraphs)
-    {
-        setUpRoot(root);
-        root.Init(0);
-        root.m_pCurTypesetArea = &root;
-        const QString text = paragraphs(nParagraphs, QChar(13));
-        root.m_strText = text;
-        root.m_arrwFontDsr = QVector<quint16>(text.size(), 0);
-        root.m_arrdwEndCharOfPara = {qint32(text.size())};
-        const auto t = Clock::now();
-        root.Typeset(DX_TYPESET_ALL, -1);
-        firstMs = msSince(t);
-    }
-    ~Editor()
-    {
-        qDeleteAll(root.m_arrFontDescr);
-        root.m_arrFontDescr.clear();
-    }
-    double fullLayout()
-    {
-        double best = 1e30;
-        for (int r = 0; r < kRepeats; ++r) {
-            const auto t = Clock::now();
-            root.Typeset(DX_TYPESET_ALL, -1);
-            best = std::min(best, msSince(t));
-        }
-        return best;
-    }
-    // Mean time of one key typed in the second paragraph of page 1, and
-    // the slowest key (one that changes the paragraph's line count moves
-    // every line below it).
-    double keystroke(double &slowest)
-    {
-        double best = 1e30;
-        slowest = 1e30;
-        for (int r = 0; r < kRepeats; ++r) {
-            root.m_nBlockStart = -1;
-            root.m_nCaretPos = root.GetLineStart(4) + 3;
-            double worst = 0;
-            const auto t = Clock::now();
-            for (int k = 0; k < 2 * kKeys; ++k) {
-                const auto tk = Clock::now();
-                if (k < kKeys)
-                    root.OnChar(QChar(k % 7 == 6 ? ' ' : 'a' + k % 26));
-                else
-                    root.OnKey(Qt::Key_Backspace);
-                root.OnIdle();
-                worst = std::max(worst, msSince(tk));
-            }
-            best = std::min(best, msSince(t) / (2 * kKeys));
-            slowest = std::min(slowest, worst);
-        }
-        return best;
-    }
-};
-
 struct Reference
 {
     QTextDocument doc;
@@ -138,9 +44,9 @@ struct Reference
     explicit Reference(int nParagraphs)
     {
         doc.setUndoRedoEnabled(false);
-        QFont f(QString::fromLatin1(BenchText::family()));
+        QFont f(family());
         // The pixel size the editor measures with at zoom 1.
-        f.setPixelSize(int(std::lround(std::trunc(BenchText::kPoints * 20 * 2540 / 1440) * kPx)));
+        f.setPixelSize(int(std::lround(std::trunc(kPoints * 20 * 2540 / 1440) * kPx)));
         doc.setDefaultFont(f);
         doc.setDocumentMargin(kMargin * kPx);
         doc.setPageSize(QSizeF(kPageW * kPx, kPageH * kPx));
@@ -180,16 +86,6 @@ struct Reference
         return best;
     }
 };
-
-// Paragraphs that fill about n pages, from one layout of a probe document.
-int paragraphsForPages(int n)
-{
-    constexpr int kProbe = 300;
-    Editor probe(kProbe);
-    const long last = probe.root.GetLineCount() - 1;
-    const double filled = double(probe.root.GetLineYPos(last) + probe.root.GetLineHeight(last)) / kPageH;
-    return std::max(1, int((n - 0.5) * kProbe / filled));
-}
 
 struct FileTimes
 {
@@ -251,9 +147,9 @@ int main(int argc, char **argv)
     std::printf("%6s %6s %7s %9s %9s %9s %7s %9s %9s %9s %9s\n", "pages", "qtdoc", "lines", "first ms",
                 "full ms", "qtdoc ms", "ratio", "key ms", "key max", "qtdoc key", "KB/page");
     std::fflush(stdout);
-    const int perPage100 = paragraphsForPages(100);
+    const double perPage = paragraphsPerPage();
     for (int pages : qAsConst(sizes)) {
-        const int n = int(std::lround(double(perPage100) * pages / 100));
+        const int n = paragraphsFor(pages, perPage);
         malloc_trim(0);
         const long before = residentKB();
         auto editor = std::make_unique<Editor>(n);
@@ -271,8 +167,8 @@ int main(int argc, char **argv)
         }
         const long edPages = editor->root.GetPageCount();
         std::printf("%6ld %6d %7ld %9.1f %9.1f %9.1f %7.2f %9.3f %9.3f %9.3f %9.1f\n", edPages, refPages,
-                    editor->root.GetLineCount(), editor->firstMs, full, refFull, refFull > 0 ? full / refFull : 0.0, key,
-                    keyMax, refKey,
+                    editor->root.GetLineCount(), editor->firstMs, full, refFull,
+                    refFull > 0 ? full / refFull : 0.0, key, keyMax, refKey,
                     double(kb) / double(std::max(1L, edPages)));
         std::fflush(stdout);
         if (pages == sizes.last()) {

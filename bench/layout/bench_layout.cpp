@@ -130,15 +130,18 @@ double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 } // namespace
 
 // Arguments (for profiling): page counts to run instead of 10, 100 and 300,
-// and --editor-only to leave QTextDocument out.
+// --editor-only to leave QTextDocument out, --no-files to leave out saving
+// and loading.
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     QVector<int> sizes;
-    bool bReference = true;
+    bool bReference = true, bFiles = true;
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--editor-only")
             bReference = false;
+        else if (QByteArray(argv[i]) == "--no-files")
+            bFiles = false;
         else if (const int n = QByteArray(argv[i]).toInt(); n > 0)
             sizes.append(n);
     }
@@ -171,7 +174,7 @@ int main(int argc, char **argv)
                     refFull > 0 ? full / refFull : 0.0, key, keyMax, refKey,
                     double(kb) / double(std::max(1L, edPages)));
         std::fflush(stdout);
-        if (pages == sizes.last()) {
+        if (bFiles && pages == sizes.last()) {
             for (bool windows : {false, true}) {
                 const FileTimes ft = fileTimes(*editor, windows);
                 std::printf("%ld pages, %s flavour, %.2f MB: save %.1f ms (%.0f MB/s), LoadFile %.1f ms "

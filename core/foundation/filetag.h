@@ -123,7 +123,11 @@ inline bool DxRead(QIODevice *pDevice, T &value)
 class CDxRecordBuffer
 {
 public:
-    CDxRecordBuffer(QIODevice *pDevice, int nReserve) : m_pDevice(pDevice), m_bytes(std::max(nReserve, 16), Qt::Uninitialized) {}
+    // nReserve: the bytes the record is expected to take.
+    CDxRecordBuffer(QIODevice *pDevice, qint64 nReserve)
+        : m_pDevice(pDevice), m_bytes(int(std::clamp<qint64>(nReserve, 16, 1 << 24)), Qt::Uninitialized)
+    {
+    }
     ~CDxRecordBuffer() { Flush(); }
     CDxRecordBuffer(const CDxRecordBuffer &) = delete;
     CDxRecordBuffer &operator=(const CDxRecordBuffer &) = delete;

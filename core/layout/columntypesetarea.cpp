@@ -396,7 +396,7 @@ void CDXColumnTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
                                   [](unsigned short v) { return v != 0; });
     if (bAny) {
         const int nLines = int(GetLineCount());
-        CDxRecordBuffer out(pDevice, int(std::min<long>(6 + 2L * nLines, 1L << 24)));
+        CDxRecordBuffer out(pDevice, 6 + 2L * nLines);
         out.Put<quint16>(DX_TAG_LINECOLUMNS);
         out.Put<quint32>(quint32(2 * nLines));
         for (int i = 0; i < nLines; ++i)

@@ -2,11 +2,11 @@
 #define FONTMETRICSCACHE_H
 
 // Screen fonts of a document's font descriptors and the widths measured with
-// them, each measured once. Measuring builds no font: a descriptor at a pixel
-// size finds its screen font in a small table of recent look-ups (by address
-// and pixel size, confirmed by the descriptor's font, so that a descriptor
-// freed and another made at its address is never taken for it), else in the
-// fonts by their content.
+// them, each measured once. Measuring builds no font: a descriptor at a zoom
+// finds its screen font in a small table of recent look-ups (by address,
+// zoom and resolution, confirmed by the descriptor's font, so that a
+// descriptor freed and another made at its address is never taken for it),
+// else among the fonts kept by their content and pixel size.
 
 #include <QtCore/QString>
 #include <QtCore/QVector>
@@ -30,7 +30,6 @@ public:
     CDXScreenFont &operator=(const CDXScreenFont &) = delete;
 
     const QFont &Font() const { return m_font; }
-    const QFontMetrics &Metrics() const { return m_metrics; }
     int Ascent() const { return m_nAscent; }
     int Height() const { return m_nHeight; }
 

@@ -294,7 +294,7 @@ void CDXLineTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
     if (IsDefaultLineTable())
         return;
     const int nCount = int(GetLineCount());
-    CDxRecordBuffer out(pDevice, int(std::min<long>(6 + 16L * nCount, 1L << 24)));
+    CDxRecordBuffer out(pDevice, 6 + 16L * nCount);
     out.Put<quint16>(DX_TAG_LINETABLE);
     out.Put<quint32>(quint32(16 * nCount));
     // Byte positions are counted on from the line before: one walk over

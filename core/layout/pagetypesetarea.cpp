@@ -165,7 +165,7 @@ void CDXPageTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
 {
     CDXParaTypesetArea::OnSaveDeriveProperty(pDevice);
     const int nPages = m_arrdwEndLineOfPage.size();
-    CDxRecordBuffer out(pDevice, int(std::min<long>(12 + 4L * nPages + 2L * m_arrwPageSlide.size(), 1L << 24)));
+    CDxRecordBuffer out(pDevice, 12 + 4L * nPages + 2L * m_arrwPageSlide.size());
     if (!(nPages == 1 && m_arrdwEndLineOfPage.at(0) == 1)) {
         out.Put<quint16>(DX_TAG_PAGEENDS);
         out.Put<quint32>(quint32(4 * nPages));

@@ -543,7 +543,7 @@ void CDXParaTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
     CDXLineTypesetArea::OnSaveDeriveProperty(pDevice);
     const int nRuns = std::min(m_arrwParaDsr.size(), m_arrdwEndCharOfPara.size());
     if (!(nRuns == 1 && m_arrwParaDsr.at(0) == 0 && m_arrdwEndCharOfPara.at(0) == 1) && nRuns > 0) {
-        CDxRecordBuffer out(pDevice, int(std::min<long>(6 + 6L * nRuns, 1L << 24)));
+        CDxRecordBuffer out(pDevice, 6 + 6L * nRuns);
         out.Put<quint16>(DX_TAG_PARARUNS);
         out.Put<quint32>(quint32(6 * nRuns));
         for (int i = 0; i < nRuns; ++i) {
@@ -561,7 +561,7 @@ void CDXParaTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
     for (int i = 0; i < nLines && !bBands; ++i)
         bBands = GetLineBand(i) != 0;
     if (bBands) {
-        CDxRecordBuffer out(pDevice, int(std::min<long>(6 + 2L * nLines, 1L << 24)));
+        CDxRecordBuffer out(pDevice, 6 + 2L * nLines);
         out.Put<quint16>(DX_TAG_LINEBANDS);
         out.Put<quint32>(quint32(2 * nLines));
         for (int i = 0; i < nLines; ++i)

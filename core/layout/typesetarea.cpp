@@ -125,11 +125,6 @@ long DxGbkByteSpan(const QString &text, long nFrom, long nTo)
     return n;
 }
 
-long DxGbkByteLength(const QString &text, long nChars)
-{
-    return DxGbkByteSpan(text, 0, nChars);
-}
-
 CDXTypesetArea::CDXTypesetArea(CDrawObject *pOwner)
     : CDrawObject(0, 0)
 {
@@ -480,7 +475,7 @@ void CDXTypesetArea::WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, 
         return w;
     };
     if (bNative) {
-        CDxRecordBuffer out(pDevice, int(std::min<long>(12 + 4L * n, 1L << 24)));
+        CDxRecordBuffer out(pDevice, 12 + 4L * n);
         out.Put<quint16>(DX_TAG_TEXT);
         out.Put<quint32>(quint32(2 * n));
         for (int i = 0; i < n; ++i)
@@ -498,7 +493,7 @@ void CDXTypesetArea::WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, 
         units.append(GbkFormOf(m_strText.at(int(nFrom) + i)));
         nBytes += units.last().bDouble ? 2 : 1;
     }
-    CDxRecordBuffer out(pDevice, int(std::min<long>(13 + 3 * nBytes, 1L << 24)));
+    CDxRecordBuffer out(pDevice, 13 + 3 * nBytes);
     out.Put<quint16>(DX_TAG_TEXT);
     out.Put<quint32>(quint32(nBytes + 1));
     for (const GbkUnit &u : qAsConst(units)) {

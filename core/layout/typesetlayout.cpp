@@ -590,7 +590,8 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         // The spacing below a line is read with the spacing above it when
         // the line before is moved: the lines' characters stay as they are.
         int nBelowThis = 0;
-        GetLineInterval(nLine, nullptr, nullptr, &nBelowThis);
+        if (nLine < nLines)
+            GetLineInterval(nLine, nullptr, nullptr, &nBelowThis);
         for (long n = nLine; n < nLines; ++n) {
             SetLineYPos(n, y);
             long nHeight = GetLineHeight(n);

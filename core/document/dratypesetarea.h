@@ -181,6 +181,9 @@ public:
     // The characters of the document that the Windows-compatible flavour
     // cannot store (each once, in order of appearance); empty when none.
     QString GetNlfUnstorableChars();
+    // The texts of the document that the Windows-compatible flavour would
+    // cut short (writing-grid texts past its string length), in order.
+    QStringList GetNlfOverlongTexts();
     QString m_strFileName;
 
     // --- image export (dratypesetarea_export.cpp) ----------------------------

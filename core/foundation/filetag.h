@@ -67,8 +67,12 @@ private:
     bool m_bEnded = false;
 };
 
+// The most UTF-16 code units a string of the Windows-compatible flavour
+// holds (its u8 length allows 2n + 1 <= 255 bytes).
+constexpr int kNlfMaxStringUnits = 127;
+
 // Strings in the flavour g_bNlfFileFlag selects. The Windows-compatible
-// flavour holds at most 127 UTF-16 code units; longer strings are cut at a
+// flavour holds at most kNlfMaxStringUnits UTF-16 code units; longer strings are cut at a
 // character boundary. Characters without a GBK form are written as '?'.
 // ReadString reads no byte at or past nEnd when nEnd >= 0.
 void WriteString(const QString &text, QIODevice *pDevice);

@@ -36,6 +36,45 @@ bool CDXCommandDialogs::RunSnakingColumns(CDXDraTypesetArea*, CColumnAreaInfo&, 
 bool CDXCommandDialogs::RunPageNumber(CDXDraTypesetArea*, CPagenoInterfacialExpressionObject*) { return false; }
 bool CDXCommandDialogs::RunCopyRectPicture(tagCopyRectPictureDialogData&) { return false; }
 
+int CDXCommandDialogs::RunInputNumber(const QString&, const QString&, int min, int max, int initial)
+{
+    return qBound(min, initial, qMax(min, max));
+}
+
+bool CDXCommandDialogs::RunPolygonBorderCount(tagPolygonBorderCountDialogData& data)
+{
+    data.nBorderCount = qBound(DXCounts::kMinSides, data.nBorderCount, DXCounts::kMaxCount);
+    return true;
+}
+
+bool CDXCommandDialogs::RunDimension(tagDimensionDialogData& data)
+{
+    // Asked counts open on the lowest one, fixed ones are 1.
+    data.nColumnCount = DXCounts::kMinCount;
+    data.nRowCount = DXCounts::kMinCount;
+    return true;
+}
+
+bool CDXCommandDialogs::RunMapFrameCount(tagMapFrameCountDialogData& data)
+{
+    data.nShape = data.nShape == 1 ? 1 : 0;
+    data.nCount = qBound(DXCounts::kMinCount, data.nCount, DXCounts::kMaxCount);
+    return true;
+}
+
+bool CDXCommandDialogs::RunCircuitLinkCount(tagCircuitLinkCountDialogData& data)
+{
+    data.nLeftCount = qBound(DXCounts::kMinLinks, data.nLeftCount, DXCounts::kMaxLinks);
+    data.nRightCount = qBound(DXCounts::kMinLinks, data.nRightCount, DXCounts::kMaxLinks);
+    return data.nLeftCount + data.nRightCount >= DXCounts::kMinLinkSum;
+}
+
+bool CDXCommandDialogs::RunCircuitLinkUMCount(tagCircuitLinkUMCountDialogData& data)
+{
+    data.nLineCount = qBound(DXCounts::kMinLeadOuts, data.nLineCount, DXCounts::kMaxLinks);
+    return true;
+}
+
 QString CDXCommandDialogs::GetSavePictureFileName()
 {
     return QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"), QStringLiteral("untitled.png"),

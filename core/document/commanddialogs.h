@@ -135,6 +135,47 @@ struct tagPinyinOptionDialogData
     QString strSuffix;
 };
 
+// Counts that objects ask while they are made. The defaults are what the
+// dialogs open on; the bounds are what the objects can be built with.
+namespace DXCounts {
+constexpr int kMaxCount = 99;     // sides, rows, columns, boxes
+constexpr int kMinSides = 3;      // polygons, rings, regular solids
+constexpr int kMinCount = 1;      // rows, columns, boxes
+constexpr int kMinLinks = 1;      // connectors on one side of a circuit component
+constexpr int kMaxLinks = 32;     // connectors on one side, lead-outs of a wire
+constexpr int kMinLinkSum = 3;    // connectors on both sides together
+constexpr int kMinLeadOuts = 2;   // lead-outs of a wire
+} // namespace DXCounts
+
+struct tagPolygonBorderCountDialogData
+{
+    qint32 nBorderCount = 6; // sides
+};
+
+struct tagDimensionDialogData
+{
+    // In: below 1 fixes the count at 1 without asking it. Out: the counts.
+    qint16 nColumnCount = 0;
+    qint16 nRowCount = 0;
+};
+
+struct tagMapFrameCountDialogData
+{
+    quint8 nShape = 0; // 0 round-top rectangle, 1 ellipse
+    qint32 nCount = 3; // boxes
+};
+
+struct tagCircuitLinkCountDialogData
+{
+    qint32 nLeftCount = 2; // connectors on the left side
+    qint32 nRightCount = 3;
+};
+
+struct tagCircuitLinkUMCountDialogData
+{
+    qint32 nLineCount = 2; // lead-out lines; the wire gets one point more
+};
+
 class CDXCommandDialogs
 {
 public:
@@ -165,6 +206,13 @@ public:
         TableBiasHead,
         PinyinOption,
         TableProperty, // the table's property pages (CreatePropertyDialog of a table row)
+        // Counts asked by objects while they are made (see RunInputNumber).
+        InputNumber,
+        PolygonBorderCount,
+        Dimension,
+        MapFrameCount,
+        CircuitLinkCount,
+        CircuitLinkUMCount,
         KindCount
     };
 
@@ -204,6 +252,21 @@ public:
     virtual bool RunTableSplitCell(tagTableSplitCellDialogData& data);
     virtual bool RunTableBiasHead(tagTableBiasHeadDialogData& data);
     virtual bool RunPinyinOption(tagPinyinOptionDialogData& data);
+
+    // The count dialogs. Objects ask them while they are made and never
+    // check Provides: the built-in provider answers without a dialog, with
+    // what the dialog gives on an immediate OK, so objects stay creatable
+    // headless. False (InputNumber: min - 1) means cancelled: the object is
+    // not made.
+    // One whole number from min to max; title and label are text-resource
+    // keys or texts.
+    virtual int RunInputNumber(const QString& title, const QString& label, int min, int max, int initial);
+    virtual bool RunPolygonBorderCount(tagPolygonBorderCountDialogData& data);
+    virtual bool RunDimension(tagDimensionDialogData& data);
+    virtual bool RunMapFrameCount(tagMapFrameCountDialogData& data);
+    virtual bool RunCircuitLinkCount(tagCircuitLinkCountDialogData& data);
+    virtual bool RunCircuitLinkUMCount(tagCircuitLinkUMCountDialogData& data);
+
     // The file a picture goes to; empty when the user cancels.
     virtual QString GetSavePictureFileName();
 
@@ -215,7 +278,8 @@ public:
                                                 const QString& titleKey = QString());
 
     // The provider in use (never null). Install does not take ownership;
-    // null puts the built-in one back, which offers no dialog.
+    // null puts the built-in one back, which offers no dialog (and answers
+    // the counts with their defaults).
     static CDXCommandDialogs* Instance();
     static void Install(CDXCommandDialogs* provider);
     static bool IsAvailable(Kind kind) { return Instance()->Provides(kind); }

@@ -14,6 +14,14 @@ public:
     CDXPropertyDialogHandle* CreatePropertyDialog(CDrawObject* object) override;
     // The font dialog on the copy; the copy changes only on OK.
     bool RunFont(CFontDescr& font) override;
+
+    // Counts, each in its dialog.
+    int RunInputNumber(const QString& title, const QString& label, int min, int max, int initial) override;
+    bool RunPolygonBorderCount(tagPolygonBorderCountDialogData& data) override;
+    bool RunDimension(tagDimensionDialogData& data) override;
+    bool RunMapFrameCount(tagMapFrameCountDialogData& data) override;
+    bool RunCircuitLinkCount(tagCircuitLinkCountDialogData& data) override;
+    bool RunCircuitLinkUMCount(tagCircuitLinkUMCountDialogData& data) override;
 };
 
 #endif // DXCOREDIALOGS_H

@@ -4,6 +4,8 @@
 
 #include <QtWidgets/QFileDialog>
 
+const qint8 _AngleRef[9] = {1, 3, 5, 10, 15, 30, 45, 60, 90};
+
 namespace {
 
 CDXCommandDialogs* s_pInstalled = nullptr;

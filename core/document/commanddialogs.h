@@ -51,6 +51,10 @@ struct tagArrayBeyondLineDialogData
     quint8 bEnd = 1;   // a copy on its last end
 };
 
+// The angle steps (degrees) a line-type figure may snap to while Shift is
+// held; the drawing options offer them in this order.
+extern const qint8 _AngleRef[9];
+
 struct tagOptionDrawObjectDialogData
 {
     quint8 byLineShiftStepAngle = 15;

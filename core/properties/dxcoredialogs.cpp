@@ -2,6 +2,8 @@
 
 #include "dialogs/circuitlinkcountdialogs.h"
 #include "dialogs/countdialogs.h"
+#include "dialogs/drawobjectarraydialogs.h"
+#include "dialogs/optiondrawobjectdialog.h"
 #include "properties/dlgproperty.h"
 #include "properties/propertyfont.h"
 
@@ -10,6 +12,11 @@ bool CDXCoreDialogs::Provides(Kind kind) const
     switch (kind) {
     case ObjectProperty:
     case Font:
+    case OptionDrawObject:
+    case ArrayRect:
+    case ArrayLine:
+    case ArrayCircle:
+    case ArrayBeyondLine:
     case InputNumber:
     case PolygonBorderCount:
     case Dimension:
@@ -33,6 +40,65 @@ bool CDXCoreDialogs::RunFont(CFontDescr& font)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     font = *dialog.GetFontDescr();
+    return true;
+}
+
+bool CDXCoreDialogs::RunOptionDrawObject(tagOptionDrawObjectDialogData& data)
+{
+    COptionDrawObjectDialog dialog(nullptr);
+    dialog.m_bShowSizeInfo = data.bDispInfoWhenChangingSize;
+    dialog.m_bShowFocusInfo = data.bDispInfoWhenFocusDrawObject;
+    dialog.m_nStepAngle = COptionDrawObjectDialog::AngleIndex(data.byLineShiftStepAngle);
+    dialog.OnInitDialog();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.bDispInfoWhenChangingSize = dialog.m_bShowSizeInfo;
+    data.bDispInfoWhenFocusDrawObject = dialog.m_bShowFocusInfo;
+    data.byLineShiftStepAngle = quint8(dialog.m_nStepAngle);
+    return true;
+}
+
+bool CDXCoreDialogs::RunArrayRect(tagArrayRectDialogData& data)
+{
+    CDrawObjectArrayRectDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nHorzCount = dialog.m_nHorzCount;
+    data.nVertCount = dialog.m_nVertCount;
+    data.dHorzSpace = dialog.m_dHorzInterval;
+    data.dVertSpace = dialog.m_dVertInterval;
+    return true;
+}
+
+bool CDXCoreDialogs::RunArrayLine(tagArrayLineDialogData& data)
+{
+    CDrawObjectArrayLineDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nCount = dialog.m_nCount;
+    data.dHorzSpace = dialog.m_dHorzInterval;
+    data.dVertSpace = dialog.m_dVertInterval;
+    return true;
+}
+
+bool CDXCoreDialogs::RunArrayCircle(tagArrayCircleDialogData& data)
+{
+    CDrawObjectArrayCircleDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nCount = dialog.m_nCount;
+    data.dRadius = dialog.m_dRadius;
+    return true;
+}
+
+bool CDXCoreDialogs::RunArrayBeyondLine(tagArrayBeyondLineDialogData& data)
+{
+    CDrawObjectArrayBeyondLineDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nCount = dialog.m_nCount;
+    data.bStart = dialog.m_bStartPoint;
+    data.bEnd = dialog.m_bEndPoint;
     return true;
 }
 

@@ -15,6 +15,14 @@ public:
     // The font dialog on the copy; the copy changes only on OK.
     bool RunFont(CFontDescr& font) override;
 
+    // The drawing options on the data's settings.
+    bool RunOptionDrawObject(tagOptionDrawObjectDialogData& data) override;
+    // The array dialogs open on their own defaults, whatever the data holds.
+    bool RunArrayRect(tagArrayRectDialogData& data) override;
+    bool RunArrayLine(tagArrayLineDialogData& data) override;
+    bool RunArrayCircle(tagArrayCircleDialogData& data) override;
+    bool RunArrayBeyondLine(tagArrayBeyondLineDialogData& data) override;
+
     // Counts, each in its dialog.
     int RunInputNumber(const QString& title, const QString& label, int min, int max, int initial) override;
     bool RunPolygonBorderCount(tagPolygonBorderCountDialogData& data) override;

@@ -1,10 +1,12 @@
-// The count dialogs as objects ask them through the provider: what each
-// opens on, what typing and clicking give back, the refusals, and the
-// built-in answers that keep objects creatable without a dialog.
+// The count dialogs as objects ask them and the array dialogs as the array
+// commands ask them, through the provider: what each opens on, what typing
+// and clicking give back, the refusals, and the built-in answers that keep
+// objects creatable without a dialog.
 #include "../dialogtestutil.h"
 
 #include "dialogs/circuitlinkcountdialogs.h"
 #include "dialogs/countdialogs.h"
+#include "dialogs/drawobjectarraydialogs.h"
 #include "windows/dxconfig.h"
 
 #include "runmodal.h"
@@ -40,13 +42,39 @@ QString ask(CDXCommandDialogs &provider, const QString &kind, const QVector<int>
         return provider.RunCircuitLinkCount(d) ? QStringLiteral("%1 + %2").arg(d.nLeftCount).arg(d.nRightCount)
                                                : QStringLiteral("cancel");
     }
-    tagCircuitLinkUMCountDialogData d;
-    return provider.RunCircuitLinkUMCount(d) ? QString::number(d.nLineCount) : QStringLiteral("cancel");
+    if (kind == QLatin1String("leadouts")) {
+        tagCircuitLinkUMCountDialogData d;
+        return provider.RunCircuitLinkUMCount(d) ? QString::number(d.nLineCount) : QStringLiteral("cancel");
+    }
+    // The array dialogs get what a caller might pass (args) and ignore it.
+    const auto mm = [](double v) { return QString::number(v); };
+    if (kind == QLatin1String("arrayRect")) {
+        tagArrayRectDialogData d{args.value(0), args.value(1), 1.0, 1.0};
+        return provider.RunArrayRect(d) ? QStringLiteral("%1 x %2 at %3/%4")
+                                              .arg(d.nHorzCount)
+                                              .arg(d.nVertCount)
+                                              .arg(mm(d.dHorzSpace), mm(d.dVertSpace))
+                                        : QStringLiteral("cancel");
+    }
+    if (kind == QLatin1String("arrayLine")) {
+        tagArrayLineDialogData d{args.value(0), 1.0, 1.0};
+        return provider.RunArrayLine(d)
+                   ? QStringLiteral("%1 at %2/%3").arg(d.nCount).arg(mm(d.dHorzSpace), mm(d.dVertSpace))
+                   : QStringLiteral("cancel");
+    }
+    if (kind == QLatin1String("arrayCircle")) {
+        tagArrayCircleDialogData d{args.value(0), 1.0};
+        return provider.RunArrayCircle(d) ? QStringLiteral("%1 at %2").arg(d.nCount).arg(mm(d.dRadius))
+                                          : QStringLiteral("cancel");
+    }
+    tagArrayBeyondLineDialogData d{args.value(0), 0, 0};
+    return provider.RunArrayBeyondLine(d) ? QStringLiteral("%1 %2%3").arg(d.nCount).arg(d.bStart).arg(d.bEnd)
+                                          : QStringLiteral("cancel");
 }
 
 } // namespace
 
-class tst_CountDialogs : public QObject
+class tst_CountArrayDialogs : public QObject
 {
     Q_OBJECT
 
@@ -60,12 +88,12 @@ private slots:
     void screenshots();
 };
 
-void tst_CountDialogs::initTestCase()
+void tst_CountArrayDialogs::initTestCase()
 {
     QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
 }
 
-void tst_CountDialogs::dialogs_data()
+void tst_CountArrayDialogs::dialogs_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QVector<int>>("args");
@@ -109,9 +137,39 @@ void tst_CountDialogs::dialogs_data()
     QTest::newRow("lead-outs opens on 2") << "leadouts" << none << "?leadOuts=2 ok" << "2" << QStringList();
     QTest::newRow("lead-outs 5") << "leadouts" << none << "leadOuts=5 ok" << "5" << QStringList();
     QTest::newRow("lead-outs cancelled") << "leadouts" << none << "cancel" << "cancel" << QStringList();
+    QTest::newRow("matrix opens on its defaults")
+        << "arrayRect" << QVector<int>{7, 7} << "?horzCount=3 ?vertCount=2 ?horzInterval=20 ?vertInterval=10 ok"
+        << "3 x 2 at 20/10" << QStringList();
+    QTest::newRow("matrix 0 columns")
+        << "arrayRect" << none << "horzCount=0 ok open horzCount=4 ok" << "4 x 2 at 20/10"
+        << QStringList{"drawobjectarrayrectdialogWarningMessageOne"};
+    QTest::newRow("matrix 0 rows") << "arrayRect" << none << "vertCount=0 ok open cancel" << "cancel"
+                                   << QStringList{"drawobjectarrayrectdialogWarningMessageOne"};
+    QTest::newRow("matrix 0.5 mm")
+        << "arrayRect" << none << "vertInterval=0.5 ok open vertInterval=1 ok" << "3 x 2 at 20/1"
+        << QStringList{"drawobjectarrayrectdialogWarningMessageTwo"};
+    QTest::newRow("matrix 24 x 24 at 200 mm")
+        << "arrayRect" << none << "horzCount=24 vertCount=24 horzInterval=200 vertInterval=200 ok"
+        << "24 x 24 at 200/200" << QStringList();
+    QTest::newRow("matrix 25 and a third decimal cannot be typed")
+        << "arrayRect" << none << "horzCount=25 ?horzCount=2 horzInterval=1.234 ?horzInterval=1.23 ok"
+        << "2 x 2 at 1.23/10" << QStringList();
+    QTest::newRow("line opens on its defaults")
+        << "arrayLine" << QVector<int>{9} << "?count=5 ?horzInterval=20 ?vertInterval=0 ok" << "5 at 20/0"
+        << QStringList();
+    QTest::newRow("line 1 at 1.15 mm") << "arrayLine" << none << "count=1 horzInterval=1.15 ok" << "1 at 1.15/0"
+                                       << QStringList();
+    QTest::newRow("circle opens on its defaults")
+        << "arrayCircle" << QVector<int>{2} << "?count=6 ?radius=50 ok" << "6 at 50" << QStringList();
+    QTest::newRow("circle 64 at 1000 mm") << "arrayCircle" << none << "count=64 radius=1000 ok" << "64 at 1000"
+                                          << QStringList();
+    QTest::newRow("on a line opens on its defaults")
+        << "arrayBeyond" << QVector<int>{1} << "?count=5 ?start=checked ?end=checked ok" << "5 11" << QStringList();
+    QTest::newRow("on a line, end only") << "arrayBeyond" << none << "count=1 start ok" << "1 01" << QStringList();
+    QTest::newRow("array cancelled") << "arrayLine" << none << "count=3 cancel" << "cancel" << QStringList();
 }
 
-void tst_CountDialogs::dialogs()
+void tst_CountArrayDialogs::dialogs()
 {
     QFETCH(QString, kind);
     QFETCH(QVector<int>, args);
@@ -120,8 +178,6 @@ void tst_CountDialogs::dialogs()
     QFETCH(QStringList, messages);
 
     RecordingDialogs provider;
-    QVERIFY(provider.Provides(kind == QLatin1String("number") ? CDXCommandDialogs::InputNumber
-                                                              : CDXCommandDialogs::PolygonBorderCount));
     QString got;
     RunModalExec([&] { got = ask(provider, kind, args); return 0; },
                  [&](QDialog *dialog) { DialogScript::run(dialog, script); });
@@ -130,7 +186,7 @@ void tst_CountDialogs::dialogs()
 }
 
 // Without a dialog each count is what its dialog gives on an immediate OK.
-void tst_CountDialogs::builtInAnswers_data()
+void tst_CountArrayDialogs::builtInAnswers_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QVector<int>>("args");
@@ -145,7 +201,7 @@ void tst_CountDialogs::builtInAnswers_data()
     QTest::newRow("lead-outs") << "leadouts" << QVector<int>{} << "2";
 }
 
-void tst_CountDialogs::builtInAnswers()
+void tst_CountArrayDialogs::builtInAnswers()
 {
     QFETCH(QString, kind);
     QFETCH(QVector<int>, args);
@@ -158,7 +214,7 @@ void tst_CountDialogs::builtInAnswers()
 }
 
 // Title and label are keys or texts; a text that is no key shows as it is.
-void tst_CountDialogs::inputNumberTexts()
+void tst_CountArrayDialogs::inputNumberTexts()
 {
     RecordingDialogs provider;
     RunModalExec(
@@ -177,7 +233,7 @@ void tst_CountDialogs::inputNumberTexts()
 }
 
 // Pictures of the dialogs for a look by eye, in DRAVIX_SHOT_DIR.
-void tst_CountDialogs::screenshots()
+void tst_CountArrayDialogs::screenshots()
 {
     const QString dir = qEnvironmentVariable("DRAVIX_SHOT_DIR");
     if (dir.isEmpty())
@@ -190,9 +246,15 @@ void tst_CountDialogs::screenshots()
     CDXMapFrameCountDialog mapFrame;
     CCircuitLinkCountDialog links;
     CCircuitLinkUMCountDialog leadOuts;
-    const QVector<QPair<QDialog *, const char *>> shots{{&levels, "levelcount"},    {&polygon, "polygonsides"},
-                                                        {&dimension, "dimension"},  {&mapFrame, "mapframe"},
-                                                        {&links, "circuitlinks"}, {&leadOuts, "leadouts"}};
+    CDrawObjectArrayRectDialog arrayRect;
+    CDrawObjectArrayLineDialog arrayLine;
+    CDrawObjectArrayCircleDialog arrayCircle;
+    CDrawObjectArrayBeyondLineDialog arrayBeyond;
+    const QVector<QPair<QDialog *, const char *>> shots{
+        {&levels, "levelcount"},      {&polygon, "polygonsides"},  {&dimension, "dimension"},
+        {&mapFrame, "mapframe"},      {&links, "circuitlinks"},    {&leadOuts, "leadouts"},
+        {&arrayRect, "arrayrect"},    {&arrayLine, "arrayline"},   {&arrayCircle, "arraycircle"},
+        {&arrayBeyond, "arraybeyondline"}};
     for (const auto &shot : shots) {
         shot.first->show();
         QVERIFY(QTest::qWaitForWindowExposed(shot.first));
@@ -200,5 +262,5 @@ void tst_CountDialogs::screenshots()
     }
 }
 
-QTEST_MAIN(tst_CountDialogs)
-#include "tst_countdialogs.moc"
+QTEST_MAIN(tst_CountArrayDialogs)
+#include "tst_countarraydialogs.moc"

@@ -77,6 +77,8 @@ bool CDXCommandDialogs::RunCircuitLinkUMCount(tagCircuitLinkUMCountDialogData& d
     return true;
 }
 
+QDialog* CDXCommandDialogs::RunAbout(QWidget*) { return nullptr; }
+
 QString CDXCommandDialogs::GetSavePictureFileName()
 {
     return QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"), QStringLiteral("untitled.png"),

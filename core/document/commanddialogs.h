@@ -21,6 +21,8 @@ class CItemDescr;
 struct tagPropertyLine;
 class CColumnAreaInfo;
 class CPagenoInterfacialExpressionObject;
+class QDialog;
+class QWidget;
 
 // Parameters of the array dialogs; lengths in millimetres.
 struct tagArrayRectDialogData
@@ -129,7 +131,7 @@ struct tagCopyRectPictureDialogData
 {
     bool bClipboard = true; // put the picture on the clipboard
     bool bFile = false;     // save it to a file
-    int nResolution = 300;  // dpi; the picture is drawn on the 72 dpi grid whatever it is
+    int nResolution = 300;  // dpi; the picture is drawn at dpi / 72 times the 72 dpi grid
 };
 
 struct tagPinyinOptionDialogData
@@ -217,6 +219,7 @@ public:
         MapFrameCount,
         CircuitLinkCount,
         CircuitLinkUMCount,
+        About, // the about box of the main window's command
         KindCount
     };
 
@@ -270,6 +273,10 @@ public:
     virtual bool RunMapFrameCount(tagMapFrameCountDialogData& data);
     virtual bool RunCircuitLinkCount(tagCircuitLinkCountDialogData& data);
     virtual bool RunCircuitLinkUMCount(tagCircuitLinkUMCountDialogData& data);
+
+    // Shows the about box over parent without waiting and gives it back (it
+    // deletes itself when closed); null when there is none.
+    virtual QDialog* RunAbout(QWidget* parent);
 
     // The file a picture goes to; empty when the user cancels.
     virtual QString GetSavePictureFileName();

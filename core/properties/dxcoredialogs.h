@@ -23,6 +23,13 @@ public:
     bool RunArrayCircle(tagArrayCircleDialogData& data) override;
     bool RunArrayBeyondLine(tagArrayBeyondLineDialogData& data) override;
 
+    bool RunZoom(tagZoomDialogData& data) override;
+    bool RunPageSetup(tagPageSetupDialogData& data) override;
+    bool RunHyperLink(tagHyperLinkDialogData& data) override;
+    // Opens on the clipboard and 300 dpi, whatever the data holds.
+    bool RunCopyRectPicture(tagCopyRectPictureDialogData& data) override;
+    QDialog* RunAbout(QWidget* parent) override;
+
     // Counts, each in its dialog.
     int RunInputNumber(const QString& title, const QString& label, int min, int max, int initial) override;
     bool RunPolygonBorderCount(tagPolygonBorderCountDialogData& data) override;

@@ -61,7 +61,7 @@ inline QString shown(QWidget *w)
 
 // Runs a script of space-separated actions on the dialog:
 //   name=text   types text into a spin box or line edit (all selected first),
-//               or picks the combo box entry of that text
+//               or picks the combo box entry of that text; ~ types a space
 //   name        clicks a button (a radio button, check box, OK, Cancel)
 //   ?name=text  checks what the control shows (see shown)
 //   open / closed  checks whether the dialog is still open
@@ -76,7 +76,7 @@ inline void run(QWidget *dialog, const QString &script)
         }
         const bool check = action.startsWith(QLatin1Char('?'));
         const QString name = action.mid(check ? 1 : 0).section(QLatin1Char('='), 0, 0);
-        const QString value = action.section(QLatin1Char('='), 1);
+        const QString value = action.section(QLatin1Char('='), 1).replace(QLatin1Char('~'), QLatin1Char(' '));
         QWidget *w = control(dialog, name);
         QVERIFY2(w, qPrintable(name));
         if (check) {
@@ -84,7 +84,10 @@ inline void run(QWidget *dialog, const QString &script)
         } else if (!action.contains(QLatin1Char('='))) {
             auto *button = qobject_cast<QAbstractButton *>(w);
             QVERIFY2(button, qPrintable(name));
-            QTest::mouseClick(button, Qt::LeftButton);
+            // A check or radio button takes clicks on its indicator and text
+            // only; its box may be wider.
+            const QPoint at = button->isCheckable() ? QPoint(8, button->height() / 2) : button->rect().center();
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
         } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w)) {
             spin->setFocus();
             spin->selectAll();

@@ -2,7 +2,7 @@
 """Writes the core's dialog images (core/resources/images/): the page
 orientation pictures of the page-setup dialog (pagevert.bmp, pagehorz.bmp,
 32-bit BMPs with alpha) and the program icon (QuilletProg.ico, the shell's
-application picture as a PNG in an ICO container).
+application picture as PNGs of 64 and 128 pixels in an ICO container).
 
 Plain geometry, drawn with the shell image generator's shapes.
 """
@@ -52,10 +52,20 @@ def bmp_bytes(pixels):
     return struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset) + header + body
 
 
-def ico_bytes(png, width, height):
-    """An ICO file holding one PNG picture."""
-    entry = struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0, 1, 32, len(png), 6 + 16)
-    return struct.pack("<HHH", 0, 1, 1) + entry + png
+def ico_bytes(pictures):
+    """An ICO file holding PNG pictures: (png bytes, width, height) each."""
+    head = struct.pack("<HHH", 0, 1, len(pictures))
+    offset = 6 + 16 * len(pictures)
+    entries, data = b"", b""
+    for png, width, height in pictures:
+        entries += struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0, 1, 32, len(png), offset + len(data))
+        data += png
+    return head + entries + data
+
+
+def scaled(layers, factor):
+    """The layers drawn factor times larger."""
+    return [(colour, (lambda shape: lambda x, y: shape(x / factor, y / factor))(shape)) for colour, shape in layers]
 
 
 def main():
@@ -65,8 +75,9 @@ def main():
     with open(os.path.join(OUT, "pagehorz.bmp"), "wb") as f:
         f.write(bmp_bytes(draw(44, 34, page(44, 34))))
     name, width, height, layers = next(i for i in images() if i[0] == "app.png")
+    pictures = [(png_bytes(draw(width * k, height * k, scaled(layers, k))), width * k, height * k) for k in (1, 2)]
     with open(os.path.join(OUT, "QuilletProg.ico"), "wb") as f:
-        f.write(ico_bytes(png_bytes(draw(width, height, layers)), width, height))
+        f.write(ico_bytes(pictures))
 
 
 if __name__ == "__main__":

@@ -46,14 +46,14 @@ void CZoomDialog::setupUi()
     // percentage on the right.
     for (int kind = 0; kind < 8; ++kind) {
         const int column = kind / 4, row = kind % 4;
-        QRadioButton* choice = RadioButton(group, s_choiceKeys[kind], QRect(20 + column * 145, 26 + row * 32, 100, 22));
+        QRadioButton* choice = RadioButton(group, s_choiceKeys[kind], QRect(24 + column * 130, 26 + row * 32, 100, 22));
         choice->setObjectName(QStringLiteral("kind%1").arg(kind));
         m_vecChoices.append(choice);
     }
-    m_pPercent = SpinBox(group, QRect(240, 26 + 3 * 32, 55, 22), 10, 1200);
+    m_pPercent = SpinBox(group, QRect(242, 26 + 3 * 32, 52, 22), 10, 1200);
     m_pPercent->setObjectName(QStringLiteral("percent"));
     Label(group, "DlgZoomRadioPercent", QRect(298, 27 + 3 * 32, 14, 20));
-    m_vecChoices[kPercentKind]->resize(95, 22);
+    m_vecChoices[kPercentKind]->resize(86, 22);
     m_vecChoices[2]->setChecked(true);
     m_pPercent->setEnabled(false);
     connect(m_vecChoices[kPercentKind], &QRadioButton::toggled, this, &CZoomDialog::updatePreview);

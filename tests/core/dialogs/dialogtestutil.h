@@ -93,9 +93,10 @@ inline void run(QWidget *dialog, const QString &script)
             spin->selectAll();
             QTest::keyClicks(spin, value);
         } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            // Typed as one insertion: key clicks know ASCII only.
             edit->setFocus();
             edit->selectAll();
-            QTest::keyClicks(edit, value);
+            edit->insert(value);
         } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
             const int index = combo->findText(value);
             QVERIFY2(index >= 0, qPrintable(action));

@@ -57,6 +57,8 @@ dxphicsobjectftipropertydlg::dxphicsobjectftipropertydlg(QWidget*)
             *next++ = angle;
         }
     }
+    for (int i = 0; i < 5; ++i)
+        m_shown[i].Watch(m_pBoxes[i]);
 }
 
 void dxphicsobjectftipropertydlg::OnInitDialog()
@@ -72,14 +74,15 @@ void dxphicsobjectftipropertydlg::OnInitDialog()
     ifable(true);
     const double values[] = {m_dForce, m_dForceAngle, m_dTorque, m_dImpulse, m_dImpulseAngle};
     for (int i = 0; i < 5; ++i)
-        m_pBoxes[i]->setValue(values[i]);
+        m_shown[i].Show(values[i]);
 }
 
 void dxphicsobjectftipropertydlg::DoDataExchange()
 {
     double* const values[] = {&m_dForce, &m_dForceAngle, &m_dTorque, &m_dImpulse, &m_dImpulseAngle};
     for (int i = 0; i < 5; ++i)
-        *values[i] = m_pBoxes[i]->value();
+        if (m_shown[i].Touched())
+            *values[i] = m_pBoxes[i]->value();
     m_bApply = m_pNotApplied->isChecked() ? 0 : 1;
     if (m_bApply)
         m_bContinuous = m_pContinuous->isChecked() ? 1 : 0;
@@ -96,19 +99,21 @@ dxphicsobjectartillerypropertydlg::dxphicsobjectartillerypropertydlg(QWidget*)
     for (int row = 0; row < 3; ++row) {
         m_pBoxes[row] = valueBox(this, QRect(130, 40 + 44 * row, 120, 22), 99.99, names[row]);
         Label(this, labels[row], QRect(40, 41 + 44 * row, 86, 20), m_pBoxes[row]);
+        m_shown[row].Watch(m_pBoxes[row]);
     }
 }
 
 void dxphicsobjectartillerypropertydlg::OnInitDialog()
 {
-    m_pBoxes[0]->setValue(m_dAngle);
-    m_pBoxes[1]->setValue(m_dRecoil);
-    m_pBoxes[2]->setValue(m_dShellMass);
+    m_shown[0].Show(m_dAngle);
+    m_shown[1].Show(m_dRecoil);
+    m_shown[2].Show(m_dShellMass);
 }
 
 void dxphicsobjectartillerypropertydlg::DoDataExchange()
 {
-    m_dAngle = m_pBoxes[0]->value();
-    m_dRecoil = m_pBoxes[1]->value();
-    m_dShellMass = m_pBoxes[2]->value();
+    double* const values[] = {&m_dAngle, &m_dRecoil, &m_dShellMass};
+    for (int i = 0; i < 3; ++i)
+        if (m_shown[i].Touched())
+            *values[i] = m_pBoxes[i]->value();
 }

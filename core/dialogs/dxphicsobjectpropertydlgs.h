@@ -2,9 +2,12 @@
 #define DXPHICSOBJECTPROPERTYDLGS_H
 
 // Pages of simulated bodies: the initial force, torque and impulse of a body
-// and when the force applies, and the launch of the simulated cannon.
+// and when the force applies, and the launch of the simulated cannon. A
+// value the user leaves alone goes back as it came, also one beyond what its
+// box shows.
 
 #include "properties/objectpropertysheet.h"
+#include "properties/shownchoice.h"
 
 class QDoubleSpinBox;
 class QGroupBox;
@@ -39,6 +42,7 @@ private:
     QRadioButton* m_pContinuous;
     QGroupBox* m_pParameters;
     QDoubleSpinBox* m_pBoxes[5]; // force, its angle, torque, impulse, its angle
+    CDXShownValue m_shown[5];
 };
 
 class dxphicsobjectartillerypropertydlg : public CObjectPropertySheet
@@ -57,6 +61,7 @@ public:
 
 private:
     QDoubleSpinBox* m_pBoxes[3];
+    CDXShownValue m_shown[3];
 };
 
 #endif // DXPHICSOBJECTPROPERTYDLGS_H

@@ -17,6 +17,7 @@ CPropertyTianZiFrame::CPropertyTianZiFrame(QWidget*)
     m_pRows->setGeometry(80, 68, 70, 22);
     for (int rows = 1; rows <= 8; ++rows)
         m_pRows->addItem(QString::number(rows));
+    m_rowsShown.Watch(m_pRows);
     Label(this, "CPropertyTianZiFrameLabel_1", QRect(24, 29, 54, 20), m_pChars);
     Label(this, "CPropertyTianZiFrameLabel_2", QRect(24, 69, 54, 20), m_pRows);
 }
@@ -24,7 +25,7 @@ CPropertyTianZiFrame::CPropertyTianZiFrame(QWidget*)
 void CPropertyTianZiFrame::OnInitDialog()
 {
     m_pChars->setText(m_strChars);
-    m_pRows->setCurrentIndex(m_nRowIndex);
+    m_rowsShown.Show(m_nRowIndex);
 }
 
 bool CPropertyTianZiFrame::IsChineseOnly(const QString& text)
@@ -43,6 +44,7 @@ bool CPropertyTianZiFrame::inputValidation()
 
 void CPropertyTianZiFrame::DoDataExchange()
 {
-    m_nRowIndex = m_pRows->currentIndex();
+    if (m_rowsShown.Touched())
+        m_nRowIndex = m_pRows->currentIndex();
     m_strChars = m_pChars->text().trimmed();
 }

@@ -2,6 +2,7 @@
 #define PROPERTYTIANZIFRAME_H
 
 #include "properties/objectpropertysheet.h"
+#include "properties/shownchoice.h"
 
 class QComboBox;
 class QLineEdit;
@@ -29,6 +30,7 @@ public:
 private:
     QLineEdit* m_pChars;
     QComboBox* m_pRows;
+    CDXShownChoice m_rowsShown; // a row count the list lacks goes back as it came
 };
 
 #endif // PROPERTYTIANZIFRAME_H

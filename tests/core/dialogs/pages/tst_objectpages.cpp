@@ -228,6 +228,7 @@ void tst_ObjectPages::writingGrid_data()
     QTest::newRow("eight rows") << 1 << "" << "rows=8 chars=天地" << true << "8 天地";
     QTest::newRow("inner space refused") << 2 << "永" << "chars=田~字 rows=5" << false << "2 永";
     QTest::newRow("letters refused") << 2 << "永" << "chars=ab" << false << "2 永";
+    QTest::newRow("more rows than listed, left alone") << 12 << "永" << "?rows=1" << true << "12 永";
 }
 
 void tst_ObjectPages::writingGrid()
@@ -354,6 +355,8 @@ void tst_ObjectPages::bodyForce_data()
     QTest::newRow("switched off") << continuous << "notApplied" << Force{1.5, 30, 2, 3, 45.25, 0, 1};
     QTest::newRow("edited") << off << "continuous force=20.5 impulseAngle=90" << Force{20.5, 30, 2, 3, 90, 1, 1};
     QTest::newRow("above 1000") << off << "atStart force=1001 ?force=100" << Force{100, 30, 2, 3, 45.25, 1, 0};
+    const Force beyond{2000, -30, 0.125, 3, 45.25, 1, 0};
+    QTest::newRow("beyond the boxes, left alone") << beyond << "?force=1000 ?forceAngle=0 ?torque=0.13" << beyond;
 }
 
 void tst_ObjectPages::bodyForce()
@@ -383,13 +386,16 @@ void tst_ObjectPages::unfilledForcePage()
              describe(Force{0, 0, 0, 0, 0, 1, 0}));
 }
 
-// Every OK stores the values and fires one shell.
+// Every OK stores the values and fires one shell; an angle beyond the box
+// goes back as it came.
 void tst_ObjectPages::cannon()
 {
     Cannon cannon;
     QVERIFY(properties(cannon, "?angle=30 ?recoil=30 ?shellMass=5 angle=45"));
     QVERIFY(properties(cannon, "?angle=45 recoil=100 ?recoil=10"));
-    QCOMPARE(cannon.m_shells, (QStringList{"45/30/5", "45/10/5"}));
+    cannon.m_dAngle = 120;
+    QVERIFY(properties(cannon, "?angle=99.99"));
+    QCOMPARE(cannon.m_shells, (QStringList{"45/30/5", "45/10/5", "120/10/5"}));
     Cannon cancelled;
     CDlgProperty dialog(&cancelled, nullptr);
     RunModal(dialog, [&] { dialog.cancelAction(); });

@@ -26,16 +26,6 @@ void answered(CDXDraTypesetArea &root, Command command, const QString &script)
     RunModalExec([&] { (root.*command)(); return 0; }, [&](QDialog *dialog) { DialogScript::run(dialog, script); });
 }
 
-// Offsets of the objects filed after the source, relative to it.
-QVector<QPoint> copyOffsets(Doc &d, CDrawObject *source)
-{
-    QVector<QPoint> out;
-    const QVector<CDrawObject *> &list = d.area->m_arrFloatObject;
-    for (int i = list.indexOf(source) + 1; i < list.size(); ++i)
-        out << rectOf(list.at(i)).topLeft() - rectOf(source).topLeft();
-    return out;
-}
-
 // Root text of paragraphs in the one paragraph format, as a document has.
 void setDocumentText(CDXDraTypesetArea &root, const QStringList &paras)
 {

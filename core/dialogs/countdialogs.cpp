@@ -29,7 +29,7 @@ bool countInRange(QSpinBox* box, int min, const char* messageKey)
 
 } // namespace
 
-int InputNumber(const QString& title, const QString& label, int min, int max, int initial)
+int CDXLevelCountDialog::Run(const QString& title, const QString& label, int min, int max, int initial)
 {
     CDXLevelCountDialog dialog(nullptr);
     dialog.setWindowTitle(CDXConfig::getTextResource(title));

@@ -2,20 +2,16 @@
 #define COUNTDIALOGS_H
 
 // The counts a new object asks before it can be built: one number between
-// two bounds (InputNumber), the sides of a polygon, the rows and columns of
-// a matrix, and the boxes and frame shape of a mapping frame. Objects reach
-// them through the command dialogs' provider (RunInputNumber and its
-// neighbours), never directly.
+// two bounds, the sides of a polygon, the rows and columns of a matrix, and
+// the boxes and frame shape of a mapping frame. Objects reach them through
+// the command dialogs' provider (InputNumber, RunPolygonBorderCount and
+// their neighbours), never directly.
 
 #include "textdialogs/dxdialog.h"
 
 class QLabel;
 class QRadioButton;
 class QSpinBox;
-
-// One whole number from min to max, initial clamped into that range. Title
-// and label are text-resource keys or texts. Min - 1 when cancelled.
-int InputNumber(const QString& title, const QString& label, int min, int max, int initial);
 
 // The dialog behind InputNumber; the caller reads its spin box.
 class CDXLevelCountDialog : public CDXDialog
@@ -24,6 +20,11 @@ class CDXLevelCountDialog : public CDXDialog
 
 public:
     explicit CDXLevelCountDialog(QWidget* parent = nullptr);
+
+    // One whole number from min to max, initial clamped into that range.
+    // Title and label are text-resource keys or texts. Min - 1 when
+    // cancelled.
+    static int Run(const QString& title, const QString& label, int min, int max, int initial);
 
     QLabel* label() const { return m_pLabel; }
     QSpinBox* spinBox() const { return m_pSpin; }

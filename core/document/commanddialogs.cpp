@@ -43,9 +43,9 @@ int CDXCommandDialogs::RunInputNumber(const QString&, const QString&, int min, i
     return qBound(min, initial, qMax(min, max));
 }
 
-bool CDXCommandDialogs::RunPolygonBorderCount(tagPolygonBorderCountDialogData& data)
+bool CDXCommandDialogs::RunPolygonBorderCount(int& nBorderCount)
 {
-    data.nBorderCount = qBound(DXCounts::kMinSides, data.nBorderCount, DXCounts::kMaxCount);
+    nBorderCount = qBound(DXCounts::kMinSides, nBorderCount, DXCounts::kMaxCount);
     return true;
 }
 
@@ -104,3 +104,8 @@ CDXCommandDialogs* CDXCommandDialogs::Instance()
 }
 
 void CDXCommandDialogs::Install(CDXCommandDialogs* provider) { s_pInstalled = provider; }
+
+int InputNumber(const QString& title, const QString& label, int min, int max, int initial)
+{
+    return CDXCommandDialogs::Instance()->RunInputNumber(title, label, min, max, initial);
+}

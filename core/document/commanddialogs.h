@@ -153,11 +153,6 @@ constexpr int kMinLinkSum = 3;    // connectors on both sides together
 constexpr int kMinLeadOuts = 2;   // lead-outs of a wire
 } // namespace DXCounts
 
-struct tagPolygonBorderCountDialogData
-{
-    qint32 nBorderCount = 6; // sides
-};
-
 struct tagDimensionDialogData
 {
     // In: below 1 fixes the count at 1 without asking it. Out: the counts.
@@ -268,7 +263,9 @@ public:
     // One whole number from min to max; title and label are text-resource
     // keys or texts.
     virtual int RunInputNumber(const QString& title, const QString& label, int min, int max, int initial);
-    virtual bool RunPolygonBorderCount(tagPolygonBorderCountDialogData& data);
+    // Sides; nBorderCount comes in as the count to open on (6 for a new
+    // polygon, ring or regular solid).
+    virtual bool RunPolygonBorderCount(int& nBorderCount);
     virtual bool RunDimension(tagDimensionDialogData& data);
     virtual bool RunMapFrameCount(tagMapFrameCountDialogData& data);
     virtual bool RunCircuitLinkCount(tagCircuitLinkCountDialogData& data);
@@ -295,5 +292,10 @@ public:
     static void Install(CDXCommandDialogs* provider);
     static bool IsAvailable(Kind kind) { return Instance()->Provides(kind); }
 };
+
+// Asks one whole number from min to max, opening on initial, through the
+// provider (title and label: text-resource keys or texts); min - 1 when the
+// user cancels.
+int InputNumber(const QString& title, const QString& label, int min, int max, int initial);
 
 #endif // COMMANDDIALOGS_H

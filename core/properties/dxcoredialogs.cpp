@@ -188,17 +188,17 @@ QDialog* CDXCoreDialogs::RunAbout(QWidget* parent)
 
 int CDXCoreDialogs::RunInputNumber(const QString& title, const QString& label, int min, int max, int initial)
 {
-    return ::InputNumber(title, label, min, max, initial);
+    return CDXLevelCountDialog::Run(title, label, min, max, initial);
 }
 
-bool CDXCoreDialogs::RunPolygonBorderCount(tagPolygonBorderCountDialogData& data)
+bool CDXCoreDialogs::RunPolygonBorderCount(int& nBorderCount)
 {
     CPolygonBorderCountDialog dialog(nullptr);
-    dialog.m_nBorderCount = data.nBorderCount;
+    dialog.m_nBorderCount = nBorderCount;
     dialog.OnInitDialog();
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    data.nBorderCount = dialog.m_nBorderCount;
+    nBorderCount = dialog.m_nBorderCount;
     return true;
 }
 

@@ -32,7 +32,7 @@ public:
 
     // Counts, each in its dialog.
     int RunInputNumber(const QString& title, const QString& label, int min, int max, int initial) override;
-    bool RunPolygonBorderCount(tagPolygonBorderCountDialogData& data) override;
+    bool RunPolygonBorderCount(int& nBorderCount) override;
     bool RunDimension(tagDimensionDialogData& data) override;
     bool RunMapFrameCount(tagMapFrameCountDialogData& data) override;
     bool RunCircuitLinkCount(tagCircuitLinkCountDialogData& data) override;

@@ -22,8 +22,8 @@ QString ask(CDXCommandDialogs &provider, const QString &kind, const QVector<int>
                                                        QStringLiteral("IDS_INPUTNUMBERDIALOG_LEVEL_PROMPT"),
                                                        args.at(0), args.at(1), args.at(2)));
     if (kind == QLatin1String("polygon")) {
-        tagPolygonBorderCountDialogData d;
-        return provider.RunPolygonBorderCount(d) ? QString::number(d.nBorderCount) : QStringLiteral("cancel");
+        int sides = 6;
+        return provider.RunPolygonBorderCount(sides) ? QString::number(sides) : QStringLiteral("cancel");
     }
     if (kind == QLatin1String("dimension")) {
         tagDimensionDialogData d;
@@ -218,7 +218,9 @@ void tst_CountArrayDialogs::inputNumberTexts()
 {
     RecordingDialogs provider;
     RunModalExec(
-        [&] { return InputNumber(QStringLiteral("IDS_INPUTNUMBERDIALOG_PUNCHTAPE"), QStringLiteral("几个？"), 0, 20, 5); },
+        [&] {
+            return InputNumber(QStringLiteral("IDS_INPUTNUMBERDIALOG_PUNCHTAPE"), QStringLiteral("几个？"), 0, 20, 5);
+        },
         [&](QDialog *dialog) {
             auto *levels = qobject_cast<CDXLevelCountDialog *>(dialog);
             QVERIFY(levels);

@@ -64,6 +64,7 @@ inline QString shown(QWidget *w)
 //               or picks the combo box entry of that text; ~ types a space
 //   name        clicks a button (a radio button, check box, OK, Cancel)
 //   ?name=text  checks what the control shows (see shown)
+//   @name       checks that the control has the keyboard focus
 //   open / closed  checks whether the dialog is still open
 // A failed check fails the test.
 inline void run(QWidget *dialog, const QString &script)
@@ -72,6 +73,13 @@ inline void run(QWidget *dialog, const QString &script)
     for (const QString &action : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (action == QLatin1String("open") || action == QLatin1String("closed")) {
             QVERIFY2(dialog->isVisible() == (action == QLatin1String("open")), qPrintable(action));
+            continue;
+        }
+        if (action.startsWith(QLatin1Char('@'))) {
+            // The dialog's focus widget: the window need not be active.
+            QWidget *w = control(dialog, action.mid(1));
+            QWidget *focus = dialog->window()->focusWidget();
+            QVERIFY2(w && focus && (focus == w || w->isAncestorOf(focus)), qPrintable(action));
             continue;
         }
         const bool check = action.startsWith(QLatin1Char('?'));

@@ -282,23 +282,23 @@ void tst_RootDialogs::pageSetup_data()
     QTest::newRow("width 30") << 0 << custom + "width=30 ok" << "" << Page{3000, 29700, 500, 500, 2540, 2540, 0, 16};
     QTest::newRow("width 3200") << 0 << custom + "width=3200 ok" << ""
                                 << Page{320000, 29700, 500, 500, 2540, 2540, 0, 16};
-    QTest::newRow("width 29.99") << 0 << custom + "width=29.99 ok open cancel" << "DlgPageSetUpWarningMessage" << a4;
+    QTest::newRow("width 29.99") << 0 << custom + "width=29.99 ok open @width cancel" << "DlgPageSetUpWarningMessage" << a4;
     QTest::newRow("width 3200.01") << 0 << custom + "width=3200.01 ok open cancel" << "DlgPageSetUpWarningMessage"
                                    << a4;
     // A document keeps pages up to 594 mm high.
     QTest::newRow("height 594") << 0 << custom + "height=594 ok" << ""
                                 << Page{21000, 59400, 500, 500, 2540, 2540, 0, 16};
-    QTest::newRow("height 594.01") << 0 << custom + "height=594.01 ok open cancel"
+    QTest::newRow("height 594.01") << 0 << custom + "height=594.01 ok open @height cancel"
                                    << "DlgPageSetUpWarningMessage_2" << a4;
     QTest::newRow("height 4800.01") << 0 << custom + "height=4800.01 ok open cancel"
                                     << "DlgPageSetUpWarningMessage_2" << a4;
-    QTest::newRow("A4 left + right 200") << 0 << "left=100 right=100 ok open cancel"
+    QTest::newRow("A4 left + right 200") << 0 << "left=100 right=100 ok open @left cancel"
                                          << "DlgPageSetUpWarningMessage_3" << a4;
     QTest::newRow("A4 left + right 199.99") << 0 << "left=100 right=99.99 ok" << ""
                                             << Page{21000, 29700, 10000, 9999, 2540, 2540, 0, 0};
     QTest::newRow("landscape left + right 286.99") << 0 << "landscape left=143.5 right=143.49 ok" << ""
                                                    << Page{29700, 21000, 14350, 14349, 2540, 2540, 1, 0};
-    QTest::newRow("landscape top + bottom 200") << 0 << "landscape top=100 bottom=100 ok open cancel"
+    QTest::newRow("landscape top + bottom 200") << 0 << "landscape top=100 bottom=100 ok open @top cancel"
                                                 << "DlgPageSetUpWarningMessage_4" << a4;
     QTest::newRow("custom after A4") << 0 << "paper=自定义大小 ?width=210 ?height=297 cancel" << "" << a4;
     QTest::newRow("Letter") << 0 << "paper=Letter ?width=215.9- ?height=279.4- ok" << ""

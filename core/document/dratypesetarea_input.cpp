@@ -614,12 +614,9 @@ namespace {
 // simulation frames built on them.
 bool isHostingBox(CDrawObject* object)
 {
-    const DXClassIdRow* row = object ? DXFindClassIdRow(object->GetClass()) : nullptr;
-    if (!row || !row->className)
-        return false;
-    const QByteArray name(row->className);
-    return name.contains("Textbox") || name.contains("HeaderFooterBox") || name.contains("Graphbox")
-           || name.contains("PhysicsBox");
+    constexpr int kTextbox = 997, kGraphbox = 990;
+    const int id = object ? object->GetClass() : 0;
+    return object && (DXIsKindOfClass(id, kTextbox) || DXIsKindOfClass(id, kGraphbox));
 }
 
 // The first box of the root text's lists (front, around, embedded, behind)
@@ -690,6 +687,9 @@ CDXTypesetArea* CDXDraTypesetArea::ChangeParentTypesetArea(CGeometryObject* obje
         if (QVector<CDrawObject*>* front = target->GetObjectList(0x40))
             front->append(g);
         target->SetDrawObjectPos(g, rect.topLeft());
+        // A simulated object joins the world of its new area, or none.
+        g->CreatePhysicsWorldItem();
+        g->CreateB2Body();
     }
     return target;
 }

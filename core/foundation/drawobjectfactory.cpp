@@ -8,6 +8,7 @@
 #include "shapes/framedshapes.h"
 #include "shapes/picture.h"
 #include "shapes/textframe.h"
+#include "simulation/simulationmakers.h"
 #include "tables/expressionobject.h"
 #include "tables/table.h"
 

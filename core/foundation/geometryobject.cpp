@@ -7,6 +7,7 @@
 #include "foundation/hyperlink.h"
 #include "foundation/geometryhelpers.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QVector>
 
@@ -26,6 +27,7 @@ bool CGeometryObject::m_bDrawDragShape = false;
 namespace {
 
 constexpr quint16 kTagHyperLink = 30011;
+constexpr quint16 kTagPhysicsItem = 9861;
 // Derive chains are short; the bound keeps a corrupt chain from recursing
 // without end even where a cycle slipped past the link checks.
 constexpr int kMaxDeriveDepth = 256;
@@ -174,6 +176,12 @@ bool CGeometryObject::Read(QIODevice* device)
             ReadHyperLink(device, cursor.GetBlockEnd());
         else
             g_bMissingHigherInfo = true;
+    }
+    if (HasPhysicsItemRecord()) {
+        QBuffer record;
+        record.setData(PhysicsItemRecord());
+        record.open(QIODevice::ReadOnly);
+        OnLoadPhysicsItem(&record, kTagPhysicsItem, quint32(record.size()));
     }
     return true;
 }

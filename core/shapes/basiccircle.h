@@ -38,8 +38,8 @@ public:
     bool IsDragTagReverseOrder() override { return true; }
     void ChangingSize(int dx, int dy) override;
     virtual bool IsRadiusLocked() { return IsDeriveChild(); }
-    // Rebuilds the rigid body of a circle read from a file; nothing to do
-    // while no simulation world holds it.
+    // The shape of the body read with the circle; circles that take no
+    // part in a simulation have none.
     virtual void adjustshapeFromFile() {}
 
 protected:
@@ -61,6 +61,14 @@ public:
     bool IsUponLine(QPoint point, double tolerance) override;
     void ChangingSize(int dx, int dy) override;
     void ChangingSizeWithCombo(QPoint oldTopLeft, QPoint newTopLeft, double sx, double sy) override;
+
+    // Circle body of the frame's inscribed circle (basicbodies.cpp).
+    bool OnLoadPhysicsItem(QIODevice* device, quint16 tag, quint32 length) override;
+    void CreateB2Body() override;
+    void CDrawObjectAdjustActive() override;
+    void adjustshape() override;
+    void ActiveAdjustCDrawObject() override;
+    void adjustshapeFromFile() override;
 
     bool IsSector() const { return m_byMode != 0; }
 

@@ -225,6 +225,18 @@ void CDrawObject_Geometry_AbstractFloatTypesetFrame::TypesetAreaDrawNormal(QPain
 
 void CDrawObject_Geometry_AbstractFloatTypesetFrame::DrawNormal(QPainter &painter, QPoint *pCorners)
 {
+    // The painter stands at the frame's turning centre; the area and the
+    // outline draw at their device positions, turned with the frame.
+    QPoint centre;
+    GetRotateInfo(centre);
+    painter.save();
+    painter.translate(-ToDevice(centre));
+    DrawFrameAndArea(painter, pCorners);
+    painter.restore();
+}
+
+void CDrawObject_Geometry_AbstractFloatTypesetFrame::DrawFrameAndArea(QPainter &painter, QPoint *pCorners)
+{
     const bool bOutline = IsShowOutlineFrame();
     if (!bOutline)
         CGeometryObject::DrawNormal(painter, pCorners);

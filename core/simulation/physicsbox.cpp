@@ -3,6 +3,7 @@
 #include "simulation/dxb2world.h"
 #include "simulation/physicsworld.h"
 #include "simulation/simulationmakers.h"
+#include "windows/dxconfig.h"
 
 #include <QtGui/QPainter>
 
@@ -108,9 +109,11 @@ void CDrawObject_Active_PhysicsBox::DrawNormal(QPainter &painter, QPoint *pCorne
     tagPropertyFill brick;
     brick.m_nKind = kBitmapFill;
     brick.m_nPattern = kBrickBitmap;
+    tagDrawModes modes = GetDrawModes();
+    modes.pfnFillBitmap = &CDXConfig::CreateFillBitmap;
     painter.save();
     painter.setPen(QPen(Qt::black));
-    brick.Select(painter);
+    brick.Select(painter, modes);
     // Strips 10 pixels wide at every zoom, by their corner pixels.
     auto strip = [&](int l, int t, int r, int btm) { painter.drawRect(QRect(QPoint(l, t), QPoint(r, btm))); };
     strip(p0.x(), p3.y() - 10, p1.x() - 1, p3.y() - 1);

@@ -91,6 +91,7 @@ void Engine_Physics_Item::Detach()
     m_pB2World = nullptr;
     m_pBody = nullptr;
     m_arrSegmentBody.clear();
+    m_bSynced = false;
 }
 
 void Engine_Physics_Item::OnObjectRemoved()
@@ -108,6 +109,7 @@ void Engine_Physics_Item::DestroyBody()
     }
     m_pBody = nullptr;
     m_arrSegmentBody.clear();
+    m_bSynced = false;
 }
 
 dxb2Body *Engine_Physics_Item::CreateBody(const b2Vec2 &position, float fAngle)
@@ -193,10 +195,12 @@ void Engine_Physics_Item::rotateInPhysicsWorld()
         return;
     const b2Vec2 p = m_pBody->GetPosition();
     const float a = m_pBody->GetAngle();
+    const bool turned = !(double(a) == m_dBodyAngle);
+    if (!turned && m_bSynced && p.x == m_fSyncedX && p.y == m_fSyncedY)
+        return;
     const QPoint shift = DXAreaShift(g);
     const PhysicsWorldBackupData &b = m_backup;
     const bool outline = b.m_nCount == g->m_nPointCount && b.m_arrRelative.size() == b.m_nCount;
-    const bool turned = !(double(a) == m_dBodyAngle);
     const double turn = double(a) - m_dReferenceAngle;
     if (m_nGraphicType == PolygonGraphic) {
         if (turned && outline && b.m_nCount > 0) {
@@ -240,6 +244,9 @@ void Engine_Physics_Item::rotateInPhysicsWorld()
         return;
     }
     placeWorkingPoints(g);
+    m_fSyncedX = p.x;
+    m_fSyncedY = p.y;
+    m_bSynced = true;
 }
 
 void Engine_Physics_Item::updateForce()
@@ -341,9 +348,11 @@ bool Engine_Physics_Item::read(QIODevice *pDevice)
     if (!DxRead(pDevice, angle) || !DxRead(pDevice, bx) || !DxRead(pDevice, by))
         return false;
     m_backup = b;
-    // The shape comes from the object (its adjustshapeFromFile); a body
-    // state no world can hold leaves the item without a body.
-    CreateBody(b2Vec2(bx, by), angle);
+    // The shape comes from the object (its adjustshapeFromFile). A body
+    // state no world can hold puts the body at the origin, as a record
+    // written without a body reads.
+    if (!CreateBody(b2Vec2(bx, by), angle))
+        CreateBody(b2Vec2(0.0f, 0.0f), 0.0f);
     skipBlocks(pDevice);
     return true;
 }

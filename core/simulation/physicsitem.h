@@ -91,6 +91,13 @@ public:
     // outline read back stands at its object's rotation again). The object
     // is drawn turned by the body's angle less this one.
     double m_dReferenceAngle = 0.0;
+
+private:
+    // Where the object was last put after its body; a body that has not
+    // moved since (one at rest) leaves its object as it is.
+    float m_fSyncedX = 0.0f;
+    float m_fSyncedY = 0.0f;
+    bool m_bSynced = false;
 };
 
 // What turns an object's stored position into its place in its area (world

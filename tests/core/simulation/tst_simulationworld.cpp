@@ -19,6 +19,8 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtTest>
 #include <QtWidgets/QApplication>
 
@@ -103,6 +105,7 @@ private slots:
     void framesRoundTrip_data();
     void framesRoundTrip();
     void recordsNoWorldReadsStayRaw();
+    void frameDrawsItsObjectsWhereItStands();
     void timerStepsRunningWorldsOnly();
     void deletedObjectsLeaveTheWorld();
 };
@@ -420,6 +423,27 @@ void tst_SimulationWorld::recordsNoWorldReadsStayRaw()
     QVERIFY(readRect && !readRect->m_pPhysicsItem && readRect->HasPhysicsItemRecord());
     QCOMPARE(readRect->PhysicsItemRecord(), record);
     QCOMPARE(recordOf(*read), kept);
+}
+
+void tst_SimulationWorld::frameDrawsItsObjectsWhereItStands()
+{
+    SimDoc d;
+    auto *frame = newFrame(d.root, 6001, QPoint(4000, 3000));
+    auto *rect = drop(frame, new CDrawObject_Basic_Rect(4, 1000, 600), QPoint(500, 700));
+    rect->m_propFill.m_nKind = 1;
+    rect->m_propFill.m_nColor = 0xffff0000;
+    QImage image(1000, 800, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        frame->Draw(painter);
+    }
+    // The frame's contents are drawn where the frame puts them, not once
+    // more by the frame's own offset.
+    const QPoint at = d.root.LogicCoordToDeviceCoord(rect->GetRect().center());
+    const QPoint frameAt = d.root.LogicCoordToDeviceCoord(frame->GetRect().topLeft());
+    QCOMPARE(image.pixel(at), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(at + frameAt), qRgb(255, 255, 255));
 }
 
 void tst_SimulationWorld::timerStepsRunningWorldsOnly()

@@ -22,13 +22,20 @@ qint32 toDocument(float world, double offset)
     return qint32(DXTruncToInt(double(world) * Engine_Physics_World::kUnit - offset));
 }
 
+// Outline points and offsets read are bounded like a figure's own points,
+// so that the arithmetic on them cannot overflow.
+QPoint bounded(qint32 x, qint32 y)
+{
+    return QPoint(std::clamp(x, -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD), std::clamp(y, -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD));
+}
+
 void readPoints(QIODevice *pDevice, QVector<QPoint> &points, qint32 n, bool &ok)
 {
     points.resize(n);
     for (QPoint &p : points) {
         qint32 x = 0, y = 0;
         ok = ok && DxRead(pDevice, x) && DxRead(pDevice, y);
-        p = QPoint(x, y);
+        p = bounded(x, y);
     }
 }
 
@@ -168,7 +175,7 @@ void Engine_Physics_Item::backupInitData()
     b.m_nCount = g->m_nPointCount;
     b.m_arrRelative.resize(b.m_nCount);
     b.m_arrArea.resize(b.m_nCount);
-    const QPoint position = DXAddClamped(QPoint(g->m_nX, g->m_nY), DXAreaShift(g));
+    const QPoint position(g->m_nX, g->m_nY);
     for (int i = 0; i < b.m_nCount; ++i) {
         b.m_arrRelative[i] = g->m_ptPoints[i];
         b.m_arrArea[i] = DXAddClamped(position, g->m_ptPoints[i]);
@@ -341,7 +348,7 @@ bool Engine_Physics_Item::read(QIODevice *pDevice)
     ok = ok && DxRead(pDevice, b.m_dRadius);
     if (!ok)
         return false;
-    b.m_ptCentreOffset = QPoint(ox, oy);
+    b.m_ptCentreOffset = bounded(ox, oy);
     skipBlocks(pDevice);
 
     float angle = 0, bx = 0, by = 0;

@@ -91,12 +91,9 @@ def check(rec_path, json_path):
         assert got["kind"] == obj["kind"], got["kind"]
         assert got["n"] == len(obj["points"]) and got["rel"] == [tuple(p) for p in obj["points"]], got["rel"]
         assert (got["x"], got["y"]) == (obj["x"], obj["y"])
-        # The area outline is the relative one moved by one offset, the
-        # object's x its horizontal part.
-        shifts = {(a[0] - r[0], a[1] - r[1]) for a, r in zip(got["area"], got["rel"])}
-        assert len(shifts) == 1, shifts
-        (sx, sy), = shifts
-        assert sx == obj["x"]
+        # The outline in the area is the relative one at the object's place.
+        assert got["area"] == [(p[0] + obj["x"], p[1] + obj["y"]) for p in got["rel"]], got["area"]
+        sx, sy = obj["areaX"], obj["areaY"]
         if obj["kind"] == 0:
             centre = (half_up_mean([p[0] for p in got["rel"]]), half_up_mean([p[1] for p in got["rel"]]))
             assert got["radius"] == 0.0

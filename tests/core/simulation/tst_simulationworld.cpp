@@ -312,7 +312,8 @@ void tst_SimulationWorld::itemRecordRoundTrip()
     QCOMPARE(back->m_nGraphicType, 0);
     QCOMPARE(back->m_backup.m_nCount, 4);
     QCOMPARE(back->m_backup.m_arrRelative, (QVector<QPoint>{{0, 0}, {1000, 0}, {1000, 600}, {0, 600}}));
-    QCOMPARE(back->m_backup.m_arrArea, (QVector<QPoint>{{500, 700}, {1500, 700}, {1500, 1300}, {500, 1300}}));
+    const QPoint at(rect->m_nX, rect->m_nY);
+    QCOMPARE(back->m_backup.m_arrArea, (QVector<QPoint>{at, at + QPoint(1000, 0), at + QPoint(1000, 600), at + QPoint(0, 600)}));
     QCOMPARE(back->m_backup.m_ptCentreOffset, QPoint(500, 300));
     QCOMPARE(QPoint(int(back->m_backup.m_nX), int(back->m_backup.m_nY)), QPoint(rect->m_nX, rect->m_nY));
     QCOMPARE(back->m_backup.m_dRadius, 9.5);
@@ -559,8 +560,12 @@ int writeSamples(const QString &dir)
                 for (int i = 0; i < g->m_nPointCount; ++i)
                     rel.append(g->m_ptPoints[i]);
                 const bool circle = dynamic_cast<CDrawObject_Basic_Circle *>(g) != nullptr;
+                // The body's place is taken from where the figure stands in
+                // its area.
+                const QPoint place = inArea(g);
                 items.append(QJsonObject{{"kind", circle ? 1 : 0}, {"x", g->m_nX}, {"y", g->m_nY}, {"points", points(rel)},
-                                         {"width", g->m_nWidth}, {"height", g->m_nHeight}});
+                                         {"width", g->m_nWidth}, {"height", g->m_nHeight},
+                                         {"areaX", place.x()}, {"areaY", place.y()}});
             }
             const QString name = QStringLiteral("%1/frame%2-%3").arg(dir).arg(id).arg(nlf ? "nlf" : "native");
             QFile rec(name + QStringLiteral(".rec"));

@@ -11,11 +11,19 @@ DRAVIX_PACKAGES=(
   xvfb xauth pngcheck unicode-data python3 coreutils
 )
 
+# What the generators of committed data need (scripts/gen_textdialog_images.py);
+# neither the build nor the tests do.
+DRAVIX_GENERATOR_PACKAGES=(python3-pil)
+
 # What scripts/hosted_session.sh needs besides (a manual check, never run by CI).
 DRAVIX_SESSION_PACKAGES=(xdotool imagemagick)
 
 dravix_install_missing() {
   dravix_install_packages "${DRAVIX_PACKAGES[@]}"
+}
+
+dravix_install_generator_tools() {
+  dravix_install_packages "${DRAVIX_GENERATOR_PACKAGES[@]}"
 }
 
 dravix_install_session_tools() {

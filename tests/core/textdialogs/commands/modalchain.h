@@ -15,6 +15,7 @@
 #include <QtWidgets/QDialog>
 
 #include <functional>
+#include <memory>
 
 using DialogAction = std::function<void(QDialog *)>;
 
@@ -23,6 +24,9 @@ void RunDialogs(Command command, const QVector<DialogAction> &actions)
 {
     int next = 0;
     QPointer<QDialog> current;
+    // Ends only the dialogs of this run: one shown again by a later run is
+    // not the leftover of this one.
+    auto running = std::make_shared<bool>(true);
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -32,14 +36,15 @@ void RunDialogs(Command command, const QVector<DialogAction> &actions)
         current = dialog;
         if (next < actions.size())
             actions.at(next++)(dialog);
-        QTimer::singleShot(0, [guard = QPointer<QDialog>(dialog)] {
-            if (guard && guard->isVisible())
+        QTimer::singleShot(0, [guard = QPointer<QDialog>(dialog), running] {
+            if (*running && guard && guard->isVisible())
                 guard->done(-1);
         });
     });
     poll.start();
     command();
     poll.stop();
+    *running = false;
 }
 
 // Undo steps in the history: records that start one.

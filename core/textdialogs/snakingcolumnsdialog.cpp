@@ -109,9 +109,9 @@ void CDXSnakingColumnsDialog::setupUi()
 
     auto* sizes = new QGroupBox(Text("CDXSnakingColumnsDialoggroupBox_2"), this);
     sizes->setGeometry(10, 190, 381, 171);
-    Label(sizes, "CDXSnakingColumnsDialoglabel_2", QRect(30, 30, 50, 16));
-    Label(sizes, "CDXSnakingColumnsDialoglabel_4", QRect(90, 30, 100, 16));
-    Label(sizes, "CDXSnakingColumnsDialoglabel_3", QRect(200, 30, 100, 16));
+    QLabel* headers[3] = {Label(sizes, "CDXSnakingColumnsDialoglabel_2", QRect(30, 30, 50, 16)),
+                          Label(sizes, "CDXSnakingColumnsDialoglabel_4", QRect(90, 30, 100, 16)),
+                          Label(sizes, "CDXSnakingColumnsDialoglabel_3", QRect(200, 30, 100, 16))};
     for (int row = 0; row < 3; ++row) {
         const int y = 50 + 30 * row;
         m_pWidthBox[row] = new CDXDoubleSpinBox(sizes, this);
@@ -121,6 +121,10 @@ void CDXSnakingColumnsDialog::setupUi()
         m_pRowLabel[row] = Label(sizes, kRowKeys[row], QRect(30, y + 3, 40, 16));
         m_pRowLabel[row]->setObjectName(QStringLiteral("row%1").arg(row + 1));
     }
+    // The headers' mnemonics go to the count and to the first row's boxes.
+    headers[0]->setBuddy(m_pCount);
+    headers[1]->setBuddy(m_pWidthBox[0]);
+    headers[2]->setBuddy(m_pSpaceBox[0]);
     m_pScroll = new QScrollBar(Qt::Vertical, sizes);
     m_pScroll->setObjectName(QStringLiteral("scroll"));
     m_pScroll->setGeometry(300, 50, 20, 82);

@@ -3,9 +3,7 @@
 // their values spread over the cells, their neighbours and merged blocks,
 // one undo step per OK, the row's record in both file flavours, and
 // reviewed pictures of the preview and of the table.
-#include "../../dialogs/dialogtestutil.h"
-#include "../../document/view/viewtestutil.h"
-#include "../../textdialogs/commands/modalchain.h"
+#include "../../textdialogs/tables/tableform.h"
 
 #include "../../../common/referenceimage.h"
 
@@ -33,46 +31,15 @@ enum { kNone, kOuter, kInner, kTop, kHorz, kBottom, kLeft, kVert, kRight };
 
 const tagTableBorder kRed{2, 0xFFFF0000, 100}; // dashed, red, 1.00 mm
 
-struct SheetForm
+struct SheetForm : TableForm
 {
-    RecordingDialogs dialogs;
-    HostForm form{QSize(800, 500)};
-    SheetForm(int rows, int cols)
+    SheetForm(int rows, int cols) : TableForm(QSize(800, 500))
     {
-        form.show();
         for (QChar c : QStringLiteral("表"))
             root()->OnChar(c);
-        RunDialogs([&] { root()->TableInsertTable(); },
-                   {[=](QDialog *d) { DialogScript::run(d, QStringLiteral("rows=%1 cols=%2 ok").arg(rows).arg(cols)); }});
+        insert(rows, cols);
     }
-    CDXDraTypesetArea *root() { return form.root(); }
-    CDXParaTypesetArea *text() { return dynamic_cast<CDXParaTypesetArea *>(form.text()); }
-    QVector<CTable *> rows()
-    {
-        for (long l = 0; l < text()->GetLineCount(); ++l)
-            if (CTable *row = text()->IsTableLine(l))
-                return DXTableRows(row);
-        return {};
-    }
-    CTableCell *cell(int r, int c) { return rows().at(r)->m_ppCell.at(c); }
     tagTableBorder &border(int r, int c, int side) { return cell(r, c)->m_border[side]; }
-    void enter(int r, int c)
-    {
-        root()->CancelSelectTable();
-        text()->m_nCaretPos = text()->GetLineStart(rows().at(r)->m_nAnchorLine);
-        cell(r, c)->m_nCaretPos = 0;
-        root()->m_pCurTypesetArea = cell(r, c);
-        root()->m_nBlockStart = -1;
-    }
-    void select(int r1, int r2, int c, int n)
-    {
-        enter(r1, c);
-        for (int r = r1; r <= r2; ++r) {
-            rows().at(r)->m_nSelStart = quint8(c);
-            rows().at(r)->m_nSelCount = quint8(n);
-        }
-        root()->m_pSelectTable = rows().at(r1);
-    }
     // Runs the sheet with an action on its border page, then OK or Cancel.
     void sheet(const std::function<void(CDlgProperty *, CPropertyTableFrame *)> &action, bool ok = true)
     {
@@ -101,8 +68,6 @@ void pick(CPropertyTableFrame *page, int row, quint32 color, int widthIndex)
     page->m_pColor->SetColor(color);
     page->m_pWidth->setCurrentIndex(widthIndex);
 }
-
-bool operator==(const tagTableBorder &a, const tagTableBorder &b) { return !(a != b); }
 
 QString text(const tagTableBorder &b)
 {

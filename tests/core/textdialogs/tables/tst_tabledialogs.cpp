@@ -1,12 +1,7 @@
 // The insert-table, split-cell, diagonal-header and cell-formula dialogs
 // through their commands in a view with the core's dialogs.
-#include "../../dialogs/dialogtestutil.h"
-#include "../../document/view/viewtestutil.h"
-#include "../commands/modalchain.h"
+#include "tableform.h"
 
-#include "layout/paratypesetarea.h"
-#include "tables/table.h"
-#include "tables/tabletypesetarea.h"
 #include "textdialogs/tableformuladialog.h"
 #include "windows/dxconfig.h"
 
@@ -19,57 +14,6 @@ DialogAction script(const QString &text)
     return [text](QDialog *dialog) { run(dialog, text); };
 }
 
-struct TableForm
-{
-    RecordingDialogs dialogs;
-    HostForm form;
-    TableForm()
-    {
-        form.show();
-        CTableFormulaDialog::Install();
-    }
-    ~TableForm() { CDXTableFormulaDialogs::Install(nullptr); }
-    CDXDraTypesetArea *root() { return form.root(); }
-    CDXParaTypesetArea *text() { return dynamic_cast<CDXParaTypesetArea *>(form.text()); }
-    // The table's rows, top to bottom.
-    QVector<CTable *> rows()
-    {
-        for (long l = 0; l < text()->GetLineCount(); ++l)
-            if (CTable *row = text()->IsTableLine(l))
-                return DXTableRows(row);
-        return {};
-    }
-    CTableCell *cell(int r, int c) { return rows().value(r) ? rows().value(r)->m_ppCell.value(c) : nullptr; }
-    void insert(int r, int c)
-    {
-        RunDialogs([&] { root()->TableInsertTable(); },
-                   {script(QStringLiteral("rows=%1 cols=%2 ok").arg(r).arg(c))});
-    }
-    void enter(int r, int c)
-    {
-        CTableCell *target = cell(r, c);
-        text()->m_nCaretPos = text()->GetLineStart(rows().at(r)->m_nAnchorLine);
-        target->m_nCaretPos = 0;
-        root()->m_pCurTypesetArea = target;
-        root()->m_nBlockStart = -1;
-        root()->CancelSelectTable();
-    }
-    void select(int r1, int r2, int c, int n)
-    {
-        for (int r = r1; r <= r2; ++r) {
-            rows().at(r)->m_nSelStart = quint8(c);
-            rows().at(r)->m_nSelCount = quint8(n);
-        }
-        root()->m_pSelectTable = rows().at(r1);
-    }
-    void typeInto(CTableCell *target, const QString &s)
-    {
-        root()->m_pCurTypesetArea = target;
-        for (QChar ch : s)
-            root()->OnChar(ch);
-    }
-};
-
 } // namespace
 
 class tst_TableDialogs : public QObject
@@ -78,6 +22,7 @@ class tst_TableDialogs : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void insertTable();
     void splitMergedCell();
     void biasHead_data();
@@ -91,7 +36,10 @@ void tst_TableDialogs::initTestCase()
 {
     QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
     QVERIFY(CDXConfig::initConfig());
+    CTableFormulaDialog::Install();
 }
+
+void tst_TableDialogs::cleanupTestCase() { CDXTableFormulaDialogs::Install(nullptr); }
 
 // One cell is refused; the counts start at 1, not 0.
 void tst_TableDialogs::insertTable()

@@ -146,6 +146,7 @@ public:
         ArrayLine,
         ArrayCircle,
         ArrayBeyondLine,
+        PolygonBorderCount,
         Font,
         Paragraph,
         BulletsAndNumber,
@@ -180,6 +181,8 @@ public:
     virtual bool RunArrayLine(tagArrayLineDialogData& data);
     virtual bool RunArrayCircle(tagArrayCircleDialogData& data);
     virtual bool RunArrayBeyondLine(tagArrayBeyondLineDialogData& data);
+    // The number of sides of a new polygon; nCount comes in as the proposal.
+    virtual bool RunPolygonBorderCount(int& nCount);
     virtual bool RunFont(CFontDescr& font);
     virtual bool RunParagraph(CParaDescr& format);
     // nAction receives the chosen action code 0-8.

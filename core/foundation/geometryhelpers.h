@@ -33,6 +33,19 @@ inline int DXTruncToInt(double v)
     return static_cast<int>(v);
 }
 
+// Rounding half away from zero, saturating like DXTruncToInt.
+inline int DXRoundToInt(double v)
+{
+    return DXTruncToInt(std::round(v));
+}
+
+// A length in 0.01 mm as millimetres with one decimal, as property pages
+// show it.
+inline double DXRoundTenthMM(double length)
+{
+    return std::round(length / 10) / 10;
+}
+
 // Same for a 64-bit integer value (sums and differences of coordinates).
 inline int DXClampToInt(qint64 v)
 {

@@ -45,6 +45,18 @@ protected:
     double DblToPixel(double v);
 };
 
+// The circle base of round symbols of other families: the same two points,
+// no hot-join points and no rigid body.
+class CDrawObject_Basic_CircleShapeObject : public CDrawObject_Basic_PureCircle
+{
+public:
+    using CDrawObject_Basic_PureCircle::CDrawObject_Basic_PureCircle;
+    int GetJoinContain(QPoint*, int, short*, QPoint*) override { return 0; }
+    int GetJoinActor(QPoint*, int, short*, QPoint*) override { return 0; }
+    void CreateB2Body() override {}
+    void adjustshape() override {}
+};
+
 class CDrawObject_Basic_Circle : public CDrawObject_Basic_PureCircle
 {
 public:
@@ -62,6 +74,11 @@ public:
     void ChangingSizeWithCombo(QPoint oldTopLeft, QPoint newTopLeft, double sx, double sy) override;
 
     bool IsSector() const { return m_byMode != 0; }
+
+    // The size page: the radius in mm, editable unless the radius is
+    // locked; OK keeps the centre and the sector ends' angles.
+    void GetUserDefineRadius(double& radius, bool& editable);
+    void SetUserDefineRadius(double radius);
 
     quint8 m_byMode = 0;              // 0 whole circle, 1 sector
     tagPropertyLine m_propRadiusLine; // the two radii of a sector

@@ -57,6 +57,13 @@ public:
     bool IsUponLine(QPoint point, double tolerance) override;
     bool IsInsertContinuable() override { return true; }
 
+    // The size page, offered unless the line follows a parent or an end is
+    // held by a hot join: length in mm and direction in degrees, one
+    // decimal each; OK keeps point 0.
+    bool IsUserDefineSizeOffered();
+    void GetUserDefineLine(double& length, double& direction);
+    void SetUserDefineLine(double length, double direction);
+
     tagPropertyLineArrow m_propArrow;
 };
 

@@ -59,6 +59,12 @@ public:
 
     bool IsArrowHead() const { return m_byStyle >= ArrowHead1 && m_byStyle <= ArrowHead3; }
 
+    // The point page: style, size in mm (one decimal), arrow width as a
+    // fraction and direction in degrees (0.01). OK resizes the point about
+    // its centre.
+    void GetUserDefinePoint(quint8& style, double& size, double& width, double& direction);
+    void SetUserDefinePoint(quint8 style, double size, double width, double direction);
+
     quint8 m_byStyle = Disc;
     quint8 m_byArrowWidth = 100; // percent of the arrow length
 

@@ -36,6 +36,11 @@ public:
     int GetPickPointCount() override { return 3; }
     // Index of the vertex nearest to a document point.
     int GetShortestPoint(QPoint point);
+    // The triangle page's OK when its own sizes are asked for: side a from
+    // vertex 1 to 2 and side c from vertex 1 to 0 (mm) with the angle theta
+    // at vertex 1 (degrees), the new vertices' smallest x and y at the old
+    // position.
+    void SetUserDefineTriangle(double a, double c, double theta);
 
 private:
     bool ShowsMeasurements();

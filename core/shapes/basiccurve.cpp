@@ -128,16 +128,24 @@ int CDrawObject_Basic_Curve::GetDragTagPoint(QPoint* points)
     return 2;
 }
 
-void CDrawObject_Basic_Curve::GetFillRgn(QRegion& region, QPoint* points)
+QPainterPath CDrawObject_Basic_Curve::EnclosedPath(const QPoint* points, int n)
 {
-    const QVector<QPoint> stroke = StrokeOrder(points, std::min<int>(m_nPointCount, kMaxPoints));
-    if (stroke.size() < 2)
-        return;
-    // The stroke as a smooth curve, closed by its chord.
+    const QVector<QPoint> stroke = StrokeOrder(points, std::min(n, int(kMaxPoints)));
     QPainterPath path;
+    if (stroke.size() < 2)
+        return path;
+    // The stroke as a smooth curve, closed by its chord.
     DxQtCorrect_Path_AddCurve(path, stroke.data(), long(stroke.size()));
     path.lineTo(QPointF(stroke.constFirst()));
     path.closeSubpath();
+    return path;
+}
+
+void CDrawObject_Basic_Curve::GetFillRgn(QRegion& region, QPoint* points)
+{
+    QPainterPath path = EnclosedPath(points, m_nPointCount);
+    if (path.isEmpty())
+        return;
     const QRegion enclosed = DxQtCorrect_PathToRegion(path);
     DxQtCorrect_CombineRgn(&region, &enclosed, DX_RGN_OR);
 }
@@ -148,22 +156,12 @@ bool CDrawObject_Basic_Curve::PtInRegion(QPoint devicePoint)
     if (n < 2)
         return false;
     QVector<QPoint> device(n);
-    int left = 0, top = 0, right = 0, bottom = 0;
-    for (int i = 0; i < n; ++i) {
-        const QPoint p = DXDevicePoint(this, i);
-        device[i] = p;
-        left = i == 0 ? p.x() : std::min(left, p.x());
-        right = i == 0 ? p.x() : std::max(right, p.x());
-        top = i == 0 ? p.y() : std::min(top, p.y());
-        bottom = i == 0 ? p.y() : std::max(bottom, p.y());
-    }
-    // The enclosed region lies within the points' box (the curve stays in
-    // the hull of its control points).
-    if (devicePoint.x() < left || devicePoint.x() > right || devicePoint.y() < top || devicePoint.y() > bottom)
-        return false;
-    QRegion region;
-    GetFillRgn(region, device.data());
-    return region.contains(devicePoint);
+    for (int i = 0; i < n; ++i)
+        device[i] = DXDevicePoint(this, i);
+    // The enclosed area of the fill region, tested on its path: building
+    // the region of a long stroke for every mouse move would cost far more
+    // than the path's own test.
+    return EnclosedPath(device.constData(), n).contains(QPointF(devicePoint));
 }
 
 // --- erased points --------------------------------------------------------------------------

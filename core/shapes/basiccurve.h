@@ -9,6 +9,8 @@
 
 #include "shapes/basicline.h"
 
+#include <QPainterPath>
+
 
 class CDrawObject_Basic_Curve : public CDrawObject_Basic_PureLine_NoHotJoin
 {
@@ -43,6 +45,8 @@ public:
 private:
     // The points in stroke order.
     static QVector<QPoint> StrokeOrder(const QPoint* points, int n);
+    // The area the stroke encloses with its chord, in the points' unit.
+    static QPainterPath EnclosedPath(const QPoint* points, int n);
 };
 
 // Which points of stored strokes are erased: rows of points, a point whose

@@ -21,7 +21,11 @@
 
 namespace {
 
-// Ids of the figure families that the table builds a class for.
+constexpr int kPictureId = 994;
+constexpr int kGroupId = 999;
+
+// Ids of the figure families that the table builds a class for. Frames
+// holding text, pictures and groups have targets of their own.
 const QVector<int>& shapeIds()
 {
     static const QVector<int> ids = [] {
@@ -29,11 +33,14 @@ const QVector<int>& shapeIds()
         int count = 0;
         const DXClassIdRow* rows = DXClassIdRows(count);
         for (int i = 0; i < count; ++i) {
-            const DXClassFamily f = rows[i].family;
-            const bool figure = f == DXClassFamily::Geometry || f == DXClassFamily::FlowChar
+            const DXClassIdRow& row = rows[i];
+            const DXClassFamily f = row.family;
+            const bool family = f == DXClassFamily::Geometry || f == DXClassFamily::FlowChar
                                 || f == DXClassFamily::Arrowex || f == DXClassFamily::Art;
-            if (figure && rows[i].maker && !v.contains(rows[i].id))
-                v << rows[i].id;
+            const bool other = DXIsKindOfClass(row.id, DX_KIND_TEXT_FRAME) || DXIsKindOfClass(row.id, kPictureId)
+                               || DXIsKindOfClass(row.id, kGroupId);
+            if (family && row.maker && !other && !v.contains(row.id))
+                v << row.id;
         }
         return v;
     }();

@@ -241,9 +241,11 @@ double CGeometryObject::GetRotateInfo(QPoint& centre)
 {
     if (m_bDrawDragShape)
         centre = m_ptRotateCenter;
-    else if (m_nPointCount > 0)
-        centre = meanRoundedHalfUp(m_ptPoints, m_nPointCount) + GetRect().topLeft();
-    else
+    else if (m_nPointCount > 0) {
+        // Saturating: points read from a file may lie anywhere.
+        const QPoint mean = meanRoundedHalfUp(m_ptPoints, m_nPointCount), origin = GetRect().topLeft();
+        centre = QPoint(DXClampToInt(qint64(mean.x()) + origin.x()), DXClampToInt(qint64(mean.y()) + origin.y()));
+    } else
         centre = GetRect().center();
     return 0.0;
 }

@@ -13,6 +13,9 @@ public:
 
     int GetClass() override { return 131; }
     int GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     void DrawNormal(QPainter& painter, QPoint* points) override;
     bool PickLine(QPoint* point, unsigned short* first, unsigned short* second) override;
     void GetExtendStatusInfo(QString& info) override { info.clear(); }
@@ -23,6 +26,10 @@ public:
     // keeping its length.
     double GetUserDefineAngle();
     void SetUserDefineAngle(double degrees);
+
+private:
+    // Its property pages in their order.
+    DXShapePages Pages();
 };
 
 #endif // BASICANGLE_H

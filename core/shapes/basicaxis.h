@@ -55,6 +55,9 @@ public:
     int GetClass() override { return 134; }
     int GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source) override;
     void Assign(CDrawObject* source) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;
     int GetDragTagPoint(QPoint* points) override;
@@ -75,6 +78,8 @@ public:
     tagAxisSettings m_settings;
 
 private:
+    // Its property pages in their order.
+    DXShapePages Pages();
     // Spacing of all ticks (major / subdivisions) in 0.01 mm and the tick
     // indices from the start's side to the end's.
     bool TickRange(double& spacing, int& first, int& last);

@@ -5,6 +5,7 @@
 // the horizontal through it, and its sector form with two rim points.
 
 #include "foundation/geometryobject.h"
+#include "shapes/shapepages.h"
 
 enum : quint16 { DX_TAG_ARC_MODE = 2030, DX_TAG_ARC_LINE = 2031 };
 
@@ -64,6 +65,9 @@ public:
 
     int GetClass() override { return 121; }
     void Assign(CDrawObject* source) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     QRect GetViewValidRect() override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;
@@ -87,6 +91,8 @@ public:
     double m_dblRadius = 0;           // radius in pixels of the last drawing
 
 private:
+    // Its property pages in their order.
+    DXShapePages Pages();
     // Puts the sector ends on the rim of radius r at their angles b and c.
     void PlaceSectorEnds(double b, double c, double r);
 };

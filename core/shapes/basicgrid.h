@@ -18,6 +18,9 @@ public:
 
     int GetClass() override { return 108; }
     void Assign(CDrawObject* source) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;
     void DrawNormal(QPainter& painter, QPoint* points) override;
@@ -30,6 +33,10 @@ public:
 
     quint16 m_nColumnCount = 1;
     quint16 m_nRowCount = 1;
+
+private:
+    // Its property pages in their order.
+    DXShapePages Pages();
 };
 
 class CDrawObject_Basic_Grid_FixUnit : public CDrawObject_Basic_PureRect
@@ -39,6 +46,9 @@ public:
 
     int GetClass() override { return 109; }
     void Assign(CDrawObject* source) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;
     void DrawNormal(QPainter& painter, QPoint* points) override;
@@ -55,6 +65,10 @@ public:
 
     quint16 m_nCellWidth = 500; // 0.01 mm
     quint16 m_nCellHeight = 500;
+
+private:
+    // Its property pages in their order.
+    DXShapePages Pages();
 };
 
 #endif // BASICGRID_H

@@ -5,6 +5,7 @@
 // control points: polygon hit testing, edge picking and hot-join points.
 
 #include "foundation/geometryobject.h"
+#include "shapes/shapepages.h"
 
 class CDrawObject_Basic_Polygon_Base : public CGeometryObject
 {

@@ -41,6 +41,9 @@ class CDrawObject_Basic_Rect : public CDrawObject_Basic_PureRect
 public:
     using CDrawObject_Basic_PureRect::CDrawObject_Basic_PureRect;
     int GetClass() override { return 100; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     bool IsNoMinWidth() override { return true; }
     bool IsNoMinHeight() override { return true; }
 
@@ -48,6 +51,10 @@ public:
     // rectangle about corner 0.
     void GetUserDefineSize(double& width, double& height) { GetFrameSizeMM(width, height); }
     void SetUserDefineSize(double width, double height);
+
+private:
+    // Its property pages in their order.
+    DXShapePages Pages();
 };
 
 class CDrawObject_Basic_BiasRect : public CDrawObject_Basic_Rect

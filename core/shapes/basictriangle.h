@@ -30,6 +30,9 @@ class CDrawObject_Basic_Triangle : public CDrawObject_Basic_PureTriangle
 public:
     using CDrawObject_Basic_PureTriangle::CDrawObject_Basic_PureTriangle;
     int GetClass() override { return 110; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     void DrawNormal(QPainter& painter, QPoint* points) override;
     void GetExtendStatusInfo(QString& info) override { info.clear(); }
     bool IsUponLine(QPoint point, double tolerance) override;
@@ -43,6 +46,8 @@ public:
     void SetUserDefineTriangle(double a, double c, double theta);
 
 private:
+    // Its property pages in their order.
+    DXShapePages Pages();
     bool ShowsMeasurements();
     void DrawMeasurements(QPainter& painter, QPoint* points);
 };

@@ -18,6 +18,18 @@
 
 namespace {
 
+// Sums and differences of points that saturate: points read from a file
+// may lie anywhere in the int range.
+QPoint addSat(QPoint a, QPoint b)
+{
+    return QPoint(DXClampToInt(qint64(a.x()) + b.x()), DXClampToInt(qint64(a.y()) + b.y()));
+}
+
+QPoint subSat(QPoint a, QPoint b)
+{
+    return QPoint(DXClampToInt(qint64(a.x()) - b.x()), DXClampToInt(qint64(a.y()) - b.y()));
+}
+
 // A tag is hit within the 8 x 8 pixel square around it.
 bool inTagSquare(QPoint pt, QPoint tag)
 {
@@ -219,7 +231,7 @@ int CGeometryObject::IsPtInDragTag(QPoint point)
             const bool reverse = IsDragTagReverseOrder();
             for (int k = 0; k < count; ++k) {
                 const int i = reverse ? count - 1 - k : k;
-                if (inTagSquare(point, ToDevice(tags[i] + origin)))
+                if (inTagSquare(point, ToDevice(addSat(tags[i], origin))))
                     return anyLocked && locked[i] ? -1 : i;
             }
         }
@@ -735,9 +747,9 @@ void CGeometryObject::Draw(QPainter& painter)
         const double turn = IsRotateAngleStored() ? 0.0 : angle;
         QVector<QPoint> points(int(m_nPointCount > 0 ? m_nPointCount : 1));
         for (int i = 0; i < m_nPointCount; ++i) {
-            QPoint p = RotatePoint(m_ptPoints[i] + origin, centre, -turn);
+            QPoint p = RotatePoint(addSat(m_ptPoints[i], origin), centre, -turn);
             if (!IsDrawInLogicCoord())
-                p = ToDevice(p) - c;
+                p = subSat(ToDevice(p), c);
             points[i] = p;
         }
         painter.save();
@@ -771,7 +783,7 @@ void CGeometryObject::Draw(QPainter& painter)
             for (int i = 0; i < count; ++i) {
                 if (locked[i])
                     continue;
-                QPoint p = tags[i] + origin;
+                QPoint p = addSat(tags[i], origin);
                 if (stored != 0.0)
                     p = RotatePoint(p, centre, stored);
                 p = ToDevice(p);
@@ -794,7 +806,7 @@ void CGeometryObject::Draw(QPainter& painter)
                 QPoint p;
                 if (k < 0 || GetJoinActor(&p, k, nullptr, nullptr) <= 0)
                     continue;
-                p = ToDevice(p + origin);
+                p = ToDevice(addSat(p, origin));
                 painter.drawLine(p + QPoint(-4, -4), p + QPoint(4, 4));
                 painter.drawLine(p + QPoint(4, -4), p + QPoint(-4, 4));
             }
@@ -815,7 +827,7 @@ void CGeometryObject::DoXorDragShape(QPainter& painter)
     for (int i = 0; i < m_nPointCount; ++i) {
         QPoint p = RotatePoint(m_ptWorkPoints[i], centre, -turn);
         if (!IsDrawInLogicCoord())
-            p = ToDevice(p) - c;
+            p = subSat(ToDevice(p), c);
         points[i] = p;
     }
     painter.save();

@@ -97,9 +97,12 @@ void CDrawObject_Basic_Arc::DrawNormal(QPainter& painter, QPoint* points)
         painter.drawLine(points[2], points[1]);
         return;
     }
+    // The arc's square on whole pixels (as floating point: a circle far
+    // larger than the page must not overflow its integer rectangle).
     const double r = arc.radius;
-    DxQtCorrect_Painter_drawArc(painter, DXTruncToInt(arc.centre.x() - r), DXTruncToInt(arc.centre.y() - r),
-                                DXTruncToInt(2 * r), DXTruncToInt(2 * r), arc.startAngle, arc.sweep);
+    const QRectF square(std::trunc(arc.centre.x() - r), std::trunc(arc.centre.y() - r), std::trunc(2 * r),
+                        std::trunc(2 * r));
+    DxQtCorrect_Painter_drawArc(painter, square, arc.startAngle, arc.sweep);
 }
 
 QRect CDrawObject_Basic_Arc::GetViewValidRect()

@@ -38,7 +38,7 @@ void forEachPixel(qint64 first, qint64 last, double step, double lo, double hi, 
         for (qint64 j = j0; j <= j1; ++j) {
             const double x = at(j);
             if (x >= lo && x <= hi)
-                f(j, j, int(x));
+                f(j, j, DXTruncToInt(x));
         }
         return;
     }
@@ -56,7 +56,7 @@ void forEachPixel(qint64 first, qint64 last, double step, double lo, double hi, 
     for (double x = x0; x <= x1 && j <= last; ++x) {
         const qint64 next = firstAt(x + 1);
         if (at(j) == x)
-            f(j, next - 1, int(x));
+            f(j, next - 1, DXTruncToInt(x));
         j = next;
     }
 }
@@ -265,13 +265,16 @@ void CDrawObject_Basic_Coordinate_Axis::DrawNormal(QPainter& painter, QPoint* po
         const qint64 i = m * sub;
         if (i == 0 && !set.bShowOriginLabel)
             return;
-        const int p = DXTruncToInt(base + direction * DXShapeRoot::DblMMToPixel(this, double(i) * s) + 0.5);
+        // Whole pixels kept in doubles: an axis far off the page puts its
+        // labels near the ends of the int range.
+        const double p = std::trunc(base + direction * DXShapeRoot::DblMMToPixel(this, double(i) * s) + 0.5);
         const QString text = LabelText(int(i));
         const QRect bounds = metrics.boundingRect(text);
-        const int w = bounds.width(), H = bounds.height();
-        int left = 0, right = 0, top = 0, bottom = 0;
+        const double w = bounds.width(), H = bounds.height();
+        const double halfW = std::trunc(w / 2), halfH = std::trunc(H / 2);
+        double left = 0, right = 0, top = 0, bottom = 0;
         if (upright) {
-            top = p - H / 2;
+            top = p - halfH;
             bottom = top + H - 1;
             if (set.byLabelPos == 1 && theta > 60 && theta < 120) {
                 left = h - gap - w;
@@ -281,20 +284,20 @@ void CDrawObject_Basic_Coordinate_Axis::DrawNormal(QPainter& painter, QPoint* po
                 right = h + gap + w - 1;
             }
         } else {
-            left = p - w / 2;
+            left = p - halfW;
             right = left + w + gap - 1;
             if (set.byLabelPos == 0) {
                 top = h;
                 bottom = h + H - 1;
             } else if (theta > 120 && theta < 240) {
-                top = DXTruncToInt(h - 1.5 * H);
+                top = std::trunc(h - 1.5 * H);
                 bottom = top + H - 1;
             } else {
                 top = h - H;
                 bottom = h - 1;
             }
         }
-        painter.drawText(QRect(QPoint(left, top), QPoint(right, bottom)), 0, text);
+        painter.drawText(QRectF(left, top, right - left + 1, bottom - top + 1), 0, text);
     };
     if (!visible.isEmpty()) {
         if (fromStart) {

@@ -65,7 +65,7 @@ void CDrawObject_Basic_Curve::Init2()
     if (n != m_nPointCount)
         SetPointCount(n);
     for (int i = 0; i < n; ++i)
-        m_ptPoints[i] = stroke[i] - QPoint(left, top);
+        m_ptPoints[i] = DXSubClamped(stroke[i], QPoint(left, top));
     m_nWidth = DXClampToInt(qint64(right) - left + 1);
     m_nHeight = DXClampToInt(qint64(bottom) - top + 1);
     m_nX = DXClampToInt(qint64(m_nX) + left - start.x());

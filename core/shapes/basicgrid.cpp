@@ -48,15 +48,15 @@ void forEachOffset(double step, int n, double lo, double hi, F&& f)
         return;
     if (step <= 1) {
         for (double k = std::ceil(lo); k <= std::floor(hi); ++k)
-            f(int(k));
+            f(DXTruncToInt(k));
         return;
     }
-    const int first = std::max(0, int(std::floor(lo / step)) - 1);
-    const int end = std::min(n, int(std::ceil(hi / step)) + 1);
-    for (int i = first; i <= end; ++i) {
-        const double o = std::trunc(i * step);
+    const qint64 first = std::max<qint64>(0, qint64(std::floor(lo / step)) - 1);
+    const qint64 end = std::min<qint64>(n, qint64(std::ceil(hi / step)) + 1);
+    for (qint64 i = first; i <= end; ++i) {
+        const double o = std::trunc(double(i) * step);
         if (o >= lo && o <= hi)
-            f(int(o));
+            f(DXTruncToInt(o));
     }
 }
 
@@ -83,12 +83,14 @@ void drawGrid(QPainter& painter, const GridLines& g)
     const int left = std::min(g.x0, g.xEnd), right = std::max(g.x0, g.xEnd);
     if (right >= visible.left() - 1 && left <= visible.right() + 1) {
         forEachOffset(g.stepY, g.rows, visible.top() - g.y0 - 1, visible.bottom() - g.y0 + 1, [&](int o) {
-            painter.drawLine(QPoint(g.x0, g.y0 + o), QPoint(g.xEnd, g.y0 + o));
+            const int y = DXClampToInt(qint64(g.y0) + o);
+            painter.drawLine(QPoint(g.x0, y), QPoint(g.xEnd, y));
         });
     }
     if (bottom >= visible.top() - 1 && top <= visible.bottom() + 1) {
         forEachOffset(g.stepX, g.columns, visible.left() - g.x0 - 1, visible.right() - g.x0 + 1, [&](int o) {
-            painter.drawLine(QPoint(g.x0 + o, g.y0), QPoint(g.x0 + o, g.yEnd));
+            const int x = DXClampToInt(qint64(g.x0) + o);
+            painter.drawLine(QPoint(x, g.y0), QPoint(x, g.yEnd));
         });
     }
 }
@@ -122,7 +124,7 @@ void fillCells(QPainter& painter, CGeometryObject* object, QPoint at, int width,
 {
     object->m_propFill.Select(painter, object->GetDrawModes());
     if (width > 0 && height > 0)
-        painter.fillRect(QRect(at.x(), at.y(), width, height), painter.brush());
+        painter.fillRect(QRectF(at.x(), at.y(), width, height), painter.brush());
 }
 
 // Sub-block 2110: the two fields in table order.

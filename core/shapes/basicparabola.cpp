@@ -119,13 +119,13 @@ void CDrawObject_Basic_Parabola::ChangingSize(int dx, int dy)
         const QPoint m = CenterPoint(w[0], w[1]);
         const double phi = GetAdjustAtanAngle(w[1], w[0]) + DX_PI_2;
         const QPoint along(DXTruncToInt(3000 * std::cos(phi)), -DXTruncToInt(3000 * std::sin(phi)));
-        w[2] = GetUprightPoint(w[2], m + along, m - along);
+        w[2] = GetUprightPoint(w[2], DXAddClamped(m, along), DXSubClamped(m, along));
         return;
     }
     if (k != 0 && k != 1)
         return;
     // The vertex keeps its height above the middle of the chord.
-    const int h = RotatePoint(w[2], w[0], -GetAdjustAtanAngle(w[0], w[1])).y() - w[0].y();
+    const int h = DXSubClamped(RotatePoint(w[2], w[0], -GetAdjustAtanAngle(w[0], w[1])), w[0]).y();
     CDrawObject_Basic_PureLine::ChangingSize(dx, dy);
     const int half = DXTruncToInt(Distance(w[0], w[1])) / 2;
     w[2] = RotatePoint(DXAddClamped(w[0], QPoint(half, h)), w[0], GetAdjustAtanAngle(w[0], w[1]));
@@ -136,8 +136,8 @@ bool CDrawObject_Basic_Parabola::PtInRegion(QPoint devicePoint)
     if (m_nPointCount < 3)
         return false;
     const QPoint p0 = DXDevicePoint(this, 0), p1 = DXDevicePoint(this, 1), p2 = DXDevicePoint(this, 2);
-    const QPoint d = p2 - CenterPoint(p0, p1);
-    return containsPoint({p0, p1, p1 + d, p0 + d}, devicePoint);
+    const QPoint d = DXSubClamped(p2, CenterPoint(p0, p1));
+    return containsPoint({p0, p1, DXAddClamped(p1, d), DXAddClamped(p0, d)}, devicePoint);
 }
 
 bool CDrawObject_Basic_Parabola::IsUponLine(QPoint point, double)
@@ -317,7 +317,7 @@ void CDrawObject_Basic_Sin::ChangingSize(int dx, int dy)
         return;
     // Period and amplitude stay: the crest keeps its place in the frame of
     // the base line.
-    const QPoint offset = RotatePoint(w[2], w[0], -GetAdjustAtanAngle(w[0], w[1])) - w[0];
+    const QPoint offset = DXSubClamped(RotatePoint(w[2], w[0], -GetAdjustAtanAngle(w[0], w[1])), w[0]);
     CDrawObject_Basic_PureLine::ChangingSize(dx, dy);
     w[2] = RotatePoint(DXAddClamped(w[0], offset), w[0], GetAdjustAtanAngle(w[0], w[1]));
 }

@@ -1,6 +1,7 @@
 #include "shapes/shapesupport.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/geometryhelpers.h"
 #include "foundation/geometryobject.h"
 
 #include <QPaintDevice>
@@ -38,13 +39,19 @@ double Zoom(CDrawObject* object)
 
 } // namespace DXShapeRoot
 
+QPoint DXSubClamped(QPoint a, QPoint b)
+{
+    return QPoint(DXClampToInt(qint64(a.x()) - b.x()), DXClampToInt(qint64(a.y()) - b.y()));
+}
+
 QRectF DXVisibleRect(const QPainter& painter)
 {
     const QPaintDevice* device = painter.device();
     if (!device || !painter.isActive())
         return QRectF();
-    // A picture being recorded has no size yet: nothing can be left out.
-    const QRectF everything(-1e12, -1e12, 2e12, 2e12);
+    // A picture being recorded has no size yet: nothing can be left out but
+    // what lies beyond any page (which keeps pixel sums within an int).
+    const QRectF everything(-(1 << 28), -(1 << 28), 1 << 29, 1 << 29);
     if (device->devType() == QInternal::Picture || device->width() <= 0 || device->height() <= 0)
         return everything;
     bool invertible = false;

@@ -5,6 +5,7 @@
 // answers of the document root (kept here so that figure files need not
 // include the root's class) and the part of the page a painter shows.
 
+#include <QtCore/QPoint>
 #include <QtCore/QRectF>
 
 class CDrawObject;
@@ -24,6 +25,9 @@ double DblMMToPixel(CDrawObject* object, double length);
 double Zoom(CDrawObject* object);
 
 } // namespace DXShapeRoot
+
+// a - b per coordinate, saturating like DXAddClamped.
+QPoint DXSubClamped(QPoint a, QPoint b);
 
 // The rectangle of the paint device (within the clip when one is set) in
 // the painter's current coordinates: what lies outside it cannot show, so

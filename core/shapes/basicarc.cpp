@@ -27,8 +27,8 @@ void CDrawObject_Basic_Bezier::DrawNormal(QPainter& painter, QPoint* points)
 {
     if (!points || m_nPointCount < 4)
         return;
-    m_propLine.Select(painter, GetDrawModes());
-    painter.setBrush(Qt::NoBrush);
+    if (!SelectStrokePen(painter))
+        return;
     const QPoint* p = points;
     DxQtCorrect_Painter_DrawBeziers(painter, p[0].x(), p[0].y(), p[3].x(), p[3].y(), p[2].x(), p[2].y(), p[1].x(),
                                     p[1].y());
@@ -87,10 +87,8 @@ void CDrawObject_Basic_Arc::DrawNormal(QPainter& painter, QPoint* points)
 {
     if (!points || m_nPointCount < 3)
         return;
-    m_propLine.Select(painter, GetDrawModes());
-    if (painter.pen().style() == Qt::NoPen)
+    if (!SelectStrokePen(painter))
         return;
-    painter.setBrush(Qt::NoBrush);
     tagArcGeometry arc;
     if (!arc.Compute(QPointF(points[0]), QPointF(points[1]), QPointF(points[2]))) {
         painter.drawLine(points[0], points[2]);

@@ -109,8 +109,7 @@ void CDrawObject_Basic_Curve::DrawNormal(QPainter& painter, QPoint* points)
         painter.drawPolyline(path);
         return;
     }
-    m_propLine.Select(painter, modes);
-    if (painter.pen().style() == Qt::NoPen)
+    if (!SelectStrokePen(painter))
         return;
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QVector<QPoint> stroke = StrokeOrder(points, std::min<int>(m_nPointCount, kMaxPoints));
@@ -155,13 +154,24 @@ bool CDrawObject_Basic_Curve::PtInRegion(QPoint devicePoint)
     const int n = std::min<int>(m_nPointCount, kMaxPoints);
     if (n < 2)
         return false;
-    QVector<QPoint> device(n);
-    for (int i = 0; i < n; ++i)
-        device[i] = DXDevicePoint(this, i);
     // The enclosed area of the fill region, tested on its path: building
     // the region of a long stroke for every mouse move would cost far more
-    // than the path's own test.
-    return EnclosedPath(device.constData(), n).contains(QPointF(devicePoint));
+    // than the path's own test. The path is kept while the stroke, its
+    // place and the view's scale stay as they were.
+    const QPoint origin = GetRect().topLeft();
+    QPoint probe[2] = {QPoint(0, 0), QPoint(100000, 100000)};
+    DXShapeRoot::ToDevice(this, origin, probe, 2, probe);
+    quint64 sum = quint64(n);
+    for (int i = 0; i < n; ++i)
+        sum = sum * 1000003u + quint32(m_ptPoints[i].x()) * 31u + quint32(m_ptPoints[i].y());
+    const HitKey key{probe[0], probe[1], sum};
+    if (!(key == m_hitKey) || m_hitPath.isEmpty()) {
+        QVector<QPoint> device(n);
+        DXShapeRoot::ToDevice(this, origin, m_ptPoints, n, device.data());
+        m_hitKey = key;
+        m_hitPath = EnclosedPath(device.constData(), n);
+    }
+    return m_hitPath.contains(QPointF(devicePoint));
 }
 
 // --- erased points --------------------------------------------------------------------------

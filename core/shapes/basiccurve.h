@@ -47,6 +47,18 @@ private:
     static QVector<QPoint> StrokeOrder(const QPoint* points, int n);
     // The area the stroke encloses with its chord, in the points' unit.
     static QPainterPath EnclosedPath(const QPoint* points, int n);
+
+    // What the last hit test's path was built for: the device places of the
+    // frame's corner and of a point 1 m from it, and the points' checksum.
+    struct HitKey
+    {
+        QPoint origin;
+        QPoint scale;
+        quint64 points = 0;
+        bool operator==(const HitKey& o) const { return origin == o.origin && scale == o.scale && points == o.points; }
+    };
+    HitKey m_hitKey;
+    QPainterPath m_hitPath;
 };
 
 // Which points of stored strokes are erased: rows of points, a point whose

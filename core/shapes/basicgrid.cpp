@@ -29,9 +29,50 @@ struct GridLines
     int rows = -1;
     int xEnd = 0;
     int yEnd = 0;
+    // The filled part: the whole cells.
+    int fillWidth = 0;
+    int fillHeight = 0;
 };
 
 bool usable(double step) { return step > 0 && std::isfinite(step); }
+
+// The counted grid in the frame of corners c0, c1 and c3 (unrotated):
+// nx x ny cells stretched over it.
+GridLines countedLines(QPoint c0, QPoint c1, QPoint c3, int nx, int ny)
+{
+    GridLines g;
+    g.x0 = c0.x();
+    g.y0 = c0.y();
+    g.columns = std::max(nx, 1);
+    g.rows = std::max(ny, 1);
+    g.stepX = std::abs(double(c0.x()) - c1.x()) / g.columns;
+    g.stepY = std::abs(double(c0.y()) - c3.y()) / g.rows;
+    g.xEnd = c1.x();
+    g.yEnd = c3.y();
+    g.fillWidth = DXTruncToInt(g.columns * g.stepX);
+    g.fillHeight = DXTruncToInt(g.rows * g.stepY);
+    return g;
+}
+
+// The sized grid: the whole cells of cw x ch device pixels the frame holds;
+// the strip beyond them stays empty. No lines for unusable cell sizes.
+GridLines sizedLines(QPoint c0, QPoint c1, QPoint c3, double cw, double ch)
+{
+    GridLines g;
+    if (!usable(cw) || !usable(ch))
+        return g;
+    g.x0 = c0.x();
+    g.y0 = c0.y();
+    g.stepX = cw;
+    g.stepY = ch;
+    g.columns = DXTruncToInt(std::abs(double(c1.x()) - c0.x()) / cw);
+    g.rows = DXTruncToInt(std::abs(double(c3.y()) - c0.y()) / ch);
+    g.fillWidth = DXTruncToInt(g.columns * cw);
+    g.fillHeight = DXTruncToInt(g.rows * ch);
+    g.xEnd = DXClampToInt(qint64(g.x0) + g.fillWidth);
+    g.yEnd = DXClampToInt(qint64(g.y0) + g.fillHeight);
+    return g;
+}
 
 // Calls f with each distinct offset trunc(i * step), i = 0..n, that lies in
 // [lo, hi]. Steps below a pixel hit every offset up to the last, so the
@@ -120,11 +161,16 @@ bool unrotatedFrame(CGeometryObject* object, QPoint& mouse, QPoint* corners)
     return true;
 }
 
-void fillCells(QPainter& painter, CGeometryObject* object, QPoint at, int width, int height)
+// The cells filled, then the lines with the line record's pen.
+void drawGridFigure(QPainter& painter, CGeometryObject* object, const GridLines& g)
 {
-    object->m_propFill.Select(painter, object->GetDrawModes());
-    if (width > 0 && height > 0)
-        painter.fillRect(QRectF(at.x(), at.y(), width, height), painter.brush());
+    const tagDrawModes modes = object->GetDrawModes();
+    object->m_propFill.Select(painter, modes);
+    if (g.fillWidth > 0 && g.fillHeight > 0)
+        painter.fillRect(QRectF(g.x0, g.y0, g.fillWidth, g.fillHeight), painter.brush());
+    object->m_propLine.Select(painter, modes);
+    if (painter.pen().style() != Qt::NoPen)
+        drawGrid(painter, g);
 }
 
 // Sub-block 2110: the two fields in table order.
@@ -182,41 +228,14 @@ void CDrawObject_Basic_Grid_FixCount::OnSaveDeriveProperty(QIODevice* device)
 
 void CDrawObject_Basic_Grid_FixCount::DrawNormal(QPainter& painter, QPoint* points)
 {
-    if (!points || m_nPointCount < 4)
-        return;
-    const int nx = std::max<int>(m_nColumnCount, 1), ny = std::max<int>(m_nRowCount, 1);
-    const double cw = std::abs(double(points[0].x()) - points[1].x()) / nx;
-    const double ch = std::abs(double(points[0].y()) - points[3].y()) / ny;
-    fillCells(painter, this, points[0], DXTruncToInt(nx * cw), DXTruncToInt(ny * ch));
-    m_propLine.Select(painter, GetDrawModes());
-    if (painter.pen().style() == Qt::NoPen)
-        return;
-    GridLines g;
-    g.x0 = points[0].x();
-    g.y0 = points[0].y();
-    g.stepX = cw;
-    g.stepY = ch;
-    g.columns = nx;
-    g.rows = ny;
-    g.xEnd = points[1].x();
-    g.yEnd = points[3].y();
-    drawGrid(painter, g);
+    if (points && m_nPointCount >= 4)
+        drawGridFigure(painter, this, countedLines(points[0], points[1], points[3], m_nColumnCount, m_nRowCount));
 }
 
 bool CDrawObject_Basic_Grid_FixCount::IsUponLine(QPoint point, double)
 {
     QPoint p[3];
-    if (!unrotatedFrame(this, point, p))
-        return false;
-    const int nx = std::max<int>(m_nColumnCount, 1), ny = std::max<int>(m_nRowCount, 1);
-    GridLines g;
-    g.x0 = p[0].x();
-    g.y0 = p[0].y();
-    g.stepX = std::abs(double(p[0].x()) - p[1].x()) / nx;
-    g.stepY = std::abs(double(p[0].y()) - p[2].y()) / ny;
-    g.columns = nx;
-    g.rows = ny;
-    return isUponGrid(point, g);
+    return unrotatedFrame(this, point, p) && isUponGrid(point, countedLines(p[0], p[1], p[2], m_nColumnCount, m_nRowCount));
 }
 
 bool CDrawObject_Basic_Grid_FixCount::SetGridFixCount(double width, double height, int columns, int rows)
@@ -255,50 +274,23 @@ void CDrawObject_Basic_Grid_FixUnit::OnSaveDeriveProperty(QIODevice* device)
     writeFields(device, m_nCellWidth, m_nCellHeight);
 }
 
+double CDrawObject_Basic_Grid_FixUnit::CellPixels(quint16 cell)
+{
+    return DXShapeRoot::DblMMToPixel(this, std::max<int>(cell, 1));
+}
+
 void CDrawObject_Basic_Grid_FixUnit::DrawNormal(QPainter& painter, QPoint* points)
 {
-    if (!points || m_nPointCount < 4)
-        return;
-    const double cw = DXShapeRoot::DblMMToPixel(this, std::max<int>(m_nCellWidth, 1));
-    const double ch = DXShapeRoot::DblMMToPixel(this, std::max<int>(m_nCellHeight, 1));
-    if (!usable(cw) || !usable(ch))
-        return;
-    const int n = DXTruncToInt(std::abs(double(points[1].x()) - points[0].x()) / cw);
-    const int m = DXTruncToInt(std::abs(double(points[3].y()) - points[0].y()) / ch);
-    const int w = DXTruncToInt(n * cw), h = DXTruncToInt(m * ch);
-    fillCells(painter, this, points[0], w, h);
-    m_propLine.Select(painter, GetDrawModes());
-    if (painter.pen().style() == Qt::NoPen)
-        return;
-    GridLines g;
-    g.x0 = points[0].x();
-    g.y0 = points[0].y();
-    g.stepX = cw;
-    g.stepY = ch;
-    g.columns = n;
-    g.rows = m;
-    g.xEnd = DXClampToInt(qint64(g.x0) + w);
-    g.yEnd = DXClampToInt(qint64(g.y0) + h);
-    drawGrid(painter, g);
+    if (points && m_nPointCount >= 4)
+        drawGridFigure(painter, this,
+                       sizedLines(points[0], points[1], points[3], CellPixels(m_nCellWidth), CellPixels(m_nCellHeight)));
 }
 
 bool CDrawObject_Basic_Grid_FixUnit::IsUponLine(QPoint point, double)
 {
     QPoint p[3];
-    if (!unrotatedFrame(this, point, p))
-        return false;
-    const double cw = DXShapeRoot::DblMMToPixel(this, std::max<int>(m_nCellWidth, 1));
-    const double ch = DXShapeRoot::DblMMToPixel(this, std::max<int>(m_nCellHeight, 1));
-    if (!usable(cw) || !usable(ch))
-        return false;
-    GridLines g;
-    g.x0 = p[0].x();
-    g.y0 = p[0].y();
-    g.stepX = cw;
-    g.stepY = ch;
-    g.columns = DXTruncToInt(std::abs(double(p[1].x()) - p[0].x()) / cw);
-    g.rows = DXTruncToInt(std::abs(double(p[2].y()) - p[0].y()) / ch);
-    return isUponGrid(point, g);
+    return unrotatedFrame(this, point, p)
+           && isUponGrid(point, sizedLines(p[0], p[1], p[2], CellPixels(m_nCellWidth), CellPixels(m_nCellHeight)));
 }
 
 int CDrawObject_Basic_Grid_FixUnit::GetColumnCount()

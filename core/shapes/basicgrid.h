@@ -67,6 +67,8 @@ public:
     quint16 m_nCellHeight = 500;
 
 private:
+    // A cell length as device pixels, unrounded (at least 0.01 mm).
+    double CellPixels(quint16 cell);
     // Its property pages in their order.
     DXShapePages Pages();
 };

@@ -80,6 +80,13 @@ void CDrawObject_Basic_PureLine::DrawNormal(QPainter& painter, QPoint* points)
     painter.drawLine(points[0], points[1]);
 }
 
+bool CDrawObject_Basic_PureLine::SelectStrokePen(QPainter& painter)
+{
+    m_propLine.Select(painter, GetDrawModes());
+    painter.setBrush(Qt::NoBrush);
+    return painter.pen().style() != Qt::NoPen;
+}
+
 void CDrawObject_Basic_PureLine::ChangingSize(int dx, int dy)
 {
     if ((m_nDragType == 0 || m_nDragType == 1) && m_nPointCount >= 2) {

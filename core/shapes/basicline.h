@@ -38,6 +38,10 @@ public:
     // while no simulation world holds it.
     virtual void adjustshapeFromFile() {}
 
+    // Selects the line record's pen without a brush for a stroke; false
+    // when the line is set to no pen and nothing is to be drawn.
+    bool SelectStrokePen(QPainter& painter);
+
     // Snaps the dragged end's direction to the root's angle step while
     // Shift is held and this line is the object being dragged.
     void ChangingSize_ShiftAdjust();

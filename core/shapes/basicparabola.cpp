@@ -81,10 +81,8 @@ void CDrawObject_Basic_Parabola::DrawNormal(QPainter& painter, QPoint* points)
     if (!points || m_nPointCount < 3)
         return;
     painter.setRenderHints(QPainter::Antialiasing);
-    m_propLine.Select(painter, GetDrawModes());
-    if (painter.pen().style() == Qt::NoPen)
+    if (!SelectStrokePen(painter))
         return;
-    painter.setBrush(Qt::NoBrush);
     const double a = GetAdjustAtanAngle(points[0], points[1]);
     const QPoint v = RotatePoint(points[2], points[0], -a);
     const double c = Distance(points[0], points[1]) / 2;
@@ -202,10 +200,8 @@ void drawHalf(CDrawObject_Basic_PureLine* object, QPainter& painter, QPoint* poi
     if (!points || object->m_nPointCount < 2)
         return;
     painter.setRenderHints(QPainter::Antialiasing);
-    object->m_propLine.Select(painter, object->GetDrawModes());
-    if (painter.pen().style() == Qt::NoPen)
+    if (!object->SelectStrokePen(painter))
         return;
-    painter.setBrush(Qt::NoBrush);
     drawHalfParabola(painter, points, horizontal);
 }
 
@@ -276,10 +272,8 @@ void CDrawObject_Basic_Sin::DrawNormal(QPainter& painter, QPoint* points)
 {
     if (!points || m_nPointCount < 3)
         return;
-    m_propLine.Select(painter, GetDrawModes());
-    if (painter.pen().style() == Qt::NoPen)
+    if (!SelectStrokePen(painter))
         return;
-    painter.setBrush(Qt::NoBrush);
     const SineWave wave(points[0], points[1], points[2]);
     // Without an amplitude, or with a crest above the start (no period),
     // the wave is its base line.

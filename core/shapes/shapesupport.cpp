@@ -37,6 +37,15 @@ double Zoom(CDrawObject* object)
     return root && root->m_dZoom > 0 ? root->m_dZoom : 1.0;
 }
 
+void ToDevice(CDrawObject* object, QPoint origin, const QPoint* points, int n, QPoint* out)
+{
+    CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
+    for (int i = 0; i < n; ++i) {
+        const QPoint p(DXClampToInt(qint64(origin.x()) + points[i].x()), DXClampToInt(qint64(origin.y()) + points[i].y()));
+        out[i] = root ? root->LogicCoordToDeviceCoord(p) : p;
+    }
+}
+
 } // namespace DXShapeRoot
 
 QPoint DXSubClamped(QPoint a, QPoint b)

@@ -23,6 +23,8 @@ bool IsDragged(CDrawObject* object);
 double DblMMToPixel(CDrawObject* object, double length);
 // The zoom of the document (1 without one).
 double Zoom(CDrawObject* object);
+// Device positions of n page points, each offset by origin (saturating).
+void ToDevice(CDrawObject* object, QPoint origin, const QPoint* points, int n, QPoint* out);
 
 } // namespace DXShapeRoot
 

@@ -68,6 +68,7 @@ private slots:
     void axisTicksPerPixel();
     void freeHandStroke_data();
     void freeHandStroke();
+    void freeHandLoopHits();
     void markErasePoint_data();
     void markErasePoint();
     void gridCells_data();
@@ -503,6 +504,31 @@ void tst_Figures::freeHandStroke()
     QCOMPARE(curve->GetDragTagPoint(nullptr), 2);
     m_f->drag(curve, 1, QPoint(500, 500));
     QCOMPARE(ShapeFixture::absolute(curve), abs);
+}
+
+void tst_Figures::freeHandLoopHits()
+{
+    // A loop round (2000, 2000) of radius 1500 mm / 100, drawn free-hand.
+    auto* curve = static_cast<CDrawObject_Basic_Curve*>(m_f->place(161, 3000, 2000));
+    curve->InitPt1();
+    for (int i = 1; i <= 90; ++i) {
+        const double t = i / 90.0 * DX_2PI;
+        curve->InitingPos(DXRoundToInt(1500 * std::cos(t)) - 1500, DXRoundToInt(-1500 * std::sin(t)));
+    }
+    curve->Init2();
+    const QPoint centre(3000 - 1500, 2000);
+    QVERIFY(curve->PtInRegion(m_f->device(centre)));
+    QVERIFY(!curve->PtInRegion(m_f->device(centre + QPoint(2000, 0))));
+    QVERIFY(!curve->PtInRegion(m_f->device(centre + QPoint(0, 1800))));
+    // Moved, it is hit where it now stands.
+    curve->m_nX += 5000;
+    QVERIFY(!curve->PtInRegion(m_f->device(centre)));
+    QVERIFY(curve->PtInRegion(m_f->device(centre + QPoint(5000, 0))));
+    // So after its points changed.
+    for (int i = 0; i < curve->GetPointCount(); ++i)
+        curve->m_ptPoints[i] += QPoint(0, 4000);
+    QVERIFY(!curve->PtInRegion(m_f->device(centre + QPoint(5000, 0))));
+    QVERIFY(curve->PtInRegion(m_f->device(centre + QPoint(5000, 4000))));
 }
 
 void tst_Figures::markErasePoint_data()

@@ -38,11 +38,6 @@ int DXCentreJoin(CGeometryObject* object, QPoint* out, int index, short* reverse
     return 1;
 }
 
-QPoint DXAddClamped(QPoint a, QPoint b)
-{
-    return QPoint(DXClampToInt(qint64(a.x()) + b.x()), DXClampToInt(qint64(a.y()) + b.y()));
-}
-
 QPoint DXDevicePoint(CGeometryObject* object, int i)
 {
     return object->ToDevice(DXAddClamped(object->GetRect().topLeft(), object->m_ptPoints[i]));
@@ -128,7 +123,7 @@ namespace {
 
 bool acceptedSides(int n)
 {
-    return n >= CDrawObject_Basic_Polygon::kMinSides && n <= CDrawObject_Basic_Polygon::kMaxSides;
+    return n >= DXCounts::kMinSides && n <= DXCounts::kMaxCount;
 }
 
 } // namespace
@@ -137,7 +132,7 @@ CDrawObject_Basic_Polygon::CDrawObject_Basic_Polygon(unsigned short n, long widt
     : CDrawObject_Basic_Polygon_Base(n, width, height)
 {
     // A stored polygon needs three vertices.
-    m_nConstructPointCount = std::max<unsigned short>(m_nPointCount, kMinSides);
+    m_nConstructPointCount = std::max<unsigned short>(m_nPointCount, DXCounts::kMinSides);
 }
 
 int CDrawObject_Basic_Polygon::GetBorderCount()
@@ -183,7 +178,7 @@ CDrawObject_Basic_Polygon_Equilateral::CDrawObject_Basic_Polygon_Equilateral(uns
                                                                              long height)
     : CDrawObject_Basic_Polygon(n, width, height)
 {
-    m_nConstructPointCount = std::max<unsigned short>(m_nPointCount, kMinSides + 1);
+    m_nConstructPointCount = std::max<unsigned short>(m_nPointCount, DXCounts::kMinSides + 1);
 }
 
 bool CDrawObject_Basic_Polygon_Equilateral::Init(int)

@@ -3,6 +3,8 @@
 // Byte 0 picks the flavour (bit 0), bytes 1-2 the class id (little-endian):
 // one of the figures the class-id table builds, or, for any other value,
 // the one at that index.
+#include "fuzzapp.h"
+
 #include "foundation/drawobject.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
@@ -66,7 +68,7 @@ std::unique_ptr<CDrawObject> read(const QByteArray &bytes, int id)
     QBuffer in;
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
-    return std::unique_ptr<CDrawObject>(DXReadDrawObjectRecord(&in, id, -1, nullptr));
+    return std::unique_ptr<CDrawObject>(fuzzReadObject(&in, id, -1));
 }
 
 } // namespace
@@ -75,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 3)
         return 0;
-    g_bNlfFileFlag = (data[0] & 1) != 0;
+    const FuzzFlavour flavour(data[0]);
     const int id = shapeId(data[1] | (data[2] << 8));
     const QByteArray record(reinterpret_cast<const char *>(data + 3), int(size - 3));
 
@@ -97,6 +99,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!copy || write(copy.get()) != first)
             std::abort();
     }
-    g_bNlfFileFlag = false;
     return 0;
 }

@@ -9,7 +9,6 @@
 #include "foundation/geometryhelpers.h"
 #include "shapes/basicshapes.h"
 
-#include <QDir>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -172,16 +171,8 @@ void tst_FigureSheets::sheet()
     }
 
     const QString name = QStringLiteral("figures_%1.png").arg(int(zoom * 100));
-    const QString out = qEnvironmentVariable("DRAVIX_WRITE_REFERENCE");
-    if (!out.isEmpty())
-        shot.save(QDir(out).filePath(name));
-    const QString path = QFINDTESTDATA(QStringLiteral("data/") + name);
-    QVERIFY2(!path.isEmpty(), "reference picture missing");
-    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shot.size(), reference.size());
-    const int differing = ReferenceImage::CountDiffering(shot, reference);
-    QVERIFY2(differing <= shot.width() * shot.height() / 1000,
-             qPrintable(QStringLiteral("%1 pixels differ from the reference").arg(differing)));
+    const QString mismatch = ReferenceImage::Mismatch(shot, QFINDTESTDATA(QStringLiteral("data/") + name), name);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void tst_FigureSheets::gridStripStaysEmpty()

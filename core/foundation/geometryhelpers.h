@@ -68,6 +68,12 @@ inline QPoint DXAddClamped(QPoint a, QPoint b)
     return QPoint(DXClampToInt(qint64(a.x()) + b.x()), DXClampToInt(qint64(a.y()) + b.y()));
 }
 
+// a - b likewise.
+inline QPoint DXSubClamped(QPoint a, QPoint b)
+{
+    return QPoint(DXClampToInt(qint64(a.x()) - b.x()), DXClampToInt(qint64(a.y()) - b.y()));
+}
+
 double Distance(QPoint a, QPoint b);
 double Distance(QPointF a, QPointF b);
 // Distance from p to the infinite line through a and b (two equal points

@@ -18,18 +18,6 @@
 
 namespace {
 
-// Sums and differences of points that saturate: points read from a file
-// may lie anywhere in the int range.
-QPoint addSat(QPoint a, QPoint b)
-{
-    return QPoint(DXClampToInt(qint64(a.x()) + b.x()), DXClampToInt(qint64(a.y()) + b.y()));
-}
-
-QPoint subSat(QPoint a, QPoint b)
-{
-    return QPoint(DXClampToInt(qint64(a.x()) - b.x()), DXClampToInt(qint64(a.y()) - b.y()));
-}
-
 // A tag is hit within the 8 x 8 pixel square around it.
 bool inTagSquare(QPoint pt, QPoint tag)
 {
@@ -231,7 +219,7 @@ int CGeometryObject::IsPtInDragTag(QPoint point)
             const bool reverse = IsDragTagReverseOrder();
             for (int k = 0; k < count; ++k) {
                 const int i = reverse ? count - 1 - k : k;
-                if (inTagSquare(point, ToDevice(addSat(tags[i], origin))))
+                if (inTagSquare(point, ToDevice(DXAddClamped(tags[i], origin))))
                     return anyLocked && locked[i] ? -1 : i;
             }
         }
@@ -253,11 +241,9 @@ double CGeometryObject::GetRotateInfo(QPoint& centre)
 {
     if (m_bDrawDragShape)
         centre = m_ptRotateCenter;
-    else if (m_nPointCount > 0) {
-        // Saturating: points read from a file may lie anywhere.
-        const QPoint mean = meanRoundedHalfUp(m_ptPoints, m_nPointCount), origin = GetRect().topLeft();
-        centre = QPoint(DXClampToInt(qint64(mean.x()) + origin.x()), DXClampToInt(qint64(mean.y()) + origin.y()));
-    } else
+    else if (m_nPointCount > 0)
+        centre = DXAddClamped(meanRoundedHalfUp(m_ptPoints, m_nPointCount), GetRect().topLeft());
+    else
         centre = GetRect().center();
     return 0.0;
 }
@@ -750,9 +736,9 @@ void CGeometryObject::Draw(QPainter& painter)
         const double turn = IsRotateAngleStored() ? 0.0 : angle;
         QVector<QPoint> points(int(m_nPointCount > 0 ? m_nPointCount : 1));
         for (int i = 0; i < m_nPointCount; ++i) {
-            QPoint p = RotatePoint(addSat(m_ptPoints[i], origin), centre, -turn);
+            QPoint p = RotatePoint(DXAddClamped(m_ptPoints[i], origin), centre, -turn);
             if (!IsDrawInLogicCoord())
-                p = subSat(ToDevice(p), c);
+                p = DXSubClamped(ToDevice(p), c);
             points[i] = p;
         }
         painter.save();
@@ -786,7 +772,7 @@ void CGeometryObject::Draw(QPainter& painter)
             for (int i = 0; i < count; ++i) {
                 if (locked[i])
                     continue;
-                QPoint p = addSat(tags[i], origin);
+                QPoint p = DXAddClamped(tags[i], origin);
                 if (stored != 0.0)
                     p = RotatePoint(p, centre, stored);
                 p = ToDevice(p);
@@ -809,7 +795,7 @@ void CGeometryObject::Draw(QPainter& painter)
                 QPoint p;
                 if (k < 0 || GetJoinActor(&p, k, nullptr, nullptr) <= 0)
                     continue;
-                p = ToDevice(addSat(p, origin));
+                p = ToDevice(DXAddClamped(p, origin));
                 painter.drawLine(p + QPoint(-4, -4), p + QPoint(4, 4));
                 painter.drawLine(p + QPoint(4, -4), p + QPoint(-4, 4));
             }
@@ -830,7 +816,7 @@ void CGeometryObject::DoXorDragShape(QPainter& painter)
     for (int i = 0; i < m_nPointCount; ++i) {
         QPoint p = RotatePoint(m_ptWorkPoints[i], centre, -turn);
         if (!IsDrawInLogicCoord())
-            p = subSat(ToDevice(p), c);
+            p = DXSubClamped(ToDevice(p), c);
         points[i] = p;
     }
     painter.save();

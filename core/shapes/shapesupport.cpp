@@ -41,17 +41,12 @@ void ToDevice(CDrawObject* object, QPoint origin, const QPoint* points, int n, Q
 {
     CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
     for (int i = 0; i < n; ++i) {
-        const QPoint p(DXClampToInt(qint64(origin.x()) + points[i].x()), DXClampToInt(qint64(origin.y()) + points[i].y()));
+        const QPoint p = DXAddClamped(origin, points[i]);
         out[i] = root ? root->LogicCoordToDeviceCoord(p) : p;
     }
 }
 
 } // namespace DXShapeRoot
-
-QPoint DXSubClamped(QPoint a, QPoint b)
-{
-    return QPoint(DXClampToInt(qint64(a.x()) - b.x()), DXClampToInt(qint64(a.y()) - b.y()));
-}
 
 QRectF DXVisibleRect(const QPainter& painter)
 {

@@ -28,9 +28,6 @@ void ToDevice(CDrawObject* object, QPoint origin, const QPoint* points, int n, Q
 
 } // namespace DXShapeRoot
 
-// a - b per coordinate, saturating like DXAddClamped.
-QPoint DXSubClamped(QPoint a, QPoint b);
-
 // The rectangle of the paint device (within the clip when one is set) in
 // the painter's current coordinates: what lies outside it cannot show, so
 // figures with many pieces skip those. Empty when the painter is inactive;

@@ -42,4 +42,9 @@ QString kai()
     return registerFile(QStringLiteral("/usr/share/fonts/truetype/arphic/ukai.ttc"));
 }
 
+QString serif()
+{
+    return registerFile(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"));
+}
+
 } // namespace TestFonts

@@ -1288,16 +1288,9 @@ void tst_FramedShapes::referenceSheets()
         for (CGeometryObject* object : shapes)
             object->Draw(painter);
     }
-    const QString out = qEnvironmentVariable("DRAVIX_WRITE_REFERENCE");
-    if (!out.isEmpty())
-        shot.save(QDir(out).filePath(family + QStringLiteral(".png")));
-    const QString path = QFINDTESTDATA("data/" + family + ".png");
-    QVERIFY2(!path.isEmpty(), "reference picture missing");
-    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shot.size(), reference.size());
-    const int differing = ReferenceImage::CountDiffering(shot, reference);
-    QVERIFY2(differing <= shot.width() * shot.height() / 1000,
-             qPrintable(QStringLiteral("%1 pixels differ from the reference").arg(differing)));
+    const QString name = family + QStringLiteral(".png");
+    const QString mismatch = ReferenceImage::Mismatch(shot, QFINDTESTDATA("data/" + name), name);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(tst_FramedShapes)

@@ -32,6 +32,9 @@ bool CDXCommandDialogs::RunInsertTable(tagInsertTableDialogData&) { return false
 bool CDXCommandDialogs::RunTableSplitCell(tagTableSplitCellDialogData&) { return false; }
 bool CDXCommandDialogs::RunTableBiasHead(tagTableBiasHeadDialogData&) { return false; }
 bool CDXCommandDialogs::RunPinyinOption(tagPinyinOptionDialogData&) { return false; }
+bool CDXCommandDialogs::RunInputNumber(tagInputNumberDialogData&) { return false; }
+bool CDXCommandDialogs::RunDimension(tagDimensionDialogData&) { return false; }
+bool CDXCommandDialogs::RunMapFrameCount(tagMapFrameCountDialogData&) { return false; }
 bool CDXCommandDialogs::RunSnakingColumns(CDXDraTypesetArea*, CColumnAreaInfo&, int&) { return false; }
 bool CDXCommandDialogs::RunPageNumber(CDXDraTypesetArea*, CPagenoInterfacialExpressionObject*) { return false; }
 bool CDXCommandDialogs::RunCopyRectPicture(tagCopyRectPictureDialogData&) { return false; }
@@ -61,3 +64,18 @@ CDXCommandDialogs* CDXCommandDialogs::Instance()
 }
 
 void CDXCommandDialogs::Install(CDXCommandDialogs* provider) { s_pInstalled = provider; }
+
+int InputNumber(const QString& title, const QString& label, int nMin, int nMax, int nInitial)
+{
+    CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
+    tagInputNumberDialogData data;
+    data.strTitleKey = title;
+    data.strPromptKey = label;
+    data.nMin = nMin;
+    data.nMax = nMax;
+    data.nValue = nInitial;
+    if (!dialogs->Provides(CDXCommandDialogs::InputNumber) || !dialogs->RunInputNumber(data)
+        || data.nValue < nMin || data.nValue > nMax)
+        return nMin - 1;
+    return data.nValue;
+}

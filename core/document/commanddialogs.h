@@ -135,6 +135,34 @@ struct tagPinyinOptionDialogData
     QString strSuffix;
 };
 
+// The one-value count dialog: title and prompt are text-resource keys; the
+// value runs from nMin to nMax.
+struct tagInputNumberDialogData
+{
+    QString strTitleKey;
+    QString strPromptKey;
+    int nMin = 1;
+    int nMax = 16;
+    int nValue = 1;
+};
+
+// The rows-and-columns dialog: a count that is not asked shows its value
+// in a disabled box; an asked one starts at 0.
+struct tagDimensionDialogData
+{
+    qint16 nColCount = 0;
+    qint16 nRowCount = 0;
+    bool bColsAsked = true;
+    bool bRowsAsked = true;
+};
+
+// The mapping-frame dialog: the frames' shape and the elements per frame.
+struct tagMapFrameCountDialogData
+{
+    quint8 byShape = 0; // 0 round-top rectangle, 1 ellipse
+    int nCount = 3;
+};
+
 class CDXCommandDialogs
 {
 public:
@@ -164,6 +192,9 @@ public:
         TableSplitCell,
         TableBiasHead,
         PinyinOption,
+        InputNumber,
+        Dimension,
+        MapFrameCount,
         KindCount
     };
 
@@ -203,6 +234,9 @@ public:
     virtual bool RunTableSplitCell(tagTableSplitCellDialogData& data);
     virtual bool RunTableBiasHead(tagTableBiasHeadDialogData& data);
     virtual bool RunPinyinOption(tagPinyinOptionDialogData& data);
+    virtual bool RunInputNumber(tagInputNumberDialogData& data);
+    virtual bool RunDimension(tagDimensionDialogData& data);
+    virtual bool RunMapFrameCount(tagMapFrameCountDialogData& data);
     // The file a picture goes to; empty when the user cancels.
     virtual QString GetSavePictureFileName();
 
@@ -219,5 +253,10 @@ public:
     static void Install(CDXCommandDialogs* provider);
     static bool IsAvailable(Kind kind) { return Instance()->Provides(kind); }
 };
+
+// Asks for one number between nMin and nMax (title and label are text
+// keys); nMin - 1 when the user cancels, when no dialog is offered, and for
+// an answer outside the range.
+int InputNumber(const QString& title, const QString& label, int nMin, int nMax, int nInitial);
 
 #endif // COMMANDDIALOGS_H

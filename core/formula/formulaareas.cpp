@@ -4,6 +4,7 @@
 
 #include "document/dratypesetarea.h"
 #include "formula/formula.h"
+#include "formula/formulalabel.h"
 #include "formula/formulapinyin.h"
 #include "foundation/fontdescr.h"
 #include "layout/typesetroot.h"
@@ -25,11 +26,12 @@ long takeSlotFont(CDXTypesetArea *pArea, CFontDescr *pBase, const std::function<
     CFontDescr copy(*pBase);
     adjust(copy);
     const int nId = pRoot->GetFontDsrID(&copy, true);
-    if (nId >= 0 && nId < DX_FONT_FILLER)
+    CFontDescr *pTaken = nullptr;
+    if (nId >= 0 && nId < DX_FONT_FILLER) {
         pArea->m_arrwFontDsr[0] = quint16(nId);
-    DXRoot::ZoomOne zoomOne(pArea);
-    const QFontMetrics fm(pArea->GetScreenFont(&copy));
-    return DXRoot::PixelToMM(pArea, fm.ascent());
+        pTaken = pArea->GetFontDescr(nId);
+    }
+    return DXFontAscentMM(pArea, pTaken ? pTaken : &copy);
 }
 
 CDXTypesetArea *formulaParentArea(CDrawObject *pSlot)
@@ -41,6 +43,13 @@ CDXTypesetArea *formulaParentArea(CDrawObject *pSlot)
 }
 
 } // namespace
+
+long DXFontAscentMM(CDXTypesetArea *pArea, CFontDescr *pFont)
+{
+    DXRoot::ZoomOne zoomOne(pArea);
+    const QFontMetrics fm(pArea->GetScreenFont(pFont));
+    return DXRoot::PixelToMM(pArea, fm.ascent());
+}
 
 CDrawObject_Formula *DXOwningFormula(CDrawObject *pArea)
 {

@@ -104,6 +104,14 @@ CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea)
     return pRoot ? pRoot->m_pCurTypesetArea : nullptr;
 }
 
+bool IsOutputDrawing() { return CDXDraTypesetArea::m_prcMeta != nullptr; }
+
+void SetFormulaInputModes(bool bMathMode, bool bShowParaMark)
+{
+    CDXDraTypesetArea::m_bMathMode = bMathMode;
+    CDXDraTypesetArea::m_bShowParaMark = bShowParaMark;
+}
+
 } // namespace DXRoot
 
 QFont DXFontOf(CFontDescr *pFont) { return pFont ? pFont->m_Font : QFont(); }

@@ -43,6 +43,12 @@ bool IsActiveArea(CDXTypesetArea *pArea);
 void SetActiveArea(CDXTypesetArea *pArea, CDXTypesetArea *pActive);
 CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea);
 
+// What objects inside text ask of the document-wide state: whether the
+// document is being rendered into a picture (or printed), when editing
+// marks are left out; the maths input and paragraph-mark switches.
+bool IsOutputDrawing();
+void SetFormulaInputModes(bool bMathMode, bool bShowParaMark);
+
 // Keeps the root's zoom at 1.0 while it lives: layout measures at zoom 1.
 class ZoomOne
 {

@@ -1,7 +1,8 @@
-// Arbitrary bytes as the record of a pinyin formula inside a document body:
-// the first byte picks the file flavour and the class; what reads whole
-// must write again, read back and write the same bytes; the formula is
-// then laid out and drawn.
+// Arbitrary bytes as the record of a formula inside a document body: the
+// first byte picks the file flavour (bit 0) and the class (the rest, an
+// index into formulafuzzids.h); what reads whole must write again, read
+// back and write the same bytes; the formula is then laid out and drawn.
+#include "formulafuzzids.h"
 #include "fuzzapp.h"
 
 #include "document/dratypesetarea.h"
@@ -22,8 +23,6 @@
 #include <memory>
 
 namespace {
-
-const int kIds[] = {1351, 1352, 1353};
 
 QByteArray recordOf(CDrawObject* object)
 {
@@ -52,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const FuzzFlavour flavour(data[0]);
-    const int id = kIds[(data[0] >> 1) % 3];
+    static const QVector<int> ids = DXFuzzFormulaIds();
+    const int id = ids.at((data[0] >> 1) % ids.size());
     {
         CDXDraTypesetArea root;
         root.m_arrFontDescr.append(new CFontDescr);

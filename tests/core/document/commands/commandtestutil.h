@@ -102,6 +102,20 @@ public:
         m_linkIn = d;
         return run(HyperLink, d, m_link);
     }
+    bool RunInputNumber(tagInputNumberDialogData &d) override
+    {
+        m_numberIn = d;
+        ++m_runs[InputNumber];
+        if (m_bAccept)
+            d.nValue = m_nNumber;
+        return m_bAccept;
+    }
+    bool RunDimension(tagDimensionDialogData &d) override
+    {
+        m_dimensionIn = d;
+        return run(Dimension, d, m_dimension);
+    }
+    bool RunMapFrameCount(tagMapFrameCountDialogData &d) override { return run(MapFrameCount, d, m_mapFrame); }
     QMessageBox::StandardButton Message(const QString &key, QMessageBox::Icon, QMessageBox::StandardButtons,
                                         QMessageBox::StandardButton, const QString &) override
     {
@@ -129,6 +143,11 @@ public:
     tagPageSetupDialogData m_pageIn;
     tagSlideSwitchDialogData m_slide, m_slideIn;
     tagHyperLinkDialogData m_link, m_linkIn;
+    // Counts: the number dialog answers m_nNumber.
+    int m_nNumber = 1;
+    tagInputNumberDialogData m_numberIn;
+    tagDimensionDialogData m_dimension = {2, 3, true, true}, m_dimensionIn;
+    tagMapFrameCountDialogData m_mapFrame;
 
 private:
     template <typename T>

@@ -678,8 +678,8 @@ void tst_FormulaRecords::writeFuzzSeeds()
     const QVector<QPair<QString, int>> families = {
             {"fraction", 1001},   {"slanted", 1003},   {"inline", 1005},     {"braket", 1229},
             {"brace", 1098},      {"arrows", 1092},    {"root", 1100},       {"square-root", 1101},
-            {"bracket", 1204},    {"frame", 1253},     {"label", 1303},      {"script", 1306},
-            {"script0", 1316},    {"sum", 1403},       {"integral", 1504},   {"overarc", 1610},
+            {"bracket", 1204},    {"box-frame", 1253},     {"stacked-label", 1303},      {"script", 1306},
+            {"script0", 1316},    {"sum", 1403},       {"product", 1413},   {"overarc", 1610},
             {"underarrow", 1633}, {"matrix", 1712},    {"addition", 1802},   {"multiplication", 1806},
             {"noresult", 1909},   {"bracket-div", 1262}, {"long-division", 1807}, {"short-division", 1808},
             {"mapframe", 1904},   {"boxes", 1910},     {"pinyin-label", 1351}, {"pinyin-frame", 1353}};

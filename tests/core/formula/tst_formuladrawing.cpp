@@ -10,6 +10,7 @@
 
 #include "formula/formula.h"
 #include "layout/typesetroot.h"
+#include "windows/dxconfig.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -25,6 +26,8 @@ private slots:
     void referencePictures();
     void exportShowsNoSlotBoxes();
     void colourLeavesTheSignBlack();
+    void arithmeticSigns_data();
+    void arithmeticSigns();
     void pinyinGrid_data();
     void pinyinGrid();
 };
@@ -206,6 +209,37 @@ void tst_FormulaDrawing::colourLeavesTheSignBlack()
     }
     QVERIFY(!device.engine().lines.isEmpty());
     QCOMPARE(device.engine().linePens.last().color().rgba(), 0xff0000ccu);
+}
+
+void tst_FormulaDrawing::arithmeticSigns_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("addition") << 1801 << QStringLiteral("CDrawObject_Formula_Arithmetic_Addition_TwoNumberAdd");
+    QTest::newRow("three numbers") << 1802 << QStringLiteral("CDrawObject_Formula_Arithmetic_Addition_TwoNumberAdd");
+    QTest::newRow("subtraction") << 1803 << QStringLiteral("CDrawObject_Formula_Arithmetic_Addition_TwoNumberMinus");
+    QTest::newRow("multiplication") << 1806 << QStringLiteral("CDrawObject_Formula_Arithmetic_Addition_TwoNumberRide");
+}
+
+// The signs are the texts of their keys, drawn in the Song family at the
+// size of the operator row's first character.
+void tst_FormulaDrawing::arithmeticSigns()
+{
+    QFETCH(int, id);
+    QFETCH(QString, key);
+    QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+    Doc d;
+    auto f = makeFormula(d, id, {"1", "2", "3", "4", "5", "6"});
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        f->DrawNormal(painter, nullptr);
+    }
+    const RecordedText sign = device.engine().texts.last();
+    QVERIFY(CDXConfig::getTextResource(key) != key);
+    QCOMPARE(sign.text, CDXConfig::getTextResource(key));
+    QCOMPARE(sign.font.family(), QStringLiteral("HvoSimSun"));
+    QCOMPARE(sign.font.pixelSize(), int(d.root().MMToPixel(423)));
 }
 
 void tst_FormulaDrawing::pinyinGrid_data()

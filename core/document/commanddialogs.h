@@ -192,6 +192,7 @@ public:
         TableSplitCell,
         TableBiasHead,
         PinyinOption,
+        TableProperty, // the table's property pages (CreatePropertyDialog of a table row)
         InputNumber,
         Dimension,
         MapFrameCount,

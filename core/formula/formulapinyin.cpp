@@ -6,6 +6,7 @@
 #include "formula/formulaareas.h"
 #include "foundation/filetag.h"
 #include "layout/typesetroot.h"
+#include "properties/propertyline.h"
 
 #include <QtGui/QPainter>
 
@@ -112,6 +113,29 @@ bool CDrawObject_Formula_Pinyin_Frame::Init(int nSize)
     const bool bAccepted = pDialog->Exec() == 1;
     delete pDialog;
     return bAccepted && CDrawObject_Formula_OneArea::Init(nSize);
+}
+
+void CDrawObject_Formula_Pinyin_Frame::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages,
+                                                                 QStringList &titles)
+{
+    pages.append(new CPropertyLine(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_PINYIN_LINE"));
+}
+
+void CDrawObject_Formula_Pinyin_Frame::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
+{
+    auto *pLine = qobject_cast<CPropertyLine *>(pSheet);
+    if (nPage == 0 && pLine)
+        pLine->m_propertyLine = m_lineProperty;
+}
+
+bool CDrawObject_Formula_Pinyin_Frame::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
+{
+    auto *pLine = qobject_cast<CPropertyLine *>(pSheet);
+    if (nPage != 0 || !pLine)
+        return false;
+    m_lineProperty = pLine->m_propertyLine;
+    return true;
 }
 
 bool CDrawObject_Formula_Pinyin_Frame::Read(QIODevice *pDevice)

@@ -63,6 +63,10 @@ public:
     int GetClass() override { return 1353; }
     bool HasPropertyDialog() override { return true; }
     bool Init(int nSize) override;
+    // One page: the grid lines.
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool Read(QIODevice *pDevice) override;
     bool Write(QIODevice *pDevice) override;
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;

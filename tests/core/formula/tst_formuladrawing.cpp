@@ -10,7 +10,13 @@
 
 #include "formula/formula.h"
 #include "layout/typesetroot.h"
+#include "properties/comboboxline.h"
+#include "properties/dlgproperty.h"
+#include "properties/dxcoredialogs.h"
+#include "properties/propertyline.h"
 #include "windows/dxconfig.h"
+
+#include <QtWidgets/QTabWidget>
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -30,6 +36,8 @@ private slots:
     void arithmeticSigns();
     void pinyinGrid_data();
     void pinyinGrid();
+    void pinyinFramePage_data();
+    void pinyinFramePage();
 };
 
 namespace {
@@ -280,6 +288,83 @@ void tst_FormulaDrawing::pinyinGrid()
     QVERIFY2(qAbs(grid.at(2).y1() - baseline) <= 1,
              qPrintable(QStringLiteral("third line at %1, the text's baseline at %2").arg(grid.at(2).y1()).arg(baseline)));
     QCOMPARE(grid.at(1).y1() - grid.at(0).y1(), grid.at(2).y1() - grid.at(1).y1());
+}
+
+void tst_FormulaDrawing::pinyinFramePage_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("a solid style chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// A new pinyin frame opens its property dialog: one line page under its
+// title; OK with a solid style inserts a frame that draws its grid, Cancel
+// inserts nothing.
+void tst_FormulaDrawing::pinyinFramePage()
+{
+    QFETCH(bool, accept);
+    QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+    Doc d;
+    CDXCoreDialogs dialogs;
+    CDXCommandDialogs::Install(&dialogs);
+    QString title;
+    int pages = 0;
+    // Owned here, so that it cannot fire after the test when no dialog ran.
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<CDlgProperty *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        pages = dialog->m_vecPages.size();
+        title = dialog->tabWidget()->tabText(0);
+        if (!accept) {
+            dialog->cancelAction();
+            return;
+        }
+        auto *style = dialog->m_vecPages.first()->findChild<CComboBoxLineType *>();
+        if (style)
+            style->setCurrentIndex(1);
+        dialog->okAction();
+    });
+    answer.start(0);
+    std::unique_ptr<CDrawObject> o(DXCreateDrawObject(1353));
+    o->m_pParent = d.area.get();
+    const bool inserted = o->Init(240);
+    CDXCommandDialogs::Install(&d.dialogs);
+    QCOMPARE(pages, 1);
+    QCOMPARE(title, QStringLiteral("拼音线"));
+    QCOMPARE(inserted, accept);
+    auto *frame = static_cast<CDrawObject_Formula_Pinyin_Frame *>(o.get());
+    if (!accept) {
+        QVERIFY(frame->m_arrSubArea.isEmpty());
+        return;
+    }
+    QCOMPARE(frame->m_lineProperty.m_nStyle, 1);
+    frame->m_nAnchorLine = 0;
+    frame->ResetSubAreaPos();
+    frame->RecalcSize();
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        frame->DrawNormal(painter, nullptr);
+    }
+    int solid = 0;
+    for (const QPen &pen : qAsConst(device.engine().linePens))
+        solid += pen.style() == Qt::SolidLine && pen.color().alpha() == 255;
+    QCOMPARE(solid, 4);
+
+    // The page shows the frame's record and hands it back; other pages are
+    // no pages of the frame.
+    CPropertyLine page;
+    frame->m_lineProperty.m_nWidth = 75;
+    frame->OnInitPropertyDialogData(0, &page);
+    QCOMPARE(page.m_propertyLine, frame->m_lineProperty);
+    page.m_propertyLine.m_nStyle = 3;
+    QVERIFY(!frame->OnSavePropertyDialogData(1, &page));
+    QCOMPARE(frame->m_lineProperty.m_nStyle, 1);
+    QVERIFY(frame->OnSavePropertyDialogData(0, &page));
+    QCOMPARE(frame->m_lineProperty.m_nStyle, 3);
 }
 
 int main(int argc, char **argv)

@@ -81,6 +81,31 @@ bool CDrawObject_Formula::SubAreasAllOf(int nClass, int nCount) const
                        [nClass](CDXTypesetArea *pArea) { return pArea->GetClass() == nClass; });
 }
 
+bool CDrawObject_Formula::AddLevelSubAreas(int nInitial, int nPerLevel, int nExtra, int nSize)
+{
+    const int n = DXAskLevelCount(nInitial);
+    if (n < 1)
+        return false;
+    for (int i = 0; i < nPerLevel * n + nExtra; ++i)
+        AddNewSubArea(new CFormulaArithmeticCharTypesetArea, nSize);
+    return true;
+}
+
+bool CDrawObject_Formula::HasLevelSubAreas(int nPerLevel, int nExtra) const
+{
+    const int nLevels = (m_arrSubArea.size() - nExtra) / nPerLevel;
+    return nLevels >= 1 && nLevels <= kDXMaxLevelCount && nLevels * nPerLevel + nExtra == m_arrSubArea.size()
+            && SubAreasAllOf(9812, m_arrSubArea.size());
+}
+
+void CDrawObject_Formula::AnchorSubAreas()
+{
+    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
+        pSlot->m_nAnchorLine = m_nAnchorLine;
+        WidenSubArea(pSlot, pSlot->GetDefaultFontSize() / 2);
+    }
+}
+
 bool CDrawObject_Formula::SetSize(long nWidth, long nHeight)
 {
     const bool bChanged = nWidth != m_nWidth || nHeight != m_nHeight;

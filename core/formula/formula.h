@@ -92,6 +92,14 @@ protected:
     // order; exactly nCount slots of class nClass.
     bool SubAreasAre(std::initializer_list<int> classes) const;
     bool SubAreasAllOf(int nClass, int nCount) const;
+    // Layouts of n levels asked for when inserted (n from 1 to
+    // kDXMaxLevelCount): nPerLevel x n + nExtra one-line arithmetic slots.
+    // Add asks for n starting at nInitial; false on Cancel.
+    bool AddLevelSubAreas(int nInitial, int nPerLevel, int nExtra, int nSize);
+    bool HasLevelSubAreas(int nPerLevel, int nExtra) const;
+    // Every slot takes the formula's anchor line and at least half its
+    // font's height as width, as layouts do before placing them.
+    void AnchorSubAreas();
     // Stores width and height; true when either changed.
     bool SetSize(long nWidth, long nHeight);
 

@@ -134,10 +134,9 @@ void CDrawObject_Formula_Arithmetic_General_TwoNumber::ResetSubAreaPos()
 {
     if (!IsSubAreaListValid())
         return;
+    AnchorSubAreas();
     for (int i = 0; i < m_arrSubArea.size(); ++i) {
         CDXTypesetArea *pSlot = m_arrSubArea.at(i);
-        pSlot->m_nAnchorLine = m_nAnchorLine;
-        WidenSubArea(pSlot, pSlot->GetDefaultFontSize() / 2);
         // Digits of all rows end in one column.
         pSlot->m_nX = qint32(m_nX + m_nWidth - GetArithRightGap() - pSlot->m_nWidth);
         pSlot->m_nY = qint32(m_nY + GetRowTop(i));

@@ -14,15 +14,6 @@ namespace {
 long ascentOf(CDXTypesetArea *pArea) { return CDrawObject_Formula::GetFirstLineAscent(pArea); }
 long descentOf(CDXTypesetArea *pArea) { return pArea->m_nHeight - ascentOf(pArea); }
 
-// Every slot takes the anchor line and at least half its font's height.
-void prepareSlots(const QVector<CDXTypesetArea *> &areas, qint32 nAnchorLine)
-{
-    for (CDXTypesetArea *pSlot : areas) {
-        pSlot->m_nAnchorLine = nAnchorLine;
-        CDrawObject_Formula::WidenSubArea(pSlot, pSlot->GetDefaultFontSize() / 2);
-    }
-}
-
 // The bracket: it leaves the vinculum at a straight down and bends left,
 // like a closing parenthesis.
 void drawBracket(QPainter &painter, QPoint a, QPoint b)
@@ -65,7 +56,7 @@ void CDrawObject_Formula_ChuShi1::ResetSubAreaPos()
 {
     if (!IsSubAreaListValid())
         return;
-    prepareSlots(m_arrSubArea, m_nAnchorLine);
+    AnchorSubAreas();
     CDXTypesetArea *pQuotient = GetQuotient();
     for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea))
         pSlot->m_nX = qint32(m_nX + GetBracketSpace());
@@ -104,18 +95,12 @@ void CDrawObject_Formula_ChuShi1::DrawNormal(QPainter &painter, QPoint *pPoints)
 
 bool CDrawObject_Formula_Arithmetic_Division::Init(int nSize)
 {
-    const int n = DXAskLevelCount(1);
-    if (n < 1)
-        return false;
-    for (int i = 0; i < 2 * n + 3; ++i)
-        AddNewSubArea(new CFormulaArithmeticCharTypesetArea, nSize);
-    return true;
+    return AddLevelSubAreas(1, 2, 3, nSize);
 }
 
 bool CDrawObject_Formula_Arithmetic_Division::IsSubAreaListValid()
 {
-    const int nSlots = m_arrSubArea.size();
-    return nSlots >= 5 && nSlots % 2 == 1 && GetStepCount() <= kDXMaxLevelCount && SubAreasAllOf(9812, nSlots);
+    return HasLevelSubAreas(2, 3);
 }
 
 QVector<long> CDrawObject_Formula_Arithmetic_Division::GetSlotTops(long *pHeight)
@@ -157,7 +142,7 @@ void CDrawObject_Formula_Arithmetic_Division::ResetSubAreaPos()
 {
     if (!IsSubAreaListValid())
         return;
-    prepareSlots(m_arrSubArea, m_nAnchorLine);
+    AnchorSubAreas();
     const QVector<long> tops = GetSlotTops(nullptr);
     CDXTypesetArea *pDivisor = GetSubArea(0);
     pDivisor->m_nX = qint32(m_nX + GetLeftSpace());
@@ -207,18 +192,12 @@ void CDrawObject_Formula_Arithmetic_Division::DrawNormal(QPainter &painter, QPoi
 
 bool CDrawObject_Formula_Arithmetic_BriefDivision::Init(int nSize)
 {
-    const int n = DXAskLevelCount(1);
-    if (n < 1)
-        return false;
-    for (int i = 0; i < 2 * n + 1; ++i)
-        AddNewSubArea(new CFormulaArithmeticCharTypesetArea, nSize);
-    return true;
+    return AddLevelSubAreas(1, 2, 1, nSize);
 }
 
 bool CDrawObject_Formula_Arithmetic_BriefDivision::IsSubAreaListValid()
 {
-    const int nSlots = m_arrSubArea.size();
-    return nSlots >= 3 && nSlots % 2 == 1 && GetLevelCount() <= kDXMaxLevelCount && SubAreasAllOf(9812, nSlots);
+    return HasLevelSubAreas(2, 1);
 }
 
 long CDrawObject_Formula_Arithmetic_BriefDivision::GetLeftWidth()
@@ -265,7 +244,7 @@ void CDrawObject_Formula_Arithmetic_BriefDivision::ResetSubAreaPos()
 {
     if (!IsSubAreaListValid())
         return;
-    prepareSlots(m_arrSubArea, m_nAnchorLine);
+    AnchorSubAreas();
     const int n = GetLevelCount();
     const long I = GetLevelIndent();
     const long nLeft = m_nX + GetLeftSpace() + GetLeftWidth();

@@ -76,10 +76,7 @@ void CDrawObject_Formula_Fenshi::ResetSubAreaPos()
 {
     if (!IsSubAreaListValid())
         return;
-    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
-        WidenSubArea(pSlot, pSlot->GetDefaultFontSize() / 2);
-        pSlot->m_nAnchorLine = m_nAnchorLine;
-    }
+    AnchorSubAreas();
     CDXTypesetArea *pUp = GetUpArea();
     CDXTypesetArea *pDn = GetDnArea();
     const long nShift = (GetLeftGap() - GetRightGap()) / 2;
@@ -156,10 +153,7 @@ void CDrawObject_Formula_Fenshi_Xie::ResetSubAreaPos()
 {
     if (!IsSubAreaListValid())
         return;
-    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
-        WidenSubArea(pSlot, pSlot->GetDefaultFontSize() / 2);
-        pSlot->m_nAnchorLine = m_nAnchorLine;
-    }
+    AnchorSubAreas();
     CDXTypesetArea *pUp = GetUpArea();
     CDXTypesetArea *pDn = GetDnArea();
     pUp->m_nX = qint32(m_nX + GetLeftGap());
@@ -212,11 +206,9 @@ void CDrawObject_Formula_Fenshi_Xie2::ResetSubAreaPos()
 {
     if (!IsSubAreaListValid())
         return;
-    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
-        WidenSubArea(pSlot, pSlot->GetDefaultFontSize() / 2);
-        pSlot->m_nAnchorLine = m_nAnchorLine;
+    AnchorSubAreas();
+    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea))
         pSlot->m_nY = qint32(m_nY + (m_nHeight - pSlot->m_nHeight) / 2);
-    }
     CDXTypesetArea *pUp = GetUpArea();
     CDXTypesetArea *pDn = GetDnArea();
     pUp->m_nX = qint32(m_nX + GetLeftGap());

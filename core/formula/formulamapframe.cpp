@@ -155,10 +155,7 @@ void CDrawObject_Formula_MapFrame_One::ResetSubAreaPos()
 {
     if (!IsSubAreaListValid())
         return;
-    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
-        pSlot->m_nAnchorLine = m_nAnchorLine;
-        WidenSubArea(pSlot, pSlot->GetDefaultFontSize() / 2);
-    }
+    AnchorSubAreas();
     const long nTop = m_nY + GetColumnVOuter() + GetColumnVExtra();
     long y = nTop;
     for (int i = 0; i < GetColumnItemCount(); ++i) {
@@ -290,17 +287,12 @@ bool CDrawObject_Formula_MapFrame_One::Write(QIODevice *pDevice)
 
 bool CDrawObject_Formula_MapFrame_VertRect::Init(int nSize)
 {
-    const int n = DXAskLevelCount(3);
-    if (n < 1)
-        return false;
-    for (int i = 0; i < n; ++i)
-        AddNewSubArea(new CFormulaArithmeticCharTypesetArea, nSize);
-    return true;
+    return AddLevelSubAreas(3, 1, 0, nSize);
 }
 
 bool CDrawObject_Formula_MapFrame_VertRect::IsSubAreaListValid()
 {
-    return m_arrSubArea.size() <= kDXMaxLevelCount && SubAreasAllOf(9812, m_arrSubArea.size());
+    return HasLevelSubAreas(1, 0);
 }
 
 bool CDrawObject_Formula_MapFrame_VertRect::RecalcSize()
@@ -319,10 +311,9 @@ void CDrawObject_Formula_MapFrame_VertRect::ResetSubAreaPos()
 {
     if (!IsSubAreaListValid())
         return;
+    AnchorSubAreas();
     long y = m_nY + GetFrameVPadding();
     for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
-        pSlot->m_nAnchorLine = m_nAnchorLine;
-        WidenSubArea(pSlot, pSlot->GetDefaultFontSize() / 2);
         pSlot->m_nX = qint32(m_nX + m_nWidth / 2 - pSlot->m_nWidth / 2);
         pSlot->m_nY = qint32(y);
         y += pSlot->m_nHeight + 2 * GetFrameVPadding();

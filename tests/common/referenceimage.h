@@ -4,6 +4,7 @@
 // Comparison of a drawn picture with a reviewed reference picture: pixels
 // whose colour channels differ by more than glyph smoothing would.
 
+#include <QtCore/QString>
 #include <QtGui/QImage>
 
 #include <cstdlib>
@@ -23,6 +24,27 @@ inline int CountDiffering(const QImage &shot, const QImage &reference)
                 ++differing;
         }
     return differing;
+}
+
+// Compares a picture with the reviewed reference at path (empty when it is
+// missing), after writing it to the folder DRAVIX_WRITE_REFERENCE names, if
+// any, as name. Empty when they match (a thousandth of the pixels may
+// differ), else what is wrong.
+inline QString Mismatch(const QImage &shot, const QString &path, const QString &name)
+{
+    const QString out = qEnvironmentVariable("DRAVIX_WRITE_REFERENCE");
+    if (!out.isEmpty())
+        shot.save(out + QLatin1Char('/') + name);
+    if (path.isEmpty())
+        return QStringLiteral("reference picture %1 missing").arg(name);
+    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+    if (shot.size() != reference.size())
+        return QStringLiteral("%1 x %2 drawn, the reference is %3 x %4")
+                .arg(shot.width()).arg(shot.height()).arg(reference.width()).arg(reference.height());
+    const int differing = CountDiffering(shot, reference);
+    if (differing > shot.width() * shot.height() / 1000)
+        return QStringLiteral("%1 pixels differ from the reference").arg(differing);
+    return QString();
 }
 
 } // namespace ReferenceImage

@@ -4,6 +4,7 @@
 // Formulas made in a document body and their records.
 
 #include "../document/commands/commandtestutil.h"
+#include "../../fuzz/formula/formulafuzzids.h"
 
 #include "formula/formula.h"
 #include "formula/formulapinyin.h"
@@ -24,16 +25,7 @@ inline void pinFormulaFonts()
 }
 
 // Every id of the formula rows of the class-id table.
-inline QVector<int> formulaIds()
-{
-    int n = 0;
-    const DXClassIdRow *rows = DXClassIdRows(n);
-    QVector<int> ids;
-    for (int i = 0; i < n; ++i)
-        if (rows[i].family == DXClassFamily::MathFormula)
-            ids << rows[i].id;
-    return ids;
-}
+inline QVector<int> formulaIds() { return DXFormulaTableIds(); }
 
 // Puts text with the slot's own font into slot i.
 inline void setSlotText(CDrawObject_Formula *f, int i, const QString &text)

@@ -153,16 +153,8 @@ void tst_FormulaDrawing::referencePictures()
     buildSamples(form, dialogs);
     const QImage shot = paintPages(form.root(), percent);
     const QString name = QStringLiteral("formulas_%1.png").arg(percent);
-    const QString out = qEnvironmentVariable("DRAVIX_WRITE_REFERENCE");
-    if (!out.isEmpty())
-        shot.save(out + QLatin1Char('/') + name);
-    const QString path = QFINDTESTDATA(QStringLiteral("data/") + name);
-    QVERIFY2(!path.isEmpty(), "reference picture missing");
-    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shot.size(), reference.size());
-    const int differing = ReferenceImage::CountDiffering(shot, reference);
-    QVERIFY2(differing <= shot.width() * shot.height() / 1000,
-             qPrintable(QStringLiteral("%1 pixels differ from the reference").arg(differing)));
+    const QString fault = ReferenceImage::Mismatch(shot, QFINDTESTDATA(QStringLiteral("data/") + name), name);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void tst_FormulaDrawing::exportShowsNoSlotBoxes()

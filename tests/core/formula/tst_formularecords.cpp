@@ -4,7 +4,6 @@
 // pinyin formulas' own blocks.
 
 #include "formulatestutil.h"
-#include "../../fuzz/formula/formulafuzzids.h"
 
 #include "formula/formulaareas.h"
 #include "formula/formulamapframe.h"

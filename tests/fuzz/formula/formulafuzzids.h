@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-inline QVector<int> DXFuzzFormulaIds()
+// The formula rows' ids in table order.
+inline QVector<int> DXFormulaTableIds()
 {
     int n = 0;
     const DXClassIdRow *rows = DXClassIdRows(n);
@@ -18,6 +19,12 @@ inline QVector<int> DXFuzzFormulaIds()
     for (int i = 0; i < n; ++i)
         if (rows[i].family == DXClassFamily::MathFormula)
             ids << rows[i].id;
+    return ids;
+}
+
+inline QVector<int> DXFuzzFormulaIds()
+{
+    QVector<int> ids = DXFormulaTableIds();
     auto rank = [](int id) {
         if (id >= 1351 && id <= 1353)
             return 0;

@@ -18,6 +18,7 @@
 #include <QtGui/QPainter>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -66,8 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const QByteArray first = recordOf(f.get());
             bool again = false;
             auto g = readRecord(id, first, area.get(), again);
-            if (!again || recordOf(g.get()) != first)
+            if (!again || recordOf(g.get()) != first) {
+                fprintf(stderr, "class %d: the record written %s\n", id,
+                        again ? "reads back to another record" : "is refused");
                 abort();
+            }
         }
         for (CDXTypesetArea* slot : qAsConst(f->m_arrSubArea)) {
             if (slot->m_strText.isEmpty() || slot->m_strText.size() != slot->m_arrwFontDsr.size())

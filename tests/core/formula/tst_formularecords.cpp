@@ -255,19 +255,27 @@ void tst_FormulaRecords::roundTrip_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("nlf");
-    for (bool nlf : {false, true})
+    QTest::addColumn<bool>("hanzi"); // a pinyin word names its hanzi
+    for (bool nlf : {false, true}) {
+        const QString flavour = nlf ? "gbk" : "native";
         for (int id : formulaIds())
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(id).arg(nlf ? "gbk" : "native"))) << id << nlf;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(id).arg(flavour))) << id << nlf << true;
+        // As the formula tools insert one.
+        QTest::newRow(qPrintable("word without hanzi " + flavour)) << 1352 << nlf << false;
+    }
 }
 
 void tst_FormulaRecords::roundTrip()
 {
     QFETCH(int, id);
     QFETCH(bool, nlf);
+    QFETCH(bool, hanzi);
     Doc d;
     auto f = filledFormula(d, id);
     QVERIFY(f);
     applyPinyinFlag(f.get(), 1);
+    if (!hanzi)
+        static_cast<CDrawObject_Formula_Pinyin_Word *>(f.get())->m_strHanzi.clear();
     f->m_argbColor = 0xff102030;
     const QByteArray first = formulaRecord(f.get(), nlf);
 
@@ -284,6 +292,8 @@ void tst_FormulaRecords::roundTrip()
     QVERIFY(g->FindCompare(f.get()));
     for (CDXTypesetArea *a : qAsConst(g->m_arrSubArea))
         QCOMPARE(a->m_pParent, static_cast<CDrawObject *>(g));
+    if (auto *w = dynamic_cast<CDrawObject_Formula_Pinyin_Word *>(g))
+        QCOMPARE(w->m_strHanzi, hanzi ? QStringLiteral("学") : QString());
 }
 
 void tst_FormulaRecords::handComputedBytes()

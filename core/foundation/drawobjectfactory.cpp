@@ -15,6 +15,7 @@
 #include "formula/formularadical.h"
 #include "foundation/rawrecordobject.h"
 #include "shapes/basicshapes.h"
+#include "shapes/framedshapes.h"
 #include "shapes/picture.h"
 #include "shapes/textframe.h"
 #include "tables/expressionobject.h"

@@ -9,7 +9,7 @@
 #include "foundation/fontdescr.h"
 #include "layout/typesetroot.h"
 
-#include <QtGui/QFontMetrics>
+#include "layout/fontmetricscache.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ CDXTypesetArea *formulaParentArea(CDrawObject *pSlot)
 long DXFontAscentMM(CDXTypesetArea *pArea, CFontDescr *pFont)
 {
     DXRoot::ZoomOne zoomOne(pArea);
-    const QFontMetrics fm(pArea->GetScreenFont(pFont));
-    return DXRoot::PixelToMM(pArea, fm.ascent());
+    return DXRoot::PixelToMM(pArea, DXRoot::ScreenFont(pArea, pFont).Ascent());
 }
 
 CDrawObject_Formula *DXOwningFormula(CDrawObject *pArea)

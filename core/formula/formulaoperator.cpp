@@ -4,9 +4,10 @@
 
 #include "document/mathsymbols.h"
 #include "formula/formulaareas.h"
+#include "foundation/fontdescr.h"
+#include "layout/fontmetricscache.h"
 #include "layout/typesetroot.h"
 
-#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
 #include <algorithm>
@@ -158,16 +159,21 @@ void CDrawObject_Formula_Sigma::DrawNormal(QPainter &painter, QPoint *pPoints)
         return;
     CDXTypesetArea *pOperand = GetSubArea(0);
     const long h = pOperand->m_nHeight;
-    QFont font(QString::fromLatin1(kStartFamily));
-    font.setPixelSize(int(std::max<long>(1, ToPixel(long(1.2 * double(h))))));
-    const quint16 nCode = GetTTFStr(font);
-    const QString strSign(MathSymbolUnicode(font.family(), nCode));
-    const QRect rcGlyph = QFontMetrics(font).boundingRect(strSign);
+    // The sign is measured with the document's metrics, as text is; its
+    // size is part of its font.
+    const int nPixels = int(std::max<long>(1, ToPixel(long(1.2 * double(h)))));
+    CFontDescr sign;
+    sign.m_Font = QFont(QString::fromLatin1(kStartFamily));
+    const quint16 nCode = GetTTFStr(sign.m_Font);
+    sign.m_Font.setPixelSize(nPixels);
+    const QString strSign(MathSymbolUnicode(sign.m_Font.family(), nCode));
+    CDXScreenFont &screen = DXRoot::ScreenFont(GetParentTypesetArea(), &sign, nPixels);
+    const QRect rcGlyph = screen.BoundingRect(strSign);
     const QRect rc = GetRect();
     const int x = ToDevice(QPoint(int(rc.left() + GetSigmaPos()), rc.top())).x() - rcGlyph.width() / 2;
     const int y = ToDevice(QPoint(rc.left(), int(pOperand->GetRect().bottom() - long(kOverhang * 0.25 * double(h))))).y();
     painter.save();
-    painter.setFont(font);
+    painter.setFont(screen.Font());
     painter.setPen(QColor(0, 0, 0));
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.drawText(QPoint(x, y), strSign);

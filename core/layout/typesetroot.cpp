@@ -62,6 +62,14 @@ CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont)
     });
 }
 
+CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont, int nPixels)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDraTypesetArea &conv = pRoot ? *pRoot : Neutral();
+    return conv.FontMetrics().Get(pFont, pRoot ? pRoot->m_dZoom : 1.0, conv.m_nLogPixelsX,
+                                  [nPixels] { return std::max(1, nPixels); });
+}
+
 double Zoom(CDXTypesetArea *pArea)
 {
     CDXDraTypesetArea *pRoot = RootOf(pArea);

@@ -33,6 +33,10 @@ QPoint LogicToDevice(CDXTypesetArea *pArea, QPoint pt);
 // comes from the conversion at the logical resolution and the zoom. Null
 // stands for the application's default font as it is.
 CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont);
+// The same at a pixel size of the caller's (a sign sized to its formula);
+// the descriptor's font carries that size, so that each size is a font of
+// its own.
+CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont, int nPixels);
 
 double Zoom(CDXTypesetArea *pArea);
 void SetZoom(CDXTypesetArea *pArea, double dZoom);

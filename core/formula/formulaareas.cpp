@@ -2,14 +2,12 @@
 
 #include "formula/formulaareas.h"
 
-#include "document/dratypesetarea.h"
 #include "formula/formula.h"
 #include "formula/formulalabel.h"
 #include "formula/formulapinyin.h"
 #include "foundation/fontdescr.h"
-#include "layout/typesetroot.h"
-
 #include "layout/fontmetricscache.h"
+#include "layout/typesetroot.h"
 
 namespace {
 
@@ -20,12 +18,11 @@ const QString kSlotFamily = QStringLiteral("Times New Roman");
 // the font's ascent in 0.01 mm (0 outside a document).
 long takeSlotFont(CDXTypesetArea *pArea, CFontDescr *pBase, const std::function<void(CFontDescr &)> &adjust)
 {
-    CDXDraTypesetArea *pRoot = pArea->GetRoot();
-    if (!pRoot || !pBase || pArea->m_arrwFontDsr.isEmpty())
+    if (!pArea->GetRoot() || !pBase || pArea->m_arrwFontDsr.isEmpty())
         return 0;
     CFontDescr copy(*pBase);
     adjust(copy);
-    const int nId = pRoot->GetFontDsrID(&copy, true);
+    const int nId = DXRoot::FindOrAddFont(pArea, &copy);
     CFontDescr *pTaken = nullptr;
     if (nId >= 0 && nId < DX_FONT_FILLER) {
         pArea->m_arrwFontDsr[0] = quint16(nId);
@@ -90,8 +87,7 @@ bool CFormulaLineTypesetArea::Init(int nSize)
     CDXLineTypesetArea::Init(nSize);
     if (!m_arrdwLineYPos.isEmpty())
         m_arrdwLineYPos[0] = 0;
-    CDXDraTypesetArea *pRoot = GetRoot();
-    CFontDescr *pFirst = pRoot && !pRoot->m_arrFontDescr.isEmpty() ? pRoot->m_arrFontDescr.first() : nullptr;
+    CFontDescr *pFirst = GetFontDescr(0);
     const long nAscent = takeSlotFont(this, pFirst, [](CFontDescr &f) { f.m_Font.setFamily(kSlotFamily); });
     const long h = CalcLineHeight(0);
     SetLineHeight(0, h);

@@ -132,6 +132,12 @@ void SetFormulaInputModes(bool bMathMode, bool bShowParaMark)
     CDXDraTypesetArea::m_bShowParaMark = bShowParaMark;
 }
 
+int FindOrAddFont(CDXTypesetArea *pArea, CFontDescr *pFont)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    return pRoot ? pRoot->GetFontDsrID(pFont, true) : -1;
+}
+
 } // namespace DXRoot
 
 QFont DXFontOf(CFontDescr *pFont) { return pFont ? pFont->m_Font : QFont(); }

@@ -58,6 +58,9 @@ CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea);
 // marks are left out; the maths input and paragraph-mark switches.
 bool IsOutputDrawing();
 void SetFormulaInputModes(bool bMathMode, bool bShowParaMark);
+// The id of a descriptor equal to pFont in the document's font table, added
+// when absent; -1 outside a document.
+int FindOrAddFont(CDXTypesetArea *pArea, CFontDescr *pFont);
 
 // Keeps the root's zoom at 1.0 while it lives: layout measures at zoom 1.
 class ZoomOne

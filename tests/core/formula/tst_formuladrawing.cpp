@@ -4,7 +4,7 @@
 
 #include "../document/view/viewtestutil.h"
 #include "formulatestutil.h"
-#include "recordingpainter.h"
+#include "../../common/recordingpainter.h"
 
 #include "../../common/referenceimage.h"
 

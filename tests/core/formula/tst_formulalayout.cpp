@@ -3,7 +3,7 @@
 // device pixels at 100 % zoom).
 
 #include "formulatestutil.h"
-#include "recordingpainter.h"
+#include "../../common/recordingpainter.h"
 
 #include "formula/formulaareas.h"
 #include "formula/formulaarithmetic.h"

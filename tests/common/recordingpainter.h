@@ -117,9 +117,9 @@ protected:
     {
         switch (m) {
         case PdmWidth:
-        case PdmHeight: return 4000;
+        case PdmHeight: return 100000;
         case PdmWidthMM:
-        case PdmHeightMM: return 4000 * 254 / 720;
+        case PdmHeightMM: return 100000 * 254 / 720;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:

@@ -69,7 +69,8 @@ public:
 
     // Whether the slot list has the count and the slot classes this class's
     // Init makes. The families place their slots by index, so a stored
-    // record whose slots do not fit is refused rather than laid out.
+    // record whose slots do not fit is refused rather than laid out; a class
+    // that does not say refuses every record.
     virtual bool IsSubAreaListValid() { return false; }
 
     // The slot at index i, or null.

@@ -399,6 +399,18 @@ void tst_FormulaLayout::layoutNumbers_data()
                                {"label on the first row", label->m_nY + label->m_nHeight,
                                 f->m_nY + m->GetColumnVOuter() + v}};
     });
+    QTest::newRow("frame rows of no height") << Measure([](Doc &d) {
+        auto f = makeFormula(d, 1901);
+        auto *m = static_cast<CDrawObject_Formula_MapFrame_One *>(f.get());
+        for (CDXTypesetArea *a : qAsConst(f->m_arrSubArea))
+            a->m_nHeight = 0;
+        f->RecalcSize();
+        // The mean row height V is 0: the frame keeps no width beside its
+        // content rather than dividing by it.
+        return QVector<Figure>{{"V", m->GetColumnVExtra(), 0},
+                               {"E", m->GetColumnHExtra(0), 0},
+                               {"width", f->m_nWidth, 200 + 2 * m->GetColumnCoreWidth(0) + 800}};
+    });
     QTest::newRow("box column") << Measure([](Doc &d) {
         d.dialogs.m_nNumber = 3;
         auto f = makeFormula(d, 1910, {"1", "22", "333"});

@@ -28,8 +28,10 @@ bool isForwardKey(quint32 nKey)
 
 int DXAskLevelCount(int nInitial)
 {
-    return InputNumber(QStringLiteral("IDS_INPUTNUMBERDIALOG_LEVEL"), QStringLiteral("IDS_INPUTNUMBERDIALOG_LEVEL_PROMPT"),
-                       1, kDXMaxLevelCount, nInitial);
+    const int n = InputNumber(QStringLiteral("IDS_INPUTNUMBERDIALOG_LEVEL"),
+                              QStringLiteral("IDS_INPUTNUMBERDIALOG_LEVEL_PROMPT"), 1, kDXMaxLevelCount, nInitial);
+    // An answer beyond the range counts as cancelled.
+    return n <= kDXMaxLevelCount ? n : 0;
 }
 
 CDrawObject_Formula::CDrawObject_Formula()

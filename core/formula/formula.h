@@ -119,7 +119,7 @@ protected:
 constexpr int kDXMaxLevelCount = 16;
 
 // Asks for a number of levels (1 to kDXMaxLevelCount) starting at
-// nInitial; below 1 when the user cancels or no dialog is offered.
+// nInitial; below 1 when the user cancels.
 int DXAskLevelCount(int nInitial);
 
 // The maker of a formula class for the class-id table.

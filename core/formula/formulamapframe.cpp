@@ -43,7 +43,7 @@ bool CDrawObject_Formula_MapFrame_One::IsSubAreaListValid()
 {
     // Every frame needs an element: the layout divides by their count.
     const int n = GetColumnItemCount();
-    return n >= 1 && n <= kMaxCount && GetSubAreaCount(n) == m_arrSubArea.size()
+    return n >= 1 && n <= DXCounts::kMaxCount && GetSubAreaCount(n) == m_arrSubArea.size()
             && SubAreasAllOf(9820, m_arrSubArea.size());
 }
 
@@ -130,12 +130,10 @@ long CDrawObject_Formula_MapFrame_One::GetFrameHeight()
 
 bool CDrawObject_Formula_MapFrame_One::Init(int nSize)
 {
-    if (!CDXCommandDialogs::IsAvailable(CDXCommandDialogs::MapFrameCount))
-        return false;
     tagMapFrameCountDialogData data;
-    if (!CDXCommandDialogs::Instance()->RunMapFrameCount(data) || data.nCount < 1 || data.nCount > kMaxCount)
+    if (!CDXCommandDialogs::Instance()->RunMapFrameCount(data) || data.nCount < 1 || data.nCount > DXCounts::kMaxCount)
         return false;
-    m_byFrameShape = data.byShape ? 1 : 0;
+    m_byFrameShape = data.nShape ? 1 : 0;
     for (int i = 0; i < GetSubAreaCount(data.nCount); ++i)
         AddNewSubArea(new CFormulaCharTypesetArea, nSize);
     return true;

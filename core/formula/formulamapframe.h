@@ -43,9 +43,6 @@ public:
     // The slot of the label after frame j; -1 for none.
     virtual int GetHeadLabelID(int) { return -1; }
 
-    // The largest element count the count dialog offers.
-    static constexpr int kMaxCount = 99;
-
     long GetMapHeight(int i);
     long GetColumnCoreWidth(int j);
     long GetColumnCoreHeight();

@@ -11,23 +11,20 @@
 bool CDrawObject_Formula_JuZhen::Init(int nSize)
 {
     if (m_nColCount < 0 || m_nRowCount < 0) {
-        if (!CDXCommandDialogs::IsAvailable(CDXCommandDialogs::Dimension))
-            return false;
+        // A count passed below 1 is fixed at 1 and not asked.
         const bool bColsAsked = m_nColCount < 0, bRowsAsked = m_nRowCount < 0;
         tagDimensionDialogData data;
-        data.bColsAsked = bColsAsked;
-        data.bRowsAsked = bRowsAsked;
-        data.nColCount = data.bColsAsked ? 0 : m_nColCount;
-        data.nRowCount = data.bRowsAsked ? 0 : m_nRowCount;
+        data.nColumnCount = bColsAsked ? DXCounts::kMinCount : 0;
+        data.nRowCount = bRowsAsked ? DXCounts::kMinCount : 0;
         if (!CDXCommandDialogs::Instance()->RunDimension(data))
             return false;
         // Only the asked counts are taken. A matrix needs a cell: the
         // layout reads the first one.
         if (bColsAsked)
-            m_nColCount = data.nColCount;
+            m_nColCount = data.nColumnCount;
         if (bRowsAsked)
             m_nRowCount = data.nRowCount;
-        if (m_nColCount > kMaxCount || m_nRowCount > kMaxCount)
+        if (m_nColCount > DXCounts::kMaxCount || m_nRowCount > DXCounts::kMaxCount)
             return false;
     }
     if (m_nColCount < 1 || m_nRowCount < 1)

@@ -26,9 +26,6 @@ public:
     void Assign(CDrawObject *pSrc) override;
     bool IsSubAreaListValid() override;
 
-    // The largest count the dimension dialog offers.
-    static constexpr int kMaxCount = 99;
-
 private:
     // The spacing of columns and rows: half the first cell's font height.
     long GetCellGap();

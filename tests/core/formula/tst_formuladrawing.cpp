@@ -71,7 +71,7 @@ const QVector<Sample> &samples()
 void buildSamples(HostForm &form, FakeDialogs &dialogs)
 {
     dialogs.m_nNumber = 1;
-    dialogs.m_dimension = {2, 2, true, true};
+    dialogs.m_dimension = {2, 2};
     CDXDraTypesetArea *root = form.root();
     CDXTypesetArea *body = form.text();
     int n = 0;

@@ -34,6 +34,8 @@ private slots:
     void unknownSlotTagIsSkipped();
     void countDialogs_data();
     void countDialogs();
+    void builtInCountsInsert_data();
+    void builtInCountsInsert();
     void matrixAsksOnlyMissingCounts_data();
     void matrixAsksOnlyMissingCounts();
     void frameShapeSurvives();
@@ -397,7 +399,7 @@ void tst_FormulaRecords::truncatedIsRefused()
     QFETCH(int, id);
     QFETCH(bool, nlf);
     Doc d;
-    d.dialogs.m_mapFrame.byShape = 1;
+    d.dialogs.m_mapFrame.nShape = 1;
     auto f = filledFormula(d, id);
     QVERIFY(f);
     applyPinyinFlag(f.get(), 1);
@@ -481,7 +483,7 @@ void tst_FormulaRecords::countDialogs()
     Doc d;
     d.dialogs.m_bAccept = accept;
     d.dialogs.m_nNumber = count;
-    d.dialogs.m_dimension = {qint16(count), qint16(count), true, true};
+    d.dialogs.m_dimension = {qint16(count), qint16(count)};
     d.dialogs.m_mapFrame.nCount = count;
     d.area->m_nCaretPos = 1;
     const QString before = d.area->m_strText;
@@ -495,19 +497,40 @@ void tst_FormulaRecords::countDialogs()
         QCOMPARE(d.root().m_pCurTypesetArea, f->m_arrSubArea.first());
     }
     if (kind == CDXCommandDialogs::InputNumber) {
-        QCOMPARE(d.dialogs.m_numberIn.strTitleKey, QStringLiteral("IDS_INPUTNUMBERDIALOG_LEVEL"));
-        QCOMPARE(d.dialogs.m_numberIn.strPromptKey, QStringLiteral("IDS_INPUTNUMBERDIALOG_LEVEL_PROMPT"));
-        QCOMPARE(d.dialogs.m_numberIn.nMin, 1);
-        QCOMPARE(d.dialogs.m_numberIn.nMax, 16);
-        QCOMPARE(d.dialogs.m_numberIn.nValue, id == 1910 ? 3 : 1);
+        QCOMPARE(d.dialogs.m_numberIn.title, QStringLiteral("IDS_INPUTNUMBERDIALOG_LEVEL"));
+        QCOMPARE(d.dialogs.m_numberIn.label, QStringLiteral("IDS_INPUTNUMBERDIALOG_LEVEL_PROMPT"));
+        QCOMPARE(d.dialogs.m_numberIn.min, 1);
+        QCOMPARE(d.dialogs.m_numberIn.max, 16);
+        QCOMPARE(d.dialogs.m_numberIn.initial, id == 1910 ? 3 : 1);
     }
 
-    // Without a provider of the dialog nothing is inserted either.
-    Doc bare;
-    bare.dialogs.m_refused << kind;
-    bare.area->m_nCaretPos = 1;
-    bare.root().OnDrawObject(unsigned(id));
-    QCOMPARE(bare.area->m_strText, before);
+}
+
+void tst_FormulaRecords::builtInCountsInsert_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("count");
+    const int ids[] = {1807, 1808, 1910, 1710, 1711, 1712, 1900, 1901, 1902, 1903, 1904};
+    const int counts[] = {5, 3, 3, 1, 1, 1, 3, 6, 7, 9, 11};
+    for (int i = 0; i < 11; ++i)
+        QTest::newRow(qPrintable(QString::number(ids[i]))) << ids[i] << counts[i];
+}
+
+// Without a dialog of its own the editor answers the counts as an
+// immediate OK would: the formulas are inserted with their dialogs'
+// starting counts.
+void tst_FormulaRecords::builtInCountsInsert()
+{
+    QFETCH(int, id);
+    QFETCH(int, count);
+    Doc d;
+    CDXCommandDialogs::Install(nullptr);
+    d.area->m_nCaretPos = 1;
+    d.root().OnDrawObject(unsigned(id));
+    CDXCommandDialogs::Install(&d.dialogs);
+    auto *f = dynamic_cast<CDrawObject_Formula *>(d.area->GetDrawObject(1));
+    QVERIFY(f);
+    QCOMPARE(f->m_arrSubArea.size(), count);
 }
 
 void tst_FormulaRecords::matrixAsksOnlyMissingCounts_data()
@@ -531,15 +554,13 @@ void tst_FormulaRecords::matrixAsksOnlyMissingCounts()
     QFETCH(int, rows);
     Doc d;
     // The provider answers 5 in both boxes; only the asked one counts.
-    d.dialogs.m_dimension = {5, 5, true, true};
+    d.dialogs.m_dimension = {5, 5};
     auto f = makeFormula(d, id);
     QVERIFY(f);
+    // A count passed below 1 is fixed at 1 and not asked.
     const tagDimensionDialogData &in = d.dialogs.m_dimensionIn;
-    QCOMPARE(in.bColsAsked, colsAsked);
-    QCOMPARE(in.bRowsAsked, rowsAsked);
-    // A count that is not asked shows its value; an asked one starts at 0.
-    QCOMPARE(int(in.nColCount), colsAsked ? 0 : 1);
-    QCOMPARE(int(in.nRowCount), rowsAsked ? 0 : 1);
+    QCOMPARE(in.nColumnCount >= 1, colsAsked);
+    QCOMPARE(in.nRowCount >= 1, rowsAsked);
     auto *m = static_cast<CDrawObject_Formula_JuZhen *>(f.get());
     QCOMPARE(int(m->m_nColCount), cols);
     QCOMPARE(int(m->m_nRowCount), rows);
@@ -550,7 +571,7 @@ void tst_FormulaRecords::frameShapeSurvives()
 {
     Doc d;
     for (quint8 shape : {quint8(0), quint8(1)}) {
-        d.dialogs.m_mapFrame.byShape = shape;
+        d.dialogs.m_mapFrame.nShape = shape;
         auto f = filledFormula(d, 1901);
         auto *frame = static_cast<CDrawObject_Formula_MapFrame_One *>(f.get());
         QCOMPARE(frame->m_byFrameShape, shape);
@@ -675,7 +696,7 @@ void tst_FormulaRecords::writeFuzzSeeds()
         QSKIP("DRAVIX_WRITE_FUZZ_SEEDS names no folder");
     Doc d;
     d.dialogs.m_nNumber = 2;
-    d.dialogs.m_mapFrame.byShape = 1;
+    d.dialogs.m_mapFrame.nShape = 1;
     const QVector<int> order = DXFuzzFormulaIds();
     auto save = [&](const QString &name, int id, bool nlf, const QByteArray &record) {
         QFile file(dir + QLatin1Char('/') + name);

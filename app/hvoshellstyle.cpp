@@ -1,7 +1,7 @@
 #include "hvoshellstyle.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QPixmap>
 #include <QScreen>
 #include <QTextDocument>
 #include <QWidget>
@@ -35,10 +35,16 @@ QPoint RoundHalfUp(const QPointF& point)
 
 QIcon IconFrom(const QString& path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return QIcon();
-    const QPixmap pixmap(path);
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    // The twin drawn at twice the size serves large buttons and screens of
+    // device-pixel ratio 2.
+    QIcon icon(path);
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString twin = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    if (dot > 0 && QFileInfo::exists(twin))
+        icon.addFile(twin);
+    return icon;
 }
 
 QString PlainToolTip(const QString& text)

@@ -22,8 +22,8 @@ int Scaled(double v);
 // 11, -10.5 gives -10).
 QPoint RoundHalfUp(const QPointF& point);
 
-// An icon from an image file, or no icon when the image does not load, so
-// that a button without its image shows its text.
+// An icon from an image file and its "@2x" twin, or no icon when there is
+// no such image, so that a button without its image shows its text.
 QIcon IconFrom(const QString& path);
 
 // Tool tips take rich text when a text looks like markup; texts from outside

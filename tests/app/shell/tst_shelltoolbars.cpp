@@ -226,8 +226,8 @@ void TestShellToolBars::groupBars()
     QCOMPARE(row->widgetForAction(a)->objectName(), QStringLiteral("TBSubjectContent"));
     QCOMPARE(row->toolButtonStyle(), Qt::ToolButtonIconOnly);
     QCOMPARE(row->iconSize(), QSize(32, 32));
-    // The group images are not compiled in: the button shows its caption.
-    QVERIFY(a->icon().isNull());
+    // The group image with its twin, which the 32-pixel buttons show.
+    QVERIFY(a->icon().availableSizes().contains(QSize(32, 32)));
 }
 
 void TestShellToolBars::groupClickOpensPopUpUnderButton()
@@ -508,8 +508,8 @@ void TestShellToolBars::popUpFromKey()
             ++withImage;
         }
     }
-    // The test's own resources carry the image of the equilateral triangle.
-    QVERIFY(group != "12" || withImage >= 1);
+    // Every item has its image.
+    QCOMPARE(withImage, buttons.size());
 
     // The same key again builds nothing anew.
     bar.InitPopToolBar(key);

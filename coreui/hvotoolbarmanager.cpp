@@ -29,6 +29,27 @@ QAction* keptAction(QAction* action)
     return action;
 }
 
+// The texts write a menu row's shortcut after "\t" (a backslash and a t, as
+// the resources hold them, or a tab): the row shows it in the menu's own
+// column, so the action takes it as its shortcut.
+void setTextAndShortcut(QAction* action, const QString& text)
+{
+    // The keys work only in the open menu: elsewhere the editor handles them.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    int at = text.indexOf(QLatin1String("\\t"));
+    int skip = 2;
+    if (at < 0) {
+        at = text.indexOf(QLatin1Char('\t'));
+        skip = 1;
+    }
+    if (at < 0) {
+        action->setText(text);
+        return;
+    }
+    action->setText(text.left(at));
+    action->setShortcut(QKeySequence::fromString(text.mid(at + skip).trimmed(), QKeySequence::PortableText));
+}
+
 } // namespace
 
 HvoToolBarManager::HvoToolBarManager() : QObject(nullptr) {}
@@ -151,9 +172,8 @@ QMap<QString, QAction*>* HvoToolBarManager::GetContextMenuActions()
         const QString key = QString::number(row.id);
         if (m_mapContextMenuActions.value(key, nullptr))
             continue;
-        const QString text = HvoDataConfig::getTextResource(row.idText);
-        QAction* action = keptAction(row.icon.isEmpty() ? new QAction(text, nullptr)
-                                                        : new QAction(QIcon(row.icon), text, nullptr));
+        QAction* action = keptAction(row.icon.isEmpty() ? new QAction(nullptr) : new QAction(QIcon(row.icon), QString(), nullptr));
+        setTextAndShortcut(action, HvoDataConfig::getTextResource(row.idText));
         action->setData(QStringLiteral("%1+%2").arg(row.handlerName).arg(0));
         connect(action, &QAction::triggered, this, &HvoToolBarManager::OnContextMenuActions);
         m_mapContextMenuActions.insert(key, action);

@@ -1,13 +1,13 @@
 #include "hvofloattoolbar.h"
 
 #include "hvodataconfig.h"
+#include "hvoshelllog.h"
 #include "hvoshellstyle.h"
 #include "hvosimpletoolbar.h"
 #include "hvotoolbarmanager.h"
 #include "hvotoolboxlookup.h"
 
 #include <QAction>
-#include <QDebug>
 #include <QVBoxLayout>
 
 namespace {
@@ -125,7 +125,7 @@ void HvoSimpleFloatToolBarSimple::OnToolFunc(bool)
     if (!action)
         return;
     const QString data = action->data().toString();
-    qDebug() << "HvoSimpleFloatToolBarSimple::OnToolFunc() data=" << data;
+    qCDebug(lcShell) << "HvoSimpleFloatToolBarSimple::OnToolFunc() data=" << data;
     emit toolFunc(data);
 }
 

@@ -1,6 +1,7 @@
 #include "hvoqnjyhelper.h"
 
 #include "formulatoolsdelegate.h"
+#include "hvoshelllog.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -75,12 +76,14 @@ std::string ReadSDKString(zor::ICommonObject *object, const char *key)
     return writer.str();
 }
 
+// The platform's data is the teacher's content and may be megabytes long:
+// only its size is logged.
 void PrintSDKLine(const char *head, const std::string &text)
 {
-    std::fputs(head, stdout);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    if (text.empty())
+        qCDebug(lcShell).noquote() << head;
+    else
+        qCDebug(lcShell).noquote().nospace() << head << text.size() << " bytes";
 }
 
 HvoQNJYHelper::HvoQNJYHelper(QObject *parent)

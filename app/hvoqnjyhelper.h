@@ -25,8 +25,8 @@ struct TestResult
 std::string GetExeDir();
 std::string GetSDKPath();
 
-// A string value of an SDK object ("" when absent), and a line on standard
-// output made of a head and raw bytes.
+// A string value of an SDK object ("" when absent), and a diagnostic line of
+// a head and the size of the data that follows it.
 std::string ReadSDKString(zor::ICommonObject *object, const char *key);
 void PrintSDKLine(const char *head, const std::string &text = std::string());
 

@@ -7,6 +7,7 @@
 #include "hvonativewindowstyle.h"
 #include "hvopopuptoolbar.h"
 #include "hvoqnjyhelper.h"
+#include "hvoshelllog.h"
 #include "hvoshellstyle.h"
 #include "hvosubjecttoolbar.h"
 #include "hvotitlebar.h"
@@ -14,7 +15,6 @@
 #include "hvowebstartpath.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -201,13 +201,13 @@ void HvoSimpleForm::MWlogicalDotsPerInchChanged(double dpi)
     QFont font(m_strFontFamily);
     font.setPixelSize(qMax(1, int(14 * dpi / 72)));
     QApplication::setFont(font);
-    qDebug() << "HvoSimpleForm::MWlogicalDotsPerInchChanged dpi=" << dpi;
+    qCDebug(lcShell) << "HvoSimpleForm::MWlogicalDotsPerInchChanged dpi=" << dpi;
     AdjustWindowSize();
 }
 
 void HvoSimpleForm::MWavailableGeometryChanged(const QRect &geometry)
 {
-    qDebug() << "HvoSimpleForm::MWavailableGeometryChanged geometry=" << geometry;
+    qCDebug(lcShell) << "HvoSimpleForm::MWavailableGeometryChanged geometry=" << geometry;
     AdjustWindowSize();
 }
 
@@ -377,9 +377,9 @@ void HvoSimpleForm::MaxHead_Event()
 void HvoSimpleForm::OnAppFocusChanged(QWidget *old, QWidget *now)
 {
     if (old)
-        qDebug() << "HvoSimpleForm::OnAppFocusChanged old=" << old->metaObject()->className();
+        qCDebug(lcShell) << "HvoSimpleForm::OnAppFocusChanged old=" << old->metaObject()->className();
     if (now)
-        qDebug() << "HvoSimpleForm::OnAppFocusChanged now=" << now->metaObject()->className();
+        qCDebug(lcShell) << "HvoSimpleForm::OnAppFocusChanged now=" << now->metaObject()->className();
     if (!now || !isWindow() || now->qt_metacast("CDXDravixForm"))
         return;
     // A box inside the editor form keeps its focus; the form only wants it
@@ -436,7 +436,7 @@ void HvoSimpleForm::HandContextMenuActions()
 
 void HvoSimpleForm::OpenDravixByWebData(const QString &webdata)
 {
-    qDebug() << "HvoSimpleForm::OpenDravixByWebData threadid" << QThread::currentThreadId();
+    qCDebug(lcShell) << "HvoSimpleForm::OpenDravixByWebData threadid" << QThread::currentThreadId();
     const QString empty = m_pCore ? m_pCore->EmptyDocument() : QString();
     QString data = IsNativeContent(webdata) ? webdata : empty;
     if (m_pCore && !data.isEmpty() && !m_pCore->OpenDravixForm(data) && data != empty) {
@@ -472,7 +472,7 @@ bool HvoSimpleForm::SaveDataToWeb()
     QString data, img;
     int a = 0, b = 0, c = 0;
     if (!m_pCore || !m_pCore->SaveDravixForm(data, img, a, b, c)) {
-        qDebug() << "MainForm::SaveDataToWeb " << QString::fromUtf8(kSaveFailed);
+        qCDebug(lcShell) << "MainForm::SaveDataToWeb " << QString::fromUtf8(kSaveFailed);
         return false;
     }
     if (m_pPlatform)
@@ -588,5 +588,5 @@ void HvoSimpleForm::TestFloatVisible(bool)
 
 void HvoSimpleForm::TestDravixQtCoreSLOT(QString data)
 {
-    qDebug() << "HvoSimpleForm::TestDravixQtCoreSLOT【" << data << "】";
+    qCDebug(lcShell) << "HvoSimpleForm::TestDravixQtCoreSLOT【" << data << "】";
 }

@@ -1,6 +1,7 @@
 #include "hvofacadecore.h"
 #include "hvonativewindowstyle.h"
 #include "hvoqnjyhelper.h"
+#include "hvoshelllog.h"
 #include "hvosimpleform.h"
 #include "hvostartup.h"
 #include "hvotoolbarmanager.h"
@@ -9,14 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
 #include <QTextCodec>
 
 #include "windows/dravixqtcore.h"
 
-#include <cstdio>
 
 // Process-wide objects, in the order they must be built.
 HvoQNJYHelper g_QNYJHelper;
@@ -52,9 +51,7 @@ namespace {
 
 void printLine(const char *text)
 {
-    std::fputs(text, stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    qCDebug(lcShell) << text;
 }
 
 } // namespace
@@ -87,11 +84,11 @@ int main(int argc, char *argv[])
     }
 
     const QStringList chineseFamilies = QFontDatabase().families(QFontDatabase::SimplifiedChinese);
-    qDebug() << "当前系统字体 中文（如下）：" << chineseFamilies;
+    qCDebug(lcShell) << "当前系统字体 中文（如下）：" << chineseFamilies;
     const QStringList armenianFamilies = QFontDatabase().families(QFontDatabase::Armenian);
-    qDebug() << "当前系统字体 Armenian（如下）：" << armenianFamilies;
+    qCDebug(lcShell) << "当前系统字体 Armenian（如下）：" << armenianFamilies;
     const QString family = HvoStartupFontFamily(chineseFamilies, QApplication::font().family());
-    qDebug() << "软件使用的系统字体：" << family;
+    qCDebug(lcShell) << "软件使用的系统字体：" << family;
     const QFont appFont(family, 12);
     QApplication::setFont(appFont);
 
@@ -113,11 +110,11 @@ int main(int argc, char *argv[])
                      HvoUserInfoCollectService::GetUserInfoCollectServiceInstance(),
                      SLOT(OnCollectUserInfo(QString,QString)));
 
-    qDebug() << "g_QNYJHelper.GetFormulaToolData 1";
+    qCDebug(lcShell) << "g_QNYJHelper.GetFormulaToolData 1";
     const QString startData = g_QNYJHelper.GetFormulaToolData();
-    qDebug() << "g_QNYJHelper.GetFormulaToolData 2";
+    qCDebug(lcShell) << "g_QNYJHelper.GetFormulaToolData 2";
     form.DealQNJYAppStartContent(startData);
-    qDebug() << "g_QNYJHelper.GetFormulaToolData 3";
+    qCDebug(lcShell) << "g_QNYJHelper.GetFormulaToolData 3";
 
     const int result = app.exec();
 

@@ -7,8 +7,12 @@
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
-#include <cstdio>
+
+// The line ends a stored record is converted with; off by default.
+Q_LOGGING_CATEGORY(lcLineEnds, "dravix.layout.lineends", QtInfoMsg)
 
 namespace {
 
@@ -320,9 +324,9 @@ bool CDXLineTypesetArea::OnReloadDeriveProperty()
             ++c;
         }
         bRanOut = b < nStored;
-        std::printf("%p,%d [m_arrdwEndCharOfLine]tmpEndValue =%ld,preEnd2Value=%ld,"
-                    "charEndCount=%ld,currline=%d\n",
-                    static_cast<void *>(this), bRanOut ? 2 : 1, nStored, c, b, nLine);
+        qCDebug(lcLineEnds, "%p,%d [m_arrdwEndCharOfLine]tmpEndValue =%ld,preEnd2Value=%ld,"
+                            "charEndCount=%ld,currline=%d",
+                static_cast<void *>(this), bRanOut ? 2 : 1, nStored, c, b, nLine);
         m_arrdwEndCharOfLine[nLine] = qint32(c);
     }
     return true;

@@ -4,8 +4,11 @@
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
 
-#include <QDebug>
 #include <QFontDatabase>
+#include <QLoggingCategory>
+
+// The facade's traces; off by default.
+Q_LOGGING_CATEGORY(lcFacade, "dravix.facade", QtInfoMsg)
 
 // The one editor form; it belongs to the widget whose layout the host puts
 // it into and is never deleted here.
@@ -44,7 +47,7 @@ void DravixQtCore::LoadNeedFonts()
     for (const char* file : kFontFiles) {
         const QString path = prefix + QLatin1String(file);
         const int id = QFontDatabase::addApplicationFont(path);
-        qDebug().noquote() << "DravixQtCore::LoadNeedFonts fontName=" + path << "fontID=" << id
+        qCDebug(lcFacade).noquote() << "DravixQtCore::LoadNeedFonts fontName=" + path << "fontID=" << id
                            << "strFontFamilies=" << QFontDatabase::applicationFontFamilies(id);
     }
 }
@@ -103,7 +106,7 @@ void DravixQtCore::OpenedDocFinish(QWidget*)
 
 void DravixQtCore::testSLOT(const QString& data)
 {
-    qDebug().noquote() << "DravixQtCore::testSLOT data=" + data;
+    qCDebug(lcFacade).noquote() << "DravixQtCore::testSLOT data=" + data;
     emit testSIG(QStringLiteral("==data by core signal, data=") + data);
 }
 

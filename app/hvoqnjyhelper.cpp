@@ -69,10 +69,12 @@ std::string GetSDKPath()
     return GetExeDir() + kSDKFileName;
 }
 
-std::string ReadSDKString(zor::ICommonObject *object, const char *key)
+std::string ReadSDKString(zor::ICommonObject *object, const char *key, bool *found)
 {
     zor::StdStringAdapterT<char> writer;
-    object->GetString(key, &writer);
+    const zor::ZResult result = object->GetString(key, &writer);
+    if (found)
+        *found = result == zor::ZR_OK;
     return writer.str();
 }
 
@@ -239,6 +241,7 @@ void HvoQNJYHelper::Shutdown()
 QString HvoQNJYHelper::GetFormulaToolData()
 {
     QString result;
+    m_bStartDataGiven = false;
     zor::IQNFormulaToolsService *service = formulaToolsService();
     if (!service)
         return result;
@@ -246,7 +249,7 @@ QString HvoQNJYHelper::GetFormulaToolData()
     service->GetInitData(&object);
     if (!object)
         return result;
-    const std::string data = ReadSDKString(object, zor::kKeyData);
+    const std::string data = ReadSDKString(object, zor::kKeyData, &m_bStartDataGiven);
     const std::string userId = ReadSDKString(object, zor::kKeyUserId);
     const std::string userNickName = ReadSDKString(object, zor::kKeyUserNickName);
     object->Release();

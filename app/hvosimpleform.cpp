@@ -2,8 +2,10 @@
 
 #include "hvoaboutdialog.h"
 #include "hvobottombar.h"
+#include "hvodataconfig.h"
 #include "hvoeditorcore.h"
 #include "hvofloattoolbar.h"
+#include "hvomessagebox.h"
 #include "hvonativewindowstyle.h"
 #include "hvopopuptoolbar.h"
 #include "hvoqnjyhelper.h"
@@ -32,7 +34,6 @@ namespace {
 const char kPushQuestion[] = "使用了新的内容，是否保存当前内容";
 const char kCloseQuestion[] = "是否保存当前内容";
 const char kSaveFailed[] = "保存信息失败";
-const char kLoadFailed[] = "内容无法打开，已换成空白文档";
 
 // How often held content looks whether the dialog in the way has closed.
 const int kHeldRetryMs = 100;
@@ -352,8 +353,10 @@ void HvoSimpleForm::OnMoveFrameByHead(QPoint pt)
 void HvoSimpleForm::CloseHead_Event()
 {
     // Closing from the title bar must not lose the edits silently: the same
-    // question as a push, and a failed save keeps the window.
-    if (AskSaveCurrent(QString::fromUtf8(kCloseQuestion)) && !SaveOrTell())
+    // question as a push, which may be called off, and a failed save keeps
+    // the window.
+    const SaveAnswer answer = AskSaveCurrent(QString::fromUtf8(kCloseQuestion), true);
+    if (answer == SaveAnswer::Cancel || (answer == SaveAnswer::Save && !SaveOrTell()))
         return;
     close();
 }
@@ -436,28 +439,40 @@ void HvoSimpleForm::HandContextMenuActions()
 
 void HvoSimpleForm::OpenDravixByWebData(const QString &webdata)
 {
-    qCDebug(lcShell) << "HvoSimpleForm::OpenDravixByWebData threadid" << QThread::currentThreadId();
-    const QString empty = m_pCore ? m_pCore->EmptyDocument() : QString();
-    QString data = IsNativeContent(webdata) ? webdata : empty;
-    if (m_pCore && !data.isEmpty() && !m_pCore->OpenDravixForm(data) && data != empty) {
-        // What the reader left behind is no document; the user is told and
-        // gets the empty document.
-        QMessageBox::information(this, QStringLiteral("info"), QString::fromUtf8(kLoadFailed));
-        if (!empty.isEmpty())
-            m_pCore->OpenDravixForm(empty);
-    }
-    HandContextMenuActions();
+    OpenContent(webdata, false);
 }
 
-void HvoSimpleForm::DealQNJYAppStartContent(const QString &contentData)
+bool HvoSimpleForm::OpenContent(const QString &content, bool emptyIsDocument)
+{
+    qCDebug(lcShell) << "HvoSimpleForm::OpenDravixByWebData threadid" << QThread::currentThreadId();
+    const QString empty = m_pCore ? m_pCore->EmptyDocument() : QString();
+    // Content that is no document, or that the reader refuses, is never
+    // shown half read: the empty document takes its place, and the teacher
+    // is told, so that a save does not replace the platform's content
+    // unknowingly. No content at all is new content.
+    bool opened = false;
+    if (m_pCore && IsNativeContent(content))
+        opened = m_pCore->OpenDravixForm(content);
+    if (!opened && m_pCore && !empty.isEmpty())
+        m_pCore->OpenDravixForm(empty);
+    HandContextMenuActions();
+    const bool refused = !opened && (!content.isEmpty() || emptyIsDocument);
+    if (refused)
+        HvoMessageBox::Inform(this, QMessageBox::Warning, HvoDataConfig::getTextResource(QStringLiteral("HvoMessageBoxTitle")),
+                              HvoDataConfig::getTextResource(QStringLiteral("HvoContentLoadFailed")));
+    return !refused;
+}
+
+void HvoSimpleForm::DealQNJYAppStartContent(const QString &contentData, bool given)
 {
     strAppStartPara = contentData;
+    m_bStartContentGiven = given;
     QTimer::singleShot(500, this, &HvoSimpleForm::DelayDealQNJYAppStartContent);
 }
 
 void HvoSimpleForm::DelayDealQNJYAppStartContent()
 {
-    OpenDravixByWebData(strAppStartPara);
+    OpenContent(strAppStartPara, m_bStartContentGiven);
     GiveEditorFocus();
 }
 
@@ -484,7 +499,7 @@ bool HvoSimpleForm::SaveOrTell()
 {
     if (SaveDataToWeb())
         return true;
-    QMessageBox::warning(this, QStringLiteral("保存"), QString::fromUtf8(kSaveFailed));
+    HvoMessageBox::Inform(this, QMessageBox::Warning, QStringLiteral("保存"), QString::fromUtf8(kSaveFailed));
     return false;
 }
 
@@ -502,16 +517,29 @@ void HvoSimpleForm::OnTailDropAndQuit()
     close();
 }
 
-bool HvoSimpleForm::AskSaveCurrent(const QString &text)
+HvoSimpleForm::SaveAnswer HvoSimpleForm::AskSaveCurrent(const QString &text, bool cancellable)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("保存"), text, QMessageBox::NoButton, this);
     QPushButton *drop = box.addButton(QStringLiteral("放 弃"), QMessageBox::RejectRole);
     QPushButton *save = box.addButton(QStringLiteral("保 存"), QMessageBox::AcceptRole);
     box.setDefaultButton(drop);
-    // Only the two buttons close the box.
-    box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+    if (cancellable) {
+        // Closing the window can be called off: Escape and the box's close
+        // button cancel.
+        box.addButton(QMessageBox::Cancel);
+        box.setEscapeButton(box.button(QMessageBox::Cancel));
+        box.setDefaultButton(save);
+    } else {
+        // New content comes whatever the answer: only the two buttons close the box.
+        box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+    }
+    HvoMessageBox::Prepare(box);
     box.exec();
-    return box.clickedButton() == save;
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == drop)
+        return SaveAnswer::Drop;
+    return cancellable ? SaveAnswer::Cancel : SaveAnswer::Drop;
 }
 
 void HvoSimpleForm::QNJYChangeDravixData(const QString &contentData)
@@ -546,7 +574,7 @@ void HvoSimpleForm::OpenHeldContent()
 
 void HvoSimpleForm::ReplaceContent(const QString &contentData, bool ask)
 {
-    if (ask && AskSaveCurrent(QString::fromUtf8(kPushQuestion)))
+    if (ask && AskSaveCurrent(QString::fromUtf8(kPushQuestion), false) == SaveAnswer::Save)
         SaveOrTell();
     // The question is itself a dialog: a push held meanwhile is the newest.
     QString content = contentData;

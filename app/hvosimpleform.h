@@ -81,7 +81,9 @@ public slots:
     bool SaveDataToWeb();
     void OnAboutAPP();
     void QNJYChangeDravixData(const QString &contentData);
-    void DealQNJYAppStartContent(const QString &contentData);
+    // given: the platform handed a "data" value, so that even an empty one
+    // stands for a document (one that holds nothing).
+    void DealQNJYAppStartContent(const QString &contentData, bool given = false);
     void DelayDealQNJYAppStartContent();
     void OnAppFocusChanged(QWidget *old, QWidget *now);
     void onClosePopTBWhenOtherBtn();
@@ -97,9 +99,14 @@ private slots:
 
 private:
     Q_DISABLE_COPY(HvoSimpleForm)
-    // The save question of a push and of the title bar's close: true when
-    // the user chose to save.
-    bool AskSaveCurrent(const QString &text);
+    enum class SaveAnswer { Save, Drop, Cancel };
+    // The save question of a push (no way out but an answer) and of the
+    // title bar's close (cancellable).
+    SaveAnswer AskSaveCurrent(const QString &text, bool cancellable);
+    // Opens content or, when it is no document or the reader refuses it, the
+    // empty document with a message; false in that case. Empty content is
+    // new content unless emptyIsDocument.
+    bool OpenContent(const QString &content, bool emptyIsDocument);
     // Saves, telling the user when it fails; true when the platform got it.
     bool SaveOrTell();
     // Opens pushed content after the save question (when ask).
@@ -128,6 +135,7 @@ private:
     // Content pushed while a modal dialog was open; opened once none is.
     QString m_strHeldContent;
     bool m_bContentHeld = false;
+    bool m_bStartContentGiven = false;
     QTimer *m_pHeldTimer;
 };
 

@@ -62,6 +62,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DravixQtApp"));
     Q_UNUSED(SubjectExtendActions);
+    // The texts first: the start-up boxes show their buttons' texts.
+    HvoDataConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
 
     QObject::connect(&g_QNYJHelper, &HvoQNJYHelper::informationRequested, &g_QNYJHelper,
                      [](const QString &title, const QString &text) { HvoInfoBox(title, text); });
@@ -83,7 +85,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    const QStringList chineseFamilies = QFontDatabase().families(QFontDatabase::SimplifiedChinese);
+    const QStringList chineseFamilies = HvoSystemChineseFamilies();
     qCDebug(lcShell) << "当前系统字体 中文（如下）：" << chineseFamilies;
     const QStringList armenianFamilies = QFontDatabase().families(QFontDatabase::Armenian);
     qCDebug(lcShell) << "当前系统字体 Armenian（如下）：" << armenianFamilies;
@@ -95,7 +97,6 @@ int main(int argc, char *argv[])
     if (QTextCodec *codec = QTextCodec::codecForName("UTF8"))
         QTextCodec::setCodecForLocale(codec);
 
-    HvoDataConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
     HvoDataConfig::initConfig();
     HvoDataConfig::initRelatedData();
 
@@ -113,7 +114,7 @@ int main(int argc, char *argv[])
     qCDebug(lcShell) << "g_QNYJHelper.GetFormulaToolData 1";
     const QString startData = g_QNYJHelper.GetFormulaToolData();
     qCDebug(lcShell) << "g_QNYJHelper.GetFormulaToolData 2";
-    form.DealQNJYAppStartContent(startData);
+    form.DealQNJYAppStartContent(startData, g_QNYJHelper.StartDataGiven());
     qCDebug(lcShell) << "g_QNYJHelper.GetFormulaToolData 3";
 
     const int result = app.exec();

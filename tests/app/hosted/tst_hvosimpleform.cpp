@@ -258,28 +258,34 @@ private slots:
     {
         QTest::addColumn<QString>("content");
         QTest::addColumn<bool>("native");
+        QTest::addColumn<bool>("told");
         const QString doc = exchangeText(documentHead() + QByteArray("\x02\x00rest", 6));
-        QTest::newRow("native document") << doc << true;
-        QTest::newRow("other letter case") << doc.toLower() << false;
-        QTest::newRow("empty") << QString() << false;
-        QTest::newRow("head cut short") << doc.left(24) << false;
-        QTest::newRow("plain text") << QStringLiteral("hello, world") << false;
-        QTest::newRow("other mark") << exchangeText(QByteArray::fromHex("010023000000650011000000") + "Other Document") << false;
+        QTest::newRow("native document") << doc << true << false;
+        QTest::newRow("other letter case") << doc.toLower() << false << true;
+        QTest::newRow("empty: new content") << QString() << false << false;
+        QTest::newRow("head cut short") << doc.left(24) << false << true;
+        QTest::newRow("plain text") << QStringLiteral("hello, world") << false << true;
+        QTest::newRow("other mark") << exchangeText(QByteArray::fromHex("010023000000650011000000") + "Other Document") << false << true;
     }
 
     void contentCheck()
     {
         QFETCH(QString, content);
         QFETCH(bool, native);
+        QFETCH(bool, told);
         QCOMPARE(HvoSimpleForm::StartDataPrefix().size(), 25);
         QCOMPARE(HvoSimpleForm::IsNativeContent(content), native);
 
         FakeCore core;
         HvoSimpleForm form(&core, m_manager, m_platform);
         const int handOvers = core.contextHandOvers;
+        BoxAnswerer answers({QString()});
         form.OpenDravixByWebData(content);
         QCOMPARE(core.opened, QStringList{native ? content : FakeCore::empty()});
         QVERIFY2(core.contextHandOvers > handOvers, "every open hands the context actions over again");
+        // Content that is no document is no silent blank: the teacher would
+        // save the blank over the platform's content.
+        QCOMPARE(answers.shown.size(), told ? 1 : 0);
     }
 
     void refusedDocument()
@@ -354,6 +360,9 @@ private slots:
         QTest::newRow("discard") << QStringLiteral("放 弃") << true << true << false;
         QTest::newRow("save") << QStringLiteral("保 存") << true << true << true;
         QTest::newRow("save fails") << QStringLiteral("保 存") << false << false << false;
+        // The close can be called off, with the cancel button or by closing the box.
+        QTest::newRow("cancel") << QStringLiteral("取消") << true << false << false;
+        QTest::newRow("box closed") << QStringLiteral("(closed)") << true << false << false;
     }
 
     void titleClose()
@@ -431,9 +440,10 @@ private slots:
         FakeCore core;
         HvoSimpleForm form(&core, m_manager, m_platform);
         BoxAnswerer answers({QString()});
-        form.QNJYChangeDravixData(QStringLiteral("not a document"));
+        const QString doc = exchangeText(documentHead());
+        form.QNJYChangeDravixData(doc);
         QVERIFY(answers.shown.isEmpty());
-        QCOMPARE(core.opened, QStringList{FakeCore::empty()});
+        QCOMPARE(core.opened, QStringList{doc});
     }
 
     void commands()

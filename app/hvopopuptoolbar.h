@@ -9,6 +9,7 @@
 class CDXFlowLayout;
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -62,6 +63,9 @@ public:
     // Builds the buttons of the group the key names; nothing when it is the key built.
     void InitPopToolBar(QString key);
     void AdjustWindowSize();
+    // The most height the bar may take where it is shown (0: no limit); a
+    // bar of more rows scrolls its buttons.
+    void SetHeightLimit(int height);
 
 signals:
     void toolFunc(QString strData);
@@ -86,6 +90,9 @@ private:
     QString m_strKey;
     HvoSimplePopToolBarHeadForm* m_head;
     QVBoxLayout* m_layout;
+    // Holds the buttons' widget, so that a bar taller than its room scrolls.
+    QScrollArea* m_pScroll;
+    int m_nHeightLimit = 0;
 };
 
 #endif // HVOPOPUPTOOLBAR_H

@@ -52,11 +52,14 @@ QString PlainToolTip(const QString& text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
-QWidget* NewSeparator()
+QWidget* NewSeparator(Qt::Orientation between)
 {
     auto* line = new QWidget;
     line->setStyleSheet(QStringLiteral("QWidget{background:#E6E6E6;}"));
-    line->setMaximumHeight(1);
+    if (between == Qt::Horizontal)
+        line->setMaximumHeight(1);
+    else
+        line->setFixedWidth(1);
     return line;
 }
 

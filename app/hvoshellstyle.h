@@ -2,6 +2,7 @@
 #define HVOSHELLSTYLE_H
 
 #include <QIcon>
+#include <Qt>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -30,8 +31,8 @@ QIcon IconFrom(const QString& path);
 // are shown as they are written.
 QString PlainToolTip(const QString& text);
 
-// A thin grey line between two rows of a bar.
-QWidget* NewSeparator();
+// A thin grey line between two rows of a bar, or two columns.
+QWidget* NewSeparator(Qt::Orientation between = Qt::Horizontal);
 
 // The button rules shared by the subject and the floating tool bar: general
 // buttons, group buttons ("TBSubjectContent"), the formatting buttons

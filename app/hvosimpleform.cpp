@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 
@@ -37,6 +38,9 @@ const char kSaveFailed[] = "保存信息失败";
 
 // How often held content looks whether the dialog in the way has closed.
 const int kHeldRetryMs = 100;
+
+// Set on each pop-up bar: whether a press on it closes the pop-up bars.
+const char kPressClosesPopBars[] = "hvoPressClosesPopBars";
 
 } // namespace
 
@@ -55,9 +59,13 @@ HvoSimpleForm::HvoSimpleForm(HvoEditorCore *core, HvoToolBarManager *manager, Hv
       m_colorBack(Qt::white),
       m_colorBorder(194, 194, 194),
       m_strFontFamily(QApplication::font().family()),
-      m_pHeldTimer(new QTimer(this))
+      m_pHeldTimer(new QTimer(this)),
+      m_pEscape(new QShortcut(QKeySequence(Qt::Key_Escape), this))
 {
     setProperty("topwin", true);
+    m_pEscape->setContext(Qt::WindowShortcut);
+    m_pEscape->setEnabled(false);
+    connect(m_pEscape, &QShortcut::activated, this, &HvoSimpleForm::CloseVisiblePopBars);
     m_pHeldTimer->setInterval(kHeldRetryMs);
     connect(m_pHeldTimer, &QTimer::timeout, this, &HvoSimpleForm::OpenHeldContent);
 
@@ -113,8 +121,8 @@ HvoSimpleForm::HvoSimpleForm(HvoEditorCore *core, HvoToolBarManager *manager, Hv
 
     m_layout->setContentsMargins(1, 1, 1, 1);
     m_layout->setSpacing(0);
-    m_layout->addWidget(m_headForm, 0, 0);
-    m_layout->addWidget(m_fixedToolBar, 1, 0);
+    m_layout->addWidget(m_headForm, 0, 0, 1, 2);
+    m_layout->addWidget(m_fixedToolBar, 1, 0, 1, 2);
     m_pEditForm = m_pCore ? m_pCore->GetDravixFrom() : nullptr;
     if (m_pEditForm) {
         m_layout->addWidget(m_pEditForm, 2, 0);
@@ -122,7 +130,12 @@ HvoSimpleForm::HvoSimpleForm(HvoEditorCore *core, HvoToolBarManager *manager, Hv
         // No editor: the area stays empty but keeps its place.
         m_layout->setRowStretch(2, 1);
     }
-    m_layout->addWidget(m_tailForm, 3, 0);
+    m_layout->setColumnStretch(0, 1);
+    // The floating bar stands beside the editor, hidden until asked for:
+    // over the page it would hide the top of what is being drawn.
+    m_pFloatToolBar->hide();
+    m_layout->addWidget(m_pFloatToolBar, 2, 1);
+    m_layout->addWidget(m_tailForm, 3, 0, 1, 2);
     setLayout(m_layout);
 
     AdjustWindowSize();
@@ -143,6 +156,8 @@ HvoSimpleForm::HvoSimpleForm(HvoEditorCore *core, HvoToolBarManager *manager, Hv
 
 HvoSimpleForm::~HvoSimpleForm()
 {
+    for (HvoSimplePopToolBarForm *bar : qAsConst(m_mapPopToolBar))
+        bar->removeEventFilter(this);
     // Shown pop-up bars are children and end with the window; one never
     // shown has no parent and is ours to delete.
     for (HvoSimplePopToolBarForm *bar : qAsConst(m_mapPopToolBar))
@@ -171,21 +186,13 @@ void HvoSimpleForm::CalcSizeByDPI(const QSize &base, QSize &minSize, QSize &maxS
     maxSize = QSize(maxW, maxH);
 }
 
-void HvoSimpleForm::FitFloatBarWidth()
-{
-    if (!m_pFloatToolBar)
-        return;
-    m_pFloatToolBar->AdjustWindowSize();
-    m_pFloatToolBar->setMinimumWidth(m_fixedToolBar->width());
-    m_pFloatToolBar->setMaximumWidth(m_fixedToolBar->width());
-}
-
 void HvoSimpleForm::AdjustWindowSize()
 {
     m_fixedToolBar->AdjustWindowSize();
     m_headForm->AdjustWindowSize();
     m_tailForm->AdjustWindowSize();
-    FitFloatBarWidth();
+    if (m_pFloatToolBar)
+        m_pFloatToolBar->AdjustWindowSize();
     for (HvoSimplePopToolBarForm *bar : qAsConst(m_mapPopToolBar))
         bar->AdjustWindowSize();
     QSize minSize, maxSize;
@@ -215,7 +222,6 @@ void HvoSimpleForm::MWavailableGeometryChanged(const QRect &geometry)
 void HvoSimpleForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    FitFloatBarWidth();
 }
 
 QSize HvoSimpleForm::sizeHint() const
@@ -234,10 +240,7 @@ void HvoSimpleForm::paintEvent(QPaintEvent *)
 void HvoSimpleForm::ShowFloatToolBarForm()
 {
     if (m_pFloatToolBar) {
-        FitFloatBarWidth();
-        m_pFloatToolBar->setParent(this);
-        const QPoint at = m_fixedToolBar->pos();
-        m_pFloatToolBar->move(at.x(), at.y() + m_fixedToolBar->height());
+        m_pFloatToolBar->AdjustWindowSize();
         m_pFloatToolBar->show();
     }
     for (HvoSimplePopToolBarForm *bar : qAsConst(m_mapPopToolBar))
@@ -276,9 +279,36 @@ HvoSimplePopToolBarForm *HvoSimpleForm::FindOrCreatePopBar(const QString &strKey
                 SLOT(DeriveBarByTypesetUpdate(ushort*,int,QVector<ushort>)));
         connect(facade, SIGNAL(updateCommonByTypeset()), bar, SLOT(CommonByTypesetUpdate()));
     }
-    if (watch)
-        bar->installEventFilter(this);
+    // Presses on a bar opened under its button close the pop-up bars; the
+    // window follows every bar's showing and hiding for Escape.
+    bar->setProperty(kPressClosesPopBars, watch);
+    bar->installEventFilter(this);
     return bar;
+}
+
+QRect HvoSimpleForm::PopBarArea() const
+{
+    // Inside the window's frame, under the subject tool bar, which stays in
+    // sight, and on the screen.
+    QRect area = rect().adjusted(m_nBorderWidth, m_nBorderWidth, -m_nBorderWidth, -m_nBorderWidth);
+    area.setTop(m_fixedToolBar->geometry().bottom() + 1);
+    if (QScreen *screen = QGuiApplication::screenAt(mapToGlobal(rect().center()))) {
+        const QRect available = screen->availableGeometry();
+        area &= QRect(mapFromGlobal(available.topLeft()), available.size());
+    }
+    return area;
+}
+
+QPoint HvoSimpleForm::PlacePopBar(HvoSimplePopToolBarForm *bar, QPoint at)
+{
+    const QRect area = PopBarArea();
+    bar->SetHeightLimit(area.height());
+    const QSize size(bar->minimumWidth(), bar->minimumHeight());
+    // Moved in by what it overhangs: left of the right edge, up from the
+    // bottom, never over the subject tool bar.
+    at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - size.width())));
+    at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - size.height())));
+    return at;
 }
 
 void HvoSimpleForm::ShowPopToolBarForm(const QPoint &pt, const QString &strKey)
@@ -288,7 +318,7 @@ void HvoSimpleForm::ShowPopToolBarForm(const QPoint &pt, const QString &strKey)
         bar->InitPopToolBar(strKey);
         bar->AdjustWindowSize();
         bar->setParent(this);
-        bar->move(mapFromGlobal(pt));
+        bar->move(PlacePopBar(bar, mapFromGlobal(pt)));
         bar->show();
     }
     bar->raise();
@@ -304,11 +334,28 @@ void HvoSimpleForm::ShowPopToolBarForm(QString strKey)
     const double dpi = HvoShellStyle::LogicalDpi();
     const int d = int(dpi * 72 / 72 + 0.5 + 2);
     const QPoint at = m_fixedToolBar->pos();
-    bar->move(at.x() + 1, at.y() + m_fixedToolBar->height() + d);
+    bar->move(PlacePopBar(bar, QPoint(at.x() + 1, at.y() + m_fixedToolBar->height() + d)));
     if (wasHidden)
         bar->show();
     else
         bar->raise();
+}
+
+void HvoSimpleForm::CloseVisiblePopBars()
+{
+    for (HvoSimplePopToolBarForm *bar : m_mapPopToolBar.values()) {
+        if (bar->isVisible())
+            bar->OnCloseHead();
+    }
+}
+
+void HvoSimpleForm::UpdatePopBarEscape()
+{
+    bool visible = false;
+    for (HvoSimplePopToolBarForm *bar : qAsConst(m_mapPopToolBar))
+        visible = visible || bar->isVisible();
+    // Escape is the editor's own while no pop-up bar shows.
+    m_pEscape->setEnabled(visible);
 }
 
 void HvoSimpleForm::OnShowPopTBInPos(QPoint pt, QString strKey)
@@ -340,8 +387,11 @@ void HvoSimpleForm::onClosePopTBWhenOtherBtn()
 
 bool HvoSimpleForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
+    const QVariant closes = watched->property(kPressClosesPopBars);
+    if (event->type() == QEvent::MouseButtonPress && (!closes.isValid() || closes.toBool()))
         emit gotoClosePopTB();
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && closes.isValid())
+        UpdatePopBarEscape();
     return QWidget::eventFilter(watched, event);
 }
 

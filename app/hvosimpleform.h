@@ -18,6 +18,7 @@ class HvoSimpleTailForm;
 class HvoToolBarManager;
 class HvoWebStartPath;
 class QGridLayout;
+class QShortcut;
 class QTimer;
 
 // The hosted shell's one window: title bar, subject tool bar, the editor
@@ -96,6 +97,8 @@ protected:
 
 private slots:
     void OpenHeldContent();
+    // Escape closes the pop-up bars on show, kept open or not.
+    void CloseVisiblePopBars();
 
 private:
     Q_DISABLE_COPY(HvoSimpleForm)
@@ -112,8 +115,13 @@ private:
     // Opens pushed content after the save question (when ask).
     void ReplaceContent(const QString &contentData, bool ask);
     void HandContextMenuActions();
-    void FitFloatBarWidth();
     HvoSimplePopToolBarForm *FindOrCreatePopBar(const QString &strKey, bool watch);
+    // Where pop-up bars may lie, in window coordinates.
+    QRect PopBarArea() const;
+    // Where a bar asked for at a point shows, whole, inside that area; a bar
+    // taller than the area scrolls.
+    QPoint PlacePopBar(HvoSimplePopToolBarForm *bar, QPoint at);
+    void UpdatePopBarEscape();
     void GiveEditorFocus();
 
     HvoEditorCore *m_pCore;
@@ -137,6 +145,7 @@ private:
     bool m_bContentHeld = false;
     bool m_bStartContentGiven = false;
     QTimer *m_pHeldTimer;
+    QShortcut *m_pEscape;
 };
 
 // Toggled by TestFloatVisible.

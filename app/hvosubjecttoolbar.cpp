@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -198,7 +199,10 @@ bool HvoSimpleFixedToolBarForm::formattingShown() const
 
 void HvoSimpleFixedToolBarForm::MenuStateByTypesetUpdate(bool data, ushort ID, int type)
 {
-    if (ID == kFloatingBarShown && type == kChecked && data != m_bMoreShown)
+    // Not in the middle of a drag: a figure being drawn has the focus, and
+    // the report that follows the release opens the bar once it is placed.
+    if (ID == kFloatingBarShown && type == kChecked && data != m_bMoreShown
+        && QGuiApplication::mouseButtons() == Qt::NoButton)
         ChangedMoreTBVisible(m_pMoreAction);
     if (!formattingShown())
         return;

@@ -231,7 +231,9 @@ void HvoSimplePopToolBarForm::AdjustWindowSize()
 {
     const double dpi = HvoShellStyle::LogicalDpi();
     m_head->AdjustWindowSize();
-    const int width = int(228 * dpi / 72 + 0.5 + 2);
+    int width = int(228 * dpi / 72 + 0.5 + 2);
+    if (m_room.width() > 0)
+        width = qMin(width, m_room.width());
     setMinimumWidth(width);
     setMaximumWidth(width);
 
@@ -253,10 +255,10 @@ void HvoSimplePopToolBarForm::AdjustWindowSize()
     // may not have had yet.
     const int head = qMin(m_head->sizeHint().height(), m_head->maximumHeight());
     int height = m_pFlowLayout->heightForWidth(width - 2) + head + 6;
-    if (m_nHeightLimit > 0 && height > m_nHeightLimit) {
+    if (m_room.height() > 0 && height > m_room.height()) {
         // The buttons scroll beside the scroll bar, in rows as wide as it leaves.
         const int bar = m_pScroll->verticalScrollBar()->sizeHint().width();
-        height = m_nHeightLimit;
+        height = m_room.height();
         m_pScroll->widget()->setMinimumHeight(m_pFlowLayout->heightForWidth(width - 2 - bar));
         m_pScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     } else {
@@ -267,9 +269,9 @@ void HvoSimplePopToolBarForm::AdjustWindowSize()
     setMaximumHeight(height);
 }
 
-void HvoSimplePopToolBarForm::SetHeightLimit(int height)
+void HvoSimplePopToolBarForm::SetRoom(const QSize& room)
 {
-    m_nHeightLimit = qMax(0, height);
+    m_room = room;
     AdjustWindowSize();
 }
 

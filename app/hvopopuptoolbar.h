@@ -63,9 +63,10 @@ public:
     // Builds the buttons of the group the key names; nothing when it is the key built.
     void InitPopToolBar(QString key);
     void AdjustWindowSize();
-    // The most height the bar may take where it is shown (0: no limit); a
-    // bar of more rows scrolls its buttons.
-    void SetHeightLimit(int height);
+    // The room the bar may take where it is shown (an empty size: no limit):
+    // a narrower bar wraps its buttons into more rows, a bar of more rows
+    // than fit scrolls them.
+    void SetRoom(const QSize& room);
 
 signals:
     void toolFunc(QString strData);
@@ -92,7 +93,7 @@ private:
     QVBoxLayout* m_layout;
     // Holds the buttons' widget, so that a bar taller than its room scrolls.
     QScrollArea* m_pScroll;
-    int m_nHeightLimit = 0;
+    QSize m_room;
 };
 
 #endif // HVOPOPUPTOOLBAR_H

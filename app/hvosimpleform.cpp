@@ -302,7 +302,7 @@ QRect HvoSimpleForm::PopBarArea() const
 QPoint HvoSimpleForm::PlacePopBar(HvoSimplePopToolBarForm *bar, QPoint at)
 {
     const QRect area = PopBarArea();
-    bar->SetHeightLimit(area.height());
+    bar->SetRoom(area.size());
     const QSize size(bar->minimumWidth(), bar->minimumHeight());
     // Moved in by what it overhangs: left of the right edge, up from the
     // bottom, never over the subject tool bar.

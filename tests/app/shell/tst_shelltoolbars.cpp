@@ -338,6 +338,11 @@ void TestShellToolBars::moreTabAndReports()
     // Only the checked type speaks for the floating bar.
     form.MenuStateByTypesetUpdate(false, 9001, 1);
     QCOMPARE(hide.count(), 0);
+    // Opened with the More tab, it stays while nothing is selected: the
+    // editor says so on every idle step.
+    form.MenuStateByTypesetUpdate(false, 9001, 2);
+    QCOMPARE(hide.count(), 0);
+    QVERIFY(more->isChecked());
 
     more->trigger();
     QCOMPARE(hide.count(), 1);
@@ -669,7 +674,7 @@ void TestShellToolBars::popUpScrollsInLittleRoom()
     window.resize(400, 300);
     HvoSimplePopToolBarForm bar(&window);
     bar.InitPopToolBar(QStringLiteral("4+24+物理实物图"));
-    bar.SetHeightLimit(120);
+    bar.SetRoom(QSize(1000, 120));
     QCOMPARE(bar.minimumHeight(), 120);
     QCOMPARE(bar.maximumHeight(), 120);
     window.show();
@@ -682,7 +687,7 @@ void TestShellToolBars::popUpScrollsInLittleRoom()
     QVERIFY2(last->geometry().bottom() < scroll->widget()->height(), "the last row lies inside what scrolls");
 
     // With room enough again it shows all rows and no scroll bar.
-    bar.SetHeightLimit(0);
+    bar.SetRoom(QSize());
     QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(bar.height() > 120);
 }

@@ -4,6 +4,7 @@
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
 
@@ -19,6 +20,34 @@ namespace {
 const char* const kFontFiles[] = {
     "euclid.ttf",  "eucsym.ttf",  "euextra.ttf", "eufrak.ttf",       "eumat1.ttf",    "eumat2.ttf",
     "mtextra.ttf", "dravix.ttf",  "dravixsimkai.ttf", "HvoSymbol.ttf", "HvoSimSun.ttf",
+};
+
+// The families the documents and the symbol table name, and the free face
+// standing in for each where the family itself is not installed: the Song
+// families take WenQuanYi Micro Hei, the Kai families AR PL UKai, the symbol
+// and maths families STIX. Without a stand-in the font matching of the
+// machine picks some face, which the family box then cannot name.
+struct FontStandIn
+{
+    const char* family;
+    const char* standIn;
+};
+
+const FontStandIn kFontStandIns[] = {
+    {"HvoSimSun", "WenQuanYi Micro Hei"},
+    {"新宋体", "WenQuanYi Micro Hei"},
+    {"宋体", "WenQuanYi Micro Hei"},
+    {"dravixsimkai", "AR PL UKai CN"},
+    {"楷体_GB2312", "AR PL UKai CN"},
+    {"HvoSymbol", "STIXGeneral"},
+    {"Euclid", "STIXGeneral"},
+    {"Euclid Symbol", "STIXGeneral"},
+    {"Euclid Extra", "STIXGeneral"},
+    {"Euclid Math One", "STIXGeneral"},
+    {"Euclid Math Two", "STIXGeneral"},
+    {"Euclid Fraktur", "STIXGeneral"},
+    {"MT Extra", "STIXGeneral"},
+    {"Torvel Extra", "STIXGeneral"},
 };
 
 } // namespace
@@ -49,6 +78,12 @@ void DravixQtCore::LoadNeedFonts()
         const int id = QFontDatabase::addApplicationFont(path);
         qCDebug(lcFacade).noquote() << "DravixQtCore::LoadNeedFonts fontName=" + path << "fontID=" << id
                            << "strFontFamilies=" << QFontDatabase::applicationFontFamilies(id);
+    }
+    const QFontDatabase fonts;
+    for (const FontStandIn& f : kFontStandIns) {
+        const QString family = QString::fromUtf8(f.family), standIn = QString::fromUtf8(f.standIn);
+        if (!fonts.hasFamily(family) && fonts.hasFamily(standIn))
+            QFont::insertSubstitution(family, standIn);
     }
 }
 

@@ -183,9 +183,9 @@ QHash<QString, QString> buildTable()
     item(51499, "@k T 4.2 8 8 c 汉 @g V 7.5 8 10.5 8 @b T 12.8 8 8 S a");
 
     // ---- formatting bar ----
-    image("ToolBarFontBold.png", "@k T 8 8 13 sb B");
-    image("ToolBarFontItatic.png", "@k T 8 8 13 si I");
-    image("ToolBarFontUnderLine.png", "@k T 8 6.8 11 s U L 3.5 13.5 12.5 13.5");
+    image("ToolBarFontBold.png", "@k T 8 8 17 sb B");
+    image("ToolBarFontItatic.png", "@k T 8 8 17 si I");
+    image("ToolBarFontUnderLine.png", "@k T 8 6.5 15 s U L 2.5 13.5 13.5 13.5");
     image("ToolBarLeftAlign.png", "@k L 2 3.5 14 3.5 L 2 6.5 10 6.5 L 2 9.5 14 9.5 L 2 12.5 10 12.5");
     image("ToolBarCenteAlign.png", "@k L 2 3.5 14 3.5 L 4 6.5 12 6.5 L 2 9.5 14 9.5 L 4 12.5 12 12.5");
     image("ToolBarRightAlign.png", "@k L 2 3.5 14 3.5 L 6 6.5 14 6.5 L 2 9.5 14 9.5 L 6 12.5 14 12.5");

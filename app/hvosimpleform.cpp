@@ -231,6 +231,15 @@ QSize HvoSimpleForm::sizeHint() const
 
 void HvoSimpleForm::paintEvent(QPaintEvent *)
 {
+    // The editor's empty document is made once the window shows, not on the
+    // way to its first paint, and before any content opens.
+    if (!m_bPainted) {
+        m_bPainted = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_pCore)
+                m_pCore->EmptyDocument();
+        });
+    }
     QPainter painter(this);
     painter.fillRect(0, 0, width(), height(), m_colorBack);
     painter.setPen(QPen(m_colorBorder, m_nBorderWidth));

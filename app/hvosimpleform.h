@@ -144,6 +144,7 @@ private:
     QString m_strHeldContent;
     bool m_bContentHeld = false;
     bool m_bStartContentGiven = false;
+    bool m_bPainted = false;
     QTimer *m_pHeldTimer;
     QShortcut *m_pEscape;
 };

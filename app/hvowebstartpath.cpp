@@ -10,11 +10,20 @@
 
 QString strAppStartPara;
 
-HvoWebStartPath::HvoWebStartPath(QObject *parent)
-    : QObject(parent), m_pNetManager(new QNetworkAccessManager(this))
+HvoWebStartPath::HvoWebStartPath(QObject *parent) : QObject(parent)
 {
-    connect(m_pNetManager, &QNetworkAccessManager::finished, this, &HvoWebStartPath::NWRequestFinished);
     connect(this, &HvoWebStartPath::nwRequestValidInfoChanged, this, &HvoWebStartPath::NWOperate);
+}
+
+QNetworkAccessManager *HvoWebStartPath::NetManager()
+{
+    // Made for the first download: the network stack loads its plug-ins,
+    // which the hosted start, with no web start, never needs.
+    if (!m_pNetManager) {
+        m_pNetManager = new QNetworkAccessManager(this);
+        connect(m_pNetManager, &QNetworkAccessManager::finished, this, &HvoWebStartPath::NWRequestFinished);
+    }
+    return m_pNetManager;
 }
 
 void HvoWebStartPath::DealAppStartPara(const QString &para)
@@ -52,7 +61,7 @@ void HvoWebStartPath::ReciveUrlSchemeMsg(const QString &msg)
     }
     const QUrl url = m_webStartData.DownloadUrl();
     qCDebug(lcShell) << "HvoSimpleForm::ReciveUrlSchemeMsg download url=" << url.toString();
-    m_pPendingReply = m_pNetManager->get(QNetworkRequest(url));
+    m_pPendingReply = NetManager()->get(QNetworkRequest(url));
 }
 
 void HvoWebStartPath::NWRequestFinished(QNetworkReply *reply)

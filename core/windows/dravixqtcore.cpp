@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <QSet>
 
 // The facade's traces; off by default.
 Q_LOGGING_CATEGORY(lcFacade, "dravix.facade", QtInfoMsg)
@@ -79,10 +80,13 @@ void DravixQtCore::LoadNeedFonts()
         qCDebug(lcFacade).noquote() << "DravixQtCore::LoadNeedFonts fontName=" + path << "fontID=" << id
                            << "strFontFamilies=" << QFontDatabase::applicationFontFamilies(id);
     }
-    const QFontDatabase fonts;
+    // One list of the installed families: asking the font database family by
+    // family runs the machine's font matching each time.
+    const QStringList installed = QFontDatabase().families();
+    const QSet<QString> families(installed.cbegin(), installed.cend());
     for (const FontStandIn& f : kFontStandIns) {
         const QString family = QString::fromUtf8(f.family), standIn = QString::fromUtf8(f.standIn);
-        if (!fonts.hasFamily(family) && fonts.hasFamily(standIn))
+        if (!families.contains(family) && families.contains(standIn))
             QFont::insertSubstitution(family, standIn);
     }
 }

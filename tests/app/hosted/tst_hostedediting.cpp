@@ -5,34 +5,19 @@
 #include "shelltestutil.h"
 #include "hostedtestutil.h"
 
-#include "hvofacadecore.h"
 #include "hvofloattoolbar.h"
 #include "hvopopuptoolbar.h"
-#include "hvoqnjyhelper.h"
 #include "hvosimpleform.h"
 #include "hvosubjecttoolbar.h"
-#include "hvotoolbarmanager.h"
-#include "windows/dravixqtcore.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QToolButton>
 
 namespace {
-
-QWidget *findView(QWidget *form)
-{
-    for (QWidget *w : form->findChildren<QWidget *>()) {
-        if (QByteArray(w->metaObject()->className()) == "CDXDocument")
-            return w;
-    }
-    return nullptr;
-}
 
 // Where the page's top edge is in the window: the view's top less how far
 // it has scrolled (a bar without range has not scrolled, whatever its value).
@@ -71,36 +56,23 @@ private slots:
         QTemporaryDir dir;
         qputenv("ZORSDK_OUTPUT_DIR", QFile::encodeName(dir.path()));
         qunsetenv("ZORSDK_DOCUMENT");
-        HvoQNJYHelper platform;
-        HostedStartPlatform(platform);
-        if (QTest::currentTestFailed())
-            return;
-        DravixQtCore facade;
-        HvoFacadeCore core(facade);
-        HvoToolBarManager manager;
-        HvoSimpleForm form(&core, &manager, &platform);
+        HostedParts parts;
+        QVERIFY(parts.started);
+        HvoSimpleForm form(&parts.core, &parts.manager, &parts.platform);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QWidget *view = findView(&form);
+        QWidget *view = HostedView(&form);
         QVERIFY(view);
         QWindow *window = form.windowHandle();
 
         // --- a rectangle from the 多边形 bar: the floating bar opens beside
         // the page once it is placed, and the page stays where it was.
-        QAction *group = nullptr;
-        for (QAction *a : form.findChildren<QAction *>()) {
-            if (a->text() == QStringLiteral("多边形") && a->data().toString().count(QLatin1Char('+')) == 2)
-                group = a;
-        }
+        QAction *group = HostedGroup(&form, QStringLiteral("多边形"));
         QVERIFY(group);
         group->trigger();
         HvoSimplePopToolBarForm *bar = form.PopToolBar(group->data().toString());
         QVERIFY(bar);
-        QToolButton *rectangle = nullptr;
-        for (QToolButton *b : bar->findChildren<QToolButton *>()) {
-            if (b->property("MyData").toString() == QStringLiteral("OnDrawObject+100"))
-                rectangle = b;
-        }
+        QToolButton *rectangle = HostedBarItem(bar, QStringLiteral("OnDrawObject+100"));
         QVERIFY(rectangle);
         QTest::mouseClick(rectangle, Qt::LeftButton);
         QTest::qWait(50);
@@ -146,9 +118,9 @@ private slots:
         QVERIFY(format);
         format->trigger();
         QTest::qWait(50);
-        auto *sizes = manager.GetFormattingToolBar()->findChildren<QComboBox *>().value(0);
-        QFontComboBox *families = manager.GetFormattingToolBar()->findChild<QFontComboBox *>();
-        for (QComboBox *box : manager.GetFormattingToolBar()->findChildren<QComboBox *>()) {
+        auto *sizes = parts.manager.GetFormattingToolBar()->findChildren<QComboBox *>().value(0);
+        QFontComboBox *families = parts.manager.GetFormattingToolBar()->findChild<QFontComboBox *>();
+        for (QComboBox *box : parts.manager.GetFormattingToolBar()->findChildren<QComboBox *>()) {
             if (box->findText(QStringLiteral("二号")) >= 0)
                 sizes = box;
         }
@@ -166,7 +138,7 @@ private slots:
         // of a new document stands as the free Song face.
         QCOMPARE(QFontInfo(QFont(QStringLiteral("HvoSimSun"))).family(), QStringLiteral("WenQuanYi Micro Hei"));
         QCOMPARE(families->currentText(), QStringLiteral("WenQuanYi Micro Hei"));
-        platform.Shutdown();
+        parts.platform.Shutdown();
     }
 };
 

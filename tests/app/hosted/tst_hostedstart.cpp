@@ -8,11 +8,7 @@
 #include "shelltestutil.h"
 #include "hostedtestutil.h"
 
-#include "hvofacadecore.h"
-#include "hvoqnjyhelper.h"
 #include "hvosimpleform.h"
-#include "hvotoolbarmanager.h"
-#include "windows/dravixqtcore.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -95,14 +91,10 @@ private slots:
         qputenv("ZORSDK_OUTPUT_DIR", QFile::encodeName(out));
         qunsetenv("ZORSDK_DOCUMENT");
         qunsetenv("ZORSDK_NO_INIT_DATA");
-        HvoQNJYHelper platform;
-        HostedStartPlatform(platform);
-        if (QTest::currentTestFailed())
-            return;
-        DravixQtCore facade;
-        HvoFacadeCore core(facade);
-        HvoToolBarManager manager;
-        HvoSimpleForm form(&core, &manager, &platform);
+        HostedParts parts;
+        QVERIFY(parts.started);
+        HvoFacadeCore &core = parts.core;
+        HvoSimpleForm form(&core, &parts.manager, &parts.platform);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // The blank document as this window saves it (the page follows the view).
@@ -175,7 +167,7 @@ private slots:
         const QByteArray document = decoded(big);
         QVERIFY2(document.size() > 1024 * 1024, qPrintable(QString::number(document.size())));
         writeFile(QStringLiteral(HOSTED_BIG_DOCUMENT), document);
-        platform.Shutdown();
+        parts.platform.Shutdown();
     }
 };
 

@@ -8,16 +8,12 @@
 #include "shelltestutil.h"
 #include "hostedtestutil.h"
 
-#include "hvofacadecore.h"
 #include "hvofloattoolbar.h"
 #include "hvopopuptoolbar.h"
-#include "hvoqnjyhelper.h"
 #include "hvosimpleform.h"
 #include "hvostartup.h"
 #include "hvosubjecttoolbar.h"
-#include "hvotoolbarmanager.h"
 #include "toolboxtables.h"
-#include "windows/dravixqtcore.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -74,14 +70,9 @@ private slots:
     {
         if (QFontInfo(QFont(QStringLiteral("WenQuanYi Micro Hei"))).family() != QStringLiteral("WenQuanYi Micro Hei"))
             QSKIP("fonts-wqy-microhei is not installed");
-        HvoQNJYHelper platform;
-        HostedStartPlatform(platform);
-        if (QTest::currentTestFailed())
-            return;
-        DravixQtCore facade;
-        HvoFacadeCore core(facade);
-        HvoToolBarManager manager;
-        HvoSimpleForm form(&core, &manager, &platform);
+        HostedParts parts;
+        QVERIFY(parts.started);
+        HvoSimpleForm form(&parts.core, &parts.manager, &parts.platform);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.DealQNJYAppStartContent(QString());
@@ -103,7 +94,7 @@ private slots:
                 continue;
             }
             if (tab.specialId == 9000) {
-                const QList<QToolButton *> buttons = manager.GetFormattingToolBar()->findChildren<QToolButton *>(QStringLiteral("TBFormat"));
+                const QList<QToolButton *> buttons = parts.manager.GetFormattingToolBar()->findChildren<QToolButton *>(QStringLiteral("TBFormat"));
                 QCOMPARE(buttons.size(), 3);
                 for (QToolButton *b : buttons)
                     QVERIFY2(drawsSomething(b->icon(), b->iconSize()), qPrintable(b->text()));
@@ -135,7 +126,7 @@ private slots:
             QVERIFY2(QFontInfo(w->font()).family() == QStringLiteral("WenQuanYi Micro Hei"),
                      qPrintable(QStringLiteral("%1 draws in %2").arg(QString::fromLatin1(w->metaObject()->className()),
                                                                    QFontInfo(w->font()).family())));
-        platform.Shutdown();
+        parts.platform.Shutdown();
     }
 };
 

@@ -4,6 +4,7 @@
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_pMainForm(new MainForm)
 {
+    m_pMainForm->SetEditor(&m_editor);
     setCentralWidget(m_pMainForm);
 }
 

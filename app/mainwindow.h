@@ -1,11 +1,14 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "hvofacadewebeditor.h"
+
 #include <QMainWindow>
 
 class MainForm;
 
-// The window of the web-start shell; its central widget is the form.
+// The window of the web-start shell; its central widget is the form, whose
+// editor window is the core library's.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -19,6 +22,7 @@ public slots:
     void DealAppStartPara(QString para);
 
 private:
+    HvoFacadeWebEditor m_editor;
     MainForm *m_pMainForm;
 };
 

@@ -1,6 +1,6 @@
 #include "dxaction.h"
 
-#include "uiconfig.h"
+#include "hvodataconfig.h"
 
 CDXAction::CDXAction() : QAction(nullptr) { init(-1); }
 CDXAction::CDXAction(int id) : QAction(nullptr) { init(id); }
@@ -21,7 +21,7 @@ CDXAction::~CDXAction()
 void CDXAction::init(int id)
 {
     m_nId = id;
-    UiConfig::insertAction(this);
+    HvoDataConfig::insertAction(this);
     clearFunction();
 }
 
@@ -29,21 +29,21 @@ void CDXAction::init(int id)
 // id must stay reachable when an earlier one moves or dies.
 void CDXAction::unregister()
 {
-    if (UiConfig::getAction(m_nId) == this)
-        UiConfig::removeAction(m_nId);
+    if (HvoDataConfig::getAction(m_nId) == this)
+        HvoDataConfig::removeAction(m_nId);
 }
 
 void CDXAction::setId(int id)
 {
     unregister();
     m_nId = id;
-    UiConfig::insertAction(this);
+    HvoDataConfig::insertAction(this);
 }
 
 void CDXAction::setActionMap()
 {
     unregister();
-    UiConfig::insertAction(this);
+    HvoDataConfig::insertAction(this);
 }
 
 void CDXAction::clearFunction()

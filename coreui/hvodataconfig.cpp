@@ -1,8 +1,15 @@
 #include "hvodataconfig.h"
 
+#include "dxaction.h"
 #include "resources/coreuiresources.h"
+#include "toolbar.h"
 
 #include "../core/windows/dxconfigimpl.h"
+#include "../core/windows/dxregistryimpl.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
 
 namespace {
 struct HvoDataConfigTraits
@@ -14,3 +21,4 @@ struct HvoDataConfigTraits
 } // namespace
 
 DXCONFIG_DEFINE(HvoDataConfig, HvoDataConfigTraits)
+DXREGISTRY_DEFINE(HvoDataConfig, HvoDataConfigTraits)

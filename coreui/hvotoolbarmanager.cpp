@@ -4,7 +4,6 @@
 #include "hvosimpletoolbar.h"
 #include "toolbartables.h"
 #include "toolboxtables.h"
-#include "uiconfig.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -127,9 +126,9 @@ QWidget* HvoToolBarManager::GetFormattingToolBar()
     connect(m_pFontSizeCombo, SIGNAL(activated(QString)), this, SLOT(OnFontsize()));
     connect(m_pParaStyleCombo, SIGNAL(activated(QString)), this, SLOT(OnParaStyle()));
 
-    UiConfig::insertUIObject(1, m_pParaStyleCombo);
-    UiConfig::insertUIObject(2, m_pFontNameCombo);
-    UiConfig::insertUIObject(3, m_pFontSizeCombo);
+    HvoDataConfig::insertUIObject(1, m_pParaStyleCombo);
+    HvoDataConfig::insertUIObject(2, m_pFontNameCombo);
+    HvoDataConfig::insertUIObject(3, m_pFontSizeCombo);
 
     m_pFontNameCombo->setEditable(false);
     m_pFontNameCombo->setCurrentText(QStringLiteral("HvoSimSun"));
@@ -183,7 +182,7 @@ QMap<QString, QAction*>* HvoToolBarManager::GetContextMenuActions()
 
 CDXAction* HvoToolBarManager::getMenuAction(int id)
 {
-    return UiConfig::getAction(id);
+    return HvoDataConfig::getAction(id);
 }
 
 QIcon HvoToolBarManager::initIcon(const QString& active, const QString& normal,

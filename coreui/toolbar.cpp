@@ -1,7 +1,7 @@
 #include "toolbar.h"
 
 #include "dxaction.h"
-#include "uiconfig.h"
+#include "hvodataconfig.h"
 
 #include <QCloseEvent>
 #include <algorithm>
@@ -95,7 +95,7 @@ void CToolBar::showEvent(QShowEvent* e)
 
 void CToolBar::closeEvent(QCloseEvent* e)
 {
-    if (CDXAction* action = UiConfig::getAction(m_nToolBarId))
+    if (CDXAction* action = HvoDataConfig::getAction(m_nToolBarId))
         action->setChecked(false);
     QToolBar::closeEvent(e);
 }

@@ -9,10 +9,13 @@ source "$here/deps.sh"
 dravix_install_missing
 
 build="${DRAVIX_TEST_BUILD_DIR:-$top/build-test}"
-jobs="$(nproc)"
+# Line tables are enough for the sanitizers' reports and keep each test
+# executable (each links the whole core) a fraction of the size;
+# DRAVIX_TEST_DEBUG_FLAGS="-O1 -g" gives full debug information for a debugger.
+jobs="${DRAVIX_JOBS:-$(nproc)}"
 cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DCMAKE_CXX_FLAGS_DEBUG="${DRAVIX_TEST_DEBUG_FLAGS:--O1 -g1}" \
   -DDRAVIX_SANITIZE=ON -DDRAVIX_TESTS=ON -DDRAVIX_BENCH=OFF
 cmake --build "$build" --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen

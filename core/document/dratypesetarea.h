@@ -20,6 +20,7 @@
 #include <memory>
 
 class CDXDocument;
+class CDXFontMetricsCache;
 class QPainter;
 class QIODevice;
 class QImage;
@@ -112,6 +113,8 @@ public:
     CParaDescr* GetParaDescr(int id);
     // Entry id of the font table, null when there is none.
     CFontDescr* GetFontDescr(int id);
+    // Screen fonts and widths of the descriptors, measured once.
+    CDXFontMetricsCache& FontMetrics();
     static long GetFontMM(CFontDescr* descr);
     static double GetFontPointSize(CFontDescr* descr);
     // Id of a copy of font fontId with one attribute changed (kind 0 family,
@@ -178,6 +181,9 @@ public:
     // The characters of the document that the Windows-compatible flavour
     // cannot store (each once, in order of appearance); empty when none.
     QString GetNlfUnstorableChars();
+    // The texts of the document that the Windows-compatible flavour would
+    // cut short (writing-grid texts past its string length), in order.
+    QStringList GetNlfOverlongTexts();
     QString m_strFileName;
 
     // --- image export (dratypesetarea_export.cpp) ----------------------------
@@ -270,6 +276,10 @@ public:
     void OnUpdateFont(CFontDescr& font);
     void OnUpdateAlign(CParaDescr& format);
     void OnUpdateLineProperty(tagPropertyLine& line);
+    // Shows the selection's line and fill in the line-property tool bar
+    // (UI objects 5 to 8, where registered) when the selection changed or
+    // m_bForceLinePropertyUpdate asks for it.
+    void InitLinePropertyToolBar();
 
     // --- object arrays (dratypesetarea_array.cpp) ---------------------------
     void OnDrawObjectArrayRectFill();
@@ -433,6 +443,7 @@ public:
 
     // --- tables --------------------------------------------------------------
     QVector<CFontDescr*> m_arrFontDescr;
+    std::unique_ptr<CDXFontMetricsCache> m_pFontMetrics;
     QVector<CParaDescr*> m_arrParaDescr;
     QVector<CItemDescr*> m_arrItemDescr;
     // 32 list levels and 32 contents levels; a slot is free while its kind

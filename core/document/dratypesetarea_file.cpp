@@ -6,9 +6,12 @@
 #include "document/filemessage.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
+#include "foundation/geometrycombo.h"
 #include "foundation/itemdescr.h"
+#include "foundation/pageinfo.h"
 #include "foundation/paradescr.h"
 #include "layout/typesetarea.h"
+#include "shapes/writinggrid.h"
 #include "tables/table.h"
 #include "tables/tabletypesetarea.h"
 
@@ -20,6 +23,7 @@
 #include <QtCore/QSet>
 #include <QtWidgets/QFileDialog>
 
+#include <functional>
 #include <memory>
 
 const char _szDravixMark[] = "Norlith Document";
@@ -47,7 +51,6 @@ namespace {
 
 constexpr quint32 kFileVersion = 16301100;
 constexpr quint32 kOldestRefused = 5032500;
-constexpr qint32 kMaxPageHeight = 59400;
 
 enum Tag : quint16 {
     kHead = 1, kGlobal = 2, kBody = 10, kMedia = 20,
@@ -147,13 +150,21 @@ bool readSlots(QIODevice* dev, qint64 end, T* entries, int count)
     }
 }
 
-void writeMedia(CDXDraTypesetArea* root, QIODevice* dev)
+// Items no link uses any more go before anything is written: the body
+// names the others by their place in the list, and that must be their
+// place in the media block.
+void dropUnusedMedia(CDXDraTypesetArea* root)
 {
     auto& media = root->m_listEmbedHyperLinkMedia;
     for (int i = media.size() - 1; i >= 0; --i) {
         if (media[i].m_listLinks.isEmpty())
             media.removeAt(i);
     }
+}
+
+void writeMedia(CDXDraTypesetArea* root, QIODevice* dev)
+{
+    const auto& media = root->m_listEmbedHyperLinkMedia;
     DxWrite<quint32>(dev, quint32(media.size()));
     for (const tagEmbedHyperLinkMedia& item : media) {
         QByteArray name = item.m_strName.toLatin1();
@@ -198,6 +209,94 @@ bool readMedia(CDXDraTypesetArea* root, QIODevice* dev, qint64 end)
     return true;
 }
 
+// Every typeset area of the document once: the root's own text, then the
+// areas inside its objects (text boxes, formula slots, table cells), to any
+// depth.
+void visitObject(CDrawObject* object, const std::function<void(CDXTypesetArea*)>& fn,
+                 QSet<CDrawObject*>& visited);
+
+void visitArea(CDXTypesetArea* area, const std::function<void(CDXTypesetArea*)>& fn,
+               QSet<CDrawObject*>& visited)
+{
+    fn(area);
+    for (int list = 0; list < area->GetObjectListCount(); ++list) {
+        if (QVector<CDrawObject*>* objects = area->GetObjectListAt(list)) {
+            for (CDrawObject* object : *objects)
+                visitObject(object, fn, visited);
+        }
+    }
+}
+
+void visitObject(CDrawObject* object, const std::function<void(CDXTypesetArea*)>& fn,
+                 QSet<CDrawObject*>& visited)
+{
+    if (!object || visited.contains(object))
+        return;
+    visited.insert(object);
+    if (CDXTypesetArea* area = object->AsTypesetArea()) {
+        visitArea(area, fn, visited);
+        return;
+    }
+    // A table row's cells are walked directly: the row's active-area answer
+    // is a caret step and moves the caret of the text around it.
+    if (auto* row = dynamic_cast<CTable*>(object)) {
+        for (CTableCell* cell : qAsConst(row->m_ppCell))
+            visitObject(cell, fn, visited);
+        return;
+    }
+    // Areas inside an object (text boxes, formula entries), one after another.
+    CDXTypesetArea* inner = nullptr;
+    for (int guard = 0; guard < 100000; ++guard) {
+        inner = object->GetActiveTypesetArea(1, inner);
+        if (!inner || visited.contains(inner))
+            break;
+        visited.insert(inner);
+        visitArea(inner, fn, visited);
+    }
+}
+
+void forEachArea(CDXDraTypesetArea* root, const std::function<void(CDXTypesetArea*)>& fn)
+{
+    QSet<CDrawObject*> visited;
+    visited.insert(root);
+    if (CDXTypesetArea* area = root->AsTypesetArea())
+        visitArea(area, fn, visited);
+}
+
+// Every drawing object of the document's areas once, group members
+// included.
+void forEachObject(CDXDraTypesetArea* root, const std::function<void(CDrawObject*)>& fn)
+{
+    QSet<CDrawObject*> seen;
+    std::function<void(CDrawObject*)> visit = [&](CDrawObject* object) {
+        if (!object || seen.contains(object))
+            return;
+        seen.insert(object);
+        fn(object);
+        if (auto* combo = dynamic_cast<CGeometryCombo*>(object)) {
+            for (CGeometryObject* member : combo->Members())
+                visit(member);
+        }
+    };
+    forEachArea(root, [&](CDXTypesetArea* area) {
+        for (int list = 0; list < area->GetObjectListCount(); ++list) {
+            if (QVector<CDrawObject*>* objects = area->GetObjectListAt(list)) {
+                for (CDrawObject* object : *objects)
+                    visit(object);
+            }
+        }
+    });
+}
+
+// The font table is complete only when every block is read: a body that
+// names a font the table lacks gets font 0.
+void repairFontIds(CDXDraTypesetArea* root)
+{
+    if (root->m_arrFontDescr.isEmpty())
+        root->m_arrFontDescr.append(new CFontDescr);
+    forEachArea(root, [](CDXTypesetArea* area) { area->ClampFontIds(); });
+}
+
 // Everything after the head. False unless the list ends cleanly and holds
 // the body.
 bool readBlocks(CDXDraTypesetArea* root, QIODevice* dev)
@@ -208,8 +307,11 @@ bool readBlocks(CDXDraTypesetArea* root, QIODevice* dev)
         quint32 length = 0;
         qint64 end = 0;
         const Step step = nextBlock(dev, -1, tag, length, end);
-        if (step == Step::End)
+        if (step == Step::End) {
+            if (body)
+                repairFontIds(root);
             return body;
+        }
         if (step == Step::Broken)
             return false;
         bool ok = true;
@@ -235,24 +337,19 @@ bool readBlocks(CDXDraTypesetArea* root, QIODevice* dev)
     }
 }
 
-// Head and blocks; headFailed tells a refused head from a damaged rest.
-bool readDocument(CDXDraTypesetArea* root, QIODevice* dev, QString& message, bool& headFailed)
+bool readDocument(CDXDraTypesetArea* root, QIODevice* dev, QString& message)
 {
-    headFailed = false;
     try {
-        if (!root->LoadFileHead(dev, message)) {
-            headFailed = true;
-            return false;
-        }
-        return readBlocks(root, dev);
+        return root->LoadFileHead(dev, message) && readBlocks(root, dev);
     } catch (...) {
         return false;
     }
 }
 
 // Reads the bytes once into a scratch root, so that damaged data never
-// reaches the open document, then into the root itself.
-bool loadChecked(CDXDraTypesetArea* root, const QByteArray& bytes, QString& message, bool& headFailed)
+// reaches the open document, then into the root itself. A refused version
+// leaves its message.
+bool loadChecked(CDXDraTypesetArea* root, const QByteArray& bytes, QString& message)
 {
     g_bMissingHigherInfo = false;
     {
@@ -260,7 +357,7 @@ bool loadChecked(CDXDraTypesetArea* root, const QByteArray& bytes, QString& mess
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
-        if (!readDocument(&staging, &buffer, message, headFailed))
+        if (!readDocument(&staging, &buffer, message))
             return false;
     }
     const bool missing = g_bMissingHigherInfo;
@@ -268,8 +365,7 @@ bool loadChecked(CDXDraTypesetArea* root, const QByteArray& bytes, QString& mess
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QString unused;
-    bool unusedHead = false;
-    if (!readDocument(root, &buffer, unused, unusedHead))
+    if (!readDocument(root, &buffer, unused))
         return false;
     g_bMissingHigherInfo = missing;
     return true;
@@ -279,6 +375,7 @@ bool endsWithNlf(const QString& path) { return path.toLower().endsWith(QLatin1St
 
 void writeDocument(CDXDraTypesetArea* root, QIODevice* dev)
 {
+    dropUnusedMedia(root);
     root->SaveFileHead(dev);
     root->SaveFileGlobal(dev, false);
     CSaveFileBlockTag body;
@@ -429,7 +526,7 @@ bool CDXDraTypesetArea::LoadFileGlobal(QIODevice* device, qint64 end)
                 ok = ok && DxRead(device, x);
             if (ok) {
                 m_nPageWidth = v[0];
-                m_nPageHeight = qMin(v[1], kMaxPageHeight);
+                m_nPageHeight = qMin(v[1], kDXMaxPageHeight);
                 m_nLeftMargin = v[2];
                 m_nRightMargin = v[3];
                 m_nTopMargin = v[4];
@@ -485,8 +582,7 @@ bool CDXDraTypesetArea::LoadFile(QIODevice* device)
     const QByteArray bytes = device->readAll();
     device->close();
     QString message;
-    bool headFailed = false;
-    return loadChecked(this, bytes, message, headFailed);
+    return loadChecked(this, bytes, message);
 }
 
 bool CDXDraTypesetArea::Load(QString& path)
@@ -498,13 +594,12 @@ bool CDXDraTypesetArea::Load(QString& path)
     const QByteArray bytes = file.readAll();
     file.close();
     QString message;
-    bool headFailed = false;
-    if (!loadChecked(this, bytes, message, headFailed)) {
-        if (headFailed) {
-            if (message.isEmpty())
-                message = DXFileText("Typesetareadra_Command_FileLoad_2", path);
-            DXFileMessage(DXFileMessageKind::Warning, QString(), message);
-        }
+    if (!loadChecked(this, bytes, message)) {
+        // Whatever made the reader refuse the file, the user learns that it
+        // was not read.
+        if (message.isEmpty())
+            message = DXFileText("Typesetareadra_Command_FileLoad_2", path);
+        DXFileMessage(DXFileMessageKind::Warning, QString(), message);
         return false;
     }
     m_bRedraw = true;
@@ -593,56 +688,13 @@ void collectUnstorable(const QString& text, QString& out, QSet<uint>& seen)
     }
 }
 
-void collectArea(CDXTypesetArea* area, QString& out, QSet<uint>& seen, QSet<CDrawObject*>& visited);
-
-void collectObject(CDrawObject* object, QString& out, QSet<uint>& seen, QSet<CDrawObject*>& visited)
-{
-    if (!object || visited.contains(object))
-        return;
-    visited.insert(object);
-    if (CDXTypesetArea* area = object->AsTypesetArea()) {
-        collectArea(area, out, seen, visited);
-        return;
-    }
-    // A table row's cells are walked directly: the row's active-area answer
-    // is a caret step and moves the caret of the text around it.
-    if (auto* row = dynamic_cast<CTable*>(object)) {
-        for (CTableCell* cell : qAsConst(row->m_ppCell))
-            collectObject(cell, out, seen, visited);
-        return;
-    }
-    // Areas inside an object (text boxes, formula entries), one after another.
-    CDXTypesetArea* inner = nullptr;
-    for (int guard = 0; guard < 100000; ++guard) {
-        inner = object->GetActiveTypesetArea(1, inner);
-        if (!inner || visited.contains(inner))
-            break;
-        visited.insert(inner);
-        collectArea(inner, out, seen, visited);
-    }
-}
-
-void collectArea(CDXTypesetArea* area, QString& out, QSet<uint>& seen, QSet<CDrawObject*>& visited)
-{
-    collectUnstorable(area->m_strText, out, seen);
-    for (int list = 0; list < area->GetObjectListCount(); ++list) {
-        if (QVector<CDrawObject*>* objects = area->GetObjectListAt(list)) {
-            for (CDrawObject* object : *objects)
-                collectObject(object, out, seen, visited);
-        }
-    }
-}
-
 } // namespace
 
 QString CDXDraTypesetArea::GetNlfUnstorableChars()
 {
     QString out;
     QSet<uint> seen;
-    QSet<CDrawObject*> visited;
-    visited.insert(this);
-    if (CDXTypesetArea* area = AsTypesetArea())
-        collectArea(area, out, seen, visited);
+    forEachArea(this, [&](CDXTypesetArea* area) { collectUnstorable(area->m_strText, out, seen); });
     for (CFontDescr* font : m_arrFontDescr) {
         if (font)
             collectUnstorable(font->m_Font.family(), out, seen);
@@ -659,5 +711,20 @@ QString CDXDraTypesetArea::GetNlfUnstorableChars()
         if (item.m_nKind != CItemDescr::FreeEntry)
             collectUnstorable(item.m_strSymbol, out, seen);
     }
+    forEachObject(this, [&](CDrawObject* object) {
+        if (auto* grid = dynamic_cast<CDrawObject_Art_TianZiFrame*>(object))
+            collectUnstorable(grid->m_strText, out, seen);
+    });
     return out;
+}
+
+QStringList CDXDraTypesetArea::GetNlfOverlongTexts()
+{
+    QStringList texts;
+    forEachObject(this, [&](CDrawObject* object) {
+        auto* grid = dynamic_cast<CDrawObject_Art_TianZiFrame*>(object);
+        if (grid && grid->m_strText.size() > kNlfMaxStringUnits)
+            texts << grid->m_strText;
+    });
+    return texts;
 }

@@ -9,10 +9,13 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
+#include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
+#include "tables/tabletypesetarea.h"
 
 #include <QFont>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,14 +40,90 @@ CFontDescr* caretFont(Root* r) { return r->GetFontDescr(r->m_wCaretFontID); }
 
 int tempCount(Root* r) { return r->m_pTempCombo ? r->m_pTempCombo->Members().size() : 0; }
 
-// Pictures and the classes built as pictures, by the factory's class rows.
-bool isPicture(CDrawObject* o)
+constexpr int kPictureClass = 994;
+bool isPicture(CDrawObject* o) { return o && DXIsKindOfClass(o->GetClass(), kPictureClass); }
+
+bool isFormula(CDrawObject* o) { return o && o->IsFormulaObject(); }
+
+// The selection [s, e) of the current area; false without an anchor.
+bool selectionRange(Root* r, long& s, long& e)
 {
-    const DXClassIdRow* row = o ? DXFindClassIdRow(o->GetClass()) : nullptr;
-    if (!row)
+    CDXTypesetArea* area = r->m_pCurTypesetArea;
+    if (!area || r->m_nBlockStart < 0)
         return false;
-    const QByteArray picture("CDrawObject_Geometry_Picture");
-    return picture == row->className || (row->builtAs && picture == row->builtAs);
+    s = long(std::min<qint64>(r->m_nBlockStart, area->m_nCaretPos));
+    e = long(std::max<qint64>(r->m_nBlockStart, area->m_nCaretPos));
+    return true;
+}
+
+// Object properties: of the focused object, else of the formula the caret
+// is in.
+bool canShowProperties(Root* r)
+{
+    if (CDrawObject* f = r->m_pFocusDrawObject)
+        return f->HasPropertyDialog();
+    CDrawObject* owner = r->m_pCurTypesetArea ? r->m_pCurTypesetArea->GetAreaOwner() : nullptr;
+    return isFormula(owner) && owner->HasPropertyDialog();
+}
+
+// A hyperlink can be set on a geometry object, on the text link at the
+// caret, or on a selection that holds ordinary characters and stays out of
+// the table of contents.
+bool canSetHyperlink(Root* r)
+{
+    if (focusGeometry(r))
+        return true;
+    auto* area = dynamic_cast<CDXParaTypesetArea*>(r->m_pCurTypesetArea);
+    if (!area)
+        return false;
+    long s = 0, e = 0;
+    if (!selectionRange(r, s, e)) {
+        const qint64 p = area->m_nCaretPos;
+        for (const tagHyperLink* link : qAsConst(area->m_listHyperLink))
+            if (link && link->m_nStart <= p && p < link->m_nEnd)
+                return true;
+        return false;
+    }
+    if (s >= e)
+        return false;
+    if (static_cast<CDXTypesetArea*>(area) == r->GetRootTextArea() && r->m_nContentStart >= 0
+        && s < r->m_nContentEnd && e >= r->m_nContentStart)
+        return false;
+    const long n = std::min<long>(e, area->m_arrwFontDsr.size());
+    for (long i = s; i < n; ++i)
+        if (area->m_arrwFontDsr.at(int(i)) < 0x7FFF)
+            return true;
+    return false;
+}
+
+// Saving as a picture: a geometry object, the formula the caret is in, or a
+// formula in the selection.
+bool canSaveAsPicture(Root* r)
+{
+    if (focusGeometry(r))
+        return true;
+    CDXTypesetArea* area = r->m_pCurTypesetArea;
+    if (!area)
+        return false;
+    if (isFormula(area->GetAreaOwner()))
+        return true;
+    long s = 0, e = 0;
+    if (!selectionRange(r, s, e))
+        return false;
+    for (long i = s; i < e; ++i)
+        if (isFormula(area->GetEmbedObject(int(i))))
+            return true;
+    return false;
+}
+
+bool inTableCell(Root* r) { return dynamic_cast<CDXTableTypesetArea*>(r->m_pCurTypesetArea) != nullptr; }
+
+// Above or below the text: objects of the one layer that cannot take a
+// text wrap instead.
+bool canMoveToLayer(Root* r, unsigned char from)
+{
+    CDrawObject* f = r->m_pFocusDrawObject;
+    return f && f->GetTextRelation() == from && !f->IsDeriveChild() && !f->IsAroundByDefault();
 }
 
 bool paragraphIdBelowContents(Root* r)
@@ -74,7 +153,7 @@ const CommandDialog kCommandDialogs[] = {
     {9043, CDXCommandDialogs::SnakingColumns},   {9051, CDXCommandDialogs::ObjectProperty},
     {9052, CDXCommandDialogs::TextWrap},         {9053, CDXCommandDialogs::HyperLink},
     {9076, CDXCommandDialogs::CopyRectPicture},  {9078, CDXCommandDialogs::SelectObjectFile},
-    {9089, CDXCommandDialogs::ObjectProperty},
+    {9089, CDXCommandDialogs::TableProperty},
 };
 
 bool offered(ushort id)
@@ -113,11 +192,11 @@ const StateRow kStateRows[] = {
     {[](Root* r, ushort id) { enabled(r, id, r->m_pCurTypesetArea == r->GetRootTextArea() && !r->m_pFocusDrawObject); }, {9043}},
     {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject); }, {9044}},
     {[](Root* r, ushort id) { checked(r, id, Root::m_bMathMode); }, {9050}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pFocusDrawObject && r->m_pFocusDrawObject->HasPropertyDialog()); }, {9051}},
+    {[](Root* r, ushort id) { enabled(r, id, canShowProperties(r)); }, {9051}},
     {[](Root* r, ushort id) {
         CDrawObject* f = r->m_pFocusDrawObject;
         enabled(r, id, (f && f->IsAroundByDefault() && !f->IsDeriveChild()) || r->m_pSelectTable); }, {9052}},
-    {[](Root* r, ushort id) { enabled(r, id, focusGeometry(r) || hasTextSelection(r)); }, {9053}},
+    {[](Root* r, ushort id) { enabled(r, id, canSetHyperlink(r)); }, {9053}},
     {[](Root* r, ushort id) {
         const bool can = r->m_pFocusDrawObject && r->m_pFocusDrawObject->IsCanBeRotated();
         enabled(r, id, can);
@@ -125,27 +204,27 @@ const StateRow kStateRows[] = {
     {[](Root* r, ushort id) { enabled(r, id, tempCount(r) > 1); }, {9055}},
     {[](Root* r, ushort id) { enabled(r, id, r->m_pFocusDrawObject && r->m_pFocusDrawObject != r->m_pTempCombo); }, {9056}},
     {[](Root* r, ushort id) { enabled(r, id, r->m_pFocusDrawObject && r->m_pFocusDrawObject->GetTextRelation() > 63); }, {9057, 9058, 9059, 9060}},
-    {[](Root* r, ushort id) { CDrawObject* f = r->m_pFocusDrawObject; enabled(r, id, f && f->GetTextRelation() == 128 && !f->IsDeriveChild()); }, {9061}},
-    {[](Root* r, ushort id) { CDrawObject* f = r->m_pFocusDrawObject; enabled(r, id, f && f->GetTextRelation() == 64 && !f->IsDeriveChild()); }, {9062}},
+    {[](Root* r, ushort id) { enabled(r, id, canMoveToLayer(r, 0x80)); }, {9061}},
+    {[](Root* r, ushort id) { enabled(r, id, canMoveToLayer(r, 0x40)); }, {9062}},
     {[](Root* r, ushort id) { enabled(r, id, tempCount(r) > 1); }, {9063, 9064, 9065, 9066, 9067, 9068}},
     {[](Root* r, ushort id) { enabled(r, id, tempCount(r) > 2); }, {9069, 9070}},
     {[](Root* r, ushort id) { enabled(r, id, isPicture(r->m_pFocusDrawObject)); }, {9071, 9072, 9073, 9074, 9075}},
-    {[](Root* r, ushort id) { enabled(r, id, focusGeometry(r) != nullptr); }, {9076}},
+    {[](Root* r, ushort id) { enabled(r, id, canSaveAsPicture(r)); }, {9076}},
     {[](Root* r, ushort id) { enabled(r, id, dynamic_cast<CGeometryCombo*>(r->m_pFocusDrawObject) != nullptr); }, {9077}},
     {[](Root* r, ushort id) { enabled(r, id, true); }, {9078}},
     {[](Root* r, ushort id) { enabled(r, id, false); }, {9079}},
-    {[](Root* r, ushort id) { enabled(r, id, focusGeometry(r) != nullptr); }, {9083}},
+    {[](Root* r, ushort id) { enabled(r, id, r->IsEnableHotPointMove()); }, {9083}},
     {[](Root* r, ushort id) { checked(r, id, Root::m_bDrawObjectKeyPointMode); }, {9084}},
     {[](Root* r, ushort id) { checked(r, id, Root::m_bDrawObjectHotJoinMode); }, {9085}},
-    {[](Root* r, ushort id) { checked(r, id, r->m_pCurTypesetArea == r->GetRootTextArea()); }, {9087}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable != nullptr); }, {9090, 9091}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable != nullptr); }, {9092, 9093}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable != nullptr); }, {9094}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable != nullptr); }, {9095}},
-    {[](Root* r, ushort id) { enabled(r, id, false); }, {9096}},
-    {[](Root* r, ushort id) { enabled(r, id, false); }, {9097}},
-    {[](Root* r, ushort id) { enabled(r, id, false); }, {9088}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable != nullptr); }, {9089}},
+    {[](Root* r, ushort id) { checked(r, id, dynamic_cast<CDXParaTypesetArea*>(r->m_pCurTypesetArea) && !inTableCell(r)); }, {9087}},
+    {[](Root* r, ushort id) { enabled(r, id, r->GetSelectTable() != nullptr); }, {9090, 9091}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable || inTableCell(r)); }, {9092, 9093}},
+    {[](Root* r, ushort id) { enabled(r, id, r->GetSelectTable() != nullptr); }, {9094}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable || inTableCell(r)); }, {9095}},
+    {[](Root* r, ushort id) { enabled(r, id, r->IsTableMergeCell(nullptr, nullptr, false)); }, {9096}},
+    {[](Root* r, ushort id) { enabled(r, id, r->IsTableSplitCell()); }, {9097}},
+    {[](Root* r, ushort id) { enabled(r, id, r->IsSelectOnlyOneTableCell() != nullptr); }, {9088}},
+    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable || inTableCell(r)); }, {9089}},
     {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r)) checked(r, id, f->m_Font.weight() > 57); }, {9214}},
     {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r)) checked(r, id, f->m_Font.style() != QFont::StyleNormal); }, {9215}},
     {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r)) checked(r, id, f->m_Font.underline()); }, {9216}},

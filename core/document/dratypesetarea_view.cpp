@@ -353,6 +353,7 @@ void CDXDraTypesetArea::OnIdle()
     }
     CommonUpdate();
     DeriveBarUpdate();
+    InitLinePropertyToolBar();
     MenuStateUpdate();
 }
 

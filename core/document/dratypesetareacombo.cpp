@@ -30,21 +30,28 @@ void takeOffArea(CGeometryCombo* group)
 
 } // namespace
 
-int CDXDraTypesetArea::AddTempComboObj(CGeometryObject* object, bool)
+// A derived child may join: a construction born from the focused object
+// joins the selection with it before the two become one group.
+int CDXDraTypesetArea::AddTempComboObj(CGeometryObject* object, bool bCalcSize)
 {
     auto* focus = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
-    if (!object || !focus || object == focus || object == m_pTempCombo || dynamic_cast<CGeometryCombo*>(object)
-        || object->IsDeriveChild())
+    if (!object || object == m_pFocusDrawObject || object == m_pTempCombo || (m_pFocusDrawObject && !focus)
+        || dynamic_cast<CGeometryCombo*>(object))
         return 0;
-    if (m_pTempCombo && m_pTempCombo->FindMember(object) >= 0)
-        return 0;
-    if (!m_pTempCombo) {
+    if (m_pTempCombo) {
+        if (m_pTempCombo->FindMember(object) >= 0)
+            return 0;
+    } else {
+        if (!focus)
+            return 0;
         m_pTempCombo = new CGeometryCombo(4, 4000, 2000);
         m_pTempCombo->AddMember(focus);
         fileInFront(m_pTempCombo, focus);
     }
     m_pTempCombo->AddMember(object);
-    m_pTempCombo->CalcSize();
+    if (bCalcSize)
+        m_pTempCombo->CalcSize();
+    Repaint();
     return 1;
 }
 

@@ -20,19 +20,11 @@ const ushort kObjectMenu[] = {9013, 9015, 9014, 9016, 0, 9243, 9222, 9223, 9224,
 const ushort kTextMenu[] = {9013, 9015, 9014, 9016, 0, 9038, 9039, 9040};
 constexpr ushort kStart = 9102, kStop = 9103, kFire = 9104;
 
-// The factory's class rows tell the simulation frames (graph boxes and the
-// boxes built on them) and the cannon apart.
-QByteArray classNameOf(CDrawObject* object)
-{
-    const DXClassIdRow* row = object ? DXFindClassIdRow(object->GetClass()) : nullptr;
-    return row && row->className ? QByteArray(row->className) : QByteArray();
-}
-bool isGraphboxFrame(CDrawObject* object)
-{
-    const QByteArray name = classNameOf(object);
-    return name == "CDrawObject_Geometry_Graphbox" || (name.startsWith("CDrawObject_") && name.contains("PhysicsBox"));
-}
-bool isArtillery(CDrawObject* object) { return classNameOf(object) == "CDrawObject_Active_Physics_Artillery"; }
+// Graph boxes and the simulation frames built on them, and the cannon.
+constexpr int kGraphboxClass = 990;
+constexpr int kArtilleryClass = 6030;
+bool isGraphboxFrame(CDrawObject* object) { return object && DXIsKindOfClass(object->GetClass(), kGraphboxClass); }
+bool isArtillery(CDrawObject* object) { return object && DXIsKindOfClass(object->GetClass(), kArtilleryClass); }
 
 } // namespace
 

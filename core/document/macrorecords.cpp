@@ -9,6 +9,7 @@
 #include "foundation/geometryobject.h"
 #include "foundation/hyperlink.h"
 #include "layout/linetypesetarea.h"
+#include "layout/objectlinks.h"
 #include "layout/paratypesetarea.h"
 #include "tables/table.h"
 #include "tables/tabletypesetarea.h"
@@ -143,10 +144,32 @@ CMacroSelection::CMacroSelection(CDXTypesetArea *pArea, int nFrom, int nTo, shor
     if (nKind == 1) {
         const long lo = std::max(0, std::min(nFrom, nTo));
         const long hi = std::min<long>(std::max(nFrom, nTo), pArea->m_arrwFontDsr.size());
+        bool bRows = false;
         for (long i = lo; i < hi; ++i) {
             const quint16 w = pArea->m_arrwFontDsr.at(int(i));
-            if ((w & 0x8000) && w != 0x7FFF && int(w & 0x7FFF) < pArea->m_arrEmbedObject.size())
+            if ((w & 0x8000) && w != 0x7FFF && int(w & 0x7FFF) < pArea->m_arrEmbedObject.size()) {
                 m_arrObjectIndex.append(w & 0x7FFF);
+                bRows = bRows || DXIsTableRow(pArea->m_arrEmbedObject.at(w & 0x7FFF));
+            }
+        }
+        if (auto *pPara = bRows ? dynamic_cast<CDXParaTypesetArea *>(pArea) : nullptr) {
+            auto keep = [&](long nLine) {
+                CTable *pRow = pPara->IsTableLine(nLine);
+                const long nAt = pRow ? pPara->GetLineStart(nLine) : -1;
+                if (pRow && (nAt < lo || nAt >= hi))
+                    for (int c = 0; c < pRow->m_ppCell.size(); ++c)
+                        if (const CTableCell *pCell = pRow->m_ppCell.at(c))
+                            m_arrMergeCell << qint32(nAt) << c << pCell->m_nMerge;
+                return pRow != nullptr;
+            };
+            const long nFirst = pPara->GetLineNo(unsigned(lo));
+            const long nLast = pPara->GetLineNo(unsigned(hi));
+            for (long l = nFirst - 1; l >= 0 && keep(l); --l) {
+            }
+            for (long l = nFirst; l <= nLast; ++l)
+                keep(l);
+            for (long l = nLast + 1; l < pPara->GetLineCount() && keep(l); ++l) {
+            }
         }
         // Every link the range touches: the deletion narrows, moves or
         // drops it, and putting the range back restores it as it was.
@@ -213,6 +236,11 @@ void CMacroSelection::Redo()
                          m_arrLinkRange.at(i + 2));
     if (!m_arrLinkRange.isEmpty())
         Repaint(m_pTypesetArea);
+    for (int i = 0; i + 2 < m_arrMergeCell.size(); i += 3) {
+        auto *pRow = dynamic_cast<CTable *>(m_pTypesetArea->GetDrawObject(m_arrMergeCell.at(i)));
+        if (CTableCell *pCell = pRow ? pRow->m_ppCell.value(m_arrMergeCell.at(i + 1), nullptr) : nullptr)
+            pCell->m_nMerge = qint16(m_arrMergeCell.at(i + 2));
+    }
     MakeCellCurrent(m_pTypesetArea, m_nRedoCellLine, m_nRedoCellCol);
 }
 
@@ -335,6 +363,10 @@ CMacroDrawObject::CMacroDrawObject(CDXTypesetArea *pArea, short nKind, CDrawObje
         m_nCaretPos = m_nObjectIndex;
     if (auto *pGeom = dynamic_cast<CGeometryObject *>(pObject)) {
         pGeom->GetAllChildren(m_arrChildren);
+        for (CGeometryObject *pParent : qAsConst(pGeom->m_arrDeriveParent))
+            m_arrParentIndex.append(pParent ? pParent->m_arrDeriveChild.indexOf(pGeom) : -1);
+        if (auto *pSelf = dynamic_cast<CGeometryCombo *>(pGeom))
+            m_arrMembers = pSelf->Members();
         if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom->GetComboParent())) {
             auto involved = [&](CGeometryObject *p) { return p == pGeom || m_arrChildren.contains(p); };
             for (const CHotJoin *pJoin : qAsConst(pGroup->m_listHotJoin))
@@ -342,6 +374,8 @@ CMacroDrawObject::CMacroDrawObject(CDXTypesetArea *pArea, short nKind, CDrawObje
                     m_listHotJoin.append(*pJoin);
         }
     }
+    for (CGeometryObject *pChild : qAsConst(m_arrChildren))
+        m_arrChildPlace.append(PlaceOf(pChild));
 }
 
 CMacroDrawObject::~CMacroDrawObject()
@@ -352,6 +386,49 @@ CMacroDrawObject::~CMacroDrawObject()
         if (pChild != m_pDrawObject)
             delete pChild;
     delete m_pDrawObject;
+    for (const Dissolved &d : qAsConst(m_arrDissolved))
+        delete d.pGroup;
+}
+
+CMacroDrawObject::Place CMacroDrawObject::PlaceOf(CDrawObject *pObject)
+{
+    Place place;
+    place.pObject = pObject;
+    CDXAreaPath::Locate(pObject ? pObject->GetParentTypesetArea() : nullptr, pObject, place.nList, place.nIndex);
+    return place;
+}
+
+void CMacroDrawObject::KeepChildren(const QVector<CGeometryObject *> &gone)
+{
+    for (int i = m_arrChildren.size() - 1; i >= 0; --i) {
+        if (gone.contains(m_arrChildren.at(i)))
+            continue;
+        m_arrChildren.removeAt(i);
+        m_arrChildPlace.removeAt(i);
+    }
+}
+
+void CMacroDrawObject::AddDissolvedGroup(CGeometryCombo *pGroup, CGeometryObject *pLast, int nList, long nIndex)
+{
+    m_arrDissolved.append({pGroup, pLast, nList, nIndex});
+}
+
+void CMacroDrawObject::RestoreOrder(QVector<Place> places)
+{
+    std::sort(places.begin(), places.end(), [](const Place &a, const Place &b) { return a.nIndex < b.nIndex; });
+    for (const Place &place : qAsConst(places)) {
+        // Objects in the text are put back at their characters.
+        if (!place.pObject || place.nList < 1)
+            continue;
+        CDXTypesetArea *pArea = place.pObject->GetParentTypesetArea();
+        QVector<CDrawObject *> *pList = pArea ? pArea->GetObjectListAt(place.nList) : nullptr;
+        const int nFrom = pList ? pList->indexOf(place.pObject) : -1;
+        if (nFrom < 0)
+            continue;
+        const int nTo = int(std::clamp<long>(place.nIndex, 0, pList->size() - 1));
+        if (nFrom != nTo)
+            pList->move(nFrom, nTo);
+    }
 }
 
 bool CMacroDrawObject::ResolveTarget()
@@ -380,6 +457,8 @@ void CMacroDrawObject::Undo()
     CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea);
     if (!pRoot || !m_pDrawObject)
         return;
+    // The record takes out its one object, never a selection around it.
+    pRoot->RemoveTempCombo();
     pRoot->m_pFocusDrawObject = m_pDrawObject;
     CDXTypesetArea *pParent = m_pDrawObject->GetParentTypesetArea();
     if (!pParent)
@@ -387,6 +466,14 @@ void CMacroDrawObject::Undo()
     pRoot->m_pCurTypesetArea = pParent;
     pParent->Char(QChar(0), 14);
     pRoot->m_pFocusDrawObject = nullptr;
+    // The groups the first removal dissolved go again.
+    for (const Dissolved &d : qAsConst(m_arrDissolved)) {
+        if (d.pLast)
+            d.pLast->m_arrDeriveParent.removeAll(d.pGroup);
+        d.pGroup->m_arrDeriveChild.clear();
+        if (CDXTypesetArea *pHome = d.pGroup->GetParentTypesetArea())
+            pHome->DeleteDrawObject(d.pGroup);
+    }
     m_bOwnObject = !m_bOwnObject;
     pRoot->m_bRedraw = true;
 }
@@ -397,12 +484,38 @@ void CMacroDrawObject::Redo()
     CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea);
     if (!pRoot || !m_pDrawObject)
         return;
+    pRoot->RemoveTempCombo();
+    // Dissolved groups first, as they were when the object left them.
+    for (int i = m_arrDissolved.size() - 1; i >= 0; --i) {
+        const Dissolved &d = m_arrDissolved.at(i);
+        CDXTypesetArea *pHome = d.pGroup->GetParentTypesetArea();
+        QVector<CDrawObject *> *pList = pHome ? pHome->GetObjectListAt(d.nList) : nullptr;
+        if (pList && !pList->contains(d.pGroup))
+            pList->insert(int(std::clamp<long>(d.nIndex, 0, pList->size())), d.pGroup);
+        if (d.pLast && !d.pGroup->m_arrDeriveChild.contains(d.pLast)) {
+            d.pGroup->m_arrDeriveChild.append(d.pLast);
+            d.pLast->m_arrDeriveParent.append(d.pGroup);
+        }
+    }
+    QVector<CDrawObject *> restored{m_pDrawObject};
     if (auto *pGeom = dynamic_cast<CGeometryObject *>(m_pDrawObject)) {
-        for (CGeometryObject *pParent : qAsConst(pGeom->m_arrDeriveParent))
-            if (pParent && !pParent->m_arrDeriveChild.contains(pGeom))
-                pParent->m_arrDeriveChild.append(pGeom);
-        for (CGeometryObject *pChild : qAsConst(m_arrChildren))
+        for (int i = 0; i < pGeom->m_arrDeriveParent.size(); ++i) {
+            CGeometryObject *pParent = pGeom->m_arrDeriveParent.at(i);
+            if (!pParent || pParent->m_arrDeriveChild.contains(pGeom))
+                continue;
+            const int nAt = m_arrParentIndex.value(i, -1);
+            pParent->m_arrDeriveChild.insert(nAt < 0 ? pParent->m_arrDeriveChild.size()
+                                                     : std::min(nAt, pParent->m_arrDeriveChild.size()),
+                                             pGeom);
+        }
+        for (CGeometryObject *pChild : qAsConst(m_arrChildren)) {
             pChild->AddRedoChild();
+            restored.append(pChild);
+        }
+        auto *pSelf = dynamic_cast<CGeometryCombo *>(pGeom);
+        if (pSelf && !m_arrMembers.isEmpty() && pSelf->m_arrDeriveChild.size() == m_arrMembers.size()
+            && std::is_permutation(m_arrMembers.begin(), m_arrMembers.end(), pSelf->m_arrDeriveChild.begin()))
+            pSelf->m_arrDeriveChild = m_arrMembers;
         if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom->GetComboParent()))
             for (const CHotJoin &join : qAsConst(m_listHotJoin))
                 pGroup->m_listHotJoin.append(new CHotJoin(join));
@@ -413,6 +526,14 @@ void CMacroDrawObject::Redo()
     if (!m_pDrawObject->GetParentTypesetArea())
         m_pDrawObject->m_pParent = m_pTypesetArea;
     m_pDrawObject->AddRedoObject();
+    QVector<Place> places = m_arrChildPlace;
+    if (m_nObjectList >= 0)
+        places.append({m_pDrawObject, m_nObjectList, m_nObjectIndex});
+    RestoreOrder(places);
+    long nLine = -1, nYLimit = -1;
+    CDXParaTypesetArea::ChangeWrapBlocks(restored, 0, nullptr, nLine, nYLimit);
+    if (dynamic_cast<CGeometryObject *>(m_pDrawObject))
+        pRoot->m_pFocusDrawObject = m_pDrawObject;
     m_bOwnObject = !m_bOwnObject;
     pRoot->m_bRedraw = true;
 }

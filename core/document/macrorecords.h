@@ -13,6 +13,7 @@
 
 class CDrawObject;
 class CDXDraTypesetArea;
+class CGeometryCombo;
 class CGeometryObject;
 class CDrawObject_Geometry_TableBox;
 
@@ -61,6 +62,10 @@ private:
     // List indexes of the removed range's objects, in text order: putting
     // the range back returns each object to its place in the list.
     QVector<int> m_arrObjectIndex;
+    // Removing table rows re-spreads the vertical merges of the rows left
+    // around them: (position of the row's character, column, merge value)
+    // of each of their cells as it was, for putting the range back.
+    QVector<qint32> m_arrMergeCell;
 };
 
 // A format change of a text range: the images before and after.
@@ -120,14 +125,48 @@ public:
     void Undo() override;
     void Redo() override;
 
+    // After the removal: of the constructions collected, the record keeps
+    // only those that left the page with the object.
+    void KeepChildren(const QVector<CGeometryObject *> &gone);
+    // A group the removal left with one member (or none) was dissolved and
+    // taken from entry nIndex of list nList of its area; the record owns it
+    // with the object and puts it back first.
+    void AddDissolvedGroup(CGeometryCombo *pGroup, CGeometryObject *pLast, int nList, long nIndex);
+
     CDrawObject *m_pDrawObject = nullptr;
     bool m_bOwnObject = false;
     QVector<CGeometryObject *> m_arrChildren;
     QList<CHotJoin> m_listHotJoin;
 
 private:
+    // An object's entry in a floating list of its area.
+    struct Place
+    {
+        CDrawObject *pObject = nullptr;
+        int nList = -1;
+        long nIndex = -1;
+    };
+    struct Dissolved
+    {
+        CGeometryCombo *pGroup = nullptr;
+        CGeometryObject *pLast = nullptr;
+        int nList = -1;
+        long nIndex = -1;
+    };
+    static Place PlaceOf(CDrawObject *pObject);
+    // Puts the objects, appended at the ends of their lists, back at their
+    // entries (lowest first, so that each lands where it stood).
+    static void RestoreOrder(QVector<Place> places);
+
     int m_nObjectList = -1;
     long m_nObjectIndex = -1;
+    // Per derive parent of the object, its index in the parent's children
+    // (a group's member order).
+    QVector<int> m_arrParentIndex;
+    // A group's members in their order.
+    QVector<CGeometryObject *> m_arrMembers;
+    QVector<Place> m_arrChildPlace;
+    QVector<Dissolved> m_arrDissolved;
 };
 
 // A property, position or size change of an object: a detached copy holds

@@ -1,16 +1,9 @@
 #ifndef DERIVECLASSINFO_H
 #define DERIVECLASSINFO_H
 
-class CGeometryObject;
+#include "foundation/drawobjectfactory.h" // the kind keys the rules test
 
-// Class keys of the bases that the derive rules test for and that have no
-// class id of their own; classes built on them answer IsKindOfClass(key).
-enum DXKindKey : int {
-    DX_KIND_PURE_LINE = -130,     // lines and arcs
-    DX_KIND_PURE_CIRCLE = -121,   // circles and everything round
-    DX_KIND_POLYGON_BASE = -140,  // polygons
-    DX_KIND_TEXT_FRAME = -997,    // frames holding a floating text area
-};
+class CGeometryObject;
 
 // One row: the class of a derived object, how the document root places a
 // new one (0 at once from its parents, 1 one press then computed, 2 press

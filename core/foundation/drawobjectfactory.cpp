@@ -5,25 +5,79 @@
 #include "formula/formulapinyin.h"
 #include "foundation/rawrecordobject.h"
 #include "shapes/basicshapes.h"
+#include "shapes/framedshapes.h"
 #include "shapes/picture.h"
 #include "shapes/textframe.h"
 #include "tables/expressionobject.h"
 #include "tables/table.h"
 
+#include <QHash>
 #include <QIODevice>
+#include <QVector>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-#define DX_CLASS_ROW(id, answered, family, name, built, argc, n, w, h, v1, v2, text, maker) \
-    {id, answered, DXClassFamily::family, name, built, argc, n, w, h, v1, v2, text, maker},
+#define DX_CLASS_ROW(id, answered, family, name, built, base, argc, n, w, h, v1, v2, text, maker) \
+    {id, answered, DXClassFamily::family, name, built, base, argc, n, w, h, v1, v2, text, maker},
+#define DX_CLASS_BASE(key, name, base)
 const DXClassIdRow kClassIdRows[] = {
 #include "foundation/classidtable.inc"
 };
 #undef DX_CLASS_ROW
+#undef DX_CLASS_BASE
 constexpr int kClassIdRowCount = int(sizeof(kClassIdRows) / sizeof(kClassIdRows[0]));
+
+#define DX_CLASS_ROW(...)
+#define DX_CLASS_BASE(key, name, base) {key, name, base},
+const DXClassBaseRow kClassBaseRows[] = {
+#include "foundation/classidtable.inc"
+};
+#undef DX_CLASS_ROW
+#undef DX_CLASS_BASE
+
+// The class tree of the table: one node per class name, each knowing the
+// node of its base (-1 at the root classes, which have no row).
+struct ClassTree
+{
+    QVector<int> baseOf;
+    QHash<int, int> nodeOfId; // class ids and keys
+};
+
+const ClassTree& classTree()
+{
+    static const ClassTree tree = [] {
+        ClassTree t;
+        QHash<QByteArray, int> nodes;
+        QVector<const char*> bases;
+        auto node = [&](const char* name, const char* base) {
+            auto it = nodes.constFind(QByteArray(name));
+            if (it != nodes.cend())
+                return *it;
+            const int n = nodes.size();
+            nodes.insert(QByteArray(name), n);
+            bases.append(base);
+            return n;
+        };
+        for (const DXClassIdRow& row : kClassIdRows) {
+            const int n = node(row.className, row.base);
+            if (!t.nodeOfId.contains(row.id))
+                t.nodeOfId.insert(row.id, n);
+        }
+        for (const DXClassBaseRow& row : kClassBaseRows) {
+            const int n = node(row.className, row.base);
+            if (row.key != 0)
+                t.nodeOfId.insert(row.key, n);
+        }
+        t.baseOf.fill(-1, nodes.size());
+        for (int n = 0; n < bases.size(); ++n)
+            t.baseOf[n] = bases[n] ? nodes.value(QByteArray(bases[n]), -1) : -1;
+        return t;
+    }();
+    return tree;
+}
 
 // Id blocks and the family that serves each (ranges include both ends).
 struct FamilyBlock
@@ -78,6 +132,24 @@ CDrawObject* createInFamily(int id, DXClassFamily family)
 
 } // namespace
 
+bool DXIsKindOfClass(int classId, int kind)
+{
+    if (classId == kind)
+        return true;
+    const ClassTree& tree = classTree();
+    const int target = tree.nodeOfId.value(kind, -1);
+    int n = tree.nodeOfId.value(classId, -1);
+    if (target < 0)
+        return false;
+    // Bounded, so that a slip in the table cannot loop.
+    for (int steps = 0; n >= 0 && steps < tree.baseOf.size(); ++steps) {
+        if (n == target)
+            return true;
+        n = tree.baseOf[n];
+    }
+    return false;
+}
+
 const DXClassIdRow* DXFindClassIdRow(int id)
 {
     const auto& rows = sortedRows();
@@ -90,6 +162,12 @@ const DXClassIdRow* DXClassIdRows(int& count)
 {
     count = kClassIdRowCount;
     return kClassIdRows;
+}
+
+const DXClassBaseRow* DXClassBaseRows(int& count)
+{
+    count = int(sizeof(kClassBaseRows) / sizeof(kClassBaseRows[0]));
+    return kClassBaseRows;
 }
 
 CDrawObject* DXCreateGeometryObject(int id) { return createInFamily(id, DXClassFamily::Geometry); }

@@ -32,6 +32,7 @@ struct DXClassIdRow
     DXClassFamily family;
     const char* className;
     const char* builtAs;
+    const char* base; // the class it derives from
     int argCount; // 3 (points, w, h), 2 (points, size), 1 (points), 0 none
     int points;
     int width;
@@ -45,6 +46,32 @@ struct DXClassIdRow
     int DefaultWidth() const { return argCount >= 2 ? width : 0; }
     int DefaultHeight() const { return argCount == 3 ? height : (argCount == 2 ? width : 0); }
 };
+
+// Keys of the bases that no id creates and that kind queries name (see the
+// DX_CLASS_BASE rows of classidtable.inc).
+enum DXKindKey : int {
+    DX_KIND_PURE_POINT = -120,   // points
+    DX_KIND_PURE_CIRCLE = -121,  // circles and everything round
+    DX_KIND_PURE_LINE = -130,    // lines and arcs
+    DX_KIND_POLYGON_BASE = -140, // polygons, rectangles and the shapes built on them
+    DX_KIND_TEXT_FRAME = -997,   // frames holding a floating text area
+};
+
+// Whether an object answering classId is of the class of kind or of a class
+// built on it, by the bases of the class-id table; kind is a class id or a
+// DXKindKey. An id the table does not know is only of its own kind.
+bool DXIsKindOfClass(int classId, int kind);
+
+// A base that no id creates (a DX_CLASS_BASE row): its class id or kind key
+// (0 when nothing names it), its class and the class it derives from.
+struct DXClassBaseRow
+{
+    int key;
+    const char* className;
+    const char* base;
+};
+// All base rows, in table order.
+const DXClassBaseRow* DXClassBaseRows(int& count);
 
 // The row of an id, or null when the table has none.
 const DXClassIdRow* DXFindClassIdRow(int id);

@@ -12,8 +12,7 @@ bool g_bTraceReadString = false;
 
 namespace {
 
-// The Windows-compatible flavour's u8 length allows L = 2n + 1 <= 255.
-constexpr int kMaxGbkUnits = 127;
+constexpr int kMaxGbkUnits = kNlfMaxStringUnits;
 
 QTextCodec *gbkCodec()
 {
@@ -115,7 +114,12 @@ void readNative(QString &text, QIODevice *pDevice, qint64 nEnd)
     const qint64 nTake = std::min<qint64>(nBytes, bytesBefore(pDevice, nEnd));
     if (nTake <= 0)
         return;
-    const QByteArray buf = pDevice->read(nTake);
+    QByteArray buf = pDevice->read(nTake);
+    // A string cut inside a code unit keeps the byte that is there; the
+    // missing one counts as 0. An odd count that is all there names no
+    // further unit.
+    if (buf.size() % 2 == 1 && quint32(buf.size()) < nBytes)
+        buf.append('\0');
     const int nUnits = buf.size() / 2;
     text.resize(nUnits);
     for (int i = 0; i < nUnits; ++i)

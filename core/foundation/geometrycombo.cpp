@@ -378,18 +378,3 @@ void CGeometryCombo::CalcSize()
     if (CDXDraTypesetArea* root = GetDraTypesetArea())
         root->m_bRedraw = true;
 }
-
-bool CGeometryCombo::OnDeleteObject()
-{
-    // Deleting a group frees its members from it; they stay on the page.
-    const bool removed = CDrawObject::OnDeleteObject();
-    for (CGeometryObject* member : m_arrDeriveChild)
-        member->m_arrDeriveParent.removeAll(this);
-    m_arrDeriveChild.clear();
-    ResetContent();
-    for (CGeometryObject* parent : m_arrDeriveParent) {
-        if (parent)
-            parent->m_arrDeriveChild.removeAll(this);
-    }
-    return removed;
-}

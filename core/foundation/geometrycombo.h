@@ -12,7 +12,8 @@ struct DXClassIdRow;
 // group among its derive parents), it owns the hot joins between them, and
 // its four points are the corners of its frame (top-left, top-right,
 // bottom-right, bottom-left). The frame keeps a 2.5 mm margin around the
-// members. The rectangle behaviour that the shape family gives other
+// members. Like every derive parent, a deleted group takes its members
+// with it. The rectangle behaviour that the shape family gives other
 // frame objects (corner points, frame handles, turning from the first
 // corner to the second) is part of the group itself.
 class CGeometryCombo : public CGeometryObject
@@ -41,7 +42,6 @@ public:
     void ChangePos() override;
     void ChangeAllPos() override;
     int GetPickPointCount() override { return 4; }
-    bool OnDeleteObject() override;
 
     void CalcSize();
     bool IsPureDeriveParentCombo() { return false; }

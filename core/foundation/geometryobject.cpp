@@ -1,6 +1,7 @@
 #include "foundation/geometryobject.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
@@ -126,22 +127,6 @@ QRect CGeometryObject::GetRegionRect()
                  QPoint(DXClampToInt(qint64(rect.right()) + grow), DXClampToInt(qint64(rect.bottom()) + grow)));
 }
 
-void CGeometryObject::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>&, QStringList&)
-{
-    // The line, fill, rotation and physics pages are added here once the
-    // property-dialog framework exists; until then the object offers none.
-}
-
-void CGeometryObject::OnInitPropertyDialogData(int, CObjectPropertySheet*)
-{
-    // Pages are not built yet (see CreatePropertyChildDialog).
-}
-
-bool CGeometryObject::OnSavePropertyDialogData(int, CObjectPropertySheet*)
-{
-    return true;
-}
-
 bool CGeometryObject::Read(QIODevice* device)
 {
     if (!device)
@@ -170,7 +155,9 @@ bool CGeometryObject::Read(QIODevice* device)
         qint32 x = 0, y = 0;
         if (!DxRead(device, x) || !DxRead(device, y))
             return false;
-        p = QPoint(x, y);
+        // Bounded like the position, so that point arithmetic cannot overflow.
+        p = QPoint(std::clamp(x, -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD),
+                   std::clamp(y, -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD));
     }
     if (count != m_nPointCount)
         SetPointCount(count);
@@ -233,10 +220,14 @@ void CGeometryObject::WriteHyperLink(QIODevice* device)
 {
     if (!m_pHyperLink)
         return;
-    // A link that no media entry lists (a copy, or one made before it was
-    // registered) is still written, with no media index, so it is not lost.
+    // A link that embeds its target is written only with the media entry
+    // that holds the target. A link to a path embeds nothing (the editor
+    // copies no file the user did not ask to embed), so it has no entry and
+    // is written without one.
     CDXDraTypesetArea* root = GetDraTypesetArea();
     const int media = root ? root->GetEmbedHyperLinkMedia(m_pHyperLink) : -1;
+    if (media < 0 && m_pHyperLink->m_nKind != tagHyperLink::PathLink)
+        return;
     CSaveFileBlockTag block;
     block.Begin(device, kTagHyperLink, 0);
     DxWrite<quint8>(device, m_pHyperLink->m_nKind);
@@ -477,7 +468,7 @@ bool CGeometryObject::IsObjectSuperPosition(CGeometryObject*) { return false; }
 int CGeometryObject::GetPickPointCount() { return 0; }
 bool CGeometryObject::PickLine(QPoint*, unsigned short*, unsigned short*) { return false; }
 bool CGeometryObject::IsDrawInLogicCoord() { return false; }
-bool CGeometryObject::IsKindOfClass(int classId) { return GetClass() == classId; }
+bool CGeometryObject::IsKindOfClass(int classId) { return DXIsKindOfClass(GetClass(), classId); }
 
 QPoint CGeometryObject::GetPickPoint(int i, QPoint* points)
 {

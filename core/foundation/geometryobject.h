@@ -101,9 +101,9 @@ public:
     virtual bool IsDrawInLogicCoord();
     virtual void AddRedoChild();
     virtual QPoint* GetPtForDistancePt(QPoint& origin, bool ordered);
-    // True when the object is of the class of classId or of a class built on
-    // it (what the derive rules test); families extend it with their bases.
-    virtual bool IsKindOfClass(int classId);
+    // True when the object is of the class of classId (or a kind key) or of a
+    // class built on it, by the bases of the class-id table.
+    bool IsKindOfClass(int classId);
 
     // --- rotation, colours, relations --------------------------------------
     unsigned short GetRotateAngle();

@@ -9,11 +9,10 @@
 #include "foundation/fontdescr.h"
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
+#include "layout/fontmetricscache.h"
 #include "layout/objectlinks.h"
 #include "layout/paramacros.h"
 #include "layout/typesetroot.h"
-
-#include <QtGui/QFontMetrics>
 
 #include <algorithm>
 
@@ -119,7 +118,9 @@ void CDXParaTypesetArea::ChangePara(int nId, bool bKeepList)
         ++h;
     long t = nId;
     if (nId < 0) {
-        t = GetParaRunDsr(h);
+        // The format behind the paragraph's own item: run h ends where the
+        // paragraph starts when the paragraph begins a run.
+        t = GetParaRunDsr(nFirstRun);
         if (t >= DX_PARA_ITEM_BASE) {
             CItemDescr *pItem = nullptr;
             ResolveParaID(t, &pItem);
@@ -208,6 +209,17 @@ void CDXParaTypesetArea::ChangePara(int nId, bool bKeepList)
     Typeset(nFrom, -1);
     if (pRoot)
         pRoot->AdjustViewport();
+}
+
+bool CDXParaTypesetArea::RemoveCaretListItem()
+{
+    const long nId = GetParaDsr(GetLineNo(unsigned(std::max<qint64>(0, m_nCaretPos))), nullptr, nullptr, nullptr);
+    if (nId < DX_PARA_ITEM_BASE || nId >= DX_PARA_LEVEL_BASE)
+        return false;
+    ChangePara(-1, true);
+    if (CDXDraTypesetArea *pRoot = GetRoot())
+        pRoot->m_bRedraw = true;
+    return true;
 }
 
 bool CDXParaTypesetArea::SetPara(long nStart, long nEnd, CParaDescr *pFormat)
@@ -316,8 +328,8 @@ bool CDXParaTypesetArea::GetLineItemInfo(long nLine, QString &strText, long &nX,
         if (pItem->m_nAlign <= 1)
             strText += QChar(32);
     }
-    const QFontMetrics fm(GetScreenFont(GetFontDescr(GetLineItemFontID(nLine))));
-    long w = fm.horizontalAdvance(strText);
+    CDXScreenFont &font = DXRoot::ScreenFont(this, GetFontDescr(GetLineItemFontID(nLine)));
+    long w = font.TextWidth(strText);
     const long nTextIndent = DXRoot::MMToPixel(this, pItem->m_nTextIndent);
     nX = nTextIndent;
     const long nLength = DXRoot::MMToPixel(this, pItem->m_nLength);
@@ -331,7 +343,7 @@ bool CDXParaTypesetArea::GetLineItemInfo(long nLine, QString &strText, long &nX,
             nX += (nWide - w) / 2;
         w = nWide;
     }
-    size = QSize(int(w + nTextIndent), fm.height());
+    size = QSize(int(w + nTextIndent), font.Height());
     if (!bFirst && pItem->m_nHangIndent == 0) {
         nX = 0;
         size.setWidth(0);
@@ -455,9 +467,10 @@ void CDXParaTypesetArea::InsertObjects(CDXParaTypesetArea *pSrc)
         }
         l.pFrom->clear();
     }
-    // The source's blocks named the moved objects.
-    qDeleteAll(pSrc->m_listAroundBlock);
-    pSrc->m_listAroundBlock.clear();
+    // The source's blocks named the moved objects. The area deletes them:
+    // here the block class is only declared, and a delete would skip the
+    // blocks' destructors.
+    pSrc->DeleteBlocks();
     for (CDrawObject *pObject : qAsConst(wrapped))
         ChangeAroundBlock(pObject, 0);
 }

@@ -20,27 +20,14 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace {
 
-// Point and line objects win over shapes when stacked: what the class
-// table says a class is built as.
-bool IsKindOf(CDrawObject *pObject, const char *pBase)
-{
-    const DXClassIdRow *pRow = pObject ? DXFindClassIdRow(pObject->GetClass()) : nullptr;
-    if (!pRow)
-        return false;
-    return (pRow->className && std::strcmp(pRow->className, pBase) == 0)
-            || (pRow->builtAs && std::strcmp(pRow->builtAs, pBase) == 0);
-}
-
-bool IsPointObject(CDrawObject *p) { return IsKindOf(p, "CDrawObject_Basic_Point"); }
-bool IsLineObject(CDrawObject *p)
-{
-    return IsKindOf(p, "CDrawObject_Basic_Line") || IsKindOf(p, "CDrawObject_Basic_PureLine");
-}
+// Point and line objects win over shapes when stacked: points and lines of
+// every class built on them.
+bool IsPointObject(CDrawObject *p) { return p && DXIsKindOfClass(p->GetClass(), DX_KIND_PURE_POINT); }
+bool IsLineObject(CDrawObject *p) { return p && DXIsKindOfClass(p->GetClass(), DX_KIND_PURE_LINE); }
 
 constexpr int kPickLineClass = 991;
 constexpr int kPickPointClass = 992;

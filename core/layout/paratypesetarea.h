@@ -98,6 +98,10 @@ public:
     // Resolves a run format id to its paragraph format and item record.
     CParaDescr *ResolveParaID(long nId, CItemDescr **ppItem);
     void ChangePara(int nId, bool bKeepList);
+    // Takes the caret's paragraph out of its bullet or numbering list (it
+    // keeps the item's paragraph format), with undo; false when the
+    // paragraph is in no such list.
+    bool RemoveCaretListItem();
     bool SetPara(long nStart, long nEnd, CParaDescr *pFormat);
     void AlterParaDsr(QVector<quint16> &paraMap, QVector<quint16> &itemMap) override;
     bool GetLineItemInfo(long nLine, QString &strText, long &nX, QSize &size);
@@ -158,6 +162,12 @@ public:
     // op 0 adds the object's share of the wrap blocks, 1 removes it, any
     // other value removes and adds again.
     void ChangeAroundBlock(CDrawObject *pObject, int nOp);
+    // Gives the wrap objects among objects their blocks (nOp 0) or takes
+    // the blocks away (nOp 1) and lays out again the lines beside them: those
+    // of pCaller from nLine to nYLimit, which are widened and left to the
+    // caller, those of other areas here.
+    static void ChangeWrapBlocks(const QVector<CDrawObject *> &objects, int nOp, CDXTypesetArea *pCaller,
+                                 long &nLine, long &nYLimit);
     CAroundBlock *GetAroundBlock(long nTop, long nBottom) override;
     virtual CAroundBlock *GetAroundBlock(CDrawObject *pObject);
     CAroundBlock *GetLineAroundBlock(long nLine) override;

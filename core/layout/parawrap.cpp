@@ -112,6 +112,39 @@ void CDXParaTypesetArea::ChangeAroundBlock(CDrawObject *pObject, int nOp)
         AddToBlocks(pObject);
 }
 
+void CDXParaTypesetArea::ChangeWrapBlocks(const QVector<CDrawObject *> &objects, int nOp, CDXTypesetArea *pCaller,
+                                          long &nLine, long &nYLimit)
+{
+    struct Run
+    {
+        CDXParaTypesetArea *pArea;
+        long nLine;
+        long nYLimit;
+    };
+    QVector<Run> runs;
+    for (CDrawObject *p : objects) {
+        auto *pArea = dynamic_cast<CDXParaTypesetArea *>(p ? p->GetParentTypesetArea() : nullptr);
+        if (!pArea || !p->IsAroundObject() || !pArea->m_arrAroundObject.contains(p))
+            continue;
+        pArea->ChangeAroundBlock(p, nOp);
+        const long nAnchor = std::max<long>(0, p->m_nAnchorLine);
+        const long nBottom = p->GetRect().bottom() - pArea->GetRect().top();
+        auto it = std::find_if(runs.begin(), runs.end(), [&](const Run &r) { return r.pArea == pArea; });
+        if (it == runs.end())
+            runs.append({pArea, nAnchor, nBottom});
+        else
+            *it = {pArea, std::min(it->nLine, nAnchor), std::max(it->nYLimit, nBottom)};
+    }
+    for (const Run &r : qAsConst(runs)) {
+        if (r.pArea != pCaller) {
+            r.pArea->Typeset(r.nLine, r.nYLimit);
+            continue;
+        }
+        nLine = nLine < 0 ? r.nLine : std::min(nLine, r.nLine);
+        nYLimit = std::max(nYLimit, r.nYLimit);
+    }
+}
+
 CAroundBlock *CDXParaTypesetArea::GetAroundBlock(long nTop, long nBottom)
 {
     for (CAroundBlock *pBlock : qAsConst(m_listAroundBlock)) {

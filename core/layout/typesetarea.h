@@ -27,6 +27,7 @@ class CItemDescr;
 class CGeometryObject;
 class CAroundBlock;
 class CColumnAreaInfo;
+class CDXScreenFont;
 
 // Font-id values with a meaning of their own.
 enum : quint16 {
@@ -322,6 +323,10 @@ protected:
     // Line of the last edit while a layout after it runs: the early stop of
     // the line breaker never happens above it (-1: no edit).
     long m_nEditLine = -1;
+    // Last character of a range whose fonts changed while a layout after it
+    // runs: the run lays every line up to it again, however the lines above
+    // ended (-1: none).
+    long m_nEditEndChar = -1;
     // Line the run goes back to (see TypesetCheckBottom); -1 none.
     long m_nTypesetJumpLine = -1;
 
@@ -343,8 +348,19 @@ private:
     void FinishMeasure(const LineMeasure &m, long &nHeight, long &nAscent);
     long MeasureLineHeight(long nLine, long &nAscent);
     long UnitWidth(long nPos, long nLen);
+    // Width in pixels of [nFrom, nTo), characters of one font, in that font.
+    long RunWidth(CDXScreenFont &font, long nFrom, long nTo);
     void LayoutAfterEdit(long nLine, long nYLimit);
-    bool DeleteFocusedObject(bool bBackward);
+    // Delete on the focused object (or the multi-selection's members): the
+    // objects leave with their undo records as one step; nLine (-1: only a
+    // repaint) and nYLimit are where the text is to be laid again.
+    bool DeleteFocusedObject(bool bBackward, long &nLine, long &nYLimit);
+    // Takes one object of this area off the page with its record, its wrap
+    // block, its constructions, and a group it leaves with one member.
+    bool RemoveObject(CDrawObject *pObject, bool bBackward, bool bStepStart, long &nLine, long &nYLimit);
+    // Backspace and Delete at the edges of column sections and list items,
+    // which keep the text as it is (see Char); true when the key was used.
+    bool KeepsParagraphEdge(bool bBackward);
     int MoveKey(int nKey, bool bShift, bool bCtrl, bool bNoEnter, long nLine);
     void ApplyFontMapping(long nFrom, long nTo, const std::function<quint16(quint16)> &fn);
 };

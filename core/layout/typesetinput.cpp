@@ -6,9 +6,11 @@
 #include "document/dratypesetarea.h"
 #include "document/macrorecords.h"
 #include "foundation/fontdescr.h"
+#include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
 #include "layout/chartypesetarea.h"
 #include "layout/objectlinks.h"
+#include "layout/paratypesetarea.h"
 #include "layout/typesetroot.h"
 
 #include <algorithm>
@@ -92,28 +94,28 @@ void CDXTypesetArea::Char(QChar ch, int nKey)
             const long nTarget = bBack ? long(m_nCaretPos) - 1 : long(m_nCaretPos);
             CDrawObject *pObject = GetDrawObject(nTarget);
             if (pObject && pRoot && nTarget < nLast) {
+                pRoot->RemoveTempCombo();
                 pRoot->m_pFocusDrawObject = pObject;
                 Char(ch, nKey);
                 return;
             }
+            if (bBack && KeepsParagraphEdge(true))
+                return;
             if (bBack && m_nCaretPos <= 0)
                 return;
             if (!bBack && m_nCaretPos >= nLast)
                 return;
-            const bool bPageBreak = bBack && m_strText.at(int(m_nCaretPos) - 1).unicode() == 12;
+            if (!bBack && KeepsParagraphEdge(false))
+                return;
+            const bool bPageBreak = m_strText.at(int(nTarget)).unicode() == 12;
             DeleteChar(bBack);
             nLayoutLine = GetLineNo(unsigned(m_nCaretPos));
             if (bPageBreak && nLayoutLine >= 1)
                 --nLayoutLine;
         } else {
-            const bool bInline = pFocus->IsEmbedObject() && m_arrEmbedObject.contains(pFocus);
-            const long nOldLine = pFocus->m_nAnchorLine;
-            if (!DeleteFocusedObject(bBack))
+            if (!DeleteFocusedObject(bBack, nLayoutLine, nYLimit))
                 return;
-            if (bInline)
-                nLayoutLine = std::max<long>(0, nOldLine);
-            else
-                bRepaintOnly = true;
+            bRepaintOnly = nLayoutLine < 0;
         }
     } else {
         const QChar c = nKey == kKeyPageBreak ? QChar(12) : bReturn ? QChar(13) : ch;
@@ -176,37 +178,163 @@ void CDXTypesetArea::LayoutAfterEdit(long nLine, long nYLimit)
     }
 }
 
-bool CDXTypesetArea::DeleteFocusedObject(bool bBackward)
+bool CDXTypesetArea::KeepsParagraphEdge(bool bBackward)
+{
+    const long nCaret = long(m_nCaretPos);
+    const long nLine = GetLineNo(unsigned(nCaret));
+    if (bBackward) {
+        if (nCaret != GetLineStart(nLine))
+            return false;
+        if (nLine > 0 && GetColumnAreaID(nLine) != GetColumnAreaID(nLine - 1)) {
+            KeyDown(Qt::Key_Left, false);
+            return true;
+        }
+        auto *pPara = dynamic_cast<CDXParaTypesetArea *>(this);
+        const bool bParaStart = nCaret == 0 || m_strText.at(int(nCaret) - 1).unicode() == 13;
+        return pPara && bParaStart && pPara->RemoveCaretListItem();
+    }
+    if (m_strText.at(int(nCaret)).unicode() != 13 || nLine + 1 >= GetLineCount() || GetLineEnd(nLine) != nCaret + 1
+        || GetColumnAreaID(nLine) == GetColumnAreaID(nLine + 1))
+        return false;
+    KeyDown(Qt::Key_Right, false);
+    return true;
+}
+
+namespace {
+
+// Whether the object still stands in a list of its area.
+bool IsInItsArea(CDrawObject *pObject)
+{
+    int nList = -1;
+    long nIndex = -1;
+    return pObject && CDXAreaPath::Locate(pObject->GetParentTypesetArea(), pObject, nList, nIndex);
+}
+
+} // namespace
+
+bool CDXTypesetArea::DeleteFocusedObject(bool bBackward, long &nLine, long &nYLimit)
 {
     CDXDraTypesetArea *pRoot = GetRoot();
-    CDrawObject *pObject = pRoot ? pRoot->m_pFocusDrawObject : nullptr;
-    if (!pObject)
+    CDrawObject *pFocus = pRoot ? pRoot->m_pFocusDrawObject : nullptr;
+    if (!pFocus)
+        return false;
+    nLine = nYLimit = -1;
+    CGeometryCombo *pTemp = pRoot->m_pTempCombo;
+    auto *pFocusGeom = dynamic_cast<CGeometryObject *>(pFocus);
+    if (!pTemp || (pFocus != static_cast<CDrawObject *>(pTemp) && pTemp->FindMember(pFocusGeom) < 0)) {
+        pRoot->RemoveTempCombo();
+        return RemoveObject(pFocus, bBackward, true, nLine, nYLimit);
+    }
+    // The multi-selection: its members go, each with its own record in one
+    // step; the selection's group is no part of the document and ends.
+    const QVector<CGeometryObject *> members = pTemp->Members();
+    pRoot->m_pFocusDrawObject = nullptr;
+    pRoot->RemoveTempCombo();
+    bool bStepStart = true;
+    for (CGeometryObject *pMember : members) {
+        // A construction on an earlier member went with it.
+        if (!IsInItsArea(pMember))
+            continue;
+        CDXTypesetArea *pHome = pMember->GetParentTypesetArea();
+        long nHomeLine = -1, nHomeLimit = -1;
+        if (!pHome->RemoveObject(pMember, bBackward, bStepStart, nHomeLine, nHomeLimit))
+            continue;
+        bStepStart = false;
+        if (nHomeLine < 0)
+            continue;
+        if (pHome == this) {
+            nLine = nLine < 0 ? nHomeLine : std::min(nLine, nHomeLine);
+            nYLimit = std::max(nYLimit, nHomeLimit);
+        } else {
+            pHome->Typeset(nHomeLine, nHomeLimit);
+        }
+    }
+    pRoot->m_bRedraw = true;
+    return !bStepStart;
+}
+
+bool CDXTypesetArea::RemoveObject(CDrawObject *pObject, bool bBackward, bool bStepStart, long &nLine,
+                                  long &nYLimit)
+{
+    CDXDraTypesetArea *pRoot = GetRoot();
+    if (!pRoot || !pObject)
         return false;
     const long nPos = m_arrEmbedObject.contains(pObject) ? GetEmbedObjectPos(pObject) : -1;
     const bool bInline = pObject->IsEmbedObject() && nPos >= 0;
     if (bInline)
         m_nCaretPos = bBackward ? nPos + 1 : nPos;
-    CDXTypesetArea *pActive = pRoot->m_pCurTypesetArea ? pRoot->m_pCurTypesetArea : this;
+    auto *pGeom = dynamic_cast<CGeometryObject *>(pObject);
+    QVector<CGeometryObject *> children;
+    if (pGeom)
+        pGeom->GetAllChildren(children);
+    // Groups this deletion may leave with one member or none.
+    QVector<CGeometryCombo *> groups;
+    auto noteGroup = [&](CGeometryObject *p) {
+        auto *pGroup = dynamic_cast<CGeometryCombo *>(p ? p->GetComboParent() : nullptr);
+        if (pGroup && pGroup != pObject && !children.contains(pGroup) && !groups.contains(pGroup))
+            groups.append(pGroup);
+    };
+    noteGroup(pGeom);
+    for (CGeometryObject *pChild : qAsConst(children))
+        noteGroup(pChild);
+
     pObject->CheckCurTypesetAreaWhenDelete();
-    const bool bRecorded = pRoot->AddUndoMacro(new CMacroDrawObject(pActive, 1, pObject, true));
+    auto *pRecord = new CMacroDrawObject(this, 1, pObject, bStepStart);
+    const bool bRecorded = pRoot->AddUndoMacro(pRecord);
+    if (!bRecorded)
+        pRecord = nullptr;
+    // What keeps text out of its area gives up its wrap block.
+    QVector<CDrawObject *> objects{pObject};
+    for (CGeometryObject *pChild : qAsConst(children))
+        objects.append(pChild);
+    CDXParaTypesetArea::ChangeWrapBlocks(objects, 1, this, nLine, nYLimit);
+    if (bInline)
+        nLine = nLine < 0 ? std::max<long>(0, pObject->m_nAnchorLine)
+                          : std::min<long>(nLine, std::max<long>(0, pObject->m_nAnchorLine));
     const bool bTaken = bInline ? DeleteDrawObject(pObject) : pObject->OnDeleteObject();
-    pRoot->m_pFocusDrawObject = nullptr;
-    if (bInline) {
-        // The character goes with its object; no character record for it.
-        if (bBackward)
-            DeleteChar(true);
+    if (pRoot->m_pFocusDrawObject == pObject)
+        pRoot->m_pFocusDrawObject = nullptr;
+    // The character goes with its object; no character record for it.
+    if (bInline)
+        DeleteChar(bBackward);
+    // The record owns exactly what left the page.
+    QVector<CGeometryObject *> removed;
+    for (CGeometryObject *pChild : qAsConst(children))
+        if (!IsInItsArea(pChild))
+            removed.append(pChild);
+    if (pRecord)
+        pRecord->KeepChildren(removed);
+    // A group of one is no group: its last member is released and the group
+    // leaves its area, with this record. A record that replays this removal
+    // dissolves the groups it knows itself.
+    QVector<CGeometryCombo *> dissolved;
+    for (CGeometryCombo *pGroup : qAsConst(groups)) {
+        if (pRoot->IsUndoReplaying() || !IsInItsArea(pGroup) || pGroup->Members().size() > 1)
+            continue;
+        int nList = -1;
+        long nIndex = -1;
+        CDXTypesetArea *pHome = pGroup->GetParentTypesetArea();
+        CDXAreaPath::Locate(pHome, pGroup, nList, nIndex);
+        CGeometryObject *pLast = pGroup->Members().value(0, nullptr);
+        if (pLast)
+            pLast->m_arrDeriveParent.removeAll(pGroup);
+        pGroup->m_arrDeriveChild.clear();
+        pHome->DeleteDrawObject(pGroup);
+        if (pRoot->m_pFocusDrawObject == pGroup)
+            pRoot->m_pFocusDrawObject = nullptr;
+        if (pRecord)
+            pRecord->AddDissolvedGroup(pGroup, pLast, nList, nIndex);
         else
-            DeleteChar(false);
+            dissolved.append(pGroup);
     }
-    // Nothing keeps an object that no record took over.
+    // Nothing keeps an object that no record took over; while a record
+    // replays, that record keeps them.
     if (!bRecorded && bTaken && !pRoot->IsUndoReplaying()) {
-        QVector<CGeometryObject *> children;
-        if (auto *pGeom = dynamic_cast<CGeometryObject *>(pObject))
-            pGeom->GetAllChildren(children);
-        for (CGeometryObject *pChild : qAsConst(children))
+        for (CGeometryObject *pChild : qAsConst(removed))
             if (pChild != pObject)
                 delete pChild;
         delete pObject;
+        qDeleteAll(dissolved);
     }
     return true;
 }
@@ -253,6 +381,7 @@ void CDXTypesetArea::DeleteSelection()
         RemoveLine(nFirst, nLastLine - nFirst);
     ChangeBehindCaretLine(int(lo - hi), int(lo));
     // Objects of the range go; the record's image holds them.
+    bool bRowRemoved = false;
     for (long i = lo; i < hi; ++i) {
         const quint16 w = m_arrwFontDsr.at(int(i));
         if (!(w & DX_OBJECT_MARK) || w == DX_FONT_FILLER)
@@ -269,6 +398,7 @@ void CDXTypesetArea::DeleteSelection()
             pRoot->m_pFocusDrawObject = nullptr;
         if (static_cast<void *>(pRoot->m_pSelectTable) == static_cast<void *>(pObject))
             pRoot->m_pSelectTable = nullptr;
+        bRowRemoved = bRowRemoved || DXIsTableRow(pObject);
         pObject->CheckCurTypesetAreaWhenDelete();
         delete pObject;
     }
@@ -276,6 +406,10 @@ void CDXTypesetArea::DeleteSelection()
     m_arrwFontDsr.remove(int(lo), int(hi - lo));
     m_nCaretPos = lo;
     pRoot->m_nBlockStart = -1;
+    // Vertical merges of the rows that stay span only rows that are left.
+    if (bRowRemoved)
+        if (auto *pPara = dynamic_cast<CDXParaTypesetArea *>(this))
+            pPara->AdjustMergeTableCell(nFirst);
 }
 
 void CDXTypesetArea::InsertEmbedObjectAtCaret(CDrawObject *pObject)

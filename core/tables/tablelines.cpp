@@ -92,13 +92,19 @@ CTable *CDXParaTypesetArea::InsertTable(int nPosition, CTable *pRow)
 void CDXParaTypesetArea::AdjustMergeTableCell(long nLine)
 {
     const long nLines = GetLineCount();
-    CTable *pStart = IsTableLine(nLine);
-    for (long i = std::min(nLine, nLines) - 1; !pStart && i >= 0; --i)
-        pStart = IsTableLine(i);
-    for (long i = std::max<long>(0, nLine + 1); !pStart && i < nLines; ++i)
-        pStart = IsTableLine(i);
-    if (!pStart)
+    // Found by lines, not by the rows' anchor lines: after rows were taken
+    // out, the rows below keep their old anchors until the next layout.
+    long nStart = IsTableLine(nLine) ? nLine : -1;
+    for (long i = std::min(nLine, nLines) - 1; nStart < 0 && i >= 0; --i)
+        if (IsTableLine(i))
+            nStart = i;
+    for (long i = std::max<long>(0, nLine + 1); nStart < 0 && i < nLines; ++i)
+        if (IsTableLine(i))
+            nStart = i;
+    if (nStart < 0)
         return;
+    while (nStart > 0 && IsTableLine(nStart - 1))
+        --nStart;
     auto sameEdges = [](CTable *p, long x0, long x1) -> CTableCell * {
         if (!p)
             return nullptr;
@@ -110,7 +116,7 @@ void CDXParaTypesetArea::AdjustMergeTableCell(long nLine)
             }
         return nullptr;
     };
-    for (long r = pStart->GetFirstSiblingTable()->m_nAnchorLine; r < nLines; ++r) {
+    for (long r = nStart; r < nLines; ++r) {
         CTable *R = IsTableLine(r);
         if (!R)
             break;

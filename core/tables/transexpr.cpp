@@ -393,7 +393,11 @@ bool CTransExpr::FactorExpr()
         return true;
     }
     case TK_ERROR:
-        // The lexer's own number says more than a syntax error would.
+        // Where an operand belongs, a character the lexer cannot read is a
+        // syntax error; an open string and an overlong name or literal keep
+        // their own numbers.
+        if (m_nErrNo == EXPR_ERR_ILLEGAL_CHAR)
+            m_nErrNo = EXPR_ERR_SYNTAX;
         return false;
     default:
         return Fail(EXPR_ERR_SYNTAX);

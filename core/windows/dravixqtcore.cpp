@@ -1,13 +1,15 @@
 #include "windows/dravixqtcore.h"
 
 #include "document/dxdocument.h"
+#include "layout/fontmetricscache.h"
+#include "properties/dxcoredialogs.h"
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
-#include <QSet>
+#include <QPointer>
 
 // The facade's traces; off by default.
 Q_LOGGING_CATEGORY(lcFacade, "dravix.facade", QtInfoMsg)
@@ -16,38 +18,69 @@ Q_LOGGING_CATEGORY(lcFacade, "dravix.facade", QtInfoMsg)
 // it into and is never deleted here.
 CDXDravixForm* g_pDravixWin2 = nullptr;
 
+// The editor window of OpenDravix. The full main window is not built yet;
+// an editor form stands in for it. Its host widget owns it, so it is held
+// by a guard that clears when the host goes first.
+QPointer<CDXDravixForm> g_DravixMainWin;
+
 namespace {
+
+// Before a form is made: the configuration, and the core's dialogs for the
+// form's commands.
+void loadConfiguration()
+{
+    CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
+    CDXConfig::initConfig();
+    CDXConfig::initRelatedData();
+    static CDXCoreDialogs s_coreDialogs;
+    CDXCommandDialogs::Install(&s_coreDialogs);
+}
 
 const char* const kFontFiles[] = {
     "euclid.ttf",  "eucsym.ttf",  "euextra.ttf", "eufrak.ttf",       "eumat1.ttf",    "eumat2.ttf",
     "mtextra.ttf", "dravix.ttf",  "dravixsimkai.ttf", "HvoSymbol.ttf", "HvoSimSun.ttf",
 };
 
-// The families the documents and the symbol table name, and the free face
-// standing in for each where the family itself is not installed: the Song
-// families take WenQuanYi Micro Hei, the Kai families AR PL UKai, the symbol
-// and maths families STIX. Without a stand-in the font matching of the
-// machine picks some face, which the family box then cannot name.
-struct FontStandIn
+// The families documents and the editor's objects name, each drawn with a
+// free font of a Debian package. A mapped family counts as installed, so a
+// document read back keeps the name it was written with. One row per
+// family; the names are UTF-8.
+struct FontMapping
 {
     const char* family;
-    const char* standIn;
+    const char* font;
 };
 
-const FontStandIn kFontStandIns[] = {
+const FontMapping kFontMappings[] = {
+    // Song, Hei and Kai families (fonts-wqy-microhei, fonts-arphic-ukai)
     {"HvoSimSun", "WenQuanYi Micro Hei"},
     {"新宋体", "WenQuanYi Micro Hei"},
     {"宋体", "WenQuanYi Micro Hei"},
-    {"dravixsimkai", "AR PL UKai CN"},
+    {"Songti SC", "WenQuanYi Micro Hei"},
+    {"微软雅黑", "WenQuanYi Micro Hei"},
+    {"PingFang SC", "WenQuanYi Micro Hei"},
+    {"楷体", "AR PL UKai CN"},
     {"楷体_GB2312", "AR PL UKai CN"},
+    // Latin families (fonts-liberation2, fonts-urw-base35)
+    {"Times New Roman", "Liberation Serif"},
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Nimbus Mono PS"},
+    {"Times", "Nimbus Roman"}, // the letter of the colour buttons
+    // Symbol, formula and maths families (fonts-stix). The editor types
+    // their signs as Unicode, so they need a Unicode font, not one in the
+    // symbol encoding.
+    {"Symbol", "STIXGeneral"},
     {"HvoSymbol", "STIXGeneral"},
     {"Euclid", "STIXGeneral"},
     {"Euclid Symbol", "STIXGeneral"},
     {"Euclid Extra", "STIXGeneral"},
+    {"Euclid Fraktur", "STIXGeneral"},
     {"Euclid Math One", "STIXGeneral"},
     {"Euclid Math Two", "STIXGeneral"},
-    {"Euclid Fraktur", "STIXGeneral"},
     {"MT Extra", "STIXGeneral"},
+    {"Tesvo Extra", "STIXGeneral"},
     {"Torvel Extra", "STIXGeneral"},
 };
 
@@ -62,9 +95,7 @@ QWidget* DravixQtCore::GetDravixFrom()
 {
     if (g_pDravixWin2)
         return g_pDravixWin2;
-    CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
-    CDXConfig::initConfig();
-    CDXConfig::initRelatedData();
+    loadConfiguration();
     g_pDravixWin2 = new CDXDravixForm;
     connect(g_pDravixWin2, &CDXDravixForm::openedDoc, this, &DravixQtCore::OpenedDocFinish);
     g_pDravixWin2->openDoc();
@@ -80,15 +111,10 @@ void DravixQtCore::LoadNeedFonts()
         qCDebug(lcFacade).noquote() << "DravixQtCore::LoadNeedFonts fontName=" + path << "fontID=" << id
                            << "strFontFamilies=" << QFontDatabase::applicationFontFamilies(id);
     }
-    // One list of the installed families: asking the font database family by
-    // family runs the machine's font matching each time.
-    const QStringList installed = QFontDatabase().families();
-    const QSet<QString> families(installed.cbegin(), installed.cend());
-    for (const FontStandIn& f : kFontStandIns) {
-        const QString family = QString::fromUtf8(f.family), standIn = QString::fromUtf8(f.standIn);
-        if (!families.contains(family) && families.contains(standIn))
-            QFont::insertSubstitution(family, standIn);
-    }
+    for (const FontMapping& row : kFontMappings)
+        QFont::insertSubstitution(QString::fromUtf8(row.family), QString::fromUtf8(row.font));
+    // Families may resolve to other fonts now: what was measured goes.
+    CDXFontMetricsCache::FontsChanged();
 }
 
 bool DravixQtCore::OpenDravixForm(const QString& data)
@@ -125,6 +151,46 @@ void DravixQtCore::SetContextMenuAction(QMap<QString, QAction*>& actions)
 {
     if (g_pDravixWin2)
         g_pDravixWin2->SetContextMenuAction(actions);
+}
+
+// A further call replaces the window: the one remembered is the only one
+// that can be saved and closed.
+void DravixQtCore::OpenDravix(const QString& data, QWidget* parent)
+{
+    CloseDravix();
+    loadConfiguration();
+    auto* window = new CDXDravixForm;
+    window->setParent(parent);
+    if (parent)
+        window->setMinimumSize(parent->width(), parent->height());
+    window->openDoc();
+    g_DravixMainWin = window;
+    window->show();
+    if (!data.isEmpty())
+        window->LoadDravix(data);
+}
+
+bool DravixQtCore::SaveDravix(QString& data, QString& pic, int& picFirstLineY, int& picFirstLineBaseYPos,
+                              int& picFirstLineHeight)
+{
+    if (!g_DravixMainWin)
+        return false;
+    data.clear();
+    pic.clear();
+    picFirstLineY = picFirstLineBaseYPos = picFirstLineHeight = 0;
+    // A document that could not be written is not handed out as an empty
+    // one: the caller would store nothing over the user's work.
+    return g_DravixMainWin->SaveDravix(data, pic, picFirstLineY, picFirstLineBaseYPos, picFirstLineHeight);
+}
+
+void DravixQtCore::CloseDravix()
+{
+    if (!g_DravixMainWin)
+        return;
+    CDXDravixForm* window = g_DravixMainWin;
+    g_DravixMainWin = nullptr;
+    window->close();
+    delete window;
 }
 
 int DravixQtCore::TestSum(int a, int b)

@@ -3,10 +3,21 @@
 
 #include <QtCore/QString>
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QMap>
 #include <QtCore/QVector>
 #include <QtCore/QtGlobal>
 #include <QtGui/QPixmap>
+
+class QComboBox;
+class QMainWindow;
+class QMenu;
+class QObject;
+class QToolButton;
+// Each library declares its own classes of these names.
+class CDXAction;
+class CDXMainWindow;
+class CToolBar;
 
 // Records of the configuration lists. Both libraries carry a configuration
 // object with these lists; the records are plain values and own nothing.
@@ -98,5 +109,64 @@ struct StrokeOrderRecord
     static qint32* getLsChOrder(const QString& character); \
     static bool delChinChOrder(const QString& character); \
     static bool modiLsChinChOrder(const QString& character);
+
+// The registries of a configuration object, the same in both libraries:
+// through them the parts of a library find each other's actions, tool bars,
+// boxes, buttons and menus. They hold plain pointers, own nothing and drop
+// what is destroyed.
+#define DXREGISTRY_DECLARE_MEMBERS \
+    static QMap<int, CDXAction*> s_actionMap; \
+    static QMap<int, QObject*> s_uiObjectMap; \
+    static QMap<int, QComboBox*> s_comboMap; \
+    static QMap<int, QToolButton*> s_toolButtonMap; \
+    static QMap<int, CToolBar*> s_uiToolBarMap; \
+    static QMap<QString, QMenu*> s_menuMap; \
+    static QPointer<QObject> s_mainWindow; \
+ \
+    static bool insertAction(CDXAction* action); \
+    static bool removeAction(int id); \
+    static bool removeAction(CDXAction* action); \
+    static bool clearActionMap(); \
+    static CDXAction* getAction(int id); \
+    static QMap<int, CDXAction*> getActionMap(); \
+    static CDXAction* getAction(const QString& text); \
+    static bool setActionEnAbled(int id, bool enabled); \
+    static bool setActionChecked(int id, bool checked); \
+    /* Removes every entry that holds the action; run by its destructor. */ \
+    static void forgetAction(CDXAction* action); \
+ \
+    static bool insertUIObject(int id, QObject* object); \
+    static bool removeUIObject(int id); \
+    static bool clearUIObjectMap(); \
+    static QObject* getUIObject(int id); \
+    static int getIDByUIObject(QObject* object); \
+ \
+    static bool insertToolBar(CToolBar* bar); \
+    static bool removeToolbar(int id); \
+    static CToolBar* getToolBar(int id); \
+    /* Removes every entry that holds the bar; run by its destructor. */ \
+    static void forgetToolBar(CToolBar* bar); \
+ \
+    static bool insertCombo(int id, QComboBox* combo); \
+    static bool removeCombo(int id); \
+    static bool clearComboMap(); \
+    static QComboBox* getCombo(int id); \
+ \
+    static bool insertToolButton(int id, QToolButton* button); \
+    static bool removeToolButton(int id); \
+    static bool clearToolButtonMap(); \
+    static QToolButton* getToolButton(int id); \
+ \
+    static bool insertMenu(const QString& key, QMenu* menu); \
+    static bool RemoveMenu(const QString& key); \
+    static bool clearMenuMap(); \
+    static QMenu* getMenu(const QString& key); \
+ \
+    /* The one main window. A null window leaves the stored one; a destroyed */ \
+    /* one reads as null. Only stored and handed back, never used here. */ \
+    static void setMainWindow(QMainWindow* window); \
+    static QMainWindow* getMainWindowWidget(); \
+    template <class Window = CDXMainWindow> \
+    static Window* getMainWindow() { return static_cast<Window*>(getMainWindowWidget()); }
 
 #endif // DXCONFIGTYPES_H

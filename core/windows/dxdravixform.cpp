@@ -135,7 +135,7 @@ public:
     DX_FORWARD(AutoAddPinyin)
     DX_FORWARD(AutoConvPinyin)
     DX_FORWARD_ARG(InsertMathSymbol, unsigned int)
-    DX_PENDING(TableInsertTable)
+    DX_FORWARD(TableInsertTable)
     DX_FORWARD_ARG(InsertDiskResource, int)
     DX_FORWARD_ARG(OnPara, int)
     DX_FORWARD_ARG(ChangeCurrentPara, int)
@@ -248,24 +248,36 @@ void CDXDravixForm::openDoc()
 
 void CDXDravixForm::openDocument(bool newFile)
 {
-    delete m_pDocument; // with its root area and both scroll bars
-    m_pDocument = new CDXDocument(this);
-    setFocusProxy(nullptr);
-    m_pDocument->setFocusProxy(this);
-    m_pDocument->setObjectName(QStringLiteral("docName"));
+    showView(makeView(newFile));
+}
 
+CDXDocument* CDXDravixForm::makeView(bool newFile)
+{
+    auto* view = new CDXDocument(this);
+    view->setObjectName(QStringLiteral("docName"));
     auto* vertical = new QScrollBar(Qt::Vertical);
     auto* horizontal = new QScrollBar(Qt::Horizontal);
     for (QScrollBar* bar : {vertical, horizontal}) {
         bar->setRange(0, 1000);
         bar->setPageStep(200);
     }
-    m_pDocument->SetScrollBars(vertical, horizontal);
+    view->SetScrollBars(vertical, horizontal);
+    view->OnNewDocument(newFile);
+    return view;
+}
+
+void CDXDravixForm::showView(CDXDocument* view)
+{
+    delete m_pDocument; // with its root area and both scroll bars
+    m_pDocument = view;
+    setFocusProxy(nullptr);
+    m_pDocument->setFocusProxy(this);
+    QScrollBar* vertical = m_pDocument->m_pVScrollBar;
+    QScrollBar* horizontal = m_pDocument->m_pHScrollBar;
     m_gridLayout.addWidget(m_pDocument, 0, 0, 1, 1);
     m_gridLayout.addWidget(vertical, 0, 1, 1, 1);
     m_gridLayout.addWidget(horizontal, 1, 0, 1, 1);
 
-    m_pDocument->OnNewDocument(newFile);
     if (CDXDraTypesetArea* root = GetRootArea()) {
         connect(vertical, &QScrollBar::valueChanged, root, [root](int v) { root->setVScrollValue(v); });
         connect(horizontal, &QScrollBar::valueChanged, root, [root](int v) { root->setHScrollValue(v); });
@@ -360,11 +372,13 @@ void CDXDravixForm::OnOpen()
                                                 QString::fromUtf8(kFileFilter));
     if (name.isEmpty() || !QFile::exists(name))
         return;
-    openDocument(false);
-    if (!GetRootArea()->Load(name))
-        openDocument(true); // the root has shown why
-    else
-        QTimer::singleShot(200, this, &CDXDravixForm::updateDocAfterLoadData);
+    // The file is read into a view of its own; only a document that was
+    // read takes the place of the open one.
+    std::unique_ptr<CDXDocument> view(makeView(false));
+    if (!view->GetTypesetArea()->Load(name))
+        return; // the root has said why
+    showView(view.release());
+    QTimer::singleShot(200, this, &CDXDravixForm::updateDocAfterLoadData);
 }
 
 void CDXDravixForm::OnSave()

@@ -122,6 +122,10 @@ private:
     // Builds a new view in place of the current one; newFile starts an
     // empty document in it, otherwise the root waits for a load.
     void openDocument(bool newFile);
+    // A view with its scroll bars and a new root, not shown yet.
+    CDXDocument* makeView(bool newFile);
+    // Puts the view in place of the current one, which is deleted.
+    void showView(CDXDocument* view);
     void runSlot(const char* name, const FormCommandArgs& args = FormCommandArgs());
     void queueCommand(const FormCommand& command);
     void runShortcut(int key, bool shift);

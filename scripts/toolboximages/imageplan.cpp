@@ -27,6 +27,8 @@ QString fileOf(const QString& resource)
 class Planner
 {
 public:
+    explicit Planner(const std::function<bool(int)>& placeable) : m_placeable(placeable) {}
+
     ImagePlan plan;
 
     // The source an item's image is drawn from.
@@ -45,7 +47,8 @@ public:
         const DXClassIdRow* row = DXFindClassIdRow(item.id);
         // A construction needs parents to be made; until the generator builds
         // them on a small figure it shows its pictogram.
-        if (item.handlerName == QLatin1String("OnDrawObject") && !derived && row && row->maker) {
+        if (item.handlerName == QLatin1String("OnDrawObject") && !derived && row && row->maker
+            && m_placeable(item.id)) {
             job.source = ImageSource::Object;
             job.id = item.id;
             return job;
@@ -179,15 +182,16 @@ private:
         int group;
         QString file;
     };
+    const std::function<bool(int)>& m_placeable;
     QSet<QString> m_files;
     QList<ShownItem> m_shown;
 };
 
 } // namespace
 
-ImagePlan PlanToolBoxImages()
+ImagePlan PlanToolBoxImages(const std::function<bool(int)>& placeable)
 {
-    Planner planner;
+    Planner planner(placeable);
     planner.run();
     return planner.plan;
 }

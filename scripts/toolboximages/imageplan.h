@@ -1,6 +1,8 @@
 #ifndef IMAGEPLAN_H
 #define IMAGEPLAN_H
 
+#include <functional>
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -12,6 +14,7 @@ enum class ImageSource {
     Symbol,      // the character of a symbol id
     Pictogram,   // a drawn pictogram (constructions, commands, bar buttons)
     Placeholder, // the neutral pictogram of a group whose class is not built
+                 // (or cannot be placed yet)
 };
 
 struct ImageJob
@@ -33,7 +36,9 @@ struct ImagePlan
 
 // Walks the subject tabs (items of a tab's groups, then the tab's group
 // images), then the tab images, the two bars and the context actions. The
-// first row that names a file decides what it shows.
-ImagePlan PlanToolBoxImages();
+// first row that names a file decides what it shows. An object is drawn when
+// `placeable` says its class can be placed on a page; a class the editor
+// does not place yet (it waits for a dialog) shows its group's placeholder.
+ImagePlan PlanToolBoxImages(const std::function<bool(int)>& placeable);
 
 #endif // IMAGEPLAN_H

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const ImagePlan plan = PlanToolBoxImages();
+    const ImagePlan plan = PlanToolBoxImages(CanPlaceObject);
     QStringList errors = plan.errors;
     for (const ImageJob& job : plan.jobs) {
         for (int dpr : {1, 2}) {

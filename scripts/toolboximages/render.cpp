@@ -634,6 +634,19 @@ PlacedObject placeObject(int id, QString* error)
     return placed;
 }
 
+} // namespace
+
+bool CanPlaceObject(int id)
+{
+    CDXDraTypesetArea root;
+    root.Init(0);
+    const bool placed = root.InsertReadyObject(DXCreateDrawObject(id), 64) != 0;
+    root.DiscardInsertObject();
+    return placed;
+}
+
+namespace {
+
 bool paintObject(QPainter& painter, int id, QString* error)
 {
     const PlacedObject placed = placeObject(id, error);

@@ -14,6 +14,10 @@ constexpr int kIconSize = 16;
 // that the images are the same on every machine; false when one is missing.
 bool LoadImageFonts(QString* error);
 
+// Whether the editor places a new object of the class on a page (a class
+// may refuse until the dialog that fills it in exists).
+bool CanPlaceObject(int id);
+
 // Draws the image of a job; a null image with error set when it cannot.
 QImage RenderToolBoxImage(const ImageJob& job, int dpr, QString* error);
 

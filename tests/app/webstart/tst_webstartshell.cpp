@@ -442,6 +442,54 @@ private slots:
         QCOMPARE(boxText(window.Form()->MsgForm(), "teDownloadAddress"), QStringLiteral("dont need download"));
     }
 
+    // In the program the window's form opens, saves and closes the core
+    // library's editor window over its host widget.
+    void windowEditsWithTheEditor()
+    {
+        MainWindow window;
+        QWidget *host = window.Form()->DravixHost();
+        window.DealAppStartPara("HalvoStudyToolQ://?info=DRAVIX@36@@http@" + m_server->hostField());
+        QTest::mouseClick(button(window.Form()->MsgForm(), "openBtn"), Qt::LeftButton);
+        QVERIFY2(host->findChild<QWidget *>(QStringLiteral("docName")), "no editor window over the host");
+
+        m_server->setReply(200, "OK", "saved");
+        QTest::mouseClick(button(window.Form()->MsgForm(), "saveBtn"), Qt::LeftButton);
+        QCOMPARE(window.Form()->RequestType(), 1);
+        QTRY_COMPARE(boxText(window.Form()->MsgForm(), "teUploadResult"), QStringLiteral("saved"));
+        const QByteArray body = m_server->requests.last().body;
+        QVERIFY2(!body.contains("&GraphParam=&") && !body.contains("&ImageParam=&"), body.constData());
+        QVERIFY2(!host->findChild<QWidget *>(QStringLiteral("docName")), "the upload closes the editor window");
+
+        QTest::mouseClick(button(window.Form()->MsgForm(), "openBtn"), Qt::LeftButton);
+        QVERIFY(host->findChild<QWidget *>(QStringLiteral("docName")));
+        QTest::mouseClick(button(window.Form()->MsgForm(), "closeBtn"), Qt::LeftButton);
+        QVERIFY(!host->findChild<QWidget *>(QStringLiteral("docName")));
+    }
+
+    // The window with the editor open, for a look by eye.
+    void screenshot_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+        QTest::newRow("800 x 600") << QSize(800, 600);
+    }
+    void screenshot()
+    {
+        QFETCH(QSize, size);
+        const QString dir = qEnvironmentVariable("DRAVIX_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("set DRAVIX_SHOT_DIR to write the window's screenshots");
+        MainWindow window;
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(button(window.Form()->MsgForm(), "openBtn"), Qt::LeftButton);
+        QTest::qWait(300);
+        QVERIFY(window.grab().save(
+            dir + QStringLiteral("/webstart_%1x%2.png").arg(size.width()).arg(size.height())));
+        QTest::mouseClick(button(window.Form()->MsgForm(), "closeBtn"), Qt::LeftButton);
+    }
+
     void dpiForm()
     {
         TestDPIForm form;

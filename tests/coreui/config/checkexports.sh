@@ -34,7 +34,9 @@ while IFS=$'\t' read -r r d; do
 done < <(paste <(printf '%s\n' "$raw") <(printf '%s\n' "$demangled"))
 
 for s in "${required[@]}"; do
-    if ! printf '%s\n' "$demangled" | grep -qxF -- "$s"; then
+    # A here-string, not a pipe: grep -q stops reading at the first match and
+    # the writer's SIGPIPE would fail the pipeline under pipefail.
+    if ! grep -qxF -- "$s" <<<"$demangled"; then
         echo "public symbol not exported: $s"
         bad=1
     fi

@@ -2,9 +2,13 @@
 // library's configuration must keep its own state and read its own files;
 // the core configuration linked into this test stands for the core's.
 #include "hvodataconfig.h"
+#include "hvotoolbarmanager.h"
 #include "windows/dxconfig.h"
 
+#include <QComboBox>
 #include <QtTest>
+
+#include <memory>
 
 #include <dlfcn.h>
 
@@ -84,6 +88,27 @@ private slots:
         QCOMPARE(HvoDataConfig::getRecentFilePathByPos(0), QStringLiteral("ui.nlf"));
     }
 
+    // The tool-bar manager files its boxes in the library's own registry:
+    // 1 paragraph style, 2 family, 3 size. (The core's registries are not
+    // linked into this test: they would bring the core's whole meta-object
+    // code in a second time beside the core library.)
+    void boxesAreRegisteredInTheLibrary()
+    {
+        HvoToolBarManager manager;
+        std::unique_ptr<QWidget> bar(manager.GetFormattingToolBar());
+        const QList<QComboBox*> boxes = bar->findChildren<QComboBox*>();
+        for (int id : {1, 2, 3}) {
+            QObject* box = HvoDataConfig::getUIObject(id);
+            QVERIFY2(box && boxes.contains(qobject_cast<QComboBox*>(box)), qPrintable(QString::number(id)));
+            QCOMPARE(HvoDataConfig::getIDByUIObject(box), id);
+        }
+        QVERIFY(HvoDataConfig::getUIObject(1) != HvoDataConfig::getUIObject(2));
+        QCOMPARE(HvoDataConfig::getAction(9212), nullptr);
+        QVERIFY(!HvoDataConfig::setActionEnAbled(9212, false));
+        bar.reset();
+        QCOMPARE(HvoDataConfig::getUIObject(2), nullptr);
+    }
+
     // The UI-core library reads the core library's style sheets, which
     // resolve because both are in the process.
     void styleSheetsResolveAcrossLibraries()
@@ -94,5 +119,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ConfigSeparation)
+QTEST_MAIN(tst_ConfigSeparation)
 #include "tst_configseparation.moc"

@@ -1,9 +1,8 @@
 #include "dxaction.h"
+#include "hvodataconfig.h"
 #include "hvosimpletoolbar.h"
 #include "hvotoolbarmanager.h"
 #include "toolbar.h"
-#include "hvodataconfig.h"
-#include "uiconfig.h"
 #include "resources/coreuiresources.h"
 #include "../formslots.h"
 #include "testfonts.h"
@@ -163,11 +162,11 @@ void TestToolBarManager::buildingSendsNothing()
     QCOMPARE(spy.count(), 0);
 
     // The boxes are registered: 1 paragraph style, 2 family, 3 size.
-    QCOMPARE(UiConfig::getUIObject(1), static_cast<QObject*>(manager.m_pParaStyleCombo.data()));
-    QCOMPARE(UiConfig::getUIObject(2), static_cast<QObject*>(manager.m_pFontNameCombo.data()));
-    QCOMPARE(UiConfig::getUIObject(3), static_cast<QObject*>(manager.m_pFontSizeCombo.data()));
+    QCOMPARE(HvoDataConfig::getUIObject(1), static_cast<QObject*>(manager.m_pParaStyleCombo.data()));
+    QCOMPARE(HvoDataConfig::getUIObject(2), static_cast<QObject*>(manager.m_pFontNameCombo.data()));
+    QCOMPARE(HvoDataConfig::getUIObject(3), static_cast<QObject*>(manager.m_pFontSizeCombo.data()));
     formatting.reset();
-    QCOMPARE(UiConfig::getUIObject(2), nullptr);  // a destroyed box is not handed out
+    QCOMPARE(HvoDataConfig::getUIObject(2), nullptr);  // a destroyed box is not handed out
 
     // The host deleted the bar: the editor's reports reach nothing, and the
     // next request builds a live bar instead of handing out the dead one.
@@ -175,7 +174,7 @@ void TestToolBarManager::buildingSendsNothing()
     QVERIFY(QMetaObject::invokeMethod(&manager, "OnUpdateFontUISizeSlot", Q_ARG(QString, "14")));
     formatting.reset(manager.GetFormattingToolBar());
     QVERIFY(formatting->findChild<QFontComboBox*>());
-    QCOMPARE(UiConfig::getUIObject(2), static_cast<QObject*>(manager.m_pFontNameCombo.data()));
+    QCOMPARE(HvoDataConfig::getUIObject(2), static_cast<QObject*>(manager.m_pFontNameCombo.data()));
     drawing.reset();
     drawing.reset(manager.GetDrawingToolBar());
     QVERIFY(!drawing->actions().isEmpty());
@@ -636,25 +635,25 @@ void TestToolBarManager::actionRegistry()
     {
         CDXAction first(47001, QStringLiteral("a"));
         CDXAction second(47001, QStringLiteral("b"));
-        QCOMPARE(UiConfig::getAction(47001), &second);
+        QCOMPARE(HvoDataConfig::getAction(47001), &second);
         QCOMPARE(m_manager->getMenuAction(47001), &second);
         {
             CDXAction unnamed;
             QCOMPARE(unnamed.getId(), -1);
-            QCOMPARE(UiConfig::getAction(-1), &unnamed);
+            QCOMPARE(HvoDataConfig::getAction(-1), &unnamed);
         }
-        QCOMPARE(UiConfig::getAction(-1), nullptr);
+        QCOMPARE(HvoDataConfig::getAction(-1), nullptr);
         // Moving or destroying the earlier action leaves the later one registered.
         first.setId(47002);
-        QCOMPARE(UiConfig::getAction(47001), &second);
-        QCOMPARE(UiConfig::getAction(47002), &first);
+        QCOMPARE(HvoDataConfig::getAction(47001), &second);
+        QCOMPARE(HvoDataConfig::getAction(47002), &first);
         first.setActionMap();
-        QCOMPARE(UiConfig::getAction(47002), &first);
+        QCOMPARE(HvoDataConfig::getAction(47002), &first);
         QCOMPARE(first.m_nHandlerKind, 0);
         QVERIFY(!first.m_pHandler);
     }
-    QCOMPARE(UiConfig::getAction(47001), nullptr);
-    QCOMPARE(UiConfig::getAction(47002), nullptr);
+    QCOMPARE(HvoDataConfig::getAction(47001), nullptr);
+    QCOMPARE(HvoDataConfig::getAction(47002), nullptr);
 
     // The library's tool bar: registry by id, unregistered when destroyed.
     const int before = CToolBar::toolBarCount();

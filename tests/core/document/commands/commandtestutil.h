@@ -8,6 +8,7 @@
 #include "../../layout/para/paratestutil.h"
 
 #include "document/commanddialogs.h"
+#include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
 
 #include <QtCore/QBuffer>
@@ -24,7 +25,6 @@ class Box : public CGeometryObject
 public:
     Box(int id = 100) : CGeometryObject(4, 1000, 1000), m_nId(id) {}
     int GetClass() override { return m_nId; }
-    bool IsKindOfClass(int kind) override { return kind == m_nId || m_kinds.contains(kind); }
     bool IsCanBeRotated() override { return m_bRotates; }
     double GetRotateInfo(QPoint &centre) override
     {
@@ -49,7 +49,6 @@ public:
     }
 
     int m_nId;
-    QSet<int> m_kinds;
     bool m_bRotates = true;
     double m_dAngle = 0.25;
 };
@@ -178,6 +177,22 @@ struct Doc
         }
         return b;
     }
+    // An object made by the factory, floating at (x, y) with size w x h.
+    CGeometryObject *made(int id, int x, int y, int w, int h, unsigned char relation = 0x40)
+    {
+        auto *o = dynamic_cast<CGeometryObject *>(DXCreateDrawObject(id));
+        Q_ASSERT(o);
+        o->m_nAnchorLine = -1;
+        o->m_nX = x;
+        o->m_nY = y;
+        o->m_nWidth = w;
+        o->m_nHeight = h;
+        o->m_pParent = area.get();
+        o->m_byTextRelation = relation;
+        area->GetObjectList(relation)->append(o);
+        o->InitPt1();
+        return o;
+    }
     // Focuses the first object and selects the others with it.
     void select(const QVector<CGeometryObject *> &objects)
     {
@@ -190,6 +205,17 @@ struct Doc
 };
 
 inline QRect rectOf(CDrawObject *o) { return o->GetRect(); }
+
+// Offsets of the objects filed after the source, relative to it (the copies
+// an array command made).
+inline QVector<QPoint> copyOffsets(Doc &d, CDrawObject *source)
+{
+    QVector<QPoint> out;
+    const QVector<CDrawObject *> &list = d.area->m_arrFloatObject;
+    for (int i = list.indexOf(source) + 1; i < list.size(); ++i)
+        out << rectOf(list.at(i)).topLeft() - rectOf(source).topLeft();
+    return out;
+}
 
 inline QByteArray writeObject(CDrawObject *object)
 {

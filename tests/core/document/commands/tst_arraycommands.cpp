@@ -12,16 +12,6 @@ namespace {
 
 using Command = void (CDXDraTypesetArea::*)();
 
-// Offsets of the objects filed after the source, relative to it.
-QVector<QPoint> copyOffsets(Doc &d, CDrawObject *source)
-{
-    QVector<QPoint> out;
-    const QVector<CDrawObject *> &list = d.area->m_arrFloatObject;
-    for (int i = list.indexOf(source) + 1; i < list.size(); ++i)
-        out << rectOf(list.at(i)).topLeft() - rectOf(source).topLeft();
-    return out;
-}
-
 } // namespace
 
 class tst_ArrayCommands : public QObject
@@ -154,17 +144,17 @@ void tst_ArrayCommands::beyondLine()
     QFETCH(bool, lineFirst);
     QFETCH(QVector<int>, centres);
 
+    // A real arrow line: the command takes it as a line because its class is
+    // built on the line's.
     Doc d;
-    Box *line = nullptr, *object = nullptr;
+    CGeometryObject *line = nullptr, *object = nullptr;
     if (lineFirst) {
-        line = d.box(1000, 3000, 2000, 1);
+        line = d.made(133, 1000, 3000, 2000, 0);
         object = d.box(5000, 5000, 201, 101);
     } else {
         object = d.box(5000, 5000, 201, 101);
-        line = d.box(1000, 3000, 2000, 1);
+        line = d.made(133, 1000, 3000, 2000, 0);
     }
-    line->m_nHeight = 0;
-    line->m_kinds.insert(DX_KIND_PURE_LINE);
     d.select({lineFirst ? line : object, lineFirst ? object : line});
     d.dialogs.m_arrayBeyond = {3, quint8(start), quint8(end)};
 

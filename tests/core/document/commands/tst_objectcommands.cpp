@@ -73,6 +73,8 @@ private slots:
     void propertyDialogNotOffered();
     void hotPointMove();
     void hotPointMoveRefused();
+    void tempComboAdd_data();
+    void tempComboAdd();
     void optionDialog();
 };
 
@@ -480,6 +482,90 @@ void tst_ObjectCommands::hotPointMoveRefused()
     QVERIFY(!d.root().HotPointMove());
     QCOMPARE(rectOf(b).topLeft(), QPoint(4000, 3000));
     QVERIFY(d.root().m_pTempCombo);
+}
+
+void tst_ObjectCommands::tempComboAdd_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<bool>("calcSize");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<int>("members"); // of the temporary group afterwards, 0 for none
+
+    QTest::newRow("a second object") << 0 << true << true << 2;
+    QTest::newRow("a construction on another object") << 1 << true << true << 2;
+    QTest::newRow("a third object") << 2 << true << true << 3;
+    QTest::newRow("a member again") << 3 << true << false << 2;
+    QTest::newRow("the focused object") << 4 << true << false << 0;
+    QTest::newRow("a group") << 5 << true << false << 0;
+    QTest::newRow("nothing focused") << 6 << true << false << 0;
+    QTest::newRow("a table row focused") << 7 << true << false << 0;
+    QTest::newRow("frame left as made") << 0 << false << true << 2;
+}
+
+// Shift-adding to the multi-selection: what may join, and the frame is
+// computed only when asked.
+void tst_ObjectCommands::tempComboAdd()
+{
+    QFETCH(int, setup);
+    QFETCH(bool, calcSize);
+    QFETCH(bool, added);
+    QFETCH(int, members);
+
+    Doc d;
+    Box *a = d.box(1000, 1000, 500, 500);
+    Box *b = d.box(7000, 6000, 500, 500);
+    Box *c = d.box(3000, 3000, 500, 500);
+    CGeometryObject *object = b;
+    std::unique_ptr<CGeometryCombo> group;
+    std::unique_ptr<CDrawObject> row;
+    d.root().m_pFocusDrawObject = a;
+    switch (setup) {
+    case 1: // b is constructed on c, which is not selected
+        b->m_arrDeriveParent.append(c);
+        c->m_arrDeriveChild.append(b);
+        QVERIFY(b->IsDeriveChild());
+        break;
+    case 2:
+        QVERIFY(d.root().AddTempComboObj(c, true));
+        break;
+    case 3:
+        QVERIFY(d.root().AddTempComboObj(b, true));
+        break;
+    case 4:
+        object = a;
+        break;
+    case 5:
+        group.reset(new CGeometryCombo(4, 4000, 2000));
+        object = group.get();
+        break;
+    case 6:
+        d.root().m_pFocusDrawObject = nullptr;
+        break;
+    case 7:
+        row.reset(DXCreateDrawObject(9700));
+        d.root().m_pFocusDrawObject = row.get();
+        break;
+    }
+    d.root().m_bRedraw = false;
+
+    QCOMPARE(bool(d.root().AddTempComboObj(object, calcSize)), added);
+
+    CGeometryCombo *temp = d.root().m_pTempCombo;
+    QCOMPARE(temp ? temp->Members().size() : 0, members);
+    if (added) {
+        QVERIFY(d.root().m_bRedraw);
+        QCOMPARE(temp->Members().first(), static_cast<CGeometryObject *>(a));
+        QCOMPARE(temp->Members().last(), object);
+        QVERIFY(object->m_arrDeriveParent.contains(temp));
+        const QRect all = rectOf(a) | rectOf(object);
+        QCOMPARE(rectOf(temp).contains(all), calcSize);
+    }
+    if (setup == 1) {
+        d.root().RemoveTempCombo();
+        b->m_arrDeriveParent.removeAll(c);
+        c->m_arrDeriveChild.removeAll(b);
+    }
+    d.root().m_pFocusDrawObject = nullptr;
 }
 
 void tst_ObjectCommands::optionDialog()

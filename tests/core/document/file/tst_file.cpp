@@ -143,6 +143,14 @@ QByteArray itemRecord(quint8 kind, const QString& symbol)
     return buffer.data();
 }
 
+// One row per file flavour.
+void addFlavourRows()
+{
+    QTest::addColumn<bool>("nlf");
+    QTest::newRow("native") << false;
+    QTest::newRow("windows-compatible") << true;
+}
+
 struct FlavourGuard
 {
     bool saved = g_bNlfFileFlag;
@@ -203,6 +211,10 @@ private slots:
     void damagedDataLeavesDocument_data();
     void damagedDataLeavesDocument();
     void mediaBlock();
+    void deletedLinkedTextKeepsMedia_data();
+    void deletedLinkedTextKeepsMedia();
+    void invalidMarksRepaired_data();
+    void invalidMarksRepaired();
     void versionText_data();
     void versionText();
     void saveToPath();
@@ -221,9 +233,7 @@ private slots:
 
 void tst_File::headBytes_data()
 {
-    QTest::addColumn<bool>("nlf");
-    QTest::newRow("native") << false;
-    QTest::newRow("windows-compatible") << true;
+    addFlavourRows();
 }
 
 void tst_File::headBytes()
@@ -243,9 +253,7 @@ void tst_File::headBytes()
 
 void tst_File::roundTrip_data()
 {
-    QTest::addColumn<bool>("nlf");
-    QTest::newRow("native") << false;
-    QTest::newRow("windows-compatible") << true;
+    addFlavourRows();
 }
 
 void tst_File::roundTrip()
@@ -391,9 +399,7 @@ void tst_File::reader()
 
 void tst_File::damagedDataLeavesDocument_data()
 {
-    QTest::addColumn<bool>("nlf");
-    QTest::newRow("native") << false;
-    QTest::newRow("windows-compatible") << true;
+    addFlavourRows();
 }
 
 // Every cut of a saved document is refused, and the open document keeps
@@ -426,6 +432,120 @@ void tst_File::mediaBlock()
     QCOMPARE(topBlocks(saveToBytes(root))[20].toHex(), QByteArray(le32(1) + le16(1) + QByteArray(1, 0) + le32(2) + "12").toHex());
     CDXDraTypesetArea empty;
     QCOMPARE(topBlocks(saveToBytes(empty))[20].toHex(), le32(0).toHex());
+}
+
+void tst_File::deletedLinkedTextKeepsMedia_data()
+{
+    addFlavourRows();
+}
+
+// Two text ranges embed two targets; the first range's text is deleted.
+// The saved body names the remaining target by its place in the saved
+// media block, so a second save of the loaded file is the same file.
+void tst_File::deletedLinkedTextKeepsMedia()
+{
+    QFETCH(bool, nlf);
+    FlavourGuard guard;
+    g_bNlfFileFlag = nlf;
+    CDXDraTypesetArea root;
+    root.m_arrFontDescr << new CFontDescr;
+    root.m_arrParaDescr << new CParaDescr;
+    QVERIFY(root.InsertText("first second", 0));
+    auto link = [&root](qint32 start, qint32 end, const QByteArray& data, const QString& name) {
+        auto* l = new tagHyperLink;
+        l->m_nKind = tagHyperLink::EmbeddedLink;
+        l->m_nStart = start;
+        l->m_nEnd = end;
+        l->m_strTarget = QStringLiteral("/media/clip.") + name;
+        root.m_listHyperLink << l;
+        root.AttachEmbedHyperLinkData(l, data, name);
+        return l;
+    };
+    link(0, 5, QByteArray("AAAA"), QStringLiteral("wav"));
+    tagHyperLink* kept = link(6, 12, QByteArray("BB\0BBB", 6), QStringLiteral("mp3"));
+    root.m_pCurTypesetArea = &root;
+    root.m_nBlockStart = 0;
+    root.m_nCaretPos = 6;
+    root.DeleteSelection();
+    QCOMPARE(root.m_strText, QStringLiteral("second\r"));
+    QCOMPARE(root.m_listHyperLink.size(), 1);
+
+    const QByteArray first = saveToBytes(root);
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(topBlocks(first)[20].left(4).toHex(), le32(1).toHex());
+    // The open document still finds the target of the link that stayed.
+    const int live = root.GetEmbedHyperLinkMedia(kept);
+    QVERIFY(live >= 0);
+    QCOMPARE(root.m_listEmbedHyperLinkMedia[live].m_Data, QByteArray("BB\0BBB", 6));
+
+    CDXDraTypesetArea loaded;
+    QVERIFY(loadBytes(loaded, first));
+    QCOMPARE(loaded.m_listHyperLink.size(), 1);
+    const int media = loaded.GetEmbedHyperLinkMedia(loaded.m_listHyperLink[0]);
+    QCOMPARE(media, 0);
+    QCOMPARE(loaded.m_listEmbedHyperLinkMedia.size(), 1);
+    QCOMPARE(loaded.m_listEmbedHyperLinkMedia[0].m_Data, QByteArray("BB\0BBB", 6));
+    QCOMPARE(loaded.m_listEmbedHyperLinkMedia[0].m_strName, QStringLiteral("mp3"));
+    const QByteArray second = saveToBytes(loaded);
+    QCOMPARE(second.toHex(), first.toHex());
+
+    // Undoing the deletion brings the first link back with its target.
+    root.OnUndo();
+    QCOMPARE(root.m_listHyperLink.size(), 2);
+    for (tagHyperLink* l : qAsConst(root.m_listHyperLink)) {
+        const int i = root.GetEmbedHyperLinkMedia(l);
+        QVERIFY2(i >= 0, qPrintable(l->m_strTarget));
+        QCOMPARE(root.m_listEmbedHyperLinkMedia[i].m_Data.size(), l->m_nStart == 0 ? 4 : 6);
+    }
+}
+
+void tst_File::invalidMarksRepaired_data()
+{
+    QTest::addColumn<bool>("nlf");
+    QTest::addColumn<bool>("globalLast");
+    QTest::addColumn<int>("faults"); // 1 font ids, 2 object mark
+    QTest::newRow("font ids, native") << false << false << 1;
+    QTest::newRow("font ids, windows-compatible") << true << false << 1;
+    QTest::newRow("font ids, font table after the body") << false << true << 1;
+    QTest::newRow("object mark, native") << false << false << 2;
+    QTest::newRow("object mark, windows-compatible") << true << false << 2;
+    QTest::newRow("both") << false << false << 3;
+}
+
+// A body naming a font the table does not hold, or an object that is not
+// there, is repaired on reading: font 0, and the object mark dropped.
+void tst_File::invalidMarksRepaired()
+{
+    QFETCH(bool, nlf);
+    QFETCH(bool, globalLast);
+    QFETCH(int, faults);
+    FlavourGuard guard;
+    g_bNlfFileFlag = nlf;
+    Sample source(QStringLiteral("abcd"));
+    QVector<quint16>& ids = source.root.m_arrwFontDsr;
+    QCOMPARE(ids.size(), 5);
+    ids[0] = 1;
+    if (faults & 1) {
+        ids[1] = 2;      // past the two fonts
+        ids[2] = 0x7FF0; // far past them
+    }
+    if (faults & 2)
+        ids[3] = 0x8000 | 4; // no object
+    QByteArray bytes = saveToBytes(source.root);
+    if (globalLast) {
+        const QMap<quint16, QByteArray> parts = topBlocks(bytes);
+        bytes = head() + block(10, parts[10]) + block(20, parts[20]) + block(2, parts[2]) + le16(0);
+    }
+
+    CDXDraTypesetArea loaded;
+    QVERIFY(loadBytes(loaded, bytes));
+    QCOMPARE(loaded.m_arrFontDescr.size(), 2);
+    QCOMPARE(loaded.m_strText, QStringLiteral("abcd\r"));
+    QCOMPARE(loaded.m_arrwFontDsr, (QVector<quint16>{1, 0, 0, 0, ids[4]}));
+    // What is written again is what was read.
+    CDXDraTypesetArea again;
+    QVERIFY(loadBytes(again, saveToBytes(loaded)));
+    QCOMPARE(again.m_arrwFontDsr, loaded.m_arrwFontDsr);
 }
 
 void tst_File::versionText_data()

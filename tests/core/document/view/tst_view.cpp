@@ -176,6 +176,8 @@ private slots:
     void keysWithFocusedObject();
     void escapeCancelsDrag();
     void contextMenus();
+    void frameMenuCommands_data();
+    void frameMenuCommands();
     void deriveBarOnSelectionChange();
     void wheelScrollsTheRoot();
     void scrollsToObjectsPastTheView_data();
@@ -804,6 +806,41 @@ void tst_View::contextMenus()
     QCOMPARE(form.root()->m_pFocusDrawObject, shape);
     view->RebuildContextMenu();
     QCOMPARE(menu(), QStringList({"9013", "9015", "9014", "9016", "-", "9243", "9051"}));
+}
+
+void tst_View::frameMenuCommands_data()
+{
+    QTest::addColumn<int>("classId");
+    QTest::addColumn<QVector<ushort>>("commands"); // of start, stop and fire
+    QTest::newRow("rectangle") << 100 << QVector<ushort>{};
+    QTest::newRow("graph box") << 990 << QVector<ushort>{9102, 9103};
+    QTest::newRow("rigid-body frame") << 6001 << QVector<ushort>{9102, 9103};
+    QTest::newRow("circuit lab") << 8010 << QVector<ushort>{9102, 9103};
+    QTest::newRow("cannon") << 6030 << QVector<ushort>{9104};
+}
+
+// The object menu offers start and stop on graph boxes and every frame
+// built on them, and fire on the cannon.
+void tst_View::frameMenuCommands()
+{
+    QFETCH(int, classId);
+    QFETCH(QVector<ushort>, commands);
+    struct Frame : TestRect
+    {
+        explicit Frame(int id) : m_nId(id) {}
+        int GetClass() override { return m_nId; }
+        int m_nId;
+    };
+    HostForm form;
+    Frame frame(classId);
+    form.root()->m_pFocusDrawObject = &frame;
+    form.view->RebuildContextMenu();
+    QVector<ushort> extra;
+    for (ushort id : form.view->m_arrObjectMenuID)
+        if (id >= 9102 && id <= 9104)
+            extra << id;
+    QCOMPARE(extra, commands);
+    form.root()->m_pFocusDrawObject = nullptr;
 }
 
 void tst_View::deriveBarOnSelectionChange()

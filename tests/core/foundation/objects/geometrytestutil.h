@@ -5,7 +5,6 @@
 
 #include "foundation/geometryobject.h"
 
-#include <QSet>
 
 // A point-defined shape for tests. Lines offer both points as contain and
 // actor points and confirm them; triangles offer their corners as contain
@@ -20,7 +19,6 @@ public:
     {
     }
     int GetClass() override { return m_nId; }
-    bool IsKindOfClass(int kind) override { return kind == m_nId || m_kinds.contains(kind); }
     bool IsRotateAngleStored() override { return m_bStoredRotation; }
     bool IsCanBeRotatedInCombo() override { return m_bTurnsInGroup; }
     bool IsInitMinSize() override { return m_bInitMinSize; }
@@ -60,7 +58,6 @@ public:
 
     int m_nId;
     Role m_role;
-    QSet<int> m_kinds;
     bool m_bStoredRotation = false;
     bool m_bTurnsInGroup = false;
     bool m_bInitMinSize = false;

@@ -1,9 +1,14 @@
 #include "objecttestutil.h"
 
 #include "foundation/drawobjectfactory.h"
+#include "foundation/geometrycombo.h"
 #include "foundation/rawrecordobject.h"
+#include "shapes/basicshapes.h"
+#include "shapes/textframe.h"
 
 #include <QtTest>
+
+#include <functional>
 
 #include <climits>
 #include <memory>
@@ -31,6 +36,10 @@ private slots:
     void unknownRecordFollowsPlacement();
     void unknownRecordStopsAtRecordEnd();
     void cloneKeepsRecord();
+    void classTreeIsWhole();
+    void kindQueries_data();
+    void kindQueries();
+    void builtClassesAgreeWithTheirBases();
 };
 
 void tst_DrawObjectFactory::everyRowCreates()
@@ -268,6 +277,107 @@ void tst_DrawObjectFactory::cloneKeepsRecord()
     QCOMPARE(copy->GetClass(), -3);
     QCOMPARE(writeObject(copy.get()), record);
     QVERIFY(!DXCloneDrawObject(nullptr));
+}
+
+// Every base of the table names a class of the table or one of the roots,
+// each class has one base, and every walk up ends at a root.
+void tst_DrawObjectFactory::classTreeIsWhole()
+{
+    QHash<QByteArray, QByteArray> baseOf;
+    auto add = [&](const char* name, const char* base) {
+        QVERIFY2(base, name);
+        const auto it = baseOf.constFind(name);
+        QVERIFY2(it == baseOf.cend() || *it == base, qPrintable(QStringLiteral("%1 has two bases").arg(name)));
+        baseOf.insert(name, base);
+    };
+    int count = 0;
+    const DXClassIdRow* rows = DXClassIdRows(count);
+    for (int i = 0; i < count; ++i)
+        add(rows[i].className, rows[i].base);
+    const DXClassBaseRow* bases = DXClassBaseRows(count);
+    for (int i = 0; i < count; ++i)
+        add(bases[i].className, bases[i].base);
+    const QSet<QByteArray> roots{"CGeometryObject", "CDrawObject"};
+    for (auto it = baseOf.cbegin(); it != baseOf.cend(); ++it) {
+        QByteArray name = it.key();
+        int steps = 0;
+        while (!roots.contains(name)) {
+            QVERIFY2(baseOf.contains(name), qPrintable(QStringLiteral("%1 is not in the table").arg(QString(name))));
+            QVERIFY2(++steps <= baseOf.size(), qPrintable(QStringLiteral("%1 is its own base").arg(QString(it.key()))));
+            name = baseOf.value(name);
+        }
+    }
+}
+
+void tst_DrawObjectFactory::kindQueries_data()
+{
+    QTest::addColumn<int>("classId");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("equilateral triangle is a triangle") << 111 << 110 << true;
+    QTest::newRow("sector is a circle") << 180 << 121 << true;
+    QTest::newRow("sector is round") << 180 << int(DX_KIND_PURE_CIRCLE) << true;
+    QTest::newRow("arrow line is a line") << 133 << 130 << true;
+    QTest::newRow("arc is a straight line") << 151 << int(DX_KIND_PURE_LINE) << true;
+    QTest::newRow("arc is no line") << 151 << 130 << false;
+    QTest::newRow("arrow head is a point") << 132 << int(DX_KIND_PURE_POINT) << true;
+    QTest::newRow("point is no line") << 120 << 130 << false;
+    QTest::newRow("line is no point") << 130 << 120 << false;
+    QTest::newRow("circle is no sector") << 121 << 180 << false;
+    QTest::newRow("square is a polygon") << 101 << int(DX_KIND_POLYGON_BASE) << true;
+    QTest::newRow("text box is a text frame") << 997 << int(DX_KIND_TEXT_FRAME) << true;
+    QTest::newRow("label is a text frame") << 998 << int(DX_KIND_TEXT_FRAME) << true;
+    QTest::newRow("picture is no text frame") << 994 << int(DX_KIND_TEXT_FRAME) << false;
+    QTest::newRow("simulation frame is a graph box") << 6001 << 990 << true;
+    QTest::newRow("simulation frame is an active box") << 6001 << 6999 << true;
+    QTest::newRow("wire is a straight line") << 3005 << int(DX_KIND_PURE_LINE) << true;
+    QTest::newRow("regular prism is a pyramid") << 812 << 821 << true;
+    QTest::newRow("frustum of a pyramid is a prism") << 824 << 812 << true;
+    QTest::newRow("frustum cone is a cylinder") << 832 << 830 << true;
+    QTest::newRow("cone is no cylinder") << 831 << 830 << false;
+    QTest::newRow("an id made as its neighbour") << 411 << 406 << true;
+    QTest::newRow("unknown id is its own kind") << 5100 << 5100 << true;
+    QTest::newRow("unknown id is nothing else") << 5100 << 130 << false;
+    QTest::newRow("unknown kind") << 130 << 5100 << false;
+}
+
+void tst_DrawObjectFactory::kindQueries()
+{
+    QFETCH(int, classId);
+    QFETCH(int, kind);
+    QFETCH(bool, expected);
+    QCOMPARE(DXIsKindOfClass(classId, kind), expected);
+}
+
+// The classes built so far derive in the code as the table says, for every
+// kind the derive rules and the editor ask about.
+void tst_DrawObjectFactory::builtClassesAgreeWithTheirBases()
+{
+    const QList<QPair<int, std::function<bool(CDrawObject*)>>> kinds{
+        {120, [](CDrawObject* o) { return dynamic_cast<CDrawObject_Basic_Point*>(o) != nullptr; }},
+        {121, [](CDrawObject* o) { return dynamic_cast<CDrawObject_Basic_Circle*>(o) != nullptr; }},
+        {130, [](CDrawObject* o) { return dynamic_cast<CDrawObject_Basic_Line*>(o) != nullptr; }},
+        {110, [](CDrawObject* o) { return dynamic_cast<CDrawObject_Basic_Triangle*>(o) != nullptr; }},
+        {DX_KIND_PURE_POINT, [](CDrawObject* o) { return dynamic_cast<CDrawObject_Basic_PurePoint*>(o) != nullptr; }},
+        {DX_KIND_PURE_CIRCLE, [](CDrawObject* o) { return dynamic_cast<CDrawObject_Basic_PureCircle*>(o) != nullptr; }},
+        {DX_KIND_PURE_LINE, [](CDrawObject* o) { return dynamic_cast<CDrawObject_Basic_PureLine*>(o) != nullptr; }},
+        {DX_KIND_POLYGON_BASE, [](CDrawObject* o) { return dynamic_cast<CDrawObject_Basic_Polygon_Base*>(o) != nullptr; }},
+        {DX_KIND_TEXT_FRAME, [](CDrawObject* o) { return dynamic_cast<CDrawObject_Geometry_AbstractFloatTypesetFrame*>(o) != nullptr; }},
+    };
+    int count = 0;
+    const DXClassIdRow* rows = DXClassIdRows(count);
+    for (int i = 0; i < count; ++i) {
+        if (!rows[i].maker)
+            continue;
+        std::unique_ptr<CDrawObject> object(DXCreateDrawObject(rows[i].id));
+        // The group is built here on CGeometryObject alone, not on the
+        // rectangle bases; it is never a member the rules look at.
+        if (dynamic_cast<CGeometryCombo*>(object.get()))
+            continue;
+        for (const auto& kind : kinds)
+            QVERIFY2(DXIsKindOfClass(object->GetClass(), kind.first) == kind.second(object.get()),
+                     qPrintable(QStringLiteral("class %1, kind %2").arg(rows[i].id).arg(kind.first)));
+    }
 }
 
 QTEST_MAIN(tst_DrawObjectFactory)

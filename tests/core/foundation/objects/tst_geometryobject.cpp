@@ -157,8 +157,8 @@ void tst_GeometryObject::hyperLinkBlockSurvives()
     root.m_listEmbedHyperLinkMedia.append(tagEmbedHyperLinkMedia());
     CTestArea area;
     area.m_pParent = &root;
-    auto linkBlock = [](qint16 media) {
-        return Bytes().u8(2).u32(4).u16('a').u16('b').u32(2).u16(0x4e2d).i16(media).data();
+    auto linkBlock = [](qint16 media, quint8 kind = 2) {
+        return Bytes().u8(kind).u32(4).u16('a').u16('b').u32(2).u16(0x4e2d).i16(media).data();
     };
     auto recordWith = [](const QByteArray& block) {
         QByteArray record = triangleRecord(false);
@@ -181,12 +181,15 @@ void tst_GeometryObject::hyperLinkBlockSurvives()
     shape->GetCursor(cursor, QPoint());
     QCOMPARE(cursor.shape(), Qt::PointingHandCursor);
 
-    // A copy keeps the link without a media entry and still writes it.
+    // A copy keeps the embedded link, but no media entry lists it: it is
+    // not written. A link to a path embeds nothing and is always written.
     CTestShape copy(110, 3, 1, 1);
     copy.Assign(shape.get());
     QVERIFY(copy.m_pHyperLink && copy.m_pHyperLink != shape->m_pHyperLink);
     copy.m_pParent = &area;
-    QCOMPARE(writeObject(&copy).toHex(), recordWith(linkBlock(-1)).toHex());
+    QCOMPARE(writeObject(&copy).toHex(), triangleRecord(false).toHex());
+    copy.m_pHyperLink->m_nKind = tagHyperLink::PathLink;
+    QCOMPARE(writeObject(&copy).toHex(), recordWith(linkBlock(-1, 1)).toHex());
 
     // Deleting the object takes its link off the media list.
     shape.reset();

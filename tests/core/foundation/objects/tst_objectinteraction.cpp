@@ -557,82 +557,103 @@ void tst_ObjectInteraction::deriveClassInfo()
 void tst_ObjectInteraction::deriveParentValid_data()
 {
     QTest::addColumn<int>("classId");
-    QTest::addColumn<QVector<int>>("members"); // empty: a single selection
-    QTest::addColumn<int>("selected");
+    QTest::addColumn<QVector<int>>("parents");
+    QTest::addColumn<bool>("grouped"); // the parents as the members of a group
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QVector<int>>("orderAfter");
     const QVector<int> none;
-    QTest::newRow("312 (point, line) is swapped") << 312 << QVector<int>{120, 130} << 0 << true << QVector<int>{130, 120};
-    QTest::newRow("312 (line, point) kept") << 312 << QVector<int>{130, 120} << 0 << true << QVector<int>{130, 120};
-    QTest::newRow("312 (point, point)") << 312 << QVector<int>{120, 120} << 0 << false << QVector<int>{120, 120};
-    QTest::newRow("307 two points") << 307 << QVector<int>{120, 120} << 0 << false << none;
-    QTest::newRow("307 three points") << 307 << QVector<int>{120, 120, 120} << 0 << true << none;
-    QTest::newRow("307 three points and a line") << 307 << QVector<int>{120, 120, 120, 130} << 0 << false << none;
-    QTest::newRow("900 two circles") << 900 << QVector<int>{121, 121} << 0 << true << none;
-    QTest::newRow("900 circle and cuboid") << 900 << QVector<int>{121, 801} << 0 << false << none;
-    QTest::newRow("900 one member") << 900 << QVector<int>{121} << 0 << false << none;
-    QTest::newRow("320 single line") << 320 << none << 130 << true << none;
-    QTest::newRow("320 two points") << 320 << QVector<int>{120, 120} << 0 << true << none;
-    QTest::newRow("320 single point") << 320 << none << 120 << false << none;
-    QTest::newRow("864 regular prism (built on the pyramid)") << 864 << none << 812 << true << none;
-    QTest::newRow("860 frustum cone (built on the cylinder)") << 860 << none << 832 << true << none;
-    QTest::newRow("860 cone") << 860 << none << 831 << false << none;
-    QTest::newRow("605 square") << 605 << none << 101 << true << none;
-    QTest::newRow("605 ellipse") << 605 << none << 122 << false << none;
-    QTest::newRow("501 circle") << 501 << none << 121 << true << none;
-    QTest::newRow("501 a group") << 501 << QVector<int>{121, 121} << 0 << false << none;
-    QTest::newRow("303 needs a group") << 303 << none << 120 << false << none;
-    QTest::newRow("508 (line, circle) swapped") << 508 << QVector<int>{130, 121} << 0 << true << QVector<int>{121, 130};
-    QTest::newRow("902 lines and arcs") << 902 << QVector<int>{130, 151, 130} << 0 << true << none;
-    QTest::newRow("902 with a point") << 902 << QVector<int>{130, 120} << 0 << false << none;
-    QTest::newRow("988 anything") << 988 << none << 4001 << true << none;
-    QTest::newRow("998 a text frame") << 998 << none << 997 << false << none;
-    QTest::newRow("998 a rectangle") << 998 << none << 100 << true << none;
-    QTest::newRow("992 without pick points") << 992 << none << 100 << false << none;
+    auto single = [&](const char* name, int classId, int parent, bool valid) {
+        QTest::newRow(name) << classId << QVector<int>{parent} << false << valid << none;
+    };
+    auto group = [&](const char* name, int classId, const QVector<int>& parents, bool valid,
+                     const QVector<int>& order = {}) {
+        QTest::newRow(name) << classId << parents << true << valid << order;
+    };
+    // One parent of a class or of a class built on it.
+    single("401 triangle", 401, 110, true);
+    single("401 equilateral triangle", 401, 111, true);
+    single("401 rectangle", 401, 100, false);
+    single("501 circle", 501, 121, true);
+    single("501 sector", 501, 180, true);
+    single("501 ellipse", 501, 122, false);
+    single("310 arrow line", 310, 133, true);
+    single("302 arrow head (a point)", 302, 132, true);
+    group("501 a group", 501, {121, 121}, false);
+    // Unbuilt solids: an object answering the class id stands for them.
+    single("864 regular prism (built on the pyramid)", 864, 812, true);
+    single("863 frustum of a pyramid (built on the prism)", 863, 824, true);
+    single("860 frustum cone (built on the cylinder)", 860, 832, true);
+    single("860 cone", 860, 831, false);
+    // Line or two points.
+    single("320 line", 320, 130, true);
+    single("320 arrow line", 320, 133, true);
+    single("320 point", 320, 120, false);
+    group("320 two points, one an arrow head", 320, {120, 132}, true);
+    // Members of one kind.
+    group("307 two points", 307, {120, 120}, false);
+    group("307 three points", 307, {120, 132, 120}, true);
+    group("307 three points and a line", 307, {120, 120, 120, 130}, false);
+    group("303 needs a group", 303, {120}, false);
+    group("330 a line and an arrow line (straight lines)", 330, {130, 133}, true);
+    group("330 a line and a rectangle", 330, {130, 100}, false);
+    group("509 a circle and a sector", 509, {121, 180}, true);
+    group("509 a circle and an ellipse", 509, {121, 122}, false);
+    group("902 lines", 902, {130, 133, 130}, true);
+    group("902 with a point", 902, {130, 120}, false);
+    // Ordered pairs, swapped when reversed.
+    group("312 (point, line) swapped", 312, {120, 130}, true, {130, 120});
+    group("312 (arrow head, arrow line) swapped", 312, {132, 133}, true, {133, 132});
+    group("312 (line, point) kept", 312, {130, 120}, true, {130, 120});
+    group("312 (point, point)", 312, {120, 120}, false, {120, 120});
+    group("331 (arrow line, sector)", 331, {133, 180}, true, {133, 180});
+    group("331 (circle, line) swapped", 331, {121, 130}, true, {130, 121});
+    group("331 (line, rectangle)", 331, {130, 100}, false);
+    group("508 (arrow line, sector) swapped", 508, {133, 180}, true, {180, 133});
+    group("612 (triangle, line)", 612, {113, 130}, true, {113, 130});
+    group("612 (line, square) swapped", 612, {130, 101}, true, {101, 130});
+    group("612 (circle, line)", 612, {121, 130}, false);
+    // Rules on the selection itself.
+    single("605 square", 605, 101, true);
+    single("605 ellipse", 605, 122, false);
+    group("900 a circle and a sector", 900, {121, 180}, true);
+    group("900 a circle and a point", 900, {121, 120}, false);
+    group("900 a circle and a cuboid", 900, {121, 801}, false);
+    single("988 anything", 988, 994, true);
+    single("992 triangle (three pick points)", 992, 110, true);
+    single("992 point", 992, 120, false);
+    single("998 rectangle", 998, 100, true);
+    single("998 picture", 998, 994, true);
+    single("998 text box", 998, 997, false);
+    single("998 floating text", 998, 989, false);
+    single("998 label", 998, 998, false);
+    single("998 header and footer box", 998, 993, false);
 }
 
 void tst_ObjectInteraction::deriveParentValid()
 {
     QFETCH(int, classId);
-    QFETCH(QVector<int>, members);
-    QFETCH(int, selected);
+    QFETCH(QVector<int>, parents);
+    QFETCH(bool, grouped);
     QFETCH(bool, valid);
     QFETCH(QVector<int>, orderAfter);
-    // Kinds the families give their classes.
-    auto kinds = [](int id) {
-        QSet<int> k;
-        if (id == 130)
-            k << DX_KIND_PURE_LINE;
-        if (id == 151)
-            k << DX_KIND_PURE_LINE;
-        if (id == 121)
-            k << DX_KIND_PURE_CIRCLE;
-        if (id == 812)
-            k << 821;
-        if (id == 832)
-            k << 830;
-        if (id == 997)
-            k << DX_KIND_TEXT_FRAME;
-        return k;
-    };
-    QVector<CTestShape*> shapes;
-    for (int id : members) {
-        auto* shape = new CTestShape(id, 2, 1, 1);
-        shape->m_kinds = kinds(id);
-        shapes.append(shape);
+    // Parents as the factory makes them; a class not built yet is stood for
+    // by a plain geometry object answering its id.
+    QVector<CGeometryObject*> objects;
+    for (int id : parents) {
+        CDrawObject* made = DXCreateDrawObject(id);
+        auto* geometry = dynamic_cast<CGeometryObject*>(made);
+        if (!geometry) {
+            delete made;
+            geometry = new CTestShape(id, 2, 1, 1);
+        }
+        objects.append(geometry);
     }
-    std::unique_ptr<CTestShape> single;
     CGeometryCombo group;
-    CGeometryObject* selection = nullptr;
-    if (members.isEmpty()) {
-        single.reset(new CTestShape(selected, 2, 1, 1));
-        single->m_kinds = kinds(selected);
-        selection = single.get();
-    } else {
-        for (CTestShape* shape : shapes)
-            group.AddMember(shape);
-        selection = &group;
+    if (grouped) {
+        for (CGeometryObject* object : objects)
+            group.AddMember(object);
     }
+    CGeometryObject* selection = grouped ? &group : objects.first();
     char flag = 0;
     QCOMPARE(CheckDeriveParentValid(classId, selection, flag), valid);
     if (!orderAfter.isEmpty()) {
@@ -641,9 +662,9 @@ void tst_ObjectInteraction::deriveParentValid()
             order.append(member->GetClass());
         QCOMPARE(order, orderAfter);
     }
-    for (CTestShape* shape : shapes)
-        group.RemoveMember(shape);
-    qDeleteAll(shapes);
+    for (CGeometryObject* object : objects)
+        group.RemoveMember(object);
+    qDeleteAll(objects);
 }
 
 QTEST_MAIN(tst_ObjectInteraction)

@@ -146,6 +146,13 @@ void tst_Records::stringReadEdges_data()
                                        << QStringLiteral("ab") << qint64(8);
     QTest::newRow("native bounded") << false << hexBytes("06000000 6100 6200 6300") << qint64(8)
                                     << QStringLiteral("ab") << qint64(8);
+    // Cut inside a code unit: the byte present stays, the missing one is 0.
+    QTest::newRow("native cut inside a unit") << false << hexBytes("06000000 6100 62") << qint64(-1)
+                                              << QStringLiteral("ab") << qint64(7);
+    QTest::newRow("native bounded inside a unit") << false << hexBytes("06000000 6100 6200 6300") << qint64(9)
+                                                  << QStringLiteral("abc") << qint64(9);
+    QTest::newRow("native huge count cut inside a unit") << false << hexBytes("ffffffff 2d4e 6d") << qint64(-1)
+                                                         << QString::fromUtf8("中m") << qint64(7);
     QTest::newRow("gbk cut short") << true << hexBytes("07 6162") << qint64(-1) << QStringLiteral("ab") << qint64(3);
     QTest::newRow("gbk no length") << true << QByteArray() << qint64(-1) << QString() << qint64(0);
     QTest::newRow("gbk bytes after zero ignored") << true << hexBytes("05 61 00 626364") << qint64(-1)

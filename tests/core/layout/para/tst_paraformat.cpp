@@ -214,9 +214,9 @@ void tst_ParaFormat::listsRenumberOnSplitAndMerge()
     a->m_nCaretPos = 8;
     a->Char(QChar(), Qt::Key_Return);
     QCOMPARE(itemTexts(*a), (QStringList{"-", "1) ", "2) ", "3) "}));
-    // Backspace at the start of "second" merges it into the one before.
-    a->m_nCaretPos = a->m_strText.indexOf(QStringLiteral("second"));
-    a->Char(QChar(), Qt::Key_Backspace);
+    // Delete at the end of the paragraph before "second" merges the two.
+    a->m_nCaretPos = a->m_strText.indexOf(QStringLiteral("second")) - 1;
+    a->Char(QChar(), 14);
     QCOMPARE(itemTexts(*a), (QStringList{"-", "1) ", "2) "}));
     QCOMPARE(invariantFault(*a), QString());
 }

@@ -98,6 +98,8 @@ private slots:
     void anchoring();
     void tabWalk();
     void clickCyclesThroughStackedObjects();
+    void pointsAndLinesComeFirst_data();
+    void pointsAndLinesComeFirst();
     void hoverInPickModeMakesNothing();
     void iteratorPastTheEnd();
     void paintingOrder();
@@ -258,8 +260,8 @@ void tst_ParaObjects::drawnOnThePage()
     QVERIFY(a->GetObjectListAt(list)->contains(o));
     QCOMPARE(bool(a->GetAroundBlock(o)), list == 3);
     QCOMPARE(o->CDrawObject::GetRect().topLeft(), QPoint(3000, 300));
-    // A class that only stands in text is not drawn on the page.
-    QVERIFY(!a->InsertGeometryObject(2701, quint8(relation), 0, QRect(0, 0, 100, 100), nullptr));
+    // A class that only stands in text (a pinyin word) is not drawn on the page.
+    QVERIFY(!a->InsertGeometryObject(1352, quint8(relation), 0, QRect(0, 0, 100, 100), nullptr));
 }
 
 void tst_ParaObjects::anchoring()
@@ -324,6 +326,36 @@ void tst_ParaObjects::clickCyclesThroughStackedObjects()
     QCOMPARE(a->GetMouseOverDrawObject(pt, big), static_cast<CDrawObject *>(small));
     const QPoint outside = t.root.LogicCoordToDeviceCoord(QPoint(12000, 12000));
     QCOMPARE(a->GetMouseOverDrawObject(outside, nullptr), static_cast<CDrawObject *>(nullptr));
+}
+
+void tst_ParaObjects::pointsAndLinesComeFirst_data()
+{
+    QTest::addColumn<int>("lower"); // class of the object filed first
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<bool>("lowerWins");
+    QTest::newRow("two shapes: the upper") << 100 << 100 << false;
+    QTest::newRow("a line before a shape") << 130 << 100 << true;
+    QTest::newRow("an arc before a shape") << 151 << 100 << true;
+    QTest::newRow("an arrow head before a shape") << 132 << 100 << true;
+    QTest::newRow("an arrow head before a line") << 132 << 130 << true;
+    QTest::newRow("a shape under a point") << 100 << 120 << false;
+}
+
+// Where two objects overlap, neither inside the other, points win over
+// lines and lines over shapes, whatever class they are built as.
+void tst_ParaObjects::pointsAndLinesComeFirst()
+{
+    QFETCH(int, lower);
+    QFETCH(int, upper);
+    QFETCH(bool, lowerWins);
+    TestRoot t;
+    auto a = makePara(t, 400, QStringLiteral("text\r"));
+    TestShape *first = addShape(*a, 0x40, 1000, 1000, 3000, 3000);
+    TestShape *second = addShape(*a, 0x40, 2000, 2000, 3000, 3000);
+    first->m_nClass = lower;
+    second->m_nClass = upper;
+    const QPoint pt = t.root.LogicCoordToDeviceCoord(a->GetRect().topLeft() + QPoint(3000, 3000));
+    QCOMPARE(a->GetMouseOverDrawObject(pt, nullptr), static_cast<CDrawObject *>(lowerWins ? first : second));
 }
 
 void tst_ParaObjects::hoverInPickModeMakesNothing()

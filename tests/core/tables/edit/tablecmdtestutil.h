@@ -36,6 +36,11 @@ public:
         data.strTitle[0] = QStringLiteral("A");
         return ok;
     }
+    bool RunFont(CFontDescr &font) override
+    {
+        font.m_Font.setPointSizeF(fontSize);
+        return ok;
+    }
     QMessageBox::StandardButton Message(const QString &key, QMessageBox::Icon, QMessageBox::StandardButtons,
                                         QMessageBox::StandardButton, const QString &) override
     {
@@ -46,6 +51,7 @@ public:
     int rows = 2, cols = 5;
     int splitRows = 1, splitCols = 2, blockRows = 0;
     bool headDefined = true;
+    double fontSize = 20.0;
     bool ok = true;
     QStringList messages;
 };

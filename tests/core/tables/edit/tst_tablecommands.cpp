@@ -28,11 +28,15 @@ private slots:
     void undoRedoRoundTrip();
     void mergeBlock();
     void mergeWholeRows();
+    void deleteBottomRowOfMergedBlock_data();
+    void deleteBottomRowOfMergedBlock();
     void mergeRefused_data();
     void mergeRefused();
     void splitPlainCell();
     void splitMergedBlock();
     void biasHead();
+    void fontDialogInCell_data();
+    void fontDialogInCell();
     void commandsWithoutTable();
     void unstorableCharactersInCells();
 };
@@ -346,6 +350,58 @@ void tst_TableCommands::mergeWholeRows()
     QCOMPARE(t.row(1)->m_ppCell.size(), 3);
 }
 
+void tst_TableCommands::deleteBottomRowOfMergedBlock_data()
+{
+    QTest::addColumn<int>("blockRows");
+    QTest::addColumn<bool>("byText");
+    QTest::addColumn<QString>("column");
+    // The first column of the table's rows after the deletion.
+    QTest::newRow("two rows, row command") << 2 << false << "0src,0,0";
+    QTest::newRow("three rows, row command") << 3 << false << "1src,-2,0";
+    QTest::newRow("two rows, text selection") << 2 << true << "0src,0,0";
+    QTest::newRow("last row of the table") << 4 << false << "2src,-1,-2";
+}
+
+// Deleting the bottom row of a vertically merged block shrinks the block:
+// the source cell keeps its text and spans only the rows that are left.
+// Undo brings back the row and the merge as they were.
+void tst_TableCommands::deleteBottomRowOfMergedBlock()
+{
+    QFETCH(int, blockRows);
+    QFETCH(bool, byText);
+    QFETCH(QString, column);
+    TableDoc t;
+    t.table(4, 2);
+    t.type(t.cell(1, 0), QStringLiteral("src"));
+    t.enter(1, 0);
+    t.select(1, blockRows, 0, 1);
+    t.root().TableMergeCell();
+    t.root().CancelSelectTable();
+    t.root().m_undoHistory.Clear();
+    const QString before = t.lines();
+    const long bottom = blockRows;
+    if (byText) {
+        t.root().m_pCurTypesetArea = &t.root();
+        t.root().m_nCaretPos = t.root().GetLineStart(bottom);
+        t.root().m_nBlockStart = t.root().GetLineEnd(bottom);
+        t.root().Char(QChar(), 14);
+    } else {
+        t.enter(bottom, 1);
+        t.root().TableDeleteRow();
+    }
+    QStringList first;
+    for (long l = 1; t.row(l); ++l)
+        first << QStringLiteral("%1%2").arg(t.cell(l, 0)->m_nMerge).arg(t.cell(l, 0)->m_strText.chopped(1));
+    QCOMPARE(first.join(','), column);
+    const QString after = t.lines();
+    t.root().OnUndo();
+    QCOMPARE(t.lines(), before);
+    t.root().OnRedo();
+    QCOMPARE(t.lines(), after);
+    t.root().OnUndo();
+    QCOMPARE(t.lines(), before);
+}
+
 void tst_TableCommands::mergeRefused_data()
 {
     QTest::addColumn<int>("kind");
@@ -454,6 +510,39 @@ void tst_TableCommands::biasHead()
     t.dialogs.headDefined = false;
     t.root().TableBiasHead();
     QVERIFY(!t.cell(1, 1)->m_pBiasHead);
+}
+
+void tst_TableCommands::fontDialogInCell_data()
+{
+    QTest::addColumn<bool>("header");
+    QTest::newRow("cell with a diagonal header") << true;
+    QTest::newRow("plain cell") << false;
+}
+
+// Without a selection the font dialog sets the diagonal header's font in a
+// cell that has one, and the typing font elsewhere.
+void tst_TableCommands::fontDialogInCell()
+{
+    QFETCH(bool, header);
+    TableDoc t;
+    t.table(2, 3);
+    t.enter(1, 1);
+    CTableCell *cell = t.cell(1, 1);
+    if (header)
+        cell->m_pBiasHead = new tagTableBiasHead;
+    const quint16 caretFont = t.root().m_wCaretFontID;
+    t.root().m_bModified = false;
+
+    t.root().OnFont();
+
+    if (header) {
+        QCOMPARE(cell->m_pBiasHead->m_font.m_Font.pointSizeF(), 20.0);
+        QCOMPARE(t.root().m_wCaretFontID, caretFont);
+    } else {
+        QVERIFY(t.root().m_wCaretFontID != caretFont);
+        QCOMPARE(t.root().GetFontDescr(t.root().m_wCaretFontID)->m_Font.pointSizeF(), 20.0);
+    }
+    QVERIFY(t.root().m_bModified);
 }
 
 void tst_TableCommands::commandsWithoutTable()

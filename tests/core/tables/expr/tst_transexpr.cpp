@@ -141,10 +141,17 @@ void tst_TransExpr::errors_data()
     QTest::newRow("open string") << "'abc" << 0x800C << QString::fromUtf8("字符串常量未结束");
     QTest::newRow("open string after operand") << "1 + \"abc" << 0x800C << QString::fromUtf8("字符串常量未结束");
     QTest::newRow("bad separator") << "sin(1; 2)" << 0x800D << QString::fromUtf8("应为");
-    QTest::newRow("illegal character") << "1 # 2" << 0x800E << QString::fromUtf8("出现非法字符");
-    QTest::newRow("question mark") << "1 ? 2" << 0x800E << QString::fromUtf8("出现非法字符");
-    QTest::newRow("dollar alone") << "$" << 0x800E << QString::fromUtf8("出现非法字符");
-    QTest::newRow("dollar digits") << "1+$5" << 0x800E << QString::fromUtf8("出现非法字符");
+    // A character the lexer cannot read keeps its own number where an
+    // operator or the end is expected; where an operand is, it is a syntax
+    // error.
+    QTest::newRow("illegal character after operand") << "1 # 2" << 0x800E << QString::fromUtf8("出现非法字符");
+    QTest::newRow("question mark after operand") << "1 ? 2" << 0x800E << QString::fromUtf8("出现非法字符");
+    QTest::newRow("illegal character as operand") << "#1" << 0x8000 << syntax;
+    QTest::newRow("illegal character after prefix") << "-#1" << 0x8000 << syntax;
+    QTest::newRow("illegal character as argument") << "sin(#)" << 0x8000 << syntax;
+    QTest::newRow("illegal character in parentheses") << "(1 + @)" << 0x8000 << syntax;
+    QTest::newRow("dollar alone") << "$" << 0x8000 << syntax;
+    QTest::newRow("dollar digits") << "1+$5" << 0x8000 << syntax;
     QTest::newRow("23-character name") << "abcdefghijklmnopqrstuvw" << 0x8017
                                        << "QStringSzExprSyntaxError_24";
     QTest::newRow("string too long to fit") << "'" + QString(118, 'a') + "'" << 0x8001

@@ -4,23 +4,33 @@
 #include "recordingcalls.h"
 #include "uicorestrings.h"
 
+#include "document/commanddialogs.h"
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
+#include "document/filemessage.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
+#include "foundation/paradescr.h"
+#include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "resources/coreresources.h"
+#include "tables/table.h"
 #include "windows/dravixqtcore.h"
+#include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
 
 #include "../../../common/testfonts.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QImage>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 extern CDXDravixForm* g_pDravixWin2;
@@ -62,6 +72,54 @@ struct StateLog : QObject
     }
 };
 
+// Answers the insert-table dialog with a table of two rows of three cells.
+struct TableDialog : CDXCommandDialogs
+{
+    TableDialog() { Install(this); }
+    ~TableDialog() override { Install(nullptr); }
+    bool Provides(Kind) const override { return true; }
+    bool RunInsertTable(tagInsertTableDialogData& data) override
+    {
+        data.nRows = 2;
+        data.nCols = 3;
+        return true;
+    }
+};
+
+QStringList g_fileMessages;
+void recordFileMessage(DXFileMessageKind, const QString&, const QString& text)
+{
+    g_fileMessages << text;
+}
+
+// Picks the path in the next file dialog as soon as it is up.
+void chooseInFileDialog(const QString& path)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->deleteLater();
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    timer->start(10);
+}
+
+QByteArray documentBytes(const QString& text, const QString& family = QString())
+{
+    CDXDraTypesetArea root;
+    auto* font = new CFontDescr;
+    if (!family.isEmpty())
+        font->m_Font.setFamily(family);
+    root.m_arrFontDescr << font;
+    root.m_arrParaDescr << new CParaDescr;
+    root.InsertText(text.toUtf8().constData(), 0);
+    QBuffer buffer;
+    return root.SaveFile(&buffer) ? buffer.data() : QByteArray();
+}
+
 } // namespace
 
 class TestDravixForm : public QObject
@@ -82,6 +140,10 @@ private slots:
     void failedLoadShowsCleanDocument_data();
     void failedLoadShowsCleanDocument();
     void hostRoundTrip();
+    void openRefusedFileKeepsDocument_data();
+    void openRefusedFileKeepsDocument();
+    void fontFamiliesKeptThroughFiles_data();
+    void fontFamiliesKeptThroughFiles();
     void stateReports();
     void relaysFollowNewView();
     void commandsReachTheRoot();
@@ -297,6 +359,107 @@ void TestDravixForm::hostRoundTrip()
     QCOMPARE(again, data);
 }
 
+void TestDravixForm::openRefusedFileKeepsDocument_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message"); // key of the message; empty when the file opens
+
+    const QByteArray good = documentBytes(QStringLiteral("opened"));
+    QVERIFY(!good.isEmpty());
+    const QString damaged = QStringLiteral("Typesetareadra_Command_FileLoad_2");
+    QByteArray old = good;
+    old[35] = 0x34; // version 5032500: 0x004CCA34
+    old[36] = char(0xCA);
+    old[37] = 0x4C;
+    old[38] = 0;
+    const int headAndGlobal = 41 + 6 + int(qFromLittleEndian<quint32>(good.constData() + 43));
+    QTest::newRow("document") << good << QString();
+    QTest::newRow("not a document") << QByteArray("garbage") << damaged;
+    QTest::newRow("head cut short") << good.left(20) << damaged;
+    QTest::newRow("version too old") << old << QStringLiteral("Typesetareadra_Command_FileLoadFileHead");
+    QTest::newRow("body cut short") << good.left(good.size() - 9) << damaged;
+    QTest::newRow("no body") << good.left(headAndGlobal) + QByteArray(2, '\0') << damaged;
+    QTest::newRow("empty file") << QByteArray() << damaged;
+}
+
+// The open command reads the chosen file; a file it refuses says why and
+// leaves the open document as it was.
+void TestDravixForm::openRefusedFileKeepsDocument()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QVERIFY(form()->LoadDravix(QString()));
+    CDXDraTypesetArea* before = form()->GetRootArea();
+    for (const QChar ch : QStringLiteral("kept"))
+        before->OnChar(ch);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chosen.dvx"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    g_fileMessages.clear();
+    DXSetFileMessageHandler(recordFileMessage);
+    QSignalSpy opened(form(), &CDXDravixForm::openedDoc);
+    chooseInFileDialog(path);
+    form()->OnOpen();
+    DXSetFileMessageHandler(nullptr);
+    CDXDraTypesetArea* after = form()->GetRootArea();
+    QVERIFY(after);
+    if (message.isEmpty()) {
+        QVERIFY2(g_fileMessages.isEmpty(), qPrintable(g_fileMessages.join('|')));
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(after->GetRootTextArea()->m_strText, QStringLiteral("opened\r"));
+        QCOMPARE(after->m_strPathName, path);
+        return;
+    }
+    QCOMPARE(g_fileMessages.size(), 1);
+    QString expected = CDXConfig::getTextResource(message);
+    if (expected.contains(QLatin1String("%2")))
+        expected.replace(QLatin1String("%1"), QStringLiteral("1.0.3.250")).replace(QLatin1String("%2"), QStringLiteral("1.0.3.251"));
+    else
+        expected.replace(QLatin1String("%1"), path);
+    QCOMPARE(g_fileMessages.at(0), expected);
+    QCOMPARE(opened.count(), 0);
+    QCOMPARE(after, before);
+    QCOMPARE(after->GetRootTextArea()->m_strText, QStringLiteral("kept\r"));
+}
+
+void TestDravixForm::fontFamiliesKeptThroughFiles_data()
+{
+    QTest::addColumn<QString>("family");
+    // The families documents and the editor's own objects name.
+    for (const char* family : {"HvoSimSun", "HvoSymbol", "Euclid", "Euclid Symbol", "Euclid Extra",
+                               "Euclid Fraktur", "Euclid Math One", "Euclid Math Two", "MT Extra",
+                               "Tesvo Extra", "Torvel Extra", "Times New Roman", "Arial", "Courier New",
+                               "MS Sans Serif", "Symbol", "新宋体", "楷体", "楷体_GB2312",
+                               "微软雅黑", "PingFang SC", "Songti SC"})
+        QTest::newRow(family) << QString::fromUtf8(family);
+}
+
+// A document read back keeps the families it names, so saving it again
+// writes the same bytes.
+void TestDravixForm::fontFamiliesKeptThroughFiles()
+{
+    QFETCH(QString, family);
+    m_core.LoadNeedFonts();
+    const bool nlf = g_bNlfFileFlag;
+    for (bool windows : {false, true}) {
+        g_bNlfFileFlag = windows;
+        const QByteArray first = documentBytes(QStringLiteral("x"), family);
+        CDXDraTypesetArea loaded;
+        QBuffer in;
+        in.setData(first);
+        QVERIFY(loaded.LoadFile(&in));
+        QCOMPARE(loaded.m_arrFontDescr.at(0)->m_Font.family(), family);
+        QBuffer out;
+        QVERIFY(loaded.SaveFile(&out));
+        QCOMPARE(out.data().toHex(), first.toHex());
+    }
+    g_bNlfFileFlag = nlf;
+}
+
 void TestDravixForm::stateReports()
 {
     StateLog log;
@@ -404,6 +567,17 @@ void TestDravixForm::commandsReachTheRoot()
     m_core.FuncByTBManager(QStringLiteral("OnDrawobjectKeyPoint+0"));
     QCoreApplication::processEvents();
     QCOMPARE(CDXDraTypesetArea::m_bDrawObjectKeyPointMode, keyPoint);
+
+    // The table command of the drawing bar inserts a table at the caret.
+    TableDialog dialog;
+    root->m_pCurTypesetArea = root->GetRootTextArea();
+    m_core.FuncByTBManager(QStringLiteral("OnTableInsertTable+0"));
+    QCoreApplication::processEvents();
+    auto* text = dynamic_cast<CDXParaTypesetArea*>(root->GetRootTextArea());
+    CTable* row = text ? text->IsTableLine(1) : nullptr;
+    QVERIFY2(row, "no table was inserted");
+    QCOMPARE(row->m_ppCell.size(), 3);
+    QVERIFY(text->IsTableLine(2));
 }
 
 void TestDravixForm::screenshot()

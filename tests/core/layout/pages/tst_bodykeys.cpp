@@ -1,0 +1,153 @@
+// Backspace and Delete in the document body where they do not simply take
+// a character: at the start of a list item, at the edges of column
+// sections, and on a page break.
+
+#include "pagestestutil.h"
+
+#include "foundation/itemdescr.h"
+#include "foundation/paradescr.h"
+
+#include <QtTest>
+
+namespace {
+
+QString layoutOf(CDXDraTypesetArea &r)
+{
+    QStringList s;
+    for (long i = 0; i < r.GetLineCount(); ++i)
+        s << QStringLiteral("%1:%2/%3").arg(r.GetLineEnd(i)).arg(r.GetLineYPos(i)).arg(r.GetLineHeight(i));
+    QStringList p;
+    for (qint32 e : qAsConst(r.m_arrdwEndLineOfPage))
+        p << QString::number(e);
+    return s.join(' ') + " | pages " + p.join(',');
+}
+
+QString paraIds(CDXDraTypesetArea &r)
+{
+    QStringList ids;
+    for (int start = 0; start < r.m_strText.size();) {
+        ids << QString::number(r.GetParaRunDsr(r.GetParaNo(start)));
+        const int end = r.m_strText.indexOf(QChar(13), start);
+        start = end < 0 ? r.m_strText.size() : end + 1;
+    }
+    return ids.join(',');
+}
+
+} // namespace
+
+class tst_BodyKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keysAtEdges_data();
+    void keysAtEdges();
+    void deletedPageBreakLaysOutFromTheLineBefore_data();
+    void deletedPageBreakLaysOutFromTheLineBefore();
+};
+
+void tst_BodyKeys::initTestCase()
+{
+    if (TestFonts::latin().isEmpty())
+        QSKIP("pinned test fonts are not installed");
+}
+
+void tst_BodyKeys::keysAtEdges_data()
+{
+    QTest::addColumn<int>("line");   // caret at the start of this line...
+    QTest::addColumn<bool>("atEnd"); // ...or on the paragraph end of it
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caretMove");
+    QTest::addColumn<QString>("ids");
+
+    const int bs = Qt::Key_Backspace;
+    const QString all = DocRoot::paragraphs(6);
+    // Paragraphs p0..p5, one line each; p1 a bullet item, p2 a numbered one;
+    // lines 3 and 4 are a column section.
+    QTest::newRow("backspace at a bullet item") << 1 << false << bs << all << 0 << "0,0,30001,0,0,0";
+    QTest::newRow("backspace at a number item") << 2 << false << bs << all << 0 << "0,30000,1,0,0,0";
+    QTest::newRow("backspace at a section's first line") << 3 << false << bs << all << -1 << "0,30000,30001,0,0,0";
+    QTest::newRow("backspace inside a section") << 4 << false << bs << "p0\rp1\rp2\rp3p4\rp5\r" << -1
+                                                << "0,30000,30001,0,0";
+    QTest::newRow("delete at a section's last line end") << 4 << true << 14 << all << 1 << "0,30000,30001,0,0,0";
+    QTest::newRow("delete inside a section") << 3 << true << 14 << "p0\rp1\rp2\rp3p4\rp5\r" << 0
+                                             << "0,30000,30001,0,0";
+}
+
+// The list rule takes the paragraph out of its list and keeps its text (one
+// undo step gives the item back); at a section edge the caret only moves,
+// so that the two sections stay apart; elsewhere the key deletes as usual.
+void tst_BodyKeys::keysAtEdges()
+{
+    QFETCH(int, line);
+    QFETCH(bool, atEnd);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, caretMove);
+    QFETCH(QString, ids);
+
+    DocRoot d;
+    d.root.m_arrParaDescr << new CParaDescr << new CParaDescr;
+    auto *bullet = new CItemDescr;
+    bullet->m_nKind = CItemDescr::Bullet;
+    bullet->m_strSymbol = QStringLiteral("\u25cf");
+    bullet->m_nParaFormat = 0;
+    auto *number = new CItemDescr(*bullet);
+    number->m_nKind = CItemDescr::Number;
+    number->m_strSymbol = QStringLiteral("%0%.");
+    number->m_nParaFormat = 1;
+    d.root.m_arrItemDescr << bullet << number;
+    d.setText(DocRoot::paragraphs(6));
+    d.root.m_arrwParaDsr = {0, 30000, 30001, 0};
+    d.root.m_arrdwEndCharOfPara = {3, 6, 9, qint32(d.root.m_strText.size())};
+    d.makeSection(3, 5, {3000, 3000}, {0, 500});
+    d.root.m_undoHistory.Clear();
+    const QString before = paraIds(d.root);
+    const QString textBefore = d.root.m_strText;
+
+    const long caret = atEnd ? d.root.GetLineEnd(line) - 1 : d.root.GetLineStart(line);
+    d.root.m_nCaretPos = caret;
+    d.root.Char(QChar(), key);
+    QCOMPARE(d.root.m_strText, text);
+    QCOMPARE(d.root.m_nCaretPos, caret + caretMove);
+    QCOMPARE(paraIds(d.root), ids);
+    if (ids != before) {
+        d.root.OnUndo();
+        QCOMPARE(paraIds(d.root), before);
+        QCOMPARE(d.root.m_strText, textBefore);
+    }
+}
+
+void tst_BodyKeys::deletedPageBreakLaysOutFromTheLineBefore_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at"); // position of the page break
+    const QChar pb(12);
+    QTest::newRow("break at a line end") << QStringLiteral("p0\rp1") + pb + QStringLiteral("p2\rp3\r") << 5;
+    QTest::newRow("break alone on its line") << QStringLiteral("p0\rp1\r") + pb + QStringLiteral("p2\rp3\r") << 6;
+    QTest::newRow("break after a break") << QStringLiteral("p0\r") + pb + pb + QStringLiteral("p2\r") << 4;
+}
+
+// Deleting a page break forward lays out again from the line before the
+// caret's, as Backspace over it does: the lines end up where a layout of
+// the whole body puts them.
+void tst_BodyKeys::deletedPageBreakLaysOutFromTheLineBefore()
+{
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    for (int key : {14, int(Qt::Key_Backspace)}) {
+        DocRoot d(3000);
+        d.setText(text);
+        QCOMPARE(d.root.m_strText.at(at).unicode(), ushort(12));
+        d.root.m_nCaretPos = key == 14 ? at : at + 1;
+        d.root.Char(QChar(), key);
+        const QString local = layoutOf(d.root);
+        d.root.Typeset(DX_TYPESET_ALL, -1);
+        QCOMPARE(local, layoutOf(d.root));
+    }
+}
+
+QTEST_MAIN(tst_BodyKeys)
+#include "tst_bodykeys.moc"

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTextDocument>
 #include <QWidget>
 

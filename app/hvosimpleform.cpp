@@ -219,11 +219,6 @@ void HvoSimpleForm::MWavailableGeometryChanged(const QRect &geometry)
     AdjustWindowSize();
 }
 
-void HvoSimpleForm::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-}
-
 QSize HvoSimpleForm::sizeHint() const
 {
     return QWidget::sizeHint();

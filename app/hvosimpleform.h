@@ -93,7 +93,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     QSize sizeHint() const override;
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void OpenHeldContent();

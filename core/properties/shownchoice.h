@@ -5,8 +5,12 @@
 // left alone goes back exactly as it came, also one the control cannot show
 // (a width outside the table, a length beyond the spin box's range).
 
+#include <QtCore/QVector>
+
+class QAbstractButton;
 class QComboBox;
 class QDoubleSpinBox;
+class QSpinBox;
 
 class CDXShownChoice
 {
@@ -33,10 +37,61 @@ public:
     void Show(double value);
     // The spin box holds another value than it was given.
     bool Touched() const;
+    // The spin box's value into member, only when it was changed.
+    template <class T>
+    void Take(T& member) const
+    {
+        if (Touched())
+            member = T(spinValue());
+    }
 
 private:
+    double spinValue() const;
     QDoubleSpinBox* m_pSpin = nullptr;
     double m_dShown = 0.0;
+};
+
+// The same for an integer spin box (counts, turns, percentages).
+class CDXShownCount
+{
+public:
+    void Watch(QSpinBox* spin) { m_pSpin = spin; }
+    void Show(int value);
+    bool Touched() const;
+    template <class T>
+    void Take(T& member) const
+    {
+        if (Touched())
+            member = T(spinValue());
+    }
+
+private:
+    int spinValue() const;
+    QSpinBox* m_pSpin = nullptr;
+    int m_nShown = 0;
+};
+
+// An exclusive set of buttons standing for one integer: the value is the
+// position of the checked button. A value with no button shows none
+// checked and goes back as it came while the user picks none.
+class CDXShownRadio
+{
+public:
+    void Watch(const QVector<QAbstractButton*>& buttons) { m_buttons = buttons; }
+    void Show(int value);
+    // Position of the checked button, -1 for none.
+    int Checked() const;
+    bool Touched() const { return Checked() != m_nShown; }
+    template <class T>
+    void Take(T& member) const
+    {
+        if (Touched())
+            member = T(Checked());
+    }
+
+private:
+    QVector<QAbstractButton*> m_buttons;
+    int m_nShown = -1;
 };
 
 #endif // SHOWNCHOICE_H

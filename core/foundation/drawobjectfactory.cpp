@@ -5,6 +5,7 @@
 #include "formula/formulapinyin.h"
 #include "foundation/rawrecordobject.h"
 #include "shapes/basicshapes.h"
+#include "shapes/framedshapes.h"
 #include "shapes/picture.h"
 #include "shapes/textframe.h"
 #include "tables/expressionobject.h"

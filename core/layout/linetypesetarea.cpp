@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -203,7 +204,8 @@ long CDXLineTypesetArea::GetLineInterval(long nLine, int *pAbove, int *pAfterPre
         return pRoot->GetParaDescr(int(GetParaRunDsr(nRun)));
     };
     auto isTableLine = [&](long line) {
-        return line >= 0 && line < GetLineCount() && DXIsTableRow(GetDrawObject(GetLineStart(line)));
+        return !m_arrEmbedObject.isEmpty() && line >= 0 && line < GetLineCount()
+                && DXIsTableRow(GetDrawObject(GetLineStart(line)));
     };
     int s = 0, nBefore = 0, nAfter = 0;
     DXParaSpacing(formatOf(nLine), s, nBefore, nAfter);
@@ -239,11 +241,36 @@ void CDXLineTypesetArea::ChangeBehindCaretLine(int n, int nPos)
     if (nPos < 0)
         nPos = int(m_nCaretPos);
     long i = GetLineNo(unsigned(std::max(0, nPos)));
-    while (i < GetLineCount()) {
-        SetLineEnd(i, GetLineEnd(i) + n);
-        if (GetLineStart(i) < GetLineEnd(i))
-            ++i;
-        else if (!RemoveLine(i, 1))
+    const long nCount = m_arrdwEndCharOfLine.size();
+    if (i < nCount) {
+        // Only the first line can be emptied by the change (the others keep
+        // their lengths): when it keeps characters and no line was empty
+        // before either, every end just moves.
+        const qint32 *pOld = m_arrdwEndCharOfLine.constData();
+        bool bIncreasing = true;
+        for (long k = i + 1; k < nCount; ++k)
+            bIncreasing &= pOld[k] > pOld[k - 1];
+        if (bIncreasing && pOld[i] + qint64(n) > (i > 0 ? pOld[i - 1] : 0)) {
+            qint32 *pEnd = m_arrdwEndCharOfLine.data();
+            for (long k = i; k < nCount; ++k)
+                pEnd[k] = qint32(quint32(pEnd[k]) + quint32(n));
+            return;
+        }
+    }
+    // One pass over the ends up to a line the change leaves empty; that line
+    // goes through the virtual RemoveLine, so that the upper layers drop
+    // their entries of it too, and the pass goes on from there.
+    while (i < m_arrdwEndCharOfLine.size()) {
+        qint32 *pEnd = m_arrdwEndCharOfLine.data();
+        const long nLines = m_arrdwEndCharOfLine.size();
+        long nPrev = i > 0 ? pEnd[i - 1] : 0;
+        for (; i < nLines; ++i) {
+            pEnd[i] = qint32(long(pEnd[i]) + n);
+            if (pEnd[i] <= nPrev)
+                break;
+            nPrev = pEnd[i];
+        }
+        if (i >= nLines || !RemoveLine(i, 1))
             break;
     }
 }
@@ -267,16 +294,26 @@ void CDXLineTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
     if (IsDefaultLineTable())
         return;
     const int nCount = int(GetLineCount());
-    DxWrite<quint16>(pDevice, DX_TAG_LINETABLE);
-    DxWrite<quint32>(pDevice, quint32(16 * nCount));
+    CDxRecordBuffer out(pDevice, 6 + 16L * nCount);
+    out.Put<quint16>(DX_TAG_LINETABLE);
+    out.Put<quint32>(quint32(16 * nCount));
+    // Byte positions are counted on from the line before: one walk over
+    // the text for ends in order.
+    long nChars = 0, nBytes = 0;
     for (int i = 0; i < nCount; ++i) {
         long nEnd = m_arrdwEndCharOfLine.at(i);
-        if (g_bNlfFileFlag)
-            nEnd = DxGbkByteLength(m_strText, nEnd);
-        DxWrite<qint32>(pDevice, qint32(nEnd));
-        DxWrite<qint32>(pDevice, m_arrdwLineYPos.value(i));
-        DxWrite<qint32>(pDevice, m_arrdwLineHeight.value(i));
-        DxWrite<qint32>(pDevice, m_arrdwLineAscent.value(i));
+        if (g_bNlfFileFlag) {
+            const long nTo = std::clamp<long>(nEnd, 0, m_strText.size());
+            if (nTo < nChars)
+                nChars = nBytes = 0;
+            nBytes += DxGbkByteSpan(m_strText, nChars, nTo);
+            nChars = nTo;
+            nEnd = nBytes;
+        }
+        out.Put<qint32>(qint32(nEnd));
+        out.Put<qint32>(m_arrdwLineYPos.value(i));
+        out.Put<qint32>(m_arrdwLineHeight.value(i));
+        out.Put<qint32>(m_arrdwLineAscent.value(i));
     }
 }
 
@@ -287,15 +324,17 @@ bool CDXLineTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
     // Only as many lines as the device still holds.
     const qint64 nAvail = std::max<qint64>(0, pDevice->bytesAvailable());
     const qint64 nCount = std::min<qint64>(nLength / 16, nAvail / 16);
-    for (qint64 i = 0; i < nCount; ++i) {
-        qint32 v[4] = {0, 0, 0, 0};
-        for (qint32 &x : v)
-            if (!DxRead(pDevice, x))
-                return true;
-        m_arrdwEndCharOfLine.append(v[0]);
-        m_arrdwLineYPos.append(v[1]);
-        m_arrdwLineHeight.append(v[2]);
-        m_arrdwLineAscent.append(v[3]);
+    // The lines in one read; only whole lines count.
+    const QByteArray bytes = pDevice->read(16 * nCount);
+    const int nLines = bytes.size() / 16;
+    for (QVector<qint32> *v : {&m_arrdwEndCharOfLine, &m_arrdwLineYPos, &m_arrdwLineHeight, &m_arrdwLineAscent})
+        v->reserve(v->size() + nLines);
+    for (int i = 0; i < nLines; ++i) {
+        const char *p = bytes.constData() + 16 * i;
+        m_arrdwEndCharOfLine.append(qFromLittleEndian<qint32>(p));
+        m_arrdwLineYPos.append(qFromLittleEndian<qint32>(p + 4));
+        m_arrdwLineHeight.append(qFromLittleEndian<qint32>(p + 8));
+        m_arrdwLineAscent.append(qFromLittleEndian<qint32>(p + 12));
     }
     return true;
 }
@@ -311,6 +350,23 @@ bool CDXLineTypesetArea::OnReloadDeriveProperty()
     long b = 0;
     int k = 0;
     bool bRanOut = false;
+    // The trace lines are put together here and written at once: a long
+    // document would spend much of its load time in printf otherwise.
+    std::string trace;
+    char szThis[32];
+    std::snprintf(szThis, sizeof szThis, "%p", static_cast<void *>(this));
+    auto number = [&trace](long n) {
+        char buf[24];
+        char *p = buf + sizeof buf;
+        unsigned long u = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+        do {
+            *--p = char('0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (n < 0)
+            *--p = '-';
+        trace.append(p, size_t(buf + sizeof buf - p));
+    };
     for (int nLine = 0; nLine < m_arrdwEndCharOfLine.size() && !bRanOut; ++nLine) {
         const long nStored = m_arrdwEndCharOfLine.at(nLine);
         while (k < v.size() && b < nStored) {
@@ -320,11 +376,20 @@ bool CDXLineTypesetArea::OnReloadDeriveProperty()
             ++c;
         }
         bRanOut = b < nStored;
-        std::printf("%p,%d [m_arrdwEndCharOfLine]tmpEndValue =%ld,preEnd2Value=%ld,"
-                    "charEndCount=%ld,currline=%d\n",
-                    static_cast<void *>(this), bRanOut ? 2 : 1, nStored, c, b, nLine);
+        trace += szThis;
+        trace += bRanOut ? ",2" : ",1";
+        trace += " [m_arrdwEndCharOfLine]tmpEndValue =";
+        number(nStored);
+        trace += ",preEnd2Value=";
+        number(c);
+        trace += ",charEndCount=";
+        number(b);
+        trace += ",currline=";
+        number(nLine);
+        trace += '\n';
         m_arrdwEndCharOfLine[nLine] = qint32(c);
     }
+    std::fwrite(trace.data(), 1, trace.size(), stdout);
     return true;
 }
 

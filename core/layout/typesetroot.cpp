@@ -5,7 +5,10 @@
 #include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
 #include "foundation/paradescr.h"
+#include "layout/fontmetricscache.h"
 #include "layout/typesetarea.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +52,15 @@ long DeviceXToLogic(CDXTypesetArea *pArea, long nX) { return Conv(pArea).DeviceX
 long LogicYToDevice(CDXTypesetArea *pArea, long nY) { return Conv(pArea).LogicYCoordToDeviceCoord(nY); }
 long DeviceYToLogic(CDXTypesetArea *pArea, long nY) { return Conv(pArea).DeviceYCoordToLogicCoord(nY); }
 QPoint LogicToDevice(CDXTypesetArea *pArea, QPoint pt) { return Conv(pArea).LogicCoordToDeviceCoord(pt); }
+
+CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDraTypesetArea &conv = pRoot ? *pRoot : Neutral();
+    return conv.FontMetrics().Get(pFont, pRoot ? pRoot->m_dZoom : 1.0, conv.m_nLogPixelsX, [&] {
+        return int(std::max<long>(1, conv.MMToPixel(FontMM(pArea, pFont))));
+    });
+}
 
 double Zoom(CDXTypesetArea *pArea)
 {

@@ -13,6 +13,7 @@ class CDXTypesetArea;
 class CDXDraTypesetArea;
 class CFontDescr;
 class CParaDescr;
+class CDXScreenFont;
 class QFont;
 
 namespace DXRoot {
@@ -27,6 +28,11 @@ long DeviceXToLogic(CDXTypesetArea *pArea, long nX);
 long LogicYToDevice(CDXTypesetArea *pArea, long nY);
 long DeviceYToLogic(CDXTypesetArea *pArea, long nY);
 QPoint LogicToDevice(CDXTypesetArea *pArea, QPoint pt);
+
+// The screen font a descriptor is measured and drawn with: its pixel size
+// comes from the conversion at the logical resolution and the zoom. Null
+// stands for the application's default font as it is.
+CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont);
 
 double Zoom(CDXTypesetArea *pArea);
 void SetZoom(CDXTypesetArea *pArea, double dZoom);

@@ -1,6 +1,7 @@
 #include "windows/dravixqtcore.h"
 
 #include "document/dxdocument.h"
+#include "layout/fontmetricscache.h"
 #include "properties/dxcoredialogs.h"
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
@@ -108,6 +109,8 @@ void DravixQtCore::LoadNeedFonts()
     }
     for (const FontMapping& row : kFontMappings)
         QFont::insertSubstitution(QString::fromUtf8(row.family), QString::fromUtf8(row.font));
+    // Families may resolve to other fonts now: what was measured goes.
+    CDXFontMetricsCache::FontsChanged();
 }
 
 bool DravixQtCore::OpenDravixForm(const QString& data)

@@ -206,6 +206,17 @@ struct Doc
 
 inline QRect rectOf(CDrawObject *o) { return o->GetRect(); }
 
+// Offsets of the objects filed after the source, relative to it (the copies
+// an array command made).
+inline QVector<QPoint> copyOffsets(Doc &d, CDrawObject *source)
+{
+    QVector<QPoint> out;
+    const QVector<CDrawObject *> &list = d.area->m_arrFloatObject;
+    for (int i = list.indexOf(source) + 1; i < list.size(); ++i)
+        out << rectOf(list.at(i)).topLeft() - rectOf(source).topLeft();
+    return out;
+}
+
 inline QByteArray writeObject(CDrawObject *object)
 {
     QBuffer buffer;

@@ -65,10 +65,11 @@ void CPropertyMeterArc::setupUi()
 {
     resize(414, 389);
     setWindowTitle(text("CPropertyMeterArcWindowTitle"));
+    // A sunken line is a dark and a light stroke: two pixels.
     for (int y : {0, 30, 248})
-        sunkenLine(this, QRect(20, y, 371, 1), true);
+        sunkenLine(this, QRect(20, y, 371, 2), true);
     for (int x : {20, 100, 248, 391})
-        sunkenLine(this, QRect(x, 0, 1, 248), false);
+        sunkenLine(this, QRect(x, 0, 2, 248), false);
     const int x[] = {120, 260};
     const char* const scaleKeys[] = {"CPropertyMeterArccheckBox", "CPropertyMeterArccheckBox_2"};
     const int scaleX[] = {140, 270};

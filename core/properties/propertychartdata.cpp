@@ -1,5 +1,6 @@
 #include "properties/propertychartdata.h"
 
+#include "dialogs/dialogcontrols.h"
 #include "document/dratypesetarea.h"
 #include "properties/dlgproperty.h"
 #include "tables/cellcoord.h"
@@ -18,24 +19,11 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+using DXDialogControls::Button;
+using DXDialogControls::Label;
+using DXDialogControls::Text;
 
-QLabel* label(QWidget* page, const char* key, const QRect& geometry, QWidget* buddy)
-{
-    auto* l = new QLabel(text(key), page);
-    l->setGeometry(geometry);
-    l->setBuddy(buddy);
-    return l;
-}
-
-QPushButton* button(QWidget* page, const char* key, const QRect& geometry)
-{
-    auto* b = new QPushButton(text(key), page);
-    b->setGeometry(geometry);
-    return b;
-}
-
-void inform(const char* key) { QMessageBox::information(nullptr, QString(), text(key), QMessageBox::Ok); }
+void inform(const char* key) { QMessageBox::information(nullptr, QString(), Text(key), QMessageBox::Ok); }
 
 // The selected cells, one range per run of rows with the same columns.
 QString cellRanges(CTable* selected)
@@ -78,21 +66,21 @@ CPropertyChartData::CPropertyChartData(QWidget*)
     m_pGroups->setGeometry(10, 20, 111, 22);
     m_pName = new QLineEdit(this);
     m_pName->setGeometry(190, 22, 113, 20);
-    label(this, "CPropertyChartDataOnInitDialog1Lable1", QRect(126, 23, 71, 16), m_pName);
-    m_pAdd = button(this, "CPropertyChartDataOnInitDialog1Pushbutton1", QRect(310, 20, 51, 23));
-    m_pRemove = button(this, "CPropertyChartDataOnInitDialog1Pushbutton2", QRect(360, 20, 51, 23));
+    Label(this, "CPropertyChartDataOnInitDialog1Lable1", QRect(126, 23, 71, 16), m_pName);
+    m_pAdd = Button(this, "CPropertyChartDataOnInitDialog1Pushbutton1", QRect(310, 20, 51, 23));
+    m_pRemove = Button(this, "CPropertyChartDataOnInitDialog1Pushbutton2", QRect(360, 20, 51, 23));
     m_pValue = new QLineEdit(this);
     m_pValue->setGeometry(60, 50, 271, 20);
-    label(this, "CPropertyChartDataOnInitDialog1Lable2", QRect(10, 54, 54, 13), m_pValue);
+    Label(this, "CPropertyChartDataOnInitDialog1Lable2", QRect(10, 54, 54, 13), m_pValue);
     m_btnSelectCell = new QPushButton(this);
     m_btnSelectCell->setGeometry(335, 49, 75, 23);
     m_pMarks = new QLineEdit(this);
     m_pMarks->setGeometry(113, 80, 113, 20);
-    label(this, "CPropertyChartDataOnInitDialog1Lable3", QRect(10, 82, 131, 16), m_pMarks);
-    m_pReselect = button(this, "CPropertyChartDataOnInitDialog1Pushbutton4", QRect(114, 108, 111, 23));
-    m_pShowData = new QCheckBox(text("CPropertyChartDataOnInitDialog1CheckBox1"), this);
+    Label(this, "CPropertyChartDataOnInitDialog1Lable3", QRect(10, 82, 131, 16), m_pMarks);
+    m_pReselect = Button(this, "CPropertyChartDataOnInitDialog1Pushbutton4", QRect(114, 108, 111, 23));
+    m_pShowData = new QCheckBox(Text("CPropertyChartDataOnInitDialog1CheckBox1"), this);
     m_pShowData->setGeometry(10, 110, 101, 17);
-    m_pShowLegend = new QCheckBox(text("CPropertyChartDataOnInitDialog1CheckBox2"), this);
+    m_pShowLegend = new QCheckBox(Text("CPropertyChartDataOnInitDialog1CheckBox2"), this);
     m_pShowLegend->setGeometry(10, 140, 101, 17);
     m_pLegendPos = new QComboBox(this);
     m_pLegendPos->setGeometry(113, 138, 111, 22);
@@ -111,7 +99,7 @@ CPropertyChartData::CPropertyChartData(QWidget*)
     connect(m_pReselect, &QPushButton::clicked, this, &CPropertyChartData::OnTableCell);
 }
 
-QString CPropertyChartData::DefaultLabel(int i) { return text("CPropertyChartDataOnInitDialog1").arg(i + 1); }
+QString CPropertyChartData::DefaultLabel(int i) { return Text("CPropertyChartDataOnInitDialog1").arg(i + 1); }
 
 bool CPropertyChartData::SelectionValues(CDXDraTypesetArea* root, QString& values)
 {
@@ -153,7 +141,7 @@ void CPropertyChartData::OnInitDialog()
         SelectionValues(m_pDrawObject ? m_pDrawObject->GetDraTypesetArea() : nullptr,
                         m_listGroupValue[m_nSelectCellGroup]);
     OnSelchangeComboDatagroup();
-    m_btnSelectCell->setText(text("CPropertyChartDataOnInitDialogm_btnSelectCellTitle"));
+    m_btnSelectCell->setText(Text("CPropertyChartDataOnInitDialogm_btnSelectCellTitle"));
     m_pShowData->setChecked(m_bShowData);
     m_pShowLegend->setChecked(m_bShowLegend);
     m_pLegendPos->setCurrentIndex(m_nLegendPos);

@@ -43,13 +43,15 @@ void CPropertyUserDefinePoint::UpdateData(bool save)
         if (m_pType->currentIndex() != m_nShownType)
             m_nPointType = m_pType->currentIndex();
         for (int i = 0; i < 3; ++i)
-            *values[i] = DXFieldValue(m_pEdits[i]);
+            if (m_pEdits[i]->text() != m_strShown[i])
+                *values[i] = DXFieldValue(m_pEdits[i]);
         return;
     }
     m_pType->setCurrentIndex(m_nPointType);
     m_nShownType = m_pType->currentIndex();
     for (int i = 0; i < 3; ++i) {
-        m_pEdits[i]->setText(QVariant(*values[i]).toString());
+        m_strShown[i] = QVariant(*values[i]).toString();
+        m_pEdits[i]->setText(m_strShown[i]);
         initDefValidate(m_pEdits[i], DXValidator::Real);
     }
 }

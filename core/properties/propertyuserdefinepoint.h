@@ -40,6 +40,7 @@ private:
     QLineEdit* m_pEdits[3];
     QLabel* m_pUnits[3];
     int m_nShownType = -1;
+    QString m_strShown[3];
 };
 
 #endif // PROPERTYUSERDEFINEPOINT_H

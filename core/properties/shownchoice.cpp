@@ -8,6 +8,7 @@
 #include <QtWidgets/QSpinBox>
 
 #include <cmath>
+#include <type_traits>
 
 void CDXShownChoice::Watch(QComboBox* combo)
 {
@@ -24,29 +25,31 @@ void CDXShownChoice::Show(int index)
 
 bool CDXShownChoice::Touched() const { return m_bPicked || m_pCombo->currentIndex() != m_nShown; }
 
-void CDXShownValue::Show(double value)
+template <class Spin, class Value>
+void CDXShownSpin<Spin, Value>::Show(Value value)
 {
     m_pSpin->setValue(value);
-    m_dShown = m_pSpin->value();
+    m_shown = m_pSpin->value();
 }
 
-bool CDXShownValue::Touched() const
+template <class Spin, class Value>
+bool CDXShownSpin<Spin, Value>::Touched() const
 {
-    const double v = m_pSpin->value();
-    return v != m_dShown && !(std::isnan(v) && std::isnan(m_dShown));
+    const Value v = m_pSpin->value();
+    if constexpr (std::is_floating_point_v<Value>)
+        return v != m_shown && !(std::isnan(v) && std::isnan(m_shown));
+    else
+        return v != m_shown;
 }
 
-double CDXShownValue::spinValue() const { return m_pSpin->value(); }
-
-void CDXShownCount::Show(int value)
+template <class Spin, class Value>
+Value CDXShownSpin<Spin, Value>::current() const
 {
-    m_pSpin->setValue(value);
-    m_nShown = m_pSpin->value();
+    return m_pSpin->value();
 }
 
-bool CDXShownCount::Touched() const { return m_pSpin->value() != m_nShown; }
-
-int CDXShownCount::spinValue() const { return m_pSpin->value(); }
+template class CDXShownSpin<QDoubleSpinBox, double>;
+template class CDXShownSpin<QSpinBox, int>;
 
 void CDXShownRadio::Show(int value)
 {

@@ -29,47 +29,31 @@ private:
     bool m_bPicked = false;
 };
 
-class CDXShownValue
+// What a spin box showed: its value as it could show it (clamped to its
+// range); Take gives the member the box's value only when the user changed
+// it. CDXShownValue for real and CDXShownCount for integer spin boxes.
+template <class Spin, class Value>
+class CDXShownSpin
 {
 public:
-    void Watch(QDoubleSpinBox* spin) { m_pSpin = spin; }
-    // Shows the value as the spin box can (clamped to its range).
-    void Show(double value);
-    // The spin box holds another value than it was given.
-    bool Touched() const;
-    // The spin box's value into member, only when it was changed.
-    template <class T>
-    void Take(T& member) const
-    {
-        if (Touched())
-            member = T(spinValue());
-    }
-
-private:
-    double spinValue() const;
-    QDoubleSpinBox* m_pSpin = nullptr;
-    double m_dShown = 0.0;
-};
-
-// The same for an integer spin box (counts, turns, percentages).
-class CDXShownCount
-{
-public:
-    void Watch(QSpinBox* spin) { m_pSpin = spin; }
-    void Show(int value);
+    void Watch(Spin* spin) { m_pSpin = spin; }
+    void Show(Value value);
     bool Touched() const;
     template <class T>
     void Take(T& member) const
     {
         if (Touched())
-            member = T(spinValue());
+            member = T(current());
     }
 
 private:
-    int spinValue() const;
-    QSpinBox* m_pSpin = nullptr;
-    int m_nShown = 0;
+    Value current() const;
+    Spin* m_pSpin = nullptr;
+    Value m_shown = Value();
 };
+
+using CDXShownValue = CDXShownSpin<QDoubleSpinBox, double>;
+using CDXShownCount = CDXShownSpin<QSpinBox, int>;
 
 // An exclusive set of buttons standing for one integer: the value is the
 // position of the checked button. A value with no button shows none

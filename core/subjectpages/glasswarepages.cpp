@@ -1,5 +1,6 @@
 #include "subjectpages/glasswarepages.h"
 
+#include "dialogs/dialogcontrols.h"
 #include "foundation/geometryhelpers.h"
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
@@ -11,14 +12,9 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
-
-QLabel* label(QWidget* page, const char* key, const QRect& geometry)
-{
-    auto* l = new QLabel(text(key), page);
-    l->setGeometry(geometry);
-    return l;
-}
+using DXDialogControls::CheckBox;
+using DXDialogControls::Label;
+using DXDialogControls::Text;
 
 } // namespace
 
@@ -28,14 +24,12 @@ CDXCheckBoxPage::CDXCheckBoxPage(int width, int height, const char* titleKey)
     : CObjectPropertySheet(nullptr)
 {
     resize(width, height);
-    setWindowTitle(text(titleKey));
+    setWindowTitle(Text(titleKey));
 }
 
 void CDXCheckBoxPage::addBox(const char* key, const QRect& geometry, bool* member)
 {
-    auto* box = new QCheckBox(text(key), this);
-    box->setGeometry(geometry);
-    m_boxes.append({box, member});
+    m_boxes.append({CheckBox(this, key, geometry), member});
 }
 
 void CDXCheckBoxPage::OnInitDialog()
@@ -92,7 +86,7 @@ CDXNumberPage::CDXNumberPage(int width, int height, const char* titleKey)
     : CObjectPropertySheet(nullptr)
 {
     resize(width, height);
-    setWindowTitle(text(titleKey));
+    setWindowTitle(Text(titleKey));
 }
 
 void CDXNumberPage::addField(QLabel* label, const QRect& geometry, double* member, Limit limit)
@@ -153,11 +147,10 @@ bool CDXNumberPage::inputValidation()
 CPropertyTestTubeSideJaws::CPropertyTestTubeSideJaws(QWidget*)
     : CDXNumberPage(555, 327, "CPropertyTestTubeSideJawsWindowTitle")
 {
-    m_pPlug = new QCheckBox(text("CPropertyTestTubeSideJawsCheckBox"), this);
-    m_pPlug->setGeometry(30, 20, 73, 17);
-    QLabel* length = label(this, "CPropertyTestTubeSideJawsLabel", QRect(30, 52, 191, 16));
+    m_pPlug = CheckBox(this, "CPropertyTestTubeSideJawsCheckBox", QRect(30, 20, 73, 17));
+    QLabel* length = Label(this, "CPropertyTestTubeSideJawsLabel", QRect(30, 52, 191, 16));
     addField(length, QRect(230, 50, 71, 20), &m_dArmLength, Ratio);
-    QLabel* radius = label(this, "CPropertyTestTubeSideJawsLabel_2", QRect(30, 80, 191, 16));
+    QLabel* radius = Label(this, "CPropertyTestTubeSideJawsLabel_2", QRect(30, 80, 191, 16));
     addField(radius, QRect(230, 78, 71, 20), &m_dArmRadius, Ratio);
     length->setBuddy(field(0));
     radius->setBuddy(field(1));
@@ -184,22 +177,22 @@ quint8 CPropertyTestTubeSideJaws::ToPercent(double ratio)
 CPropertyRatio::CPropertyRatio(QWidget*)
     : CDXNumberPage(550, 322, "CPropertyRatioWindowTitle")
 {
-    addField(label(this, "CPropertyRatioLabel", QRect(20, 20, 151, 16)), QRect(90, 18, 91, 20), &m_dRatio, OpenUnit);
+    addField(Label(this, "CPropertyRatioLabel", QRect(20, 20, 151, 16)), QRect(90, 18, 91, 20), &m_dRatio, OpenUnit);
 }
 
 CPropertyAsbestineNet::CPropertyAsbestineNet(QWidget*)
     : CDXNumberPage(550, 322, "CPropertyAsbestineNetWindowTitle")
 {
-    addField(label(this, "CPropertyAsbestineNetLabel", QRect(20, 20, 151, 16)), QRect(90, 18, 91, 20), &m_dSpacing,
+    addField(Label(this, "CPropertyAsbestineNetLabel", QRect(20, 20, 151, 16)), QRect(90, 18, 91, 20), &m_dSpacing,
              Positive);
 }
 
 CPropertyStraightPipeDefine::CPropertyStraightPipeDefine(QWidget*)
     : CDXNumberPage(548, 327, "CPropertyStraightPipeDefineWindowTitle")
 {
-    QLabel* length = label(this, "CPropertyStraightPipeDefineLabel", QRect(30, 20, 111, 16));
-    QLabel* rubber = label(this, "CPropertyStraightPipeDefineLabel_2", QRect(30, 50, 111, 16));
-    QLabel* pipe = label(this, "CPropertyStraightPipeDefineLabel_3", QRect(30, 80, 131, 16));
+    QLabel* length = Label(this, "CPropertyStraightPipeDefineLabel", QRect(30, 20, 111, 16));
+    QLabel* rubber = Label(this, "CPropertyStraightPipeDefineLabel_2", QRect(30, 50, 111, 16));
+    QLabel* pipe = Label(this, "CPropertyStraightPipeDefineLabel_3", QRect(30, 80, 131, 16));
     addField(length, QRect(100, 18, 113, 20), &m_dRubberLength, Any);
     addField(rubber, QRect(100, 48, 113, 20), &m_dRubberRadius, Any);
     addField(pipe, QRect(100, 78, 113, 20), &m_dPipeRadius, Any);

@@ -1,5 +1,6 @@
 #include "subjectpages/physicsvaluepages.h"
 
+#include "dialogs/dialogcontrols.h"
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
 #include "windows/dxconfig.h"
@@ -13,14 +14,9 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
-
-QLabel* label(QWidget* page, const char* key, const QRect& geometry)
-{
-    auto* l = new QLabel(text(key), page);
-    l->setGeometry(geometry);
-    return l;
-}
+using DXDialogControls::CheckBox;
+using DXDialogControls::Label;
+using DXDialogControls::Text;
 
 QLineEdit* lineEdit(QWidget* page, const QRect& geometry)
 {
@@ -54,13 +50,11 @@ CPropertyMeterDial::CPropertyMeterDial(QWidget*)
 {
     const char* const keys[] = {"CPropertyMeterDiallabel", "CPropertyMeterDiallabel_2", "CPropertyMeterDiallabel_3"};
     for (int i = 0; i < 3; ++i) {
-        m_pLabels[i] = label(this, keys[i], QRect(30, 20 + 30 * i, 54, 13));
+        m_pLabels[i] = Label(this, keys[i], QRect(30, 20 + 30 * i, 54, 13));
         m_pEdits[i] = lineEdit(this, QRect(100, 20 + 30 * i, 113, 20));
     }
-    m_pFrame = new QCheckBox(text("CPropertyMeterDialcheckBox"), this);
-    m_pFrame->setGeometry(50, 120, 73, 17);
-    m_pDigits = new QCheckBox(text("CPropertyMeterDialcheckBox_2"), this);
-    m_pDigits->setGeometry(50, 150, 91, 17);
+    m_pFrame = CheckBox(this, "CPropertyMeterDialcheckBox", QRect(50, 120, 73, 17));
+    m_pDigits = CheckBox(this, "CPropertyMeterDialcheckBox_2", QRect(50, 150, 91, 17));
 }
 
 double* CPropertyMeterDial::member(int i)
@@ -102,11 +96,10 @@ bool CPropertyMeterDial::inputValidation()
 CPropertyShadowline::CPropertyShadowline(QWidget*)
     : CObjectPropertySheet(nullptr)
 {
-    m_pLabel = label(this, "CPropertyShadowlinelabel", QRect(30, 40, 54, 13));
+    m_pLabel = Label(this, "CPropertyShadowlinelabel", QRect(30, 40, 54, 13));
     m_pLength = lineEdit(this, QRect(100, 40, 113, 20));
-    label(this, "CPropertyShadowlinelabel_2", QRect(230, 40, 54, 13));
-    m_pFlip = new QCheckBox(text("CPropertyShadowlinecheckBox"), this);
-    m_pFlip->setGeometry(30, 80, 200, 17);
+    Label(this, "CPropertyShadowlinelabel_2", QRect(230, 40, 54, 13));
+    m_pFlip = CheckBox(this, "CPropertyShadowlinecheckBox", QRect(30, 80, 200, 17));
     m_pFlip->setChecked(m_bFlipSide);
     m_pLength->setText(QString::number(m_dHatchLength, 'g', 6));
 }
@@ -138,11 +131,11 @@ CPropertyWaveGap::CPropertyWaveGap(QWidget*)
 void CPropertyWaveGap::setupUi()
 {
     resize(211, 81);
-    setWindowTitle(text("CPropertyWaveGapWindowTitle"));
-    m_pLabel = label(this, "CPropertyWaveGaplabel", QRect(20, 30, 50, 30));
+    setWindowTitle(Text("CPropertyWaveGapWindowTitle"));
+    m_pLabel = Label(this, "CPropertyWaveGaplabel", QRect(20, 30, 50, 30));
     m_pGap = lineEdit(this, QRect(70, 30, 70, 30));
     m_pGap->setValidator(new QDoubleValidator(m_pGap));
-    label(this, "CPropertyWaveGaplable_2", QRect(150, 30, 50, 30));
+    Label(this, "CPropertyWaveGaplable_2", QRect(150, 30, 50, 30));
 }
 
 void CPropertyWaveGap::updateData(bool bSave)
@@ -176,8 +169,8 @@ CPropertyRefractionpropertydlg::CPropertyRefractionpropertydlg(QWidget*)
 void CPropertyRefractionpropertydlg::setupUi()
 {
     resize(567, 328);
-    label(this, "CPropertyRefractionpropertydlglabel", QRect(50, 80, 100, 22));
-    label(this, "CPropertyRefractionpropertydlglabel_2", QRect(50, 160, 180, 22));
+    Label(this, "CPropertyRefractionpropertydlglabel", QRect(50, 80, 100, 22));
+    Label(this, "CPropertyRefractionpropertydlglabel_2", QRect(50, 160, 180, 22));
     m_pAngle = new QDoubleSpinBox(this);
     m_pAngle->setGeometry(250, 80, 100, 22);
     m_pAngle->setRange(-90, 90);

@@ -1,5 +1,6 @@
 #include "subjectpages/propertychemistrybond.h"
 
+#include "dialogs/dialogcontrols.h"
 #include "properties/dxvalidator.h"
 #include "properties/fillcolor.h"
 #include "properties/pagechecks.h"
@@ -62,12 +63,8 @@ const tagBondLayout kLayouts[18] = {
 
 const tagBondLayout* layoutOf(int type) { return type >= 0 && type < 18 ? &kLayouts[type] : nullptr; }
 
-QLabel* label(QWidget* page, const char* key, const QRect& geometry)
-{
-    auto* l = new QLabel(text(key), page);
-    l->setGeometry(geometry);
-    return l;
-}
+using DXDialogControls::CheckBox;
+using DXDialogControls::Label;
 
 } // namespace
 
@@ -75,28 +72,26 @@ CPropertyChemistryBond::CPropertyChemistryBond(QWidget*)
     : CObjectPropertySheet(nullptr)
 {
     resize(392, 504);
-    QLabel* typeLabel = label(this, "CPropertyChemistryBondLabel", QRect(40, 10, 54, 20));
+    QLabel* typeLabel = Label(this, "CPropertyChemistryBondLabel", QRect(40, 10, 54, 20));
     m_pType = new CComboBoxChemistryBond(this);
     m_pType->setGeometry(110, 10, 111, 22);
     m_pType->drawChemistryBond();
     typeLabel->setBuddy(m_pType);
-    QLabel* colorLabel = label(this, "CPropertyChemistryBondLabel_2", QRect(40, 40, 51, 21));
+    QLabel* colorLabel = Label(this, "CPropertyChemistryBondLabel_2", QRect(40, 40, 51, 21));
     m_pColor = new CMyComboBox(this);
     m_pColor->setGeometry(110, 40, 111, 22);
     colorLabel->setBuddy(m_pColor);
-    m_pReverse = new QCheckBox(text("CPropertyChemistryBondcheckBox"), this);
-    m_pReverse->setGeometry(280, 20, 73, 17);
-    m_pRoundCorner = new QCheckBox(text("CPropertyChemistryBondcheckBox_2"), this);
-    m_pRoundCorner->setGeometry(280, 40, 81, 21);
+    m_pReverse = CheckBox(this, "CPropertyChemistryBondcheckBox", QRect(280, 20, 73, 17));
+    m_pRoundCorner = CheckBox(this, "CPropertyChemistryBondcheckBox_2", QRect(280, 40, 81, 21));
     for (int row = 0; row < 4; ++row) {
         const int y = 80 + 30 * row;
-        m_pNames[row] = label(this, nullptr, QRect(10, y, 100, 21));
+        m_pNames[row] = Label(this, "", QRect(10, y, 100, 21));
         m_pEdits[row] = new QLineEdit(this);
         m_pEdits[row]->setGeometry(110, y, 113, 20);
         m_pEdits[row]->hide();
         initDefValidate(m_pEdits[row], DXValidator::Real);
         m_pNames[row]->setBuddy(m_pEdits[row]);
-        m_pUnits[row] = label(this, nullptr, QRect(250, y, 51, 21));
+        m_pUnits[row] = Label(this, "", QRect(250, y, 51, 21));
     }
     connect(m_pType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CPropertyChemistryBond::IfHidden);
 }

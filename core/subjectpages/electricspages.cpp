@@ -58,7 +58,9 @@ CPropertyElectricsSource::CPropertyElectricsSource(QWidget*)
 void CPropertyElectricsSource::FromElementByte(qint8 element)
 {
     if (element >= 1) {
-        m_nElementType = element - 1;
+        // A byte past the elements (a later kind) keeps clear of the
+        // battery's kind, so that it goes back as it came.
+        m_nElementType = element <= 11 ? element - 1 : element;
         m_nBatteryCells = 2;
     } else {
         m_nElementType = 11;
@@ -68,8 +70,10 @@ void CPropertyElectricsSource::FromElementByte(qint8 element)
 
 qint8 CPropertyElectricsSource::ToElementByte() const
 {
+    if (m_nElementType >= 12)
+        return qint8(qMin(m_nElementType, 127));
     if (m_nElementType != 11)
-        return qint8(qBound(1, m_nElementType + 1, 127));
+        return qint8(qMax(1, m_nElementType + 1));
     return qint8(-qBound(0, m_nBatteryCells, 128));
 }
 

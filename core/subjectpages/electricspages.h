@@ -25,8 +25,9 @@ public:
     void OnInitDialog() override;
     void DoDataExchange() override;
 
-    // The element byte: 1 and above element kind + 1 (0 to 10); 0 and
-    // below the battery (kind 11) of minus the byte cells (0 a pack).
+    // The element byte: 1 to 11 element kind + 1 (0 to 10); 0 and below
+    // the battery (kind 11) of minus the byte cells (0 a pack); a byte past
+    // 11 is a kind no button has, kept as it came.
     void FromElementByte(qint8 element);
     qint8 ToElementByte() const;
 

@@ -264,6 +264,7 @@ void tst_PhysicsPages::sourceKinds_data()
     QTest::newRow("fuse") << 11 << "保险丝" << "2节" << -1 << 11;
     QTest::newRow("lamp to battery") << 10 << "电灯" << "2节" << 11 << -2;
     QTest::newRow("a later kind") << 40 << "" << "2节" << -1 << 40;
+    QTest::newRow("the kind after the fuse") << 12 << "" << "2节" << -1 << 12;
     QTest::newRow("more cells than listed") << -20 << "电池" << "" << -1 << -20;
 }
 

@@ -50,9 +50,9 @@ bool CGeometryObject::OnSavePropertyDialogData(int, CObjectPropertySheet* sheet)
         m_propFill = fill->m_propertyFill;
     } else if (auto* rotate = qobject_cast<CPropertyRotate*>(sheet)) {
         // An angle left as it was shown keeps the rotation, and the points of
-        // an object that turns its points, exactly as they are.
-        const quint16 shown = GetRotateAngle();
-        if (rotate->m_dAngle != CPropertyRotate::FromHundredths(shown))
+        // an object that turns its points, exactly as they are (also after a
+        // size page rebuilt them).
+        if (rotate->Changed())
             SetRotateAngle(CPropertyRotate::ToHundredths(rotate->m_dAngle));
     } else if (auto* physics = qobject_cast<dxphicsobjectporpertydlg*>(sheet)) {
         if (PhicsObjectPorpertyStuct* body = DXPhysicsBody(this)) {

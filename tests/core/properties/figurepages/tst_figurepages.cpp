@@ -3,7 +3,7 @@
 // page shows, what OK makes of the figure, that each OK is one undo step
 // and Cancel none, and that the document is written, read and written
 // again to the same bytes in both file flavours.
-#include "../../document/view/viewtestutil.h"
+#include "../propertytestutil.h"
 
 #include "document/macrorecords.h"
 #include "foundation/drawobjectfactory.h"
@@ -34,28 +34,6 @@
 
 namespace {
 
-struct CoreDialogs
-{
-    CoreDialogs() { CDXCommandDialogs::Install(&provider); }
-    ~CoreDialogs() { CDXCommandDialogs::Install(nullptr); }
-    CDXCoreDialogs provider;
-};
-
-QPushButton* button(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
-QByteArray save(CDXDraTypesetArea* root)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    return root->SaveFile(&buffer) ? buffer.data() : QByteArray();
-}
-
 // The figure's defining points in document coordinates.
 QVector<QPoint> absolute(CGeometryObject* f)
 {
@@ -85,13 +63,7 @@ struct FigureDoc
     {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        CDXDraTypesetArea* root = form.root();
-        root->OnDrawObject(id);
-        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(200, 120));
-        QTest::mouseMove(form.view, QPoint(260, 160));
-        QTest::mouseMove(form.view, QPoint(320, 200));
-        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(320, 200));
-        figure = dynamic_cast<CGeometryObject*>(root->m_pFocusDrawObject);
+        figure = drawFigure(form, id);
     }
     CDXDraTypesetArea* root() { return form.root(); }
 
@@ -106,7 +78,7 @@ struct FigureDoc
             Page* page = dialog->findChild<Page*>();
             QVERIFY2(page, "the page is offered");
             action(page);
-            button(dialog, press)->click();
+            dialogButton(dialog, press)->click();
         });
     }
 
@@ -118,14 +90,14 @@ struct FigureDoc
         for (bool windows : {false, true}) {
             const bool flavour = g_bNlfFileFlag;
             g_bNlfFileFlag = windows;
-            const QByteArray first = save(root());
+            const QByteArray first = saveDocument(root());
             QVERIFY(!first.isEmpty());
             CDXDraTypesetArea back;
             QBuffer in;
             in.setData(first);
             QVERIFY(in.open(QIODevice::ReadOnly));
             QVERIFY(back.LoadFile(&in));
-            QCOMPARE(save(&back).toHex(), first.toHex());
+            QCOMPARE(saveDocument(&back).toHex(), first.toHex());
             g_bNlfFileFlag = flavour;
         }
     }

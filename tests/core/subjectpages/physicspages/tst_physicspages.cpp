@@ -4,6 +4,7 @@
 // dial, hatch, wave-gap and refraction pages. Members go in, one control is
 // changed as a user would, and the members come out; what the user left goes
 // back exactly; what the objects cannot hold or draw is refused.
+#include "foundation/drawobjectfactory.h"
 #include "foundation/geometryobject.h"
 #include "foundation/physicsbody.h"
 #include "properties/dlgproperty.h"
@@ -28,6 +29,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
+
+#include <memory>
 
 namespace {
 
@@ -179,6 +182,25 @@ void tst_PhysicsPages::physicsInTheDefaultSet()
     QCOMPARE(values, body(3.25, 0.5, 0.3, 12, true, true));
     QCOMPARE(bound.adjusted, 1);
     bound.m_pPhysicsItem = nullptr;
+
+    // The figures with lists of their own take it last too.
+    for (int id : {100, 108, 110, 121}) {
+        std::unique_ptr<CGeometryObject> figure(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id)));
+        QVERIFY(figure);
+        figure->Init(0);
+        figure->m_pPhysicsItem = reinterpret_cast<Engine_Active_Item*>(&values);
+        {
+            CDlgProperty dialog(figure.get(), nullptr);
+            QCOMPARE(dialog.tabWidget()->tabText(dialog.tabWidget()->count() - 1), QStringLiteral("物理世界"));
+            auto* page = dialog.findChild<dxphicsobjectporpertydlg*>();
+            QCOMPARE(page->m_physicsProperty, values);
+            page->frictionSpin()->setValue(0.75);
+            dialog.okAction();
+        }
+        QCOMPARE(values.dFriction, 0.75);
+        values.dFriction = 0.3;
+        figure->m_pPhysicsItem = nullptr;
+    }
     DXSetPhysicsBodyAccess(nullptr);
 }
 

@@ -13,7 +13,6 @@ public:
     // dialog and the reading chooser of the pinyin conversion.
     static void InstallCellAndReadingDialogs();
 
-public:
     bool Provides(Kind kind) const override;
     // A CDlgProperty of the object's pages.
     CDXPropertyDialogHandle* CreatePropertyDialog(CDrawObject* object) override;

@@ -4,7 +4,8 @@
 // The border page of a table's property dialog: six borders of the selected
 // block of cells (the four outer edges and the edges between its columns
 // and between its rows), set by picking a line and clicking sides or
-// presets, with a preview of the sides that are on.
+// presets, with a preview of the sides that are on. A side switched off,
+// and every side by the none preset, loses its line (style 0).
 
 #include "properties/objectpropertysheet.h"
 #include "tables/tabletypesetarea.h"

@@ -148,7 +148,7 @@ void CDXSnakingColumnsDialog::setEqual(bool on)
     m_pEqual->setChecked(on);
 }
 
-void CDXSnakingColumnsDialog::show(int row, bool bSpace, int value)
+void CDXSnakingColumnsDialog::showValue(int row, bool bSpace, int value)
 {
     (bSpace ? m_pSpaceBox : m_pWidthBox)[row]->setValue(value / 100.0);
 }
@@ -168,15 +168,9 @@ void CDXSnakingColumnsDialog::OnInitDialog()
     // The record's widths are not shown: the dialog starts from equal ones.
     const int n = record ? record->GetColumnCount() : 2;
     m_pCount->setValue(n);
-    {
-        const QSignalBlocker b(m_pPreset[kCount]);
-        for (QRadioButton* radio : m_pPreset) {
-            const QSignalBlocker blocker(radio);
-            radio->setChecked(false);
-        }
-    }
     QRadioButton* preset = n == 3 ? m_pPreset[kThree] : (n == 2 ? m_pPreset[kTwo] : m_pPreset[kCount]);
     {
+        // The computation below runs once, for the preset and the count.
         const QSignalBlocker blocker(preset);
         preset->setChecked(true);
     }
@@ -246,15 +240,15 @@ void CDXSnakingColumnsDialog::Enable()
     m_pRowLabel[2]->setEnabled(n >= 3 && !equal);
 
     for (int row = 0; row < 3; ++row) {
-        show(row, false, 0);
-        show(row, true, 0);
+        showValue(row, false, 0);
+        showValue(row, true, 0);
     }
     const int W = TextWidth();
     if (n == 1) {
         // One column: the whole text width.
         m_nWidth[0] = W;
         m_nSpace[0] = 0;
-        show(0, false, W);
+        showValue(0, false, W);
     }
     const bool leftOrRight = m_pPreset[kLeft]->isChecked() || m_pPreset[kRight]->isChecked();
     if (equal || leftOrRight) {
@@ -279,22 +273,22 @@ void CDXSnakingColumnsDialog::Enable()
             const int sign = m_pPreset[kLeft]->isChecked() ? 1 : -1;
             m_nWidth[0] += sign * B;
             m_nWidth[1] -= sign * B;
-            show(1, false, m_nWidth[1]);
+            showValue(1, false, m_nWidth[1]);
         }
-        show(0, false, m_nWidth[0]);
-        show(0, true, m_nSpace[0]);
+        showValue(0, false, m_nWidth[0]);
+        showValue(0, true, m_nSpace[0]);
         return;
     }
-    show(0, false, m_nWidth[f]);
-    show(0, true, m_nSpace[f]);
+    showValue(0, false, m_nWidth[f]);
+    showValue(0, true, m_nSpace[f]);
     if (n >= 2 && f + 1 < kMaxColumns)
-        show(1, false, m_nWidth[f + 1]);
+        showValue(1, false, m_nWidth[f + 1]);
     if (n >= 3 && f + 2 < kMaxColumns) {
-        show(1, true, m_nSpace[f + 1]);
-        show(2, false, m_nWidth[f + 2]);
+        showValue(1, true, m_nSpace[f + 1]);
+        showValue(2, false, m_nWidth[f + 2]);
     }
     if (n >= 4 && f + 3 < n)
-        show(2, true, m_nSpace[f + 2]);
+        showValue(2, true, m_nSpace[f + 2]);
 }
 
 void CDXSnakingColumnsDialog::AdjustWidth(int nRow, bool bSpace)
@@ -325,8 +319,8 @@ void CDXSnakingColumnsDialog::AdjustWidth(int nRow, bool bSpace)
             m_nSpace[i] = g;
         }
         m_nWidth[n - 1] = W - (n - 1) * (w + g);
-        show(0, false, w);
-        show(0, true, g);
+        showValue(0, false, w);
+        showValue(0, true, g);
         return;
     }
     const int k = nRow + m_nFirstRow;
@@ -361,23 +355,23 @@ void CDXSnakingColumnsDialog::AdjustWidth(int nRow, bool bSpace)
     const int f = m_nFirstRow;
     auto next = [&](int c) { return c + 1 < n ? m_nWidth[c + 1] : 0; };
     if (f >= k) {
-        show(0, false, m_nWidth[f]);
-        show(0, true, m_nSpace[f]);
+        showValue(0, false, m_nWidth[f]);
+        showValue(0, true, m_nSpace[f]);
         m_pSpaceBox[0]->setEnabled(m_nSpace[f] > 0 || next(f) > 0);
     }
     if (f + 1 >= k && f + 1 < n) {
-        show(1, false, m_nWidth[f + 1]);
+        showValue(1, false, m_nWidth[f + 1]);
         m_pWidthBox[1]->setEnabled(m_nWidth[f + 1] >= kMinWidth && n > 2);
         if (n >= 3) {
-            show(1, true, m_nSpace[f + 1]);
+            showValue(1, true, m_nSpace[f + 1]);
             m_pSpaceBox[1]->setEnabled(m_nSpace[f + 1] > 0 || next(f + 1) > 0);
         }
     }
     if (n >= 3 && f + 2 >= k && f + 2 < n) {
-        show(2, false, m_nWidth[f + 2]);
+        showValue(2, false, m_nWidth[f + 2]);
         m_pWidthBox[2]->setEnabled(m_nWidth[f + 2] >= kMinWidth && f + 3 < n);
         if (f + 3 < n) {
-            show(2, true, m_nSpace[f + 2]);
+            showValue(2, true, m_nSpace[f + 2]);
             m_pSpaceBox[2]->setEnabled(m_nSpace[f + 2] > 0);
         }
     }

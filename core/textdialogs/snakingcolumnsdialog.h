@@ -82,7 +82,7 @@ private slots:
 private:
     void setupUi();
     void setEqual(bool on);
-    void show(int row, bool bSpace, int value);
+    void showValue(int row, bool bSpace, int value);
 
     QComboBox* m_pAction = nullptr;
     QRadioButton* m_pPreset[6] = {}; // one, two, three, left, right, count

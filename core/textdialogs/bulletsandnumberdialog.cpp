@@ -34,13 +34,6 @@ void separator(QWidget* parent, int y)
     line->setFrameShadow(QFrame::Sunken);
 }
 
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 } // namespace
 
 CDXBulletsAndNumberDialog::CDXBulletsAndNumberDialog(CItemDescr* item, int startType, QWidget* parent)
@@ -68,44 +61,44 @@ void CDXBulletsAndNumberDialog::init()
 {
     resize(332, 377);
     setWindowTitle(Text("DlgBulletsAndNumberDialogWindowTitle"));
-    m_pAction = named(new QComboBox(this), "action");
+    m_pAction = Named(new QComboBox(this), "action");
     m_pAction->setGeometry(80, 14, 231, 22);
     Label(this, "DlgBulletsAndNumberDialogLabel", QRect(20, 17, 58, 16), m_pAction);
     separator(this, 40);
-    m_pBullet = named(RadioButton(this, "DlgBulletsAndNumberDialogRadioButton", QRect(20, 60, 105, 17)), "bullet");
-    m_pNumber = named(RadioButton(this, "DlgBulletsAndNumberDialogRadioButton_2", QRect(20, 90, 105, 17)), "number");
-    m_pSymbol = named(new QComboBox(this), "symbol");
+    m_pBullet = Named(RadioButton(this, "DlgBulletsAndNumberDialogRadioButton", QRect(20, 60, 105, 17)), "bullet");
+    m_pNumber = Named(RadioButton(this, "DlgBulletsAndNumberDialogRadioButton_2", QRect(20, 90, 105, 17)), "number");
+    m_pSymbol = Named(new QComboBox(this), "symbol");
     m_pSymbol->setGeometry(130, 57, 101, 22);
     DXNumberFormat::FillSymbols(m_pSymbol);
-    m_pChoose = named(Button(this, "DlgBulletsAndNumberDialogPushButton", QRect(236, 56, 75, 23)), "choose");
+    m_pChoose = Named(Button(this, "DlgBulletsAndNumberDialogPushButton", QRect(236, 56, 75, 23)), "choose");
 
-    m_pStyle = named(new QComboBox(this), "style");
+    m_pStyle = Named(new QComboBox(this), "style");
     m_pStyle->setGeometry(110, 114, 201, 22);
     DXNumberFormat::FillStyles(m_pStyle);
     m_pStyleLabel = Label(this, "DlgBulletsAndNumberDialogLabel_2", QRect(40, 117, 68, 16), m_pStyle);
-    m_pPrefix = named(new QLineEdit(this), "prefix");
+    m_pPrefix = Named(new QLineEdit(this), "prefix");
     m_pPrefix->setGeometry(110, 144, 66, 20);
     m_pPrefixLabel = Label(this, "DlgBulletsAndNumberDialogLabel_3", QRect(40, 146, 68, 16), m_pPrefix);
-    m_pSuffix = named(new QLineEdit(this), "suffix");
+    m_pSuffix = Named(new QLineEdit(this), "suffix");
     m_pSuffix->setGeometry(245, 144, 66, 20);
     m_pSuffixLabel = Label(this, "DlgBulletsAndNumberDialogLabel_4", QRect(180, 146, 64, 16), m_pSuffix);
-    m_pStart = named(SpinBox(this, QRect(110, 171, 61, 22), 0, 65535), "start");
+    m_pStart = Named(SpinBox(this, QRect(110, 171, 61, 22), 0, 65535), "start");
     m_pStartLabel = Label(this, "DlgBulletsAndNumberDialogLabel_5", QRect(40, 174, 68, 16), m_pStart);
     separator(this, 194);
 
-    m_pAlign = named(new QComboBox(this), "alignment");
+    m_pAlign = Named(new QComboBox(this), "alignment");
     m_pAlign->setGeometry(110, 213, 201, 22);
     DXNumberFormat::FillAlignments(m_pAlign);
     Label(this, "DlgBulletsAndNumberDialogLabel_6", QRect(40, 216, 68, 16), m_pAlign);
-    m_pLength = named(DXNumberFormat::LengthBox(this, QRect(110, 242, 61, 22), Field::U16), "length");
+    m_pLength = Named(DXNumberFormat::LengthBox(this, QRect(110, 242, 61, 22), Field::U16), "length");
     m_pLengthLabel = Label(this, "DlgBulletsAndNumberDialogLabel_7", QRect(40, 245, 68, 16), m_pLength);
     m_pLengthUnit = Label(this, "DlgBulletsAndNumberDialogLabel_8", QRect(180, 245, 40, 16));
-    m_pFont = named(Button(this, "DlgBulletsAndNumberDialogPushButton_2", QRect(237, 242, 75, 23)), "font");
-    m_pIndent = named(DXNumberFormat::LengthBox(this, QRect(110, 272, 61, 22), Field::U16), "indent");
+    m_pFont = Named(Button(this, "DlgBulletsAndNumberDialogPushButton_2", QRect(237, 242, 75, 23)), "font");
+    m_pIndent = Named(DXNumberFormat::LengthBox(this, QRect(110, 272, 61, 22), Field::U16), "indent");
     Label(this, "DlgBulletsAndNumberDialogLabel_9", QRect(40, 275, 68, 16), m_pIndent);
     Label(this, "DlgBulletsAndNumberDialogLabel_10", QRect(180, 275, 40, 16));
-    m_pParagraph = named(Button(this, "DlgBulletsAndNumberDialogPushButton_3", QRect(237, 272, 75, 23)), "paragraph");
-    m_pHanging = named(CheckBox(this, "DlgBulletsAndNumberDialogCheckBox", QRect(40, 310, 200, 17)), "hanging");
+    m_pParagraph = Named(Button(this, "DlgBulletsAndNumberDialogPushButton_3", QRect(237, 272, 75, 23)), "paragraph");
+    m_pHanging = Named(CheckBox(this, "DlgBulletsAndNumberDialogCheckBox", QRect(40, 310, 200, 17)), "hanging");
     OkCancel(this, "DlgBulletsAndNumberDialogPushButton_4", "DlgBulletsAndNumberDialogPushButton_5", 80, 340, 25);
 
     for (QWidget* w : {static_cast<QWidget*>(m_pSymbol), static_cast<QWidget*>(m_pChoose)})

@@ -25,13 +25,6 @@ const char* const kLeaderKeys[kLeaderCount] = {"CContentDialogComboBox_2Item_1",
 // The page-number width is a signed field; it is never negative.
 constexpr double kMaxWidth = 327.67;
 
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 } // namespace
 
 CContentDialog::CContentDialog(CDXDraTypesetArea* area, QWidget* parent)
@@ -49,46 +42,46 @@ void CContentDialog::setupUi()
 {
     resize(452, 379);
     setWindowTitle(Text("CContentDialogWidnowTitle"));
-    m_pList = named(new QListWidget(this), "levels");
+    m_pList = Named(new QListWidget(this), "levels");
     m_pList->setGeometry(10, 50, 81, 291);
     Label(this, "CContentDialoglabel", QRect(10, 20, 81, 20), m_pList);
-    m_pIncluded = named(CheckBox(this, "CContentDialogcheckBox", QRect(120, 20, 161, 17)), "included");
+    m_pIncluded = Named(CheckBox(this, "CContentDialogcheckBox", QRect(120, 20, 161, 17)), "included");
 
     m_pNumberGroup = new QGroupBox(Text("CContentDialoggroupBox"), this);
     m_pNumberGroup->setGeometry(100, 50, 331, 111);
-    m_pAlign = named(new QComboBox(m_pNumberGroup), "alignment");
+    m_pAlign = Named(new QComboBox(m_pNumberGroup), "alignment");
     m_pAlign->setGeometry(120, 20, 201, 22);
     DXNumberFormat::FillAlignments(m_pAlign);
     m_pAlignLabel = Label(m_pNumberGroup, "CContentDialoglabel_2", QRect(10, 20, 101, 21), m_pAlign);
-    m_pLength = named(DXNumberFormat::LengthBox(m_pNumberGroup, QRect(120, 50, 71, 22), Field::U16), "length");
+    m_pLength = Named(DXNumberFormat::LengthBox(m_pNumberGroup, QRect(120, 50, 71, 22), Field::U16), "length");
     m_pLengthLabel = Label(m_pNumberGroup, "CContentDialoglabel_3", QRect(10, 50, 101, 21), m_pLength);
     m_pLengthUnit = Label(m_pNumberGroup, "CContentDialoglabel_5", QRect(200, 50, 31, 21));
-    m_pIndent = named(DXNumberFormat::LengthBox(m_pNumberGroup, QRect(120, 80, 71, 22), Field::U16), "indent");
+    m_pIndent = Named(DXNumberFormat::LengthBox(m_pNumberGroup, QRect(120, 80, 71, 22), Field::U16), "indent");
     m_pIndentLabel = Label(m_pNumberGroup, "CContentDialoglabel_4", QRect(10, 80, 101, 21), m_pIndent);
     m_pIndentUnit = Label(m_pNumberGroup, "CContentDialoglabel_6", QRect(200, 80, 31, 21));
-    m_pFont = named(Button(m_pNumberGroup, "CContentDialogpushButton_3", QRect(240, 50, 75, 23)), "font");
-    m_pParagraph = named(Button(m_pNumberGroup, "CContentDialogpushButton_4", QRect(240, 80, 75, 23)), "paragraph");
+    m_pFont = Named(Button(m_pNumberGroup, "CContentDialogpushButton_3", QRect(240, 50, 75, 23)), "font");
+    m_pParagraph = Named(Button(m_pNumberGroup, "CContentDialogpushButton_4", QRect(240, 80, 75, 23)), "paragraph");
 
     m_pPageGroup = new QGroupBox(Text("CContentDialoggroupBox_2"), this);
     m_pPageGroup->setGeometry(100, 180, 331, 161);
-    m_pShow = named(CheckBox(m_pPageGroup, "CContentDialogcheckBox_2", QRect(20, 30, 101, 17)), "show");
-    m_pRight = named(CheckBox(m_pPageGroup, "CContentDialogcheckBox_3", QRect(160, 30, 101, 17)), "right");
-    m_pLeader = named(CheckBox(m_pPageGroup, "CContentDialogcheckBox_4", QRect(20, 60, 101, 21)), "leader");
-    m_pLeaderText = named(new QComboBox(m_pPageGroup), "leaderText");
+    m_pShow = Named(CheckBox(m_pPageGroup, "CContentDialogcheckBox_2", QRect(20, 30, 101, 17)), "show");
+    m_pRight = Named(CheckBox(m_pPageGroup, "CContentDialogcheckBox_3", QRect(160, 30, 101, 17)), "right");
+    m_pLeader = Named(CheckBox(m_pPageGroup, "CContentDialogcheckBox_4", QRect(20, 60, 101, 21)), "leader");
+    m_pLeaderText = Named(new QComboBox(m_pPageGroup), "leaderText");
     m_pLeaderText->setGeometry(160, 60, 121, 22);
     for (int i = 0; i < kLeaderCount; ++i)
         m_pLeaderText->addItem(Text(kLeaderKeys[i]), i);
-    m_pPrefix = named(new QLineEdit(m_pPageGroup), "prefix");
+    m_pPrefix = Named(new QLineEdit(m_pPageGroup), "prefix");
     m_pPrefix->setGeometry(90, 100, 61, 20);
     m_pPrefixLabel = Label(m_pPageGroup, "CContentDialoglabel_7", QRect(20, 100, 80, 21), m_pPrefix);
-    m_pSuffix = named(new QLineEdit(m_pPageGroup), "suffix");
+    m_pSuffix = Named(new QLineEdit(m_pPageGroup), "suffix");
     m_pSuffix->setGeometry(250, 100, 71, 20);
     m_pSuffixLabel = Label(m_pPageGroup, "CContentDialoglabel_8", QRect(180, 100, 80, 21), m_pSuffix);
-    m_pWidth = named(DXNumberFormat::LengthBox(m_pPageGroup, QRect(90, 130, 61, 22), Field::U16), "width");
+    m_pWidth = Named(DXNumberFormat::LengthBox(m_pPageGroup, QRect(90, 130, 61, 22), Field::U16), "width");
     m_pWidth->setMaximum(kMaxWidth);
     m_pWidthLabel = Label(m_pPageGroup, "CContentDialoglabel_9", QRect(20, 130, 80, 21), m_pWidth);
     m_pWidthUnit = Label(m_pPageGroup, "CContentDialoglabel_10", QRect(160, 130, 31, 21));
-    m_pPageFont = named(Button(m_pPageGroup, "CContentDialogpushButton_5", QRect(240, 130, 81, 23)), "pageFont");
+    m_pPageFont = Named(Button(m_pPageGroup, "CContentDialogpushButton_5", QRect(240, 130, 81, 23)), "pageFont");
     OkCancel(this, "CContentDialogpushButton", "CContentDialogpushButton_6", 120, 350, 45);
 
     connect(m_pList, &QListWidget::currentRowChanged, this, &CContentDialog::OnSelchangeListLevel);

@@ -24,16 +24,9 @@ const char* const kAlignKeys[] = {"DlgParagraphPropertDialogComboBoxLeft", "DlgP
 const char* const kLevelKeys[] = {"CExpressionPagenoDialogcomboBox_3", "CExpressionPagenoDialogcomboBox_3_2",
                                   "CExpressionPagenoDialogcomboBox_3_3"};
 
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QComboBox* combo(QWidget* parent, const QRect& rect, const char* name, const char* const* keys, int count)
 {
-    auto* box = named(new QComboBox(parent), name);
+    auto* box = Named(new QComboBox(parent), name);
     box->setGeometry(rect);
     for (int i = 0; i < count; ++i)
         box->addItem(Text(keys[i]), i);
@@ -80,24 +73,24 @@ void CExpressionPagenoDialog::setupUi()
 {
     resize(400, 300);
     setWindowTitle(Text("CExpressionPagenoDialogWindowTitle"));
-    m_pStyle = named(new QComboBox(this), "style");
+    m_pStyle = Named(new QComboBox(this), "style");
     m_pStyle->setGeometry(120, 38, 100, 22);
     DXNumberFormat::FillStyles(m_pStyle);
     Label(this, "CExpressionPagenoDialoglabel", QRect(30, 40, 88, 16), m_pStyle);
-    m_pWidth = named(SpinBox(this, QRect(100, 70, 61, 22), 0, 99), "width");
+    m_pWidth = Named(SpinBox(this, QRect(100, 70, 61, 22), 0, 99), "width");
     Label(this, "CExpressionPagenoDialoglabel_2", QRect(30, 75, 68, 16), m_pWidth);
     m_pAlign = combo(this, QRect(290, 70, 60, 22), "alignment", kAlignKeys, 3);
     Label(this, "CExpressionPagenoDialoglabel_3", QRect(200, 75, 80, 16), m_pAlign);
-    named(Button(this, "CExpressionPagenoDialogpushButton_3", QRect(30, 100, 100, 23)), "font");
+    Named(Button(this, "CExpressionPagenoDialogpushButton_3", QRect(30, 100, 100, 23)), "font");
 
     auto* group = new QGroupBox(Text("CExpressionPagenoDialoggroupBox"), this);
     group->setGeometry(30, 130, 321, 101);
     // The radios have no text of their own: each row reads as one phrase.
-    m_pStartRadio = named(new QRadioButton(group), "startRadio");
+    m_pStartRadio = Named(new QRadioButton(group), "startRadio");
     m_pStartRadio->setGeometry(30, 22, 20, 17);
     m_pStartLabel = Label(group, "CExpressionPagenoDialogradioButton", QRect(50, 25, 68, 16));
-    m_pStart = named(SpinBox(group, QRect(120, 20, 61, 22), 0, 99), "start");
-    m_pLevelRadio = named(new QRadioButton(group), "levelRadio");
+    m_pStart = Named(SpinBox(group, QRect(120, 20, 61, 22), 0, 99), "start");
+    m_pLevelRadio = Named(new QRadioButton(group), "levelRadio");
     m_pLevelRadio->setGeometry(30, 60, 20, 17);
     m_pLevel = combo(group, QRect(50, 60, 101, 22), "level", kLevelKeys, 3);
     m_pLevelLabel = Label(group, "CExpressionPagenoDialoglabel_4", QRect(170, 65, 100, 16));

@@ -24,13 +24,6 @@ namespace {
 
 constexpr quint8 kNotNumbered = CItemDescr::FreeEntry;
 
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 void sunken(QWidget* parent, const QRect& rect, QFrame::Shape shape)
 {
     auto* line = new QFrame(parent);
@@ -41,14 +34,14 @@ void sunken(QWidget* parent, const QRect& rect, QFrame::Shape shape)
 
 QLineEdit* edit(QWidget* parent, const QRect& rect, const char* name)
 {
-    auto* box = named(new QLineEdit(parent), name);
+    auto* box = Named(new QLineEdit(parent), name);
     box->setGeometry(rect);
     return box;
 }
 
 QComboBox* combo(QWidget* parent, const QRect& rect, const char* name)
 {
-    auto* box = named(new QComboBox(parent), name);
+    auto* box = Named(new QComboBox(parent), name);
     box->setGeometry(rect);
     return box;
 }
@@ -79,19 +72,19 @@ void CDXTitleNumberStyleDialog::setupUi()
 {
     resize(406, 455);
     setWindowTitle(Text("DlgTitleNumberStyleDialogWindoxTitle"));
-    m_pList = named(new QListWidget(this), "levels");
+    m_pList = Named(new QListWidget(this), "levels");
     m_pList->setGeometry(20, 40, 61, 361);
     Label(this, "DlgTitleNumberStyleDialoglabel", QRect(20, 20, 54, 13), m_pList);
     sunken(this, QRect(79, 20, 20, 381), QFrame::VLine);
     sunken(this, QRect(20, 402, 361, 16), QFrame::HLine);
     sunken(this, QRect(103, 273, 291, 20), QFrame::HLine);
 
-    m_pNumbered = named(CheckBox(this, "DlgTitleNumberStyleDialogcheckBox", QRect(100, 20, 150, 17)), "numbered");
-    m_pBullet = named(RadioButton(this, "DlgTitleNumberStyleDialogradioButton", QRect(100, 45, 101, 17)), "bullet");
+    m_pNumbered = Named(CheckBox(this, "DlgTitleNumberStyleDialogcheckBox", QRect(100, 20, 150, 17)), "numbered");
+    m_pBullet = Named(RadioButton(this, "DlgTitleNumberStyleDialogradioButton", QRect(100, 45, 101, 17)), "bullet");
     m_pSymbol = combo(this, QRect(200, 43, 113, 20), "symbol");
     DXNumberFormat::FillSymbols(m_pSymbol);
-    m_pChoose = named(Button(this, "DlgTitleNumberStyleDialogpushButton", QRect(320, 41, 75, 23)), "choose");
-    m_pNumber = named(RadioButton(this, "DlgTitleNumberStyleDialogradioButton_2", QRect(100, 70, 131, 17)), "number");
+    m_pChoose = Named(Button(this, "DlgTitleNumberStyleDialogpushButton", QRect(320, 41, 75, 23)), "choose");
+    m_pNumber = Named(RadioButton(this, "DlgTitleNumberStyleDialogradioButton_2", QRect(100, 70, 131, 17)), "number");
     m_pStyle = combo(this, QRect(200, 92, 191, 22), "style");
     DXNumberFormat::FillStyles(m_pStyle);
     m_pStyleLabel = Label(this, "DlgTitleNumberStyleDialoglabel_2", QRect(120, 96, 81, 16), m_pStyle);
@@ -99,14 +92,14 @@ void CDXTitleNumberStyleDialog::setupUi()
     m_pPrefixLabel = Label(this, "DlgTitleNumberStyleDialoglabel_3", QRect(120, 126, 71, 16), m_pPrefix);
     m_pSuffix = edit(this, QRect(340, 124, 51, 20), "suffix");
     m_pSuffixLabel = Label(this, "DlgTitleNumberStyleDialoglabel_4", QRect(265, 126, 71, 16), m_pSuffix);
-    m_pStart = named(SpinBox(this, QRect(200, 150, 51, 22), 0, 65535), "start");
+    m_pStart = Named(SpinBox(this, QRect(200, 150, 51, 22), 0, 65535), "start");
     m_pStartLabel = Label(this, "DlgTitleNumberStyleDialoglabel_5", QRect(120, 154, 71, 13), m_pStart);
 
     auto* group = new QGroupBox(Text("DlgTitleNumberStyleDialoggroupBox"), this);
     group->setGeometry(120, 175, 271, 101);
     m_pPreLevel = combo(group, QRect(80, 18, 51, 22), "preLevel");
     m_pPreLevelLabel = Label(group, "DlgTitleNumberStyleDialoglabel_6", QRect(20, 23, 54, 13), m_pPreLevel);
-    m_pPreFlag = named(CheckBox(group, "DlgTitleNumberStyleDialogcheckBox_2", QRect(144, 22, 101, 17)), "preFlag");
+    m_pPreFlag = Named(CheckBox(group, "DlgTitleNumberStyleDialogcheckBox_2", QRect(144, 22, 101, 17)), "preFlag");
     m_pPreStyle = combo(group, QRect(80, 46, 181, 22), "preStyle");
     DXNumberFormat::FillStyles(m_pPreStyle);
     m_pPreStyleLabel = Label(group, "DlgTitleNumberStyleDialoglabel_7", QRect(20, 51, 54, 13), m_pPreStyle);
@@ -118,15 +111,15 @@ void CDXTitleNumberStyleDialog::setupUi()
     m_pAlign = combo(this, QRect(200, 291, 191, 22), "alignment");
     DXNumberFormat::FillAlignments(m_pAlign);
     m_pAlignLabel = Label(this, "DlgTitleNumberStyleDialoglabel_10", QRect(120, 296, 71, 13), m_pAlign);
-    m_pLength = named(DXNumberFormat::LengthBox(this, QRect(200, 324, 51, 22), Field::U16), "length");
+    m_pLength = Named(DXNumberFormat::LengthBox(this, QRect(200, 324, 51, 22), Field::U16), "length");
     m_pLengthLabel = Label(this, "DlgTitleNumberStyleDialoglabel_11", QRect(120, 329, 71, 13), m_pLength);
     Label(this, "DlgTitleNumberStyleDialoglabel_12", QRect(260, 329, 71, 13));
-    m_pIndent = named(DXNumberFormat::LengthBox(this, QRect(200, 355, 51, 22), Field::U16), "indent");
+    m_pIndent = Named(DXNumberFormat::LengthBox(this, QRect(200, 355, 51, 22), Field::U16), "indent");
     m_pIndentLabel = Label(this, "DlgTitleNumberStyleDialoglabel_13", QRect(120, 359, 71, 13), m_pIndent);
     m_pIndentUnit = Label(this, "DlgTitleNumberStyleDialoglabel_14", QRect(260, 356, 51, 20));
-    m_pFont = named(Button(this, "DlgTitleNumberStyleDialogpushButton_2", QRect(316, 322, 75, 23)), "font");
-    m_pParagraph = named(Button(this, "DlgTitleNumberStyleDialogpushButton_3", QRect(316, 355, 75, 23)), "paragraph");
-    m_pHanging = named(CheckBox(this, "DlgTitleNumberStyleDialogcheckBox_3", QRect(120, 390, 181, 17)), "hanging");
+    m_pFont = Named(Button(this, "DlgTitleNumberStyleDialogpushButton_2", QRect(316, 322, 75, 23)), "font");
+    m_pParagraph = Named(Button(this, "DlgTitleNumberStyleDialogpushButton_3", QRect(316, 355, 75, 23)), "paragraph");
+    m_pHanging = Named(CheckBox(this, "DlgTitleNumberStyleDialogcheckBox_3", QRect(120, 390, 181, 17)), "hanging");
     OkCancel(this, "DlgTitleNumberStyleDialogpushButton_4", "DlgTitleNumberStyleDialogpushButton_5", 120, 420, 25);
 }
 

@@ -74,10 +74,10 @@ void drop(CDrawObject_Active_Box *frame, CGeometryObject *figure, QPoint at, boo
     if (!movable)
         return;
     auto *item = dynamic_cast<Engine_Physics_Item *>(figure->m_pPhysicsItem);
-    item->m_byMovable = 1;
-    item->m_byUseDensity = 1;
-    item->m_dDensity = 1.0;
-    item->m_dFriction = 0.3;
+    item->m_material.bMovable = 1;
+    item->m_material.bUseDensity = 1;
+    item->m_material.dDensity = 1.0;
+    item->m_material.dFriction = 0.3;
     figure->adjustshape();
 }
 

@@ -67,6 +67,15 @@ void placeWorkingPoints(CGeometryObject *g)
         g->m_ptWorkPoints[i] = DXAddClamped(origin, g->m_ptPoints[i]);
 }
 
+// The physics page edits the material of rigid-body items.
+PhicsObjectPorpertyStuct *materialOf(Engine_Active_Item *pItem)
+{
+    auto *p = dynamic_cast<Engine_Physics_Item *>(pItem);
+    return p ? &p->m_material : nullptr;
+}
+
+const bool s_bPageAccess = (DXSetPhysicsBodyAccess(&materialOf), true);
+
 } // namespace
 
 QPoint DXAreaShift(CDrawObject *pObject)
@@ -147,21 +156,21 @@ void Engine_Physics_Item::setupShapeByProperty(dxb2ShapeDef *pDef)
 {
     if (!m_pBody || !pDef)
         return;
-    if (m_byMovable) {
-        if (m_byUseDensity)
-            pDef->density = float(m_dDensity);
-        pDef->friction = float(m_dFriction);
-        pDef->restitution = float(m_dRestitution);
+    if (m_material.bMovable) {
+        if (m_material.bUseDensity)
+            pDef->density = float(m_material.dDensity);
+        pDef->friction = float(m_material.dFriction);
+        pDef->restitution = float(m_material.dRestitution);
     }
     m_pBody->CreateShape(pDef);
     dxb2MassData mass;
-    if (!m_byMovable) {
+    if (!m_material.bMovable) {
         m_pBody->SetMass(&mass); // fixed in place: static
-    } else if (m_byUseDensity) {
+    } else if (m_material.bUseDensity) {
         m_pBody->SetMassFromShapes();
     } else {
         m_pBody->ComputeMassFromShapes(&mass);
-        mass.mass = std::isfinite(m_dMass) ? float(m_dMass) : 0.0f;
+        mass.mass = std::isfinite(m_material.dMass) ? float(m_material.dMass) : 0.0f;
         m_pBody->SetMass(&mass);
     }
 }
@@ -275,10 +284,10 @@ void Engine_Physics_Item::write(QIODevice *pDevice)
     DxWrite<double>(pDevice, m_dBodyAngle);
     DxWrite<qint32>(pDevice, m_nCentreOffsetX);
     DxWrite<qint32>(pDevice, m_nCentreOffsetY);
-    for (double v : {m_dDensity, m_dRestitution, m_dFriction, m_dMass})
+    for (double v : {m_material.dDensity, m_material.dRestitution, m_material.dFriction, m_material.dMass})
         DxWrite<double>(pDevice, v);
-    DxWrite<quint8>(pDevice, m_byMovable);
-    DxWrite<quint8>(pDevice, m_byUseDensity);
+    DxWrite<quint8>(pDevice, m_material.bMovable);
+    DxWrite<quint8>(pDevice, m_material.bUseDensity);
     for (double v : {m_dForceStrength, m_dForceDirection, m_dTorqueStrength, m_dImpulseStrength, m_dImpulseDirection})
         DxWrite<double>(pDevice, v);
     DxWrite<quint8>(pDevice, m_byApplyForce);
@@ -318,9 +327,9 @@ bool Engine_Physics_Item::read(QIODevice *pDevice)
     if (!pDevice)
         return false;
     bool ok = DxRead(pDevice, m_dBodyAngle) && DxRead(pDevice, m_nCentreOffsetX) && DxRead(pDevice, m_nCentreOffsetY);
-    for (double *v : {&m_dDensity, &m_dRestitution, &m_dFriction, &m_dMass})
+    for (double *v : {&m_material.dDensity, &m_material.dRestitution, &m_material.dFriction, &m_material.dMass})
         ok = ok && DxRead(pDevice, *v);
-    ok = ok && DxRead(pDevice, m_byMovable) && DxRead(pDevice, m_byUseDensity);
+    ok = ok && DxRead(pDevice, m_material.bMovable) && DxRead(pDevice, m_material.bUseDensity);
     for (double *v : {&m_dForceStrength, &m_dForceDirection, &m_dTorqueStrength, &m_dImpulseStrength, &m_dImpulseDirection})
         ok = ok && DxRead(pDevice, *v);
     quint8 kind = 0;

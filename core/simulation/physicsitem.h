@@ -5,6 +5,7 @@
 // body, its material, an applied force and the reference outline the object
 // is redrawn from as its body turns. Stored with the object as block 9861.
 
+#include "foundation/physicsbody.h"
 #include "simulation/activeworld.h"
 
 #include <QtCore/QPoint>
@@ -72,12 +73,9 @@ public:
     double m_dBodyAngle = 0.0; // at the last synchronisation
     qint32 m_nCentreOffsetX = 0;
     qint32 m_nCentreOffsetY = 0;
-    double m_dDensity = 0.0;
-    double m_dRestitution = 0.0;
-    double m_dFriction = 0.0;
-    double m_dMass = 0.0;
-    quint8 m_byMovable = 0;
-    quint8 m_byUseDensity = 0;
+    // Density, restitution, friction, mass, movable, mass from density:
+    // what the body's physics page edits.
+    PhicsObjectPorpertyStuct m_material;
     double m_dForceStrength = 0.0;
     double m_dForceDirection = 0.0; // degrees
     double m_dTorqueStrength = 0.0;

@@ -84,10 +84,10 @@ inline Engine_Physics_Item *itemOf(CDrawObject *object)
 inline void makeMovable(CGeometryObject *object, double density, double mass = 0.0)
 {
     Engine_Physics_Item *item = itemOf(object);
-    item->m_byMovable = 1;
-    item->m_byUseDensity = density > 0 ? 1 : 0;
-    item->m_dDensity = density;
-    item->m_dMass = mass;
+    item->m_material.bMovable = 1;
+    item->m_material.bUseDensity = density > 0 ? 1 : 0;
+    item->m_material.dDensity = density;
+    item->m_material.dMass = mass;
     object->adjustshape();
 }
 

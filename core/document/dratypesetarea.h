@@ -231,6 +231,10 @@ public:
     // 0 mirror left-right, 1 top-bottom, 2 turn 90, 3 turn 270, 4 turn 180
     // degrees; acts on a focused picture, one undo step.
     void ImageRotateFlip(int code);
+    // Start or stop the world of the focused simulation frame; nothing
+    // for any other focused object.
+    virtual void phicsWorldStart();
+    virtual void phicsWorldEnd();
     // Pinyin of the selected text of the active area, one undo step each:
     // a label over each Chinese character, or one frame of words.
     int AutoAddPinyin();

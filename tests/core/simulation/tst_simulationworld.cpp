@@ -4,11 +4,15 @@
 
 #include "simtestutil.h"
 
+#include "referenceimage.h"
+
 #include "document/dxdocument.h"
 #include "foundation/drawobjectfactory.h"
 #include "shapes/basiccircle.h"
 #include "shapes/basicline.h"
 #include "shapes/basicrect.h"
+#include "shapes/basictriangle.h"
+#include "windows/dxconfig.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -106,7 +110,10 @@ private slots:
     void framesRoundTrip();
     void recordsNoWorldReadsStayRaw();
     void frameDrawsItsObjectsWhereItStands();
+    void runningFrameReference_data();
+    void runningFrameReference();
     void timerStepsRunningWorldsOnly();
+    void commandsActOnTheFocusedFrame();
     void deletedObjectsLeaveTheWorld();
 };
 
@@ -447,6 +454,53 @@ void tst_SimulationWorld::frameDrawsItsObjectsWhereItStands()
     QCOMPARE(image.pixel(at + frameAt), qRgb(255, 255, 255));
 }
 
+void tst_SimulationWorld::runningFrameReference_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100") << 1.0;
+    QTest::newRow("200") << 2.0;
+}
+
+void tst_SimulationWorld::runningFrameReference()
+{
+    QFETCH(double, zoom);
+    // The strips' brick fill comes from the configuration's bitmaps.
+    QVERIFY(CDXConfig::initConfig());
+    SimDoc d;
+    d.root.m_dZoom = zoom;
+    auto *frame = newFrame(d.root, 6003);
+    auto fill = [](CGeometryObject *g, quint32 colour) {
+        g->m_propFill.m_nKind = 1;
+        g->m_propFill.m_nColor = colour;
+        makeMovable(g, 1.0);
+        return g;
+    };
+    fill(ball(frame, QPoint(700, 600)), 0xffe04040);
+    auto *rect = new CDrawObject_Basic_Rect(4, 1000, 500);
+    rect->SetRotateAngle(2000);
+    fill(drop(frame, rect, QPoint(1500, 1200)), 0xff4080e0);
+    fill(drop(frame, new CDrawObject_Basic_Triangle_Equilateral(3, 800), QPoint(1000, 2000)), 0xff40b040);
+    drop(frame, new CDrawObject_Basic_Line(2, 1400, 0), QPoint(600, 2900));
+    Engine_Physics_World *world = worldOf(frame);
+    frame->ActiveWorldStart();
+    // Part way down, each figure drawn where its body stands.
+    for (int i = 0; i < 50; ++i)
+        world->NextStep();
+    const QRect box = frame->GetRect();
+    const QPoint topLeft = d.root.LogicCoordToDeviceCoord(box.topLeft()) - QPoint(4, 4);
+    const QPoint bottomRight = d.root.LogicCoordToDeviceCoord(box.bottomRight()) + QPoint(4, 4);
+    QImage shot(QRect(topLeft, bottomRight).size(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        painter.translate(-topLeft);
+        frame->Draw(painter);
+    }
+    const QString name = QStringLiteral("runningframe-%1.png").arg(int(zoom * 100));
+    const QString mismatch = ReferenceImage::Mismatch(shot, QFINDTESTDATA("data/" + name), name);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
 void tst_SimulationWorld::timerStepsRunningWorldsOnly()
 {
     CDXDocument view;
@@ -501,6 +555,37 @@ void tst_SimulationWorld::timerStepsRunningWorldsOnly()
     QVERIFY(a->m_nY > stoppedAt);
     QCOMPARE(counter.paints, 4);
     view.removeEventFilter(&counter);
+}
+
+void tst_SimulationWorld::commandsActOnTheFocusedFrame()
+{
+    SimDoc d;
+    auto *frame = newFrame(d.root, 6002);
+    auto *other = newFrame(d.root, 6001, QPoint(6000, 3000));
+    CDrawObject_Basic_Circle *c = ball(frame, QPoint(1200, 500));
+    Engine_Physics_World *world = worldOf(frame);
+    // Nothing focused, or a figure in the frame: no world starts.
+    d.root.m_pFocusDrawObject = nullptr;
+    d.root.phicsWorldStart();
+    d.root.m_pFocusDrawObject = c;
+    d.root.phicsWorldStart();
+    QVERIFY(!world->IsRunning());
+    d.root.m_pFocusDrawObject = frame;
+    d.root.phicsWorldStart();
+    QVERIFY(world->IsRunning());
+    QVERIFY(!worldOf(other)->IsRunning());
+    d.root.m_pFocusDrawObject = c;
+    d.root.phicsWorldEnd();
+    QVERIFY(world->IsRunning());
+    d.root.m_pFocusDrawObject = frame;
+    d.root.phicsWorldEnd();
+    QVERIFY(!world->IsRunning());
+    // A frame whose area holds no world ignores both.
+    auto *plain = placeFrame(d.root, new CDrawObject_Active_Box, QPoint(9000, 3000));
+    d.root.m_pFocusDrawObject = plain;
+    d.root.phicsWorldStart();
+    d.root.phicsWorldEnd();
+    QVERIFY(!plain->World());
 }
 
 void tst_SimulationWorld::deletedObjectsLeaveTheWorld()

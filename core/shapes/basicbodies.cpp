@@ -366,6 +366,15 @@ void CDrawObject_Basic_Circle::adjustshapeFromFile()
     item->backupInitData();
 }
 
+void DxQtCorrect_DrawObject_ChangeRadius(CDrawObject_Basic_Circle* circle, double& radius)
+{
+    Engine_Physics_Item* item = circle ? itemOf(circle) : nullptr;
+    if (!item || !item->m_pPhysicsWorld || item->m_pPhysicsWorld->m_byRecordFlag != 0
+        || item->getGraphicType() != Engine_Physics_Item::CircleGraphic || !(item->m_backup.m_dRadius > 0))
+        return;
+    radius = circle->DblToPixel(item->m_backup.m_dRadius);
+}
+
 void CDrawObject_Basic_Circle::ActiveAdjustCDrawObject()
 {
     if (!moveBody(this, QPoint(m_nWidth / 2, m_nHeight / 2)))

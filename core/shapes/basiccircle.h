@@ -85,6 +85,9 @@ public:
     void adjustshape() override;
     void ActiveAdjustCDrawObject() override;
     void adjustshapeFromFile() override;
+    // The radius (device pixels) a circle of a simulation is drawn with:
+    // its body's reference radius while its world's record asks for it.
+    friend void DxQtCorrect_DrawObject_ChangeRadius(CDrawObject_Basic_Circle* circle, double& radius);
 
     bool IsSector() const { return m_byMode != 0; }
 
@@ -108,6 +111,8 @@ private:
     // Puts the sector ends on the rim of radius r at their angles b and c.
     void PlaceSectorEnds(double b, double c, double r);
 };
+
+void DxQtCorrect_DrawObject_ChangeRadius(CDrawObject_Basic_Circle* circle, double& radius);
 
 class CDrawObject_Basic_Sector : public CDrawObject_Basic_Circle
 {

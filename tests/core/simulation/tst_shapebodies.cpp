@@ -17,6 +17,8 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -175,7 +177,31 @@ void tst_ShapeBodies::circleBodyOnItsFrame()
     QCOMPARE(f->GetType(), b2Shape::e_circle);
     QCOMPARE(f->GetShape()->m_radius, 4.0f);
     QCOMPARE(itemOf(circle)->getGraphicType(), Engine_Physics_Item::CircleGraphic);
+    QCOMPARE(itemOf(circle)->m_backup.m_dRadius, 400.0);
+
+    // Drawn with its own radius, or, while its world's record asks for it,
+    // with the reference radius of its body.
+    auto drawnRadius = [&] {
+        QImage image(400, 400, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        circle->Draw(painter);
+        return circle->m_dblRadius;
+    };
+    const double own = drawnRadius();
+    QVERIFY(qAbs(own - d.root.DblMMToPixel(400)) < 1.0); // between device points
+    itemOf(circle)->m_backup.m_dRadius = 600;
+    QCOMPARE(drawnRadius(), own);
+    static_cast<Engine_Physics_World *>(frame->World())->m_byRecordFlag = 0;
+    QCOMPARE(drawnRadius(), d.root.DblMMToPixel(600));
+
     // The circle shape object of other families takes part in nothing.
+    struct RoundSymbol : CDrawObject_Basic_CircleShapeObject
+    {
+        using CDrawObject_Basic_CircleShapeObject::CDrawObject_Basic_CircleShapeObject;
+        int GetClass() override { return 9996; }
+    };
+    auto *shape = drop(frame, new RoundSymbol(4, 800), QPoint(500, 500));
+    QVERIFY(!itemOf(shape) || !itemOf(shape)->m_pBody);
 }
 
 void tst_ShapeBodies::lineBodies_data()

@@ -81,6 +81,74 @@ double area(const std::vector<P>& h)
     return a / 2;
 }
 
+// Box2D's own set-up of a polygon (b2PolygonShape::Set, then the area its
+// centroid and mass take), step by step in its float arithmetic: the vertex
+// count it keeps, or 0 where Box2D would assert.
+int box2dKeeps(const b2Vec2* vertices, int count)
+{
+    if (count < 3 || count > b2_maxPolygonVertices)
+        return 0;
+    b2Vec2 ps[b2_maxPolygonVertices];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const b2Vec2 v = vertices[i];
+        bool unique = true;
+        for (int j = 0; j < n && unique; ++j)
+            unique = !(b2DistanceSquared(v, ps[j]) < (0.5f * b2_linearSlop) * (0.5f * b2_linearSlop));
+        if (unique)
+            ps[n++] = v;
+    }
+    if (n < 3)
+        return 0;
+    int i0 = 0;
+    float x0 = ps[0].x;
+    for (int i = 1; i < n; ++i) {
+        const float x = ps[i].x;
+        if (x > x0 || (x == x0 && ps[i].y < ps[i0].y)) {
+            i0 = i;
+            x0 = x;
+        }
+    }
+    int hull[b2_maxPolygonVertices];
+    int m = 0;
+    for (int ih = i0;;) {
+        if (m >= b2_maxPolygonVertices)
+            return 0;
+        hull[m] = ih;
+        int ie = 0;
+        for (int j = 1; j < n; ++j) {
+            if (ie == ih) {
+                ie = j;
+                continue;
+            }
+            const b2Vec2 r = ps[ie] - ps[hull[m]];
+            const b2Vec2 v = ps[j] - ps[hull[m]];
+            const float c = b2Cross(r, v);
+            if (c < 0.0f)
+                ie = j;
+            if (c == 0.0f && v.LengthSquared() > r.LengthSquared())
+                ie = j;
+        }
+        ++m;
+        ih = ie;
+        if (ie == i0)
+            break;
+    }
+    if (m < 3)
+        return 0;
+    b2Vec2 vs[b2_maxPolygonVertices];
+    for (int i = 0; i < m; ++i)
+        vs[i] = ps[hull[i]];
+    float area = 0.0f;
+    for (int i = 0; i < m; ++i) {
+        const b2Vec2 next = vs[i + 1 < m ? i + 1 : 0];
+        if (!((next - vs[i]).LengthSquared() > b2_epsilon * b2_epsilon))
+            return 0;
+        area += 0.5f * b2Cross(vs[i] - vs[0], next - vs[0]);
+    }
+    return area > b2_epsilon ? m : 0;
+}
+
 } // namespace
 
 int dxb2ComputeHull(const b2Vec2* points, int count, b2Vec2 out[dxb2_maxPolygonVertices])
@@ -113,16 +181,10 @@ int dxb2ComputeHull(const b2Vec2* points, int count, b2Vec2 out[dxb2_maxPolygonV
     }
     if (h.size() < 3 || area(h) < dxb2_minPolygonArea)
         return 0;
-    // Box2D computes in floats: the rounded polygon must still be one it
-    // takes as it stands.
-    std::vector<P> rounded;
-    for (const P& p : h)
-        rounded.push_back({double(float(p.x)), double(float(p.y))});
-    const size_t n = rounded.size();
-    for (size_t i = 0; i < n; ++i)
-        if (cross(rounded[i], rounded[(i + 1) % n], rounded[(i + 2) % n]) <= 0)
-            return 0;
-    for (size_t i = 0; i < n; ++i)
-        out[i].Set(float(h[i].x), float(h[i].y));
-    return int(n);
+    // Box2D computes in floats: the rounded polygon must be one it takes as
+    // it stands, every vertex kept.
+    const int n = int(h.size());
+    for (int i = 0; i < n; ++i)
+        out[i].Set(float(h[size_t(i)].x), float(h[size_t(i)].y));
+    return box2dKeeps(out, n) == n ? n : 0;
 }

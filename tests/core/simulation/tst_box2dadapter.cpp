@@ -87,6 +87,11 @@ void tst_Box2DAdapter::hull_data()
     QTest::newRow("99-gon") << regular(99, 20, 0.3) << 8;
     QTest::newRow("three in a line") << QVector<QPointF>{{0, 0}, {1, 1}, {2, 2}} << 0;
     QTest::newRow("sliver under the slop") << QVector<QPointF>{{0, 0}, {5, 0}, {5, 0.001}, {0, 0.001}} << 0;
+    // Convex with area in exact arithmetic, but Box2D's float hull loses a
+    // vertex (and would assert).
+    QTest::newRow("long sliver") << QVector<QPointF>{{-167772.156, -41943.0391}, {503316.469, 125829.117},
+                                                     {-167772.156, -41943.0312}}
+                                 << 0;
     QTest::newRow("two points") << QVector<QPointF>{{0, 0}, {1, 1}} << 0;
     QTest::newRow("not finite") << QVector<QPointF>{{0, 0}, {1, 0}, {qQNaN(), 1}} << 0;
 }

@@ -6,6 +6,7 @@
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
 #include "foundation/geometryhelpers.h"
+#include "layout/typesetarea.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -131,6 +132,23 @@ QRect CGeometryObject::GetRegionRect()
 
 bool CGeometryObject::Read(QIODevice* device)
 {
+    const bool whole = ReadRecord(device);
+    // Once the outline is read (or where the record stopped), a kept item
+    // record is offered to the world of the object's area: an object kept
+    // from a damaged record is bound as it is once written and read again.
+    // The body is made from the place and size the area keeps.
+    if (HasPhysicsItemRecord()) {
+        DXClampGeometry(this);
+        QBuffer record;
+        record.setData(PhysicsItemRecord());
+        record.open(QIODevice::ReadOnly);
+        OnLoadPhysicsItem(&record, kTagPhysicsItem, quint32(record.size()));
+    }
+    return whole;
+}
+
+bool CGeometryObject::ReadRecord(QIODevice* device)
+{
     if (!device)
         return false;
     if (!CDrawObject::Read(device))
@@ -176,12 +194,6 @@ bool CGeometryObject::Read(QIODevice* device)
             ReadHyperLink(device, cursor.GetBlockEnd());
         else
             g_bMissingHigherInfo = true;
-    }
-    if (HasPhysicsItemRecord()) {
-        QBuffer record;
-        record.setData(PhysicsItemRecord());
-        record.open(QIODevice::ReadOnly);
-        OnLoadPhysicsItem(&record, kTagPhysicsItem, quint32(record.size()));
     }
     return true;
 }

@@ -196,6 +196,8 @@ protected:
     unsigned short m_nConstructPointCount = 0;
 
 private:
+    // The record as far as it reads; false where it stops.
+    bool ReadRecord(QIODevice* device);
     void WriteHyperLink(QIODevice* device);
     void ReadHyperLink(QIODevice* device, qint64 end);
     void CopyHyperLink(CGeometryObject* source);

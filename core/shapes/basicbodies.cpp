@@ -11,6 +11,7 @@
 #include "shapes/basictriangle.h"
 
 #include "foundation/geometryhelpers.h"
+#include "layout/typesetarea.h"
 #include "simulation/dxb2world.h"
 #include "simulation/physicsitem.h"
 #include "simulation/physicsworld.h"
@@ -175,22 +176,28 @@ void restoreStartOutline(CGeometryObject* g, bool frameFromPoints)
     if (b.m_nCount != g->m_nPointCount || b.m_arrRelative.size() != b.m_nCount || b.m_nCount == 0
         || std::equal(b.m_arrRelative.cbegin(), b.m_arrRelative.cend(), g->m_ptPoints))
         return;
+    int minX = b.m_arrRelative[0].x(), minY = b.m_arrRelative[0].y(), maxX = minX, maxY = minY;
+    for (const QPoint& p : b.m_arrRelative) {
+        minX = std::min(minX, p.x());
+        minY = std::min(minY, p.y());
+        maxX = std::max(maxX, p.x());
+        maxY = std::max(maxY, p.y());
+    }
+    // An outline wider than any figure's points can be read keeps the
+    // figure as it is (its points would not read back as they were).
+    if (frameFromPoints && (qint64(maxX) - minX > DX_MAX_FILE_COORD || qint64(maxY) - minY > DX_MAX_FILE_COORD))
+        return;
     for (int i = 0; i < b.m_nCount; ++i)
         g->m_ptPoints[i] = b.m_arrRelative[i];
     if (frameFromPoints) {
-        int minX = g->m_ptPoints[0].x(), minY = g->m_ptPoints[0].y(), maxX = minX, maxY = minY;
-        for (int i = 1; i < g->m_nPointCount; ++i) {
-            minX = std::min(minX, g->m_ptPoints[i].x());
-            minY = std::min(minY, g->m_ptPoints[i].y());
-            maxX = std::max(maxX, g->m_ptPoints[i].x());
-            maxY = std::max(maxY, g->m_ptPoints[i].y());
-        }
         for (int i = 0; i < g->m_nPointCount; ++i)
             g->m_ptPoints[i] -= QPoint(minX, minY);
         g->m_nX = DXClampToInt(qint64(g->m_nX) + minX);
         g->m_nY = DXClampToInt(qint64(g->m_nY) + minY);
         g->m_nWidth = DXClampToInt(qint64(maxX) - minX + 1);
         g->m_nHeight = DXClampToInt(qint64(maxY) - minY + 1);
+        // Within the place and size an area keeps for its objects.
+        DXClampGeometry(g);
     }
     const QPoint origin = g->GetRect().topLeft();
     for (int i = 0; i < g->m_nPointCount; ++i)
@@ -321,8 +328,9 @@ void CDrawObject_Basic_Circle::CDrawObjectAdjustActive()
     // horizontal through the centre, where sizing and hit tests expect it.
     const PhysicsWorldBackupData& b = item->m_backup;
     if (m_nPointCount >= 2 && b.m_arrRelative.size() >= 2 && b.m_nCount == m_nPointCount) {
-        m_ptPoints[1] = m_ptPoints[0] + (b.m_arrRelative[1] - b.m_arrRelative[0]);
-        m_ptWorkPoints[1] = m_ptWorkPoints[0] + (b.m_arrRelative[1] - b.m_arrRelative[0]);
+        const QPoint radius = b.m_arrRelative[1] - b.m_arrRelative[0]; // both bounded when read
+        m_ptPoints[1] = DXAddClamped(m_ptPoints[0], radius);
+        m_ptWorkPoints[1] = DXAddClamped(m_ptWorkPoints[0], radius);
     }
 }
 

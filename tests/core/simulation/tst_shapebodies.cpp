@@ -6,6 +6,7 @@
 #include "simtestutil.h"
 
 #include "foundation/drawobjectfactory.h"
+#include "foundation/geometryhelpers.h"
 #include "shapes/basiccircle.h"
 #include "shapes/basicline.h"
 #include "shapes/basicpolygon.h"
@@ -127,6 +128,8 @@ private slots:
     void followingWhileStopped();
     void moveKeepsBodyHandleDragRebuildsIt();
     void savedRunReloadsStartShape();
+    void startOutlineNoFigureHolds();
+    void damagedFigureRecordIsBound();
 };
 
 void tst_ShapeBodies::rectangleBodyStandsAsDrawn_data()
@@ -407,6 +410,50 @@ void tst_ShapeBodies::savedRunReloadsStartShape()
     const QVector<QPointF> drawn = outline(backRect);
     for (const QPointF &v : worldVertices(body))
         QVERIFY(distanceTo(drawn, v) < 2.5);
+}
+
+void tst_ShapeBodies::startOutlineNoFigureHolds()
+{
+    SimDoc d;
+    auto *frame = frameIn(d);
+    auto *rect = drop(frame, new CDrawObject_Basic_Rect(4, 1000, 600), QPoint(800, 900));
+    // A start outline taller than any figure's points can be read.
+    itemOf(rect)->m_backup.m_arrRelative = {{0, -DX_MAX_FILE_COORD}, {1000, -DX_MAX_FILE_COORD},
+                                            {1000, DX_MAX_FILE_COORD}, {0, DX_MAX_FILE_COORD}};
+    auto readBack = [&d](const QByteArray &bytes) {
+        QBuffer in;
+        in.setData(bytes);
+        in.open(QIODevice::ReadOnly);
+        return std::unique_ptr<CDrawObject>(DXReadDrawObjectRecord(&in, 6000, -1, &d.root));
+    };
+    std::unique_ptr<CDrawObject> back = readBack(recordOf(*frame));
+    auto *backRect = static_cast<CGeometryObject *>(
+        static_cast<CDrawObject_Active_Box *>(back.get())->ActiveArea()->m_arrFloatObject.value(0));
+    QVERIFY(backRect && itemOf(backRect) && itemOf(backRect)->m_pBody);
+    // The figure keeps its points, and the frame reads back as it writes.
+    QVector<QPoint> points;
+    for (int i = 0; i < 4; ++i)
+        points.append(backRect->m_ptPoints[i]);
+    QCOMPARE(points, (QVector<QPoint>{{0, 0}, {1000, 0}, {1000, 600}, {0, 600}}));
+    const QByteArray once = recordOf(*back);
+    QCOMPARE(recordOf(*readBack(once)), once);
+}
+
+void tst_ShapeBodies::damagedFigureRecordIsBound()
+{
+    SimDoc d;
+    auto *frame = frameIn(d);
+    auto *rect = drop(frame, new CDrawObject_Basic_Rect(4, 1000, 600), QPoint(800, 900));
+    const QByteArray whole = recordOf(*rect);
+    // A record cut off after its item block: the figure is kept with what
+    // was read, and it is bound to the frame's world as a whole one is.
+    auto *kept = new CDrawObject_Basic_Rect(4, 1000, 600);
+    kept->m_pParent = frame->ActiveArea();
+    kept->SetTextRelation(0x40);
+    frame->ActiveArea()->m_arrFloatObject.append(kept);
+    QVERIFY(!readRecord(*kept, whole.left(whole.size() - 30)));
+    QVERIFY(itemOf(kept) && itemOf(kept)->m_pBody);
+    QVERIFY(!kept->HasPhysicsItemRecord());
 }
 
 QTEST_MAIN(tst_ShapeBodies)

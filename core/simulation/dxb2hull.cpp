@@ -139,14 +139,14 @@ int box2dKeeps(const b2Vec2* vertices, int count)
     b2Vec2 vs[b2_maxPolygonVertices];
     for (int i = 0; i < m; ++i)
         vs[i] = ps[hull[i]];
-    float area = 0.0f;
+    float sum = 0.0f;
     for (int i = 0; i < m; ++i) {
         const b2Vec2 next = vs[i + 1 < m ? i + 1 : 0];
         if (!((next - vs[i]).LengthSquared() > b2_epsilon * b2_epsilon))
             return 0;
-        area += 0.5f * b2Cross(vs[i] - vs[0], next - vs[0]);
+        sum += 0.5f * b2Cross(vs[i] - vs[0], next - vs[0]);
     }
-    return area > b2_epsilon ? m : 0;
+    return sum > b2_epsilon ? m : 0;
 }
 
 } // namespace

@@ -21,6 +21,8 @@ class CItemDescr;
 struct tagPropertyLine;
 class CColumnAreaInfo;
 class CPagenoInterfacialExpressionObject;
+class QDialog;
+class QWidget;
 
 // Parameters of the array dialogs; lengths in millimetres.
 struct tagArrayRectDialogData
@@ -97,6 +99,9 @@ struct tagHyperLinkDialogData
 struct tagFindObjectDialogData
 {
     quint8 byDirection = 0; // 0 forward, 1 backward, 2 whole document
+    // The sample text, without its closing paragraph mark; what a search
+    // without sample objects looks for.
+    QString strText;
 };
 
 struct tagInsertTableDialogData
@@ -165,6 +170,14 @@ public:
         TableBiasHead,
         PinyinOption,
         TableProperty, // the table's property pages (CreatePropertyDialog of a table row)
+        // Dialogs of the main window.
+        SlideShow,         // the full-screen show (RunSlideShow)
+        Customise,         // the customise dialog (Show)
+        About,             // the about box (Show)
+        InsertNewSlidePos, // the launchers of Show only
+        TypesetFormat,
+        Dimension,
+        MapFrameCount,
         KindCount
     };
 
@@ -204,8 +217,20 @@ public:
     virtual bool RunTableSplitCell(tagTableSplitCellDialogData& data);
     virtual bool RunTableBiasHead(tagTableBiasHeadDialogData& data);
     virtual bool RunPinyinOption(tagPinyinOptionDialogData& data);
+    // The full-screen show of root, run until the user ends it. The show
+    // borrows the root; its view keeps it.
+    virtual bool RunSlideShow(CDXDraTypesetArea* root);
+    // The dialog of a kind over parent, shown without waiting and handed
+    // back (parent owns it); null when the kind is not offered or has no
+    // such dialog.
+    virtual QDialog* Show(Kind kind, QWidget* parent);
+
     // The file a picture goes to; empty when the user cancels.
     virtual QString GetSavePictureFileName();
+    // A document to open or the name to save one under; captionKey and
+    // filterKey are text-resource keys. Empty when the user cancels.
+    virtual QString GetOpenFileName(QWidget* parent, const QString& captionKey, const QString& filterKey);
+    virtual QString GetSaveFileName(const QString& filterKey);
 
     // A modal box whose text is the text resource of key; answers the
     // button pressed.
@@ -219,6 +244,9 @@ public:
     static CDXCommandDialogs* Instance();
     static void Install(CDXCommandDialogs* provider);
     static bool IsAvailable(Kind kind) { return Instance()->Provides(kind); }
+    // Whether the command of that id can run: false for a command whose
+    // dialog is not offered, true for every other command.
+    static bool IsCommandAvailable(int id);
 };
 
 #endif // COMMANDDIALOGS_H

@@ -584,7 +584,10 @@ public:
     void DiscardInsertObject();
 
     // --- command states (dratypesetarea_state.cpp) ---------------------------
+    // To the host through the view's signals.
     void MenuStateUpdate();
+    // To the main window's registered actions of the same commands.
+    void MenuStateSlot();
     void DeriveBarUpdate();
     void DeriveBarForceUpdate();
     void CommonUpdate();

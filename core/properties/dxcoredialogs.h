@@ -14,6 +14,8 @@ public:
     CDXPropertyDialogHandle* CreatePropertyDialog(CDrawObject* object) override;
     // The font dialog on the copy; the copy changes only on OK.
     bool RunFont(CFontDescr& font) override;
+    // The find dialog: its fresh sample objects and its sample text.
+    bool RunFindObject(tagFindObjectDialogData& data, QVector<CDrawObject*>& samples) override;
 };
 
 #endif // DXCOREDIALOGS_H

@@ -119,9 +119,13 @@ void CDXDocument::wheelEvent(QWheelEvent* event)
 void CDXDocument::resizeEvent(QResizeEvent*)
 {
     if (m_pTypesetArea) {
+        // Laying the text out for another size changes nothing the user
+        // would have to save.
+        const bool modified = m_pTypesetArea->IsModified();
         m_pTypesetArea->CalcLayout();
         if (CDXTypesetArea* text = m_pTypesetArea->GetRootTextArea())
             text->Typeset(0, -1);
+        m_pTypesetArea->SetModifiedFlag(modified);
         m_pTypesetArea->m_bRedraw = true;
         update();
         m_pTypesetArea->OnIdle();

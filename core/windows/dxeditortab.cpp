@@ -122,6 +122,9 @@ void CDXEditorTab::newItem(QString filename, bool openMode)
 
     view->OnNewDocument(openMode);
     CDXDraTypesetArea* root = view->GetTypesetArea();
+    // An empty new document holds nothing to save.
+    if (openMode && root)
+        root->SetModifiedFlag(false);
     connect(vertical, &QScrollBar::valueChanged, view, [view](int v) {
         if (CDXDraTypesetArea* r = view->GetTypesetArea())
             r->setVScrollValue(v);

@@ -57,6 +57,8 @@ CDXMainWindow::CDXMainWindow(QWidget* parent)
     m_pDockHide = new CDockHide(m_pToolBox, Qt::LeftArrow, this, this);
 
     setContentsMargins(0, 0, 0, 0);
+    // The dock and its separator take the toolbox's strip exactly.
+    setStyleSheet(QStringLiteral("QMainWindow::separator{width: 5px; height: 5px;}"));
     m_pEditorTab->resize(width() - kToolBoxStrip, height());
 
     m_pEditorTab->newItem(QString(), true);

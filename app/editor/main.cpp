@@ -11,6 +11,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTextCodec>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -39,7 +40,11 @@ int main(int argc, char* argv[])
 
     HvoEditorHost host(&core);
     host.setWindowTitle(QStringLiteral("Dravix"));
-    host.resize(1600, 1000);
+    // As large as the screen allows, up to 1600 x 1000.
+    QSize size(1600, 1000);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize());
+    host.resize(size);
     host.open(data);
     host.show();
     const int result = app.exec();

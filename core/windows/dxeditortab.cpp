@@ -3,6 +3,7 @@
 #include "document/commanddialogs.h"
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
+#include "foundation/fontdescr.h"
 #include "windows/dxaction.h"
 #include "windows/dxconfig.h"
 #include "windows/dxmainwindow.h"
@@ -18,6 +19,17 @@ namespace {
 // and about.
 const int kWithoutDocument[] = {9000, 9001, 9002, 9003, 9010, 9100, 9101};
 
+// The window's actions and formatting boxes follow the document shown.
+void showStates(CDXDocument* view)
+{
+    CDXDraTypesetArea* root = view ? view->GetTypesetArea() : nullptr;
+    if (!root)
+        return;
+    root->MenuStateSlot();
+    if (CFontDescr* font = root->GetFontDescr(root->GetCurrentCaretFontID()))
+        root->OnUpdateFont(*font);
+}
+
 } // namespace
 
 CDXSingleDocWidget::CDXSingleDocWidget(QWidget* parent)
@@ -30,11 +42,7 @@ CDXEditorTab::CDXEditorTab(CDXMainWindow* window)
 {
     connect(this, &QTabWidget::tabCloseRequested, this, &CDXEditorTab::closeDoc);
     // The commands follow the document shown.
-    connect(this, &QTabWidget::currentChanged, this, [this] {
-        if (CDXDocument* view = currentDocument())
-            if (CDXDraTypesetArea* root = view->GetTypesetArea())
-                root->MenuStateSlot();
-    });
+    connect(this, &QTabWidget::currentChanged, this, [this] { showStates(currentDocument()); });
     initTab();
     setContentsMargins(0, 0, 0, 0);
 }
@@ -137,8 +145,7 @@ void CDXEditorTab::newItem(QString filename, bool openMode)
     // its command states.
     connect(view, &CDXDocument::updateCommonToUI, this, [this, view] {
         if (view == currentDocument())
-            if (CDXDraTypesetArea* r = view->GetTypesetArea())
-                r->MenuStateSlot();
+            showStates(view);
     });
 
     if (count() == 1)

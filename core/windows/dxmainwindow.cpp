@@ -147,9 +147,7 @@ void CDXMainWindow::RootCall(const DXRootCall& call)
 
 void CDXMainWindow::RootCall(DXRootCall::Op op, int number)
 {
-    DXRootCall call{op};
-    call.number = number;
-    RootCall(call);
+    RootCall(DXRootCall(op, number));
 }
 
 void CDXMainWindow::SetRootCallHook(std::function<void(const DXRootCall&)> hook)

@@ -205,7 +205,7 @@ bool CDXToolBarManager::initNavigationToolBar()
     for (int i = 0; i < m_pZoomCombo->count(); ++i)
         if (m_pZoomCombo->itemData(i).toInt() == 100)
             m_pZoomCombo->setCurrentIndex(i);
-    connect(m_pZoomCombo, qOverload<const QString&>(&QComboBox::activated), this, &CDXToolBarManager::OnZoom);
+    connect(m_pZoomCombo, &QComboBox::textActivated, this, &CDXToolBarManager::OnZoom);
     bar->addWidget(m_pZoomCombo);
     // Stands in the registry for the box; on no bar.
     createAction(kZoomCombo);
@@ -225,13 +225,16 @@ bool CDXToolBarManager::initFormattingToolBar()
 
     m_pParaStyleCombo = new QComboBox(bar);
     m_pParaStyleCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The document's list holds long entries (the heading levels with their
+    // samples); the box stays narrow enough for the font boxes beside it.
+    m_pParaStyleCombo->setMaximumWidth(180);
     // The shipped styles stand for the document's first paragraph formats;
     // the document's own list replaces them at its first refresh.
     for (const TextStyleItem& item : qAsConst(CDXConfig::s_textStyle))
         m_pParaStyleCombo->addItem(item.style, item.id.toInt() - 1);
     CDXConfig::insertCombo(kParaStyleCombo, m_pParaStyleCombo);
     CDXConfig::insertUIObject(kUIParaStyle, m_pParaStyleCombo);
-    connect(m_pParaStyleCombo, qOverload<const QString&>(&QComboBox::activated), this,
+    connect(m_pParaStyleCombo, &QComboBox::textActivated, this,
             &CDXToolBarManager::OnParaStyle);
     bar->addWidget(m_pParaStyleCombo);
     bar->addSeparator();
@@ -243,7 +246,7 @@ bool CDXToolBarManager::initFormattingToolBar()
         m_pFontNameCombo->setCurrentIndex(songti);
     CDXConfig::insertCombo(kFontNameCombo, m_pFontNameCombo);
     CDXConfig::insertUIObject(kUIFontName, m_pFontNameCombo);
-    connect(m_pFontNameCombo, qOverload<const QString&>(&QComboBox::activated), this,
+    connect(m_pFontNameCombo, &QComboBox::textActivated, this,
             &CDXToolBarManager::OnFontname);
     bar->addWidget(m_pFontNameCombo);
 
@@ -255,7 +258,7 @@ bool CDXToolBarManager::initFormattingToolBar()
         m_pFontSizeCombo->setCurrentIndex(size24);
     CDXConfig::insertCombo(kFontSizeCombo, m_pFontSizeCombo);
     CDXConfig::insertUIObject(kUIFontSize, m_pFontSizeCombo);
-    connect(m_pFontSizeCombo, qOverload<const QString&>(&QComboBox::activated), this,
+    connect(m_pFontSizeCombo, &QComboBox::textActivated, this,
             &CDXToolBarManager::OnFontsize);
     bar->addWidget(m_pFontSizeCombo);
 
@@ -292,7 +295,7 @@ bool CDXToolBarManager::initFormattingToolBar()
     CDXConfig::insertUIObject(kUIZoom, m_pZoomCombo);
     for (QComboBox* box : {m_pParaStyleCombo, static_cast<QComboBox*>(m_pFontNameCombo), m_pFontSizeCombo, m_pZoomCombo})
         if (box)
-            connect(box, qOverload<const QString&>(&QComboBox::activated), m_pMainWindow,
+            connect(box, &QComboBox::textActivated, m_pMainWindow,
                     &CDXMainWindow::slotsUIObject);
 
     CToolBar::addToolBar(kFormattingBar, bar);
@@ -430,8 +433,7 @@ void CDXToolBarManager::fontCall(int kind, const QString& family, double size, u
 {
     if (!area())
         return;
-    DXRootCall call{DXRootCall::OnFont};
-    call.number = kind;
+    DXRootCall call(DXRootCall::OnFont, kind);
     call.text = family;
     call.real = size;
     call.colour = colour;

@@ -107,6 +107,8 @@ struct DXRootCall
 #undef DX_ROOT_CALL_ENUM
     };
 
+    explicit DXRootCall(Op which, int n = 0) : op(which), number(n) {}
+
     Op op;
     int number = 0;      // the integer, bool, key code or character of the call
     QString text;        // OnFont: the family

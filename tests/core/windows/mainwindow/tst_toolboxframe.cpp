@@ -269,7 +269,7 @@ void tst_ToolBoxFrame::zoomAndFontBoxes()
     const int whole = zoom->findText(QString::fromUtf8("整页"));
     QVERIFY(whole >= 0);
     zoom->setCurrentIndex(whole);
-    emit zoom->activated(zoom->currentText());
+    emit zoom->textActivated(zoom->currentText());
     QCOMPARE(m_calls, QStringList{"OnToolbarZoom(5)"});
 
     m_calls.clear();
@@ -278,7 +278,7 @@ void tst_ToolBoxFrame::zoomAndFontBoxes()
     QVERIFY(five >= 0);
     size->setCurrentIndex(five);
     CDXConfig::getAction(9214)->setChecked(true);
-    emit size->activated(size->currentText());
+    emit size->textActivated(size->currentText());
     QCOMPARE(m_calls, (QStringList{QStringLiteral("OnFont(1,%1,10.5,4278190080)").arg(bars->fontNameCombo()->currentText())}));
     QVERIFY2(!CDXConfig::getAction(9214)->isChecked(), "choosing a size unchecks bold");
     QCOMPARE(CDXConfig::getUIObject(4), zoom);

@@ -4,6 +4,8 @@
 
 #include <QtWidgets/QFileDialog>
 
+const qint8 _AngleRef[9] = {1, 3, 5, 10, 15, 30, 45, 60, 90};
+
 namespace {
 
 CDXCommandDialogs* s_pInstalled = nullptr;
@@ -24,7 +26,8 @@ const CommandDialog kCommandDialogs[] = {
     {9051, CDXCommandDialogs::ObjectProperty},   {9052, CDXCommandDialogs::TextWrap},
     {9053, CDXCommandDialogs::HyperLink},        {9076, CDXCommandDialogs::CopyRectPicture},
     {9078, CDXCommandDialogs::SelectObjectFile}, {9086, CDXCommandDialogs::OptionDrawObject},
-    {9089, CDXCommandDialogs::TableProperty},    {9098, CDXCommandDialogs::SlideSwitch},
+    {9088, CDXCommandDialogs::TableBiasHead},    {9089, CDXCommandDialogs::TableProperty},
+    {9097, CDXCommandDialogs::TableSplitCell},   {9098, CDXCommandDialogs::SlideSwitch},
     {9099, CDXCommandDialogs::SlideShow},        {9101, CDXCommandDialogs::About},
 };
 
@@ -56,7 +59,51 @@ bool CDXCommandDialogs::RunSnakingColumns(CDXDraTypesetArea*, CColumnAreaInfo&, 
 bool CDXCommandDialogs::RunPageNumber(CDXDraTypesetArea*, CPagenoInterfacialExpressionObject*) { return false; }
 bool CDXCommandDialogs::RunCopyRectPicture(tagCopyRectPictureDialogData&) { return false; }
 bool CDXCommandDialogs::RunSlideShow(CDXDraTypesetArea*) { return false; }
-QDialog* CDXCommandDialogs::Show(Kind, QWidget*) { return nullptr; }
+QDialog* CDXCommandDialogs::Show(Kind kind, QWidget* parent)
+{
+    return kind == About ? RunAbout(parent) : nullptr;
+}
+
+int CDXCommandDialogs::RunInputNumber(const QString&, const QString&, int min, int max, int initial)
+{
+    return qBound(min, initial, qMax(min, max));
+}
+
+bool CDXCommandDialogs::RunPolygonBorderCount(int& nBorderCount)
+{
+    nBorderCount = qBound(DXCounts::kMinSides, nBorderCount, DXCounts::kMaxCount);
+    return true;
+}
+
+bool CDXCommandDialogs::RunDimension(tagDimensionDialogData& data)
+{
+    // Asked counts open on the lowest one, fixed ones are 1.
+    data.nColumnCount = DXCounts::kMinCount;
+    data.nRowCount = DXCounts::kMinCount;
+    return true;
+}
+
+bool CDXCommandDialogs::RunMapFrameCount(tagMapFrameCountDialogData& data)
+{
+    data.nShape = data.nShape == 1 ? 1 : 0;
+    data.nCount = qBound(DXCounts::kMinCount, data.nCount, DXCounts::kMaxCount);
+    return true;
+}
+
+bool CDXCommandDialogs::RunCircuitLinkCount(tagCircuitLinkCountDialogData& data)
+{
+    data.nLeftCount = qBound(DXCounts::kMinLinks, data.nLeftCount, DXCounts::kMaxLinks);
+    data.nRightCount = qBound(DXCounts::kMinLinks, data.nRightCount, DXCounts::kMaxLinks);
+    return data.nLeftCount + data.nRightCount >= DXCounts::kMinLinkSum;
+}
+
+bool CDXCommandDialogs::RunCircuitLinkUMCount(tagCircuitLinkUMCountDialogData& data)
+{
+    data.nLineCount = qBound(DXCounts::kMinLeadOuts, data.nLineCount, DXCounts::kMaxLinks);
+    return true;
+}
+
+QDialog* CDXCommandDialogs::RunAbout(QWidget*) { return nullptr; }
 
 QString CDXCommandDialogs::GetSavePictureFileName()
 {
@@ -102,4 +149,9 @@ bool CDXCommandDialogs::IsCommandAvailable(int id)
         if (row.id == id)
             return IsAvailable(row.kind);
     return true;
+}
+
+int InputNumber(const QString& title, const QString& label, int min, int max, int initial)
+{
+    return CDXCommandDialogs::Instance()->RunInputNumber(title, label, min, max, initial);
 }

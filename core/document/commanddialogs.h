@@ -53,6 +53,10 @@ struct tagArrayBeyondLineDialogData
     quint8 bEnd = 1;   // a copy on its last end
 };
 
+// The angle steps (degrees) a line-type figure may snap to while Shift is
+// held; the drawing options offer them in this order.
+extern const qint8 _AngleRef[9];
+
 struct tagOptionDrawObjectDialogData
 {
     quint8 byLineShiftStepAngle = 15;
@@ -130,7 +134,7 @@ struct tagCopyRectPictureDialogData
 {
     bool bClipboard = true; // put the picture on the clipboard
     bool bFile = false;     // save it to a file
-    int nResolution = 300;  // dpi; the picture is drawn on the 72 dpi grid whatever it is
+    int nResolution = 300;  // dpi; the picture is drawn at dpi / 72 times the 72 dpi grid
 };
 
 struct tagPinyinOptionDialogData
@@ -138,6 +142,42 @@ struct tagPinyinOptionDialogData
     int nMode = 0; // 0 show and print the characters, 1 neither, 2 print only
     QString strPrefix;
     QString strSuffix;
+};
+
+// Counts that objects ask while they are made. The defaults are what the
+// dialogs open on; the bounds are what the objects can be built with.
+namespace DXCounts {
+constexpr int kMaxCount = 99;     // sides, rows, columns, boxes
+constexpr int kMinSides = 3;      // polygons, rings, regular solids
+constexpr int kMinCount = 1;      // rows, columns, boxes
+constexpr int kMinLinks = 1;      // connectors on one side of a circuit component
+constexpr int kMaxLinks = 32;     // connectors on one side, lead-outs of a wire
+constexpr int kMinLinkSum = 3;    // connectors on both sides together
+constexpr int kMinLeadOuts = 2;   // lead-outs of a wire
+} // namespace DXCounts
+
+struct tagDimensionDialogData
+{
+    // In: below 1 fixes the count at 1 without asking it. Out: the counts.
+    qint16 nColumnCount = 0;
+    qint16 nRowCount = 0;
+};
+
+struct tagMapFrameCountDialogData
+{
+    quint8 nShape = 0; // 0 round-top rectangle, 1 ellipse
+    qint32 nCount = 3; // boxes
+};
+
+struct tagCircuitLinkCountDialogData
+{
+    qint32 nLeftCount = 2; // connectors on the left side
+    qint32 nRightCount = 3;
+};
+
+struct tagCircuitLinkUMCountDialogData
+{
+    qint32 nLineCount = 2; // lead-out lines; the wire gets one point more
 };
 
 class CDXCommandDialogs
@@ -173,11 +213,16 @@ public:
         // Dialogs of the main window.
         SlideShow,         // the full-screen show (RunSlideShow)
         Customise,         // the customise dialog (Show)
-        About,             // the about box (Show)
         InsertNewSlidePos, // the launchers of Show only
         TypesetFormat,
+        // Counts asked by objects while they are made (see RunInputNumber).
+        InputNumber,
+        PolygonBorderCount,
         Dimension,
         MapFrameCount,
+        CircuitLinkCount,
+        CircuitLinkUMCount,
+        About, // the about box of the main window's command (RunAbout, Show)
         KindCount
     };
 
@@ -225,6 +270,26 @@ public:
     // such dialog.
     virtual QDialog* Show(Kind kind, QWidget* parent);
 
+    // The count dialogs. Objects ask them while they are made and never
+    // check Provides: the built-in provider answers without a dialog, with
+    // what the dialog gives on an immediate OK, so objects stay creatable
+    // headless. False (InputNumber: min - 1) means cancelled: the object is
+    // not made.
+    // One whole number from min to max; title and label are text-resource
+    // keys or texts.
+    virtual int RunInputNumber(const QString& title, const QString& label, int min, int max, int initial);
+    // Sides; nBorderCount comes in as the count to open on (6 for a new
+    // polygon, ring or regular solid).
+    virtual bool RunPolygonBorderCount(int& nBorderCount);
+    virtual bool RunDimension(tagDimensionDialogData& data);
+    virtual bool RunMapFrameCount(tagMapFrameCountDialogData& data);
+    virtual bool RunCircuitLinkCount(tagCircuitLinkCountDialogData& data);
+    virtual bool RunCircuitLinkUMCount(tagCircuitLinkUMCountDialogData& data);
+
+    // Shows the about box over parent without waiting and gives it back (it
+    // deletes itself when closed); null when there is none.
+    virtual QDialog* RunAbout(QWidget* parent);
+
     // The file a picture goes to; empty when the user cancels.
     virtual QString GetSavePictureFileName();
     // A document to open or the name to save one under; captionKey and
@@ -240,7 +305,8 @@ public:
                                                 const QString& titleKey = QString());
 
     // The provider in use (never null). Install does not take ownership;
-    // null puts the built-in one back, which offers no dialog.
+    // null puts the built-in one back, which offers no dialog (and answers
+    // the counts with their defaults).
     static CDXCommandDialogs* Instance();
     static void Install(CDXCommandDialogs* provider);
     static bool IsAvailable(Kind kind) { return Instance()->Provides(kind); }
@@ -248,5 +314,10 @@ public:
     // dialog is not offered, true for every other command.
     static bool IsCommandAvailable(int id);
 };
+
+// Asks one whole number from min to max, opening on initial, through the
+// provider (title and label: text-resource keys or texts); min - 1 when the
+// user cancels.
+int InputNumber(const QString& title, const QString& label, int min, int max, int initial);
 
 #endif // COMMANDDIALOGS_H

@@ -8,6 +8,7 @@
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/itemdescr.h"
+#include "foundation/pageinfo.h"
 #include "foundation/paradescr.h"
 #include "layout/typesetarea.h"
 #include "shapes/writinggrid.h"
@@ -50,7 +51,6 @@ namespace {
 
 constexpr quint32 kFileVersion = 16301100;
 constexpr quint32 kOldestRefused = 5032500;
-constexpr qint32 kMaxPageHeight = 59400;
 
 enum Tag : quint16 {
     kHead = 1, kGlobal = 2, kBody = 10, kMedia = 20,
@@ -526,7 +526,7 @@ bool CDXDraTypesetArea::LoadFileGlobal(QIODevice* device, qint64 end)
                 ok = ok && DxRead(device, x);
             if (ok) {
                 m_nPageWidth = v[0];
-                m_nPageHeight = qMin(v[1], kMaxPageHeight);
+                m_nPageHeight = qMin(v[1], kDXMaxPageHeight);
                 m_nLeftMargin = v[2];
                 m_nRightMargin = v[3];
                 m_nTopMargin = v[4];

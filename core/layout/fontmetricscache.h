@@ -46,6 +46,9 @@ public:
     // kerning, ligatures, combining marks and pairs beyond the BMP included.
     int TextWidth(const QChar *p, int n);
     int TextWidth(const QString &s) { return TextWidth(s.constData(), s.size()); }
+    // The ink of a string, as QFontMetrics::boundingRect gives it (signs
+    // that are placed by their glyph, not by their advance).
+    QRect BoundingRect(const QString &s) const { return m_metrics.boundingRect(s); }
 
     // Which zooms asked for the font: layout measures at zoom 1 only.
     enum Use : quint8 { UsedAtZoomOne = 1, UsedAtOtherZoom = 2 };

@@ -62,6 +62,14 @@ CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont)
     });
 }
 
+CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont, int nPixels)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDraTypesetArea &conv = pRoot ? *pRoot : Neutral();
+    return conv.FontMetrics().Get(pFont, pRoot ? pRoot->m_dZoom : 1.0, conv.m_nLogPixelsX,
+                                  [nPixels] { return std::max(1, nPixels); });
+}
+
 double Zoom(CDXTypesetArea *pArea)
 {
     CDXDraTypesetArea *pRoot = RootOf(pArea);
@@ -114,6 +122,20 @@ CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea)
 {
     CDXDraTypesetArea *pRoot = RootOf(pArea);
     return pRoot ? pRoot->m_pCurTypesetArea : nullptr;
+}
+
+bool IsOutputDrawing() { return CDXDraTypesetArea::m_prcMeta != nullptr; }
+
+void SetFormulaInputModes(bool bMathMode, bool bShowParaMark)
+{
+    CDXDraTypesetArea::m_bMathMode = bMathMode;
+    CDXDraTypesetArea::m_bShowParaMark = bShowParaMark;
+}
+
+int FindOrAddFont(CDXTypesetArea *pArea, CFontDescr *pFont)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    return pRoot ? pRoot->GetFontDsrID(pFont, true) : -1;
 }
 
 } // namespace DXRoot

@@ -1,6 +1,7 @@
 // Framed shapes: records in both file flavours, outlines and handle drags,
 // hit tests, join points, writing-grid layout and reference sheets.
 #include "../foundation/objects/objecttestutil.h"
+#include "../../common/recordingpainter.h"
 #include "../../common/referenceimage.h"
 #include "../../common/testfonts.h"
 
@@ -93,82 +94,6 @@ QString describe(const Points& points)
         parts << QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
     return parts.join(QStringLiteral(", "));
 }
-
-// What a figure paints, as the paint engine receives it: lines with their
-// pen style, and text items with their pixel size.
-class CRecordingEngine : public QPaintEngine
-{
-public:
-    struct Line
-    {
-        QLineF line;
-        Qt::PenStyle style;
-    };
-    struct Text
-    {
-        QString text;
-        QPointF at;
-        int pixelSize;
-    };
-    CRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState& state) override
-    {
-        if (state.state() & QPaintEngine::DirtyPen)
-            m_style = state.pen().style();
-    }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawRects(const QRectF*, int) override {}
-    void drawLines(const QLineF* lines, int n) override
-    {
-        for (int i = 0; i < n; ++i)
-            m_lines.append({lines[i], m_style});
-    }
-    void drawTextItem(const QPointF& at, const QTextItem& item) override
-    {
-        m_texts.append({item.text(), at, item.font().pixelSize()});
-    }
-    Type type() const override { return QPaintEngine::User; }
-
-    QVector<Line> m_lines;
-    QVector<Text> m_texts;
-
-private:
-    Qt::PenStyle m_style = Qt::SolidLine;
-};
-
-class CRecordingDevice : public QPaintDevice
-{
-public:
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    CRecordingEngine& engine() { return m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight: return 100000;
-        case PdmWidthMM:
-        case PdmHeightMM: return 35278;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 72;
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    mutable CRecordingEngine m_engine;
-};
 
 } // namespace
 
@@ -1019,7 +944,7 @@ void tst_FramedShapes::gridLayout()
     grid->m_strText = text;
     grid->m_byRows = quint8(rows);
     QPoint corners[4] = {{0, 0}, {frame.width(), 0}, {frame.width(), frame.height()}, {0, frame.height()}};
-    CRecordingDevice device;
+    RecordingDevice device;
     {
         QPainter painter(&device);
         grid->DrawNormal(painter, corners);
@@ -1028,9 +953,11 @@ void tst_FramedShapes::gridLayout()
         QCOMPARE(grid->m_strText, QStringLiteral(" "));
     // The cell borders: solid vertical lines, grouped by the row they start.
     QMap<int, QVector<int>> verticals;
-    for (const CRecordingEngine::Line& l : device.engine().m_lines) {
-        if (l.style == Qt::SolidLine && l.line.x1() == l.line.x2() && l.line.y1() != l.line.y2())
-            verticals[int(l.line.y1())] << int(l.line.x1());
+    const RecordingEngine& e = device.engine();
+    for (int i = 0; i < e.lines.size(); ++i) {
+        const QLineF& l = e.lines.at(i);
+        if (e.linePens.at(i).style() == Qt::SolidLine && l.x1() == l.x2() && l.y1() != l.y2())
+            verticals[int(l.y1())] << int(l.x1());
     }
     QCOMPARE(verticals.size(), rowStarts.size());
     int row = 0;
@@ -1040,12 +967,12 @@ void tst_FramedShapes::gridLayout()
         QCOMPARE(it.value().last() - it.value().first(), cells[row] * side);
     }
     // One character per cell, in order, at three fifths of the side.
-    const QVector<CRecordingEngine::Text>& texts = device.engine().m_texts;
+    const QVector<RecordedText>& texts = device.engine().texts;
     const QString shown = text.isEmpty() ? QStringLiteral(" ") : text;
     QString drawn;
-    for (const CRecordingEngine::Text& t : texts) {
+    for (const RecordedText& t : texts) {
         drawn += t.text;
-        QCOMPARE(t.pixelSize, 3 * side / 5);
+        QCOMPARE(t.font.pixelSize(), 3 * side / 5);
     }
     if (!text.isEmpty())
         QCOMPARE(drawn, shown);
@@ -1077,7 +1004,7 @@ void tst_FramedShapes::gridGuideLines()
     QPoint corners[4] = {{0, 0}, {300, 0}, {300, 100}, {0, 100}};
     QImage image(320, 120, QImage::Format_RGB32);
     image.fill(Qt::white);
-    CRecordingDevice device;
+    RecordingDevice device;
     CGeometryObject::m_bDrawDragShape = dragOutline;
     {
         QPainter painter(&image);
@@ -1106,7 +1033,7 @@ void tst_FramedShapes::gridGuideLines()
         QCOMPARE(up > 20, diagonals);
         QCOMPARE(vertical + horizontal + down + up > 0, crosses || diagonals);
     }
-    QCOMPARE(device.engine().m_texts.size(), dragOutline ? 0 : 3);
+    QCOMPARE(device.engine().texts.size(), dragOutline ? 0 : 3);
 }
 
 // The Windows-compatible flavour, in which the platform always saves,
@@ -1288,16 +1215,9 @@ void tst_FramedShapes::referenceSheets()
         for (CGeometryObject* object : shapes)
             object->Draw(painter);
     }
-    const QString out = qEnvironmentVariable("DRAVIX_WRITE_REFERENCE");
-    if (!out.isEmpty())
-        shot.save(QDir(out).filePath(family + QStringLiteral(".png")));
-    const QString path = QFINDTESTDATA("data/" + family + ".png");
-    QVERIFY2(!path.isEmpty(), "reference picture missing");
-    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shot.size(), reference.size());
-    const int differing = ReferenceImage::CountDiffering(shot, reference);
-    QVERIFY2(differing <= shot.width() * shot.height() / 1000,
-             qPrintable(QStringLiteral("%1 pixels differ from the reference").arg(differing)));
+    const QString name = family + QStringLiteral(".png");
+    const QString mismatch = ReferenceImage::Mismatch(shot, QFINDTESTDATA("data/" + name), name);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(tst_FramedShapes)

@@ -15,6 +15,7 @@
 #include "windows/dxmainwindow.h"
 #include "windows/toolbar.h"
 
+#include <QtCore/QFile>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFontComboBox>
 
@@ -54,6 +55,30 @@ const char kHoverStyle[] = "QToolButton:hover{background-color: transparent; bor
 QString image(const char* name)
 {
     return QStringLiteral(":/DravixCore/images/") + QLatin1String(name);
+}
+
+// A bar button's picture. While no image is among the resources the button
+// shows the command's name instead of an empty square: the menu text without
+// its mnemonic, dots and shortcut.
+void setBarPicture(QAction* action, const char* name)
+{
+    const QString path = image(name);
+    if (QFile::exists(path)) {
+        action->setIcon(QIcon(path));
+        return;
+    }
+    // A menu's picture serves as well; one of a missing file draws nothing.
+    if (!action->icon().pixmap(16, 16).isNull())
+        return;
+    action->setIcon(QIcon());
+    QString label = action->text().section(QLatin1Char('\t'), 0, 0);
+    const int mnemonic = label.indexOf(QLatin1String("(&"));
+    if (mnemonic > 0)
+        label.truncate(mnemonic);
+    label.remove(QLatin1Char('&'));
+    if (label.endsWith(QLatin1String("...")))
+        label.chop(3);
+    action->setIconText(label.trimmed());
 }
 
 // The page's index in pages of the first page of class Page, or -1.
@@ -142,7 +167,7 @@ CDXAction* CDXToolBarManager::createAction(int id, const char* imageName)
 {
     auto* action = new CDXAction(id, CDXConfig::getTextResource(QString::number(id)), m_pMainWindow);
     if (imageName)
-        action->setIcon(QIcon(image(imageName)));
+        setBarPicture(action, imageName);
     m_lstOwnActions.append(action);
     return action;
 }
@@ -151,7 +176,7 @@ CDXAction* CDXToolBarManager::borrowAction(int id, const char* imageName)
 {
     CDXAction* action = CDXConfig::getAction(id);
     if (action)
-        action->setIcon(QIcon(image(imageName)));
+        setBarPicture(action, imageName);
     return action;
 }
 
@@ -270,7 +295,7 @@ bool CDXToolBarManager::initFormattingToolBar()
     };
     auto addToggle = [this, bar](const Toggle& row) {
         CDXAction* action = CDXConfig::getAction(row.id);
-        action->setIcon(QIcon(image(row.image)));
+        setBarPicture(action, row.image);
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, row.slot);
         bar->addAction(action);

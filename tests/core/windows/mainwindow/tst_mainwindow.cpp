@@ -17,6 +17,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFontComboBox>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QWidgetAction>
 
 class tst_MainWindow : public QObject
 {
@@ -129,6 +130,18 @@ void tst_MainWindow::toolBarsInTwoRows()
     QCOMPARE(bars.at(2)->y(), bars.at(3)->y());
     QVERIFY2(bars.at(0)->y() < bars.at(2)->y(), "standard and formatting above drawing and line property");
     QVERIFY(bars.at(1)->x() > bars.at(0)->x());
+    // A button whose picture is missing shows the command's short name.
+    for (QToolBar* bar : bars)
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator() || !action->icon().pixmap(16, 16).isNull() || qobject_cast<QWidgetAction*>(action))
+                continue;
+            const QString name = action->iconText();
+            QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('&')) && !name.contains(QLatin1Char('\t'))
+                         && !name.contains(QLatin1Char('(')) && !name.endsWith(QLatin1String("...")),
+                     qPrintable(action->text() + QStringLiteral(": ") + name));
+        }
+    if (QAction* save = CDXConfig::getAction(9005); save && save->icon().pixmap(16, 16).isNull())
+        QCOMPARE(save->iconText(), QString::fromUtf8("保存"));
 }
 
 void tst_MainWindow::firstDocumentAndTabWidth()

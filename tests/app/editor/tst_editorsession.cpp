@@ -44,6 +44,22 @@ void tst_EditorSession::initTestCase()
     QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
 }
 
+// Dark pixels of the view inside an object's place on the screen.
+static int inkIn(CDXDocument* view, CDrawObject* object)
+{
+    QApplication::processEvents();
+    CDXDraTypesetArea* root = view->GetTypesetArea();
+    const QRect place = root->LogicCoordToDeviceCoord(object->GetRect())
+                            .translated(-int(root->m_nScrollX), -int(root->m_nScrollY));
+    const QImage picture = view->grab().toImage();
+    int ink = 0;
+    for (int y = place.top() + 2; y < place.bottom() - 1; ++y)
+        for (int x = place.left() + 2; x < place.right() - 1; ++x)
+            if (picture.rect().contains(x, y) && qGray(picture.pixel(x, y)) < 128)
+                ++ink;
+    return ink;
+}
+
 void tst_EditorSession::shot(QWidget* window, const QString& name)
 {
     const QString folder = qEnvironmentVariable("DRAVIX_SESSION_SHOTS");
@@ -121,6 +137,7 @@ void tst_EditorSession::session()
         QApplication::sendEvent(window, &inFrame);
         QVERIFY(root->m_pCurTypesetArea != text);
         QCOMPARE(root->m_pCurTypesetArea->m_strText.left(2), QString::fromUtf8("课文"));
+        QVERIFY2(inkIn(view, front.first()) > 20, "the frame's words show inside the frame");
 
         QString picture;
         QVERIFY(host.save(saved, picture));
@@ -143,6 +160,9 @@ void tst_EditorSession::session()
     for (CDrawObject* object : *root->GetObjectList(0x40))
         frame = frame || object->GetClass() == 989;
     QVERIFY2(frame, "the text frame came back");
+    CDXDocument* view = CDXConfig::getMainWindow()->currentDocument();
+    for (CDrawObject* object : *root->GetObjectList(0x40))
+        QVERIFY2(inkIn(view, object) > 20, "the frame's words show inside the frame");
     shot(&again, "reopened");
     again.close();
     QDir::setCurrent(oldFolder);

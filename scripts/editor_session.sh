@@ -73,7 +73,9 @@ shot() {
 start_editor() {
   local log="$1"
   shift
-  "$editor" "$@" > "$log" 2>&1 &
+  # From the output folder: the editor keeps its recent-files list in the
+  # working directory.
+  (cd "$out" && exec "$editor" "$@") > "$log" 2>&1 &
   app_pid=$!
   local win=""
   for _ in $(seq 1 120); do
@@ -166,6 +168,7 @@ unset QT_SCALE_FACTOR
 if [ -z "${DRAVIX_SESSION_SMALL:-}" ]; then
   export DRAVIX_SESSION_SMALL=1
   xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -c '
+    cd "$2" || exit 1
     "$0" "$1" > "$2/small.log" 2>&1 & pid=$!
     sleep 5; import -window root "$3/$(printf "%02d" $4)-small-screen.png"; kill $pid; wait $pid' \
     "$editor" "$out/saved-x1.nlf" "$out" "$shots" $((step + 1))

@@ -8,13 +8,14 @@ DRAVIX_PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
   libbox2d-dev libmuparser-dev
   fonts-wqy-microhei fonts-arphic-ukai fonts-urw-base35 fonts-stix fonts-dejavu-core fonts-liberation2
-  xvfb xauth pngcheck unicode-data python3 python3-openpyxl coreutils
+  xvfb xauth pngcheck unicode-data python3 python3-openpyxl coreutils poppler-utils
 )
 
 # What the generators of committed data files need (tools CI never runs).
 DRAVIX_TOOL_PACKAGES=(python3-pil)
 
-# What scripts/hosted_session.sh needs besides (a manual check, never run by CI).
+# What scripts/hosted_session.sh and scripts/editor_session.sh need besides
+# (manual checks, never run by CI).
 DRAVIX_SESSION_PACKAGES=(xdotool imagemagick)
 
 dravix_install_missing() {

@@ -60,6 +60,17 @@ void CDXDocument::SetScrollBars(QScrollBar* vertical, QScrollBar* horizontal)
     m_pHScrollBar = horizontal;
 }
 
+void CDXDocument::MakeScrollBars()
+{
+    auto* vertical = new QScrollBar(Qt::Vertical);
+    auto* horizontal = new QScrollBar(Qt::Horizontal);
+    for (QScrollBar* bar : {vertical, horizontal}) {
+        bar->setRange(0, 1000);
+        bar->setPageStep(200);
+    }
+    SetScrollBars(vertical, horizontal);
+}
+
 bool CDXDocument::OnNewDocument(bool bNew)
 {
     CDXDraTypesetArea* old = m_pTypesetArea;

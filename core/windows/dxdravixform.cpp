@@ -251,13 +251,7 @@ CDXDocument* CDXDravixForm::makeView(bool newFile)
 {
     auto* view = new CDXDocument(this);
     view->setObjectName(QStringLiteral("docName"));
-    auto* vertical = new QScrollBar(Qt::Vertical);
-    auto* horizontal = new QScrollBar(Qt::Horizontal);
-    for (QScrollBar* bar : {vertical, horizontal}) {
-        bar->setRange(0, 1000);
-        bar->setPageStep(200);
-    }
-    view->SetScrollBars(vertical, horizontal);
+    view->MakeScrollBars();
     view->OnNewDocument(newFile);
     return view;
 }

@@ -104,13 +104,9 @@ void CDXEditorTab::newItem(QString filename, bool openMode)
     auto* view = new CDXDocument(this);
     view->setFocusProxy(m_pMainWindow);
     view->setObjectName(QStringLiteral("docName"));
-    auto* vertical = new QScrollBar(Qt::Vertical);
-    auto* horizontal = new QScrollBar(Qt::Horizontal);
-    for (QScrollBar* bar : {vertical, horizontal}) {
-        bar->setRange(0, 1000);
-        bar->setPageStep(200);
-    }
-    view->SetScrollBars(vertical, horizontal);
+    view->MakeScrollBars();
+    QScrollBar* vertical = view->m_pVScrollBar;
+    QScrollBar* horizontal = view->m_pHScrollBar;
 
     // The view comes first among the page's children: it deletes its bars
     // itself when the page goes.

@@ -4,9 +4,11 @@
 // method, and the command states its actions take from the document.
 #include "mainwindowtestutil.h"
 
+#include "dialogs/dxaboutdialog.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
 #include "layout/typesetarea.h"
+#include "properties/dxcoredialogs.h"
 #include "windows/dxaction.h"
 #include "windows/dxmenubar.h"
 #include "windows/dxtoolbarmanager.h"
@@ -42,6 +44,7 @@ private slots:
     void framedStates_data();
     void framedStates();
     void commandsWithoutTheirDialogAreDisabled();
+    void aboutOpensTheCoreAboutBox();
 
 private:
     std::unique_ptr<ToolBoxFixture> m_tables;
@@ -422,6 +425,29 @@ void tst_MainWindow::commandsWithoutTheirDialogAreDisabled()
         QVERIFY2(!CDXConfig::getAction(id)->isEnabled(), qPrintable(QString::number(id)));
     for (int id : {9100, 9098, 9039})
         QVERIFY2(CDXConfig::getAction(id)->isEnabled(), qPrintable(QString::number(id)));
+}
+
+void tst_MainWindow::aboutOpensTheCoreAboutBox()
+{
+    // The library's own dialogs: About comes through the non-waiting Show.
+    m_hosted.reset();
+    m_dialogs.reset();
+    CDXCoreDialogs core;
+    CDXCommandDialogs::Install(&core);
+    m_hosted.reset(new HostedWindow);
+    m_hosted->root()->OnIdle();
+    CDXAction* about = CDXConfig::getAction(9101);
+    QVERIFY(about->isEnabled());
+    about->trigger();
+    const QList<CDXAboutDialog*> boxes = m_hosted->window->findChildren<CDXAboutDialog*>();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first()->isVisible());
+    boxes.first()->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(m_hosted->window->findChildren<CDXAboutDialog*>().isEmpty(), "the box goes when closed");
+    m_hosted.reset();
+    CDXCommandDialogs::Install(nullptr);
 }
 
 QTEST_MAIN(tst_MainWindow)

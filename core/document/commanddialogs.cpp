@@ -18,6 +18,7 @@ bool CDXCommandDialogs::RunArrayRect(tagArrayRectDialogData&) { return false; }
 bool CDXCommandDialogs::RunArrayLine(tagArrayLineDialogData&) { return false; }
 bool CDXCommandDialogs::RunArrayCircle(tagArrayCircleDialogData&) { return false; }
 bool CDXCommandDialogs::RunArrayBeyondLine(tagArrayBeyondLineDialogData&) { return false; }
+bool CDXCommandDialogs::RunPolygonBorderCount(int&) { return false; }
 bool CDXCommandDialogs::RunFont(CFontDescr&) { return false; }
 bool CDXCommandDialogs::RunParagraph(CParaDescr&) { return false; }
 bool CDXCommandDialogs::RunBulletsAndNumber(CItemDescr&, int, int&) { return false; }

@@ -146,6 +146,7 @@ public:
         ArrayLine,
         ArrayCircle,
         ArrayBeyondLine,
+        PolygonBorderCount, // the side count of a regular pyramid, prism or frustum
         Font,
         Paragraph,
         BulletsAndNumber,
@@ -180,6 +181,8 @@ public:
     virtual bool RunArrayLine(tagArrayLineDialogData& data);
     virtual bool RunArrayCircle(tagArrayCircleDialogData& data);
     virtual bool RunArrayBeyondLine(tagArrayBeyondLineDialogData& data);
+    // nCount comes in as the count to start from and goes out as the chosen one.
+    virtual bool RunPolygonBorderCount(int& nCount);
     virtual bool RunFont(CFontDescr& font);
     virtual bool RunParagraph(CParaDescr& format);
     // nAction receives the chosen action code 0-8.

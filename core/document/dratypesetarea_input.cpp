@@ -525,6 +525,10 @@ void CDXDraTypesetArea::OnChar(QChar ch)
 
 void CDXDraTypesetArea::OnDrawObject(unsigned int id)
 {
+    if (id == 9247) {
+        InsertNetObject();
+        return;
+    }
     if ((id >= 1001 && id <= 1999) || (id >= 2900 && id <= 2998)) {
         InsertDrawObject(long(id), 1);
         return;

@@ -7,6 +7,7 @@
 #include "shapes/basicshapes.h"
 #include "shapes/picture.h"
 #include "shapes/textframe.h"
+#include "solids/solidmakers.h"
 #include "tables/expressionobject.h"
 #include "tables/table.h"
 

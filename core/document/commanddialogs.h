@@ -165,6 +165,7 @@ public:
         TableSplitCell,
         TableBiasHead,
         PinyinOption,
+        TableProperty, // the table's property pages (CreatePropertyDialog of a table row)
         KindCount
     };
 

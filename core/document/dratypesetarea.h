@@ -270,6 +270,10 @@ public:
     void OnUpdateFont(CFontDescr& font);
     void OnUpdateAlign(CParaDescr& format);
     void OnUpdateLineProperty(tagPropertyLine& line);
+    // Shows the selection's line and fill in the line-property tool bar
+    // (UI objects 5 to 8, where registered) when the selection changed or
+    // m_bForceLinePropertyUpdate asks for it.
+    void InitLinePropertyToolBar();
 
     // --- object arrays (dratypesetarea_array.cpp) ---------------------------
     void OnDrawObjectArrayRectFill();

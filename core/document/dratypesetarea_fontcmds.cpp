@@ -6,14 +6,20 @@
 #include "document/commanddialogs.h"
 #include "document/macrorecords.h"
 #include "foundation/fontdescr.h"
+#include "foundation/geometrycombo.h"
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
 #include "foundation/propertyrecords.h"
 #include "layout/typesetarea.h"
+#include "properties/comboboxline.h"
+#include "properties/linetables.h"
+#include "properties/toolbuttoncolor.h"
+#include "properties/toolbuttongradient.h"
 #include "tables/tabletypesetarea.h"
 #include "windows/dxaction.h"
 #include "windows/dxconfig.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QComboBox>
 
 #include <algorithm>
@@ -34,8 +40,17 @@ enum : int {
     kComboLineCap = 9285,
 };
 
-// Widths the line-width combo lists, 0.01 mm.
-const quint16 fLineWidthArr[] = {25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 300, 350, 400, 450, 500, 550, 600};
+// The line-property tool bar's widgets in the configuration's registry.
+enum : int {
+    kUILineColor = 5,
+    kUILineStyle = 6,
+    kUILineWidth = 7,
+    kUIFill = 8,
+};
+
+// What the line-property tool bar shows: the temporary group or the focused
+// object at its last refresh.
+QPointer<CDrawObject> s_pLineBarObject;
 
 // A font weight above this counts as bold.
 constexpr int kBoldWeight = 57;
@@ -279,9 +294,37 @@ void CDXDraTypesetArea::OnUpdateAlign(CParaDescr& format)
 void CDXDraTypesetArea::OnUpdateLineProperty(tagPropertyLine& line)
 {
     selectIndex(kComboLineStyle, int(line.m_nStyle));
-    const auto* found = std::find(std::begin(fLineWidthArr), std::end(fLineWidthArr), line.m_nWidth);
-    selectIndex(kComboLineWidth, found == std::end(fLineWidthArr) ? 0 : int(found - std::begin(fLineWidthArr)));
+    selectIndex(kComboLineWidth, qMax(DXLineWidthIndex(line.m_nWidth), 0));
     // The records keep Qt's style values; the combos list them in order.
     selectIndex(kComboLineJoin, line.m_nJoinStyle / 0x40);
     selectIndex(kComboLineCap, line.m_nCapStyle / 0x10);
+}
+
+void CDXDraTypesetArea::InitLinePropertyToolBar()
+{
+    CDrawObject* current = m_pTempCombo ? static_cast<CDrawObject*>(m_pTempCombo) : m_pFocusDrawObject;
+    if (!current)
+        return;
+    if (m_bForceLinePropertyUpdate)
+        m_bForceLinePropertyUpdate = 0;
+    else if (current == s_pLineBarObject)
+        return;
+    s_pLineBarObject = current;
+    auto* geometry = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
+    if (!geometry)
+        return;
+    const tagPropertyLine& line = geometry->m_propLine;
+    if (auto* colour = qobject_cast<CMyToolButtonColor*>(CDXConfig::getUIObject(kUILineColor)))
+        colour->SetColor2(line.m_nColor);
+    // Showing the selection edits nothing: the boxes stay silent.
+    if (auto* style = qobject_cast<CComboBoxLineType*>(CDXConfig::getUIObject(kUILineStyle))) {
+        const QSignalBlocker quiet(style);
+        style->setCurrentIndex(qMax(DXLineStyleIndex(line.m_nStyle), 0));
+    }
+    if (auto* width = qobject_cast<CComboBoxLineWidth*>(CDXConfig::getUIObject(kUILineWidth))) {
+        const QSignalBlocker quiet(width);
+        width->setCurrentWidth(line.m_nWidth);
+    }
+    if (auto* fill = qobject_cast<CToolButtonGradient*>(CDXConfig::getUIObject(kUIFill)))
+        fill->setTagPropertyFill(geometry->m_propFill);
 }

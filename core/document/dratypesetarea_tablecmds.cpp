@@ -824,9 +824,10 @@ void CDXDraTypesetArea::TableBiasHead()
 void CDXDraTypesetArea::TableCellProperty()
 {
     CTable *pTable = GetSelectTable();
-    if (!pTable)
+    CDXCommandDialogs *dialogs = CDXCommandDialogs::Instance();
+    if (!pTable || !dialogs->Provides(CDXCommandDialogs::TableProperty))
         return;
-    std::unique_ptr<CDXPropertyDialogHandle> dialog(CDXCommandDialogs::Instance()->CreatePropertyDialog(pTable));
+    std::unique_ptr<CDXPropertyDialogHandle> dialog(dialogs->CreatePropertyDialog(pTable));
     if (dialog && dialog->Exec() == 1)
         Repaint();
 }

@@ -322,6 +322,7 @@ void CDXDraTypesetArea::OnIdle()
     }
     CommonUpdate();
     DeriveBarUpdate();
+    InitLinePropertyToolBar();
     MenuStateUpdate();
 }
 

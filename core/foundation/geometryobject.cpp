@@ -127,22 +127,6 @@ QRect CGeometryObject::GetRegionRect()
                  QPoint(DXClampToInt(qint64(rect.right()) + grow), DXClampToInt(qint64(rect.bottom()) + grow)));
 }
 
-void CGeometryObject::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>&, QStringList&)
-{
-    // The line, fill, rotation and physics pages are added here once the
-    // property-dialog framework exists; until then the object offers none.
-}
-
-void CGeometryObject::OnInitPropertyDialogData(int, CObjectPropertySheet*)
-{
-    // Pages are not built yet (see CreatePropertyChildDialog).
-}
-
-bool CGeometryObject::OnSavePropertyDialogData(int, CObjectPropertySheet*)
-{
-    return true;
-}
-
 bool CGeometryObject::Read(QIODevice* device)
 {
     if (!device)

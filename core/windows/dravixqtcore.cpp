@@ -1,6 +1,7 @@
 #include "windows/dravixqtcore.h"
 
 #include "document/dxdocument.h"
+#include "properties/dxcoredialogs.h"
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
 
@@ -20,11 +21,15 @@ QPointer<CDXDravixForm> g_DravixMainWin;
 
 namespace {
 
+// Before a form is made: the configuration, and the core's dialogs for the
+// form's commands.
 void loadConfiguration()
 {
     CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
     CDXConfig::initConfig();
     CDXConfig::initRelatedData();
+    static CDXCoreDialogs s_coreDialogs;
+    CDXCommandDialogs::Install(&s_coreDialogs);
 }
 
 const char* const kFontFiles[] = {
@@ -57,6 +62,7 @@ const FontMapping kFontMappings[] = {
     {"MS Sans Serif", "Liberation Sans"},
     {"Courier New", "Liberation Mono"},
     {"Courier", "Nimbus Mono PS"},
+    {"Times", "Nimbus Roman"}, // the letter of the colour buttons
     // Symbol, formula and maths families (fonts-stix). The editor types
     // their signs as Unicode, so they need a Unicode font, not one in the
     // symbol encoding.

@@ -1,0 +1,225 @@
+// The object-properties command in a real view with the core's dialogs: a
+// drawn parallelogram's line edited through its line page is one undo step;
+// Cancel changes and records nothing; the edited document writes, reads and
+// writes again to the same bytes in both file flavours. Also what the core
+// provider opens up: the pinyin frame, and the line-property tool bar.
+#include "../../document/view/viewtestutil.h"
+
+#include "document/macrorecords.h"
+#include "foundation/filetag.h"
+#include "properties/comboboxline.h"
+#include "properties/dlgproperty.h"
+#include "properties/dxcoredialogs.h"
+#include "properties/fillcolor.h"
+#include "properties/propertyline.h"
+#include "properties/toolbuttoncolor.h"
+#include "windows/dxconfig.h"
+
+#include <QBuffer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QtTest>
+
+#include "runmodal.h"
+
+namespace {
+
+struct CoreDialogs
+{
+    CoreDialogs() { CDXCommandDialogs::Install(&provider); }
+    ~CoreDialogs() { CDXCommandDialogs::Install(nullptr); }
+    CDXCoreDialogs provider;
+};
+
+QPushButton* button(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+// Draws a parallelogram with the mouse; it keeps the focus.
+CGeometryObject* drawParallelogram(HostForm& form)
+{
+    CDXDraTypesetArea* root = form.root();
+    root->OnDrawObject(102);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(200, 120));
+    QTest::mouseMove(form.view, QPoint(260, 160));
+    QTest::mouseMove(form.view, QPoint(320, 200));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(320, 200));
+    return dynamic_cast<CGeometryObject*>(root->m_pFocusDrawObject);
+}
+
+QByteArray save(CDXDraTypesetArea* root)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return root->SaveFile(&buffer) ? buffer.data() : QByteArray();
+}
+
+} // namespace
+
+class tst_PropertyCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void lineThroughTheDialog_data();
+    void lineThroughTheDialog();
+    void pinyinFrameIsInsertable();
+    void lineToolBarShowsTheSelection();
+};
+
+void tst_PropertyCommand::initTestCase()
+{
+    QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+    QVERIFY(CDXConfig::initConfig());
+}
+
+void tst_PropertyCommand::lineThroughTheDialog_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::newRow("native") << false;
+    QTest::newRow("nlf") << true;
+}
+
+void tst_PropertyCommand::lineThroughTheDialog()
+{
+    QFETCH(bool, windows);
+    const bool flavour = g_bNlfFileFlag;
+    g_bNlfFileFlag = windows;
+    CoreDialogs dialogs;
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    for (QChar c : QStringLiteral("平行四边形"))
+        root->OnChar(c);
+    CGeometryObject* shape = drawParallelogram(form);
+    QVERIFY(shape);
+    QCOMPARE(shape->GetClass(), 102);
+    const tagPropertyLine before = shape->m_propLine;
+    const int undoBefore = root->m_undoHistory.Count();
+
+    bool offered = false;
+    QObject::connect(form.view, &CDXDocument::updateMenuSlotToUI, form.view, [&](bool value, ushort id, int type) {
+        if (id == 9051 && type == 1)
+            offered = value;
+    });
+    root->OnIdle();
+    QVERIFY2(offered, "object properties offered for the focused shape");
+
+    // Cancel after changing the page: nothing changes, nothing is recorded.
+    RunModalExec([&] { root->OnObjectProperty(); return 0; }, [](QDialog* dialog) {
+        QVERIFY(dialog);
+        auto* line = dialog->findChild<CPropertyLine*>();
+        QVERIFY(line);
+        line->findChild<CComboBoxLineWidth*>()->setCurrentIndex(3);
+        button(dialog, QStringLiteral("取消"))->click();
+    });
+    QCOMPARE(shape->m_propLine, before);
+    QCOMPARE(root->m_undoHistory.Count(), undoBefore);
+
+    // 1.00 mm and red, then OK.
+    RunModalExec([&] { root->OnObjectProperty(); return 0; }, [](QDialog* dialog) {
+        QVERIFY(dialog);
+        auto* tabs = dialog->findChild<QTabWidget*>();
+        QCOMPARE(tabs->tabText(0), QStringLiteral("线条"));
+        auto* line = dialog->findChild<CPropertyLine*>();
+        auto* width = line->findChild<CComboBoxLineWidth*>();
+        width->setCurrentIndex(3);
+        emit width->activated(3);
+        line->findChild<CMyComboBox*>()->SetColor(0xFFFF0000);
+        button(dialog, QStringLiteral("确定"))->click();
+    });
+    QCOMPARE(shape->m_propLine.m_nStyle, 1);
+    QCOMPARE(shape->m_propLine.m_nColor, 0xFFFF0000u);
+    QCOMPARE(int(shape->m_propLine.m_nWidth), 100);
+    QCOMPARE(root->m_undoHistory.Count(), undoBefore + 1);
+    QVERIFY(dynamic_cast<CMacroModifyDrawObject*>(root->m_undoHistory.m_listUndoMacro.last()));
+
+    // The edited document is stored and read back unchanged.
+    const QByteArray first = save(root);
+    QVERIFY(!first.isEmpty());
+    CDXDraTypesetArea back;
+    QBuffer in;
+    in.setData(first);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QVERIFY(back.LoadFile(&in));
+    QCOMPARE(save(&back).toHex(), first.toHex());
+
+    root->OnUndo();
+    auto* restored = dynamic_cast<CGeometryObject*>(root->GetRootTextArea()->GetObjectList(0x40)->value(0));
+    QVERIFY(restored);
+    QCOMPARE(restored->m_propLine, before);
+    g_bNlfFileFlag = flavour;
+}
+
+void tst_PropertyCommand::pinyinFrameIsInsertable()
+{
+    CoreDialogs dialogs;
+    HostForm form;
+    CDXDraTypesetArea* root = form.root();
+    CDXTypesetArea* text = form.text();
+    const int length = int(text->GetTextLength());
+    // The frame's dialog has no tabs yet; OK inserts the frame.
+    RunModalExec([&] { root->OnDrawObject(1353); return 0; }, [](QDialog* dialog) {
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QTabWidget*>()->count(), 0);
+        button(dialog, QStringLiteral("确定"))->click();
+    });
+    QCOMPARE(int(text->GetTextLength()), length + 1);
+    QCOMPARE(text->m_arrEmbedObject.size(), 1);
+    QCOMPARE(text->m_arrEmbedObject.first()->GetClass(), 1353);
+
+    RunModalExec([&] { root->OnDrawObject(1353); return 0; },
+                 [](QDialog* dialog) { button(dialog, QStringLiteral("取消"))->click(); });
+    QCOMPARE(text->m_arrEmbedObject.size(), 1);
+}
+
+void tst_PropertyCommand::lineToolBarShowsTheSelection()
+{
+    HostForm form;
+    CDXDraTypesetArea* root = form.root();
+    QWidget bar;
+    bar.resize(200, 30);
+    CComboBoxLineType style(&bar);
+    style.changeArrow();
+    CComboBoxLineWidth width(&bar);
+    QToolBar tools;
+    CMyToolButtonColor colour(&tools);
+    CDXConfig::insertUIObject(5, &colour);
+    CDXConfig::insertUIObject(6, &style);
+    CDXConfig::insertUIObject(7, &width);
+    QSignalSpy styleChanges(&style, QOverload<int>::of(&QComboBox::currentIndexChanged));
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CGeometryObject* shape = drawParallelogram(form);
+    QVERIFY(shape);
+    shape->m_propLine.m_nStyle = 3;
+    shape->m_propLine.m_nWidth = 600;
+    shape->m_propLine.m_nColor = 0xFF00FF00;
+    root->m_bForceLinePropertyUpdate = 1;
+    root->OnIdle();
+    QCOMPARE(style.currentIndex(), 3);
+    QCOMPARE(width.currentIndex(), 16);
+    QCOMPARE(colour.getColor().rgba(), 0xFF00FF00u);
+    QCOMPARE(styleChanges.count(), 0);
+
+    // The same selection again shows nothing new until a refresh is asked.
+    shape->m_propLine.m_nStyle = 2;
+    root->OnIdle();
+    QCOMPARE(style.currentIndex(), 3);
+    root->m_bForceLinePropertyUpdate = 1;
+    root->OnIdle();
+    QCOMPARE(style.currentIndex(), 2);
+    for (int id : {5, 6, 7})
+        CDXConfig::removeUIObject(id);
+}
+
+QTEST_MAIN(tst_PropertyCommand)
+#include "tst_propertycommand.moc"

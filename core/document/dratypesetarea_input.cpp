@@ -295,6 +295,10 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     const bool again = m_bInsertObjectContinue && n->IsInsertContinuable();
     EndObjectDrag(p);
     n->Init2();
+    // A placeholder hands its place to what it loaded and is gone then.
+    if (!m_pInsertDrawObject)
+        return;
+    n = m_pInsertDrawObject;
     n->CreatePhysicsWorld();
     n->CreatePhysicsWorldItem();
     n->CreateB2Body();

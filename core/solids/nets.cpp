@@ -82,6 +82,28 @@ bool CDrawObject_Geometry_Solid_Spread::OnLoadDeriveProperty(QIODevice* pDevice,
     return true;
 }
 
+QVector<DXSolidPage> CDrawObject_Geometry_Solid_Spread::Pages()
+{
+    return {{DXSolidPage::Line, "IDS_PROPERTY_TITLE_LINE", &m_propLine},
+            {DXSolidPage::Fill, "IDS_PROPERTY_TITLE_FILL", &m_propFill}};
+}
+
+void CDrawObject_Geometry_Solid_Spread::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages,
+                                                                  QStringList& titles)
+{
+    DXCreateSolidPages(Pages(), pages, titles);
+}
+
+void CDrawObject_Geometry_Solid_Spread::OnInitPropertyDialogData(int index, CObjectPropertySheet* sheet)
+{
+    DXInitSolidPage(this, Pages(), index, sheet);
+}
+
+bool CDrawObject_Geometry_Solid_Spread::OnSavePropertyDialogData(int index, CObjectPropertySheet* sheet)
+{
+    return DXSaveSolidPage(this, Pages(), index, sheet);
+}
+
 CGeometryObject* CDrawObject_Geometry_Solid_Spread::GetSolid()
 {
     CGeometryObject* parent = m_arrDeriveParent.isEmpty() ? nullptr : m_arrDeriveParent.first();

@@ -18,6 +18,10 @@ public:
     void Assign(CDrawObject* pSource) override;
     bool OnLoadDeriveProperty(QIODevice* pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice* pDevice) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int index, CObjectPropertySheet* sheet) override;
+    // Pages 0 (line) and 1 (fill); false for any other index.
+    bool OnSavePropertyDialogData(int index, CObjectPropertySheet* sheet) override;
     int GetDragTagPoint(QPoint*) override { return 0; }
     // A net can be dragged away from its solid although it is derived.
     bool IsCanBeMoved() override { return true; }
@@ -35,6 +39,7 @@ public:
     quint8 m_byScale = 100;
 
 protected:
+    QVector<struct DXSolidPage> Pages();
     // The layout at creation, in absolute page coordinates, into the
     // working points; false when there is nothing to lay out.
     virtual bool Layout(CGeometryObject* solid) = 0;

@@ -24,6 +24,7 @@ public:
 
     QVector<DXSolidField> SolidFields() override;
     QVector<DXSolidPage> SolidPages() override;
+    bool AcceptsUnknownPage() override { return false; }
 
     tagPropertyLine m_propIntersectLine;
     tagPropertyFill m_propPlane2Fill;

@@ -199,7 +199,7 @@ bool CDrawObject_Geometry_Solid_Regular_Pyramid::PickLine(QPoint* point, unsigne
     if (!HasPolygon())
         return false;
     const int n = m_nSideCount;
-    std::array<int, 2 * 128> a{}, b{};
+    std::array<int, 2 * kDXMaxSides> a{}, b{};
     for (int i = 0; i < n; ++i) {
         a[i] = i;
         b[i] = (i + 1) % n;
@@ -263,7 +263,7 @@ bool CDrawObject_Geometry_Solid_Regular_Pyramid::IsUponLine(QPoint point, double
     DXVertexArray v;
     GetVertex(p[0], p[1], p[2], v.data());
     const QPoint apex = ToDevice(p[3]);
-    std::array<QPoint, 4 * 128> ends;
+    std::array<QPoint, 4 * kDXMaxSides> ends;
     for (int i = 0; i < n; ++i)
         v[i] = ToDevice(v[i]);
     for (int i = 0; i < n; ++i) {
@@ -325,7 +325,7 @@ void CDrawObject_Geometry_Solid_Regular_Pyramid::DrawNormal(QPainter& painter, Q
     const QPoint apex = ToDevice(points[3]) - c;
     const int ay = apex.y();
 
-    std::array<bool, 128> lateral{}, base{};
+    std::array<bool, kDXMaxSides> lateral{}, base{};
     const int k = (n + 1) / 2;
     if (v[k].y() <= ay && ay <= v[0].y()) {
         for (int i = 0; i < n; ++i) {

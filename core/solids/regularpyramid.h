@@ -12,8 +12,8 @@
 
 #include <array>
 
-// Room for the vertices of any accepted side count.
-using DXVertexArray = std::array<QPoint, 128>;
+// Room for both polygons of any accepted side count.
+using DXVertexArray = std::array<QPoint, 2 * kDXMaxSides + 2>;
 
 class CDrawObject_Geometry_Solid_Regular_Pyramid : public CDXSolidObject<CDrawObject_Basic_Polygon_Base>
 {

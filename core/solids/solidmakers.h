@@ -4,10 +4,13 @@
 // Makers of the solids, charts, package pictures and object groups for the
 // class-id table.
 
+#include "solids/chart.h"
 #include "solids/cone.h"
 #include "solids/cuboid.h"
 #include "solids/cylinder.h"
+#include "solids/loadgroup.h"
 #include "solids/nets.h"
+#include "solids/packagepicture.h"
 #include "solids/planes.h"
 #include "solids/regularpyramid.h"
 #include "solids/sections.h"

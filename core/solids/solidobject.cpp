@@ -3,6 +3,9 @@
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
+#include "properties/propertyfill.h"
+#include "properties/propertyline.h"
+#include "properties/propertyrotate.h"
 
 #include <QtCore/QIODevice>
 #include <QtGui/QPainter>
@@ -103,6 +106,50 @@ QVector<DXSolidPage> DXVisiblePages(const QVector<DXSolidPage>& pages, bool bRot
             shown.append(page);
     }
     return shown;
+}
+
+void DXCreateSolidPages(const QVector<DXSolidPage>& pages, QVector<CObjectPropertySheet*>& sheets, QStringList& titles)
+{
+    for (const DXSolidPage& page : pages) {
+        switch (page.kind) {
+        case DXSolidPage::Line: sheets.append(new CPropertyLine(nullptr)); break;
+        case DXSolidPage::Fill: sheets.append(new CPropertyFill(nullptr)); break;
+        case DXSolidPage::Rotate: sheets.append(new CPropertyRotate(nullptr)); break;
+        }
+        titles.append(QString::fromLatin1(page.title));
+    }
+}
+
+void DXInitSolidPage(CGeometryObject* object, const QVector<DXSolidPage>& pages, int index, CObjectPropertySheet* sheet)
+{
+    if (index < 0 || index >= pages.size() || !sheet)
+        return;
+    const DXSolidPage& page = pages[index];
+    if (auto* line = qobject_cast<CPropertyLine*>(sheet); line && page.kind == DXSolidPage::Line)
+        line->m_propertyLine = *static_cast<tagPropertyLine*>(page.record);
+    else if (auto* fill = qobject_cast<CPropertyFill*>(sheet); fill && page.kind == DXSolidPage::Fill)
+        fill->m_propertyFill = *static_cast<tagPropertyFill*>(page.record);
+    else if (auto* rotate = qobject_cast<CPropertyRotate*>(sheet); rotate && page.kind == DXSolidPage::Rotate)
+        rotate->m_dAngle = CPropertyRotate::FromHundredths(object->GetRotateAngle());
+}
+
+bool DXSaveSolidPage(CGeometryObject* object, const QVector<DXSolidPage>& pages, int index, CObjectPropertySheet* sheet)
+{
+    if (index < 0 || index >= pages.size() || !sheet)
+        return false;
+    const DXSolidPage& page = pages[index];
+    if (auto* line = qobject_cast<CPropertyLine*>(sheet); line && page.kind == DXSolidPage::Line) {
+        *static_cast<tagPropertyLine*>(page.record) = line->m_propertyLine;
+    } else if (auto* fill = qobject_cast<CPropertyFill*>(sheet); fill && page.kind == DXSolidPage::Fill) {
+        *static_cast<tagPropertyFill*>(page.record) = fill->m_propertyFill;
+    } else if (auto* rotate = qobject_cast<CPropertyRotate*>(sheet); rotate && page.kind == DXSolidPage::Rotate) {
+        // An angle left as shown keeps the points exactly as they are.
+        if (rotate->m_dAngle != CPropertyRotate::FromHundredths(object->GetRotateAngle()))
+            object->SetRotateAngle(CPropertyRotate::ToHundredths(rotate->m_dAngle));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 int DXJoinFromList(const QPoint* list, int n, QPoint* out, int index, short* reverse)

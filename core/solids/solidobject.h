@@ -56,6 +56,12 @@ void DXCopySolidFields(const QVector<DXSolidField>& to, const QVector<DXSolidFie
 // object can turn, so lists name it last.
 QVector<DXSolidPage> DXVisiblePages(const QVector<DXSolidPage>& pages, bool bRotatable);
 
+// The pages of a list as the property dialog gets them, and their exchange
+// by page index; Save answers false for an index the list lacks.
+void DXCreateSolidPages(const QVector<DXSolidPage>& pages, QVector<CObjectPropertySheet*>& sheets, QStringList& titles);
+void DXInitSolidPage(CGeometryObject* object, const QVector<DXSolidPage>& pages, int index, CObjectPropertySheet* sheet);
+bool DXSaveSolidPage(CGeometryObject* object, const QVector<DXSolidPage>& pages, int index, CObjectPropertySheet* sheet);
+
 // Join points given as a list: all of them for index < 0, else the one of
 // index; reverse (when given) becomes -1. Answers the count.
 int DXJoinFromList(const QPoint* list, int n, QPoint* out, int index, short* reverse);
@@ -113,28 +119,24 @@ public:
         return DXReadSolidBlock(pDevice, pDevice->pos() + qint64(nLength), SolidFields());
     }
 
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override
+    {
+        DXCreateSolidPages(GetPropertyPages(), pages, titles);
+    }
+    void OnInitPropertyDialogData(int index, CObjectPropertySheet* sheet) override
+    {
+        DXInitSolidPage(this, GetPropertyPages(), index, sheet);
+    }
+    bool OnSavePropertyDialogData(int index, CObjectPropertySheet* sheet) override
+    {
+        return DXSaveSolidPage(this, GetPropertyPages(), index, sheet) || AcceptsUnknownPage();
+    }
+    // What OK answers for a page index the object has no page for.
+    virtual bool AcceptsUnknownPage() { return true; }
+
     // The page list as the dialog gets it (the rotation page only where the
     // object can turn), with the record of each page.
     QVector<DXSolidPage> GetPropertyPages() { return DXVisiblePages(SolidPages(), this->IsCanBeRotated()); }
-
-    // Sets from the values of page index (what the page's OK gives back);
-    // false for an index the object has no page for.
-    bool TakeLinePage(int index, const tagPropertyLine& line)
-    {
-        const QVector<DXSolidPage> pages = GetPropertyPages();
-        if (index < 0 || index >= pages.size() || pages[index].kind != DXSolidPage::Line)
-            return false;
-        *static_cast<tagPropertyLine*>(pages[index].record) = line;
-        return true;
-    }
-    bool TakeFillPage(int index, const tagPropertyFill& fill)
-    {
-        const QVector<DXSolidPage> pages = GetPropertyPages();
-        if (index < 0 || index >= pages.size() || pages[index].kind != DXSolidPage::Fill)
-            return false;
-        *static_cast<tagPropertyFill*>(pages[index].record) = fill;
-        return true;
-    }
 };
 
 #endif // SOLIDOBJECT_H

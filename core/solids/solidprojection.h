@@ -8,8 +8,6 @@
 // Integer results truncate toward zero at each step, as the solids' shapes
 // are defined.
 
-#include "foundation/dravixglobal.h"
-
 #include <QtCore/QPoint>
 
 // Projection constants of every solid (the depth axis's angle and its
@@ -18,21 +16,21 @@ constexpr double kDXSolidMapAngle = 0.7853981633974483;
 constexpr double kDXSolidMapScale = 0.5;
 
 // The drawn offset of a base-plane vector p = (x, z).
-DRAVIXCORE_EXPORT QPoint GetMappingPoint(QPoint p, double angle, double ratio);
+QPoint GetMappingPoint(QPoint p, double angle, double ratio);
 // The inverse of GetMappingPoint (each step truncates, so it is not exact).
-DRAVIXCORE_EXPORT QPoint GetPointFromMapping(QPoint p, double angle, double ratio);
+QPoint GetPointFromMapping(QPoint p, double angle, double ratio);
 // On which side of the line p1-p2 (page coordinates, y down) p3 lies: below
 // (or on) it when below is true, above it otherwise; see the source for the
 // vertical and horizontal cases.
-DRAVIXCORE_EXPORT bool IsVisiblePoint(QPoint p1, QPoint p2, QPoint p3, bool below);
+bool IsVisiblePoint(QPoint p1, QPoint p2, QPoint p3, bool below);
 // Where a tangent from (0, c) touches the ellipse x^2/a^2 + y^2/b^2 = 1, on
 // the side of positive x (for negative c both coordinates are negative).
 // Callers make sure that c^2 > b^2.
-DRAVIXCORE_EXPORT QPoint GetCutFromYPointToEllipse(double a, double b, double c);
+QPoint GetCutFromYPointToEllipse(double a, double b, double c);
 
-DRAVIXCORE_EXPORT int max3(int a, int b, int c);
-DRAVIXCORE_EXPORT int min3(int a, int b, int c);
-DRAVIXCORE_EXPORT int max4(int a, int b, int c, int d);
-DRAVIXCORE_EXPORT int min4(int a, int b, int c, int d);
+int max3(int a, int b, int c);
+int min3(int a, int b, int c);
+int max4(int a, int b, int c, int d);
+int min4(int a, int b, int c, int d);
 
 #endif // SOLIDPROJECTION_H

@@ -183,6 +183,15 @@ void CDrawObject_Geometry_Solid_Cylinder::DrawNormal(QPainter& painter, QPoint* 
     painter.setBrush(bottomBrush);
     painter.drawEllipse(bottom);
 
+    // The lateral face goes under the outline: painted over it, it would
+    // cover half of every stroke along its border and the hidden half rim.
+    QPainterPath side;
+    DXArcThrough(side, top, p[0], p[1], !fromAbove, true);
+    side.lineTo(p[2]);
+    DXArcThrough(side, bottom, p[2], p[3], !fromAbove, false);
+    side.closeSubpath();
+    painter.fillPath(side, sideBrush);
+
     // The near end whole, the far end's front half, both side lines.
     QPainterPath outline;
     const QRectF& nearEnd = fromAbove ? top : bottom;
@@ -198,13 +207,6 @@ void CDrawObject_Geometry_Solid_Cylinder::DrawNormal(QPainter& painter, QPoint* 
     QPainterPath back;
     DXArcThrough(back, farEnd, farLeft, farRight, fromAbove, true);
     painter.strokePath(back, hiddenPen);
-
-    QPainterPath side;
-    DXArcThrough(side, top, p[0], p[1], !fromAbove, true);
-    side.lineTo(p[2]);
-    DXArcThrough(side, bottom, p[2], p[3], !fromAbove, false);
-    side.closeSubpath();
-    painter.fillPath(side, sideBrush);
 }
 
 void CDrawObject_Geometry_Solid_Cylinder::ChangingSize(int dx, int dy)

@@ -437,8 +437,10 @@ void CDrawObject_Geometry_Solid_Spread_Regular_Pyramid::CalcPt(const QPoint* p, 
     const int yc = q0.y() + DXTruncToInt(std::cos(kDXSolidMapAngle) * -ap * kDXSolidMapScale);
     o[0] = a;
     o[1] = n > 3 ? q2 : q1;
-    const double across = s / (4 * std::tan(DX_PI / n));
-    double phi = 2 * std::atan2(s / 4, std::sqrt(double(yc - a.y()) * (yc - a.y()) + across * across)) * m_byScale / 100;
+    // A face's apex angle from half its base and its height (the apothem
+    // and the solid's height), as the frustum's net takes it.
+    const double across = s / (2 * std::tan(DX_PI / n));
+    double phi = 2 * std::atan2(s / 2, std::sqrt(double(yc - a.y()) * (yc - a.y()) + across * across)) * m_byScale / 100;
     if (yc < a.y())
         phi = -phi;
     o[2] = RotatePoint(o[1], o[0], phi);

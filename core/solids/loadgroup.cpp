@@ -31,6 +31,16 @@ CDrawObject_Geometry_LoadGroup::~CDrawObject_Geometry_LoadGroup() = default;
 
 bool CDrawObject_Geometry_LoadGroup::LoadFromFile(QIODevice& device)
 {
+    // Group files are of the native flavour, whatever the open document's.
+    const bool flavour = g_bNlfFileFlag;
+    g_bNlfFileFlag = false;
+    const bool loaded = ReadGroup(device);
+    g_bNlfFileFlag = flavour;
+    return loaded;
+}
+
+bool CDrawObject_Geometry_LoadGroup::ReadGroup(QIODevice& device)
+{
     if (!DXReadObjectGroupHead(&device))
         return false;
     QVector<CDrawObject*>& list = m_areaGroup.m_arrFloatObject;

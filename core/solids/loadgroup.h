@@ -37,6 +37,9 @@ public:
     const QVector<CDrawObject*>& LoadedObjects() const { return m_areaGroup.m_arrFloatObject; }
 
     CDXParaTypesetArea m_areaGroup;
+
+private:
+    bool ReadGroup(QIODevice& device);
 };
 
 // A group that is an entry of an object package.

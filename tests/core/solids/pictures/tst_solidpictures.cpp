@@ -7,6 +7,7 @@
 #include "../../../common/testfonts.h"
 
 #include "solids/solidmakers.h"
+#include "windows/dxconfig.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QImage>
@@ -103,12 +104,15 @@ class tst_SolidPictures : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"))); }
     void solids_data();
     void solids();
     void nets_data();
     void nets();
     void charts_data();
     void charts();
+    void packagePictures_data();
+    void packagePictures();
 };
 
 void tst_SolidPictures::solids_data()
@@ -228,6 +232,25 @@ void tst_SolidPictures::charts()
     }
     const QImage shot = sheet(r, objects, QSize(2 * (w + 1000) + 500, 2 * (h + 1000) + 500), zoom);
     compareWithReference(shot, QStringLiteral("charts_x%1.png").arg(int(zoom)));
+}
+
+void tst_SolidPictures::packagePictures_data() { solids_data(); }
+
+void tst_SolidPictures::packagePictures()
+{
+    QFETCH(double, zoom);
+    SolidRoot r;
+    // A drawing, a drawing at its class's quarter scale, and a name plate.
+    QVector<CDrawObject*> objects;
+    int x = 500;
+    for (int id : {3701, 3702, 3707}) {
+        auto* picture = r.make(id, x, 500);
+        QVERIFY(picture && picture->Init(0));
+        x += picture->m_nWidth + 500;
+        objects << picture;
+    }
+    const QImage shot = sheet(r, objects, QSize(x, 11000), zoom);
+    compareWithReference(shot, QStringLiteral("packagepictures_x%1.png").arg(int(zoom)));
 }
 
 QTEST_MAIN(tst_SolidPictures)

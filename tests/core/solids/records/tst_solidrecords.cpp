@@ -7,6 +7,7 @@
 
 #include "solids/solidmakers.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QMap>
 #include <QtTest>
 
@@ -75,6 +76,22 @@ QByteArray stringBytes(const QString& text)
     return b.data();
 }
 
+// Seeds of the solids fuzz target, written when DRAVIX_SOLID_SEEDS names a
+// folder: the target's class byte (its class index, shifted, and the
+// flavour bit), then the record.
+void writeSeed(int id, bool nlf, const QByteArray& record)
+{
+    static const int kFuzzIds[] = {800, 801, 812, 821, 822, 824, 830, 831, 832, 833, 834, 840,
+                                   841, 851, 852, 860, 861, 862, 863, 864, 865, 995, 3702};
+    const QByteArray dir = qgetenv("DRAVIX_SOLID_SEEDS");
+    const int* at = std::find(std::begin(kFuzzIds), std::end(kFuzzIds), id);
+    if (dir.isEmpty() || at == std::end(kFuzzIds))
+        return;
+    QFile seed(QString::fromLocal8Bit(dir) + QStringLiteral("/%1_%2").arg(id).arg(nlf ? "nlf" : "native"));
+    if (seed.open(QIODevice::WriteOnly))
+        seed.write(QByteArray(1, char(((at - std::begin(kFuzzIds)) << 1) | (nlf ? 1 : 0))) + record);
+}
+
 tagPropertyFill solidFill(quint32 colour)
 {
     tagPropertyFill f;
@@ -141,6 +158,7 @@ void tst_SolidRecords::roundTrip()
     if (auto* net = dynamic_cast<CDrawObject_Geometry_Solid_Spread*>(object))
         net->m_byScale = 70;
     const QByteArray first = writeRecord(object);
+    writeSeed(id, nlf, first);
     bool whole = false;
     std::unique_ptr<CDrawObject> again = readRecord(id, first, &whole);
     QVERIFY(again);

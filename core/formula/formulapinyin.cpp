@@ -183,9 +183,12 @@ bool CDrawObject_Formula_Pinyin_Word::Read(QIODevice *pDevice)
         if (bytes.size() != 2)
             return false;
         // Windows-compatible files hold the GBK bytes, native ones the UTF-16
-        // unit; either way only the one character is taken.
+        // unit; either way only the one character is taken. A 0 is a word
+        // without a hanzi (the writer fills with 0), not a character.
         m_strHanzi = g_bNlfFileFlag ? DxGbkToString(bytes).left(1)
                                     : QString(QChar(qFromLittleEndian<quint16>(bytes.constData())));
+        if (m_strHanzi.startsWith(QChar(0)))
+            m_strHanzi.clear();
         return true;
     });
 }

@@ -19,6 +19,11 @@ constexpr double DX_2PI = 6.283185307179586;
 constexpr double DX_PI_2 = 1.5707963267948966;
 constexpr double DX_3PI_2 = 4.71238898038469;
 
+// Largest magnitude of a position, size or point that data read from a file
+// may give (about 670 m in 0.01 mm): far enough inside the int range that
+// sums and differences of a few of them cannot overflow.
+constexpr qint32 DX_MAX_FILE_COORD = 1 << 26;
+
 // Conversion of a double to int toward zero. Values beyond the int range
 // saturate and NaN gives 0, so corrupt coordinates cannot trigger undefined
 // conversions further down.
@@ -41,6 +46,13 @@ inline int DXClampToInt(qint64 v)
     if (v < std::numeric_limits<int>::min())
         return std::numeric_limits<int>::min();
     return static_cast<int>(v);
+}
+
+// a + b per coordinate, saturating (coordinates read from a file may be
+// anywhere in the int range).
+inline QPoint DXAddClamped(QPoint a, QPoint b)
+{
+    return QPoint(DXClampToInt(qint64(a.x()) + b.x()), DXClampToInt(qint64(a.y()) + b.y()));
 }
 
 double Distance(QPoint a, QPoint b);

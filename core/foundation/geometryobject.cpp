@@ -156,7 +156,9 @@ bool CGeometryObject::Read(QIODevice* device)
         qint32 x = 0, y = 0;
         if (!DxRead(device, x) || !DxRead(device, y))
             return false;
-        p = QPoint(x, y);
+        // Bounded like the position, so that point arithmetic cannot overflow.
+        p = QPoint(std::clamp(x, -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD),
+                   std::clamp(y, -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD));
     }
     if (count != m_nPointCount)
         SetPointCount(count);

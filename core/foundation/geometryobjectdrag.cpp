@@ -259,7 +259,10 @@ QPoint CGeometryObject::GetRotatePoint(QPoint c, QPoint p, double x)
 {
     const double a = GetAdjustAtanAngle(double(p.x()) - c.x(), double(c.y()) - p.y());
     const double d = Distance(c, p);
-    return QPoint(c.x() + int(std::trunc(std::cos(a + x) * d)), c.y() - int(std::trunc(std::sin(a + x) * d)));
+    // Saturating, like RotatePoint: points of a damaged record may lie
+    // anywhere in the int range.
+    return QPoint(DXClampToInt(qint64(c.x()) + DXTruncToInt(std::cos(a + x) * d)),
+                  DXClampToInt(qint64(c.y()) - DXTruncToInt(std::sin(a + x) * d)));
 }
 
 void CGeometryObject::RotatingWithCombo(QPoint centre, double angle)

@@ -468,9 +468,10 @@ void CDXParaTypesetArea::InsertObjects(CDXParaTypesetArea *pSrc)
         }
         l.pFrom->clear();
     }
-    // The source's blocks named the moved objects.
-    qDeleteAll(pSrc->m_listAroundBlock);
-    pSrc->m_listAroundBlock.clear();
+    // The source's blocks named the moved objects. The area deletes them:
+    // here the block class is only declared, and a delete would skip the
+    // blocks' destructors.
+    pSrc->DeleteBlocks();
     for (CDrawObject *pObject : qAsConst(wrapped))
         ChangeAroundBlock(pObject, 0);
 }

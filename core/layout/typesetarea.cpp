@@ -7,6 +7,7 @@
 #include "document/macrorecords.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
+#include "foundation/geometryhelpers.h"
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
 
@@ -43,12 +44,15 @@ GbkUnit GbkFormOf(QChar c)
     const QString s(c);
     const int nUtf8 = s.toUtf8().size();
     const QByteArray gbk = DxStringToGbk(s);
-    if (gbk.size() == 2 || nUtf8 == 3) {
+    // A three-byte character GBK cannot hold is stored as the single '?' it
+    // reads back as; as a pair ('?' and 0) it would shrink at the next save.
+    const bool bLost = nUtf8 == 3 && gbk == "?";
+    if (gbk.size() == 2 || (nUtf8 == 3 && !bLost)) {
         u.bDouble = true;
         u.b0 = gbk.isEmpty() ? 0 : gbk.at(0);
         u.b1 = gbk.size() > 1 ? gbk.at(1) : 0;
     } else {
-        u.b0 = c.unicode() < 256 ? char(c.unicode()) : 0;
+        u.b0 = bLost ? '?' : c.unicode() < 256 ? char(c.unicode()) : 0;
     }
     return u;
 }
@@ -69,7 +73,7 @@ void DXClampGeometry(CDrawObject *pObject)
 {
     // Positions and sizes read from data stay far inside the int range, so
     // that rectangle arithmetic cannot overflow.
-    constexpr qint32 kLimit = 1 << 26;
+    constexpr qint32 kLimit = DX_MAX_FILE_COORD;
     pObject->m_nX = std::clamp(pObject->m_nX, -kLimit, kLimit);
     pObject->m_nY = std::clamp(pObject->m_nY, -kLimit, kLimit);
     pObject->m_nWidth = std::clamp(pObject->m_nWidth, -kLimit, kLimit);

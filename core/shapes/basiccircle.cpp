@@ -125,6 +125,7 @@ CDrawObject_Basic_Sector::CDrawObject_Basic_Sector(unsigned short n, long diamet
 {
     m_byMode = 1;
     m_propRadiusLine.m_nStyle = 1;
+    m_bStartsAsSector = true;
 }
 
 void CDrawObject_Basic_Circle::Assign(CDrawObject* source)
@@ -140,9 +141,9 @@ void CDrawObject_Basic_Circle::Assign(CDrawObject* source)
 }
 
 void DXWriteArcBlocks(QIODevice* device, quint8 mode, const double* radius, const tagPropertyLine& radiusLine,
-                      const tagPropertyLine& arcLine)
+                      const tagPropertyLine& arcLine, bool startsAsArc)
 {
-    if (mode == 0 && radiusLine.m_nStyle == 0)
+    if (mode == 0 && radiusLine.m_nStyle == 0 && !startsAsArc)
         return;
     CSaveFileBlockTag block;
     block.Begin(device, DX_TAG_ARC_MODE, 0);
@@ -187,7 +188,7 @@ bool CDrawObject_Basic_Circle::OnLoadDeriveProperty(QIODevice* device, quint16 t
 
 void CDrawObject_Basic_Circle::OnSaveDeriveProperty(QIODevice* device)
 {
-    DXWriteArcBlocks(device, m_byMode, &m_dblRadius, m_propRadiusLine, m_propArcLine);
+    DXWriteArcBlocks(device, m_byMode, &m_dblRadius, m_propRadiusLine, m_propArcLine, m_bStartsAsSector);
 }
 
 int CDrawObject_Basic_Circle::GetDragTagPoint(QPoint* points)

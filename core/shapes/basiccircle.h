@@ -10,10 +10,11 @@ enum : quint16 { DX_TAG_ARC_MODE = 2030, DX_TAG_ARC_LINE = 2031 };
 
 // Sub-blocks of the arc form shared by circles and ellipses: 2030 (mode,
 // the drawn radius when one is kept and the flavour is native, the radius
-// line) when the mode or the radius line is set, then 2031 (the
-// complementary-arc line) when that line is set.
+// line) when the mode or the radius line is set, or always for a class that
+// starts in the arc form (a record without 2030 reads back in that form),
+// then 2031 (the complementary-arc line) when that line is set.
 void DXWriteArcBlocks(QIODevice* device, quint8 mode, const double* radius, const tagPropertyLine& radiusLine,
-                      const tagPropertyLine& arcLine);
+                      const tagPropertyLine& arcLine, bool startsAsArc);
 // Reads one of them; false for other tags.
 bool DXReadArcBlock(QIODevice* device, quint16 tag, quint32 length, quint8& mode, double* radius,
                     tagPropertyLine& radiusLine, tagPropertyLine& arcLine);
@@ -68,6 +69,9 @@ public:
     tagPropertyLine m_propArcLine;    // the complementary arc
     tagPropertyFill m_propFill2;      // the complementary area (not saved)
     double m_dblRadius = 0;           // radius in pixels of the last drawing
+
+protected:
+    bool m_bStartsAsSector = false; // the sector class: mode 1 and solid radii from the start
 
 private:
     // Puts the sector ends on the rim of radius r at their angles b and c.

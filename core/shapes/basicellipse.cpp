@@ -102,6 +102,7 @@ CDrawObject_Basic_Ellipse_Arc::CDrawObject_Basic_Ellipse_Arc(unsigned short n, l
     : CDrawObject_Basic_Ellipse(n, width, height)
 {
     m_byMode = 1;
+    m_bStartsAsArc = true;
 }
 
 void CDrawObject_Basic_Ellipse::Assign(CDrawObject* source)
@@ -130,7 +131,7 @@ bool CDrawObject_Basic_Ellipse::OnLoadDeriveProperty(QIODevice* device, quint16 
 
 void CDrawObject_Basic_Ellipse::OnSaveDeriveProperty(QIODevice* device)
 {
-    DXWriteArcBlocks(device, m_byMode, nullptr, m_propRadiusLine, m_propArcLine);
+    DXWriteArcBlocks(device, m_byMode, nullptr, m_propRadiusLine, m_propArcLine, m_bStartsAsArc);
 }
 
 int CDrawObject_Basic_Ellipse::GetDragTagPoint(QPoint* points)

@@ -49,6 +49,8 @@ public:
     tagPropertyFill m_propFill2;      // the complementary area (not saved)
 
 protected:
+    bool m_bStartsAsArc = false; // the elliptic-arc class: mode 1 from the start
+
     // Start (clockwise degrees from 3 o'clock) and sweep of the arc seen
     // from device point 4; false when the arc has no ends apart.
     bool ArcAngles(const QPoint* points, double& start, double& sweep);

@@ -33,11 +33,6 @@ int DXCentreJoin(CGeometryObject* object, QPoint* out, int index, short* reverse
     return 1;
 }
 
-QPoint DXAddClamped(QPoint a, QPoint b)
-{
-    return QPoint(DXClampToInt(qint64(a.x()) + b.x()), DXClampToInt(qint64(a.y()) + b.y()));
-}
-
 QPoint DXDevicePoint(CGeometryObject* object, int i)
 {
     return object->ToDevice(DXAddClamped(object->GetRect().topLeft(), object->m_ptPoints[i]));

@@ -4,6 +4,7 @@
 // Root of the closed figures whose outline is the polygon through their
 // control points: polygon hit testing, edge picking and hot-join points.
 
+#include "foundation/geometryhelpers.h"
 #include "foundation/geometryobject.h"
 
 class CDrawObject_Basic_Polygon_Base : public CGeometryObject
@@ -34,9 +35,6 @@ public:
 // Join points of a figure: all n for index < 0, else the point of index;
 // source defaults to the defining points. Answers n.
 int DXCopyJoinPoints(CGeometryObject* object, QPoint* out, int index, QPoint* source, int n);
-// a + b per coordinate, saturating (coordinates read from a file may be
-// anywhere in the int range).
-QPoint DXAddClamped(QPoint a, QPoint b);
 // The one join point of a figure kept at point 0 (a point's or a circle's
 // centre): reverse index 0 for index 0. Answers 1 (0 without points).
 int DXCentreJoin(CGeometryObject* object, QPoint* out, int index, short* reverse, QPoint* source);

@@ -297,6 +297,14 @@ bool CDrawObject_Geometry_Picture::RotateFlip(int nType)
     const bool package = GetClass() >= 3000 && GetClass() <= 3999;
     if (!known || !m_pImage || m_nPointCount < 4 || package)
         return false;
+    // A quarter turn swaps the frame's sides. Worked out before anything
+    // changes: the points of a damaged record can put the turned frame
+    // outside the int range, and such a turn is refused.
+    const bool bQuarter = nType == 2 || nType == 3;
+    QVector<QPoint> points;
+    qint32 frame[4] = {};
+    if (bQuarter && !TurnedFrame(points, frame))
+        return false;
     const QImage image = transformed(*m_pImage, nType);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -306,33 +314,52 @@ bool CDrawObject_Geometry_Picture::RotateFlip(int nType)
     SetData(buffer.data().constData(), quint32(buffer.data().size()));
     m_pImage = std::make_unique<QImage>(image);
 
-    if (nType == 2 || nType == 3) {
-        QPoint *p = m_ptPoints;
-        double d1 = Distance(p[0], p[1]);
-        double d2 = Distance(p[1], p[2]);
-        if (d1 == 0)
-            d1 = 1;
-        if (d2 == 0)
-            d2 = 1;
-        const QPoint e1 = p[1] - p[0], e3 = p[3] - p[0];
-        p[1] = p[0] + QPoint(int(std::trunc(e1.x() * d2 / d1)), int(std::trunc(e1.y() * d2 / d1)));
-        p[3] = p[0] + QPoint(int(std::trunc(e3.x() * d1 / d2)), int(std::trunc(e3.y() * d1 / d2)));
-        p[2] = p[3] + (p[1] - p[0]);
-        int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
-        for (int i = 0; i < 4; ++i) {
-            minX = std::min(minX, p[i].x());
-            minY = std::min(minY, p[i].y());
-            maxX = std::max(maxX, p[i].x());
-            maxY = std::max(maxY, p[i].y());
-        }
-        m_nX += minX;
-        m_nY += minY;
-        for (int i = 0; i < m_nPointCount; ++i)
-            p[i] -= QPoint(minX, minY);
-        m_nWidth = maxX - minX;
-        m_nHeight = maxY - minY;
+    if (bQuarter) {
+        std::copy(points.cbegin(), points.cend(), m_ptPoints);
+        m_nX = frame[0];
+        m_nY = frame[1];
+        m_nWidth = frame[2];
+        m_nHeight = frame[3];
         InitPt1();
     }
+    return true;
+}
+
+bool CDrawObject_Geometry_Picture::TurnedFrame(QVector<QPoint> &points, qint32 *frame) const
+{
+    const QPoint *p = m_ptPoints;
+    double d1 = Distance(p[0], p[1]);
+    double d2 = Distance(p[1], p[2]);
+    if (d1 == 0)
+        d1 = 1;
+    if (d2 == 0)
+        d2 = 1;
+    // Point 1 moves along its edge from point 0 to length d2, point 3 along
+    // its edge to length d1; point 2 completes the parallelogram.
+    const auto along = [](qint64 from, qint64 to, double a, double b) {
+        return double(from) + std::trunc(double(to - from) * a / b);
+    };
+    const double x1 = along(p[0].x(), p[1].x(), d2, d1), y1 = along(p[0].y(), p[1].y(), d2, d1);
+    const double x3 = along(p[0].x(), p[3].x(), d1, d2), y3 = along(p[0].y(), p[3].y(), d1, d2);
+    const double xs[4] = {double(p[0].x()), x1, x3 + (x1 - p[0].x()), x3};
+    const double ys[4] = {double(p[0].y()), y1, y3 + (y1 - p[0].y()), y3};
+    const double minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
+    const double minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
+    // Whole numbers in doubles; what lies outside the int range is refused.
+    const auto fits = [](double v) { return v >= double(INT_MIN) && v <= double(INT_MAX); };
+    if (!fits(maxX - minX) || !fits(maxY - minY) || !fits(m_nX + minX) || !fits(m_nY + minY))
+        return false;
+    points.resize(m_nPointCount);
+    for (int i = 0; i < m_nPointCount; ++i) {
+        const double x = (i < 4 ? xs[i] : p[i].x()) - minX, y = (i < 4 ? ys[i] : p[i].y()) - minY;
+        if (!fits(x) || !fits(y))
+            return false;
+        points[i] = QPoint(int(x), int(y));
+    }
+    frame[0] = qint32(m_nX + minX);
+    frame[1] = qint32(m_nY + minY);
+    frame[2] = qint32(maxX - minX);
+    frame[3] = qint32(maxY - minY);
     return true;
 }
 

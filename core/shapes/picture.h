@@ -8,6 +8,7 @@
 #include "shapes/basicrect.h"
 
 #include <QtCore/QString>
+#include <QtCore/QVector>
 #include <QtGui/QImage>
 
 #include <memory>
@@ -51,7 +52,8 @@ public:
     // 0 mirror left to right, 1 top to bottom, 2 turn 90 degrees clockwise,
     // 3 turn 270 degrees, 4 half turn. Re-encodes the stored bytes in the
     // picture's own format; false (nothing changed) when the format cannot
-    // be written, nothing is decoded, or the picture is a package's.
+    // be written, nothing is decoded, the turned frame would leave the int
+    // range, or the picture is a package's.
     bool RotateFlip(int nType);
     // Writes the stored bytes unchanged; false when nothing is stored or
     // the file cannot be written whole.
@@ -74,6 +76,9 @@ public:
 private:
     void SetData(const char *pData, quint32 nLen);
     bool IsWmf() const;
+    // The defining points and the frame (x, y, width, height) after a
+    // quarter turn; false when they do not fit the int range.
+    bool TurnedFrame(QVector<QPoint> &points, qint32 *frame) const;
 };
 
 CDrawObject *DXMakePicture(const DXClassIdRow &row);

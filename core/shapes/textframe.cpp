@@ -6,6 +6,7 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
+#include "foundation/geometryhelpers.h"
 #include "foundation/painterguards.h"
 #include "layout/floattypesetarea.h"
 #include "layout/objectlinks.h"
@@ -152,7 +153,7 @@ double CDrawObject_Geometry_AbstractFloatTypesetFrame::GetRotateInfo(QPoint &cen
     if (m_bDrawDragShape && m_ptWorkPoints && m_nPointCount > 0)
         centre = m_ptWorkPoints[0];
     else
-        centre = GetRect().topLeft() + (m_nPointCount > 0 ? m_ptPoints[0] : QPoint());
+        centre = DXAddClamped(GetRect().topLeft(), m_nPointCount > 0 ? m_ptPoints[0] : QPoint());
     if (m_bDrawDragShape && m_nDragType == -3)
         return m_dblRotatingRadian;
     return double(m_wRotateAngle) * M_PI / 18000.0;
@@ -160,7 +161,7 @@ double CDrawObject_Geometry_AbstractFloatTypesetFrame::GetRotateInfo(QPoint &cen
 
 unsigned short CDrawObject_Geometry_AbstractFloatTypesetFrame::GetTypesetAreaRotateInfo(QPoint &centre)
 {
-    centre = GetRect().topLeft() + (m_nPointCount > 0 ? m_ptPoints[0] : QPoint());
+    centre = DXAddClamped(GetRect().topLeft(), m_nPointCount > 0 ? m_ptPoints[0] : QPoint());
     return m_wRotateAngle;
 }
 
@@ -169,13 +170,16 @@ QRect CDrawObject_Geometry_AbstractFloatTypesetFrame::GetRegionRect()
     QPoint centre;
     const double a = GetRotateInfo(centre);
     const QPoint o = GetRect().topLeft();
-    QRect r;
+    // Corners kept apart from QRect, whose sizes overflow for the extreme
+    // points of a damaged record; the border widens them, saturating.
+    QPoint topLeft, bottomRight(-1, -1);
     for (int i = 0; i < m_nPointCount; ++i) {
-        const QPoint p = GetRotatePoint(centre, o + m_ptPoints[i], a);
-        r = r.isNull() ? QRect(p, p) : r.united(QRect(p, p));
+        const QPoint p = GetRotatePoint(centre, DXAddClamped(o, m_ptPoints[i]), a);
+        topLeft = i ? QPoint(std::min(topLeft.x(), p.x()), std::min(topLeft.y(), p.y())) : p;
+        bottomRight = i ? QPoint(std::max(bottomRight.x(), p.x()), std::max(bottomRight.y(), p.y())) : p;
     }
     const int g = int(BorderWidth() / 2);
-    return r.adjusted(-g, -g, g, g);
+    return QRect(DXAddClamped(topLeft, QPoint(-g, -g)), DXAddClamped(bottomRight, QPoint(g, g)));
 }
 
 CDrawObject *CDrawObject_Geometry_AbstractFloatTypesetFrame::GetMouseOverDrawObject(QPoint pt, CDrawObject *)

@@ -3,7 +3,9 @@
 
 // The widget application the document readers need (fonts, pictures),
 // made once per process on the offscreen platform.
+#include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
+#include "layout/typesetarea.h"
 
 #include <QtWidgets/QApplication>
 
@@ -33,5 +35,16 @@ public:
 private:
     bool m_old;
 };
+
+// Reads one object record the way a document's object list does: through
+// the factory, then bounding position and size as the list does, so that a
+// target sees the objects a document can hold.
+inline CDrawObject* fuzzReadObject(QIODevice* device, int id, qint64 end)
+{
+    CDrawObject* object = DXReadDrawObjectRecord(device, id, end, nullptr);
+    if (object)
+        DXClampGeometry(object);
+    return object;
+}
 
 #endif // FUZZAPP_H

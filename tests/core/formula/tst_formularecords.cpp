@@ -51,13 +51,17 @@ void addRecordRows()
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("nlf");
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<int>("flag"); // print-only flag of a label, line flag of a frame
+    // Print-only flag of a label, line flag of a frame; for a word, 1 leaves
+    // it without a hanzi (as the formula tools insert one).
+    QTest::addColumn<int>("flag");
     for (bool nlf : {false, true}) {
         const char *tail = nlf ? " gbk" : " native";
         QTest::newRow(QByteArray("label").append(tail).constData()) << 1351 << nlf << QStringList{"好", "hǎo"} << 0;
         QTest::newRow(QByteArray("label print-only").append(tail).constData())
                 << 1351 << nlf << QStringList{"你", "nǐ"} << 1;
         QTest::newRow(QByteArray("word").append(tail).constData()) << 1352 << nlf << QStringList{"xué"} << 0;
+        QTest::newRow(QByteArray("word without hanzi").append(tail).constData())
+                << 1352 << nlf << QStringList{"xué"} << 1;
         QTest::newRow(QByteArray("frame").append(tail).constData()) << 1353 << nlf << QStringList{"ab"} << 1;
         QTest::newRow(QByteArray("frame without lines").append(tail).constData()) << 1353 << nlf << QStringList{""} << 0;
     }
@@ -68,7 +72,7 @@ void applyFlag(CDrawObject_Formula *f, int flag)
     if (auto *l = dynamic_cast<CDrawObject_Formula_Label_Up_Pinyin *>(f))
         l->m_byHanziPrintOnly = quint8(flag);
     if (auto *w = dynamic_cast<CDrawObject_Formula_Pinyin_Word *>(f))
-        w->m_strHanzi = QStringLiteral("学");
+        w->m_strHanzi = flag ? QString() : QStringLiteral("学");
     if (auto *fr = dynamic_cast<CDrawObject_Formula_Pinyin_Frame *>(f)) {
         fr->m_byLineSetting = quint8(flag);
         fr->m_lineProperty.m_nStyle = 1;
@@ -113,7 +117,7 @@ void tst_FormulaRecords::roundTrip()
         QCOMPARE(first.contains(QByteArray("\x45\x9c\x01\x00\x00\x00", 6)), flag != 0);
     }
     if (auto *w = dynamic_cast<CDrawObject_Formula_Pinyin_Word *>(g))
-        QCOMPARE(w->m_strHanzi, QStringLiteral("学"));
+        QCOMPARE(w->m_strHanzi, flag ? QString() : QStringLiteral("学"));
     if (auto *fr = dynamic_cast<CDrawObject_Formula_Pinyin_Frame *>(g)) {
         QCOMPARE(int(fr->m_byLineSetting), flag);
         QCOMPARE(fr->m_lineProperty.m_nStyle, flag ? 1 : 0);

@@ -100,8 +100,10 @@ private slots:
 void tst_TypesetRecords::textRecordLayout_data()
 {
     QTest::addColumn<bool>("gbk");
+    QTest::addColumn<QString>("source");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("ids");
+    QTest::addColumn<QString>("readBack");
 
     const QString s = QString::fromUtf8("a中b\r");
     QByteArray native;
@@ -109,19 +111,26 @@ void tst_TypesetRecords::textRecordLayout_data()
         native.append(char(c.unicode() & 0xFF));
         native.append(char(c.unicode() >> 8));
     }
-    QTest::newRow("native") << false << native << QByteArray::fromHex("0500050005000500");
-    QTest::newRow("windows-compatible") << true << QByteArray::fromHex("61d6d0620d00")
-                                        << QByteArray::fromHex("05000500ff7f05000500");
+    QTest::newRow("native") << false << s << native << QByteArray::fromHex("0500050005000500") << s;
+    QTest::newRow("windows-compatible") << true << s << QByteArray::fromHex("61d6d0620d00")
+                                        << QByteArray::fromHex("05000500ff7f05000500") << s;
+    // A Thai letter has no GBK form: one '?', as it reads back, so that the
+    // next save writes the same bytes.
+    QTest::newRow("windows-compatible, no GBK form")
+        << true << QString::fromUtf8("a\u0e01b\r") << QByteArray::fromHex("613f620d00")
+        << QByteArray::fromHex("0500050005000500") << QStringLiteral("a?b\r");
 }
 
 void tst_TypesetRecords::textRecordLayout()
 {
     QFETCH(bool, gbk);
+    QFETCH(QString, source);
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, ids);
+    QFETCH(QString, readBack);
     FlavourScope flavour(gbk);
     TestRoot t;
-    auto a = makeArea(t, 1000, QString::fromUtf8("a中b\r"), {5, 5, 5, 5});
+    auto a = makeArea(t, 1000, source, {5, 5, 5, 5});
     const QByteArray rec = recordOf(*a);
     const QVector<Block> blocks = areaBlocks(rec);
     QCOMPARE(blocks.size(), 2); // no object list without objects
@@ -133,8 +142,9 @@ void tst_TypesetRecords::textRecordLayout()
     bool ok = false;
     auto back = readArea(t, rec, &ok);
     QVERIFY(ok);
-    QCOMPARE(back->m_strText, QString::fromUtf8("a中b\r"));
+    QCOMPARE(back->m_strText, readBack);
     QCOMPARE(back->m_arrwFontDsr, (QVector<quint16>{5, 5, 5, 5}));
+    QCOMPARE(recordOf(*back).toHex(), rec.toHex());
 }
 
 void tst_TypesetRecords::fullAreaRoundTrip_data()

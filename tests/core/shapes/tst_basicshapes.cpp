@@ -233,6 +233,10 @@ void tst_BasicShapes::derivedBlocks_data()
     QTest::newRow("circle with arc line but whole") << 121 << 1 << Tags{} << -1;
     QTest::newRow("ellipse") << 122 << 0 << Tags{} << -1;
     QTest::newRow("elliptic arc") << 181 << 0 << Tags{2030} << -1;
+    // The forms that start as arcs keep the block when made whole, or the
+    // record would read back as an arc.
+    QTest::newRow("sector made whole") << 180 << 4 << Tags{2030} << -1;
+    QTest::newRow("elliptic arc made whole") << 181 << 4 << Tags{2030} << -1;
     QTest::newRow("point") << 120 << 0 << Tags{} << 1;
     QTest::newRow("arrow head") << 132 << 0 << Tags{1900} << 6;
     // An arrow head turned into a disc stays a disc after loading.
@@ -250,8 +254,14 @@ void tst_BasicShapes::derivedBlocks()
     QFETCH(QVector<quint16>, tags);
     QFETCH(int, style);
     std::unique_ptr<CGeometryObject> object = make(id);
-    if (auto* circle = dynamic_cast<CDrawObject_Basic_Circle*>(object.get()); circle && change == 1)
+    auto* circle = dynamic_cast<CDrawObject_Basic_Circle*>(object.get());
+    auto* ellipse = dynamic_cast<CDrawObject_Basic_Ellipse*>(object.get());
+    if (circle && change == 1)
         circle->m_propArcLine.m_nStyle = 1;
+    if (change == 4) {
+        (circle ? circle->m_byMode : ellipse->m_byMode) = 0;
+        (circle ? circle->m_propRadiusLine : ellipse->m_propRadiusLine).m_nStyle = 0;
+    }
     auto* point = dynamic_cast<CDrawObject_Basic_Point*>(object.get());
     if (point && change == 2)
         point->m_byStyle = CDrawObject_Basic_Point::Disc;
@@ -269,9 +279,12 @@ void tst_BasicShapes::derivedBlocks()
             QCOMPARE(int(read->m_byArrowWidth), 100);
     }
     if (auto* sector = dynamic_cast<CDrawObject_Basic_Circle*>(back.get()); sector && id == 180) {
-        QVERIFY(sector->IsSector());
-        QCOMPARE(sector->m_propRadiusLine.m_nStyle, 1);
+        QCOMPARE(sector->IsSector(), change != 4);
+        QCOMPARE(sector->m_propRadiusLine.m_nStyle, change != 4 ? 1 : 0);
     }
+    if (auto* arc = dynamic_cast<CDrawObject_Basic_Ellipse*>(back.get()); arc && id == 181)
+        QCOMPARE(arc->IsArc(), change != 4);
+    QCOMPARE(writeObject(back.get()).toHex(), record.toHex());
     if (auto* arrow = dynamic_cast<CDrawObject_Basic_Line*>(back.get()))
         QCOMPARE(int(arrow->m_propArrow.m_nEndKind), id == 133 ? 1 : 0);
 }

@@ -1,6 +1,9 @@
 // Walks arbitrary bytes as nested block lists in both file flavours, reading
 // strings, raw values and the property and descriptor records inside the
-// blocks the way their owners do.
+// blocks the way their owners do. Font descriptors look their family up in
+// the font database, as they do in the program.
+#include "fuzzapp.h"
+
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
 #include "foundation/itemdescr.h"
@@ -83,6 +86,7 @@ void walk(QIODevice *pDevice, qint64 nEnd, int nDepth)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    ensureFuzzApp();
     QByteArray bytes = size ? QByteArray(reinterpret_cast<const char *>(data), int(size)) : QByteArray();
     for (bool bWindows : {false, true}) {
         g_bNlfFileFlag = bWindows;

@@ -2,6 +2,8 @@
 // file flavours, then writes it and reads the result back. The first byte
 // picks the flavour and how the class id is chosen; ids come from the class
 // table, its gaps, or the bytes themselves.
+#include "fuzzapp.h"
+
 #include "foundation/drawobject.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
@@ -16,9 +18,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    ensureFuzzApp();
     if (size < 5)
         return 0;
-    g_bNlfFileFlag = (data[0] & 1) != 0;
+    const FuzzFlavour flavour(data[0]);
     int id = qFromLittleEndian<qint32>(data + 1);
     if (data[0] & 2) {
         int count = 0;
@@ -33,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Bound the record at a point inside the data when asked, as a
     // container block would.
     const qint64 end = (data[0] & 4) ? record.size() / 2 : -1;
-    std::unique_ptr<CDrawObject> object(DXReadDrawObjectRecord(&in, id, end, nullptr));
+    std::unique_ptr<CDrawObject> object(fuzzReadObject(&in, id, end));
     if (!object)
         return 0;
     object->GetRect();
@@ -46,8 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer again;
     again.setData(out.data());
     again.open(QIODevice::ReadOnly);
-    std::unique_ptr<CDrawObject> reread(DXReadDrawObjectRecord(&again, object->GetClass(), -1, nullptr));
+    std::unique_ptr<CDrawObject> reread(fuzzReadObject(&again, object->GetClass(), -1));
     std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(object.get()));
-    g_bNlfFileFlag = false;
     return 0;
 }

@@ -41,6 +41,8 @@ std::unique_ptr<CDrawObject_Formula> readRecord(int id, const QByteArray& bytes,
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
     ok = f->Read(&in);
+    // Bounded as a document's object list bounds what it reads.
+    DXClampGeometry(f.get());
     return f;
 }
 

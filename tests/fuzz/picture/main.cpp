@@ -22,18 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     ensureFuzzApp();
-    g_bNlfFileFlag = (data[0] & 1) != 0;
+    const FuzzFlavour flavour(data[0]);
     const QByteArray record(reinterpret_cast<const char *>(data + 1), int(size - 1));
     QBuffer in;
     in.setData(record);
     in.open(QIODevice::ReadOnly);
     const qint64 end = (data[0] & 2) ? record.size() / 2 : -1;
-    std::unique_ptr<CDrawObject> object(DXReadDrawObjectRecord(&in, 994, end, nullptr));
+    std::unique_ptr<CDrawObject> object(fuzzReadObject(&in, 994, end));
     auto *picture = dynamic_cast<CDrawObject_Geometry_Picture *>(object.get());
-    if (!picture) {
-        g_bNlfFileFlag = false;
+    if (!picture)
         return 0;
-    }
     {
         QImage canvas(32, 32, QImage::Format_RGB32);
         QPainter painter(&canvas);
@@ -51,8 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer again;
     again.setData(out.data());
     again.open(QIODevice::ReadOnly);
-    std::unique_ptr<CDrawObject> reread(DXReadDrawObjectRecord(&again, 994, -1, nullptr));
+    std::unique_ptr<CDrawObject> reread(fuzzReadObject(&again, 994, -1));
     std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(picture));
-    g_bNlfFileFlag = false;
     return 0;
 }

@@ -1,6 +1,8 @@
 // Reads a basic-shape record from arbitrary bytes in either file flavour,
 // writes it, reads that back and writes again: the two writes must agree.
 // The first byte picks the flavour (bit 0) and the class (the rest).
+#include "fuzzapp.h"
+
 #include "foundation/drawobject.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
@@ -34,7 +36,7 @@ std::unique_ptr<CDrawObject> read(const QByteArray &bytes, int id)
     QBuffer in;
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
-    return std::unique_ptr<CDrawObject>(DXReadDrawObjectRecord(&in, id, -1, nullptr));
+    return std::unique_ptr<CDrawObject>(fuzzReadObject(&in, id, -1));
 }
 
 } // namespace
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    g_bNlfFileFlag = (data[0] & 1) != 0;
+    const FuzzFlavour flavour(data[0]);
     const int id = kShapeIds[(data[0] >> 1) % (sizeof(kShapeIds) / sizeof(kShapeIds[0]))];
     const QByteArray record(reinterpret_cast<const char *>(data + 1), int(size - 1));
 
@@ -65,6 +67,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!copy || write(copy.get()) != first)
             std::abort();
     }
-    g_bNlfFileFlag = false;
     return 0;
 }

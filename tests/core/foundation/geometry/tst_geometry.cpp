@@ -1,5 +1,6 @@
 #include "document/dratypesetarea.h"
 #include "foundation/geometryhelpers.h"
+#include "foundation/geometryobject.h"
 #include "foundation/hittest.h"
 #include "foundation/painterguards.h"
 
@@ -103,6 +104,8 @@ private slots:
     void rotatePoint_data();
     void rotatePoint();
     void rotatePointDriftsInward();
+    void objectRotatePoint_data();
+    void objectRotatePoint();
     void rotatedBoundingBox_data();
     void rotatedBoundingBox();
     void adjustAngle_data();
@@ -295,6 +298,32 @@ void tst_Geometry::rotatePoint()
     const QPointF f = RotatePoint(QPointF(p), QPointF(c), angle);
     QVERIFY2(std::abs(f.x() - expected.x()) < 1.0 && std::abs(f.y() - expected.y()) < 1.0,
              qPrintable(QStringLiteral("%1,%2").arg(f.x()).arg(f.y())));
+}
+
+void tst_Geometry::objectRotatePoint_data()
+{
+    QTest::addColumn<QPoint>("c");
+    QTest::addColumn<QPoint>("p");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QPoint>("expected");
+    const int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    QTest::newRow("quarter turn goes up") << QPoint(0, 0) << QPoint(10, 0) << DX_PI_2 << QPoint(0, -10);
+    QTest::newRow("half turn about a centre") << QPoint(3, 4) << QPoint(13, 4) << DX_PI << QPoint(-7, 4);
+    // Points of a damaged record: offsets and sums beyond the int range
+    // saturate.
+    QTest::newRow("past the largest int") << QPoint(2147483000, 0) << QPoint(-2147483000, 0) << DX_PI
+                                          << QPoint(kMax, 0);
+    QTest::newRow("past the smallest int") << QPoint(-2147483000, 5) << QPoint(2147483000, 5) << DX_PI
+                                           << QPoint(kMin, 5);
+}
+
+void tst_Geometry::objectRotatePoint()
+{
+    QFETCH(QPoint, c);
+    QFETCH(QPoint, p);
+    QFETCH(double, angle);
+    QFETCH(QPoint, expected);
+    QCOMPARE(CGeometryObject::GetRotatePoint(c, p, angle), expected);
 }
 
 void tst_Geometry::rotatePointDriftsInward()

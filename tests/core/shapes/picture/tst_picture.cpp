@@ -308,16 +308,26 @@ void tst_Picture::rotateFlipRefused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("gif has no writer") << encoded(pattern(3, 2), "PNG") << ".gif";
-    QTest::newRow("jpeg under another name") << encoded(pattern(3, 2), "PNG") << ".jpeg";
-    QTest::newRow("nothing decoded") << QByteArray("broken") << ".png";
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QVector<QPoint>>("points");
+    const QByteArray png = encoded(pattern(3, 2), "PNG");
+    QTest::newRow("gif has no writer") << png << ".gif" << 0 << QVector<QPoint>();
+    QTest::newRow("jpeg under another name") << png << ".jpeg" << 0 << QVector<QPoint>();
+    QTest::newRow("nothing decoded") << QByteArray("broken") << ".png" << 0 << QVector<QPoint>();
+    // Point 1 moves to x -2147483000 and the frame's x below the int range.
+    QTest::newRow("turned frame beyond the int range")
+        << png << ".png" << -1000 << QVector<QPoint>{{0, 0}, {-1, 0}, {-1, 2147483000}, {0, 2147483000}};
 }
 
 void tst_Picture::rotateFlipRefused()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, suffix);
+    QFETCH(int, x);
+    QFETCH(QVector<QPoint>, points);
     auto picture = makePicture(bytes, suffix);
+    picture->m_nX = x;
+    std::copy(points.begin(), points.end(), picture->m_ptPoints);
     const QByteArray before = write(picture.get());
     QVERIFY(!picture->RotateFlip(2));
     QCOMPARE(write(picture.get()), before);

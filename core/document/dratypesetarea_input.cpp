@@ -21,6 +21,7 @@
 #include <QBitmap>
 #include <QCursor>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <cmath>
@@ -294,11 +295,16 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     const quint8 relation = n->GetTextRelation();
     const bool again = m_bInsertObjectContinue && n->IsInsertContinuable();
     EndObjectDrag(p);
+    // A placeholder hands its place to what it loaded, names that the
+    // pending object and is gone.
+    const QPointer<CGeometryObject> placed(n);
+    CGeometryObject* const pending = m_pInsertDrawObject;
     n->Init2();
-    // A placeholder hands its place to what it loaded and is gone then.
-    if (!m_pInsertDrawObject)
-        return;
-    n = m_pInsertDrawObject;
+    if (!placed) {
+        n = m_pInsertDrawObject != pending ? m_pInsertDrawObject : nullptr;
+        if (!n)
+            return;
+    }
     n->CreatePhysicsWorld();
     n->CreatePhysicsWorldItem();
     n->CreateB2Body();

@@ -100,22 +100,12 @@ bool CDrawObject_Geometry_Solid_Cone::PickLine(QPoint* point, unsigned short* fi
     return true;
 }
 
-void CDrawObject_Geometry_Solid_Cone::Upright(QPoint* absolute, QPoint& devicePoint)
-{
-    QPoint centre;
-    const double angle = GetRotateInfo(centre);
-    const QPoint origin = GetRect().topLeft();
-    for (int i = 0; i < 4; ++i)
-        absolute[i] = RotatePoint(DXAddClamped(origin, m_ptPoints[i]), centre, -angle);
-    devicePoint = RotatePoint(devicePoint, ToDevice(centre), -angle);
-}
-
 bool CDrawObject_Geometry_Solid_Cone::PtInRegion(QPoint devicePoint)
 {
     if (m_nPointCount < 4)
         return false;
     QPoint p[4];
-    Upright(p, devicePoint);
+    DXUprightPoints(this, p, 4, devicePoint);
     const int a = std::abs(p[2].x() - p[1].x()) / 2;
     const int b = std::abs(p[3].y() - p[1].y());
     if (a == 0 || b == 0) {

@@ -35,11 +35,6 @@ public:
 
     tagPropertyLine m_propHiddenLine;
     tagPropertyFill m_propBottomFill;
-
-private:
-    // Defining points (absolute) and the device point turned back by the
-    // rotation.
-    void Upright(QPoint* absolute, QPoint& devicePoint);
 };
 
 #endif // CONE_H

@@ -217,24 +217,22 @@ void CDrawObject_Geometry_Solid_Cuboid::ChangingSize(int dx, int dy)
         w[4] += QPoint(dx, dy);
         return;
     }
-    const QPoint d = w[4] - w[1];
-    CDrawObject_Basic_PureRect::ChangingSize(dx, dy);
-    w[4] = w[1] + d;
-}
-
-void CDrawObject_Geometry_Solid_Cube::ChangingSize(int dx, int dy)
-{
-    const int k = m_nDragType;
-    if (m_nPointCount < 5 || k < 0 || k > 4)
-        return;
-    QPoint* w = m_ptWorkPoints;
-    if (k == 4) {
-        w[4] += QPoint(dx, dy);
-        return;
-    }
+    // The depth vector of the drag's start follows the front face.
     const QPoint d = w[4] - w[1];
     const double start = double(m_ptPoints[1].x()) - m_ptPoints[0].x();
-    CDrawObject_Basic_Square::ChangingSize(dx, dy);
-    const double scale = start != 0 ? (double(w[1].x()) - w[0].x()) / start : 1.0;
+    const bool scales = MoveFrontCorner(dx, dy);
+    const double scale = scales && start != 0 ? (double(w[1].x()) - w[0].x()) / start : 1.0;
     w[4] = w[1] + QPoint(DXTruncToInt(d.x() * scale), DXTruncToInt(d.y() * scale));
+}
+
+bool CDrawObject_Geometry_Solid_Cuboid::MoveFrontCorner(int dx, int dy)
+{
+    CDrawObject_Basic_PureRect::ChangingSize(dx, dy);
+    return false;
+}
+
+bool CDrawObject_Geometry_Solid_Cube::MoveFrontCorner(int dx, int dy)
+{
+    CDrawObject_Basic_Square::ChangingSize(dx, dy);
+    return true;
 }

@@ -38,6 +38,11 @@ public:
     tagPropertyFill m_propRightFill;
     tagPropertyFill m_propTopFill;
     tagPropertyFill m_propBottomFill;
+
+protected:
+    // Moves a front corner by the rectangle's rule (the cube: the square's);
+    // true when the depth grows and shrinks with the front.
+    virtual bool MoveFrontCorner(int dx, int dy);
 };
 
 class CDrawObject_Geometry_Solid_Cube : public CDrawObject_Geometry_Solid_Cuboid
@@ -45,8 +50,10 @@ class CDrawObject_Geometry_Solid_Cube : public CDrawObject_Geometry_Solid_Cuboid
 public:
     using CDrawObject_Geometry_Solid_Cuboid::CDrawObject_Geometry_Solid_Cuboid;
     int GetClass() override { return 800; }
-    // The depth grows and shrinks with the front square.
-    void ChangingSize(int dx, int dy) override;
+
+protected:
+    // The front stays a square, and the depth scales with it.
+    bool MoveFrontCorner(int dx, int dy) override;
 };
 
 #endif // CUBOID_H

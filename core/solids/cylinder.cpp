@@ -96,29 +96,15 @@ QRect CDrawObject_Geometry_Solid_Cylinder::GetChangeRect()
     return r;
 }
 
-void CDrawObject_Geometry_Solid_Cylinder::UprightDevice(QPoint* device, QPoint& devicePoint)
-{
-    QPoint centre;
-    const double angle = GetRotateInfo(centre);
-    const QPoint origin = GetRect().topLeft();
-    for (int i = 0; i < 5; ++i)
-        device[i] = ToDevice(RotatePoint(DXAddClamped(origin, m_ptPoints[i]), centre, -angle));
-    devicePoint = RotatePoint(devicePoint, ToDevice(centre), -angle);
-}
-
 bool CDrawObject_Geometry_Solid_Cylinder::PtInRegion(QPoint devicePoint)
 {
     if (m_nPointCount < 5)
         return false;
     if (PtInPloygon(devicePoint, 4))
         return true;
-    QPoint centre;
-    const double angle = GetRotateInfo(centre);
-    const QPoint origin = GetRect().topLeft();
     QPoint p[5];
-    for (int i = 0; i < 5; ++i)
-        p[i] = RotatePoint(DXAddClamped(origin, m_ptPoints[i]), centre, -angle);
-    const QPoint q = RotatePoint(devicePoint, ToDevice(centre), -angle);
+    QPoint q = devicePoint;
+    DXUprightPoints(this, p, 5, q);
     const int d = std::abs(p[4].y() - p[3].y());
     if (d == 0)
         return false;
@@ -144,6 +130,22 @@ bool CDrawObject_Geometry_Solid_Cylinder::IsUponLine(QPoint point, double)
     return CalculatePointToEllipse(point, top) <= 5 || CalculatePointToEllipse(point, bottom) <= 5;
 }
 
+void CDrawObject_Geometry_Solid_Cylinder::DrawEdgeOn(QPainter& painter, const QPoint* p, const QPen& mainPen,
+                                                     const QBrush& sideBrush)
+{
+    const QPoint rect[4] = {p[0], p[1], p[2], p[3]};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(sideBrush);
+    painter.drawPolygon(rect, 4);
+    painter.setPen(mainPen);
+    if (!IsPickLineOverlap(0, 3))
+        painter.drawLine(p[0], p[3]);
+    if (!IsPickLineOverlap(1, 2))
+        painter.drawLine(p[1], p[2]);
+    painter.drawLine(p[0], p[1]);
+    painter.drawLine(p[2], p[3]);
+}
+
 void CDrawObject_Geometry_Solid_Cylinder::DrawNormal(QPainter& painter, QPoint* points)
 {
     if (!points || m_nPointCount < 5)
@@ -161,17 +163,7 @@ void CDrawObject_Geometry_Solid_Cylinder::DrawNormal(QPainter& painter, QPoint* 
     const int d = p[4].y() - p[3].y();
 
     if (d == 0) {
-        const QPoint rect[4] = {p[0], p[1], p[2], p[3]};
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(sideBrush);
-        painter.drawPolygon(rect, 4);
-        painter.setPen(mainPen);
-        if (!IsPickLineOverlap(0, 3))
-            painter.drawLine(p[0], p[3]);
-        if (!IsPickLineOverlap(1, 2))
-            painter.drawLine(p[1], p[2]);
-        painter.drawLine(p[0], p[1]);
-        painter.drawLine(p[2], p[3]);
+        DrawEdgeOn(painter, p, mainPen, sideBrush);
         return;
     }
     const QRectF top = ellipseOf(p[0], p[1], p[0].y(), d);
@@ -327,7 +319,7 @@ bool CDrawObject_Geometry_Solid_Frustum_Cone::PtInRegion(QPoint devicePoint)
     if (m_nPointCount < 5)
         return false;
     QPoint p[5];
-    UprightDevice(p, devicePoint);
+    DXUprightPoints(this, p, 5, devicePoint, true);
     const int d = p[4].y() - p[3].y();
     if (d == 0)
         return PtInPloygonExtra(devicePoint, p, 4);
@@ -357,17 +349,7 @@ void CDrawObject_Geometry_Solid_Frustum_Cone::DrawNormal(QPainter& painter, QPoi
     m_propBottomFill.GetBrush(bottomBrush, modes);
     const int d = p[4].y() - p[3].y();
     if (d == 0) {
-        const QPoint rect[4] = {p[0], p[1], p[2], p[3]};
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(sideBrush);
-        painter.drawPolygon(rect, 4);
-        painter.setPen(mainPen);
-        if (!IsPickLineOverlap(0, 3))
-            painter.drawLine(p[0], p[3]);
-        if (!IsPickLineOverlap(1, 2))
-            painter.drawLine(p[1], p[2]);
-        painter.drawLine(p[0], p[1]);
-        painter.drawLine(p[2], p[3]);
+        DrawEdgeOn(painter, p, mainPen, sideBrush);
         return;
     }
     const Shape s = ShapeOf(p);

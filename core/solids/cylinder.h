@@ -31,9 +31,8 @@ public:
     tagPropertyFill m_propBottomFill;
 
 protected:
-    // Defining points (absolute) and the device point turned back by the
-    // rotation, then the points in device pixels.
-    void UprightDevice(QPoint* device, QPoint& devicePoint);
+    // The ends seen edge-on: the lateral rectangle and its four sides.
+    void DrawEdgeOn(QPainter& painter, const QPoint* p, const QPen& mainPen, const QBrush& sideBrush);
 };
 
 class CDrawObject_Geometry_Solid_Frustum_Cone : public CDrawObject_Geometry_Solid_Cylinder

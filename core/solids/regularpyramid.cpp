@@ -224,12 +224,7 @@ bool CDrawObject_Geometry_Solid_Regular_Pyramid::UprightBody(QPoint* absolute, Q
 {
     if (!HasPolygon())
         return false;
-    QPoint centre;
-    const double angle = GetRotateInfo(centre);
-    const QPoint origin = GetRect().topLeft();
-    for (int i = 0; i < 4; ++i)
-        absolute[i] = RotatePoint(DXAddClamped(origin, m_ptPoints[i]), centre, -angle);
-    devicePoint = RotatePoint(devicePoint, ToDevice(centre), -angle);
+    DXUprightPoints(this, absolute, 4, devicePoint);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
+#include "shapes/basicpolygon.h"
 #include "properties/propertyfill.h"
 #include "properties/propertyline.h"
 #include "properties/propertyrotate.h"
@@ -230,6 +231,19 @@ bool DXInGrownEllipse(QPoint point, QRect rect, int grow)
 {
     const QRect r = rect.normalized().adjusted(-grow, -grow, grow + 1, grow + 1);
     return QRegion(r, QRegion::Ellipse).contains(point);
+}
+
+void DXUprightPoints(CGeometryObject* object, QPoint* points, int n, QPoint& devicePoint, bool device)
+{
+    QPoint centre;
+    const double angle = object->GetRotateInfo(centre);
+    const QPoint origin = object->GetRect().topLeft();
+    for (int i = 0; i < n && i < object->m_nPointCount; ++i) {
+        points[i] = RotatePoint(DXAddClamped(origin, object->m_ptPoints[i]), centre, -angle);
+        if (device)
+            points[i] = object->ToDevice(points[i]);
+    }
+    devicePoint = RotatePoint(devicePoint, object->ToDevice(centre), -angle);
 }
 
 int DXHalfLinePixels(CGeometryObject* object, const tagPropertyLine& line)

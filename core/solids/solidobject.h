@@ -87,6 +87,10 @@ void DXArcThrough(QPainterPath& path, const QRectF& rect, QPointF from, QPointF 
 // Whether a device point lies in the ellipse of a device rectangle grown by
 // grow pixels on the left and top and grow + 1 on the right and bottom.
 bool DXInGrownEllipse(QPoint point, QRect rect, int grow);
+// The defining points (absolute page units) of an object turned back by its
+// rotation, so that its figure stands upright, and a device point turned
+// back with them; with device set the points come in device pixels.
+void DXUprightPoints(CGeometryObject* object, QPoint* points, int n, QPoint& devicePoint, bool device = false);
 // Half the line width in whole pixels (the hit tests' margin).
 int DXHalfLinePixels(CGeometryObject* object, const tagPropertyLine& line);
 

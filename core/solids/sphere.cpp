@@ -252,13 +252,9 @@ bool CDrawObject_Geometry_Solid_Sphere_Coronal::PtInRegion(QPoint devicePoint)
 {
     if (m_nPointCount < 4)
         return false;
-    QPoint centre;
-    const double angle = GetRotateInfo(centre);
-    const QPoint origin = GetRect().topLeft();
     QPoint p[4];
-    for (int i = 0; i < 4; ++i)
-        p[i] = ToDevice(RotatePoint(DXAddClamped(origin, m_ptPoints[i]), centre, -angle));
-    const QPoint q = RotatePoint(devicePoint, ToDevice(centre), -angle);
+    QPoint q = devicePoint;
+    DXUprightPoints(this, p, 4, q, true);
     const int rb = BaseRadius(p);
     const int e = std::abs(p[3].y() - p[2].y());
     const int h = DXHalfLinePixels(this, m_propLine);
@@ -273,13 +269,9 @@ bool CDrawObject_Geometry_Solid_Sphere_Coronal::IsUponLine(QPoint point, double)
 {
     if (m_nPointCount < 4)
         return false;
-    QPoint centre;
-    const double angle = GetRotateInfo(centre);
-    const QPoint origin = GetRect().topLeft();
     QPoint p[4];
-    for (int i = 0; i < 4; ++i)
-        p[i] = ToDevice(RotatePoint(DXAddClamped(origin, m_ptPoints[i]), centre, -angle));
-    const QPoint q = RotatePoint(point, ToDevice(centre), -angle);
+    QPoint q = point;
+    DXUprightPoints(this, p, 4, q, true);
     const int r = p[0].y() - p[1].y();
     const double e = double(p[0].y()) - p[2].y();
     const double s = std::sqrt(std::max(0.0, double(r) * r - e * e));

@@ -295,7 +295,7 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     const quint8 relation = n->GetTextRelation();
     const bool again = m_bInsertObjectContinue && n->IsInsertContinuable();
     EndObjectDrag(p);
-    // A placeholder hands its place to what it loaded, names that the
+    // A group placeholder hands its place to what it loaded, makes that the
     // pending object and is gone.
     const QPointer<CGeometryObject> placed(n);
     CGeometryObject* const pending = m_pInsertDrawObject;

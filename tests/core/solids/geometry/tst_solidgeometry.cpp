@@ -93,6 +93,16 @@ void tst_SolidGeometry::factoryShapes_data()
     QTest::newRow("plane") << 851 << 0 << QSize(4000, 2000) << Points{{1000, 0}, {4000, 0}, {3000, 2000}, {0, 2000}};
     QTest::newRow("intersecting planes") << 852 << 0 << QSize(4000, 4000)
                                          << Points{{666, 2000}, {4000, 2000}, {3333, 4000}, {0, 4000}, {266, 0}, {3600, 0}};
+    QTest::newRow("chart") << 995 << 0 << QSize(6000, 4000) << Points{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+    QTest::newRow("group placeholder") << 996 << 0 << QSize(4000, 2000) << Points{{0, 0}, {4000, 0}, {4000, 2000}, {0, 2000}};
+    QTest::newRow("cylinder section") << 833 << 0 << QSize(0, 0) << Points(2);
+    QTest::newRow("cone section") << 834 << 0 << QSize(0, 0) << Points(2);
+    QTest::newRow("cylinder's net") << 860 << 0 << QSize(0, 0) << Points(4);
+    QTest::newRow("cone's net") << 861 << 0 << QSize(0, 0) << Points(3);
+    QTest::newRow("frustum of a cone's net") << 862 << 0 << QSize(0, 0) << Points(5);
+    QTest::newRow("prism's net") << 863 << 0 << QSize(0, 0) << Points(4);
+    QTest::newRow("pyramid's net") << 864 << 0 << QSize(0, 0) << Points(3);
+    QTest::newRow("frustum of a pyramid's net") << 865 << 0 << QSize(0, 0) << Points(5);
 }
 
 void tst_SolidGeometry::factoryShapes()

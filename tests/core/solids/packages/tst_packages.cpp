@@ -376,6 +376,12 @@ void tst_Packages::groupPlacing()
     QCOMPARE(front[1]->GetRect().topLeft() - front[0]->GetRect().topLeft(), QPoint(3000, 1000));
     for (CDrawObject* o : front)
         QVERIFY(!dynamic_cast<CDrawObject_Geometry_LoadGroup*>(o));
+    // One undo step takes the group and its members off again.
+    r.root.OnUndo();
+    QCOMPARE(r.root.GetObjectList(0x40)->size(), 0);
+    r.root.OnRedo();
+    QCOMPARE(r.root.GetObjectList(0x40)->size(), 3);
+    r.root.m_undoHistory.Clear();
 }
 
 void tst_Packages::groupFonts()

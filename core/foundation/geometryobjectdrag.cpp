@@ -242,7 +242,7 @@ double CGeometryObject::GetRotateInfo(QPoint& centre)
     if (m_bDrawDragShape)
         centre = m_ptRotateCenter;
     else if (m_nPointCount > 0)
-        centre = meanRoundedHalfUp(m_ptPoints, m_nPointCount) + GetRect().topLeft();
+        centre = DXAddClamped(meanRoundedHalfUp(m_ptPoints, m_nPointCount), GetRect().topLeft());
     else
         centre = GetRect().center();
     return 0.0;
@@ -736,9 +736,11 @@ void CGeometryObject::Draw(QPainter& painter)
         const double turn = IsRotateAngleStored() ? 0.0 : angle;
         QVector<QPoint> points(int(m_nPointCount > 0 ? m_nPointCount : 1));
         for (int i = 0; i < m_nPointCount; ++i) {
-            QPoint p = RotatePoint(m_ptPoints[i] + origin, centre, -turn);
-            if (!IsDrawInLogicCoord())
-                p = ToDevice(p) - c;
+            QPoint p = RotatePoint(DXAddClamped(m_ptPoints[i], origin), centre, -turn);
+            if (!IsDrawInLogicCoord()) {
+                p = ToDevice(p);
+                p = QPoint(DXClampToInt(qint64(p.x()) - c.x()), DXClampToInt(qint64(p.y()) - c.y()));
+            }
             points[i] = p;
         }
         painter.save();

@@ -30,6 +30,10 @@ constexpr int kPageCount = 11;
 // Values beyond this are taken at it, so that sums, ranges and pixels stay
 // finite.
 constexpr double kValueLimit = 1e300;
+// Values a group shows at most: a range may name the whole sheet (some
+// 8 million cells), each looked up at every paint, where no page has room
+// for more than a few hundred bars.
+constexpr int kMaxGroupValues = 1000;
 
 bool isBreak(const QString& s, int i) { return i >= s.size() || s.at(i).isSpace(); }
 
@@ -218,14 +222,14 @@ int CDrawObject_Geometry_Chart::GroupValueCount(const QString& value)
     if (value.isEmpty())
         return 0;
     if (!value.at(0).isLetter())
-        return tokenCount(value);
+        return std::min(tokenCount(value), kMaxGroupValues);
     unsigned short r1 = 0, c1 = 0, r2 = 0, c2 = 0;
     if (!GetColRowFromCoord(value, r1, c1))
         return 1;
     const int colon = value.indexOf(QLatin1Char(':'));
     if (!GetColRowFromCoord(colon < 0 ? value : value.mid(colon + 1), r2, c2))
         return 1;
-    return (std::abs(r2 - r1) + 1) * (std::abs(c2 - c1) + 1);
+    return int(std::min<qint64>((std::abs(r2 - r1) + 1) * qint64(std::abs(c2 - c1) + 1), kMaxGroupValues));
 }
 
 double CDrawObject_Geometry_Chart::CellValue(int row, int col)

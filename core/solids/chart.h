@@ -40,7 +40,7 @@ public:
     // Value index of a group (0 for an empty string, a missing index, a part
     // that is no number, and a cell that gives no number).
     double GetValue(int group, int index);
-    // How many values a group offers (0 for an empty string).
+    // How many values a group offers (0 for an empty string, at most 1000).
     static int GroupValueCount(const QString& value);
     // The chart's value count (at least 1) and the smallest and largest
     // values to show.

@@ -47,7 +47,7 @@ bool CDrawObject_Geometry_Solid_Cone::TangentPoints(const QPoint* p, QPoint& lef
         return false;
     const QPoint t = GetCutFromYPointToEllipse(a, b, h);
     const int s = p[0].y() <= p[1].y() ? 1 : -1;
-    const int dx = s * std::abs(t.x());
+    const int dx = s * DXSatAbsDiff(t.x(), 0);
     left = QPoint(DXClampToInt(qint64(p[3].x()) - dx), DXClampToInt(qint64(p[1].y()) + t.y()));
     right = QPoint(DXClampToInt(qint64(p[3].x()) + dx), left.y());
     return true;
@@ -80,7 +80,7 @@ QRect CDrawObject_Geometry_Solid_Cone::GetChangeRect()
 {
     QRect r = CGeometryObject::GetChangeRect();
     if (m_nPointCount >= 4) {
-        const QPoint back = m_ptWorkPoints[1] + m_ptWorkPoints[2] - m_ptWorkPoints[3];
+        const QPoint back = DXSatSubPoint(DXAddClamped(m_ptWorkPoints[1], m_ptWorkPoints[2]), m_ptWorkPoints[3]);
         r |= QRect(back, back);
     }
     return r;
@@ -106,13 +106,13 @@ bool CDrawObject_Geometry_Solid_Cone::PtInRegion(QPoint devicePoint)
         return false;
     QPoint p[4];
     DXUprightPoints(this, p, 4, devicePoint);
-    const int a = std::abs(p[2].x() - p[1].x()) / 2;
-    const int b = std::abs(p[3].y() - p[1].y());
+    const int a = DXSatAbsDiff(p[2].x(), p[1].x()) / 2;
+    const int b = DXSatAbsDiff(p[3].y(), p[1].y());
     if (a == 0 || b == 0) {
         QPoint t[3] = {ToDevice(p[0]), ToDevice(p[1]), ToDevice(p[2])};
         return PtInPloygonExtra(devicePoint, t, 3);
     }
-    const QRect base(ToDevice(QPoint(p[1].x(), p[1].y() - b)), ToDevice(QPoint(p[2].x(), p[1].y() + b)));
+    const QRect base(ToDevice(QPoint(p[1].x(), DXSatDiff(p[1].y(), b))), ToDevice(QPoint(p[2].x(), DXSatSum(p[1].y(), b))));
     if (DXInGrownEllipse(devicePoint, base, DXHalfLinePixels(this, m_propLine) + 4))
         return true;
     QPoint left, right;
@@ -132,7 +132,8 @@ bool CDrawObject_Geometry_Solid_Cone::IsUponLine(QPoint point, double)
     const QPoint ends[4] = {d[0], d[1], d[0], d[2]};
     if (DXDistanceToSegments(point, ends, 2) <= 5.0)
         return true;
-    const QRect base = QRect(QPoint(d[1].x(), 2 * d[1].y() - d[3].y()), QPoint(d[2].x() - 1, d[3].y() - 1)).normalized();
+    const QRect base = QRect(QPoint(d[1].x(), DXSatReflect(d[1], d[3]).y()), QPoint(DXSatDiff(d[2].x(), 1), DXSatDiff(d[3].y(), 1)))
+                           .normalized();
     return CalculatePointToEllipse(point, base) <= 5;
 }
 
@@ -142,9 +143,9 @@ void CDrawObject_Geometry_Solid_Cone::DrawNormal(QPainter& painter, QPoint* poin
         return;
     const tagDrawModes modes = GetDrawModes();
     const QPoint* p = points;
-    const int a = std::abs(p[2].x() - p[1].x()) / 2;
-    const int b = std::abs(p[3].y() - p[1].y());
-    const int h = p[0].y() - p[1].y();
+    const int a = DXSatAbsDiff(p[2].x(), p[1].x()) / 2;
+    const int b = DXSatAbsDiff(p[3].y(), p[1].y());
+    const int h = DXSatDiff(p[0].y(), p[1].y());
     QPen mainPen, hiddenPen;
     m_propLine.GetPen(mainPen, modes);
     (modes.bDrawDragShape ? m_propLine : m_propHiddenLine).GetPen(hiddenPen, modes);
@@ -173,8 +174,8 @@ void CDrawObject_Geometry_Solid_Cone::DrawNormal(QPainter& painter, QPoint* poin
         line(mainPen, p[1], p[2]);
         return;
     }
-    const QRectF base(QPointF(p[1].x(), p[1].y() - b), QPointF(p[2].x(), p[1].y() + b));
-    if (std::abs(h) <= b) {
+    const QRectF base(QPointF(p[1].x(), double(p[1].y()) - b), QPointF(p[2].x(), double(p[1].y()) + b));
+    if (DXSatAbsDiff(h, 0) <= b) {
         painter.setPen(mainPen);
         painter.setBrush(p[1].y() < p[3].y() ? sideBrush : bottomBrush);
         painter.drawEllipse(base);

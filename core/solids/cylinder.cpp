@@ -17,7 +17,14 @@ namespace {
 // (its sign says toward which side the front lies).
 QRectF ellipseOf(QPoint left, QPoint right, int y, int d)
 {
-    return QRectF(QPointF(left.x(), y - d), QPointF(right.x(), y + d)).normalized();
+    return QRectF(QPointF(left.x(), double(y) - d), QPointF(right.x(), double(y) + d)).normalized();
+}
+
+// The bounding rectangle of the ellipse over the axis left..right at y with
+// vertical semi-axis d, in QRect's inclusive convention.
+QRect endRect(QPoint left, QPoint right, int y, int d)
+{
+    return QRect(QPoint(left.x(), DXSatDiff(y, d)), QPoint(DXSatDiff(right.x(), 1), DXSatDiff(DXSatSum(y, d), 1))).normalized();
 }
 
 } // namespace
@@ -88,10 +95,11 @@ QRect CDrawObject_Geometry_Solid_Cylinder::GetChangeRect()
     if (m_nPointCount < 5)
         return r;
     const QPoint* w = m_ptWorkPoints;
-    const QPoint bottomCentre((w[3].x() + w[2].x()) / 2, w[3].y());
-    const QPoint topCentre((w[0].x() + w[1].x()) / 2, w[0].y());
-    const QPoint topFront = w[4] + (topCentre - bottomCentre);
-    for (const QPoint q : {2 * bottomCentre - w[4], topFront, 2 * topCentre - topFront})
+    const QPoint bottomCentre(DXSatMid(w[3].x(), w[2].x()), w[3].y());
+    const QPoint topCentre(DXSatMid(w[0].x(), w[1].x()), w[0].y());
+    const QPoint topFront = DXAddClamped(w[4], QPoint(DXSatDiff(topCentre.x(), bottomCentre.x()),
+                                                      DXSatDiff(topCentre.y(), bottomCentre.y())));
+    for (const QPoint q : {DXSatReflect(bottomCentre, w[4]), topFront, DXSatReflect(topCentre, topFront)})
         r |= QRect(q, q);
     return r;
 }
@@ -105,12 +113,12 @@ bool CDrawObject_Geometry_Solid_Cylinder::PtInRegion(QPoint devicePoint)
     QPoint p[5];
     QPoint q = devicePoint;
     DXUprightPoints(this, p, 5, q);
-    const int d = std::abs(p[4].y() - p[3].y());
+    const int d = DXSatAbsDiff(p[4].y(), p[3].y());
     if (d == 0)
         return false;
     const int grow = DXHalfLinePixels(this, m_propLine) + 4;
-    const QRect top(ToDevice(QPoint(p[0].x(), p[0].y() - d)), ToDevice(QPoint(p[1].x(), p[1].y() + d)));
-    const QRect bottom(ToDevice(QPoint(p[3].x(), p[3].y() - d)), ToDevice(QPoint(p[2].x(), p[2].y() + d)));
+    const QRect top(ToDevice(QPoint(p[0].x(), DXSatDiff(p[0].y(), d))), ToDevice(QPoint(p[1].x(), DXSatSum(p[1].y(), d))));
+    const QRect bottom(ToDevice(QPoint(p[3].x(), DXSatDiff(p[3].y(), d))), ToDevice(QPoint(p[2].x(), DXSatSum(p[2].y(), d))));
     return DXInGrownEllipse(q, top, grow) || DXInGrownEllipse(q, bottom, grow);
 }
 
@@ -124,9 +132,9 @@ bool CDrawObject_Geometry_Solid_Cylinder::IsUponLine(QPoint point, double)
     const QPoint ends[4] = {p[0], p[3], p[1], p[2]};
     if (DXDistanceToSegments(point, ends, 2) <= 5.0)
         return true;
-    const int d = p[4].y() - p[3].y();
-    const QRect top = QRect(QPoint(p[0].x(), p[1].y() - d), QPoint(p[1].x() - 1, p[1].y() + d - 1)).normalized();
-    const QRect bottom = QRect(QPoint(p[3].x(), p[2].y() - d), QPoint(p[2].x() - 1, p[2].y() + d - 1)).normalized();
+    const int d = DXSatDiff(p[4].y(), p[3].y());
+    const QRect top = endRect(p[0], p[1], p[1].y(), d);
+    const QRect bottom = endRect(p[3], p[2], p[2].y(), d);
     return CalculatePointToEllipse(point, top) <= 5 || CalculatePointToEllipse(point, bottom) <= 5;
 }
 
@@ -160,7 +168,7 @@ void CDrawObject_Geometry_Solid_Cylinder::DrawNormal(QPainter& painter, QPoint* 
     m_propFill.GetBrush(sideBrush, modes);
     m_propTopFill.GetBrush(topBrush, modes);
     m_propBottomFill.GetBrush(bottomBrush, modes);
-    const int d = p[4].y() - p[3].y();
+    const int d = DXSatDiff(p[4].y(), p[3].y());
 
     if (d == 0) {
         DrawEdgeOn(painter, p, mainPen, sideBrush);
@@ -208,17 +216,17 @@ void CDrawObject_Geometry_Solid_Cylinder::ChangingSize(int dx, int dy)
         return;
     QPoint* w = m_ptWorkPoints;
     if (k == 4) {
-        w[4].ry() = DXClampToInt(qint64(w[4].y()) + dy);
+        w[4].ry() = DXSatSum(w[4].y(), dy);
     } else {
-        const int offset = w[4].y() - w[3].y();
-        const int oldWidth = std::abs(w[1].x() - w[0].x());
+        const int offset = DXSatDiff(w[4].y(), w[3].y());
+        const int oldWidth = DXSatAbsDiff(w[1].x(), w[0].x());
         CDrawObject_Basic_PureRect::ChangingSize(dx, dy);
-        w[4].rx() = (w[0].x() + w[1].x()) / 2;
+        w[4].rx() = DXSatMid(w[0].x(), w[1].x());
         if (oldWidth != 0)
-            w[4].ry() = w[3].y() + DXTruncToInt(double(offset) * std::abs(w[1].x() - w[0].x()) / oldWidth);
+            w[4].ry() = DXSatSum(w[3].y(), DXTruncToInt(double(offset) * DXSatAbsDiff(w[1].x(), w[0].x()) / oldWidth));
     }
-    const int a = std::abs(w[1].x() - w[0].x()) / 2;
-    w[4].ry() = qBound(w[3].y() - a, w[4].y(), w[3].y() + a);
+    const int a = DXSatAbsDiff(w[1].x(), w[0].x()) / 2;
+    w[4].ry() = qBound(DXSatDiff(w[3].y(), a), w[4].y(), DXSatSum(w[3].y(), a));
 }
 
 // --- frustum of a cone ----------------------------------------------------------------
@@ -243,11 +251,11 @@ CDrawObject_Geometry_Solid_Frustum_Cone::Shape CDrawObject_Geometry_Solid_Frustu
     Shape s;
     const double wT = std::abs(double(p[1].x()) - p[0].x());
     const double wB = std::abs(double(p[2].x()) - p[3].x());
-    const int aT = int(wT) / 2, aB = int(wB) / 2;
-    const int d = p[4].y() - p[3].y();
+    const int aT = DXTruncToInt(wT / 2), aB = DXTruncToInt(wB / 2);
+    const int d = DXSatDiff(p[4].y(), p[3].y());
     s.v = wB != 0 ? DXTruncToInt(wT * (double(d) / wB)) : 0;
-    s.enclosed = p[3].y() - d < p[0].y() - s.v;
-    const bool coversFar = p[0].y() + s.v >= p[3].y() + d;
+    s.enclosed = qint64(p[3].y()) - d < qint64(p[0].y()) - s.v;
+    const bool coversFar = qint64(p[0].y()) + s.v >= qint64(p[3].y()) + d;
     s.farHidden = (d > 0 && aT > aB && coversFar) || (d < 0 && aB > aT && coversFar);
     s.tl = p[0];
     s.tr = p[1];
@@ -272,10 +280,11 @@ CDrawObject_Geometry_Solid_Frustum_Cone::Shape CDrawObject_Geometry_Solid_Frustu
     const QPoint b = GetCutFromYPointToEllipse(B, dd, -c);
     const QPoint t = GetCutFromYPointToEllipse(A, v, L - c);
     const int x = p[4].x();
-    s.bl = QPoint(x - std::abs(b.x()), p[3].y() + b.y());
-    s.br = QPoint(x + std::abs(b.x()), p[3].y() + b.y());
-    s.tl = QPoint(x - std::abs(t.x()), p[0].y() + t.y());
-    s.tr = QPoint(x + std::abs(t.x()), p[0].y() + t.y());
+    const int bx = DXSatAbsDiff(b.x(), 0), tx = DXSatAbsDiff(t.x(), 0);
+    s.bl = QPoint(DXSatDiff(x, bx), DXSatSum(p[3].y(), b.y()));
+    s.br = QPoint(DXSatSum(x, bx), DXSatSum(p[3].y(), b.y()));
+    s.tl = QPoint(DXSatDiff(x, tx), DXSatSum(p[0].y(), t.y()));
+    s.tr = QPoint(DXSatSum(x, tx), DXSatSum(p[0].y(), t.y()));
     s.tangents = true;
     return s;
 }
@@ -286,13 +295,15 @@ QRect CDrawObject_Geometry_Solid_Frustum_Cone::GetChangeRect()
     if (m_nPointCount < 5)
         return r;
     const QPoint* w = m_ptWorkPoints;
-    const QPoint bottomCentre((w[3].x() + w[2].x()) / 2, w[3].y());
-    r |= QRect(2 * bottomCentre - w[4], 2 * bottomCentre - w[4]);
+    const QPoint bottomCentre(DXSatMid(w[3].x(), w[2].x()), w[3].y());
+    const QPoint back = DXSatReflect(bottomCentre, w[4]);
+    r |= QRect(back, back);
     const double wB = double(w[2].x()) - w[3].x();
     const double ratio = wB != 0 ? (double(w[1].x()) - w[0].x()) / wB : 1.0;
-    const QPoint topCentre((w[0].x() + w[1].x()) / 2, (w[0].y() + w[1].y()) / 2);
-    const QPoint off(DXTruncToInt((w[4].x() - bottomCentre.x()) * ratio), DXTruncToInt((w[4].y() - w[3].y()) * ratio));
-    for (const QPoint q : {topCentre + off, topCentre - off})
+    const QPoint topCentre(DXSatMid(w[0].x(), w[1].x()), DXSatMid(w[0].y(), w[1].y()));
+    const QPoint off(DXTruncToInt((double(w[4].x()) - bottomCentre.x()) * ratio),
+                     DXTruncToInt((double(w[4].y()) - w[3].y()) * ratio));
+    for (const QPoint q : {DXAddClamped(topCentre, off), DXSatReflect(topCentre, DXAddClamped(topCentre, off))})
         r |= QRect(q, q);
     return r;
 }
@@ -308,9 +319,9 @@ bool CDrawObject_Geometry_Solid_Frustum_Cone::IsUponLine(QPoint point, double)
     if (DXDistanceToSegments(point, ends, 2) <= 5.0)
         return true;
     const Shape s = ShapeOf(p);
-    const int d = p[4].y() - p[3].y();
-    const QRect bottom = QRect(QPoint(p[3].x(), p[3].y() - d), QPoint(p[2].x() - 1, p[2].y() + d - 1)).normalized();
-    const QRect top = QRect(QPoint(p[0].x(), p[0].y() - s.v), QPoint(p[1].x() - 1, p[1].y() + s.v - 1)).normalized();
+    const int d = DXSatDiff(p[4].y(), p[3].y());
+    const QRect bottom = endRect(p[3], p[2], p[3].y(), d);
+    const QRect top = endRect(p[0], p[1], p[0].y(), s.v);
     return CalculatePointToEllipse(point, top) <= 5 || CalculatePointToEllipse(point, bottom) <= 5;
 }
 
@@ -320,14 +331,14 @@ bool CDrawObject_Geometry_Solid_Frustum_Cone::PtInRegion(QPoint devicePoint)
         return false;
     QPoint p[5];
     DXUprightPoints(this, p, 5, devicePoint, true);
-    const int d = p[4].y() - p[3].y();
+    const int d = DXSatDiff(p[4].y(), p[3].y());
     if (d == 0)
         return PtInPloygonExtra(devicePoint, p, 4);
     const Shape s = ShapeOf(p);
     const int grow = DXHalfLinePixels(this, m_propLine) + 4;
-    const int v = std::abs(s.v), b = std::abs(d);
-    if (DXInGrownEllipse(devicePoint, QRect(QPoint(p[0].x(), p[0].y() - v), QPoint(p[1].x(), p[0].y() + v)), grow)
-        || DXInGrownEllipse(devicePoint, QRect(QPoint(p[3].x(), p[3].y() - b), QPoint(p[2].x(), p[3].y() + b)), grow))
+    const int v = DXSatAbsDiff(s.v, 0), b = DXSatAbsDiff(d, 0);
+    if (DXInGrownEllipse(devicePoint, QRect(QPoint(p[0].x(), DXSatDiff(p[0].y(), v)), QPoint(p[1].x(), DXSatSum(p[0].y(), v))), grow)
+        || DXInGrownEllipse(devicePoint, QRect(QPoint(p[3].x(), DXSatDiff(p[3].y(), b)), QPoint(p[2].x(), DXSatSum(p[3].y(), b))), grow))
         return true;
     if (s.enclosed || s.farHidden)
         return false;
@@ -347,7 +358,7 @@ void CDrawObject_Geometry_Solid_Frustum_Cone::DrawNormal(QPainter& painter, QPoi
     m_propFill.GetBrush(sideBrush, modes);
     m_propTopFill.GetBrush(topBrush, modes);
     m_propBottomFill.GetBrush(bottomBrush, modes);
-    const int d = p[4].y() - p[3].y();
+    const int d = DXSatDiff(p[4].y(), p[3].y());
     if (d == 0) {
         DrawEdgeOn(painter, p, mainPen, sideBrush);
         return;

@@ -112,8 +112,8 @@ void CDrawObject_Geometry_Solid_Regular_Pyramid::GetVertex(QPoint p0, QPoint p1,
     const double start = DX_3PI_2 - DX_PI / n;
     for (int i = 3; i < n; ++i) {
         const double theta = start + i * step;
-        const int x = h + DXTruncToInt(r * std::cos(theta));
-        const int z = -m - DXTruncToInt(r * std::sin(theta));
+        const int x = DXSatSum(h, DXTruncToInt(r * std::cos(theta)));
+        const int z = DXClampToInt(-qint64(m) - DXTruncToInt(r * std::sin(theta)));
         out[i] = DXAddClamped(p0, mapped(QPoint(x, z)));
     }
 }
@@ -141,7 +141,7 @@ void CDrawObject_Geometry_Solid_Regular_Pyramid::TurnedVertex(const QPoint* p, Q
 void CDrawObject_Geometry_Solid_Regular_Pyramid::ToDrawn(const QPoint* page, QPoint* out, int n, QPoint c)
 {
     for (int i = 0; i < n; ++i)
-        out[i] = ToDevice(page[i]) - c;
+        out[i] = DXSatSubPoint(ToDevice(page[i]), c);
 }
 
 double CDrawObject_Geometry_Solid_Regular_Pyramid::GetRotateInfo(QPoint& centre)
@@ -316,8 +316,8 @@ void CDrawObject_Geometry_Solid_Regular_Pyramid::DrawNormal(QPainter& painter, Q
     DXVertexArray v;
     GetVertex(points[0], points[1], points[2], v.data());
     ToDrawn(v.data(), v.data(), n, c);
-    const int cy = ToDevice(GetBaseCenterPoint(points[0], points[1])).y() - c.y();
-    const QPoint apex = ToDevice(points[3]) - c;
+    const int cy = DXSatDiff(ToDevice(GetBaseCenterPoint(points[0], points[1])).y(), c.y());
+    const QPoint apex = DXSatSubPoint(ToDevice(points[3]), c);
     const int ay = apex.y();
 
     std::array<bool, kDXMaxSides> lateral{}, base{};

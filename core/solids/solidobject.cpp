@@ -12,7 +12,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygon>
-#include <QtGui/QRegion>
 
 #include <algorithm>
 
@@ -229,8 +228,16 @@ void DXArcThrough(QPainterPath& path, const QRectF& rect, QPointF from, QPointF 
 
 bool DXInGrownEllipse(QPoint point, QRect rect, int grow)
 {
-    const QRect r = rect.normalized().adjusted(-grow, -grow, grow + 1, grow + 1);
-    return QRegion(r, QRegion::Ellipse).contains(point);
+    // Worked out in doubles: the rectangle may reach across the whole int
+    // range, where an elliptic region would be built from millions of spans.
+    const QRect n = rect.normalized();
+    const double left = double(n.left()) - grow, right = double(n.right()) + grow + 2.0;
+    const double top = double(n.top()) - grow, bottom = double(n.bottom()) + grow + 2.0;
+    const double a = (right - left) / 2, b = (bottom - top) / 2;
+    if (a <= 0 || b <= 0)
+        return false;
+    const double x = (point.x() + 0.5 - (left + a)) / a, y = (point.y() + 0.5 - (top + b)) / b;
+    return x * x + y * y <= 1.0;
 }
 
 void DXUprightPoints(CGeometryObject* object, QPoint* points, int n, QPoint& devicePoint, bool device)

@@ -8,7 +8,11 @@
 // Integer results truncate toward zero at each step, as the solids' shapes
 // are defined.
 
+#include "foundation/geometryhelpers.h"
+
 #include <QtCore/QPoint>
+
+#include <cstdlib>
 
 // Projection constants of every solid (the depth axis's angle and its
 // foreshortening).
@@ -27,6 +31,22 @@ bool IsVisiblePoint(QPoint p1, QPoint p2, QPoint p3, bool below);
 // the side of positive x (for negative c both coordinates are negative).
 // Callers make sure that c^2 > b^2.
 QPoint GetCutFromYPointToEllipse(double a, double b, double c);
+
+// Coordinates read from a file may lie anywhere in the int range: sums and
+// differences of them go through 64 bits and saturate.
+inline int DXSatSum(int a, int b) { return DXClampToInt(qint64(a) + b); }
+inline int DXSatDiff(int a, int b) { return DXClampToInt(qint64(a) - b); }
+inline int DXSatMid(int a, int b) { return int((qint64(a) + b) / 2); }
+inline int DXSatAbsDiff(int a, int b) { return DXClampToInt(std::abs(qint64(a) - b)); }
+inline QPoint DXSatSubPoint(QPoint a, QPoint b)
+{
+    return QPoint(DXSatDiff(a.x(), b.x()), DXSatDiff(a.y(), b.y()));
+}
+// centre + (centre - p).
+inline QPoint DXSatReflect(QPoint centre, QPoint p)
+{
+    return QPoint(DXClampToInt(2 * qint64(centre.x()) - p.x()), DXClampToInt(2 * qint64(centre.y()) - p.y()));
+}
 
 int max3(int a, int b, int c);
 int min3(int a, int b, int c);

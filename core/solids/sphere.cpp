@@ -3,6 +3,7 @@
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
 #include "shapes/basicpolygon.h"
+#include "solids/solidprojection.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -10,6 +11,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+namespace {
+
+// QRect(x, y, w, h) from doubles, each edge saturating to the int range.
+QRect rectOf(double x, double y, double w, double h)
+{
+    return QRect(QPoint(DXTruncToInt(x), DXTruncToInt(y)), QPoint(DXTruncToInt(x + w - 1), DXTruncToInt(y + h - 1)));
+}
+
+} // namespace
 
 // --- sphere -----------------------------------------------------------------------
 
@@ -25,14 +36,14 @@ int CDrawObject_Geometry_Solid_Sphere::GetJoinContain(QPoint* points, int index,
         return 0;
     const QPoint* p = source ? source : m_ptPoints;
     const QPoint c = p[0];
-    const int r = p[1].x() - c.x();
+    const int r = DXSatDiff(p[1].x(), c.x());
     const QPoint list[7] = {c,
                             p[1],
-                            QPoint(c.x() - r, c.y()),
-                            QPoint(c.x(), c.y() - r),
-                            QPoint(c.x(), c.y() + r),
-                            QPoint(c.x(), c.y() - r / 3),
-                            QPoint(c.x(), c.y() + r / 3)};
+                            QPoint(DXSatDiff(c.x(), r), c.y()),
+                            QPoint(c.x(), DXSatDiff(c.y(), r)),
+                            QPoint(c.x(), DXSatSum(c.y(), r)),
+                            QPoint(c.x(), DXSatDiff(c.y(), r / 3)),
+                            QPoint(c.x(), DXSatSum(c.y(), r / 3))};
     const int n = DXJoinFromList(list, 7, points, index, nullptr);
     if (reverse)
         *reverse = index == 0 ? 0 : -1;
@@ -55,8 +66,8 @@ void CDrawObject_Geometry_Solid_Sphere::DrawNormal(QPainter& painter, QPoint* po
         return;
     CDrawObject_Basic_PureCircle::DrawNormal(painter, points);
     const tagDrawModes modes = GetDrawModes();
-    const int r = points[1].x() - points[0].x();
-    const QRect equator(points[0].x() - r, points[0].y() - r / 3, 2 * r, 2 * r / 3);
+    const double r = DXSatDiff(points[1].x(), points[0].x());
+    const QRectF equator(points[0].x() - r, points[0].y() - std::trunc(r / 3), 2 * r, std::trunc(2 * r / 3));
     painter.setBrush(Qt::NoBrush);
     (modes.bDrawDragShape ? m_propLine : m_propHiddenLine).Select(painter, modes);
     painter.drawArc(equator, 0, 180 * 16);
@@ -69,9 +80,9 @@ bool CDrawObject_Geometry_Solid_Sphere::IsUponLine(QPoint point, double)
     if (m_nPointCount < 2)
         return false;
     const QPoint c = DXDevicePoint(this, 0);
-    const int r = DXDevicePoint(this, 1).x() - c.x();
-    const QRect circle(c.x() - r, c.y() - r, 2 * r, 2 * r);
-    const QRect equator(c.x() - r, DXTruncToInt(c.y() - r / 3.0), 2 * r, DXTruncToInt(2 * r / 3.0));
+    const double r = double(DXDevicePoint(this, 1).x()) - c.x();
+    const QRect circle = rectOf(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    const QRect equator = rectOf(c.x() - r, std::trunc(c.y() - r / 3.0), 2 * r, std::trunc(2 * r / 3.0));
     return CalculatePointToEllipse(point, circle.normalized()) < 6
            || CalculatePointToEllipse(point, equator.normalized()) < 6;
 }
@@ -124,9 +135,9 @@ int CDrawObject_Geometry_Solid_Sphere_Coronal::GetJoinContain(QPoint* points, in
                             p[2],
                             QPoint(p[0].x(), p[1].y()),
                             p[3],
-                            QPoint(p[2].x(), 2 * p[2].y() - p[3].y()),
-                            QPoint(p[2].x() - rb, p[2].y()),
-                            QPoint(p[2].x() + rb, p[2].y())};
+                            QPoint(p[2].x(), DXSatReflect(p[2], p[3]).y()),
+                            QPoint(DXSatDiff(p[2].x(), rb), p[2].y()),
+                            QPoint(DXSatSum(p[2].x(), rb), p[2].y())};
     return DXJoinFromList(list, 7, points, index, reverse);
 }
 
@@ -163,8 +174,8 @@ CDrawObject_Geometry_Solid_Sphere_Coronal::Tangents CDrawObject_Geometry_Solid_S
     const int rb = BaseRadius(p);
     const double v = double(p[3].y()) - ey;
     Tangents t;
-    t.ellipseLeft = t.circleLeft = QPoint(gx - rb, ey);
-    t.ellipseRight = t.circleRight = QPoint(gx + rb, ey);
+    t.ellipseLeft = t.circleLeft = QPoint(DXSatDiff(gx, rb), ey);
+    t.ellipseRight = t.circleRight = QPoint(DXSatSum(gx, rb), ey);
     const double o = rb, T = v * v, w = -std::abs(double(ay) - ey);
     const double o2 = o * o, r2 = r * r;
     const double disc = r2 * (o2 * o2 + o2 * w * w - r2 * o2 - T * o2 + r2 * T);
@@ -177,26 +188,26 @@ CDrawObject_Geometry_Solid_Sphere_Coronal::Tangents CDrawObject_Geometry_Solid_S
     const double w2 = w - f;
     if (f == 0 || f * f < T || w2 == 0 || w2 * w2 < r2)
         return t;
-    const int ey2 = below ? ey + DXTruncToInt(T / -f) : ey - DXTruncToInt(T / -f);
+    const int ey2 = below ? DXSatSum(ey, DXTruncToInt(T / -f)) : DXSatDiff(ey, DXTruncToInt(T / -f));
     const double m = std::sqrt((f * f - T) / o2);
-    const int i = std::abs(DXTruncToInt(m * -f * o2 / (m * m * o2 + T)));
-    const int cy = below ? ay + DXTruncToInt(r2 / w2) : ay - DXTruncToInt(r2 / w2);
+    const int i = DXSatAbsDiff(DXTruncToInt(m * -f * o2 / (m * m * o2 + T)), 0);
+    const int cy = below ? DXSatSum(ay, DXTruncToInt(r2 / w2)) : DXSatDiff(ay, DXTruncToInt(r2 / w2));
     const double j = std::sqrt((w2 * w2 - r2) / r2);
-    const int k = std::abs(DXTruncToInt(w2 * j * r2 / (j * j * r2 + r2)));
-    t.ellipseLeft = QPoint(gx - i, ey2);
-    t.ellipseRight = QPoint(gx + i, ey2);
-    t.circleLeft = QPoint(ax - k, cy);
-    t.circleRight = QPoint(ax + k, cy);
+    const int k = DXSatAbsDiff(DXTruncToInt(w2 * j * r2 / (j * j * r2 + r2)), 0);
+    t.ellipseLeft = QPoint(DXSatDiff(gx, i), ey2);
+    t.ellipseRight = QPoint(DXSatSum(gx, i), ey2);
+    t.circleLeft = QPoint(DXSatDiff(ax, k), cy);
+    t.circleRight = QPoint(DXSatSum(ax, k), cy);
     return t;
 }
 
 bool CDrawObject_Geometry_Solid_Sphere_Coronal::OutlinePath(const QPoint* p, QPainterPath& path)
 {
     const int ax = p[0].x(), ay = p[0].y(), gx = p[2].x(), ey = p[2].y();
-    const int r = ay - p[1].y();
-    const int rb = BaseRadius(p);
-    const int v = p[3].y() - ey;
-    if (r <= 0 || rb == std::abs(v) || std::abs(ey - ay) + std::abs(v) >= r)
+    const double r = double(ay) - p[1].y();
+    const double rb = BaseRadius(p);
+    const double v = double(p[3].y()) - ey;
+    if (r <= 0 || rb == std::abs(v) || std::abs(double(ey) - ay) + std::abs(v) >= r)
         return false;
     const QRectF circle(ax - r, p[1].y(), 2 * r, 2 * r);
     if (v == 0) {
@@ -224,8 +235,8 @@ void CDrawObject_Geometry_Solid_Sphere_Coronal::DrawNormal(QPainter& painter, QP
     if (!OutlinePath(points, outline))
         return;
     const QPoint* p = points;
-    const int rb = BaseRadius(p);
-    const int v = p[3].y() - p[2].y();
+    const double rb = BaseRadius(p);
+    const double v = double(p[3].y()) - p[2].y();
     QPen mainPen;
     m_propLine.GetPen(mainPen, modes);
     QBrush face, bottom;
@@ -256,10 +267,10 @@ bool CDrawObject_Geometry_Solid_Sphere_Coronal::PtInRegion(QPoint devicePoint)
     QPoint q = devicePoint;
     DXUprightPoints(this, p, 4, q, true);
     const int rb = BaseRadius(p);
-    const int e = std::abs(p[3].y() - p[2].y());
-    const int h = DXHalfLinePixels(this, m_propLine);
-    const QRect base(p[2].x() - rb - h - 4, p[2].y() - e - h - 4, 2 * rb + 2 * h + 9, 2 * e + 2 * h + 9);
-    if (QRegion(base, QRegion::Ellipse).contains(q))
+    const int e = DXSatAbsDiff(p[3].y(), p[2].y());
+    const QRect base(QPoint(DXSatDiff(p[2].x(), rb), DXSatDiff(p[2].y(), e)),
+                     QPoint(DXSatSum(p[2].x(), rb), DXSatSum(p[2].y(), e)));
+    if (DXInGrownEllipse(q, base, DXHalfLinePixels(this, m_propLine) + 4))
         return true;
     QPainterPath outline;
     return OutlinePath(p, outline) && outline.contains(q);
@@ -272,12 +283,14 @@ bool CDrawObject_Geometry_Solid_Sphere_Coronal::IsUponLine(QPoint point, double)
     QPoint p[4];
     QPoint q = point;
     DXUprightPoints(this, p, 4, q, true);
-    const int r = p[0].y() - p[1].y();
+    const int r = DXSatDiff(p[0].y(), p[1].y());
     const double e = double(p[0].y()) - p[2].y();
     const double s = std::sqrt(std::max(0.0, double(r) * r - e * e));
-    const QRect circle(p[0].x() - r, p[0].y() - r, 2 * r, 2 * r);
+    const QRect circle(QPoint(DXSatDiff(p[0].x(), r), DXSatDiff(p[0].y(), r)),
+                       QPoint(DXSatDiff(DXSatSum(p[0].x(), r), 1), DXSatDiff(DXSatSum(p[0].y(), r), 1)));
     const int x = DXTruncToInt(p[2].x() - s);
-    const QRect base = QRect(QPoint(x, 2 * p[2].y() - p[3].y()), QPoint(x + DXTruncToInt(2 * s) - 1, p[3].y() - 1));
+    const QRect base = QRect(QPoint(x, DXSatReflect(p[2], p[3]).y()),
+                             QPoint(DXTruncToInt(x + 2 * s - 1), DXSatDiff(p[3].y(), 1)));
     return CalculatePointToEllipse(q, circle.normalized()) < 6 || CalculatePointToEllipse(q, base.normalized()) < 6;
 }
 
@@ -291,8 +304,8 @@ QRect CDrawObject_Geometry_Solid_Sphere_Coronal::GetChangeRect()
     for (int i = 0; i < 4; ++i)
         p[i] = RotatePoint(m_ptWorkPoints[i], centre, -angle);
     const int rb = BaseRadius(p);
-    const QPoint corners[4] = {p[1], QPoint(p[0].x(), p[2].y() + std::abs(p[3].y() - p[2].y())),
-                               QPoint(p[2].x() - rb, p[2].y()), QPoint(p[2].x() + rb, p[3].y())};
+    const QPoint corners[4] = {p[1], QPoint(p[0].x(), DXSatSum(p[2].y(), DXSatAbsDiff(p[3].y(), p[2].y()))),
+                               QPoint(DXSatDiff(p[2].x(), rb), p[2].y()), QPoint(DXSatSum(p[2].x(), rb), p[3].y())};
     QRect r;
     for (const QPoint& c : corners) {
         const QPoint q = RotatePoint(c, centre, angle);

@@ -166,6 +166,8 @@ void tst_Chart::values_data()
     QTest::newRow("only the first reference counts") << QStringLiteral("B1 C3") << 1 << QVector<double>{2, 0};
     QTest::newRow("an ideographic space counts, but does not split")
         << QString::fromUtf8("1\u30002") << 2 << QVector<double>{0, 0};
+    QTest::newRow("the whole sheet shows its first 1000 values")
+        << QStringLiteral("A1:IU32767") << 1000 << QVector<double>{1, 2, 3, 0};
     QTest::newRow("a cell past the table") << QStringLiteral("D9") << 1 << QVector<double>{0};
     QTest::newRow("empty") << QString() << 0 << QVector<double>{0};
 }

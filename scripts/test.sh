@@ -12,7 +12,7 @@ build="${DRAVIX_TEST_BUILD_DIR:-$top/build-test}"
 # Line tables are enough for the sanitizers' reports and keep each test
 # executable (each links the whole core) a fraction of the size;
 # DRAVIX_TEST_DEBUG_FLAGS="-O1 -g" gives full debug information for a debugger.
-jobs="$(nproc)"
+jobs="${DRAVIX_JOBS:-$(nproc)}"
 cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="${DRAVIX_TEST_DEBUG_FLAGS:--O1 -g1}" \

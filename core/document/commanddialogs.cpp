@@ -4,6 +4,8 @@
 
 #include <QtWidgets/QFileDialog>
 
+const qint8 _AngleRef[9] = {1, 3, 5, 10, 15, 30, 45, 60, 90};
+
 namespace {
 
 CDXCommandDialogs* s_pInstalled = nullptr;
@@ -18,7 +20,6 @@ bool CDXCommandDialogs::RunArrayRect(tagArrayRectDialogData&) { return false; }
 bool CDXCommandDialogs::RunArrayLine(tagArrayLineDialogData&) { return false; }
 bool CDXCommandDialogs::RunArrayCircle(tagArrayCircleDialogData&) { return false; }
 bool CDXCommandDialogs::RunArrayBeyondLine(tagArrayBeyondLineDialogData&) { return false; }
-bool CDXCommandDialogs::RunPolygonBorderCount(int&) { return false; }
 bool CDXCommandDialogs::RunFont(CFontDescr&) { return false; }
 bool CDXCommandDialogs::RunParagraph(CParaDescr&) { return false; }
 bool CDXCommandDialogs::RunBulletsAndNumber(CItemDescr&, int, int&) { return false; }
@@ -36,6 +37,47 @@ bool CDXCommandDialogs::RunPinyinOption(tagPinyinOptionDialogData&) { return fal
 bool CDXCommandDialogs::RunSnakingColumns(CDXDraTypesetArea*, CColumnAreaInfo&, int&) { return false; }
 bool CDXCommandDialogs::RunPageNumber(CDXDraTypesetArea*, CPagenoInterfacialExpressionObject*) { return false; }
 bool CDXCommandDialogs::RunCopyRectPicture(tagCopyRectPictureDialogData&) { return false; }
+
+int CDXCommandDialogs::RunInputNumber(const QString&, const QString&, int min, int max, int initial)
+{
+    return qBound(min, initial, qMax(min, max));
+}
+
+bool CDXCommandDialogs::RunPolygonBorderCount(int& nBorderCount)
+{
+    nBorderCount = qBound(DXCounts::kMinSides, nBorderCount, DXCounts::kMaxCount);
+    return true;
+}
+
+bool CDXCommandDialogs::RunDimension(tagDimensionDialogData& data)
+{
+    // Asked counts open on the lowest one, fixed ones are 1.
+    data.nColumnCount = DXCounts::kMinCount;
+    data.nRowCount = DXCounts::kMinCount;
+    return true;
+}
+
+bool CDXCommandDialogs::RunMapFrameCount(tagMapFrameCountDialogData& data)
+{
+    data.nShape = data.nShape == 1 ? 1 : 0;
+    data.nCount = qBound(DXCounts::kMinCount, data.nCount, DXCounts::kMaxCount);
+    return true;
+}
+
+bool CDXCommandDialogs::RunCircuitLinkCount(tagCircuitLinkCountDialogData& data)
+{
+    data.nLeftCount = qBound(DXCounts::kMinLinks, data.nLeftCount, DXCounts::kMaxLinks);
+    data.nRightCount = qBound(DXCounts::kMinLinks, data.nRightCount, DXCounts::kMaxLinks);
+    return data.nLeftCount + data.nRightCount >= DXCounts::kMinLinkSum;
+}
+
+bool CDXCommandDialogs::RunCircuitLinkUMCount(tagCircuitLinkUMCountDialogData& data)
+{
+    data.nLineCount = qBound(DXCounts::kMinLeadOuts, data.nLineCount, DXCounts::kMaxLinks);
+    return true;
+}
+
+QDialog* CDXCommandDialogs::RunAbout(QWidget*) { return nullptr; }
 
 QString CDXCommandDialogs::GetSavePictureFileName()
 {
@@ -62,3 +104,8 @@ CDXCommandDialogs* CDXCommandDialogs::Instance()
 }
 
 void CDXCommandDialogs::Install(CDXCommandDialogs* provider) { s_pInstalled = provider; }
+
+int InputNumber(const QString& title, const QString& label, int min, int max, int initial)
+{
+    return CDXCommandDialogs::Instance()->RunInputNumber(title, label, min, max, initial);
+}

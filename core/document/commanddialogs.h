@@ -21,6 +21,8 @@ class CItemDescr;
 struct tagPropertyLine;
 class CColumnAreaInfo;
 class CPagenoInterfacialExpressionObject;
+class QDialog;
+class QWidget;
 
 // Parameters of the array dialogs; lengths in millimetres.
 struct tagArrayRectDialogData
@@ -50,6 +52,10 @@ struct tagArrayBeyondLineDialogData
     quint8 bStart = 1; // a copy on the line's first end
     quint8 bEnd = 1;   // a copy on its last end
 };
+
+// The angle steps (degrees) a line-type figure may snap to while Shift is
+// held; the drawing options offer them in this order.
+extern const qint8 _AngleRef[9];
 
 struct tagOptionDrawObjectDialogData
 {
@@ -125,7 +131,7 @@ struct tagCopyRectPictureDialogData
 {
     bool bClipboard = true; // put the picture on the clipboard
     bool bFile = false;     // save it to a file
-    int nResolution = 300;  // dpi; the picture is drawn on the 72 dpi grid whatever it is
+    int nResolution = 300;  // dpi; the picture is drawn at dpi / 72 times the 72 dpi grid
 };
 
 struct tagPinyinOptionDialogData
@@ -133,6 +139,42 @@ struct tagPinyinOptionDialogData
     int nMode = 0; // 0 show and print the characters, 1 neither, 2 print only
     QString strPrefix;
     QString strSuffix;
+};
+
+// Counts that objects ask while they are made. The defaults are what the
+// dialogs open on; the bounds are what the objects can be built with.
+namespace DXCounts {
+constexpr int kMaxCount = 99;     // sides, rows, columns, boxes
+constexpr int kMinSides = 3;      // polygons, rings, regular solids
+constexpr int kMinCount = 1;      // rows, columns, boxes
+constexpr int kMinLinks = 1;      // connectors on one side of a circuit component
+constexpr int kMaxLinks = 32;     // connectors on one side, lead-outs of a wire
+constexpr int kMinLinkSum = 3;    // connectors on both sides together
+constexpr int kMinLeadOuts = 2;   // lead-outs of a wire
+} // namespace DXCounts
+
+struct tagDimensionDialogData
+{
+    // In: below 1 fixes the count at 1 without asking it. Out: the counts.
+    qint16 nColumnCount = 0;
+    qint16 nRowCount = 0;
+};
+
+struct tagMapFrameCountDialogData
+{
+    quint8 nShape = 0; // 0 round-top rectangle, 1 ellipse
+    qint32 nCount = 3; // boxes
+};
+
+struct tagCircuitLinkCountDialogData
+{
+    qint32 nLeftCount = 2; // connectors on the left side
+    qint32 nRightCount = 3;
+};
+
+struct tagCircuitLinkUMCountDialogData
+{
+    qint32 nLineCount = 2; // lead-out lines; the wire gets one point more
 };
 
 class CDXCommandDialogs
@@ -146,7 +188,6 @@ public:
         ArrayLine,
         ArrayCircle,
         ArrayBeyondLine,
-        PolygonBorderCount, // the side count of a regular pyramid, prism or frustum
         Font,
         Paragraph,
         BulletsAndNumber,
@@ -166,6 +207,14 @@ public:
         TableBiasHead,
         PinyinOption,
         TableProperty, // the table's property pages (CreatePropertyDialog of a table row)
+        // Counts asked by objects while they are made (see RunInputNumber).
+        InputNumber,
+        PolygonBorderCount,
+        Dimension,
+        MapFrameCount,
+        CircuitLinkCount,
+        CircuitLinkUMCount,
+        About, // the about box of the main window's command
         KindCount
     };
 
@@ -182,8 +231,6 @@ public:
     virtual bool RunArrayLine(tagArrayLineDialogData& data);
     virtual bool RunArrayCircle(tagArrayCircleDialogData& data);
     virtual bool RunArrayBeyondLine(tagArrayBeyondLineDialogData& data);
-    // nCount comes in as the count to start from and goes out as the chosen one.
-    virtual bool RunPolygonBorderCount(int& nCount);
     virtual bool RunFont(CFontDescr& font);
     virtual bool RunParagraph(CParaDescr& format);
     // nAction receives the chosen action code 0-8.
@@ -207,6 +254,27 @@ public:
     virtual bool RunTableSplitCell(tagTableSplitCellDialogData& data);
     virtual bool RunTableBiasHead(tagTableBiasHeadDialogData& data);
     virtual bool RunPinyinOption(tagPinyinOptionDialogData& data);
+
+    // The count dialogs. Objects ask them while they are made and never
+    // check Provides: the built-in provider answers without a dialog, with
+    // what the dialog gives on an immediate OK, so objects stay creatable
+    // headless. False (InputNumber: min - 1) means cancelled: the object is
+    // not made.
+    // One whole number from min to max; title and label are text-resource
+    // keys or texts.
+    virtual int RunInputNumber(const QString& title, const QString& label, int min, int max, int initial);
+    // Sides; nBorderCount comes in as the count to open on (6 for a new
+    // polygon, ring or regular solid).
+    virtual bool RunPolygonBorderCount(int& nBorderCount);
+    virtual bool RunDimension(tagDimensionDialogData& data);
+    virtual bool RunMapFrameCount(tagMapFrameCountDialogData& data);
+    virtual bool RunCircuitLinkCount(tagCircuitLinkCountDialogData& data);
+    virtual bool RunCircuitLinkUMCount(tagCircuitLinkUMCountDialogData& data);
+
+    // Shows the about box over parent without waiting and gives it back (it
+    // deletes itself when closed); null when there is none.
+    virtual QDialog* RunAbout(QWidget* parent);
+
     // The file a picture goes to; empty when the user cancels.
     virtual QString GetSavePictureFileName();
 
@@ -218,10 +286,16 @@ public:
                                                 const QString& titleKey = QString());
 
     // The provider in use (never null). Install does not take ownership;
-    // null puts the built-in one back, which offers no dialog.
+    // null puts the built-in one back, which offers no dialog (and answers
+    // the counts with their defaults).
     static CDXCommandDialogs* Instance();
     static void Install(CDXCommandDialogs* provider);
     static bool IsAvailable(Kind kind) { return Instance()->Provides(kind); }
 };
+
+// Asks one whole number from min to max, opening on initial, through the
+// provider (title and label: text-resource keys or texts); min - 1 when the
+// user cancels.
+int InputNumber(const QString& title, const QString& label, int min, int max, int initial);
 
 #endif // COMMANDDIALOGS_H

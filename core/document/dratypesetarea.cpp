@@ -1,5 +1,6 @@
 #include "document/dratypesetarea.h"
 
+#include "layout/fontmetricscache.h"
 #include "layout/typesetarea.h"
 
 #include <algorithm>

@@ -20,6 +20,7 @@
 #include <memory>
 
 class CDXDocument;
+class CDXFontMetricsCache;
 class QPainter;
 class QIODevice;
 class QImage;
@@ -112,6 +113,8 @@ public:
     CParaDescr* GetParaDescr(int id);
     // Entry id of the font table, null when there is none.
     CFontDescr* GetFontDescr(int id);
+    // Screen fonts and widths of the descriptors, measured once.
+    CDXFontMetricsCache& FontMetrics();
     static long GetFontMM(CFontDescr* descr);
     static double GetFontPointSize(CFontDescr* descr);
     // Id of a copy of font fontId with one attribute changed (kind 0 family,
@@ -178,6 +181,9 @@ public:
     // The characters of the document that the Windows-compatible flavour
     // cannot store (each once, in order of appearance); empty when none.
     QString GetNlfUnstorableChars();
+    // The texts of the document that the Windows-compatible flavour would
+    // cut short (writing-grid texts past its string length), in order.
+    QStringList GetNlfOverlongTexts();
     QString m_strFileName;
 
     // --- image export (dratypesetarea_export.cpp) ----------------------------
@@ -437,6 +443,7 @@ public:
 
     // --- tables --------------------------------------------------------------
     QVector<CFontDescr*> m_arrFontDescr;
+    std::unique_ptr<CDXFontMetricsCache> m_pFontMetrics;
     QVector<CParaDescr*> m_arrParaDescr;
     QVector<CItemDescr*> m_arrItemDescr;
     // 32 list levels and 32 contents levels; a slot is free while its kind

@@ -6,9 +6,12 @@
 #include "document/filemessage.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
+#include "foundation/geometrycombo.h"
 #include "foundation/itemdescr.h"
+#include "foundation/pageinfo.h"
 #include "foundation/paradescr.h"
 #include "layout/typesetarea.h"
+#include "shapes/writinggrid.h"
 #include "tables/table.h"
 #include "tables/tabletypesetarea.h"
 
@@ -48,7 +51,6 @@ namespace {
 
 constexpr quint32 kFileVersion = 16301100;
 constexpr quint32 kOldestRefused = 5032500;
-constexpr qint32 kMaxPageHeight = 59400;
 
 enum Tag : quint16 {
     kHead = 1, kGlobal = 2, kBody = 10, kMedia = 20,
@@ -259,6 +261,31 @@ void forEachArea(CDXDraTypesetArea* root, const std::function<void(CDXTypesetAre
     visited.insert(root);
     if (CDXTypesetArea* area = root->AsTypesetArea())
         visitArea(area, fn, visited);
+}
+
+// Every drawing object of the document's areas once, group members
+// included.
+void forEachObject(CDXDraTypesetArea* root, const std::function<void(CDrawObject*)>& fn)
+{
+    QSet<CDrawObject*> seen;
+    std::function<void(CDrawObject*)> visit = [&](CDrawObject* object) {
+        if (!object || seen.contains(object))
+            return;
+        seen.insert(object);
+        fn(object);
+        if (auto* combo = dynamic_cast<CGeometryCombo*>(object)) {
+            for (CGeometryObject* member : combo->Members())
+                visit(member);
+        }
+    };
+    forEachArea(root, [&](CDXTypesetArea* area) {
+        for (int list = 0; list < area->GetObjectListCount(); ++list) {
+            if (QVector<CDrawObject*>* objects = area->GetObjectListAt(list)) {
+                for (CDrawObject* object : *objects)
+                    visit(object);
+            }
+        }
+    });
 }
 
 // The font table is complete only when every block is read: a body that
@@ -499,7 +526,7 @@ bool CDXDraTypesetArea::LoadFileGlobal(QIODevice* device, qint64 end)
                 ok = ok && DxRead(device, x);
             if (ok) {
                 m_nPageWidth = v[0];
-                m_nPageHeight = qMin(v[1], kMaxPageHeight);
+                m_nPageHeight = qMin(v[1], kDXMaxPageHeight);
                 m_nLeftMargin = v[2];
                 m_nRightMargin = v[3];
                 m_nTopMargin = v[4];
@@ -684,5 +711,20 @@ QString CDXDraTypesetArea::GetNlfUnstorableChars()
         if (item.m_nKind != CItemDescr::FreeEntry)
             collectUnstorable(item.m_strSymbol, out, seen);
     }
+    forEachObject(this, [&](CDrawObject* object) {
+        if (auto* grid = dynamic_cast<CDrawObject_Art_TianZiFrame*>(object))
+            collectUnstorable(grid->m_strText, out, seen);
+    });
     return out;
+}
+
+QStringList CDXDraTypesetArea::GetNlfOverlongTexts()
+{
+    QStringList texts;
+    forEachObject(this, [&](CDrawObject* object) {
+        auto* grid = dynamic_cast<CDrawObject_Art_TianZiFrame*>(object);
+        if (grid && grid->m_strText.size() > kNlfMaxStringUnits)
+            texts << grid->m_strText;
+    });
+    return texts;
 }

@@ -361,8 +361,8 @@ void CDXDraTypesetArea::OnOptionDrawObject()
     CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
     if (!dialogs->Provides(CDXCommandDialogs::OptionDrawObject) || !dialogs->RunOptionDrawObject(data))
         return;
-    static const quint8 kSteps[] = {1, 3, 5, 10, 15, 30, 45, 60, 90};
-    if (std::find(std::begin(kSteps), std::end(kSteps), data.byLineShiftStepAngle) != std::end(kSteps))
+    if (std::find(std::begin(_AngleRef), std::end(_AngleRef), qint8(data.byLineShiftStepAngle))
+        != std::end(_AngleRef))
         m_byLineShiftStepAngle = data.byLineShiftStepAngle;
     m_bDispInfoWhenChangingSize = data.bDispInfoWhenChangingSize;
     m_bDispInfoWhenFocusDrawObject = data.bDispInfoWhenFocusDrawObject;

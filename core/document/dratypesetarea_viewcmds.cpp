@@ -20,6 +20,16 @@ bool applySwitch(bool current, int n) { return n > 0 ? true : (n == 0 ? false : 
 constexpr double kMinZoom = 0.1;
 constexpr double kMaxZoom = 12.0;
 
+// The chosen resolution, lowered as far as needed for the picture of rect
+// (0.01 mm) to stay within 64M pixels.
+int pictureResolution(QRect rect, int dpi)
+{
+    constexpr double kMaxPixels = double(1 << 26);
+    const double pixels72 = std::max(1.0, rect.width() * 72.0 / 2540.0) * std::max(1.0, rect.height() * 72.0 / 2540.0);
+    const double most = 72.0 * std::sqrt(kMaxPixels / pixels72);
+    return std::max(1, int(std::min(double(dpi > 0 ? dpi : 72), most)));
+}
+
 } // namespace
 
 void CDXDraTypesetArea::OnSelectAll()
@@ -174,7 +184,8 @@ void CDXDraTypesetArea::SelectRectSaveAsPicture(QRect rect, CDrawObject* object)
     }
     if (!data.bClipboard && fileName.isEmpty())
         return;
-    SaveObjectAsPicture(rect, object, fileName, format, 0, data.bClipboard, QLatin1String(""), nullptr);
+    SaveObjectAsPicture(rect, object, fileName, format, pictureResolution(rect, data.nResolution), data.bClipboard,
+                        QLatin1String(""), nullptr);
 }
 
 void CDXDraTypesetArea::OnDrawObjectSaveAsPicture()

@@ -2,6 +2,7 @@
 
 #include "foundation/fontdescr.h"
 #include "foundation/paradescr.h"
+#include "layout/fontmetricscache.h"
 
 #include <QPainter>
 
@@ -40,6 +41,13 @@ int CDXDraTypesetArea::GetParaDsrID(CParaDescr* descr, bool add) { return findOr
 CFontDescr* CDXDraTypesetArea::GetFontDescr(int id)
 {
     return id >= 0 && id < m_arrFontDescr.size() ? m_arrFontDescr[id] : nullptr;
+}
+
+CDXFontMetricsCache& CDXDraTypesetArea::FontMetrics()
+{
+    if (!m_pFontMetrics)
+        m_pFontMetrics = std::make_unique<CDXFontMetricsCache>();
+    return *m_pFontMetrics;
 }
 
 long CDXDraTypesetArea::GetFontMM(CFontDescr* descr)

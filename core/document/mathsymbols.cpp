@@ -135,8 +135,9 @@ const LegacyGlyph kLegacyGlyphs[] = {
     {E2, 0x84, 0x2A7D}, {E2, 0x85, 0x2A7E}, {E2, 0xDC, 0x2ACB},
     {ES, 0x2A, 0x2217}, {ES, 0xA2, 0x2032},
     {MT, 0x49, 0x2229}, {MT, 0x52, 0x2221}, {MT, 0x53, 0x2222}, {MT, 0x55, 0x222A},
-    // Torvel Extra: a relation sign of that font
-    {UX, 0xF9, 0x2252},
+    // Torvel Extra: a relation sign and the integral signs of that font
+    {UX, 0x24, 0x222B}, {UX, 0xBC, 0x222E}, {UX, 0xBD, 0x222F}, {UX, 0xBE, 0x2230},
+    {UX, 0xC0, 0x222C}, {UX, 0xC1, 0x222D}, {UX, 0xF9, 0x2252},
     // 新宋体 keeps m with acute in its private area
     {NS, 0xE7C7, 0x1E3F},
 };
@@ -157,6 +158,10 @@ int familyOf(const QString& name)
 
 QChar unicodeOf(int family, quint16 code)
 {
+    // Symbol-encoded fonts answer their positions 0x20-0xFF at 0xF020-0xF0FF
+    // too; the Song families are Unicode fonts.
+    if (family >= 0 && family != HN && family != NS && code >= 0xF020 && code <= 0xF0FF)
+        code = quint16(code - 0xF000);
     for (const LegacyGlyph& glyph : kLegacyGlyphs) {
         if (glyph.family == family && glyph.code == code)
             return QChar(glyph.unicode);

@@ -3,15 +3,18 @@
 
 #include "formula/formula.h"
 
-#include "document/dratypesetarea.h"
+#include "document/commanddialogs.h"
 #include "formula/formulaareas.h"
 #include "foundation/filetag.h"
 #include "layout/columntypesetarea.h"
 #include "layout/pagetypesetarea.h"
 #include "layout/paratypesetarea.h"
+#include "layout/typesetroot.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,14 @@ bool isForwardKey(quint32 nKey)
 }
 
 } // namespace
+
+int DXAskLevelCount(int nInitial)
+{
+    const int n = InputNumber(QStringLiteral("IDS_INPUTNUMBERDIALOG_LEVEL"),
+                              QStringLiteral("IDS_INPUTNUMBERDIALOG_LEVEL_PROMPT"), 1, kDXMaxLevelCount, nInitial);
+    // An answer beyond the range counts as cancelled.
+    return n <= kDXMaxLevelCount ? n : 0;
+}
 
 CDrawObject_Formula::CDrawObject_Formula()
     : CDrawObject(0, 0)
@@ -43,7 +54,115 @@ void CDrawObject_Formula::AddSubArea(CDXTypesetArea *pArea)
 
 bool CDrawObject_Formula::IsOutputDrawing()
 {
-    return CDXDraTypesetArea::m_prcMeta != nullptr;
+    return DXRoot::IsOutputDrawing();
+}
+
+CDXTypesetArea *CDrawObject_Formula::AddNewSubArea(CDXTypesetArea *pArea, int nSize)
+{
+    AddSubArea(pArea);
+    pArea->Init(nSize);
+    return pArea;
+}
+
+bool CDrawObject_Formula::SubAreasAre(std::initializer_list<int> classes) const
+{
+    if (m_arrSubArea.size() != int(classes.size()))
+        return false;
+    int i = 0;
+    for (int nClass : classes)
+        if (m_arrSubArea.at(i++)->GetClass() != nClass)
+            return false;
+    return true;
+}
+
+bool CDrawObject_Formula::SubAreasAllOf(int nClass, int nCount) const
+{
+    if (nCount < 1 || m_arrSubArea.size() != nCount)
+        return false;
+    return std::all_of(m_arrSubArea.cbegin(), m_arrSubArea.cend(),
+                       [nClass](CDXTypesetArea *pArea) { return pArea->GetClass() == nClass; });
+}
+
+bool CDrawObject_Formula::AddLevelSubAreas(int nInitial, int nPerLevel, int nExtra, int nSize)
+{
+    const int n = DXAskLevelCount(nInitial);
+    if (n < 1)
+        return false;
+    for (int i = 0; i < nPerLevel * n + nExtra; ++i)
+        AddNewSubArea(new CFormulaArithmeticCharTypesetArea, nSize);
+    return true;
+}
+
+bool CDrawObject_Formula::HasLevelSubAreas(int nPerLevel, int nExtra) const
+{
+    const int nLevels = (m_arrSubArea.size() - nExtra) / nPerLevel;
+    return nLevels >= 1 && nLevels <= kDXMaxLevelCount && nLevels * nPerLevel + nExtra == m_arrSubArea.size()
+            && SubAreasAllOf(9812, m_arrSubArea.size());
+}
+
+void CDrawObject_Formula::AnchorSubAreas()
+{
+    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
+        pSlot->m_nAnchorLine = m_nAnchorLine;
+        WidenSubArea(pSlot, pSlot->GetDefaultFontSize() / 2);
+    }
+}
+
+bool CDrawObject_Formula::SetSize(long nWidth, long nHeight)
+{
+    const bool bChanged = nWidth != m_nWidth || nHeight != m_nHeight;
+    m_nWidth = qint32(nWidth);
+    m_nHeight = qint32(nHeight);
+    return bChanged;
+}
+
+long CDrawObject_Formula::GetFirstLineAscent(CDXTypesetArea *pArea)
+{
+    return pArea && pArea->GetLineCount() > 0 ? pArea->GetLineAscent(0) : 0;
+}
+
+void CDrawObject_Formula::WidenSubArea(CDXTypesetArea *pArea, long nWidth)
+{
+    if (pArea && pArea->m_nWidth < nWidth)
+        pArea->m_nWidth = qint32(nWidth);
+}
+
+QPoint CDrawObject_Formula::GetDrawOrigin()
+{
+    CDXTypesetArea *pArea = GetParentTypesetArea();
+    if (!pArea)
+        return QPoint();
+    QPoint ptCentre;
+    pArea->GetTypesetRotateInfo(ptCentre);
+    return ptCentre.isNull() ? QPoint() : DXRoot::LogicToDevice(pArea, ptCentre);
+}
+
+QPoint CDrawObject_Formula::ToDevice(QPoint ptLogic)
+{
+    return DXRoot::LogicToDevice(GetParentTypesetArea(), ptLogic) - GetDrawOrigin();
+}
+
+QRect CDrawObject_Formula::ToDevice(const QRect &rcLogic)
+{
+    CDXTypesetArea *pArea = GetParentTypesetArea();
+    const QPoint o = GetDrawOrigin();
+    return QRect(DXRoot::LogicToDevice(pArea, rcLogic.topLeft()) - o,
+                 DXRoot::LogicToDevice(pArea, rcLogic.bottomRight()) - o);
+}
+
+long CDrawObject_Formula::ToPixel(long nMM)
+{
+    return DXRoot::MMToPixel(GetParentTypesetArea(), nMM);
+}
+
+QPen CDrawObject_Formula::GetFigurePen(long nWidthMM)
+{
+    QPen pen(QColor::fromRgba(m_argbColor));
+    pen.setWidth(int(std::max<long>(1, ToPixel(nWidthMM))));
+    pen.setStyle(Qt::SolidLine);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::BevelJoin);
+    return pen;
 }
 
 CDXTypesetArea *CDrawObject_Formula::DXCreateCDXTypesetArea(int nId)
@@ -141,6 +260,22 @@ bool DXReadBlockList(QIODevice *pDevice, qint64 nEnd,
 
 bool CDrawObject_Formula::Read(QIODevice *pDevice)
 {
+    return ReadFormulaRecord(pDevice) && KeepValidSubAreas();
+}
+
+bool CDrawObject_Formula::KeepValidSubAreas()
+{
+    if (IsSubAreaListValid())
+        return true;
+    // Slots that do not fit the class are never laid out: the formula is
+    // left without any.
+    qDeleteAll(m_arrSubArea);
+    m_arrSubArea.clear();
+    return false;
+}
+
+bool CDrawObject_Formula::ReadFormulaRecord(QIODevice *pDevice)
+{
     const qint64 nEnd = GetRecordEnd();
     if (!pDevice)
         return false;
@@ -157,7 +292,7 @@ bool CDrawObject_Formula::Read(QIODevice *pDevice)
         return false;
     // Each slot reads from its own block only, so a damaged slot cannot
     // reach into what follows it.
-    return DXReadBlockList(pDevice, nEnd, [&](quint16 nTag, quint32 nLength, qint64) {
+    const bool bWhole = DXReadBlockList(pDevice, nEnd, [&](quint16 nTag, quint32 nLength, qint64) {
         CDXTypesetArea *pArea = DXCreateCDXTypesetArea(nTag);
         if (!pArea)
             return false;
@@ -169,6 +304,7 @@ bool CDrawObject_Formula::Read(QIODevice *pDevice)
         pArea->CheckContent(true);
         return true;
     });
+    return bWhole;
 }
 
 bool CDrawObject_Formula::Write(QIODevice *pDevice)
@@ -188,22 +324,23 @@ bool CDrawObject_Formula::Write(QIODevice *pDevice)
 
 void CDrawObject_Formula::DrawNormal(QPainter &painter, QPoint *)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    const bool bInDocument = GetDraTypesetArea() != nullptr;
+    CDXTypesetArea *pCurrent = DXRoot::ActiveArea(GetParentTypesetArea());
     for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
         const bool bEmpty = pSlot->m_strText.size() < 2;
-        const bool bCaret = pRoot && pRoot->m_pCurTypesetArea == pSlot;
+        const bool bCaret = pCurrent == pSlot;
         if (!bEmpty && !bCaret) {
             pSlot->DrawNormal(painter, nullptr);
             continue;
         }
-        if (pRoot && !IsOutputDrawing()) {
+        if (bInDocument && !IsOutputDrawing()) {
             const QPen old = painter.pen();
             QPen pen(bCaret ? QColor(0, 0, 0) : QColor(128, 128, 128));
             pen.setWidth(1);
             pen.setStyle(Qt::DashLine);
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(pRoot->LogicCoordToDeviceCoord(pSlot->GetRect()));
+            painter.drawRect(ToDevice(pSlot->GetRect()));
             painter.setPen(old);
         }
         if (!bEmpty)
@@ -213,9 +350,11 @@ void CDrawObject_Formula::DrawNormal(QPainter &painter, QPoint *)
 
 CDrawObject *CDrawObject_Formula::GetMouseOverDrawObject(QPoint pt, CDrawObject *)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXTypesetArea *pArea = GetParentTypesetArea();
     for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
-        const QRect rc = pRoot ? pRoot->LogicCoordToDeviceCoord(pSlot->GetRect()) : pSlot->GetRect();
+        const QRect rcLogic = pSlot->GetRect();
+        const QRect rc(DXRoot::LogicToDevice(pArea, rcLogic.topLeft()),
+                       DXRoot::LogicToDevice(pArea, rcLogic.bottomRight()));
         if (!rc.contains(pt))
             continue;
         CDrawObject *pInner = pSlot->GetMouseOverDrawObject(pt, nullptr);

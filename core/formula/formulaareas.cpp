@@ -2,13 +2,12 @@
 
 #include "formula/formulaareas.h"
 
-#include "document/dratypesetarea.h"
 #include "formula/formula.h"
+#include "formula/formulalabel.h"
 #include "formula/formulapinyin.h"
 #include "foundation/fontdescr.h"
+#include "layout/fontmetricscache.h"
 #include "layout/typesetroot.h"
-
-#include <QtGui/QFontMetrics>
 
 namespace {
 
@@ -19,17 +18,17 @@ const QString kSlotFamily = QStringLiteral("Times New Roman");
 // the font's ascent in 0.01 mm (0 outside a document).
 long takeSlotFont(CDXTypesetArea *pArea, CFontDescr *pBase, const std::function<void(CFontDescr &)> &adjust)
 {
-    CDXDraTypesetArea *pRoot = pArea->GetRoot();
-    if (!pRoot || !pBase || pArea->m_arrwFontDsr.isEmpty())
+    if (!pArea->GetRoot() || !pBase || pArea->m_arrwFontDsr.isEmpty())
         return 0;
     CFontDescr copy(*pBase);
     adjust(copy);
-    const int nId = pRoot->GetFontDsrID(&copy, true);
-    if (nId >= 0 && nId < DX_FONT_FILLER)
+    const int nId = DXRoot::FindOrAddFont(pArea, &copy);
+    CFontDescr *pTaken = nullptr;
+    if (nId >= 0 && nId < DX_FONT_FILLER) {
         pArea->m_arrwFontDsr[0] = quint16(nId);
-    DXRoot::ZoomOne zoomOne(pArea);
-    const QFontMetrics fm(pArea->GetScreenFont(&copy));
-    return DXRoot::PixelToMM(pArea, fm.ascent());
+        pTaken = pArea->GetFontDescr(nId);
+    }
+    return DXFontAscentMM(pArea, pTaken ? pTaken : &copy);
 }
 
 CDXTypesetArea *formulaParentArea(CDrawObject *pSlot)
@@ -41,6 +40,12 @@ CDXTypesetArea *formulaParentArea(CDrawObject *pSlot)
 }
 
 } // namespace
+
+long DXFontAscentMM(CDXTypesetArea *pArea, CFontDescr *pFont)
+{
+    DXRoot::ZoomOne zoomOne(pArea);
+    return DXRoot::PixelToMM(pArea, DXRoot::ScreenFont(pArea, pFont).Ascent());
+}
 
 CDrawObject_Formula *DXOwningFormula(CDrawObject *pArea)
 {
@@ -82,8 +87,7 @@ bool CFormulaLineTypesetArea::Init(int nSize)
     CDXLineTypesetArea::Init(nSize);
     if (!m_arrdwLineYPos.isEmpty())
         m_arrdwLineYPos[0] = 0;
-    CDXDraTypesetArea *pRoot = GetRoot();
-    CFontDescr *pFirst = pRoot && !pRoot->m_arrFontDescr.isEmpty() ? pRoot->m_arrFontDescr.first() : nullptr;
+    CFontDescr *pFirst = GetFontDescr(0);
     const long nAscent = takeSlotFont(this, pFirst, [](CFontDescr &f) { f.m_Font.setFamily(kSlotFamily); });
     const long h = CalcLineHeight(0);
     SetLineHeight(0, h);

@@ -14,6 +14,10 @@ class CDrawObject_Formula;
 // The formula that owns a slot area, or null.
 CDrawObject_Formula *DXOwningFormula(CDrawObject *pArea);
 
+// The ascent of a font descriptor in 0.01 mm, measured at zoom 1 with the
+// root's metrics of the area's document.
+long DXFontAscentMM(CDXTypesetArea *pArea, CFontDescr *pFont);
+
 class CFormulaCharTypesetArea : public CDXCharTypesetArea
 {
 public:

@@ -1,135 +1,16 @@
-// Stacked labels, one-slot formulas and the pinyin formulas.
+// The pinyin formulas.
 
 #include "formula/formulapinyin.h"
 
 #include "document/commanddialogs.h"
-#include "document/dratypesetarea.h"
 #include "formula/formulaareas.h"
 #include "foundation/filetag.h"
 #include "layout/typesetroot.h"
+#include "properties/propertyline.h"
 
 #include <QtGui/QPainter>
 
 #include <algorithm>
-
-namespace {
-
-long firstLineAscent(CDXTypesetArea *pArea)
-{
-    return pArea && pArea->GetLineCount() > 0 ? pArea->GetLineAscent(0) : 0;
-}
-
-} // namespace
-
-// --- stacked label -----------------------------------------------------------------
-
-CDXTypesetArea *CDrawObject_Formula_Label_Up::CreateBodyArea() { return new CFormulaCharTypesetArea; }
-CDXTypesetArea *CDrawObject_Formula_Label_Up::CreateNoteArea() { return new CFormulaCharTypesetArea; }
-
-bool CDrawObject_Formula_Label_Up::Init(int nSize)
-{
-    CDXTypesetArea *pBody = CreateBodyArea();
-    AddSubArea(pBody);
-    pBody->Init(nSize);
-    CDXTypesetArea *pNote = CreateNoteArea();
-    AddSubArea(pNote);
-    pNote->Init(nSize * 3 / 5);
-    m_nWidth = pBody->m_nWidth;
-    m_nHeight = pBody->m_nHeight + pNote->m_nHeight;
-    return true;
-}
-
-bool CDrawObject_Formula_Label_Up::RecalcSize()
-{
-    long w = 0, h = 0;
-    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
-        w = std::max<long>(w, pSlot->m_nWidth);
-        h += pSlot->m_nHeight;
-    }
-    const bool bChanged = w != m_nWidth || h != m_nHeight;
-    m_nWidth = qint32(w);
-    m_nHeight = qint32(h);
-    return bChanged;
-}
-
-void CDrawObject_Formula_Label_Up::ResetSubAreaPos()
-{
-    if (m_arrSubArea.size() < 2)
-        return;
-    long nWidest = 0;
-    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea))
-        nWidest = std::max<long>(nWidest, pSlot->m_nWidth);
-    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
-        pSlot->m_nAnchorLine = m_nAnchorLine;
-        pSlot->m_nX = qint32(m_nX + (nWidest - pSlot->m_nWidth) / 2);
-    }
-    CDXTypesetArea *pBody = m_arrSubArea.at(0);
-    CDXTypesetArea *pNote = m_arrSubArea.at(1);
-    pNote->m_nY = m_nY;
-    pBody->m_nY = m_nY + pNote->m_nHeight;
-}
-
-long CDrawObject_Formula_Label_Up::GetBaseLine(int &nMode)
-{
-    if (m_arrSubArea.size() < 2)
-        return CDrawObject_Formula::GetBaseLine(nMode);
-    nMode = 3;
-    return firstLineAscent(m_arrSubArea.at(0)) + m_arrSubArea.at(1)->m_nHeight;
-}
-
-// --- one-slot formula --------------------------------------------------------------
-
-bool CDrawObject_Formula_OneArea::Init(int nSize)
-{
-    CDXTypesetArea *pSlot = IsAreaOneLine() ? static_cast<CDXTypesetArea *>(new CFormulaCharTypesetArea)
-                                            : new CFormulaLineTypesetArea;
-    AddSubArea(pSlot);
-    pSlot->Init(nSize);
-    m_nWidth = qint32(pSlot->m_nWidth + GetLeftGap() + GetRightGap());
-    m_nHeight = qint32(pSlot->m_nHeight + GetTopGap() + GetBottomGap());
-    return true;
-}
-
-void CDrawObject_Formula_OneArea::WidenSlot()
-{
-    CDXTypesetArea *pSlot = m_arrSubArea.first();
-    pSlot->m_nWidth = qint32(std::max<long>(pSlot->m_nWidth, pSlot->GetDefaultFontSize() / 2));
-}
-
-bool CDrawObject_Formula_OneArea::RecalcSize()
-{
-    if (m_arrSubArea.isEmpty())
-        return false;
-    WidenSlot();
-    CDXTypesetArea *pSlot = m_arrSubArea.first();
-    const long w = pSlot->m_nWidth + GetLeftGap() + GetRightGap();
-    const long h = pSlot->m_nHeight + GetTopGap() + GetBottomGap();
-    const bool bChanged = w != m_nWidth || h != m_nHeight;
-    m_nWidth = qint32(w);
-    m_nHeight = qint32(h);
-    return bChanged;
-}
-
-void CDrawObject_Formula_OneArea::ResetSubAreaPos()
-{
-    if (m_arrSubArea.isEmpty())
-        return;
-    WidenSlot();
-    CDXTypesetArea *pSlot = m_arrSubArea.first();
-    pSlot->m_nHeight = qint32(std::max<long>(0, m_nHeight - GetTopGap() - GetBottomGap()));
-    pSlot->m_nAnchorLine = m_nAnchorLine;
-    pSlot->m_nX = qint32(m_nX + GetLeftGap());
-    pSlot->m_nY = qint32(m_nY + GetTopGap());
-}
-
-long CDrawObject_Formula_OneArea::GetBaseLine(int &nMode)
-{
-    CDXTypesetArea *pSlot = m_arrSubArea.value(0);
-    if (!pSlot || pSlot->GetLineCount() > 1)
-        return CDrawObject_Formula::GetBaseLine(nMode);
-    nMode = 3;
-    return firstLineAscent(pSlot) + GetTopGap();
-}
 
 // --- pinyin label ------------------------------------------------------------------
 
@@ -237,6 +118,29 @@ bool CDrawObject_Formula_Pinyin_Frame::Init(int nSize)
     return bAccepted && CDrawObject_Formula_OneArea::Init(nSize);
 }
 
+void CDrawObject_Formula_Pinyin_Frame::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages,
+                                                                 QStringList &titles)
+{
+    pages.append(new CPropertyLine(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_PINYIN_LINE"));
+}
+
+void CDrawObject_Formula_Pinyin_Frame::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
+{
+    auto *pLine = qobject_cast<CPropertyLine *>(pSheet);
+    if (nPage == 0 && pLine)
+        pLine->m_propertyLine = m_lineProperty;
+}
+
+bool CDrawObject_Formula_Pinyin_Frame::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
+{
+    auto *pLine = qobject_cast<CPropertyLine *>(pSheet);
+    if (nPage != 0 || !pLine)
+        return false;
+    m_lineProperty = pLine->m_propertyLine;
+    return true;
+}
+
 bool CDrawObject_Formula_Pinyin_Frame::Read(QIODevice *pDevice)
 {
     const qint64 nEnd = GetRecordEnd();
@@ -277,13 +181,16 @@ bool CDrawObject_Formula_Pinyin_Frame::Write(QIODevice *pDevice)
 
 void CDrawObject_Formula_Pinyin_Frame::DrawNormal(QPainter &painter, QPoint *pPoints)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
-    if (pRoot && m_lineProperty.m_nStyle != 0) {
+    if (GetDraTypesetArea() && m_lineProperty.m_nStyle != 0) {
+        // The four lines of the pinyin grid, the text's baseline on the
+        // third.
         int nMode = 0;
         const long b = GetBaseLine(nMode);
         painter.save();
-        m_lineProperty.Select(painter);
-        const QRect rc = pRoot->LogicCoordToDeviceCoord(GetRect());
+        tagDrawModes modes;
+        modes.dZoom = DXRoot::Zoom(GetParentTypesetArea());
+        m_lineProperty.Select(painter, modes);
+        const QRect rc = ToDevice(GetRect());
         const long d = long((qint64(rc.height()) + 1) * b / (qint64(m_nHeight) + 1));
         const long e = rc.top() + d;
         const long h = d / 2;
@@ -293,9 +200,3 @@ void CDrawObject_Formula_Pinyin_Frame::DrawNormal(QPainter &painter, QPoint *pPo
     }
     CDrawObject_Formula_OneArea::DrawNormal(painter, pPoints);
 }
-
-// --- factory makers ----------------------------------------------------------------
-
-CDrawObject *DXMakePinyinLabel(const DXClassIdRow &) { return new CDrawObject_Formula_Label_Up_Pinyin; }
-CDrawObject *DXMakePinyinWord(const DXClassIdRow &) { return new CDrawObject_Formula_Pinyin_Word; }
-CDrawObject *DXMakePinyinFrame(const DXClassIdRow &) { return new CDrawObject_Formula_Pinyin_Frame; }

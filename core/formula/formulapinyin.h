@@ -1,56 +1,15 @@
 #ifndef FORMULAPINYIN_H
 #define FORMULAPINYIN_H
 
-// The stacked label, the one-slot formula and the pinyin formulas built on
-// them: a pinyin label (a hanzi with its reading above it), a pinyin word
-// (the reading of one hanzi) and a pinyin frame (words on a four-line
-// pinyin grid).
+// The pinyin formulas: a pinyin label (a hanzi with its reading above
+// it), a pinyin word (the reading of one hanzi) and a pinyin frame (words
+// on a four-line pinyin grid).
 
-#include "formula/formula.h"
+#include "formula/formulabracket.h"
+#include "formula/formulalabel.h"
 #include "foundation/propertyrecords.h"
 
 #include <QtCore/QString>
-
-struct DXClassIdRow;
-
-// Base of the label formulas: its slots type as plain text.
-class CDrawObject_Formula_Label : public CDrawObject_Formula
-{
-};
-
-// A body with a note centred above it (slots: body, note).
-class CDrawObject_Formula_Label_Up : public CDrawObject_Formula_Label
-{
-public:
-    int GetClass() override { return 1301; }
-    bool Init(int nSize) override;
-    bool RecalcSize() override;
-    void ResetSubAreaPos() override;
-    long GetBaseLine(int &nMode) override;
-
-protected:
-    virtual CDXTypesetArea *CreateBodyArea();
-    virtual CDXTypesetArea *CreateNoteArea();
-};
-
-// One multi-line slot with margins around it.
-class CDrawObject_Formula_OneArea : public CDrawObject_Formula
-{
-public:
-    bool Init(int nSize) override;
-    bool RecalcSize() override;
-    void ResetSubAreaPos() override;
-    long GetBaseLine(int &nMode) override;
-
-    virtual bool IsAreaOneLine() { return false; }
-    virtual long GetLeftGap() { return 60; }
-    virtual long GetRightGap() { return 60; }
-    virtual long GetTopGap() { return 60; }
-    virtual long GetBottomGap() { return 60; }
-
-private:
-    void WidenSlot();
-};
 
 enum : quint16 {
     DX_TAG_PINYIN = 40005,
@@ -74,6 +33,7 @@ public:
 protected:
     CDXTypesetArea *CreateBodyArea() override;
     CDXTypesetArea *CreateNoteArea() override;
+    QVector<int> GetSubAreaClasses() override { return {9811, 9814}; }
 };
 
 class CDrawObject_Formula_Pinyin_Word : public CDrawObject_Formula_OneArea
@@ -103,13 +63,13 @@ public:
     int GetClass() override { return 1353; }
     bool HasPropertyDialog() override { return true; }
     bool Init(int nSize) override;
+    // One page: the grid lines.
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool Read(QIODevice *pDevice) override;
     bool Write(QIODevice *pDevice) override;
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
 };
-
-CDrawObject *DXMakePinyinLabel(const DXClassIdRow &row);
-CDrawObject *DXMakePinyinWord(const DXClassIdRow &row);
-CDrawObject *DXMakePinyinFrame(const DXClassIdRow &row);
 
 #endif // FORMULAPINYIN_H

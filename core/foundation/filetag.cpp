@@ -12,8 +12,7 @@ bool g_bTraceReadString = false;
 
 namespace {
 
-// The Windows-compatible flavour's u8 length allows L = 2n + 1 <= 255.
-constexpr int kMaxGbkUnits = 127;
+constexpr int kMaxGbkUnits = kNlfMaxStringUnits;
 
 QTextCodec *gbkCodec()
 {

@@ -12,6 +12,7 @@
 #include <QtCore/QString>
 #include <QtCore/QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -66,8 +67,12 @@ private:
     bool m_bEnded = false;
 };
 
+// The most UTF-16 code units a string of the Windows-compatible flavour
+// holds (its u8 length allows 2n + 1 <= 255 bytes).
+constexpr int kNlfMaxStringUnits = 127;
+
 // Strings in the flavour g_bNlfFileFlag selects. The Windows-compatible
-// flavour holds at most 127 UTF-16 code units; longer strings are cut at a
+// flavour holds at most kNlfMaxStringUnits UTF-16 code units; longer strings are cut at a
 // character boundary. Characters without a GBK form are written as '?'.
 // ReadString reads no byte at or past nEnd when nEnd >= 0.
 void WriteString(const QString &text, QIODevice *pDevice);
@@ -115,6 +120,44 @@ inline bool DxRead(QIODevice *pDevice, T &value)
         value = qFromLittleEndian<T>(buf);
     return true;
 }
+
+// Raw little-endian values gathered in memory and handed to the device in
+// one write when the buffer goes: a record of one value per character or
+// per line costs one device call instead of one per value.
+class CDxRecordBuffer
+{
+public:
+    // nReserve: the bytes the record is expected to take.
+    CDxRecordBuffer(QIODevice *pDevice, qint64 nReserve)
+        : m_pDevice(pDevice), m_bytes(int(std::clamp<qint64>(nReserve, 16, 1 << 24)), Qt::Uninitialized)
+    {
+    }
+    ~CDxRecordBuffer() { Flush(); }
+    CDxRecordBuffer(const CDxRecordBuffer &) = delete;
+    CDxRecordBuffer &operator=(const CDxRecordBuffer &) = delete;
+
+    template <typename T>
+    void Put(T value)
+    {
+        static_assert(std::is_integral<T>::value && !std::is_same<T, bool>::value, "raw integers only");
+        if (m_nUsed + int(sizeof(T)) > m_bytes.size())
+            m_bytes.resize(2 * m_bytes.size());
+        qToLittleEndian(value, m_bytes.data() + m_nUsed);
+        m_nUsed += int(sizeof(T));
+    }
+    void PutByte(char c) { Put<quint8>(quint8(c)); }
+    void Flush()
+    {
+        if (m_nUsed > 0)
+            m_pDevice->write(m_bytes.constData(), m_nUsed);
+        m_nUsed = 0;
+    }
+
+private:
+    QIODevice *m_pDevice;
+    QByteArray m_bytes;
+    int m_nUsed = 0;
+};
 
 // Whether nBytes can still be read before nEnd (-1 = the device end).
 bool DxHasBytes(QIODevice *pDevice, qint64 nBytes, qint64 nEnd = -1);

@@ -25,6 +25,22 @@ constexpr struct
 } kWeights[] = {{150, 0}, {250, 12}, {350, 25}, {450, 50}, {550, 57}, {650, 63}, {750, 75}, {850, 81}};
 constexpr int kHeaviest = 87;
 
+// The file weight of a QFont weight. The scaled value serves where it reads
+// back as the same weight; where it falls into a neighbour's band (light,
+// extra-bold, black and the lightest two) the band's own LOGFONT weight is
+// written, so that a font read and saved again keeps its weight.
+qint32 fileWeight(int nWeight)
+{
+    const qint32 nScaled = nWeight * 900 / 99;
+    if (nScaled != 0 && weightFromInteger(nScaled) == nWeight)
+        return nScaled;
+    for (int i = 0; i < int(sizeof(kWeights) / sizeof(kWeights[0])); ++i) {
+        if (kWeights[i].nWeight == nWeight)
+            return 100 * (i + 1);
+    }
+    return nWeight == kHeaviest ? 900 : nScaled;
+}
+
 quint8 outPrecision(int s)
 {
     if (s & QFont::PreferBitmap)
@@ -123,7 +139,7 @@ tagLOGFONT_QT tagLOGFONT_QT::FromBytes(const QByteArray &bytes)
 void QFontToLogFont(const QFont &font, tagLOGFONT_QT &record)
 {
     record = tagLOGFONT_QT();
-    record.lfWeight = font.weight() == QFont::Normal ? 0 : font.weight() * 900 / 99;
+    record.lfWeight = font.weight() == QFont::Normal ? 0 : fileWeight(font.weight());
     record.lfHeight = -font.pixelSize();
     record.lfItalic = font.style() != QFont::StyleNormal ? 1 : 0;
     record.lfUnderline = font.underline() ? 1 : 0;

@@ -38,6 +38,19 @@ inline int DXTruncToInt(double v)
     return static_cast<int>(v);
 }
 
+// Rounding half away from zero, saturating like DXTruncToInt.
+inline int DXRoundToInt(double v)
+{
+    return DXTruncToInt(std::round(v));
+}
+
+// A length in 0.01 mm as millimetres with one decimal, as property pages
+// show it.
+inline double DXRoundTenthMM(double length)
+{
+    return std::round(length / 10) / 10;
+}
+
 // Same for a 64-bit integer value (sums and differences of coordinates).
 inline int DXClampToInt(qint64 v)
 {
@@ -53,6 +66,12 @@ inline int DXClampToInt(qint64 v)
 inline QPoint DXAddClamped(QPoint a, QPoint b)
 {
     return QPoint(DXClampToInt(qint64(a.x()) + b.x()), DXClampToInt(qint64(a.y()) + b.y()));
+}
+
+// a - b likewise.
+inline QPoint DXSubClamped(QPoint a, QPoint b)
+{
+    return QPoint(DXClampToInt(qint64(a.x()) - b.x()), DXClampToInt(qint64(a.y()) - b.y()));
 }
 
 double Distance(QPoint a, QPoint b);

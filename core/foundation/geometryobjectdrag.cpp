@@ -219,7 +219,7 @@ int CGeometryObject::IsPtInDragTag(QPoint point)
             const bool reverse = IsDragTagReverseOrder();
             for (int k = 0; k < count; ++k) {
                 const int i = reverse ? count - 1 - k : k;
-                if (inTagSquare(point, ToDevice(tags[i] + origin)))
+                if (inTagSquare(point, ToDevice(DXAddClamped(tags[i], origin))))
                     return anyLocked && locked[i] ? -1 : i;
             }
         }
@@ -737,10 +737,8 @@ void CGeometryObject::Draw(QPainter& painter)
         QVector<QPoint> points(int(m_nPointCount > 0 ? m_nPointCount : 1));
         for (int i = 0; i < m_nPointCount; ++i) {
             QPoint p = RotatePoint(DXAddClamped(m_ptPoints[i], origin), centre, -turn);
-            if (!IsDrawInLogicCoord()) {
-                p = ToDevice(p);
-                p = QPoint(DXClampToInt(qint64(p.x()) - c.x()), DXClampToInt(qint64(p.y()) - c.y()));
-            }
+            if (!IsDrawInLogicCoord())
+                p = DXSubClamped(ToDevice(p), c);
             points[i] = p;
         }
         painter.save();
@@ -774,7 +772,7 @@ void CGeometryObject::Draw(QPainter& painter)
             for (int i = 0; i < count; ++i) {
                 if (locked[i])
                     continue;
-                QPoint p = tags[i] + origin;
+                QPoint p = DXAddClamped(tags[i], origin);
                 if (stored != 0.0)
                     p = RotatePoint(p, centre, stored);
                 p = ToDevice(p);
@@ -797,7 +795,7 @@ void CGeometryObject::Draw(QPainter& painter)
                 QPoint p;
                 if (k < 0 || GetJoinActor(&p, k, nullptr, nullptr) <= 0)
                     continue;
-                p = ToDevice(p + origin);
+                p = ToDevice(DXAddClamped(p, origin));
                 painter.drawLine(p + QPoint(-4, -4), p + QPoint(4, 4));
                 painter.drawLine(p + QPoint(4, -4), p + QPoint(-4, 4));
             }
@@ -818,7 +816,7 @@ void CGeometryObject::DoXorDragShape(QPainter& painter)
     for (int i = 0; i < m_nPointCount; ++i) {
         QPoint p = RotatePoint(m_ptWorkPoints[i], centre, -turn);
         if (!IsDrawInLogicCoord())
-            p = ToDevice(p) - c;
+            p = DXSubClamped(ToDevice(p), c);
         points[i] = p;
     }
     painter.save();

@@ -3,6 +3,10 @@
 
 #include <QtCore/QtGlobal>
 
+// The tallest page a document file keeps (0.01 mm): a taller one is read
+// back at this height, so page setup offers no taller one.
+constexpr qint32 kDXMaxPageHeight = 59400;
+
 // Page setup of a document, 0.01 mm (A4 with the usual margins by default).
 struct tagDXPageInfo
 {

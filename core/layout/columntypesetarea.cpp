@@ -396,10 +396,11 @@ void CDXColumnTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
                                   [](unsigned short v) { return v != 0; });
     if (bAny) {
         const int nLines = int(GetLineCount());
-        DxWrite<quint16>(pDevice, DX_TAG_LINECOLUMNS);
-        DxWrite<quint32>(pDevice, quint32(2 * nLines));
+        CDxRecordBuffer out(pDevice, 6 + 2L * nLines);
+        out.Put<quint16>(DX_TAG_LINECOLUMNS);
+        out.Put<quint32>(quint32(2 * nLines));
         for (int i = 0; i < nLines; ++i)
-            DxWrite<quint16>(pDevice, m_arrwLineColumn.value(i));
+            out.Put<quint16>(m_arrwLineColumn.value(i));
     }
 }
 
@@ -667,6 +668,10 @@ void CDXColumnTypesetArea::TypesetLineDone(long nLine, long nY, long nHeight, bo
         return;
     }
     const int nNext = int(GetColumnAreaID(nLine + 1));
+    if (nNext == m_run.nSection && !m_run.pInfo) {
+        CDXPageTypesetArea::TypesetLineDone(nLine, nY, nHeight, bPageBreak, nNextY);
+        return;
+    }
     int nAboveNext = 0;
     GetLineInterval(nLine + 1, &nAboveNext, nullptr, nullptr);
     if (nNext != m_run.nSection) {
@@ -683,10 +688,6 @@ void CDXColumnTypesetArea::TypesetLineDone(long nLine, long nY, long nHeight, bo
         }
         CDXPageTypesetArea::TypesetLineDone(nLine, nY, nHeight, bPageBreak, nNextY);
         EnterSection(nLine + 1, nNextY - nAboveNext);
-        return;
-    }
-    if (!m_run.pInfo) {
-        CDXPageTypesetArea::TypesetLineDone(nLine, nY, nHeight, bPageBreak, nNextY);
         return;
     }
     if (bPageBreak) {

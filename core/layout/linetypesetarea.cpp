@@ -7,8 +7,12 @@
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
-#include <cstdio>
+
+// The line ends a stored record is converted with; off by default.
+Q_LOGGING_CATEGORY(lcLineEnds, "dravix.layout.lineends", QtInfoMsg)
 
 namespace {
 
@@ -203,7 +207,8 @@ long CDXLineTypesetArea::GetLineInterval(long nLine, int *pAbove, int *pAfterPre
         return pRoot->GetParaDescr(int(GetParaRunDsr(nRun)));
     };
     auto isTableLine = [&](long line) {
-        return line >= 0 && line < GetLineCount() && DXIsTableRow(GetDrawObject(GetLineStart(line)));
+        return !m_arrEmbedObject.isEmpty() && line >= 0 && line < GetLineCount()
+                && DXIsTableRow(GetDrawObject(GetLineStart(line)));
     };
     int s = 0, nBefore = 0, nAfter = 0;
     DXParaSpacing(formatOf(nLine), s, nBefore, nAfter);
@@ -239,11 +244,36 @@ void CDXLineTypesetArea::ChangeBehindCaretLine(int n, int nPos)
     if (nPos < 0)
         nPos = int(m_nCaretPos);
     long i = GetLineNo(unsigned(std::max(0, nPos)));
-    while (i < GetLineCount()) {
-        SetLineEnd(i, GetLineEnd(i) + n);
-        if (GetLineStart(i) < GetLineEnd(i))
-            ++i;
-        else if (!RemoveLine(i, 1))
+    const long nCount = m_arrdwEndCharOfLine.size();
+    if (i < nCount) {
+        // Only the first line can be emptied by the change (the others keep
+        // their lengths): when it keeps characters and no line was empty
+        // before either, every end just moves.
+        const qint32 *pOld = m_arrdwEndCharOfLine.constData();
+        bool bIncreasing = true;
+        for (long k = i + 1; k < nCount; ++k)
+            bIncreasing &= pOld[k] > pOld[k - 1];
+        if (bIncreasing && pOld[i] + qint64(n) > (i > 0 ? pOld[i - 1] : 0)) {
+            qint32 *pEnd = m_arrdwEndCharOfLine.data();
+            for (long k = i; k < nCount; ++k)
+                pEnd[k] = qint32(quint32(pEnd[k]) + quint32(n));
+            return;
+        }
+    }
+    // One pass over the ends up to a line the change leaves empty; that line
+    // goes through the virtual RemoveLine, so that the upper layers drop
+    // their entries of it too, and the pass goes on from there.
+    while (i < m_arrdwEndCharOfLine.size()) {
+        qint32 *pEnd = m_arrdwEndCharOfLine.data();
+        const long nLines = m_arrdwEndCharOfLine.size();
+        long nPrev = i > 0 ? pEnd[i - 1] : 0;
+        for (; i < nLines; ++i) {
+            pEnd[i] = qint32(long(pEnd[i]) + n);
+            if (pEnd[i] <= nPrev)
+                break;
+            nPrev = pEnd[i];
+        }
+        if (i >= nLines || !RemoveLine(i, 1))
             break;
     }
 }
@@ -267,16 +297,26 @@ void CDXLineTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
     if (IsDefaultLineTable())
         return;
     const int nCount = int(GetLineCount());
-    DxWrite<quint16>(pDevice, DX_TAG_LINETABLE);
-    DxWrite<quint32>(pDevice, quint32(16 * nCount));
+    CDxRecordBuffer out(pDevice, 6 + 16L * nCount);
+    out.Put<quint16>(DX_TAG_LINETABLE);
+    out.Put<quint32>(quint32(16 * nCount));
+    // Byte positions are counted on from the line before: one walk over
+    // the text for ends in order.
+    long nChars = 0, nBytes = 0;
     for (int i = 0; i < nCount; ++i) {
         long nEnd = m_arrdwEndCharOfLine.at(i);
-        if (g_bNlfFileFlag)
-            nEnd = DxGbkByteLength(m_strText, nEnd);
-        DxWrite<qint32>(pDevice, qint32(nEnd));
-        DxWrite<qint32>(pDevice, m_arrdwLineYPos.value(i));
-        DxWrite<qint32>(pDevice, m_arrdwLineHeight.value(i));
-        DxWrite<qint32>(pDevice, m_arrdwLineAscent.value(i));
+        if (g_bNlfFileFlag) {
+            const long nTo = std::clamp<long>(nEnd, 0, m_strText.size());
+            if (nTo < nChars)
+                nChars = nBytes = 0;
+            nBytes += DxGbkByteSpan(m_strText, nChars, nTo);
+            nChars = nTo;
+            nEnd = nBytes;
+        }
+        out.Put<qint32>(qint32(nEnd));
+        out.Put<qint32>(m_arrdwLineYPos.value(i));
+        out.Put<qint32>(m_arrdwLineHeight.value(i));
+        out.Put<qint32>(m_arrdwLineAscent.value(i));
     }
 }
 
@@ -287,15 +327,17 @@ bool CDXLineTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
     // Only as many lines as the device still holds.
     const qint64 nAvail = std::max<qint64>(0, pDevice->bytesAvailable());
     const qint64 nCount = std::min<qint64>(nLength / 16, nAvail / 16);
-    for (qint64 i = 0; i < nCount; ++i) {
-        qint32 v[4] = {0, 0, 0, 0};
-        for (qint32 &x : v)
-            if (!DxRead(pDevice, x))
-                return true;
-        m_arrdwEndCharOfLine.append(v[0]);
-        m_arrdwLineYPos.append(v[1]);
-        m_arrdwLineHeight.append(v[2]);
-        m_arrdwLineAscent.append(v[3]);
+    // The lines in one read; only whole lines count.
+    const QByteArray bytes = pDevice->read(16 * nCount);
+    const int nLines = bytes.size() / 16;
+    for (QVector<qint32> *v : {&m_arrdwEndCharOfLine, &m_arrdwLineYPos, &m_arrdwLineHeight, &m_arrdwLineAscent})
+        v->reserve(v->size() + nLines);
+    for (int i = 0; i < nLines; ++i) {
+        const char *p = bytes.constData() + 16 * i;
+        m_arrdwEndCharOfLine.append(qFromLittleEndian<qint32>(p));
+        m_arrdwLineYPos.append(qFromLittleEndian<qint32>(p + 4));
+        m_arrdwLineHeight.append(qFromLittleEndian<qint32>(p + 8));
+        m_arrdwLineAscent.append(qFromLittleEndian<qint32>(p + 12));
     }
     return true;
 }
@@ -320,9 +362,9 @@ bool CDXLineTypesetArea::OnReloadDeriveProperty()
             ++c;
         }
         bRanOut = b < nStored;
-        std::printf("%p,%d [m_arrdwEndCharOfLine]tmpEndValue =%ld,preEnd2Value=%ld,"
-                    "charEndCount=%ld,currline=%d\n",
-                    static_cast<void *>(this), bRanOut ? 2 : 1, nStored, c, b, nLine);
+        qCDebug(lcLineEnds, "%p,%d [m_arrdwEndCharOfLine]tmpEndValue =%ld,preEnd2Value=%ld,"
+                            "charEndCount=%ld,currline=%d",
+                static_cast<void *>(this), bRanOut ? 2 : 1, nStored, c, b, nLine);
         m_arrdwEndCharOfLine[nLine] = qint32(c);
     }
     return true;

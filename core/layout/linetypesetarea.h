@@ -55,7 +55,7 @@ public:
     bool IsDefaultLineTable();
 };
 
-// Bytes of the first nChars characters of text in the GBK file form.
-long DxGbkByteLength(const QString &text, long nChars);
+// Bytes of the characters [nFrom, nTo) of text in the GBK file form.
+long DxGbkByteSpan(const QString &text, long nFrom, long nTo);
 
 #endif // LINETYPESETAREA_H

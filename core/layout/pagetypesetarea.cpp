@@ -165,17 +165,18 @@ void CDXPageTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
 {
     CDXParaTypesetArea::OnSaveDeriveProperty(pDevice);
     const int nPages = m_arrdwEndLineOfPage.size();
+    CDxRecordBuffer out(pDevice, 12 + 4L * nPages + 2L * m_arrwPageSlide.size());
     if (!(nPages == 1 && m_arrdwEndLineOfPage.at(0) == 1)) {
-        DxWrite<quint16>(pDevice, DX_TAG_PAGEENDS);
-        DxWrite<quint32>(pDevice, quint32(4 * nPages));
+        out.Put<quint16>(DX_TAG_PAGEENDS);
+        out.Put<quint32>(quint32(4 * nPages));
         for (qint32 e : qAsConst(m_arrdwEndLineOfPage))
-            DxWrite<qint32>(pDevice, e);
+            out.Put<qint32>(e);
     }
-    DxWrite<quint16>(pDevice, DX_TAG_PAGESLIDES);
-    DxWrite<quint32>(pDevice, quint32(2 * m_arrwPageSlide.size()));
+    out.Put<quint16>(DX_TAG_PAGESLIDES);
+    out.Put<quint32>(quint32(2 * m_arrwPageSlide.size()));
     for (quint16 w : qAsConst(m_arrwPageSlide)) {
-        DxWrite<quint8>(pDevice, quint8(w & 0xFF));
-        DxWrite<quint8>(pDevice, quint8(w >> 8));
+        out.Put<quint8>(quint8(w & 0xFF));
+        out.Put<quint8>(quint8(w >> 8));
     }
 }
 

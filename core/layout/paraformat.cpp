@@ -9,11 +9,10 @@
 #include "foundation/fontdescr.h"
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
+#include "layout/fontmetricscache.h"
 #include "layout/objectlinks.h"
 #include "layout/paramacros.h"
 #include "layout/typesetroot.h"
-
-#include <QtGui/QFontMetrics>
 
 #include <algorithm>
 
@@ -329,8 +328,8 @@ bool CDXParaTypesetArea::GetLineItemInfo(long nLine, QString &strText, long &nX,
         if (pItem->m_nAlign <= 1)
             strText += QChar(32);
     }
-    const QFontMetrics fm(GetScreenFont(GetFontDescr(GetLineItemFontID(nLine))));
-    long w = fm.horizontalAdvance(strText);
+    CDXScreenFont &font = DXRoot::ScreenFont(this, GetFontDescr(GetLineItemFontID(nLine)));
+    long w = font.TextWidth(strText);
     const long nTextIndent = DXRoot::MMToPixel(this, pItem->m_nTextIndent);
     nX = nTextIndent;
     const long nLength = DXRoot::MMToPixel(this, pItem->m_nLength);
@@ -344,7 +343,7 @@ bool CDXParaTypesetArea::GetLineItemInfo(long nLine, QString &strText, long &nX,
             nX += (nWide - w) / 2;
         w = nWide;
     }
-    size = QSize(int(w + nTextIndent), fm.height());
+    size = QSize(int(w + nTextIndent), font.Height());
     if (!bFirst && pItem->m_nHangIndent == 0) {
         nX = 0;
         size.setWidth(0);

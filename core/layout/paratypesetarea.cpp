@@ -543,11 +543,12 @@ void CDXParaTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
     CDXLineTypesetArea::OnSaveDeriveProperty(pDevice);
     const int nRuns = std::min(m_arrwParaDsr.size(), m_arrdwEndCharOfPara.size());
     if (!(nRuns == 1 && m_arrwParaDsr.at(0) == 0 && m_arrdwEndCharOfPara.at(0) == 1) && nRuns > 0) {
-        DxWrite<quint16>(pDevice, DX_TAG_PARARUNS);
-        DxWrite<quint32>(pDevice, quint32(6 * nRuns));
+        CDxRecordBuffer out(pDevice, 6 + 6L * nRuns);
+        out.Put<quint16>(DX_TAG_PARARUNS);
+        out.Put<quint32>(quint32(6 * nRuns));
         for (int i = 0; i < nRuns; ++i) {
-            DxWrite<quint16>(pDevice, m_arrwParaDsr.at(i));
-            DxWrite<qint32>(pDevice, m_arrdwEndCharOfPara.at(i));
+            out.Put<quint16>(m_arrwParaDsr.at(i));
+            out.Put<qint32>(m_arrdwEndCharOfPara.at(i));
         }
     }
     if (m_byVertAlign != 0) {
@@ -560,10 +561,11 @@ void CDXParaTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
     for (int i = 0; i < nLines && !bBands; ++i)
         bBands = GetLineBand(i) != 0;
     if (bBands) {
-        DxWrite<quint16>(pDevice, DX_TAG_LINEBANDS);
-        DxWrite<quint32>(pDevice, quint32(2 * nLines));
+        CDxRecordBuffer out(pDevice, 6 + 2L * nLines);
+        out.Put<quint16>(DX_TAG_LINEBANDS);
+        out.Put<quint32>(quint32(2 * nLines));
         for (int i = 0; i < nLines; ++i)
-            DxWrite<quint16>(pDevice, quint16(GetLineBand(i)));
+            out.Put<quint16>(quint16(GetLineBand(i)));
     }
     WriteBlocks(pDevice);
     OnSavePhysicsWorld(pDevice);

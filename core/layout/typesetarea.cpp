@@ -16,6 +16,7 @@
 #include <QtCore/QBuffer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -38,7 +39,7 @@ struct GbkUnit
     char b1 = 0;
 };
 
-GbkUnit GbkFormOf(QChar c)
+GbkUnit MeasureGbkForm(QChar c)
 {
     GbkUnit u;
     const QString s(c);
@@ -67,6 +68,54 @@ void DropStrayObjectMarks(QVector<quint16> &ids, int nObjects)
     }
 }
 
+// Each code unit's form is worked out once: texts of whole documents are
+// converted unit by unit.
+GbkUnit GbkFormOf(QChar c)
+{
+    struct Known
+    {
+        GbkUnit unit;
+        bool bKnown = false;
+    };
+    static std::unique_ptr<Known[]> s_pForms(new Known[0x10000]);
+    Known &k = s_pForms[c.unicode()];
+    if (!k.bKnown) {
+        k.unit = MeasureGbkForm(c);
+        k.bKnown = true;
+    }
+    return k.unit;
+}
+
+// The character a double-byte GBK form stands for in a text record (a space
+// when it stands for none); each form is decoded once.
+QChar DecodeGbkPair(const QByteArray &pair)
+{
+    const CHalvoCharConversion conv;
+    QByteArray utf8;
+    conv.AnsiToUtf8(pair, utf8);
+    const int nZero = utf8.indexOf('\0');
+    const QString s = QString::fromUtf8(nZero >= 0 ? utf8.left(nZero) : utf8);
+    return s.isEmpty() ? QChar(32) : s.at(0);
+}
+
+QChar GbkPairChar(const QByteArray &bytes, int nByte)
+{
+    if (nByte < 0 || nByte + 2 > bytes.size())
+        return DecodeGbkPair(bytes.mid(nByte, 2));
+    struct Known
+    {
+        QChar c;
+        bool bKnown = false;
+    };
+    static std::unique_ptr<Known[]> s_pChars(new Known[0x10000]);
+    Known &k = s_pChars[(uchar(bytes.at(nByte)) << 8) | uchar(bytes.at(nByte + 1))];
+    if (!k.bKnown) {
+        k.c = DecodeGbkPair(bytes.mid(nByte, 2));
+        k.bKnown = true;
+    }
+    return k.c;
+}
+
 } // namespace
 
 void DXClampGeometry(CDrawObject *pObject)
@@ -81,11 +130,11 @@ void DXClampGeometry(CDrawObject *pObject)
     pObject->m_nAnchorLine = std::clamp(pObject->m_nAnchorLine, -1, kLimit);
 }
 
-long DxGbkByteLength(const QString &text, long nChars)
+long DxGbkByteSpan(const QString &text, long nFrom, long nTo)
 {
     long n = 0;
-    const long nMax = std::min<long>(nChars, text.size());
-    for (long i = 0; i < nMax; ++i)
+    const long nMax = std::min<long>(nTo, text.size());
+    for (long i = std::max<long>(0, nFrom); i < nMax; ++i)
         n += GbkFormOf(text.at(int(i))).bDouble ? 2 : 1;
     return n;
 }
@@ -440,14 +489,15 @@ void CDXTypesetArea::WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, 
         return w;
     };
     if (bNative) {
-        DxWrite<quint16>(pDevice, DX_TAG_TEXT);
-        DxWrite<quint32>(pDevice, quint32(2 * n));
+        CDxRecordBuffer out(pDevice, 12 + 4L * n);
+        out.Put<quint16>(DX_TAG_TEXT);
+        out.Put<quint32>(quint32(2 * n));
         for (int i = 0; i < n; ++i)
-            DxWrite<quint16>(pDevice, m_strText.at(int(nFrom) + i).unicode());
-        DxWrite<quint16>(pDevice, DX_TAG_FONTIDS);
-        DxWrite<quint32>(pDevice, quint32(2 * n));
+            out.Put<quint16>(m_strText.at(int(nFrom) + i).unicode());
+        out.Put<quint16>(DX_TAG_FONTIDS);
+        out.Put<quint32>(quint32(2 * n));
         for (int i = 0; i < n; ++i)
-            DxWrite<quint16>(pDevice, idAt(int(nFrom) + i));
+            out.Put<quint16>(idAt(int(nFrom) + i));
         return;
     }
     QVector<GbkUnit> units;
@@ -457,20 +507,21 @@ void CDXTypesetArea::WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, 
         units.append(GbkFormOf(m_strText.at(int(nFrom) + i)));
         nBytes += units.last().bDouble ? 2 : 1;
     }
-    DxWrite<quint16>(pDevice, DX_TAG_TEXT);
-    DxWrite<quint32>(pDevice, quint32(nBytes + 1));
+    CDxRecordBuffer out(pDevice, 13 + 3 * nBytes);
+    out.Put<quint16>(DX_TAG_TEXT);
+    out.Put<quint32>(quint32(nBytes + 1));
     for (const GbkUnit &u : qAsConst(units)) {
-        pDevice->write(&u.b0, 1);
+        out.PutByte(u.b0);
         if (u.bDouble)
-            pDevice->write(&u.b1, 1);
+            out.PutByte(u.b1);
     }
-    DxWrite<quint8>(pDevice, 0);
-    DxWrite<quint16>(pDevice, DX_TAG_FONTIDS);
-    DxWrite<quint32>(pDevice, quint32(2 * nBytes));
+    out.Put<quint8>(0);
+    out.Put<quint16>(DX_TAG_FONTIDS);
+    out.Put<quint32>(quint32(2 * nBytes));
     for (int i = 0; i < n; ++i) {
-        DxWrite<quint16>(pDevice, idAt(int(nFrom) + i));
+        out.Put<quint16>(idAt(int(nFrom) + i));
         if (units.at(i).bDouble)
-            DxWrite<quint16>(pDevice, DX_FONT_FILLER);
+            out.Put<quint16>(DX_FONT_FILLER);
     }
 }
 
@@ -505,9 +556,11 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
                 bHaveGbkText = true;
             } else {
                 const int nUnits = bytes.size() / 2;
-                m_strText.reserve(m_strText.size() + nUnits);
+                const int nOld = m_strText.size();
+                m_strText.resize(nOld + nUnits);
+                QChar *pText = m_strText.data() + nOld;
                 for (int i = 0; i < nUnits; ++i)
-                    m_strText.append(QChar(qFromLittleEndian<quint16>(bytes.constData() + 2 * i)));
+                    pText[i] = QChar(qFromLittleEndian<quint16>(bytes.constData() + 2 * i));
             }
             break;
         }
@@ -515,31 +568,35 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
             const QByteArray bytes = pDevice->read(nLeft);
             const int nValues = bytes.size() / 2;
             const int nFirstLoaded = m_arrwLoadedFontDsr.size();
+            const int nFirstId = m_arrwFontDsr.size();
+            m_arrwLoadedFontDsr.resize(nFirstLoaded + nValues);
+            m_arrwFontDsr.resize(nFirstId + nValues);
+            quint16 *pLoaded = m_arrwLoadedFontDsr.data() + nFirstLoaded;
+            quint16 *pIds = m_arrwFontDsr.data() + nFirstId;
+            int nIds = 0;
             for (int i = 0; i < nValues; ++i) {
                 const quint16 w = qFromLittleEndian<quint16>(bytes.constData() + 2 * i);
-                m_arrwLoadedFontDsr.append(w);
+                pLoaded[i] = w;
                 if (!bGbk || w != DX_FONT_FILLER)
-                    m_arrwFontDsr.append(w);
+                    pIds[nIds++] = w;
             }
+            m_arrwFontDsr.resize(nFirstId + nIds);
             if (bGbk && bHaveGbkText) {
                 // One character per font id: a byte followed by a filler and
                 // its partner form one GBK character.
-                const CHalvoCharConversion conv;
-                for (int i = nFirstLoaded; i < m_arrwLoadedFontDsr.size(); ++i) {
-                    if (m_arrwLoadedFontDsr.at(i) == DX_FONT_FILLER)
+                const int nFirstChar = m_strText.size();
+                m_strText.resize(nFirstChar + nIds);
+                QChar *pText = m_strText.data() + nFirstChar;
+                int nChars = 0;
+                for (int i = 0; i < nValues; ++i) {
+                    if (pLoaded[i] == DX_FONT_FILLER)
                         continue;
-                    const int nByte = i - nFirstLoaded;
-                    const bool bPair = i + 1 < m_arrwLoadedFontDsr.size()
-                            && m_arrwLoadedFontDsr.at(i + 1) == DX_FONT_FILLER;
+                    const bool bPair = i + 1 < nValues && pLoaded[i + 1] == DX_FONT_FILLER;
                     if (bPair) {
-                        QByteArray utf8;
-                        conv.AnsiToUtf8(gbkBytes.mid(nByte, 2), utf8);
-                        const int nZero = utf8.indexOf('\0');
-                        const QString s = QString::fromUtf8(nZero >= 0 ? utf8.left(nZero) : utf8);
-                        m_strText.append(s.isEmpty() ? QChar(32) : s.at(0));
+                        pText[nChars++] = GbkPairChar(gbkBytes, i);
                     } else {
-                        const uchar c = nByte < gbkBytes.size() ? uchar(gbkBytes.at(nByte)) : 0;
-                        m_strText.append(QChar(c));
+                        const uchar c = i < gbkBytes.size() ? uchar(gbkBytes.at(i)) : 0;
+                        pText[nChars++] = QChar(c);
                     }
                 }
                 OnReloadDeriveProperty();

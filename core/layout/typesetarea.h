@@ -27,6 +27,7 @@ class CItemDescr;
 class CGeometryObject;
 class CAroundBlock;
 class CColumnAreaInfo;
+class CDXScreenFont;
 
 // Font-id values with a meaning of their own.
 enum : quint16 {
@@ -322,6 +323,10 @@ protected:
     // Line of the last edit while a layout after it runs: the early stop of
     // the line breaker never happens above it (-1: no edit).
     long m_nEditLine = -1;
+    // Last character of a range whose fonts changed while a layout after it
+    // runs: the run lays every line up to it again, however the lines above
+    // ended (-1: none).
+    long m_nEditEndChar = -1;
     // Line the run goes back to (see TypesetCheckBottom); -1 none.
     long m_nTypesetJumpLine = -1;
 
@@ -343,6 +348,8 @@ private:
     void FinishMeasure(const LineMeasure &m, long &nHeight, long &nAscent);
     long MeasureLineHeight(long nLine, long &nAscent);
     long UnitWidth(long nPos, long nLen);
+    // Width in pixels of [nFrom, nTo), characters of one font, in that font.
+    long RunWidth(CDXScreenFont &font, long nFrom, long nTo);
     void LayoutAfterEdit(long nLine, long nYLimit);
     // Delete on the focused object (or the multi-selection's members): the
     // objects leave with their undo records as one step; nLine (-1: only a

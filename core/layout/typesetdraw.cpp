@@ -317,8 +317,12 @@ void CDXTypesetArea::ChangeFont(int nKind, QString &strFamily, double dSize, qui
                                                    bItalic, bUnderline);
         return nId >= 0 && nId < DX_FONT_FILLER ? quint16(nId) : w;
     });
-    if (nKind != 2)
+    if (nKind != 2) {
+        // Lines of the range below a paragraph that ends where it did have
+        // new fonts all the same: the run goes on to the range's end.
+        m_nEditEndChar = hi - 1;
         Typeset(nFirstLine, -1);
+    }
     pRoot->AdjustViewport();
 }
 

@@ -5,10 +5,9 @@
 
 #include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
+#include "layout/fontmetricscache.h"
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
-
-#include <QtGui/QFontMetrics>
 
 #include <algorithm>
 
@@ -47,15 +46,7 @@ CFontDescr *CDXTypesetArea::GetFontDescr(int nId)
 
 QFont CDXTypesetArea::GetScreenFont(CFontDescr *pFont)
 {
-    if (!pFont)
-        return QFont();
-    QFont font = DXFontOf(pFont);
-    const double dZoom = DXRoot::Zoom(this);
-    // The pixel size of the point size at the logical resolution, zoomed.
-    const long nPixels = DXRoot::MMToPixel(this, DXRoot::FontMM(this, pFont));
-    Q_UNUSED(dZoom);
-    font.setPixelSize(int(std::max<long>(1, nPixels)));
-    return font;
+    return DXRoot::ScreenFont(this, pFont).Font();
 }
 
 quint16 CDXTypesetArea::GetFontDsr(int i)
@@ -144,6 +135,21 @@ long CDXTypesetArea::GetNextWordLen(int i)
     return j - i;
 }
 
+long CDXTypesetArea::RunWidth(CDXScreenFont &font, long nFrom, long nTo)
+{
+    const QChar *p = m_strText.constData();
+    long k = nFrom;
+    while (k < nTo && p[k].unicode() != 13 && p[k].unicode() != 12)
+        ++k;
+    if (k == nTo)
+        return font.TextWidth(p + nFrom, int(nTo - nFrom));
+    // Paragraph ends and page breaks take no room in a run.
+    QString run = m_strText.mid(int(nFrom), int(nTo - nFrom));
+    run.remove(QChar(13));
+    run.remove(QChar(12));
+    return font.TextWidth(run);
+}
+
 qint64 CDXTypesetArea::GetTextExtentSize(long nStart, long n, int *pAscent,
                                          CDrawObject **ppObject, bool bInMM)
 {
@@ -158,11 +164,10 @@ qint64 CDXTypesetArea::GetTextExtentSize(long nStart, long n, int *pAscent,
         return pFont ? pFont : GetFontDescr(GetFontDsr(int(i)));
     };
     if (n == 0) {
-        const QFontMetrics fm(GetScreenFont(fontFor(nStart)));
-        nMaxAscent = fm.ascent();
-        nMaxDescent = fm.height() - fm.ascent();
+        const CDXScreenFont &font = DXRoot::ScreenFont(this, fontFor(nStart));
+        nMaxAscent = font.Ascent();
         if (bInMM) {
-            const long nHeight = DXRoot::PixelToMM(this, fm.height());
+            const long nHeight = DXRoot::PixelToMM(this, font.Height());
             nMaxAscent = DXRoot::PixelToMM(this, nMaxAscent);
             if (pAscent)
                 *pAscent = int(nMaxAscent);
@@ -170,7 +175,7 @@ qint64 CDXTypesetArea::GetTextExtentSize(long nStart, long n, int *pAscent,
         }
         if (pAscent)
             *pAscent = int(nMaxAscent);
-        return PackExtent(0, fm.height());
+        return PackExtent(0, font.Height());
     }
     long i = nStart;
     const long nEnd = nStart + n;
@@ -197,13 +202,10 @@ qint64 CDXTypesetArea::GetTextExtentSize(long nStart, long n, int *pAscent,
         long j = i + 1;
         while (j < nEnd && m_arrwFontDsr.at(int(j)) == w)
             ++j;
-        const QFontMetrics fm(GetScreenFont(fontFor(i)));
-        QString run = m_strText.mid(int(i), int(j - i));
-        run.remove(QChar(13));
-        run.remove(QChar(12));
-        nWidth += fm.horizontalAdvance(run);
-        long nAscent = fm.ascent();
-        long nDescent = fm.height() - fm.ascent();
+        CDXScreenFont &font = DXRoot::ScreenFont(this, fontFor(i));
+        nWidth += RunWidth(font, i, j);
+        long nAscent = font.Ascent();
+        long nDescent = font.Height() - font.Ascent();
         if (bInMM) {
             nAscent = DXRoot::PixelToMM(this, nAscent);
             nDescent = DXRoot::PixelToMM(this, nDescent);
@@ -283,6 +285,8 @@ void CDXTypesetArea::PlaceObjectsOfUnit(long nLine, long nPos, long nLen, long n
                                         long nLeftLimit, long nLeftOffset)
 {
     Q_UNUSED(nLeftOffset);
+    if (m_arrEmbedObject.isEmpty())
+        return;
     long x = nXPixel;
     for (long i = nPos; i < nPos + nLen; ++i) {
         CDrawObject *pObject = GetDrawObject(i);
@@ -307,13 +311,15 @@ void CDXTypesetArea::PlaceObjectsOfUnit(long nLine, long nPos, long nLen, long n
 void CDXTypesetArea::Typeset(long nFromLine, long nYLimit)
 {
     const long nCount = GetLineCount();
-    if (nCount <= 0 || nFromLine >= nCount)
+    if (nCount <= 0 || nFromLine >= nCount) {
+        m_nEditLine = m_nEditEndChar = -1;
         return;
+    }
     {
         DXRoot::ZoomOne zoomOne(this);
         TypesetLines(nFromLine, nYLimit);
     }
-    m_nEditLine = -1;
+    m_nEditLine = m_nEditEndChar = -1;
     if (CDXDraTypesetArea *pRoot = GetRoot()) {
         pRoot->SetModifiedFlag(true);
         pRoot->m_bRedraw = true;
@@ -557,7 +563,8 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         long nNextY = y + nHeight + nBelow + nAbove;
         TypesetLineDone(nLine, y, nHeight, bPageBreak, nNextY);
 
-        const bool bCanStop = !bFull && !bBeside && nLine >= nStartLine && nLine >= m_nEditLine && bHardEnd
+        const bool bCanStop = !bFull && !bBeside && nLine >= nStartLine && nLine >= m_nEditLine
+                && nNewEnd > m_nEditEndChar && bHardEnd
                 && (nNewEnd >= nOldEnd) && !bPageBreak
                 && (nYLimit <= 0 || (nLine + 1 >= nStopLine && y + nHeight > nYLimit));
         const long nDone = nLine;
@@ -580,6 +587,11 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     if (bStopped) {
         // The lines below keep their characters; they only move.
         const long nLines = GetLineCount();
+        // The spacing below a line is read with the spacing above it when
+        // the line before is moved: the lines' characters stay as they are.
+        int nBelowThis = 0;
+        if (nLine < nLines)
+            GetLineInterval(nLine, nullptr, nullptr, &nBelowThis);
         for (long n = nLine; n < nLines; ++n) {
             SetLineYPos(n, y);
             long nHeight = GetLineHeight(n);
@@ -592,18 +604,18 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             long nH = nHeight;
             if (TypesetCheckBottom(n, y, nH))
                 SetLineYPos(n, y);
-            const long nEnd = std::min(GetLineEnd(n), nTextLen);
+            const long nEnd = m_arrEmbedObject.isEmpty() ? 0 : std::min(GetLineEnd(n), nTextLen);
             for (long i = std::max<long>(0, GetLineStart(n)); i < nEnd; ++i) {
-                CDrawObject *pObject = GetDrawObject(i);
+                CDrawObject *pObject = (m_arrwFontDsr.at(int(i)) & DX_OBJECT_MARK) ? GetDrawObject(i) : nullptr;
                 if (pObject && pObject->m_nAnchorLine != n) {
                     pObject->m_nAnchorLine = qint32(n);
                     pObject->ResetSubAreaPos();
                 }
             }
             if (n + 1 < nLines) {
-                int nBelow = 0, nAbove = 0;
-                GetLineInterval(n, nullptr, nullptr, &nBelow);
-                GetLineInterval(n + 1, &nAbove, nullptr, nullptr);
+                const int nBelow = nBelowThis;
+                int nAbove = 0;
+                GetLineInterval(n + 1, &nAbove, nullptr, &nBelowThis);
                 long nNextY = y + nHeight + nBelow + nAbove;
                 const long nLast = GetLineEnd(n) - 1;
                 const bool bBreak = nLast >= 0 && nLast < m_strText.size()

@@ -5,7 +5,10 @@
 #include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
 #include "foundation/paradescr.h"
+#include "layout/fontmetricscache.h"
 #include "layout/typesetarea.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +52,23 @@ long DeviceXToLogic(CDXTypesetArea *pArea, long nX) { return Conv(pArea).DeviceX
 long LogicYToDevice(CDXTypesetArea *pArea, long nY) { return Conv(pArea).LogicYCoordToDeviceCoord(nY); }
 long DeviceYToLogic(CDXTypesetArea *pArea, long nY) { return Conv(pArea).DeviceYCoordToLogicCoord(nY); }
 QPoint LogicToDevice(CDXTypesetArea *pArea, QPoint pt) { return Conv(pArea).LogicCoordToDeviceCoord(pt); }
+
+CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDraTypesetArea &conv = pRoot ? *pRoot : Neutral();
+    return conv.FontMetrics().Get(pFont, pRoot ? pRoot->m_dZoom : 1.0, conv.m_nLogPixelsX, [&] {
+        return int(std::max<long>(1, conv.MMToPixel(FontMM(pArea, pFont))));
+    });
+}
+
+CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont, int nPixels)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDraTypesetArea &conv = pRoot ? *pRoot : Neutral();
+    return conv.FontMetrics().Get(pFont, pRoot ? pRoot->m_dZoom : 1.0, conv.m_nLogPixelsX,
+                                  [nPixels] { return std::max(1, nPixels); });
+}
 
 double Zoom(CDXTypesetArea *pArea)
 {
@@ -102,6 +122,20 @@ CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea)
 {
     CDXDraTypesetArea *pRoot = RootOf(pArea);
     return pRoot ? pRoot->m_pCurTypesetArea : nullptr;
+}
+
+bool IsOutputDrawing() { return CDXDraTypesetArea::m_prcMeta != nullptr; }
+
+void SetFormulaInputModes(bool bMathMode, bool bShowParaMark)
+{
+    CDXDraTypesetArea::m_bMathMode = bMathMode;
+    CDXDraTypesetArea::m_bShowParaMark = bShowParaMark;
+}
+
+int FindOrAddFont(CDXTypesetArea *pArea, CFontDescr *pFont)
+{
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    return pRoot ? pRoot->GetFontDsrID(pFont, true) : -1;
 }
 
 } // namespace DXRoot

@@ -13,6 +13,7 @@ class CDXTypesetArea;
 class CDXDraTypesetArea;
 class CFontDescr;
 class CParaDescr;
+class CDXScreenFont;
 class QFont;
 
 namespace DXRoot {
@@ -28,6 +29,15 @@ long LogicYToDevice(CDXTypesetArea *pArea, long nY);
 long DeviceYToLogic(CDXTypesetArea *pArea, long nY);
 QPoint LogicToDevice(CDXTypesetArea *pArea, QPoint pt);
 
+// The screen font a descriptor is measured and drawn with: its pixel size
+// comes from the conversion at the logical resolution and the zoom. Null
+// stands for the application's default font as it is.
+CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont);
+// The same at a pixel size of the caller's (a sign sized to its formula);
+// the descriptor's font carries that size, so that each size is a font of
+// its own.
+CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont, int nPixels);
+
 double Zoom(CDXTypesetArea *pArea);
 void SetZoom(CDXTypesetArea *pArea, double dZoom);
 
@@ -42,6 +52,15 @@ void SetSelectionAnchor(CDXTypesetArea *pArea, qint64 nAnchor);
 bool IsActiveArea(CDXTypesetArea *pArea);
 void SetActiveArea(CDXTypesetArea *pArea, CDXTypesetArea *pActive);
 CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea);
+
+// What objects inside text ask of the document-wide state: whether the
+// document is being rendered into a picture (or printed), when editing
+// marks are left out; the maths input and paragraph-mark switches.
+bool IsOutputDrawing();
+void SetFormulaInputModes(bool bMathMode, bool bShowParaMark);
+// The id of a descriptor equal to pFont in the document's font table, added
+// when absent; -1 outside a document.
+int FindOrAddFont(CDXTypesetArea *pArea, CFontDescr *pFont);
 
 // Keeps the root's zoom at 1.0 while it lives: layout measures at zoom 1.
 class ZoomOne

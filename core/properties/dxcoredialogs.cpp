@@ -1,5 +1,14 @@
 #include "properties/dxcoredialogs.h"
 
+#include "dialogs/circuitlinkcountdialogs.h"
+#include "dialogs/copyrectpicturedialog.h"
+#include "dialogs/countdialogs.h"
+#include "dialogs/drawobjectarraydialogs.h"
+#include "dialogs/dxaboutdialog.h"
+#include "dialogs/hyperlinkdialog.h"
+#include "dialogs/optiondrawobjectdialog.h"
+#include "dialogs/pagedlgsetup.h"
+#include "dialogs/zoomdialog.h"
 #include "properties/dlgproperty.h"
 #include "properties/propertyfont.h"
 
@@ -8,6 +17,22 @@ bool CDXCoreDialogs::Provides(Kind kind) const
     switch (kind) {
     case ObjectProperty:
     case Font:
+    case OptionDrawObject:
+    case ArrayRect:
+    case ArrayLine:
+    case ArrayCircle:
+    case ArrayBeyondLine:
+    case Zoom:
+    case PageSetup:
+    case HyperLink:
+    case CopyRectPicture:
+    case About:
+    case InputNumber:
+    case PolygonBorderCount:
+    case Dimension:
+    case MapFrameCount:
+    case CircuitLinkCount:
+    case CircuitLinkUMCount:
         return true;
     default:
         return false;
@@ -25,5 +50,204 @@ bool CDXCoreDialogs::RunFont(CFontDescr& font)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     font = *dialog.GetFontDescr();
+    return true;
+}
+
+bool CDXCoreDialogs::RunOptionDrawObject(tagOptionDrawObjectDialogData& data)
+{
+    COptionDrawObjectDialog dialog(nullptr);
+    dialog.m_bShowSizeInfo = data.bDispInfoWhenChangingSize;
+    dialog.m_bShowFocusInfo = data.bDispInfoWhenFocusDrawObject;
+    dialog.m_nStepAngle = COptionDrawObjectDialog::AngleIndex(data.byLineShiftStepAngle);
+    dialog.OnInitDialog();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.bDispInfoWhenChangingSize = dialog.m_bShowSizeInfo;
+    data.bDispInfoWhenFocusDrawObject = dialog.m_bShowFocusInfo;
+    data.byLineShiftStepAngle = quint8(dialog.m_nStepAngle);
+    return true;
+}
+
+bool CDXCoreDialogs::RunArrayRect(tagArrayRectDialogData& data)
+{
+    CDrawObjectArrayRectDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nHorzCount = dialog.m_nHorzCount;
+    data.nVertCount = dialog.m_nVertCount;
+    data.dHorzSpace = dialog.m_dHorzInterval;
+    data.dVertSpace = dialog.m_dVertInterval;
+    return true;
+}
+
+bool CDXCoreDialogs::RunArrayLine(tagArrayLineDialogData& data)
+{
+    CDrawObjectArrayLineDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nCount = dialog.m_nCount;
+    data.dHorzSpace = dialog.m_dHorzInterval;
+    data.dVertSpace = dialog.m_dVertInterval;
+    return true;
+}
+
+bool CDXCoreDialogs::RunArrayCircle(tagArrayCircleDialogData& data)
+{
+    CDrawObjectArrayCircleDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nCount = dialog.m_nCount;
+    data.dRadius = dialog.m_dRadius;
+    return true;
+}
+
+bool CDXCoreDialogs::RunArrayBeyondLine(tagArrayBeyondLineDialogData& data)
+{
+    CDrawObjectArrayBeyondLineDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nCount = dialog.m_nCount;
+    data.bStart = dialog.m_bStartPoint;
+    data.bEnd = dialog.m_bEndPoint;
+    return true;
+}
+
+bool CDXCoreDialogs::RunZoom(tagZoomDialogData& data)
+{
+    CZoomDialog dialog(data.byKind, data.dPercent / 100.0, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.byKind = dialog.m_nZoomKind;
+    data.dPercent = dialog.m_nZoom;
+    return true;
+}
+
+bool CDXCoreDialogs::RunPageSetup(tagPageSetupDialogData& data)
+{
+    CPageDlgSetup dialog(nullptr);
+    dialog.m_nLeft = data.nLeftMargin;
+    dialog.m_nRight = data.nRightMargin;
+    dialog.m_nTop = data.nTopMargin;
+    dialog.m_nBottom = data.nBottomMargin;
+    dialog.m_nWidth = data.nPaperWidth;
+    dialog.m_nHeight = data.nPaperHeight;
+    dialog.m_nOrientation = data.bLandscape ? 1 : 0;
+    dialog.m_bSymmetricMargins = data.bySwitch != 0;
+    dialog.m_nPaperType = data.byPaperType;
+    dialog.OnInitDialog();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // The checks keep every length within the page's range.
+    data.nLeftMargin = qint32(dialog.m_nLeft);
+    data.nRightMargin = qint32(dialog.m_nRight);
+    data.nTopMargin = qint32(dialog.m_nTop);
+    data.nBottomMargin = qint32(dialog.m_nBottom);
+    data.nPaperWidth = qint32(dialog.m_nWidth);
+    data.nPaperHeight = qint32(dialog.m_nHeight);
+    data.bLandscape = dialog.m_nOrientation ? 1 : 0;
+    data.bySwitch = dialog.m_bSymmetricMargins ? 1 : 0;
+    data.byPaperType = quint8(dialog.m_nPaperType);
+    return true;
+}
+
+bool CDXCoreDialogs::RunHyperLink(tagHyperLinkDialogData& data)
+{
+    CHyperLinkDialog dialog(nullptr);
+    dialog.m_nLinkKind = data.nKind;
+    dialog.m_bEmbed = data.bEmbed;
+    dialog.m_strTargetPath = data.strTarget;
+    dialog.m_strExtraText = data.strSecond;
+    dialog.OnInitDialog();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nKind = dialog.m_nLinkKind;
+    data.bEmbed = dialog.m_bEmbed;
+    data.strTarget = dialog.m_strTargetPath;
+    data.strSecond = dialog.m_strExtraText;
+    return true;
+}
+
+bool CDXCoreDialogs::RunCopyRectPicture(tagCopyRectPictureDialogData& data)
+{
+    CCopyRectPictureDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.bClipboard = dialog.m_bToClipboard;
+    data.bFile = dialog.m_bToFile;
+    data.nResolution = dialog.m_nResolution;
+    return true;
+}
+
+QDialog* CDXCoreDialogs::RunAbout(QWidget* parent)
+{
+    auto* box = new CDXAboutDialog(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+    return box;
+}
+
+int CDXCoreDialogs::RunInputNumber(const QString& title, const QString& label, int min, int max, int initial)
+{
+    return CDXLevelCountDialog::Run(title, label, min, max, initial);
+}
+
+bool CDXCoreDialogs::RunPolygonBorderCount(int& nBorderCount)
+{
+    CPolygonBorderCountDialog dialog(nullptr);
+    dialog.m_nBorderCount = nBorderCount;
+    dialog.OnInitDialog();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    nBorderCount = dialog.m_nBorderCount;
+    return true;
+}
+
+bool CDXCoreDialogs::RunDimension(tagDimensionDialogData& data)
+{
+    CDXDimensionDialog dialog(nullptr);
+    dialog.m_nColumnCount = data.nColumnCount;
+    dialog.m_nRowCount = data.nRowCount;
+    dialog.OnInitDialog();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nColumnCount = dialog.m_nColumnCount;
+    data.nRowCount = dialog.m_nRowCount;
+    return true;
+}
+
+bool CDXCoreDialogs::RunMapFrameCount(tagMapFrameCountDialogData& data)
+{
+    CDXMapFrameCountDialog dialog(nullptr);
+    dialog.m_nShape = data.nShape;
+    dialog.m_nCount = data.nCount;
+    dialog.OnInitDialog();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nShape = dialog.m_nShape;
+    data.nCount = dialog.m_nCount;
+    return true;
+}
+
+bool CDXCoreDialogs::RunCircuitLinkCount(tagCircuitLinkCountDialogData& data)
+{
+    CCircuitLinkCountDialog dialog(nullptr);
+    dialog.m_nLeftCount = data.nLeftCount;
+    dialog.m_nRightCount = data.nRightCount;
+    dialog.OnInitDialog();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nLeftCount = dialog.m_nLeftCount;
+    data.nRightCount = dialog.m_nRightCount;
+    return true;
+}
+
+bool CDXCoreDialogs::RunCircuitLinkUMCount(tagCircuitLinkUMCountDialogData& data)
+{
+    CCircuitLinkUMCountDialog dialog(nullptr);
+    dialog.m_nLineCount = data.nLineCount;
+    dialog.OnInitDialog();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nLineCount = dialog.m_nLineCount;
     return true;
 }

@@ -14,6 +14,29 @@ public:
     CDXPropertyDialogHandle* CreatePropertyDialog(CDrawObject* object) override;
     // The font dialog on the copy; the copy changes only on OK.
     bool RunFont(CFontDescr& font) override;
+
+    // The drawing options on the data's settings.
+    bool RunOptionDrawObject(tagOptionDrawObjectDialogData& data) override;
+    // The array dialogs open on their own defaults, whatever the data holds.
+    bool RunArrayRect(tagArrayRectDialogData& data) override;
+    bool RunArrayLine(tagArrayLineDialogData& data) override;
+    bool RunArrayCircle(tagArrayCircleDialogData& data) override;
+    bool RunArrayBeyondLine(tagArrayBeyondLineDialogData& data) override;
+
+    bool RunZoom(tagZoomDialogData& data) override;
+    bool RunPageSetup(tagPageSetupDialogData& data) override;
+    bool RunHyperLink(tagHyperLinkDialogData& data) override;
+    // Opens on the clipboard and 300 dpi, whatever the data holds.
+    bool RunCopyRectPicture(tagCopyRectPictureDialogData& data) override;
+    QDialog* RunAbout(QWidget* parent) override;
+
+    // Counts, each in its dialog.
+    int RunInputNumber(const QString& title, const QString& label, int min, int max, int initial) override;
+    bool RunPolygonBorderCount(int& nBorderCount) override;
+    bool RunDimension(tagDimensionDialogData& data) override;
+    bool RunMapFrameCount(tagMapFrameCountDialogData& data) override;
+    bool RunCircuitLinkCount(tagCircuitLinkCountDialogData& data) override;
+    bool RunCircuitLinkUMCount(tagCircuitLinkUMCountDialogData& data) override;
 };
 
 #endif // DXCOREDIALOGS_H

@@ -209,6 +209,25 @@ bool CDrawObject_Basic_Circle::IsUponLine(QPoint point, double)
     return std::abs(Distance(QPointF(point), QPointF(c)) - r) <= 5.0;
 }
 
+void CDrawObject_Basic_Circle::GetUserDefineRadius(double& radius, bool& editable)
+{
+    radius = (double(m_ptPoints[1].x()) - m_ptPoints[0].x()) / 100;
+    editable = !IsRadiusLocked();
+}
+
+void CDrawObject_Basic_Circle::SetUserDefineRadius(double radius)
+{
+    if (m_nPointCount < 4 || IsRadiusLocked())
+        return;
+    const double b = GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[2]);
+    const double c = GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[3]);
+    InitPt1();
+    const int r = DXRoundToInt(radius * 100);
+    m_ptWorkPoints[1].rx() = DXClampToInt(qint64(m_ptWorkPoints[0].x()) + r);
+    PlaceSectorEnds(b, c, r);
+    AfterUserDefineSize();
+}
+
 void CDrawObject_Basic_Circle::PlaceSectorEnds(double b, double c, double r)
 {
     if (m_nPointCount < 4)

@@ -5,6 +5,7 @@
 // the horizontal through it, and its sector form with two rim points.
 
 #include "foundation/geometryobject.h"
+#include "shapes/shapepages.h"
 
 enum : quint16 { DX_TAG_ARC_MODE = 2030, DX_TAG_ARC_LINE = 2031 };
 
@@ -46,6 +47,18 @@ protected:
     double DblToPixel(double v);
 };
 
+// The circle base of round symbols of other families: the same two points,
+// no hot-join points and no rigid body.
+class CDrawObject_Basic_CircleShapeObject : public CDrawObject_Basic_PureCircle
+{
+public:
+    using CDrawObject_Basic_PureCircle::CDrawObject_Basic_PureCircle;
+    int GetJoinContain(QPoint*, int, short*, QPoint*) override { return 0; }
+    int GetJoinActor(QPoint*, int, short*, QPoint*) override { return 0; }
+    void CreateB2Body() override {}
+    void adjustshape() override {}
+};
+
 class CDrawObject_Basic_Circle : public CDrawObject_Basic_PureCircle
 {
 public:
@@ -53,6 +66,9 @@ public:
 
     int GetClass() override { return 121; }
     void Assign(CDrawObject* source) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     QRect GetViewValidRect() override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;
@@ -64,6 +80,11 @@ public:
 
     bool IsSector() const { return m_byMode != 0; }
 
+    // The size page: the radius in mm, editable unless the radius is
+    // locked; OK keeps the centre and the sector ends' angles.
+    void GetUserDefineRadius(double& radius, bool& editable);
+    void SetUserDefineRadius(double radius);
+
     quint8 m_byMode = 0;              // 0 whole circle, 1 sector
     tagPropertyLine m_propRadiusLine; // the two radii of a sector
     tagPropertyLine m_propArcLine;    // the complementary arc
@@ -74,6 +95,8 @@ protected:
     bool m_bStartsAsSector = false; // the sector class: mode 1 and solid radii from the start
 
 private:
+    // Its property pages in their order.
+    DXShapePages Pages();
     // Puts the sector ends on the rim of radius r at their angles b and c.
     void PlaceSectorEnds(double b, double c, double r);
 };

@@ -33,6 +33,9 @@ public:
 
     int GetClass() override { return 122; }
     void Assign(CDrawObject* source) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     int GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source) override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;
@@ -54,6 +57,10 @@ protected:
     // Start (clockwise degrees from 3 o'clock) and sweep of the arc seen
     // from device point 4; false when the arc has no ends apart.
     bool ArcAngles(const QPoint* points, double& start, double& sweep);
+
+private:
+    // Its property pages in their order.
+    DXShapePages Pages();
 };
 
 class CDrawObject_Basic_Ellipse_Arc : public CDrawObject_Basic_Ellipse

@@ -80,6 +80,13 @@ void CDrawObject_Basic_PureLine::DrawNormal(QPainter& painter, QPoint* points)
     painter.drawLine(points[0], points[1]);
 }
 
+bool CDrawObject_Basic_PureLine::SelectStrokePen(QPainter& painter)
+{
+    m_propLine.Select(painter, GetDrawModes());
+    painter.setBrush(Qt::NoBrush);
+    return painter.pen().style() != Qt::NoPen;
+}
+
 void CDrawObject_Basic_PureLine::ChangingSize(int dx, int dy)
 {
     if ((m_nDragType == 0 || m_nDragType == 1) && m_nPointCount >= 2) {
@@ -222,6 +229,33 @@ bool CDrawObject_Basic_Line::IsUponLine(QPoint point, double)
     if (m_nPointCount < 2)
         return false;
     return CalculatePointToLineDistanceWithOutExtensionLine(point, DXDevicePoint(this, 0), DXDevicePoint(this, 1)) <= 5.0;
+}
+
+bool CDrawObject_Basic_Line::IsUserDefineSizeOffered()
+{
+    return !IsDeriveChild() && !IsJoinActorLocked(0) && !IsJoinActorLocked(1);
+}
+
+void CDrawObject_Basic_Line::GetUserDefineLine(double& length, double& direction)
+{
+    length = direction = 0;
+    if (m_nPointCount < 2)
+        return;
+    length = std::floor(Distance(m_ptPoints[0], m_ptPoints[1]) / 10 + 0.5) / 10;
+    direction = std::floor(GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[1]) * 18000 / DX_PI / 10 + 0.5) / 10;
+}
+
+void CDrawObject_Basic_Line::SetUserDefineLine(double length, double direction)
+{
+    if (m_nPointCount < 2 || !std::isfinite(length) || !std::isfinite(direction))
+        return;
+    InitPt1();
+    const double l = std::trunc(length * 100);
+    const double t = direction * DX_PI / 180;
+    const QPoint o = m_ptWorkPoints[0];
+    m_ptWorkPoints[1] = QPoint(DXClampToInt(qint64(o.x()) + DXTruncToInt(std::cos(t) * l)),
+                               DXClampToInt(qint64(o.y()) - DXTruncToInt(std::sin(t) * l)));
+    AfterUserDefineSize();
 }
 
 // --- point list ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // arrow heads and the join-restricted variants.
 
 #include "foundation/geometryobject.h"
+#include "shapes/shapepages.h"
 
 enum : quint16 { DX_TAG_LINE_ARROW = 2040 };
 
@@ -19,6 +20,9 @@ public:
     void Init2() override {}
     QRect GetViewValidRect() override { return GetRect(); }
     QRect GetRegionRect() override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     bool PtInRegion(QPoint devicePoint) override;
     void DrawNormal(QPainter& painter, QPoint* points) override;
     bool IsCanBeRotated() override { return false; }
@@ -34,12 +38,20 @@ public:
     // while no simulation world holds it.
     virtual void adjustshapeFromFile() {}
 
+    // Selects the line record's pen without a brush for a stroke; false
+    // when the line is set to no pen and nothing is to be drawn.
+    bool SelectStrokePen(QPainter& painter);
+
     // Snaps the dragged end's direction to the root's angle step while
     // Shift is held and this line is the object being dragged.
     void ChangingSize_ShiftAdjust();
     // The end moving turned about fixed to the nearest multiple of the
     // step (degrees), its distance kept; coordinates truncated.
     static QPoint SnapDirection(QPoint fixed, QPoint moving, int stepDegrees);
+
+private:
+    // Its property pages in their order.
+    DXShapePages Pages();
 };
 
 class CDrawObject_Basic_Line : public CDrawObject_Basic_PureLine
@@ -49,6 +61,9 @@ public:
 
     int GetClass() override { return 130; }
     void Assign(CDrawObject* source) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     int GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source) override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;
@@ -57,7 +72,18 @@ public:
     bool IsUponLine(QPoint point, double tolerance) override;
     bool IsInsertContinuable() override { return true; }
 
+    // The size page, offered unless the line follows a parent or an end is
+    // held by a hot join: length in mm and direction in degrees, one
+    // decimal each; OK keeps point 0.
+    bool IsUserDefineSizeOffered();
+    void GetUserDefineLine(double& length, double& direction);
+    void SetUserDefineLine(double length, double direction);
+
     tagPropertyLineArrow m_propArrow;
+
+private:
+    // Its property pages in their order.
+    DXShapePages Pages();
 };
 
 class CDrawObject_Basic_ArrowLine : public CDrawObject_Basic_Line

@@ -94,6 +94,34 @@ CDrawObject_Basic_Point::CDrawObject_Basic_Point(unsigned short n, long r)
 {
 }
 
+void CDrawObject_Basic_Point::GetUserDefinePoint(quint8& style, double& size, double& width, double& direction)
+{
+    style = m_byStyle;
+    size = DXRoundTenthMM(m_nWidth);
+    width = m_byArrowWidth / 100.0;
+    direction = m_nPointCount >= 2
+                    ? std::round(GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[1]) * 180 / DX_PI * 100) / 100
+                    : 0;
+}
+
+void CDrawObject_Basic_Point::SetUserDefinePoint(quint8 style, double size, double width, double direction)
+{
+    m_byStyle = style;
+    m_byArrowWidth = quint8(std::min(std::max(DXRoundToInt(100 * width), 0), 255));
+    if (m_nPointCount < 2 || !std::isfinite(size) || !std::isfinite(direction))
+        return;
+    const double m = size * 100 / 2;
+    const int r = DXTruncToInt(m);
+    const double t = direction * DX_PI / 180;
+    const int oldHalfWidth = m_nWidth / 2, oldHalfHeight = m_nHeight / 2;
+    m_nWidth = m_nHeight = DXTruncToInt(2 * m);
+    m_ptPoints[0] = QPoint(r, r);
+    m_ptPoints[1] = m_ptPoints[0] + QPoint(DXTruncToInt(std::cos(t) * m), -DXTruncToInt(std::sin(t) * m));
+    // The centre stays where it was.
+    m_nX = DXClampToInt(qint64(m_nX) + oldHalfWidth - r);
+    m_nY = DXClampToInt(qint64(m_nY) + oldHalfHeight - r);
+}
+
 void CDrawObject_Basic_Point::Assign(CDrawObject* source)
 {
     CDrawObject_Basic_PurePoint::Assign(source);

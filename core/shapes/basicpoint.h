@@ -5,6 +5,7 @@
 // point) and the free arrow head.
 
 #include "foundation/geometryobject.h"
+#include "shapes/shapepages.h"
 
 enum : quint16 { DX_TAG_POINT_STYLE = 1900 };
 
@@ -48,6 +49,9 @@ public:
 
     int GetClass() override { return 120; }
     void Assign(CDrawObject* source) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     bool Read(QIODevice* device) override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;
@@ -59,10 +63,18 @@ public:
 
     bool IsArrowHead() const { return m_byStyle >= ArrowHead1 && m_byStyle <= ArrowHead3; }
 
+    // The point page: style, size in mm (one decimal), arrow width as a
+    // fraction and direction in degrees (0.01). OK resizes the point about
+    // its centre.
+    void GetUserDefinePoint(quint8& style, double& size, double& width, double& direction);
+    void SetUserDefinePoint(quint8 style, double size, double width, double direction);
+
     quint8 m_byStyle = Disc;
     quint8 m_byArrowWidth = 100; // percent of the arrow length
 
 private:
+    // Its property pages in their order.
+    DXShapePages Pages();
     void SelectSolidBrush(QPainter& painter, const tagDrawModes& modes);
 };
 

@@ -6,6 +6,7 @@
 
 #include "foundation/geometryhelpers.h"
 #include "foundation/geometryobject.h"
+#include "shapes/shapepages.h"
 
 class CDrawObject_Basic_Polygon_Base : public CGeometryObject
 {
@@ -30,6 +31,50 @@ public:
     // The edge among the first n points (all for n < 0) whose line lies
     // nearest to a document point.
     bool GetPloygonPickLine(QPoint* point, unsigned short* first, unsigned short* second, int n);
+};
+
+// A closed polygon whose number of sides is asked for when it is created;
+// made empty by the factory and filled in by Init. Its vertices start on a
+// circle, some shifted so that it does not look regular.
+class CDrawObject_Basic_Polygon : public CDrawObject_Basic_Polygon_Base
+{
+public:
+    CDrawObject_Basic_Polygon(unsigned short n, long width, long height);
+
+    int GetClass() override { return 141; }
+    bool Init(int fontSize) override;
+    bool IsUponLine(QPoint point, double tolerance) override;
+    int GetPickPointCount() override { return m_nPointCount; }
+    // The number of sides asked for through the dialog provider; -1 when
+    // none is given.
+    virtual int GetBorderCount();
+
+protected:
+    // Vertices drawn, hit and picked: all points here, the regular polygon
+    // keeps its centre after them.
+    virtual int VertexCount() { return m_nPointCount; }
+};
+
+// A regular polygon of n vertices followed by its centre (N = n + 1):
+// dragging a vertex turns and scales it about the centre, dragging the
+// centre moves it.
+class CDrawObject_Basic_Polygon_Equilateral : public CDrawObject_Basic_Polygon
+{
+public:
+    CDrawObject_Basic_Polygon_Equilateral(unsigned short n, long width, long height);
+
+    int GetClass() override { return 140; }
+    bool Init(int fontSize) override;
+    int GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source) override;
+    int GetJoinActor(QPoint* points, int index, short* reverse, QPoint* source) override;
+    void GetFillRgn(QRegion& region, QPoint* points) override;
+    bool PtInRegion(QPoint devicePoint) override;
+    int GetPickPointCount() override { return VertexCount(); }
+    bool IsSizeHWRelate() override { return true; }
+    void ChangingSize(int dx, int dy) override;
+
+protected:
+    int VertexCount() override { return m_nPointCount > 0 ? m_nPointCount - 1 : 0; }
 };
 
 // Join points of a figure: all n for index < 0, else the point of index;

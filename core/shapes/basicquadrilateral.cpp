@@ -19,6 +19,19 @@ bool isHandledObject(CGeometryObject* object)
 
 // --- square -------------------------------------------------------------------------
 
+double CDrawObject_Basic_Square::GetUserDefineSide()
+{
+    double width = 0, height = 0;
+    GetFrameSizeMM(width, height);
+    return width;
+}
+
+void CDrawObject_Basic_Square::SetUserDefineSide(double side)
+{
+    const int s = DXRoundToInt(side * 100);
+    RebuildAboutCorner0(s, s);
+}
+
 void CDrawObject_Basic_Square::ChangingSize(int dx, int dy)
 {
     const int k = m_nDragType;

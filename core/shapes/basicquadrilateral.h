@@ -13,6 +13,10 @@ public:
     int GetClass() override { return 101; }
     bool IsSizeHWRelate() override { return true; }
     void ChangingSize(int dx, int dy) override;
+
+    // The size page: the side in mm; OK rebuilds the square about corner 0.
+    double GetUserDefineSide();
+    void SetUserDefineSide(double side);
 };
 
 class CDrawObject_Basic_Parallelogram : public CDrawObject_Basic_PureRect

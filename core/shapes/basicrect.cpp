@@ -121,6 +121,36 @@ void CDrawObject_Basic_PureRect::DrawBorderLine(QPainter& painter, QPoint* point
     painter.drawRect(QRect(points[0], QPoint(points[1].x() - 1, points[3].y() - 1)));
 }
 
+void CDrawObject_Basic_PureRect::RebuildAboutCorner0(long width, long height)
+{
+    if (m_nPointCount < 4)
+        return;
+    const double a = GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[1]);
+    InitPt1();
+    QPoint* w = m_ptWorkPoints;
+    const QPoint c = w[0];
+    w[1] = DXAddClamped(c, QPoint(DXClampToInt(width), 0));
+    w[2] = DXAddClamped(c, QPoint(DXClampToInt(width), DXClampToInt(height)));
+    w[3] = DXAddClamped(c, QPoint(0, DXClampToInt(height)));
+    for (int i = 1; i < 4; ++i)
+        w[i] = RotatePoint(w[i], c, a);
+    AfterUserDefineSize();
+}
+
+void CDrawObject_Basic_PureRect::GetFrameSizeMM(double& width, double& height)
+{
+    width = height = 0;
+    if (m_nPointCount < 4)
+        return;
+    width = DXRoundTenthMM(Distance(m_ptPoints[0], m_ptPoints[1]));
+    height = DXRoundTenthMM(Distance(m_ptPoints[0], m_ptPoints[3]));
+}
+
+void CDrawObject_Basic_Rect::SetUserDefineSize(double width, double height)
+{
+    RebuildAboutCorner0(DXRoundToInt(width * 100), DXRoundToInt(height * 100));
+}
+
 // --- slanted rectangle ---------------------------------------------------------
 
 double CDrawObject_Basic_BiasRect::GetRotateInfo(QPoint& centre)

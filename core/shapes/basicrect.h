@@ -24,6 +24,12 @@ public:
     void DrawInnerFill(QPainter& painter, QPoint* points);
     void DrawBorderLine(QPainter& painter, QPoint* points);
 
+    // The frame rebuilt as width x height (0.01 mm) about corner 0, keeping
+    // the direction of edge 0-1: what the size pages do on OK.
+    void RebuildAboutCorner0(long width, long height);
+    // |point 0 - point 1| and |point 0 - point 3| in mm, one decimal.
+    void GetFrameSizeMM(double& width, double& height);
+
 protected:
     // Centre of the four corners: position + their mean, or the rotation
     // centre while the drag shape is drawn.
@@ -35,8 +41,20 @@ class CDrawObject_Basic_Rect : public CDrawObject_Basic_PureRect
 public:
     using CDrawObject_Basic_PureRect::CDrawObject_Basic_PureRect;
     int GetClass() override { return 100; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     bool IsNoMinWidth() override { return true; }
     bool IsNoMinHeight() override { return true; }
+
+    // The size page: shown width and height in mm; OK rebuilds the
+    // rectangle about corner 0.
+    void GetUserDefineSize(double& width, double& height) { GetFrameSizeMM(width, height); }
+    void SetUserDefineSize(double width, double height);
+
+private:
+    // Its property pages in their order.
+    DXShapePages Pages();
 };
 
 class CDrawObject_Basic_BiasRect : public CDrawObject_Basic_Rect

@@ -38,3 +38,16 @@ template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_ArrowLine>(const DXClas
 template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Lines>(const DXClassIdRow&);
 template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Sector>(const DXClassIdRow&);
 template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Ellipse_Arc>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Grid_FixCount>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Grid_FixUnit>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Angle>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Coordinate_Axis>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Polygon_Equilateral>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Polygon>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Bezier>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Arc>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Parabola>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_ParabolaHHalf>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_ParabolaVHalf>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Sin>(const DXClassIdRow&);
+template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Curve>(const DXClassIdRow&);

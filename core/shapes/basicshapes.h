@@ -4,10 +4,17 @@
 // The basic shapes of the geometry toolbox and their maker for the
 // class-id table.
 
+#include "shapes/basicangle.h"
+#include "shapes/basicarc.h"
+#include "shapes/basicaxis.h"
 #include "shapes/basiccircle.h"
+#include "shapes/basiccurve.h"
 #include "shapes/basicellipse.h"
+#include "shapes/basicgrid.h"
 #include "shapes/basicline.h"
+#include "shapes/basicparabola.h"
 #include "shapes/basicpoint.h"
+#include "shapes/basicpolygon.h"
 #include "shapes/basicquadrilateral.h"
 #include "shapes/basicrect.h"
 #include "shapes/basictriangle.h"

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -89,6 +90,22 @@ int CDrawObject_Basic_Triangle::GetShortestPoint(QPoint point)
         }
     }
     return best;
+}
+
+void CDrawObject_Basic_Triangle::SetUserDefineTriangle(double a, double c, double theta)
+{
+    if (m_nPointCount < 3)
+        return;
+    const double t = theta * DX_PI / 180;
+    QPoint* w = m_ptWorkPoints;
+    w[1] = QPoint(0, 0);
+    w[2] = QPoint(DXRoundToInt(a * 100), 0);
+    w[0] = QPoint(DXTruncToInt(c * 100 * std::cos(t)), -DXTruncToInt(c * 100 * std::sin(t)));
+    const QPoint shift = GetRect().topLeft()
+                         - QPoint(std::min({w[0].x(), w[1].x(), w[2].x()}), std::min({w[0].y(), w[1].y(), w[2].y()}));
+    for (int i = 0; i < 3; ++i)
+        w[i] = DXAddClamped(w[i], shift);
+    AfterUserDefineSize();
 }
 
 bool CDrawObject_Basic_Triangle::ShowsMeasurements()

@@ -30,14 +30,24 @@ class CDrawObject_Basic_Triangle : public CDrawObject_Basic_PureTriangle
 public:
     using CDrawObject_Basic_PureTriangle::CDrawObject_Basic_PureTriangle;
     int GetClass() override { return 110; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     void DrawNormal(QPainter& painter, QPoint* points) override;
     void GetExtendStatusInfo(QString& info) override { info.clear(); }
     bool IsUponLine(QPoint point, double tolerance) override;
     int GetPickPointCount() override { return 3; }
     // Index of the vertex nearest to a document point.
     int GetShortestPoint(QPoint point);
+    // The triangle page's OK when its own sizes are asked for: side a from
+    // vertex 1 to 2 and side c from vertex 1 to 0 (mm) with the angle theta
+    // at vertex 1 (degrees), the new vertices' smallest x and y at the old
+    // position.
+    void SetUserDefineTriangle(double a, double c, double theta);
 
 private:
+    // Its property pages in their order.
+    DXShapePages Pages();
     bool ShowsMeasurements();
     void DrawMeasurements(QPainter& painter, QPoint* points);
 };

@@ -124,7 +124,7 @@ bool CDrawObject_Geometry_Solid_Regular_Prism::PickLine(QPoint* point, unsigned 
     if (!HasPolygon())
         return false;
     const int n = m_nSideCount;
-    std::array<int, 3 * kDXMaxSides> a{}, b{};
+    std::array<int, 3 * DXCounts::kMaxCount> a{}, b{};
     for (int i = 0; i < n; ++i) {
         a[i] = i;
         b[i] = (i + 1) % n;
@@ -177,7 +177,7 @@ bool CDrawObject_Geometry_Solid_Regular_Prism::IsUponLine(QPoint point, double)
     const int n = DeviceBody(top, bottom);
     if (n == 0)
         return false;
-    std::array<QPoint, 6 * kDXMaxSides> ends;
+    std::array<QPoint, 6 * DXCounts::kMaxCount> ends;
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
         ends[6 * i] = top[i];
@@ -231,7 +231,7 @@ void CDrawObject_Geometry_Solid_Regular_Prism::DrawPrism(QPainter& painter, cons
         if (p.x() > top[right].x() || (p.x() == top[right].x() && p.y() > top[right].y()))
             right = i;
     }
-    std::array<bool, kDXMaxSides> front{};
+    std::array<bool, DXCounts::kMaxCount> front{};
     front[0] = front[1] = true;
     if (left != 0) {
         for (int i = n - 1; i >= std::max(left, 2); --i)
@@ -389,7 +389,7 @@ void CDrawObject_Geometry_Solid_Regular_Frustum_Pyramid::DrawNormal(QPainter& pa
         return;
     }
 
-    std::array<bool, kDXMaxSides> lateral{}, far{};
+    std::array<bool, DXCounts::kMaxCount> lateral{}, far{};
     const int k = (n + 1) / 2;
     if (top[0].y() <= bottom[0].y() && top[k].y() >= bottom[k].y()) {
         for (int i = 0; i < n; ++i)

@@ -199,7 +199,7 @@ bool CDrawObject_Geometry_Solid_Regular_Pyramid::PickLine(QPoint* point, unsigne
     if (!HasPolygon())
         return false;
     const int n = m_nSideCount;
-    std::array<int, 2 * kDXMaxSides> a{}, b{};
+    std::array<int, 2 * DXCounts::kMaxCount> a{}, b{};
     for (int i = 0; i < n; ++i) {
         a[i] = i;
         b[i] = (i + 1) % n;
@@ -258,7 +258,7 @@ bool CDrawObject_Geometry_Solid_Regular_Pyramid::IsUponLine(QPoint point, double
     DXVertexArray v;
     GetVertex(p[0], p[1], p[2], v.data());
     const QPoint apex = ToDevice(p[3]);
-    std::array<QPoint, 4 * kDXMaxSides> ends;
+    std::array<QPoint, 4 * DXCounts::kMaxCount> ends;
     for (int i = 0; i < n; ++i)
         v[i] = ToDevice(v[i]);
     for (int i = 0; i < n; ++i) {
@@ -320,7 +320,7 @@ void CDrawObject_Geometry_Solid_Regular_Pyramid::DrawNormal(QPainter& painter, Q
     const QPoint apex = DXSatSubPoint(ToDevice(points[3]), c);
     const int ay = apex.y();
 
-    std::array<bool, kDXMaxSides> lateral{}, base{};
+    std::array<bool, DXCounts::kMaxCount> lateral{}, base{};
     const int k = (n + 1) / 2;
     if (v[k].y() <= ay && ay <= v[0].y()) {
         for (int i = 0; i < n; ++i) {

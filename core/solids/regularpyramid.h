@@ -13,7 +13,7 @@
 #include <array>
 
 // Room for both polygons of any accepted side count.
-using DXVertexArray = std::array<QPoint, 2 * kDXMaxSides + 2>;
+using DXVertexArray = std::array<QPoint, 2 * DXCounts::kMaxCount + 2>;
 
 class CDrawObject_Geometry_Solid_Regular_Pyramid : public CDXSolidObject<CDrawObject_Basic_Polygon_Base>
 {

@@ -7,6 +7,7 @@
 // (line, fill and rotation pages, each bound to one record). A class lists
 // its block fields and its pages once; the mixin does the rest.
 
+#include "document/commanddialogs.h"
 #include "foundation/geometryobject.h"
 #include "foundation/propertyrecords.h"
 
@@ -23,9 +24,7 @@ enum : quint16 {
 };
 
 // Side counts the regular solids accept; outside them there is no polygon.
-constexpr int kDXMinSides = 3;
-constexpr int kDXMaxSides = 99;
-inline bool DXIsValidSideCount(int n) { return n >= kDXMinSides && n <= kDXMaxSides; }
+inline bool DXIsValidSideCount(int n) { return n >= DXCounts::kMinSides && n <= DXCounts::kMaxCount; }
 
 // The hidden-edge record's default: the line default drawn dotted.
 tagPropertyLine DXHiddenLineDefault();

@@ -1,14 +1,18 @@
 #include "windows/dravixqtcore.h"
 
 #include "document/dxdocument.h"
+#include "layout/fontmetricscache.h"
 #include "properties/dxcoredialogs.h"
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
 
-#include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLoggingCategory>
 #include <QPointer>
+
+// The facade's traces; off by default.
+Q_LOGGING_CATEGORY(lcFacade, "dravix.facade", QtInfoMsg)
 
 // The one editor form; it belongs to the widget whose layout the host puts
 // it into and is never deleted here.
@@ -51,6 +55,7 @@ const FontMapping kFontMappings[] = {
     // Song, Hei and Kai families (fonts-wqy-microhei, fonts-arphic-ukai)
     {"HvoSimSun", "WenQuanYi Micro Hei"},
     {"新宋体", "WenQuanYi Micro Hei"},
+    {"宋体", "WenQuanYi Micro Hei"},
     {"Songti SC", "WenQuanYi Micro Hei"},
     {"微软雅黑", "WenQuanYi Micro Hei"},
     {"PingFang SC", "WenQuanYi Micro Hei"},
@@ -103,11 +108,13 @@ void DravixQtCore::LoadNeedFonts()
     for (const char* file : kFontFiles) {
         const QString path = prefix + QLatin1String(file);
         const int id = QFontDatabase::addApplicationFont(path);
-        qDebug().noquote() << "DravixQtCore::LoadNeedFonts fontName=" + path << "fontID=" << id
+        qCDebug(lcFacade).noquote() << "DravixQtCore::LoadNeedFonts fontName=" + path << "fontID=" << id
                            << "strFontFamilies=" << QFontDatabase::applicationFontFamilies(id);
     }
     for (const FontMapping& row : kFontMappings)
         QFont::insertSubstitution(QString::fromUtf8(row.family), QString::fromUtf8(row.font));
+    // Families may resolve to other fonts now: what was measured goes.
+    CDXFontMetricsCache::FontsChanged();
 }
 
 bool DravixQtCore::OpenDravixForm(const QString& data)
@@ -204,7 +211,7 @@ void DravixQtCore::OpenedDocFinish(QWidget*)
 
 void DravixQtCore::testSLOT(const QString& data)
 {
-    qDebug().noquote() << "DravixQtCore::testSLOT data=" + data;
+    qCDebug(lcFacade).noquote() << "DravixQtCore::testSLOT data=" + data;
     emit testSIG(QStringLiteral("==data by core signal, data=") + data);
 }
 

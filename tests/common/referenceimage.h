@@ -4,6 +4,8 @@
 // Comparison of a drawn picture with a reviewed reference picture: pixels
 // whose colour channels differ by more than glyph smoothing would.
 
+#include <QtCore/QDir>
+#include <QtCore/QString>
 #include <QtGui/QImage>
 
 #include <cstdlib>
@@ -23,6 +25,31 @@ inline int CountDiffering(const QImage &shot, const QImage &reference)
                 ++differing;
         }
     return differing;
+}
+
+// What is wrong with a shot against the reference picture at path (as
+// QFINDTESTDATA found it): empty when at most one pixel in a thousand
+// differs visibly. With DRAVIX_WRITE_REFERENCE set to a folder the shot is
+// first saved there under name, for review.
+inline QString Mismatch(const QImage &shot, const QString &path, const QString &name)
+{
+    const QString out = qEnvironmentVariable("DRAVIX_WRITE_REFERENCE");
+    if (!out.isEmpty())
+        shot.save(QDir(out).filePath(name));
+    if (path.isEmpty())
+        return QStringLiteral("reference picture %1 missing").arg(name);
+    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+    if (reference.size() != shot.size())
+        return QStringLiteral("%1 is %2 x %3, the shot %4 x %5")
+            .arg(name)
+            .arg(reference.width())
+            .arg(reference.height())
+            .arg(shot.width())
+            .arg(shot.height());
+    const int differing = CountDiffering(shot, reference);
+    if (differing > shot.width() * shot.height() / 1000)
+        return QStringLiteral("%1 pixels differ from %2").arg(differing).arg(name);
+    return QString();
 }
 
 } // namespace ReferenceImage

@@ -42,4 +42,15 @@ QString kai()
     return registerFile(QStringLiteral("/usr/share/fonts/truetype/arphic/ukai.ttc"));
 }
 
+QString serif()
+{
+    registerFile(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf"));
+    return registerFile(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"));
+}
+
+QString maths()
+{
+    return registerFile(QStringLiteral("/usr/share/fonts/opentype/stix/STIXGeneral-Regular.otf"));
+}
+
 } // namespace TestFonts

@@ -10,6 +10,8 @@ namespace TestFonts {
 QString latin();    // DejaVu Sans (fonts-dejavu-core)
 QString cjk();      // WenQuanYi Micro Hei (fonts-wqy-microhei)
 QString kai();      // AR PL UKai (fonts-arphic-ukai)
+QString serif();    // Liberation Serif, upright and italic (fonts-liberation2), which the editor maps Times New Roman to
+QString maths();    // STIXGeneral (fonts-stix)
 }
 
 #endif // TESTFONTS_H

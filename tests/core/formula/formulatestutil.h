@@ -4,12 +4,28 @@
 // Formulas made in a document body and their records.
 
 #include "../document/commands/commandtestutil.h"
+#include "../../fuzz/formula/formulafuzzids.h"
 
 #include "formula/formula.h"
 #include "formula/formulapinyin.h"
 #include "foundation/drawobjectfactory.h"
+#include "windows/dravixqtcore.h"
 
 #include <QtCore/QBuffer>
+
+// The slot family, the sign families and the Song family drawn with the
+// pinned files, through the editor's own font mapping.
+inline void pinFormulaFonts()
+{
+    TestFonts::serif();
+    TestFonts::maths();
+    TestFonts::cjk();
+    DravixQtCore core;
+    core.LoadNeedFonts();
+}
+
+// Every id of the formula rows of the class-id table.
+inline QVector<int> formulaIds() { return DXFormulaTableIds(); }
 
 // Puts text with the slot's own font into slot i.
 inline void setSlotText(CDrawObject_Formula *f, int i, const QString &text)

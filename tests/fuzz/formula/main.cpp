@@ -1,7 +1,8 @@
-// Arbitrary bytes as the record of a pinyin formula inside a document body:
-// the first byte picks the file flavour and the class; what reads whole
-// must write again, read back and write the same bytes; the formula is
-// then laid out and drawn.
+// Arbitrary bytes as the record of a formula inside a document body: the
+// first byte picks the file flavour (bit 0) and the class (the rest, an
+// index into formulafuzzids.h); what reads whole must write again, read
+// back and write the same bytes; the formula is then laid out and drawn.
+#include "formulafuzzids.h"
 #include "fuzzapp.h"
 
 #include "document/dratypesetarea.h"
@@ -17,13 +18,12 @@
 #include <QtGui/QPainter>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
 namespace {
-
-const int kIds[] = {1351, 1352, 1353};
 
 QByteArray recordOf(CDrawObject* object)
 {
@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const FuzzFlavour flavour(data[0]);
-    const int id = kIds[(data[0] >> 1) % 3];
+    static const QVector<int> ids = DXFuzzFormulaIds();
+    const int id = ids.at((data[0] >> 1) % ids.size());
     {
         CDXDraTypesetArea root;
         root.m_arrFontDescr.append(new CFontDescr);
@@ -68,8 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const QByteArray first = recordOf(f.get());
             bool again = false;
             auto g = readRecord(id, first, area.get(), again);
-            if (!again || recordOf(g.get()) != first)
+            if (!again || recordOf(g.get()) != first) {
+                fprintf(stderr, "class %d: the record written %s\n", id,
+                        again ? "reads back to another record" : "is refused");
                 abort();
+            }
         }
         for (CDXTypesetArea* slot : qAsConst(f->m_arrSubArea)) {
             if (slot->m_strText.isEmpty() || slot->m_strText.size() != slot->m_arrwFontDsr.size())

@@ -1,6 +1,8 @@
-// Reads a basic-shape record from arbitrary bytes in either file flavour,
+// Reads a figure's record from arbitrary bytes in either file flavour,
 // writes it, reads that back and writes again: the two writes must agree.
-// The first byte picks the flavour (bit 0) and the class (the rest).
+// Byte 0 picks the flavour (bit 0), bytes 1-2 the class id (little-endian):
+// one of the figures the class-id table builds, or, for any other value,
+// the one at that index.
 #include "fuzzapp.h"
 
 #include "foundation/drawobject.h"
@@ -12,6 +14,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
+#include <QtCore/QVector>
 
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +23,37 @@
 
 namespace {
 
-const int kShapeIds[] = {100, 101, 102, 103, 104, 105, 106, 107, 110, 111, 112, 113,
-                         114, 115, 116, 120, 121, 122, 130, 132, 133, 160, 180, 181};
+constexpr int kPictureId = 994;
+constexpr int kGroupId = 999;
+
+// Ids of the figure families that the table builds a class for. Frames
+// holding text, pictures and groups have targets of their own.
+const QVector<int>& shapeIds()
+{
+    static const QVector<int> ids = [] {
+        QVector<int> v;
+        int count = 0;
+        const DXClassIdRow* rows = DXClassIdRows(count);
+        for (int i = 0; i < count; ++i) {
+            const DXClassIdRow& row = rows[i];
+            const DXClassFamily f = row.family;
+            const bool family = f == DXClassFamily::Geometry || f == DXClassFamily::FlowChar
+                                || f == DXClassFamily::Arrowex || f == DXClassFamily::Art;
+            const bool other = DXIsKindOfClass(row.id, DX_KIND_TEXT_FRAME) || DXIsKindOfClass(row.id, kPictureId)
+                               || DXIsKindOfClass(row.id, kGroupId);
+            if (family && row.maker && !other && !v.contains(row.id))
+                v << row.id;
+        }
+        return v;
+    }();
+    return ids;
+}
+
+int shapeId(int key)
+{
+    const QVector<int>& ids = shapeIds();
+    return ids.contains(key) ? key : ids[key % ids.size()];
+}
 
 QByteArray write(CDrawObject *object)
 {
@@ -43,11 +75,11 @@ std::unique_ptr<CDrawObject> read(const QByteArray &bytes, int id)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1)
+    if (size < 3)
         return 0;
     const FuzzFlavour flavour(data[0]);
-    const int id = kShapeIds[(data[0] >> 1) % (sizeof(kShapeIds) / sizeof(kShapeIds[0]))];
-    const QByteArray record(reinterpret_cast<const char *>(data + 1), int(size - 1));
+    const int id = shapeId(data[1] | (data[2] << 8));
+    const QByteArray record(reinterpret_cast<const char *>(data + 3), int(size - 3));
 
     std::unique_ptr<CDrawObject> object = read(record, id);
     if (object) {

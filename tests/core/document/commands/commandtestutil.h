@@ -102,6 +102,18 @@ public:
         m_linkIn = d;
         return run(HyperLink, d, m_link);
     }
+    int RunInputNumber(const QString &title, const QString &label, int min, int max, int initial) override
+    {
+        m_numberIn = {title, label, min, max, initial};
+        ++m_runs[InputNumber];
+        return m_bAccept ? m_nNumber : min - 1;
+    }
+    bool RunDimension(tagDimensionDialogData &d) override
+    {
+        m_dimensionIn = d;
+        return run(Dimension, d, m_dimension);
+    }
+    bool RunMapFrameCount(tagMapFrameCountDialogData &d) override { return run(MapFrameCount, d, m_mapFrame); }
     QMessageBox::StandardButton Message(const QString &key, QMessageBox::Icon, QMessageBox::StandardButtons,
                                         QMessageBox::StandardButton, const QString &) override
     {
@@ -129,6 +141,16 @@ public:
     tagPageSetupDialogData m_pageIn;
     tagSlideSwitchDialogData m_slide, m_slideIn;
     tagHyperLinkDialogData m_link, m_linkIn;
+    // Counts: the number dialog answers m_nNumber.
+    struct NumberAsked
+    {
+        QString title, label;
+        int min = 0, max = 0, initial = 0;
+    };
+    int m_nNumber = 1;
+    NumberAsked m_numberIn;
+    tagDimensionDialogData m_dimension = {2, 3}, m_dimensionIn;
+    tagMapFrameCountDialogData m_mapFrame;
 
 private:
     template <typename T>
@@ -205,6 +227,17 @@ struct Doc
 };
 
 inline QRect rectOf(CDrawObject *o) { return o->GetRect(); }
+
+// Offsets of the objects filed after the source, relative to it (the copies
+// an array command made).
+inline QVector<QPoint> copyOffsets(Doc &d, CDrawObject *source)
+{
+    QVector<QPoint> out;
+    const QVector<CDrawObject *> &list = d.area->m_arrFloatObject;
+    for (int i = list.indexOf(source) + 1; i < list.size(); ++i)
+        out << rectOf(list.at(i)).topLeft() - rectOf(source).topLeft();
+    return out;
+}
 
 inline QByteArray writeObject(CDrawObject *object)
 {

@@ -12,16 +12,6 @@ namespace {
 
 using Command = void (CDXDraTypesetArea::*)();
 
-// Offsets of the objects filed after the source, relative to it.
-QVector<QPoint> copyOffsets(Doc &d, CDrawObject *source)
-{
-    QVector<QPoint> out;
-    const QVector<CDrawObject *> &list = d.area->m_arrFloatObject;
-    for (int i = list.indexOf(source) + 1; i < list.size(); ++i)
-        out << rectOf(list.at(i)).topLeft() - rectOf(source).topLeft();
-    return out;
-}
-
 } // namespace
 
 class tst_ArrayCommands : public QObject

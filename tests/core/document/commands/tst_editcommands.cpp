@@ -636,14 +636,15 @@ void tst_EditCommands::rectPicture()
     QCOMPARE(root.m_nScrollY, scrollY);
 }
 
-// The focused figure is saved with its line width around it; with nothing
-// to save no dialog is asked.
+// The focused figure is saved with its line width around it (at 72 dpi, one
+// pixel a point); with nothing to save no dialog is asked.
 void tst_EditCommands::objectPicture()
 {
     Doc d;
     EditDialogs dialogs;
     dialogs.m_picture.bClipboard = true;
     dialogs.m_picture.bFile = false;
+    dialogs.m_picture.nResolution = 72;
     CDXDraTypesetArea &root = d.root();
     setRootText(root, {"hello"}, {0});
 

@@ -43,8 +43,16 @@ void tst_Records::fontRecord_data()
                                   << 681u << 75;
     QTest::newRow("normal 12 pt keeps the reader's weight")
         << 12.0 << 50 << false << 0 << 0 << hexBytes("f000") + color + hexBytes("0000") << 0u << 63;
-    QTest::newRow("light 9.75 pt") << 9.75 << 25 << false << 0 << 0 << hexBytes("c300") + color + hexBytes("0000")
-                                   << 227u << 12;
+    // Weights whose scaled value would read back as a neighbour are written
+    // as their band's own value: a font read and saved keeps its weight.
+    QTest::newRow("light 9.75 pt stays light") << 9.75 << 25 << false << 0 << 0
+                                               << hexBytes("c300") + color + hexBytes("0000") << 300u << 25;
+    QTest::newRow("extra-bold stays extra-bold") << 12.0 << 81 << false << 0 << 0
+                                                 << hexBytes("f000") + color + hexBytes("0000") << 800u << 81;
+    QTest::newRow("black stays black") << 12.0 << 87 << false << 0 << 0
+                                       << hexBytes("f000") + color + hexBytes("0000") << 900u << 87;
+    QTest::newRow("thin is not written as normal") << 12.0 << 0 << false << 0 << 0
+                                                   << hexBytes("f000") + color + hexBytes("0000") << 100u << 0;
     QTest::newRow("italic underlined struck") << 14.0 << 50 << true << 0 << 0
                                               << hexBytes("1801") + color + hexBytes("0000") << 0u << 63;
     QTest::newRow("subscript") << 12.0 << 63 << false << 32766 << 0

@@ -28,9 +28,9 @@ public:
 class TestShape : public CGeometryObject
 {
 public:
-    // The default id is a table id whose class is not built (the Bezier
-    // curve), so a record read back keeps its bytes.
-    explicit TestShape(int nClass = 150) : CGeometryObject(2, 1000, 1000), m_nClass(nClass) {}
+    // The default id is a table id whose class is not built (a horizontal
+    // dimension), so a record read back keeps its bytes.
+    explicit TestShape(int nClass = 170) : CGeometryObject(2, 1000, 1000), m_nClass(nClass) {}
     int GetClass() override { return m_nClass; }
     // The placed rectangle itself, without the outline's margin.
     QRect GetRegionRect() override { return CDrawObject::GetRect(); }

@@ -260,8 +260,8 @@ void tst_ParaObjects::drawnOnThePage()
     QVERIFY(a->GetObjectListAt(list)->contains(o));
     QCOMPARE(bool(a->GetAroundBlock(o)), list == 3);
     QCOMPARE(o->CDrawObject::GetRect().topLeft(), QPoint(3000, 300));
-    // A class that only stands in text is not drawn on the page.
-    QVERIFY(!a->InsertGeometryObject(2701, quint8(relation), 0, QRect(0, 0, 100, 100), nullptr));
+    // A class that only stands in text (a pinyin word) is not drawn on the page.
+    QVERIFY(!a->InsertGeometryObject(1352, quint8(relation), 0, QRect(0, 0, 100, 100), nullptr));
 }
 
 void tst_ParaObjects::anchoring()

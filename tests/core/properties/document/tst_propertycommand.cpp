@@ -165,10 +165,10 @@ void tst_PropertyCommand::pinyinFrameIsInsertable()
     CDXDraTypesetArea* root = form.root();
     CDXTypesetArea* text = form.text();
     const int length = int(text->GetTextLength());
-    // The frame's dialog has no tabs yet; OK inserts the frame.
+    // The frame's dialog holds its line page; OK inserts the frame.
     RunModalExec([&] { root->OnDrawObject(1353); return 0; }, [](QDialog* dialog) {
         QVERIFY(dialog);
-        QCOMPARE(dialog->findChild<QTabWidget*>()->count(), 0);
+        QCOMPARE(dialog->findChild<QTabWidget*>()->count(), 1);
         button(dialog, QStringLiteral("确定"))->click();
     });
     QCOMPARE(int(text->GetTextLength()), length + 1);

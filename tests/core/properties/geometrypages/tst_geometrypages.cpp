@@ -74,7 +74,7 @@ void tst_GeometryPages::pageSet_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<QStringList>("tabs");
     QTest::newRow("parallelogram") << 102 << QStringList{"线条", "填充", "旋转"};
-    QTest::newRow("circle, does not turn") << 121 << QStringList{"线条", "填充"};
+    QTest::newRow("slanted rectangle, does not turn") << 115 << QStringList{"线条", "填充"};
 }
 
 void tst_GeometryPages::pageSet()

@@ -295,16 +295,9 @@ void tst_TableLayout::drawingMatchesReference()
         t.d.root.PaintPageLayer(painter, shot.size());
     }
     CDXDraTypesetArea::m_bShowParaMark = marks;
-    const QString out = qEnvironmentVariable("DRAVIX_WRITE_REFERENCE");
-    if (!out.isEmpty())
-        shot.save(out);
-    const QString path = QFINDTESTDATA("data/table_reference.png");
-    QVERIFY2(!path.isEmpty(), "reference picture missing");
-    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shot.size(), reference.size());
-    const int differing = ReferenceImage::CountDiffering(shot, reference);
-    QVERIFY2(differing <= shot.width() * shot.height() / 1000,
-             qPrintable(QStringLiteral("%1 pixels differ from the reference").arg(differing)));
+    const QString mismatch =
+        ReferenceImage::Mismatch(shot, QFINDTESTDATA("data/table_reference.png"), QStringLiteral("table_reference.png"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void tst_TableLayout::bottomBorders_data()

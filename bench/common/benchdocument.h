@@ -1,0 +1,138 @@
+#ifndef BENCHDOCUMENT_H
+#define BENCHDOCUMENT_H
+
+// The document the layout benchmarks type into and lay out: mixed Chinese
+// and Latin paragraphs of three or four lines each on A4 pages with 20 mm
+// margins, in WenQuanYi Micro Hei 10.5 pt. It is built once: the whole text
+// goes in and is laid out in one run.
+
+#include "document/dratypesetarea.h"
+#include "foundation/fontdescr.h"
+#include "layout/typesetarea.h"
+
+#include <QtCore/QString>
+#include <QtGui/QFont>
+
+#include <algorithm>
+#include <chrono>
+
+namespace BenchDocument {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kKeys = 200;  // typed, then taken back with Backspace
+constexpr int kRepeats = 3; // best of, against noise
+
+// A4, 20 mm margins, in 0.01 mm; the font.
+constexpr int kPageW = 21000, kPageH = 29700, kMargin = 2000;
+constexpr double kPoints = 10.5;
+inline QString family() { return QStringLiteral("WenQuanYi Micro Hei"); }
+
+inline double msSince(Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+inline QString paragraph(int i)
+{
+    return QStringLiteral("第%1段：汉字与 Latin text 混排，the lines wrap at the page width and run on "
+                          "over several lines of the page, 每段三四行。")
+            .arg(i + 1);
+}
+
+inline QString paragraphs(int n, QChar separator)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += paragraph(i) + separator;
+    return s;
+}
+
+struct Editor
+{
+    CDXDraTypesetArea root;
+    double firstMs = 0; // the layout that built the document
+
+    explicit Editor(int nParagraphs)
+    {
+        auto *f = new CFontDescr;
+        f->m_Font = QFont(family());
+        f->m_Font.setPointSizeF(kPoints);
+        root.m_arrFontDescr.append(f);
+        root.m_nPageWidth = kPageW;
+        root.m_nPageHeight = kPageH;
+        root.m_nLeftMargin = root.m_nRightMargin = root.m_nTopMargin = root.m_nBottomMargin = kMargin;
+        root.Init(0);
+        root.m_pCurTypesetArea = &root;
+        const QString text = paragraphs(nParagraphs, QChar(13));
+        root.m_strText = text;
+        root.m_arrwFontDsr = QVector<quint16>(text.size(), 0);
+        root.m_arrdwEndCharOfPara = {qint32(text.size())};
+        const auto t = Clock::now();
+        root.Typeset(DX_TYPESET_ALL, -1);
+        firstMs = msSince(t);
+    }
+    ~Editor()
+    {
+        qDeleteAll(root.m_arrFontDescr);
+        root.m_arrFontDescr.clear();
+    }
+    Editor(const Editor &) = delete;
+    Editor &operator=(const Editor &) = delete;
+
+    double fullLayout()
+    {
+        double best = 1e30;
+        for (int r = 0; r < kRepeats; ++r) {
+            const auto t = Clock::now();
+            root.Typeset(DX_TYPESET_ALL, -1);
+            best = std::min(best, msSince(t));
+        }
+        return best;
+    }
+    // Mean time of one key typed in the second paragraph of page 1 (OnChar
+    // or Backspace, and the idle step), and the slowest key: one that
+    // changes the paragraph's line count moves every line below it.
+    double keystroke(double &slowest)
+    {
+        double best = 1e30;
+        slowest = 1e30;
+        for (int r = 0; r < kRepeats; ++r) {
+            root.m_nBlockStart = -1;
+            root.m_nCaretPos = root.GetLineStart(4) + 3;
+            double worst = 0;
+            const auto t = Clock::now();
+            for (int k = 0; k < 2 * kKeys; ++k) {
+                const auto tk = Clock::now();
+                if (k < kKeys)
+                    root.OnChar(QChar(k % 7 == 6 ? ' ' : 'a' + k % 26));
+                else
+                    root.OnKey(Qt::Key_Backspace);
+                root.OnIdle();
+                worst = std::max(worst, msSince(tk));
+            }
+            best = std::min(best, msSince(t) / (2 * kKeys));
+            slowest = std::min(slowest, worst);
+        }
+        return best;
+    }
+};
+
+// Paragraphs per page, from one layout of a probe document.
+inline double paragraphsPerPage()
+{
+    constexpr int kProbe = 1000;
+    Editor probe(kProbe);
+    const long last = probe.root.GetLineCount() - 1;
+    const double filled = double(probe.root.GetLineYPos(last) + probe.root.GetLineHeight(last)) / kPageH;
+    return kProbe / filled;
+}
+
+// Paragraphs that fill n pages, the last one about half.
+inline int paragraphsFor(int nPages, double perPage)
+{
+    return std::max(1, int((nPages - 0.5) * perPage));
+}
+
+} // namespace BenchDocument
+
+#endif // BENCHDOCUMENT_H

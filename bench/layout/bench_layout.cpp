@@ -1,0 +1,190 @@
+// Full layout, a keystroke on page 1 and loading of documents of 10, 100
+// and 300 A4 pages of mixed Chinese and Latin paragraphs, each beside
+// QTextDocument laying out the same text on the same page with the same
+// font. Each document is built once: its whole text goes in and is laid
+// out in one run.
+#include "../common/benchdocument.h"
+
+#include "foundation/filetag.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+
+#include <malloc.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using namespace BenchDocument;
+
+// 0.01 mm in pixels at the logical 72 dpi, for QTextDocument's page.
+constexpr double kPx = 72.0 / 2540.0;
+
+long residentKB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> v = f.readAll().split(' ');
+    return v.size() > 1 ? v.at(1).toLong() * 4 : 0;
+}
+
+struct Reference
+{
+    QTextDocument doc;
+    int pages = 0;
+
+    explicit Reference(int nParagraphs)
+    {
+        doc.setUndoRedoEnabled(false);
+        QFont f(family());
+        // The pixel size the editor measures with at zoom 1.
+        f.setPixelSize(int(std::lround(std::trunc(kPoints * 20 * 2540 / 1440) * kPx)));
+        doc.setDefaultFont(f);
+        doc.setDocumentMargin(kMargin * kPx);
+        doc.setPageSize(QSizeF(kPageW * kPx, kPageH * kPx));
+        QString text = paragraphs(nParagraphs, QChar('\n'));
+        text.chop(1);
+        doc.setPlainText(text);
+        pages = doc.pageCount();
+    }
+    double fullLayout()
+    {
+        double best = 1e30;
+        for (int r = 0; r < kRepeats; ++r) {
+            const auto t = Clock::now();
+            doc.markContentsDirty(0, doc.characterCount());
+            pages = doc.pageCount();
+            best = std::min(best, msSince(t));
+        }
+        return best;
+    }
+    double keystroke()
+    {
+        double best = 1e30;
+        for (int r = 0; r < kRepeats; ++r) {
+            QTextCursor c(doc.findBlockByNumber(1));
+            c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+            const auto t = Clock::now();
+            for (int k = 0; k < kKeys; ++k) {
+                c.insertText(QString(QChar(k % 7 == 6 ? ' ' : 'a' + k % 26)));
+                pages = doc.pageCount();
+            }
+            for (int k = 0; k < kKeys; ++k) {
+                c.deletePreviousChar();
+                pages = doc.pageCount();
+            }
+            best = std::min(best, msSince(t) / (2 * kKeys));
+        }
+        return best;
+    }
+};
+
+struct FileTimes
+{
+    qint64 bytes = 0;
+    double saveMs = 1e30, loadMs = 1e30, loadLayoutMs = 1e30;
+};
+
+FileTimes fileTimes(Editor &e, bool windowsFlavour)
+{
+    FileTimes ft;
+    const bool flavour = g_bNlfFileFlag;
+    g_bNlfFileFlag = windowsFlavour;
+    QByteArray bytes;
+    for (int r = 0; r < kRepeats; ++r) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        const auto t = Clock::now();
+        e.root.SaveFile(&out);
+        ft.saveMs = std::min(ft.saveMs, msSince(t));
+        bytes = out.data();
+    }
+    ft.bytes = bytes.size();
+    for (int r = 0; r < kRepeats; ++r) {
+        auto root = std::make_unique<CDXDraTypesetArea>();
+        QBuffer in(&bytes);
+        const auto t = Clock::now();
+        if (!root->LoadFile(&in))
+            std::printf("load failed\n");
+        const double loaded = msSince(t);
+        root->Typeset(DX_TYPESET_ALL, -1);
+        ft.loadMs = std::min(ft.loadMs, loaded);
+        ft.loadLayoutMs = std::min(ft.loadLayoutMs, msSince(t));
+        qDeleteAll(root->m_arrFontDescr);
+        root->m_arrFontDescr.clear();
+    }
+    g_bNlfFileFlag = flavour;
+    return ft;
+}
+
+double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
+
+} // namespace
+
+// Arguments (for profiling): page counts to run instead of 10, 100 and 300,
+// --editor-only to leave QTextDocument out, --no-files to leave out saving
+// and loading.
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QVector<int> sizes;
+    bool bReference = true, bFiles = true;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--editor-only")
+            bReference = false;
+        else if (QByteArray(argv[i]) == "--no-files")
+            bFiles = false;
+        else if (const int n = QByteArray(argv[i]).toInt(); n > 0)
+            sizes.append(n);
+    }
+    if (sizes.isEmpty())
+        sizes = {10, 100, 300};
+    std::printf("%6s %6s %7s %9s %9s %9s %7s %9s %9s %9s %9s\n", "pages", "qtdoc", "lines", "first ms",
+                "full ms", "qtdoc ms", "ratio", "key ms", "key max", "qtdoc key", "KB/page");
+    std::fflush(stdout);
+    const double perPage = paragraphsPerPage();
+    for (int pages : qAsConst(sizes)) {
+        const int n = paragraphsFor(pages, perPage);
+        malloc_trim(0);
+        const long before = residentKB();
+        auto editor = std::make_unique<Editor>(n);
+        const long kb = residentKB() - before;
+        const double full = editor->fullLayout();
+        double keyMax = 0;
+        const double key = editor->keystroke(keyMax);
+        double refFull = 0, refKey = 0;
+        int refPages = 0;
+        if (bReference) {
+            Reference ref(n);
+            refFull = ref.fullLayout();
+            refKey = ref.keystroke();
+            refPages = ref.pages;
+        }
+        const long edPages = editor->root.GetPageCount();
+        std::printf("%6ld %6d %7ld %9.1f %9.1f %9.1f %7.2f %9.3f %9.3f %9.3f %9.1f\n", edPages, refPages,
+                    editor->root.GetLineCount(), editor->firstMs, full, refFull,
+                    refFull > 0 ? full / refFull : 0.0, key, keyMax, refKey,
+                    double(kb) / double(std::max(1L, edPages)));
+        std::fflush(stdout);
+        if (bFiles && pages == sizes.last()) {
+            for (bool windows : {false, true}) {
+                const FileTimes ft = fileTimes(*editor, windows);
+                std::printf("%ld pages, %s flavour, %.2f MB: save %.1f ms (%.0f MB/s), LoadFile %.1f ms "
+                            "(%.0f MB/s), LoadFile and layout %.1f ms\n",
+                            edPages, windows ? "Windows-compatible" : "native", ft.bytes / 1e6, ft.saveMs,
+                            mbPerS(ft.bytes, ft.saveMs), ft.loadMs, mbPerS(ft.bytes, ft.loadMs),
+                            ft.loadLayoutMs);
+                std::fflush(stdout);
+            }
+        }
+    }
+    return 0;
+}

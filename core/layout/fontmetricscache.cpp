@@ -1,0 +1,185 @@
+// Screen fonts and measured widths, kept per document.
+
+#include "layout/fontmetricscache.h"
+
+#include "foundation/fontdescr.h"
+
+#include <QtGui/QGuiApplication>
+
+#include <cstring>
+
+namespace {
+
+// Bumped whenever the fonts that families resolve to change.
+int s_nFontsGeneration = 0;
+
+void WatchFontDatabase()
+{
+    static bool s_bWatching = false;
+    if (s_bWatching || !qGuiApp)
+        return;
+    s_bWatching = true;
+    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { CDXFontMetricsCache::FontsChanged(); });
+}
+
+constexpr int kFirstRunSlots = 256;
+// Runs kept per font before the table starts again: whole lines of nested
+// areas are measured as runs too, and need not stay.
+constexpr int kMaxRunSlots = 1 << 16;
+
+} // namespace
+
+// --- one screen font -------------------------------------------------------------
+
+CDXScreenFont::CDXScreenFont(const QFont &font)
+    : m_font(font), m_metrics(font), m_nAscent(m_metrics.ascent()), m_nHeight(m_metrics.height())
+{
+}
+
+int CDXScreenFont::MeasureChar(ushort c)
+{
+    std::unique_ptr<qint32[]> &page = m_pages[c >> 8];
+    if (!page) {
+        page.reset(new qint32[256]);
+        std::fill_n(page.get(), 256, kUnknown);
+    }
+    const int w = m_metrics.horizontalAdvance(QString(QChar(c)));
+    page[c & 0xFF] = w;
+    return w;
+}
+
+int CDXScreenFont::TextWidth(const QChar *p, int n)
+{
+    if (n <= 0)
+        return 0;
+    if (n == 1)
+        return CharWidth(p->unicode());
+    const uint h = qHash(QStringView(p, n));
+    if (m_runs.isEmpty())
+        m_runs.resize(kFirstRunSlots);
+    const int nMask = m_runs.size() - 1;
+    for (int i = int(h) & nMask;; i = (i + 1) & nMask) {
+        Run &r = m_runs[i];
+        if (r.strText.isNull())
+            break;
+        if (r.nHash == h && r.strText.size() == n && std::memcmp(r.strText.constData(), p, sizeof(QChar) * size_t(n)) == 0)
+            return r.nWidth;
+    }
+    const QString text(p, n);
+    const int w = m_metrics.horizontalAdvance(text);
+    if (2 * (m_nRunCount + 1) > m_runs.size())
+        GrowRuns();
+    const int nNewMask = m_runs.size() - 1;
+    int i = int(h) & nNewMask;
+    while (!m_runs.at(i).strText.isNull())
+        i = (i + 1) & nNewMask;
+    m_runs[i] = Run{h, w, text};
+    ++m_nRunCount;
+    return w;
+}
+
+void CDXScreenFont::GrowRuns()
+{
+    if (m_runs.size() >= kMaxRunSlots) {
+        m_runs = QVector<Run>(kFirstRunSlots);
+        m_nRunCount = 0;
+        return;
+    }
+    QVector<Run> old(m_runs.size() * 2);
+    old.swap(m_runs);
+    const int nMask = m_runs.size() - 1;
+    for (Run &r : old) {
+        if (r.strText.isNull())
+            continue;
+        int i = int(r.nHash) & nMask;
+        while (!m_runs.at(i).strText.isNull())
+            i = (i + 1) & nMask;
+        m_runs[i] = std::move(r);
+    }
+}
+
+// --- the fonts of a document ------------------------------------------------------
+
+CDXFontMetricsCache::CDXFontMetricsCache()
+    : m_nGeneration(s_nFontsGeneration)
+{
+    WatchFontDatabase();
+}
+
+CDXFontMetricsCache::~CDXFontMetricsCache() = default;
+
+void CDXFontMetricsCache::FontsChanged()
+{
+    ++s_nFontsGeneration;
+}
+
+CDXScreenFont *CDXFontMetricsCache::Find(const CFontDescr *pDescr, double dZoom, int nDpi, int &nSlot)
+{
+    if (m_nGeneration != s_nFontsGeneration) {
+        Clear();
+        m_nGeneration = s_nFontsGeneration;
+    }
+    const bool bZoomOne = dZoom == 1.0;
+    if (!bZoomOne && dZoom != m_dOtherZoom) {
+        DropOtherZoom();
+        m_dOtherZoom = dZoom;
+    }
+    quintptr h = (quintptr(pDescr) >> 4) ^ (bZoomOne ? 0 : 0x9E3779B1u);
+    h ^= h >> 11;
+    nSlot = int(h & (m_slots.size() - 1));
+    Slot &slot = m_slots[size_t(nSlot)];
+    if (!slot.pFont || slot.pDescr != pDescr || slot.dZoom != dZoom || slot.nDpi != nDpi)
+        return nullptr;
+    // The address alone proves nothing: the descriptor there may be another.
+    const bool bSame = pDescr ? slot.source == pDescr->m_Font : slot.source == QFont();
+    if (!bSame)
+        return nullptr;
+    slot.pFont->m_byUse |= bZoomOne ? CDXScreenFont::UsedAtZoomOne : CDXScreenFont::UsedAtOtherZoom;
+    return slot.pFont;
+}
+
+CDXScreenFont &CDXFontMetricsCache::Resolve(const CFontDescr *pDescr, double dZoom, int nDpi, int nPixels,
+                                            int nSlot)
+{
+    QFont source = pDescr ? pDescr->m_Font : QFont();
+    QFont screen = source;
+    if (pDescr)
+        screen.setPixelSize(nPixels);
+    auto it = m_fonts.find(screen);
+    if (it == m_fonts.end())
+        it = m_fonts.emplace(screen, std::make_unique<CDXScreenFont>(screen)).first;
+    Slot &slot = m_slots[size_t(nSlot)];
+    slot.pDescr = pDescr;
+    slot.dZoom = dZoom;
+    slot.nDpi = nDpi;
+    slot.source = source;
+    slot.pFont = it->second.get();
+    slot.pFont->m_byUse |= dZoom == 1.0 ? CDXScreenFont::UsedAtZoomOne : CDXScreenFont::UsedAtOtherZoom;
+    return *slot.pFont;
+}
+
+void CDXFontMetricsCache::ClearSlots()
+{
+    for (Slot &slot : m_slots)
+        slot = Slot();
+}
+
+void CDXFontMetricsCache::Clear()
+{
+    ClearSlots();
+    m_fonts.clear();
+}
+
+void CDXFontMetricsCache::DropOtherZoom()
+{
+    ClearSlots();
+    for (auto it = m_fonts.begin(); it != m_fonts.end();) {
+        CDXScreenFont &f = *it->second;
+        if (f.m_byUse == CDXScreenFont::UsedAtOtherZoom) {
+            it = m_fonts.erase(it);
+        } else {
+            f.m_byUse &= quint8(~CDXScreenFont::UsedAtOtherZoom);
+            ++it;
+        }
+    }
+}

@@ -1,0 +1,132 @@
+#ifndef FONTMETRICSCACHE_H
+#define FONTMETRICSCACHE_H
+
+// Screen fonts of a document's font descriptors and the widths measured with
+// them, each measured once. Measuring builds no font: a descriptor at a zoom
+// finds its screen font in a small table of recent look-ups (by address,
+// zoom and resolution, confirmed by the descriptor's font, so that a
+// descriptor freed and another made at its address is never taken for it),
+// else among the fonts kept by their content and pixel size.
+
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+class CFontDescr;
+
+// One font at one pixel size: its metrics, the advance of every UTF-16 unit
+// measured alone (a flat table for the BMP, filled as units are met) and
+// the widths of runs of several units shaped as one string.
+class CDXScreenFont
+{
+public:
+    explicit CDXScreenFont(const QFont &font);
+    CDXScreenFont(const CDXScreenFont &) = delete;
+    CDXScreenFont &operator=(const CDXScreenFont &) = delete;
+
+    const QFont &Font() const { return m_font; }
+    int Ascent() const { return m_nAscent; }
+    int Height() const { return m_nHeight; }
+
+    // The advance of one unit as a string of its own (with the fall-back
+    // font where this one lacks the character).
+    int CharWidth(ushort c)
+    {
+        const qint32 *pPage = m_pages[c >> 8].get();
+        if (pPage && pPage[c & 0xFF] != kUnknown)
+            return pPage[c & 0xFF];
+        return MeasureChar(c);
+    }
+    // The advance of n units shaped as one string, as QFontMetrics gives it:
+    // kerning, ligatures, combining marks and pairs beyond the BMP included.
+    int TextWidth(const QChar *p, int n);
+    int TextWidth(const QString &s) { return TextWidth(s.constData(), s.size()); }
+    // The ink of a string, as QFontMetrics::boundingRect gives it (signs
+    // that are placed by their glyph, not by their advance).
+    QRect BoundingRect(const QString &s) const { return m_metrics.boundingRect(s); }
+
+    // Which zooms asked for the font: layout measures at zoom 1 only.
+    enum Use : quint8 { UsedAtZoomOne = 1, UsedAtOtherZoom = 2 };
+    quint8 m_byUse = 0;
+
+private:
+    static constexpr qint32 kUnknown = -0x7fffffff;
+    int MeasureChar(ushort c);
+
+    struct Run
+    {
+        uint nHash = 0;
+        int nWidth = 0;
+        QString strText; // null: a free slot
+    };
+    // Open addressing, linear probing, a power of two in size.
+    QVector<Run> m_runs;
+    int m_nRunCount = 0;
+    void GrowRuns();
+
+    QFont m_font;
+    QFontMetrics m_metrics;
+    int m_nAscent = 0;
+    int m_nHeight = 0;
+    std::array<std::unique_ptr<qint32[]>, 256> m_pages;
+};
+
+class CDXFontMetricsCache
+{
+public:
+    CDXFontMetricsCache();
+    ~CDXFontMetricsCache();
+    CDXFontMetricsCache(const CDXFontMetricsCache &) = delete;
+    CDXFontMetricsCache &operator=(const CDXFontMetricsCache &) = delete;
+
+    // The screen font of a descriptor (null: the application's default font
+    // as it is) at a zoom and resolution; pixelsOf() gives its pixel size and
+    // is asked only when the font is not at hand. A request at a zoom other
+    // than 1 and the last one drops the fonts only the last one used.
+    template <typename PixelsOf>
+    CDXScreenFont &Get(const CFontDescr *pDescr, double dZoom, int nDpi, PixelsOf pixelsOf)
+    {
+        int nSlot = 0;
+        if (CDXScreenFont *pFont = Find(pDescr, dZoom, nDpi, nSlot))
+            return *pFont;
+        return Resolve(pDescr, dZoom, nDpi, pDescr ? pixelsOf() : 0, nSlot);
+    }
+
+    // Every screen font of every document is measured again: the fonts the
+    // families resolve to changed (substitutions; fonts registered with the
+    // font database are noticed without a call).
+    static void FontsChanged();
+
+    int FontCount() const { return int(m_fonts.size()); }
+
+private:
+    struct Slot
+    {
+        const CFontDescr *pDescr = nullptr;
+        double dZoom = 0;
+        int nDpi = 0;
+        QFont source;
+        CDXScreenFont *pFont = nullptr;
+    };
+    struct FontHash
+    {
+        size_t operator()(const QFont &f) const { return qHash(f); }
+    };
+    CDXScreenFont *Find(const CFontDescr *pDescr, double dZoom, int nDpi, int &nSlot);
+    CDXScreenFont &Resolve(const CFontDescr *pDescr, double dZoom, int nDpi, int nPixels, int nSlot);
+    void Clear();
+    void ClearSlots();
+    void DropOtherZoom();
+
+    std::unordered_map<QFont, std::unique_ptr<CDXScreenFont>, FontHash> m_fonts;
+    std::array<Slot, 64> m_slots;
+    double m_dOtherZoom = 1.0;
+    int m_nGeneration = 0;
+};
+
+#endif // FONTMETRICSCACHE_H

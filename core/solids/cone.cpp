@@ -80,7 +80,7 @@ QRect CDrawObject_Geometry_Solid_Cone::GetChangeRect()
 {
     QRect r = CGeometryObject::GetChangeRect();
     if (m_nPointCount >= 4) {
-        const QPoint back = DXSatSubPoint(DXAddClamped(m_ptWorkPoints[1], m_ptWorkPoints[2]), m_ptWorkPoints[3]);
+        const QPoint back = DXSubClamped(DXAddClamped(m_ptWorkPoints[1], m_ptWorkPoints[2]), m_ptWorkPoints[3]);
         r |= QRect(back, back);
     }
     return r;

@@ -66,12 +66,12 @@ QVector<DXSolidPage> CDrawObject_Geometry_Solid_Cuboid::SolidPages()
 
 void CDrawObject_Geometry_Solid_Cuboid::Corners(const QPoint* p, QPoint* out)
 {
-    const QPoint d = p[4] - p[1];
+    const QPoint d = DXSubClamped(p[4], p[1]);
     for (int i = 0; i < 5; ++i)
         out[i] = p[i];
-    out[5] = p[0] + d;
-    out[6] = p[2] + d;
-    out[7] = p[3] + d;
+    out[5] = DXAddClamped(p[0], d);
+    out[6] = DXAddClamped(p[2], d);
+    out[7] = DXAddClamped(p[3], d);
 }
 
 int CDrawObject_Geometry_Solid_Cuboid::GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source)

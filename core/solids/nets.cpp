@@ -271,7 +271,7 @@ QPainterPath CDrawObject_Geometry_Solid_Spread_Cone::SectorPath(const QPoint* p)
     QPainterPath path;
     path.moveTo(p[0]);
     path.lineTo(p[1]);
-    DxQtCorrect_Path_arcToNoMoveTo(path, p[0].x() - r, p[0].y() - r, 2.0 * r, 2.0 * r, start, sweep);
+    DxQtCorrect_Path_arcToNoMoveTo(path, double(p[0].x()) - r, double(p[0].y()) - r, 2.0 * r, 2.0 * r, start, sweep);
     path.closeSubpath();
     return path;
 }
@@ -416,9 +416,9 @@ void CDrawObject_Geometry_Solid_Spread_Frustum_Cone::Faces(const QPoint* p, QVec
     const double start = screenDegrees(p[4], p[0]);
     const double sweep = GetDegreeSweep(start, screenDegrees(p[4], p[1]), p[2].x() < p[0].x() ? 1 : -1);
     QPainterPath path;
-    DxQtCorrect_Path_arcTo(path, p[4].x() - r1, p[4].y() - r1, 2.0 * r1, 2.0 * r1, start, sweep);
+    DxQtCorrect_Path_arcTo(path, double(p[4].x()) - r1, double(p[4].y()) - r1, 2.0 * r1, 2.0 * r1, start, sweep);
     path.lineTo(p[3]);
-    DxQtCorrect_Path_arcToNoMoveTo(path, p[4].x() - r2, p[4].y() - r2, 2.0 * r2, 2.0 * r2, start + sweep, -sweep);
+    DxQtCorrect_Path_arcToNoMoveTo(path, double(p[4].x()) - r2, double(p[4].y()) - r2, 2.0 * r2, 2.0 * r2, start + sweep, -sweep);
     path.closeSubpath();
     faces.append(path);
 }

@@ -380,8 +380,8 @@ void CDrawObject_Geometry_Solid_Regular_Frustum_Pyramid::DrawNormal(QPainter& pa
     DXVertexArray top, bottom;
     GetVertex(points[0], points[1], points[2], top.data());
     GetVertex2(points[0], points[1], points[2], points[3], bottom.data());
-    const int topEdge = top[1].x() - top[0].x();
-    const int bottomEdge = bottom[1].x() - bottom[0].x();
+    const int topEdge = DXSatDiff(top[1].x(), top[0].x());
+    const int bottomEdge = DXSatDiff(bottom[1].x(), bottom[0].x());
     ToDrawn(top.data(), top.data(), n, c);
     ToDrawn(bottom.data(), bottom.data(), n, c);
     if (topEdge == bottomEdge) {

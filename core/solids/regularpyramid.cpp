@@ -141,7 +141,7 @@ void CDrawObject_Geometry_Solid_Regular_Pyramid::TurnedVertex(const QPoint* p, Q
 void CDrawObject_Geometry_Solid_Regular_Pyramid::ToDrawn(const QPoint* page, QPoint* out, int n, QPoint c)
 {
     for (int i = 0; i < n; ++i)
-        out[i] = DXSatSubPoint(ToDevice(page[i]), c);
+        out[i] = DXSubClamped(ToDevice(page[i]), c);
 }
 
 double CDrawObject_Geometry_Solid_Regular_Pyramid::GetRotateInfo(QPoint& centre)
@@ -317,7 +317,7 @@ void CDrawObject_Geometry_Solid_Regular_Pyramid::DrawNormal(QPainter& painter, Q
     GetVertex(points[0], points[1], points[2], v.data());
     ToDrawn(v.data(), v.data(), n, c);
     const int cy = DXSatDiff(ToDevice(GetBaseCenterPoint(points[0], points[1])).y(), c.y());
-    const QPoint apex = DXSatSubPoint(ToDevice(points[3]), c);
+    const QPoint apex = DXSubClamped(ToDevice(points[3]), c);
     const int ay = apex.y();
 
     std::array<bool, DXCounts::kMaxCount> lateral{}, base{};

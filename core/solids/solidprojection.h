@@ -38,10 +38,6 @@ inline int DXSatSum(int a, int b) { return DXClampToInt(qint64(a) + b); }
 inline int DXSatDiff(int a, int b) { return DXClampToInt(qint64(a) - b); }
 inline int DXSatMid(int a, int b) { return int((qint64(a) + b) / 2); }
 inline int DXSatAbsDiff(int a, int b) { return DXClampToInt(std::abs(qint64(a) - b)); }
-inline QPoint DXSatSubPoint(QPoint a, QPoint b)
-{
-    return QPoint(DXSatDiff(a.x(), b.x()), DXSatDiff(a.y(), b.y()));
-}
 // centre + (centre - p).
 inline QPoint DXSatReflect(QPoint centre, QPoint p)
 {

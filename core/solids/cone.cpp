@@ -226,12 +226,12 @@ void CDrawObject_Geometry_Solid_Cone::ChangingSize(int dx, int dy)
         return;
     QPoint* w = m_ptWorkPoints;
     if (k == 0) {
-        w[0].ry() = DXClampToInt(qint64(w[0].y()) + dy);
+        w[0].ry() = DXSatSum(w[0].y(), dy);
         return;
     }
     if (k == 3) {
         const int a = std::abs(w[2].x() - w[1].x()) / 2;
-        w[3].ry() = qBound(w[1].y() - a, DXClampToInt(qint64(w[3].y()) + dy), w[1].y() + a);
+        w[3].ry() = qBound(w[1].y() - a, DXSatSum(w[3].y(), dy), w[1].y() + a);
         return;
     }
     const int oldWidth = w[2].x() - w[1].x();

@@ -421,7 +421,7 @@ void CDrawObject_Geometry_Solid_Frustum_Cone::ChangingSize(int dx, int dy)
         return;
     QPoint* w = m_ptWorkPoints;
     if (k == 4) {
-        w[4].ry() = DXClampToInt(qint64(w[4].y()) + dy);
+        w[4].ry() = DXSatSum(w[4].y(), dy);
     } else {
         const bool topAxis = k < 2;
         const int oldOffset = w[4].y() - w[3].y();

@@ -210,7 +210,7 @@ void CDrawObject_Geometry_Solid_Regular_Prism::ChangingSize(int dx, int dy)
         return;
     QPoint* w = m_ptWorkPoints;
     if (m_nDragType == 1) {
-        w[3].ry() = std::max(DXClampToInt(qint64(w[3].y()) + dy), DXClampToInt(qint64(w[1].y()) + 300));
+        w[3].ry() = std::max(DXSatSum(w[3].y(), dy), DXSatSum(w[1].y(), 300));
     } else if (m_nDragType == 0) {
         DragFrontEdge(w, dx);
         w[3].rx() = w[1].x();
@@ -348,7 +348,7 @@ void CDrawObject_Geometry_Solid_Regular_Frustum_Pyramid::ChangingSize(int dx, in
     QPoint* w = m_ptWorkPoints;
     if (m_nDragType == 1) {
         w[3].rx() = DXClampToInt(qint64(w[3].x()) + dx);
-        w[3].ry() = std::max(DXClampToInt(qint64(w[3].y()) + dy), DXClampToInt(qint64(w[1].y()) + 300));
+        w[3].ry() = std::max(DXSatSum(w[3].y(), dy), DXSatSum(w[1].y(), 300));
         const QPoint m = GetBaseCenterPoint(w[0], w[1]);
         if (w[3].x() < m.x()) {
             // Keep the stored vertex right of the axis: its mirror image

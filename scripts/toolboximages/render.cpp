@@ -4,6 +4,7 @@
 
 #include "document/dratypesetarea.h"
 #include "document/mathsymbols.h"
+#include "formula/formula.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryobject.h"
 
@@ -528,6 +529,24 @@ bool paintScript(QPainter& painter, const QString& key, bool neutral, QString* e
     return true;
 }
 
+// The box of the pixels of an image that show (alpha above 24), in device pixels.
+QRect inkedPixels(const QImage& image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > 24) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The inked box of a drawing in logical pixels, on a canvas of side logical
 // pixels around the origin: at full size, where smoothing reaches furthest,
 // and at four times the size, where thin strokes are found exactly.
@@ -544,21 +563,10 @@ QRectF measureInk(const std::function<void(QPainter&)>& draw, int side)
             painter.translate(side / 2, side / 2);
             draw(painter);
         }
-        int left = scratch.width(), top = scratch.height(), right = -1, bottom = -1;
-        for (int y = 0; y < scratch.height(); ++y) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-            for (int x = 0; x < scratch.width(); ++x) {
-                if (qAlpha(line[x]) > 24) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
-        if (right >= 0)
-            ink |= QRectF(double(left) / scale - side / 2, double(top) / scale - side / 2,
-                          double(right - left + 1) / scale, double(bottom - top + 1) / scale);
+        const QRect box = inkedPixels(scratch);
+        if (!box.isEmpty())
+            ink |= QRectF(double(box.left()) / scale - side / 2, double(box.top()) / scale - side / 2,
+                          double(box.width()) / scale, double(box.height()) / scale);
     }
     return ink;
 }
@@ -587,6 +595,25 @@ bool paintFittedScript(QPainter& painter, const QString& key, QString* error)
     return paintScript(painter, key, false, error);
 }
 
+// The ink of a drawing at the icon's size and pixel ratio, in icon pixels.
+QRectF iconInk(qreal dpr, const std::function<void(QPainter&)>& draw)
+{
+    QImage trial(int(kIconSize * dpr), int(kIconSize * dpr), QImage::Format_ARGB32_Premultiplied);
+    trial.setDevicePixelRatio(dpr);
+    trial.setDotsPerMeterX(int(2835 * dpr));
+    trial.setDotsPerMeterY(int(2835 * dpr));
+    trial.fill(Qt::transparent);
+    {
+        QPainter painter(&trial);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+    }
+    const QRect box = inkedPixels(trial);
+    if (box.isEmpty())
+        return QRectF();
+    return QRectF(box.left() / dpr, box.top() / dpr, box.width() / dpr, box.height() / dpr);
+}
+
 // ---- objects ----------------------------------------------------------------
 
 // An object made by the factory and drawn as the user makes it: a drag over
@@ -596,11 +623,58 @@ bool paintFittedScript(QPainter& painter, const QString& key, QString* error)
 struct PlacedObject
 {
     std::unique_ptr<CDXDraTypesetArea> root;
-    CGeometryObject* object = nullptr;
+    CDrawObject* object = nullptr;
+    CGeometryObject* figure = nullptr; // the object, when it is a figure
 };
+
+// Formulas and chemistry texts go into the text at the caret, as the
+// toolbox inserts them; figures are drawn with the mouse.
+bool isInlineClass(int id)
+{
+    return (id >= 1001 && id <= 1999) || (id >= 2900 && id <= 2998);
+}
+
+PlacedObject insertInline(int id, QString* error)
+{
+    PlacedObject placed;
+    placed.root.reset(new CDXDraTypesetArea);
+    CDXDraTypesetArea& root = *placed.root;
+    root.Init(0);
+    // The object goes where the caret is.
+    CDXTypesetArea* text = root.m_pCurTypesetArea ? root.m_pCurTypesetArea : root.GetRootTextArea();
+    const qint64 at = text->m_nCaretPos;
+    root.OnDrawObject(unsigned(id));
+    placed.object = text->GetDrawObject(at);
+    if (!placed.object) {
+        *error = QStringLiteral("class %1 was not inserted in the text").arg(id);
+        return placed;
+    }
+    // Empty slots are faint dashed boxes, lost at icon size: each shows a
+    // letter instead, as a formula being filled in does.
+    if (auto* formula = dynamic_cast<CDrawObject_Formula*>(placed.object)) {
+        for (CDXTypesetArea* slot : qAsConst(formula->m_arrSubArea)) {
+            if (!slot || slot->m_strText.size() != 1)
+                continue;
+            const quint16 font = slot->m_arrwFontDsr.value(0);
+            slot->m_strText.prepend(QLatin1Char('x'));
+            slot->m_arrwFontDsr.prepend(font);
+            slot->Typeset(DX_TYPESET_ALL, -1);
+        }
+        formula->RecalcSize();
+        formula->ResetSubAreaPos();
+    }
+    // The caret leaves the formula, so that it is drawn as it stands in text.
+    root.m_pCurTypesetArea = text;
+    text->m_nCaretPos = at + 1;
+    text->Typeset(DX_TYPESET_ALL, -1);
+    root.OnIdle();
+    return placed;
+}
 
 PlacedObject placeObject(int id, QString* error)
 {
+    if (isInlineClass(id))
+        return insertInline(id, error);
     PlacedObject placed;
     const DXClassIdRow* row = DXFindClassIdRow(id);
     placed.root.reset(new CDXDraTypesetArea);
@@ -625,7 +699,8 @@ PlacedObject placeObject(int id, QString* error)
     root.OnMouseMove(from + (to - from) / 2);
     root.OnMouseMove(to);
     root.OnLButtonUp(to);
-    placed.object = dynamic_cast<CGeometryObject*>(root.m_pFocusDrawObject);
+    placed.figure = dynamic_cast<CGeometryObject*>(root.m_pFocusDrawObject);
+    placed.object = placed.figure;
     root.m_pFocusDrawObject = nullptr;
     if (!placed.object) {
         *error = QStringLiteral("class %1 was not made by the drag").arg(id);
@@ -640,7 +715,7 @@ bool CanPlaceObject(int id)
 {
     CDXDraTypesetArea root;
     root.Init(0);
-    const bool placed = root.InsertReadyObject(DXCreateDrawObject(id), 64) != 0;
+    const bool placed = root.InsertReadyObject(DXCreateDrawObject(id), isInlineClass(id) ? 1 : 64) != 0;
     root.DiscardInsertObject();
     return placed;
 }
@@ -669,14 +744,36 @@ bool paintObject(QPainter& painter, int id, QString* error)
     // The outline is one pixel wide once shrunk; the wider pen widens the
     // ink, so the fit is measured again.
     double scale = fitting(ink);
-    const double onePixel = 2540.0 / 72.0;
-    placed.object->m_propLine.m_nWidth = quint16(std::lround(onePixel / scale));
-    ink = measure();
-    scale = fitting(ink);
+    if (placed.figure) {
+        const double onePixel = 2540.0 / 72.0;
+        placed.figure->m_propLine.m_nWidth = quint16(std::lround(onePixel / scale));
+        ink = measure();
+        scale = fitting(ink);
+    }
     // Whole pixels at full size keep the outline on the pixel grid.
     QPointF shift = QPointF(kIconSize / 2.0, kIconSize / 2.0) - ink.center() * scale;
     if (scale == 1.0)
         shift = QPointF(std::round(shift.x()), std::round(shift.y()));
+    if (!placed.figure) {
+        // Text and cosmetic pens do not shrink with the painter (glyphs are
+        // hinted at the size they are drawn), so objects holding them are
+        // fitted on what they draw at the icon's own size.
+        const qreal dpr = painter.device()->devicePixelRatioF();
+        const QRectF inner(1, 1, kIconSize - 2, kIconSize - 2);
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const QRectF drawn = iconInk(dpr, [&](QPainter& p) {
+                p.translate(shift);
+                p.scale(scale, scale);
+                p.translate(-origin);
+                placed.object->Draw(p);
+            });
+            if (drawn.isEmpty() || inner.contains(drawn))
+                break;
+            const QPointF centre = (drawn.center() - shift) / scale;
+            scale *= std::min(1.0, inner.width() / std::max(drawn.width(), drawn.height())) * 0.97;
+            shift = QPointF(kIconSize / 2.0, kIconSize / 2.0) - centre * scale;
+        }
+    }
     painter.translate(shift);
     painter.scale(scale, scale);
     painter.translate(-origin);

@@ -3,6 +3,8 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "layout/paratypesetarea.h"
+#include "properties/propertychart.h"
+#include "properties/propertychartdata.h"
 #include "properties/propertyfill.h"
 #include "properties/propertyline.h"
 #include "tables/cellcoord.h"
@@ -16,15 +18,11 @@
 namespace {
 
 // The pages the chart offers, by page index: 0 type, 1 data, 2 titles and
-// axes, then the backgrounds and lines. The first three are pages of the
-// chart's own family that are not built yet; until they are, the dialog
-// starts at page 3 and the chart's side of their exchange is TakeChartKind,
-// TakeDataPage and TakeAxisPage.
+// axes, then the backgrounds and lines (3 and 5 fills, the others lines).
 const char* const kPageTitles[11] = {"IDS_PROPERTY_TYPE",          "IDS_PROPERTY_DATA",    "IDS_PROPERTY_TITLEANDAXIS",
                                      "IDS_PROPERTY_BACKGROUND",    "IDS_PROPERTY_FRAME",   "IDS_PROPERTY_DRAW_BACKGROUND",
                                      "IDS_PROPERTY_DRAW_FRAME",    "IDS_PROPERTY_XGRID1",  "IDS_PROPERTY_XGRID2",
                                      "IDS_PROPERTY_YGRID1",        "IDS_PROPERTY_YGRID2"};
-constexpr int kFirstBuiltPage = 3;
 constexpr int kPageCount = 11;
 
 // Values beyond this are taken at it, so that sums, ranges and pixels stay
@@ -395,38 +393,54 @@ void* CDrawObject_Geometry_Chart::StyleRecord(int page)
     }
 }
 
+bool CDrawObject_Geometry_Chart::IsFillPage(int page) { return page == 3 || page == 5; }
+
 void CDrawObject_Geometry_Chart::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles)
 {
-    for (int page = kFirstBuiltPage; page < kPageCount; ++page) {
-        if (page == 3 || page == 5)
-            pages.append(new CPropertyFill(nullptr));
-        else
-            pages.append(new CPropertyLine(nullptr));
-        titles.append(QString::fromLatin1(kPageTitles[page]));
+    pages << new CPropertyChartType(nullptr) << new CPropertyChartData(nullptr) << new CPropertyChartAxis(nullptr);
+    for (int page = 3; page < kPageCount; ++page)
+        pages.append(IsFillPage(page) ? static_cast<CObjectPropertySheet*>(new CPropertyFill(nullptr))
+                                      : new CPropertyLine(nullptr));
+    for (const char* key : kPageTitles)
+        titles.append(QString::fromLatin1(key));
+}
+
+void CDrawObject_Geometry_Chart::OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet)
+{
+    if (auto* type = qobject_cast<CPropertyChartType*>(sheet); type && page == 0) {
+        type->m_nChartType = m_wChartKind;
+    } else if (auto* data = qobject_cast<CPropertyChartData*>(sheet); data && page == 1) {
+        GiveDataPage(data->m_listGroupName, data->m_listGroupValue, data->m_strXAxisMark, data->m_bShowData,
+                     data->m_bShowLegend, data->m_nLegendPos);
+    } else if (auto* axis = qobject_cast<CPropertyChartAxis*>(sheet); axis && page == 2) {
+        GiveAxisPage(axis->m_strTitle, axis->m_strXAxisTitle, axis->m_strYAxisTitle, axis->m_bAxisFlags);
+    } else if (void* record = StyleRecord(page)) {
+        if (auto* fill = qobject_cast<CPropertyFill*>(sheet); fill && IsFillPage(page))
+            fill->m_propertyFill = *static_cast<tagPropertyFill*>(record);
+        else if (auto* line = qobject_cast<CPropertyLine*>(sheet); line && !IsFillPage(page))
+            line->m_propertyLine = *static_cast<tagPropertyLine*>(record);
     }
 }
 
-void CDrawObject_Geometry_Chart::OnInitPropertyDialogData(int index, CObjectPropertySheet* sheet)
+bool CDrawObject_Geometry_Chart::OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet)
 {
-    const int page = index + kFirstBuiltPage;
-    void* record = StyleRecord(page);
-    const bool fillPage = page == 3 || page == 5;
-    if (auto* fill = qobject_cast<CPropertyFill*>(sheet); fill && record && fillPage)
-        fill->m_propertyFill = *static_cast<tagPropertyFill*>(record);
-    else if (auto* line = qobject_cast<CPropertyLine*>(sheet); line && record && !fillPage)
-        line->m_propertyLine = *static_cast<tagPropertyLine*>(record);
-}
-
-bool CDrawObject_Geometry_Chart::OnSavePropertyDialogData(int index, CObjectPropertySheet* sheet)
-{
-    const int page = index + kFirstBuiltPage;
     if (page < 0 || page >= kPageCount)
         return false;
-    void* record = StyleRecord(page);
-    if (auto* fill = qobject_cast<CPropertyFill*>(sheet); fill && record && (page == 3 || page == 5))
-        *static_cast<tagPropertyFill*>(record) = fill->m_propertyFill;
-    else if (auto* line = qobject_cast<CPropertyLine*>(sheet); line && record && page != 3 && page != 5)
-        *static_cast<tagPropertyLine*>(record) = line->m_propertyLine;
+    if (auto* type = qobject_cast<CPropertyChartType*>(sheet); type && page == 0) {
+        // A stored kind no row shows stays while the user picks none.
+        if (type->m_nChartType <= 3)
+            m_wChartKind = type->m_nChartType;
+    } else if (auto* data = qobject_cast<CPropertyChartData*>(sheet); data && page == 1) {
+        TakeDataPage(data->m_listGroupName, data->m_listGroupValue, data->m_strXAxisMark, data->m_bShowData,
+                     data->m_bShowLegend, data->m_nLegendPos);
+    } else if (auto* axis = qobject_cast<CPropertyChartAxis*>(sheet); axis && page == 2) {
+        TakeAxisPage(axis->m_strTitle, axis->m_strXAxisTitle, axis->m_strYAxisTitle, axis->m_bAxisFlags);
+    } else if (void* record = StyleRecord(page)) {
+        if (auto* fill = qobject_cast<CPropertyFill*>(sheet); fill && IsFillPage(page))
+            *static_cast<tagPropertyFill*>(record) = fill->m_propertyFill;
+        else if (auto* line = qobject_cast<CPropertyLine*>(sheet); line && !IsFillPage(page))
+            *static_cast<tagPropertyLine*>(record) = line->m_propertyLine;
+    }
     return true;
 }
 

@@ -49,9 +49,7 @@ public:
     // labels.
     static double CalcYScale(double& min, double& max);
 
-    // What the type, data and axis pages give and take (their pages are
-    // another family's; the chart's side of the exchange stands here).
-    void TakeChartKind(int row) { m_wChartKind = quint16(qBound(0, row, 3)); }
+    // What the data and axis pages give and take.
     void GiveDataPage(QStringList& names, QStringList& values, QString& xLabel, bool& showData, bool& showLegend,
                       int& legendPos) const;
     // Groups whose name and value are both empty are left out.
@@ -99,6 +97,7 @@ private:
     bool FitPieLabels(QPainter& painter, int& left, int& right, int& top, int& bottom, int count);
     // The page records of pages 3-10, by page index.
     void* StyleRecord(int page);
+    static bool IsFillPage(int page);
 };
 
 CDrawObject* DXMakeChart(const DXClassIdRow& row);

@@ -1,12 +1,15 @@
 // The chart: its value axis, values read from number lists and table
-// cells, the pie's slices, values that are no finite numbers, the page
-// exchange, and its plot and grid styles through save, copy and undo.
+// cells, the pie's slices, values that are no finite numbers, its eleven
+// pages, and its plot and grid styles through save, copy and undo.
 #include "../solidtestutil.h"
 
 #include "../../layout/pages/pagestestutil.h"
 
 #include "document/propertydialoghandle.h"
+#include "properties/dlgproperty.h"
 #include "properties/objectpropertysheet.h"
+#include "properties/propertychart.h"
+#include "properties/propertychartdata.h"
 #include "properties/propertyfill.h"
 #include "properties/propertyline.h"
 #include "solids/chart.h"
@@ -14,8 +17,14 @@
 #include "tables/table.h"
 #include "tables/tableformula.h"
 #include "tables/tabletypesetarea.h"
+#include "windows/dxconfig.h"
 
 #include <QtTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QTabWidget>
 
 #include <cmath>
 
@@ -108,6 +117,7 @@ class tst_Chart : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"))); }
     void axis_data();
     void axis();
     void values_data();
@@ -118,6 +128,7 @@ private slots:
     void noFiniteNumbers_data();
     void noFiniteNumbers();
     void pages();
+    void propertyDialog();
     void stylesSurvive();
 };
 
@@ -266,52 +277,113 @@ void tst_Chart::pages()
 {
     ChartDoc doc;
     CDrawObject_Geometry_Chart* chart = doc.chart;
+    chart->m_arrGroupName = QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    chart->m_arrGroupValue = QStringList{QStringLiteral("1 2"), QStringLiteral("A1:B2")};
+    chart->m_byLegendPos = 200; // no position of the page's list
     QVector<CObjectPropertySheet*> pages;
     QStringList titles;
     chart->CreatePropertyChildDialog(pages, titles);
-    QCOMPARE(titles, (QStringList{"IDS_PROPERTY_BACKGROUND", "IDS_PROPERTY_FRAME", "IDS_PROPERTY_DRAW_BACKGROUND",
+    QCOMPARE(titles, (QStringList{"IDS_PROPERTY_TYPE", "IDS_PROPERTY_DATA", "IDS_PROPERTY_TITLEANDAXIS",
+                                  "IDS_PROPERTY_BACKGROUND", "IDS_PROPERTY_FRAME", "IDS_PROPERTY_DRAW_BACKGROUND",
                                   "IDS_PROPERTY_DRAW_FRAME", "IDS_PROPERTY_XGRID1", "IDS_PROPERTY_XGRID2",
                                   "IDS_PROPERTY_YGRID1", "IDS_PROPERTY_YGRID2"}));
-    auto* plot = qobject_cast<CPropertyFill*>(pages[2]);
-    auto* yMinor = qobject_cast<CPropertyLine*>(pages[7]);
-    QVERIFY(plot && yMinor);
-    chart->OnInitPropertyDialogData(2, plot);
-    chart->OnInitPropertyDialogData(7, yMinor);
+    QCOMPARE(pages.size(), 11);
+    auto* type = qobject_cast<CPropertyChartType*>(pages[0]);
+    auto* data = qobject_cast<CPropertyChartData*>(pages[1]);
+    auto* axis = qobject_cast<CPropertyChartAxis*>(pages[2]);
+    auto* plot = qobject_cast<CPropertyFill*>(pages[5]);
+    auto* yMinor = qobject_cast<CPropertyLine*>(pages[10]);
+    QVERIFY(type && data && axis && plot && yMinor);
+    for (int i = 0; i < pages.size(); ++i) {
+        pages[i]->m_pDrawObject = chart;
+        chart->OnInitPropertyDialogData(i, pages[i]);
+        pages[i]->OnInitDialog();
+    }
+    QCOMPARE(type->typeList()->currentRow(), 1);
+    QCOMPARE(data->groupCombo()->count(), 2);
+    QCOMPARE(data->valueEdit()->text(), QStringLiteral("1 2"));
+    QVERIFY(!axis->flagBox(3)->isChecked() && axis->flagBox(4)->isChecked());
     QCOMPARE(plot->m_propertyFill.m_nColor, 0xffc0c0c0u);
     QCOMPARE(yMinor->m_propertyLine.m_nStyle, 2);
+
+    // What the user changes on each page reaches the chart on OK.
+    type->typeList()->setCurrentRow(3);
+    data->groupCombo()->setCurrentIndex(1);
+    data->valueEdit()->selectAll();
+    QTest::keyClicks(data->valueEdit(), QStringLiteral("B1:C1"));
+    data->markEdit()->setText(QStringLiteral("x y"));
+    axis->titleEdit()->setText(QStringLiteral("标题"));
+    axis->flagBox(0)->setChecked(false);
+    axis->flagBox(5)->setChecked(true);
     plot->m_propertyFill.m_nColor = 0xff123456;
     yMinor->m_propertyLine.m_nStyle = 1;
-    QVERIFY(chart->OnSavePropertyDialogData(2, plot));
-    QVERIFY(chart->OnSavePropertyDialogData(7, yMinor));
-    QVERIFY(!chart->OnSavePropertyDialogData(8, yMinor));
+    for (int i = 0; i < pages.size(); ++i) {
+        pages[i]->DoDataExchange();
+        QVERIFY(chart->OnSavePropertyDialogData(i, pages[i]));
+    }
+    QVERIFY(!chart->OnSavePropertyDialogData(11, yMinor));
+    QCOMPARE(int(chart->m_wChartKind), 3);
+    QCOMPARE(chart->m_arrGroupValue, (QStringList{QStringLiteral("1 2"), QStringLiteral("B1:C1")}));
+    QCOMPARE(chart->GetValue(1, 1), 3.0);
+    QCOMPARE(chart->m_strXLabel, QStringLiteral("x y"));
+    QCOMPARE(int(chart->m_byLegendPos), 200); // left as it came
+    QCOMPARE(chart->m_strTitle, QStringLiteral("标题"));
+    QCOMPARE(int(chart->m_bShowXAxis), 0);
+    QCOMPARE(int(chart->m_bYGridMinor), 1);
     QCOMPARE(chart->m_fillPlot.m_nColor, 0xff123456u);
     QCOMPARE(chart->m_lineYGridMinor.m_nStyle, 1);
     qDeleteAll(pages);
 
-    // The type, data and axis pages' exchange.
-    chart->TakeChartKind(3);
-    QCOMPARE(int(chart->m_wChartKind), 3);
+    // Groups emptied on the data page are dropped; none left gives the
+    // page its default group.
     chart->TakeDataPage({QStringLiteral("a"), QString(), QString()}, {QStringLiteral("1"), QString(), QStringLiteral("2")},
                         QStringLiteral("x y"), true, true, 11);
     QCOMPARE(chart->m_arrGroupName, (QStringList{QStringLiteral("a"), QString()}));
     QCOMPARE(chart->m_arrGroupValue, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    QCOMPARE(int(chart->m_byLegendPos), 11);
     chart->TakeDataPage({}, {}, QString(), false, false, 0);
     QStringList names, values;
     QString label;
-    bool data = true, legend = true;
+    bool shown = true, legend = true;
     int position = -1;
-    chart->GiveDataPage(names, values, label, data, legend, position);
+    chart->GiveDataPage(names, values, label, shown, legend, position);
     QCOMPARE(values, QStringList{QStringLiteral("30 10 40 20 50")});
     QCOMPARE(names, QStringList{QString()});
-    const bool switches[6] = {false, true, true, false, false, true};
-    chart->TakeAxisPage(QStringLiteral("t"), QStringLiteral("x"), QStringLiteral("y"), switches);
-    bool back[6] = {};
-    QString title, x, y;
-    chart->GiveAxisPage(title, x, y, back);
-    QCOMPARE(QVector<bool>(back, back + 6), QVector<bool>(switches, switches + 6));
-    QCOMPARE(int(chart->m_bShowXAxis), 0);
-    QCOMPARE(int(chart->m_bYGridMinor), 1);
+
+    // A stored kind no row shows stays while the user picks none.
+    chart->m_wChartKind = 7;
+    CPropertyChartType kinds(nullptr);
+    chart->OnInitPropertyDialogData(0, &kinds);
+    kinds.OnInitDialog();
+    kinds.DoDataExchange();
+    QVERIFY(chart->OnSavePropertyDialogData(0, &kinds));
+    QCOMPARE(int(chart->m_wChartKind), 7);
+}
+
+void tst_Chart::propertyDialog()
+{
+    ChartDoc doc;
+    CDlgProperty dialog(doc.chart, nullptr);
+    QTabWidget* tabs = dialog.tabWidget();
+    QCOMPARE(tabs->count(), 11);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("类型"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("标题和坐标轴"));
+    QCOMPARE(tabs->tabText(10), QStringLiteral("Ｙ轴次网格线"));
+    // The data page can end the dialog for a pick of table cells.
+    auto* data = dialog.findChild<CPropertyChartData*>();
+    QVERIFY(data && data->m_pDlgProperty == &dialog);
+    // DRAVIX_SHOTS names a folder for pictures of the first three pages, to look at.
+    const QString shots = qEnvironmentVariable("DRAVIX_SHOTS");
+    if (!shots.isEmpty()) {
+        dialog.show();
+        for (int i : {0, 1, 2}) {
+            tabs->setCurrentIndex(i);
+            dialog.grab().save(QStringLiteral("%1/chart_page%2.png").arg(shots).arg(i));
+        }
+    }
+    dialog.findChild<CPropertyChartType*>()->typeList()->setCurrentRow(0);
+    dialog.okAction();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(int(doc.chart->m_wChartKind), 0);
 }
 
 void tst_Chart::stylesSurvive()

@@ -25,6 +25,17 @@ const char* const kPageTitles[11] = {"IDS_PROPERTY_TYPE",          "IDS_PROPERTY
                                      "IDS_PROPERTY_YGRID1",        "IDS_PROPERTY_YGRID2"};
 constexpr int kPageCount = 11;
 
+bool isFillPage(int page) { return page == 3 || page == 5; }
+
+template <typename Record>
+void exchange(Record& onPage, Record& own, bool toPage)
+{
+    if (toPage)
+        onPage = own;
+    else
+        own = onPage;
+}
+
 // Values beyond this are taken at it, so that sums, ranges and pixels stay
 // finite.
 constexpr double kValueLimit = 1e300;
@@ -393,13 +404,22 @@ void* CDrawObject_Geometry_Chart::StyleRecord(int page)
     }
 }
 
-bool CDrawObject_Geometry_Chart::IsFillPage(int page) { return page == 3 || page == 5; }
+void CDrawObject_Geometry_Chart::ExchangeStyle(int page, CObjectPropertySheet* sheet, bool toPage)
+{
+    void* record = StyleRecord(page);
+    if (!record)
+        return;
+    if (auto* fill = qobject_cast<CPropertyFill*>(sheet); fill && isFillPage(page))
+        exchange(fill->m_propertyFill, *static_cast<tagPropertyFill*>(record), toPage);
+    else if (auto* line = qobject_cast<CPropertyLine*>(sheet); line && !isFillPage(page))
+        exchange(line->m_propertyLine, *static_cast<tagPropertyLine*>(record), toPage);
+}
 
 void CDrawObject_Geometry_Chart::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles)
 {
     pages << new CPropertyChartType(nullptr) << new CPropertyChartData(nullptr) << new CPropertyChartAxis(nullptr);
     for (int page = 3; page < kPageCount; ++page)
-        pages.append(IsFillPage(page) ? static_cast<CObjectPropertySheet*>(new CPropertyFill(nullptr))
+        pages.append(isFillPage(page) ? static_cast<CObjectPropertySheet*>(new CPropertyFill(nullptr))
                                       : new CPropertyLine(nullptr));
     for (const char* key : kPageTitles)
         titles.append(QString::fromLatin1(key));
@@ -414,11 +434,8 @@ void CDrawObject_Geometry_Chart::OnInitPropertyDialogData(int page, CObjectPrope
                      data->m_bShowLegend, data->m_nLegendPos);
     } else if (auto* axis = qobject_cast<CPropertyChartAxis*>(sheet); axis && page == 2) {
         GiveAxisPage(axis->m_strTitle, axis->m_strXAxisTitle, axis->m_strYAxisTitle, axis->m_bAxisFlags);
-    } else if (void* record = StyleRecord(page)) {
-        if (auto* fill = qobject_cast<CPropertyFill*>(sheet); fill && IsFillPage(page))
-            fill->m_propertyFill = *static_cast<tagPropertyFill*>(record);
-        else if (auto* line = qobject_cast<CPropertyLine*>(sheet); line && !IsFillPage(page))
-            line->m_propertyLine = *static_cast<tagPropertyLine*>(record);
+    } else {
+        ExchangeStyle(page, sheet, true);
     }
 }
 
@@ -435,11 +452,8 @@ bool CDrawObject_Geometry_Chart::OnSavePropertyDialogData(int page, CObjectPrope
                      data->m_bShowLegend, data->m_nLegendPos);
     } else if (auto* axis = qobject_cast<CPropertyChartAxis*>(sheet); axis && page == 2) {
         TakeAxisPage(axis->m_strTitle, axis->m_strXAxisTitle, axis->m_strYAxisTitle, axis->m_bAxisFlags);
-    } else if (void* record = StyleRecord(page)) {
-        if (auto* fill = qobject_cast<CPropertyFill*>(sheet); fill && IsFillPage(page))
-            *static_cast<tagPropertyFill*>(record) = fill->m_propertyFill;
-        else if (auto* line = qobject_cast<CPropertyLine*>(sheet); line && !IsFillPage(page))
-            *static_cast<tagPropertyLine*>(record) = line->m_propertyLine;
+    } else {
+        ExchangeStyle(page, sheet, false);
     }
     return true;
 }

@@ -97,7 +97,8 @@ private:
     bool FitPieLabels(QPainter& painter, int& left, int& right, int& top, int& bottom, int count);
     // The page records of pages 3-10, by page index.
     void* StyleRecord(int page);
-    static bool IsFillPage(int page);
+    // Copies the record of a fill or line page (3-10) to the page or back.
+    void ExchangeStyle(int page, CObjectPropertySheet* sheet, bool toPage);
 };
 
 CDrawObject* DXMakeChart(const DXClassIdRow& row);

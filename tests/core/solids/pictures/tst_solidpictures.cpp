@@ -84,17 +84,8 @@ QImage sheet(SolidRoot& r, const QVector<CDrawObject*>& objects, QSize page, dou
 
 void compareWithReference(const QImage& shot, const QString& file)
 {
-    shot.save(QDir(QCoreApplication::applicationDirPath()).filePath(file));
-    const QString out = qEnvironmentVariable("DRAVIX_WRITE_REFERENCE");
-    if (!out.isEmpty())
-        shot.save(out + QLatin1Char('/') + file);
-    const QString path = QFINDTESTDATA(QStringLiteral("data/") + file);
-    QVERIFY2(!path.isEmpty(), qPrintable(QStringLiteral("reference picture %1 missing").arg(file)));
-    const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shot.size(), expected.size());
-    const int differing = ReferenceImage::CountDiffering(shot, expected);
-    QVERIFY2(differing <= shot.width() * shot.height() / 500,
-             qPrintable(QStringLiteral("%1 pixels differ from %2").arg(differing).arg(file)));
+    const QString mismatch = ReferenceImage::Mismatch(shot, QFINDTESTDATA(QStringLiteral("data/") + file), file);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 } // namespace

@@ -18,6 +18,10 @@ DRAVIX_TOOL_PACKAGES=(python3-pil)
 # (manual checks, never run by CI).
 DRAVIX_SESSION_PACKAGES=(xdotool imagemagick)
 
+# What scripts/gen_object_packages.py needs to draw the object packages' pictures
+# (run by hand when they are regenerated, never by CI).
+DRAVIX_GENERATOR_PACKAGES=(python3-pil librsvg2-bin openclipart-svg fonts-wqy-microhei)
+
 dravix_install_missing() {
   dravix_install_packages "${DRAVIX_PACKAGES[@]}"
 }
@@ -28,6 +32,10 @@ dravix_install_tools() {
 
 dravix_install_session_tools() {
   dravix_install_packages "${DRAVIX_SESSION_PACKAGES[@]}"
+}
+
+dravix_install_generator_tools() {
+  dravix_install_packages "${DRAVIX_GENERATOR_PACKAGES[@]}"
 }
 
 dravix_install_packages() {

@@ -575,6 +575,9 @@ public:
     // Arms (or embeds) an object made by the caller as InsertDrawObject does
     // with a new one; takes the object.
     int InsertReadyObject(CDrawObject* object, quint8 placement);
+    // The net command (9247): the net of the focused solid, derived from it,
+    // as a floating object; nothing for any other object.
+    int InsertNetObject();
     CDXTypesetArea* SetParentTypesetArea(CGeometryObject* object, QPoint logic);
     CDXTypesetArea* ChangeParentTypesetArea(CGeometryObject* object);
     void InsertDiskResource(int) {}

@@ -296,6 +296,26 @@ int GetExternDrawObjectID(CDrawObject* object)
     return 0;
 }
 
+int CDXDraTypesetArea::InsertNetObject()
+{
+    auto* solid = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
+    const int net = GetExternDrawObjectID(solid);
+    if (!solid || net == 0)
+        return 0;
+    CGeometryObject::m_nDragType = -1;
+    DiscardInsertObject();
+    auto* object = dynamic_cast<CGeometryObject*>(DXCreateDrawObject(net));
+    // The solid is the net's derive parent before the net is laid out.
+    if (!object || !object->AddDeriveParent(solid)) {
+        delete object;
+        return 0;
+    }
+    const int done = InsertReadyObject(object, 0x40);
+    if (!done)
+        solid->m_arrDeriveChild.removeAll(object); // InsertReadyObject dropped it
+    return done;
+}
+
 void CDXDraTypesetArea::MenuStateUpdate()
 {
     if (!m_pDocument)

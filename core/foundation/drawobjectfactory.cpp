@@ -18,6 +18,7 @@
 #include "shapes/framedshapes.h"
 #include "shapes/picture.h"
 #include "shapes/textframe.h"
+#include "solids/solidmakers.h"
 #include "tables/expressionobject.h"
 #include "tables/table.h"
 

@@ -579,6 +579,9 @@ public:
     // Arms (or embeds) an object made by the caller as InsertDrawObject does
     // with a new one; takes the object.
     int InsertReadyObject(CDrawObject* object, quint8 placement);
+    // The net command (9247): the net of the focused solid, derived from it,
+    // as a floating object; nothing for any other object.
+    int InsertNetObject();
     CDXTypesetArea* SetParentTypesetArea(CGeometryObject* object, QPoint logic);
     CDXTypesetArea* ChangeParentTypesetArea(CGeometryObject* object);
     void InsertDiskResource(int) {}
@@ -588,7 +591,10 @@ public:
     void DiscardInsertObject();
 
     // --- command states (dratypesetarea_state.cpp) ---------------------------
+    // To the host through the view's signals.
     void MenuStateUpdate();
+    // To the main window's registered actions of the same commands.
+    void MenuStateSlot();
     void DeriveBarUpdate();
     void DeriveBarForceUpdate();
     void CommonUpdate();

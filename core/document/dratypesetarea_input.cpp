@@ -21,6 +21,7 @@
 #include <QBitmap>
 #include <QCursor>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <cmath>
@@ -294,7 +295,16 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     const quint8 relation = n->GetTextRelation();
     const bool again = m_bInsertObjectContinue && n->IsInsertContinuable();
     EndObjectDrag(p);
+    // A group placeholder hands its place to what it loaded, makes that the
+    // pending object and is gone.
+    const QPointer<CGeometryObject> placed(n);
+    CGeometryObject* const pending = m_pInsertDrawObject;
     n->Init2();
+    if (!placed) {
+        n = m_pInsertDrawObject != pending ? m_pInsertDrawObject : nullptr;
+        if (!n)
+            return;
+    }
     n->CreatePhysicsWorld();
     n->CreatePhysicsWorldItem();
     n->CreateB2Body();
@@ -531,6 +541,10 @@ void CDXDraTypesetArea::OnChar(QChar ch)
 
 void CDXDraTypesetArea::OnDrawObject(unsigned int id)
 {
+    if (id == 9247) {
+        InsertNetObject();
+        return;
+    }
     if ((id >= 1001 && id <= 1999) || (id >= 2900 && id <= 2998)) {
         InsertDrawObject(long(id), 1);
         return;

@@ -61,6 +61,17 @@ void CDXDocument::SetScrollBars(QScrollBar* vertical, QScrollBar* horizontal)
     m_pHScrollBar = horizontal;
 }
 
+void CDXDocument::MakeScrollBars()
+{
+    auto* vertical = new QScrollBar(Qt::Vertical);
+    auto* horizontal = new QScrollBar(Qt::Horizontal);
+    for (QScrollBar* bar : {vertical, horizontal}) {
+        bar->setRange(0, 1000);
+        bar->setPageStep(200);
+    }
+    SetScrollBars(vertical, horizontal);
+}
+
 bool CDXDocument::OnNewDocument(bool bNew)
 {
     CDXDraTypesetArea* old = m_pTypesetArea;
@@ -124,9 +135,13 @@ void CDXDocument::wheelEvent(QWheelEvent* event)
 void CDXDocument::resizeEvent(QResizeEvent*)
 {
     if (m_pTypesetArea) {
+        // Laying the text out for another size changes nothing the user
+        // would have to save.
+        const bool modified = m_pTypesetArea->IsModified();
         m_pTypesetArea->CalcLayout();
         if (CDXTypesetArea* text = m_pTypesetArea->GetRootTextArea())
             text->Typeset(0, -1);
+        m_pTypesetArea->SetModifiedFlag(modified);
         m_pTypesetArea->m_bRedraw = true;
         update();
         m_pTypesetArea->OnIdle();

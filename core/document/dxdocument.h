@@ -26,6 +26,9 @@ public:
     bool OnNewDocument(bool bNew);
     CDXDraTypesetArea* GetTypesetArea() const { return m_pTypesetArea; }
     void SetScrollBars(QScrollBar* vertical, QScrollBar* horizontal);
+    // Gives the view a new pair of bars (range 0 to 1000, page step 200)
+    // without a parent; the caller lays them out beside the view.
+    void MakeScrollBars();
 
     void MenuSlotUpdate(bool data, ushort id, int type);
     void DeriveBarUpdate(ushort* ids, int count, const QVector<ushort>& drive);

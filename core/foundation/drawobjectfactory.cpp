@@ -19,6 +19,7 @@
 #include "shapes/picture.h"
 #include "shapes/textframe.h"
 #include "simulation/simulationmakers.h"
+#include "solids/solidmakers.h"
 #include "tables/expressionobject.h"
 #include "tables/table.h"
 

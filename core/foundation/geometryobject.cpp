@@ -162,13 +162,14 @@ bool CGeometryObject::ReadRecord(QIODevice* device)
     m_wRotateAngle = NormalizeRotation(rotation);
 
     // A count below what the class constructs, above what the drawing
-    // buffers hold, or beyond the bytes of the record is refused: the object
-    // keeps its own points.
+    // buffers hold, beyond the bytes of the record, or other than the one a
+    // class of fixed points needs is refused: the object keeps its own points.
     qint64 end = device->size();
     if (m_nRecordEnd >= 0 && m_nRecordEnd < end)
         end = m_nRecordEnd;
     const qint64 left = end - device->pos();
-    if (count < m_nConstructPointCount || count > kMaxPoints || qint64(count) * 8 > left)
+    if (count < m_nConstructPointCount || count > kMaxPoints || qint64(count) * 8 > left
+        || (m_nExactPointCount != 0 && count != m_nExactPointCount))
         return false;
     QVector<QPoint> points(count);
     for (QPoint& p : points) {
@@ -341,7 +342,7 @@ void CGeometryObject::InitPt1()
 {
     const QPoint origin = GetRect().topLeft();
     for (int i = 0; i < m_nPointCount; ++i)
-        m_ptWorkPoints[i] = m_ptPoints[i] + origin;
+        m_ptWorkPoints[i] = DXAddClamped(m_ptPoints[i], origin);
 }
 
 QRect CGeometryObject::GetChangeRect()

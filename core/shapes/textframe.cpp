@@ -226,38 +226,31 @@ void CDrawObject_Geometry_AbstractFloatTypesetFrame::TypesetAreaDrawNormal(QPain
 
 void CDrawObject_Geometry_AbstractFloatTypesetFrame::DrawNormal(QPainter &painter, QPoint *pCorners)
 {
-    // The painter stands at the frame's turning centre; the area and the
-    // outline draw at their device positions, turned with the frame.
+    const bool bOutline = IsShowOutlineFrame();
+    if (!bOutline)
+        CGeometryObject::DrawNormal(painter, pCorners);
+    // The border's corners are given from the centre the caller moved the
+    // painter to; the area and the outline lie at the root's device
+    // coordinates, so the origin goes back there (a turn stays about the
+    // centre).
     QPoint centre;
     GetRotateInfo(centre);
     painter.save();
     painter.translate(-ToDevice(centre));
-    DrawFrameAndArea(painter, pCorners);
-    painter.restore();
-}
-
-void CDrawObject_Geometry_AbstractFloatTypesetFrame::DrawFrameAndArea(QPainter &painter, QPoint *pCorners)
-{
-    const bool bOutline = IsShowOutlineFrame();
-    if (!bOutline)
-        CGeometryObject::DrawNormal(painter, pCorners);
     if (!m_bDrawDragShape)
         TypesetAreaDrawNormal(painter, pCorners);
-    if (!bOutline)
-        return;
     CDXDraTypesetArea *pRoot = GetDraTypesetArea();
-    if (!pRoot)
-        return;
-    const QRect r = pRoot->LogicCoordToDeviceCoord(GetRect());
-    QPen pen(QColor::fromRgba(GetPenColor()));
-    pen.setWidth(1);
-    pen.setStyle(Qt::DashLine);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::BevelJoin);
-    painter.save();
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(r.topLeft(), QPoint(r.right() - 1, r.bottom() - 1)));
+    if (bOutline && pRoot) {
+        const QRect r = pRoot->LogicCoordToDeviceCoord(GetRect());
+        QPen pen(QColor::fromRgba(GetPenColor()));
+        pen.setWidth(1);
+        pen.setStyle(Qt::DashLine);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::BevelJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(r.topLeft(), QPoint(r.right() - 1, r.bottom() - 1)));
+    }
     painter.restore();
 }
 

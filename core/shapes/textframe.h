@@ -58,8 +58,6 @@ public:
 protected:
     // The area inside the margins and half the border.
     void PlaceArea();
-    // DrawNormal's work, on a painter at device coordinates.
-    void DrawFrameAndArea(QPainter &painter, QPoint *pCorners);
     long BorderWidth() const;
     CFloatTypesetArea *m_pArea = nullptr;
 };

@@ -737,12 +737,16 @@ bool paintObject(QPainter& painter, int id, QString* error)
     const PlacedObject placed = placeObject(id, error);
     if (!placed.object)
         return false;
-    const QPoint origin = placed.root->LogicCoordToDeviceCoord(placed.object->GetRect()).topLeft();
+    const QRect frame = placed.root->LogicCoordToDeviceCoord(placed.object->GetRect());
+    const QPoint origin = frame.topLeft();
+    // The scratch is centred on the origin: wide enough for all the object
+    // draws (a packaged picture is some 300 pixels at its natural size).
+    const int side = std::max(256, 2 * std::max(frame.width(), frame.height()) + 32);
     const auto measure = [&] {
         return measureInk([&](QPainter& p) {
             p.translate(-origin);
             placed.object->Draw(p);
-        }, 256);
+        }, side);
     };
     const double box = kIconSize - 2;
     const auto fitting = [box](const QRectF& ink) { return std::min(1.0, box / std::max(ink.width(), ink.height())); };

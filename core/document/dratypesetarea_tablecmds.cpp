@@ -35,6 +35,8 @@ void Repaint(Root *pRoot)
         pRoot->m_pDocument->update();
 }
 
+// The commands run their idle step (OnIdle) after the undo record, so the
+// window's undo and command states take the new step at once.
 void FinishCommand(Root *pRoot)
 {
     pRoot->SetModifiedFlag(true);
@@ -200,6 +202,7 @@ void CDXDraTypesetArea::TableInsertTable()
     auto *pMacro = new CMacroSelection(pArea, int(nCaret - 1), int(nCaret + 2 * std::max(0, data.nRows)), 0, true);
     CurrentCellPlace(this, pMacro->m_nRedoCellLine, pMacro->m_nRedoCellCol);
     AddUndoMacro(pMacro);
+    OnIdle();
 }
 
 void CDXDraTypesetArea::TableInsertRow(bool bAbove)
@@ -266,6 +269,7 @@ void CDXDraTypesetArea::TableInsertRow(bool bAbove)
         pMacro->m_nUndoCellCol = nUndoCol;
     }
     AddUndoMacro(pMacro);
+    OnIdle();
 }
 
 void CDXDraTypesetArea::TableInsertCol(bool bLeft)
@@ -331,6 +335,7 @@ void CDXDraTypesetArea::TableInsertCol(bool bLeft)
     FinishCommand(this);
     pMacro->CopyNewMem();
     AddUndoMacro(pMacro);
+    OnIdle();
 }
 
 // --- delete ----------------------------------------------------------------------------
@@ -372,6 +377,7 @@ void CDXDraTypesetArea::TableDeleteRow()
             CurrentCellPlace(this, pMacro->m_nUndoCellLine, pMacro->m_nUndoCellCol);
         }
     }
+    OnIdle();
 }
 
 void CDXDraTypesetArea::TableDeleteCol()
@@ -409,6 +415,7 @@ void CDXDraTypesetArea::TableDeleteCol()
     FinishCommand(this);
     pMacro->CopyNewMem();
     AddUndoMacro(pMacro);
+    OnIdle();
 }
 
 // --- merge and split ----------------------------------------------------------------------
@@ -590,6 +597,7 @@ void CDXDraTypesetArea::TableMergeCell()
     else
         ProcessTableBoundary();
     FinishCommand(this);
+    OnIdle();
 }
 
 bool CDXDraTypesetArea::IsTableSplitCell()
@@ -775,6 +783,7 @@ void CDXDraTypesetArea::TableSplitCell()
     pMacro->m_nNewEndPos = int(pArea->GetLineEnd(after.last()->m_nAnchorLine));
     pMacro->CopyNewMem();
     AddUndoMacro(pMacro);
+    OnIdle();
 }
 
 // --- cell dialogs ----------------------------------------------------------------------
@@ -835,6 +844,7 @@ void CDXDraTypesetArea::TableBiasHead()
         AddUndoMacro(pMacro);
     }
     Repaint();
+    OnIdle();
 }
 
 void CDXDraTypesetArea::TableCellProperty()
@@ -865,6 +875,7 @@ void CDXDraTypesetArea::TableCellProperty()
     pMacro->CopyNewMem();
     AddUndoMacro(pMacro.release());
     Repaint();
+    OnIdle();
 }
 
 void CDXDraTypesetArea::TableCellFormula()

@@ -121,6 +121,14 @@ struct WindowDialogs : CDXCommandDialogs
         asked << filterKey;
         return next();
     }
+    // The table dialogs answer OK with their defaults.
+    bool RunInsertTable(tagInsertTableDialogData&) override { return true; }
+    bool RunTableSplitCell(tagTableSplitCellDialogData&) override { return true; }
+    bool RunTableBiasHead(tagTableBiasHeadDialogData& data) override
+    {
+        data.bDefined = true;
+        return true;
+    }
     bool RunSlideShow(CDXDraTypesetArea* root) override
     {
         shownRoots << root;

@@ -8,6 +8,7 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
 #include "layout/typesetarea.h"
+#include "tables/table.h"
 #include "properties/dxcoredialogs.h"
 #include "windows/dxaction.h"
 #include "windows/dxmenubar.h"
@@ -43,6 +44,8 @@ private slots:
     void inputMethodCommit();
     void framedStates_data();
     void framedStates();
+    void tableCommandsRefreshTheStates_data();
+    void tableCommandsRefreshTheStates();
     void commandsWithoutTheirDialogAreDisabled();
     void aboutOpensTheCoreAboutBox();
 
@@ -412,6 +415,46 @@ void tst_MainWindow::framedStates()
     // The window's own commands keep what they had.
     QVERIFY(CDXConfig::getAction(9000)->isEnabled());
     QVERIFY(CDXConfig::getAction(9022)->isChecked() == CDXDraTypesetArea::m_bShowParaMark);
+}
+
+void tst_MainWindow::tableCommandsRefreshTheStates_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("selectTwoCells");
+    QTest::newRow("insert table") << 9087 << false;
+    for (int id : {9090, 9091, 9092, 9093, 9094, 9095, 9097, 9088})
+        QTest::newRow(qPrintable(QString::number(id))) << id << false;
+    QTest::newRow("merge") << 9096 << true;
+}
+
+// A table command leaves the window's states as its undo step left them,
+// without waiting for the next key or click.
+void tst_MainWindow::tableCommandsRefreshTheStates()
+{
+    QFETCH(int, command);
+    QFETCH(bool, selectTwoCells);
+    CDXDraTypesetArea* root = m_hosted->root();
+    CDXAction* undo = CDXConfig::getAction(9011);
+    if (command != 9087) {
+        root->TableInsertTable();
+        CTable* row = root->IsTableLine(1);
+        QVERIFY(row);
+        if (selectTwoCells) {
+            row->m_nSelStart = 0;
+            row->m_nSelCount = 2;
+            root->m_pSelectTable = row;
+        }
+        root->m_undoHistory.Clear();
+    }
+    root->OnIdle();
+    QVERIFY(!undo->isEnabled());
+    CDXAction* action = CDXConfig::getAction(command);
+    QVERIFY2(action->isEnabled(), "the command applies where the caret is");
+    action->trigger();
+    QVERIFY2(root->m_undoHistory.CanUndo(), "the command recorded its step");
+    QVERIFY2(undo->isEnabled(), "undo follows the step at once");
+    if (command == 9087)
+        QVERIFY2(CDXConfig::getAction(9090)->isEnabled(), "the caret is in the new table");
 }
 
 void tst_MainWindow::commandsWithoutTheirDialogAreDisabled()

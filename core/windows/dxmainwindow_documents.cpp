@@ -224,8 +224,12 @@ void CDXMainWindow::printDocument(QPrinter* printer)
             break;
         progress.setValue(i);
         root->m_nDisplayPage = i - 1;
+        // The page's offset is the root's scroll as well: what draws in the
+        // root's device coordinates (header and footer boxes) puts the
+        // painter back to the scroll and lands on the printed page too.
+        root->m_nScrollY = qint64(printedPageHeight) * (i - 1);
         painter.save();
-        painter.translate(0, -double(printedPageHeight) * (i - 1));
+        painter.translate(0, -double(root->m_nScrollY));
         text->DrawNormal(painter, nullptr);
         painter.restore();
     }

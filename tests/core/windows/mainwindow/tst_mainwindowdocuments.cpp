@@ -4,7 +4,9 @@
 #include "mainwindowtestutil.h"
 
 #include "foundation/filetag.h"
+#include "layout/floattypesetarea.h"
 #include "layout/typesetarea.h"
+#include "shapes/textframe.h"
 #include "windows/dockhide.h"
 #include "windows/dravixqtcore.h"
 #include "windows/dxaction.h"
@@ -50,6 +52,7 @@ private slots:
     void closingTheHostAsksForEachDocument_data();
     void closingTheHostAsksForEachDocument();
     void printsTheChosenPagesAtOneScale();
+    void printsTheFooterOnLaterPages();
     void fullScreen();
     void slideShowRunsOnACopy();
     void helpLooksBesideTheProgram();
@@ -513,6 +516,56 @@ void tst_MainWindowDocuments::printsTheChosenPagesAtOneScale()
                                     .arg(ink.width()).arg(ink.height()).arg(first.width()).arg(first.height())));
     }
     QCOMPARE(root->m_nDisplayPage, -1);
+}
+
+// A footer box of page 1 shown on every page is printed at the foot of
+// each printed page, the later ones as well.
+void tst_MainWindowDocuments::printsTheFooterOnLaterPages()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("poppler-utils (pdftoppm) is not installed");
+    CDXDraTypesetArea* root = m_hosted->root();
+    for (int page = 1; page <= 3; ++page) {
+        m_hosted->type(QStringLiteral("Page %1 text").arg(page));
+        if (page < 3)
+            root->InsertSeparator();
+    }
+    QCOMPARE(root->GetPageCount(), 3L);
+    const qint64 scroll = root->m_nScrollY;
+    auto print = [&](int page) {
+        const QString pdf = m_hosted->path(QStringLiteral("footer-%1.pdf").arg(page));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setFromTo(page, page);
+        m_hosted->window->printDocument(&printer);
+        return inkOfFirstPage(pdf, m_hosted->folder.path());
+    };
+    QVector<QRect> bodies;
+    for (int page : {1, 2, 3})
+        bodies << print(page);
+
+    auto* box = new CDrawObject_Geometry_HeaderFooterBox(3000, 900);
+    box->m_pParent = root;
+    root->m_arrFloatObject.append(box);
+    root->SetDrawObjectPos(QPoint(1000, int(root->m_nPageHeight) - 2000), box);
+    box->Init(240);
+    box->Init2();
+    // No border: what shows is the box's text.
+    box->m_propLine.m_nStyle = 0;
+    box->m_byShowFirst = box->m_byShowOdd = box->m_byShowEven = 1;
+    CFloatTypesetArea* area = box->Area();
+    area->m_strText = QStringLiteral("HHHH\r");
+    area->m_arrwFontDsr = QVector<quint16>(area->m_strText.size(), 0);
+    area->Typeset(DX_TYPESET_ALL_NO_PARENT, -1);
+    for (int page : {1, 2, 3}) {
+        const QRect body = bodies.at(page - 1);
+        const QRect ink = print(page);
+        // The box's text lies near the foot, far below the page's one line.
+        QVERIFY2(!body.isEmpty() && ink.bottom() > body.bottom() + 100,
+                 qPrintable(QStringLiteral("page %1: ink to y %2, body to %3").arg(page).arg(ink.bottom()).arg(body.bottom())));
+    }
+    QCOMPARE(root->m_nScrollY, scroll);
 }
 
 void tst_MainWindowDocuments::fullScreen()

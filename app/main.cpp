@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QTextCodec>
 
+#include "resources/coreresources.h"
 #include "windows/dravixqtcore.h"
 
 
@@ -61,6 +62,8 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DravixQtApp"));
+    // Qt's own buttons and file dialogs in Chinese, when the translation is installed.
+    DravixLoadQtTranslation();
     Q_UNUSED(SubjectExtendActions);
     // The texts first: the start-up boxes show their buttons' texts.
     HvoDataConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));

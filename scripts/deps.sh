@@ -9,6 +9,7 @@ DRAVIX_PACKAGES=(
   libbox2d-dev libmuparser-dev
   fonts-wqy-microhei fonts-arphic-ukai fonts-urw-base35 fonts-stix fonts-dejavu-core fonts-liberation2
   xvfb xauth pngcheck unicode-data python3 python3-openpyxl coreutils poppler-utils
+  qttranslations5-l10n
 )
 
 # What the generators of committed data files need (tools CI never runs).

@@ -7,6 +7,7 @@
 // the platform exchanges) opens in a tab "webdata".
 #include "hvoeditorhost.h"
 
+#include "resources/coreresources.h"
 #include "windows/dravixqtcore.h"
 
 #include <QtCore/QFileInfo>
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DravixQtEditor"));
+    // Qt's own buttons and file dialogs in Chinese, when the translation is installed.
+    DravixLoadQtTranslation();
     if (QTextCodec* codec = QTextCodec::codecForName("UTF8"))
         QTextCodec::setCodecForLocale(codec);
 

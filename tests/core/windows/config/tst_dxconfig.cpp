@@ -1,15 +1,20 @@
 // Text resources, configuration lists, style sheets, fill bitmaps and the
 // keyed information box of the core library's configuration object.
+#include "resources/coreresources.h"
 #include "windows/afxmessagebox.h"
 #include "windows/dxconfig.h"
 #include "windows/dxconfigimpl.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
+#include <QPushButton>
 #include <QtTest>
 
 // A configuration object over files of the test's own, to read fixtures
@@ -405,6 +410,27 @@ private slots:
         QCOMPARE(shown, text);
         QCOMPARE(icon, QMessageBox::Information);
         QVERIFY(parentless);
+    }
+
+    // Qt's own standard buttons speak Chinese once the translation is in;
+    // without it installed nothing changes and nothing fails.
+    void qtTranslation()
+    {
+        QDialogButtonBox before(QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel);
+        const QString english = before.button(QDialogButtonBox::Save)->text();
+        QTranslator* translator = DravixLoadQtTranslation();
+        if (!QFile::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_zh_CN.qm"))) {
+            QVERIFY(!translator);
+            QCOMPARE(QDialogButtonBox(QDialogButtonBox::Save).button(QDialogButtonBox::Save)->text(), english);
+            QSKIP("Qt's Chinese translation (qttranslations5-l10n) is not installed");
+        }
+        QVERIFY(translator);
+        QCOMPARE(DravixLoadQtTranslation(), translator);
+        QDialogButtonBox after(QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel);
+        QCOMPARE(after.button(QDialogButtonBox::Save)->text(), QString::fromUtf8("保存"));
+        QCOMPARE(after.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8("取消"));
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
     }
 };
 

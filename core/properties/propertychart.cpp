@@ -9,6 +9,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 
+#include <algorithm>
+
 namespace {
 
 QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
@@ -100,19 +102,38 @@ CPropertyChartAxis::CPropertyChartAxis(QWidget*)
                         {"CPropertyChartAxisLabel2", QRect(20, 50, 101, 16), QRect(89, 48, 113, 20)},
                         {"CPropertyChartAxisLabel3", QRect(20, 80, 111, 16), QRect(89, 78, 113, 20)}};
     QLineEdit** const edits[] = {&m_pTitle, &m_pXTitle, &m_pYTitle};
+    // The places are the page's own; a text wider than its place widens it
+    // and pushes what stands to its right along, so every text shows whole.
+    // Edits that had to move stand in one column.
+    QLabel* labels[3] = {};
+    int column = 0;
     for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(text(rows[i].key), this);
-        label->setGeometry(rows[i].label);
+        labels[i] = new QLabel(text(rows[i].key), this);
+        QRect place = rows[i].label;
+        place.setWidth(std::max(place.width(), labels[i]->sizeHint().width()));
+        labels[i]->setGeometry(place);
+        column = std::max(column, rows[i].label.x() + labels[i]->sizeHint().width() + 4);
+    }
+    for (int i = 0; i < 3; ++i) {
         *edits[i] = new QLineEdit(this);
-        (*edits[i])->setGeometry(rows[i].edit);
-        label->setBuddy(*edits[i]);
+        QRect place = rows[i].edit;
+        if (place.x() < column)
+            place.moveLeft(column);
+        (*edits[i])->setGeometry(place);
+        labels[i]->setBuddy(*edits[i]);
     }
     const QRect boxes[] = {QRect(20, 110, 91, 17),  QRect(110, 110, 91, 17), QRect(20, 140, 151, 17),
                            QRect(20, 170, 171, 17), QRect(20, 200, 171, 17), QRect(20, 230, 181, 17)};
     for (int i = 0; i < 6; ++i) {
         m_pFlags[i] = new QCheckBox(
             CDXConfig::getTextResource(QStringLiteral("CPropertyChartAxisCheckbox%1").arg(i + 1)), this);
-        m_pFlags[i]->setGeometry(boxes[i]);
+        QRect place = boxes[i];
+        // The second box shares the first one's row.
+        if (i == 1)
+            place.moveLeft(std::max(place.x(), m_pFlags[0]->geometry().right() + 8));
+        place.setWidth(std::max(place.width(), m_pFlags[i]->sizeHint().width()));
+        place.setHeight(std::max(place.height(), m_pFlags[i]->sizeHint().height()));
+        m_pFlags[i]->setGeometry(place);
     }
 }
 

@@ -251,6 +251,18 @@ void tst_GeneralPages::chartAxis()
     QCOMPARE(page.m_strTitle, QStringLiteral("  期中 "));
     QVERIFY(page.m_bAxisFlags[3]);
     QCOMPARE(page.m_strXAxisTitle, QString());
+    // Every text shows whole: no box narrower than its text, no label under
+    // its edit, the two boxes of the first row apart.
+    for (int i = 0; i < 6; ++i) {
+        const QCheckBox* box = page.flagBox(i);
+        QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+    }
+    for (QLabel* label : page.findChildren<QLabel*>()) {
+        const QWidget* edit = label->buddy();
+        QVERIFY(edit);
+        QVERIFY2(label->x() + label->sizeHint().width() <= edit->x(), qPrintable(label->text()));
+    }
+    QVERIFY(page.flagBox(0)->geometry().right() < page.flagBox(1)->x());
 }
 
 void tst_GeneralPages::circleArc_data()

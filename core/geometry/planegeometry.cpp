@@ -220,28 +220,31 @@ bool GetLineCirclePoint(double k, double b, long cx, long cy, long r, QPoint& p1
     return true;
 }
 
-bool GetLineCirclePoint(QPoint a, QPoint b, QPoint c, long r, QPoint& p1, QPoint& p2)
+bool GetAxisLineCirclePoint(bool vertical, int at, QPoint c, long r, QPoint& p1, QPoint& p2)
 {
     p1 = p2 = DXNoPoint();
-    const double rr = double(r) * r;
-    if (a.x() == b.x()) {
-        if (qint64(c.x()) - r > a.x() || a.x() > qint64(c.x()) + r)
-            return false;
-        const double t = double(a.x()) - c.x();
-        const int h = DXTruncToInt(std::sqrt(rr - t * t));
-        p1 = QPoint(a.x(), DXClampToInt(qint64(c.y()) - h));
-        p2 = QPoint(a.x(), DXClampToInt(qint64(c.y()) + h));
-        return true;
+    const qint64 mid = vertical ? c.x() : c.y();
+    if (mid - r > at || at > mid + r)
+        return false;
+    const double t = double(at) - mid;
+    const int h = DXTruncToInt(std::sqrt(double(r) * r - t * t));
+    if (vertical) {
+        p1 = QPoint(at, DXClampToInt(qint64(c.y()) - h));
+        p2 = QPoint(at, DXClampToInt(qint64(c.y()) + h));
+    } else {
+        p1 = QPoint(DXClampToInt(qint64(c.x()) - h), at);
+        p2 = QPoint(DXClampToInt(qint64(c.x()) + h), at);
     }
-    if (a.y() == b.y()) {
-        if (qint64(c.y()) - r > a.y() || a.y() > qint64(c.y()) + r)
-            return false;
-        const double t = double(a.y()) - c.y();
-        const int h = DXTruncToInt(std::sqrt(rr - t * t));
-        p1 = QPoint(DXClampToInt(qint64(c.x()) - h), a.y());
-        p2 = QPoint(DXClampToInt(qint64(c.x()) + h), a.y());
-        return true;
-    }
+    return true;
+}
+
+bool GetLineCirclePoint(QPoint a, QPoint b, QPoint c, long r, QPoint& p1, QPoint& p2)
+{
+    if (a.x() == b.x())
+        return GetAxisLineCirclePoint(true, a.x(), c, r, p1, p2);
+    if (a.y() == b.y())
+        return GetAxisLineCirclePoint(false, a.y(), c, r, p1, p2);
+    p1 = p2 = DXNoPoint();
     if (Distance(c, GetUprightPoint(c, a, b)) > r)
         return false;
     const double k = (double(b.y()) - a.y()) / (double(b.x()) - a.x());

@@ -60,5 +60,8 @@ bool GetLineCirclePoint(double k, double b, long cx, long cy, long r, QPoint& p1
 // The same for the line through a and b (vertical and horizontal lines
 // exactly; others through their slope).
 bool GetLineCirclePoint(QPoint a, QPoint b, QPoint c, long r, QPoint& p1, QPoint& p2);
+// Crossings of the vertical line x = at (or the horizontal y = at) with the
+// circle: p1 above (left of) p2.
+bool GetAxisLineCirclePoint(bool vertical, int at, QPoint c, long r, QPoint& p1, QPoint& p2);
 
 #endif // PLANEGEOMETRY_H

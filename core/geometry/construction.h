@@ -11,10 +11,6 @@
 #include "foundation/geometryobject.h"
 #include "geometry/planegeometry.h"
 
-#include <type_traits>
-
-struct DXClassIdRow;
-
 namespace DXConstruction {
 
 // The i-th parent that is not a group, or null.
@@ -82,10 +78,5 @@ inline double ScreenAngle(QPoint a, QPoint b) { return GetAdjustAtanAngle(double
 inline double BelowTurn(double a) { return a >= DX_2PI ? a - DX_2PI : a; }
 
 } // namespace DXConstruction
-
-// Builds a construction from its row: (points, width, height) or
-// (points, size) as its constructor takes them.
-template <typename Construction>
-CDrawObject* DXMakeConstruction(const DXClassIdRow& row);
 
 #endif // CONSTRUCTION_H

@@ -326,6 +326,13 @@ void tst_Constructions::degenerateParents_data()
         CGeometryObject* m = d.build(509, {d.circle({0, 0}, 1000), d.circle({0, 0}, 500)});
         return QStringLiteral("%1 %2").arg(m->m_nX == INT_MIN).arg(m->m_ptPoints[0].x() == INT_MIN);
     }) << "1 1";
+    QTest::newRow("314 lines made parallel: out of sight, its change rect") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* b = d.line({1000, -1000}, {1000, 3000});
+        CGeometryObject* m = d.build(314, {d.line({0, 0}, {4000, 0}), b});
+        d.drag(b, 0, {-5000, 4000});
+        const QRect r = m->GetChangeRect();
+        return QStringLiteral("%1 %2").arg(m->m_nX == INT_MIN).arg(r.left() == INT_MIN);
+    }) << "1 1";
     // The sentinel of a missing crossing or vertex is never a place to move
     // from: the construction comes back from its parents.
     QTest::newRow("508 line moved off and back") << Case([](ConstructionDoc& d) -> QString {

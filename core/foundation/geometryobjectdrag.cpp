@@ -302,13 +302,14 @@ QRect CGeometryObject::GetMoveTagRect()
 void CGeometryObject::ChangingSize(int dx, int dy)
 {
     if (m_nDragType >= 0 && m_nDragType < m_nPointCount)
-        m_ptWorkPoints[m_nDragType] += QPoint(dx, dy);
+        m_ptWorkPoints[m_nDragType] = DXAddClamped(m_ptWorkPoints[m_nDragType], QPoint(dx, dy));
 }
 
 void CGeometryObject::MovingPos(int dx, int dy)
 {
+    // Points may stand at the int range's end (a construction out of sight).
     for (int i = 0; i < m_nPointCount; ++i)
-        m_ptWorkPoints[i] += QPoint(dx, dy);
+        m_ptWorkPoints[i] = DXAddClamped(m_ptWorkPoints[i], QPoint(dx, dy));
 }
 
 void CGeometryObject::ChangingPos()

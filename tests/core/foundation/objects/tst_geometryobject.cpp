@@ -297,6 +297,9 @@ void tst_GeometryObject::boxOfFarPointsSaturates()
     shape.m_ptPoints[0] = QPoint(-1, 0);
     shape.InitPt1();
     QCOMPARE(shape.m_ptWorkPoints[0].x(), INT_MIN);
+    // And so do their moves.
+    shape.MovingPos(-400, 0);
+    QCOMPARE(shape.m_ptWorkPoints[0].x(), INT_MIN);
 }
 
 void tst_GeometryObject::deriveLinks()

@@ -1,6 +1,7 @@
 #include "foundation/geometryobject.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/deriveclassinfo.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
@@ -331,11 +332,11 @@ void CGeometryObject::SetRotateAngle(unsigned short angle)
     const QRect r0 = GetRect();
     const QRect r = GetChangeRect();
     for (int i = 0; i < m_nPointCount; ++i)
-        m_ptPoints[i] = m_ptWorkPoints[i] - r.topLeft();
-    m_nWidth = r.right() - r.left() + 1;
-    m_nHeight = r.bottom() - r.top() + 1;
-    m_nX += r.left() - r0.left();
-    m_nY += r.top() - r0.top();
+        m_ptPoints[i] = DXSubClamped(m_ptWorkPoints[i], r.topLeft());
+    m_nWidth = DXClampToInt(qint64(r.right()) - r.left() + 1);
+    m_nHeight = DXClampToInt(qint64(r.bottom()) - r.top() + 1);
+    m_nX = DXClampToInt(qint64(m_nX) + r.left() - r0.left());
+    m_nY = DXClampToInt(qint64(m_nY) + r.top() - r0.top());
 }
 
 void CGeometryObject::InitPt1()
@@ -477,7 +478,8 @@ bool CGeometryObject::IsSizeHWRelate() { return false; }
 bool CGeometryObject::IsCanBeRotatedInCombo() { return false; }
 bool CGeometryObject::IsInsertContinuable() { return false; }
 bool CGeometryObject::IsDragTagReverseOrder() { return false; }
-bool CGeometryObject::IsPickInvalid() { return false; }
+bool CGeometryObject::IsCreateFinished() { return false; }
+bool CGeometryObject::IsCreateNoDrag() { return false; }
 int CGeometryObject::GetInitJoinActorID() { return -1; }
 int CGeometryObject::GetInitDragTagID() { return -1; }
 bool CGeometryObject::IsRotateAngleStored() { return false; }
@@ -499,3 +501,5 @@ QPoint CGeometryObject::GetPickPoint(int i, QPoint* points)
 }
 
 void CGeometryObject::ContainAdjust(int dx, int dy) { ChangingSize(dx, dy); }
+
+void CGeometryObject::RestoreDeriveParentOrder() { DXPutDeriveParentsInOrder(GetClass(), m_arrDeriveParent); }

@@ -4,6 +4,7 @@
 // The construction families and their maker for the class-id table.
 
 #include "foundation/drawobjectfactory.h"
+#include "geometry/arcsandmarks.h"
 #include "geometry/circlepoints.h"
 #include "geometry/lineconstructions.h"
 #include "geometry/mirrors.h"
@@ -11,6 +12,7 @@
 #include "geometry/pointconstructions.h"
 #include "geometry/polygoncircles.h"
 #include "geometry/tangents.h"
+#include "geometry/trianglelines.h"
 #include "geometry/twolines.h"
 
 #include <type_traits>

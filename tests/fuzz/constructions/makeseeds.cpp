@@ -84,6 +84,40 @@ int main(int argc, char** argv)
             d.build(602, {p});
             d.build(612, {p, d.line({500, 6000}, {11000, 6500})});
         },
+        [](ConstructionDoc& d) {
+            CGeometryObject* t = d.add(110, {1000, 1000});
+            t->m_ptPoints[0] = QPoint(0, 5000);
+            t->m_ptPoints[1] = QPoint(7000, 4500);
+            t->m_ptPoints[2] = QPoint(2000, 0);
+            t->m_nWidth = 7000;
+            t->m_nHeight = 5000;
+            t->InitPt1();
+            d.build(402, {t}, {1000, 6000});
+            d.build(403, {t}, {8000, 5500});
+            d.build(404, {t}, {3000, 1000});
+            d.build(405, {t}, {3000, 1000});
+            d.build(407, {t});
+            d.build(408, {t});
+            d.build(401, {t}, {1000, 6000});
+            d.build(406, {t}, {3000, 1000});
+            d.build(988, {t}, {9000, 2000});
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* p = d.point({2000, 6000});
+            CGeometryObject* q = d.point({4000, 2000});
+            CGeometryObject* r = d.point({8000, 5000});
+            d.build(306, {p, q, r});
+            d.build(412, {r, p, q});
+            d.build(316, {p, q, r});
+            CGeometryObject* a = d.add(131, {1000, 7000});
+            a->m_ptPoints[0] = QPoint(0, 3000);
+            a->m_ptPoints[1] = QPoint(5000, 3000);
+            a->m_ptPoints[2] = QPoint(3000, 0);
+            a->m_nWidth = 5000;
+            a->m_nHeight = 3000;
+            a->InitPt1();
+            d.build(313, {a});
+        },
     };
     int written = 0;
     for (bool windows : {false, true}) {

@@ -10,6 +10,7 @@
 #include "geometry/linetools.h"
 #include "geometry/mirrors.h"
 #include "geometry/perpendiculars.h"
+#include "geometry/picks.h"
 #include "geometry/pointconstructions.h"
 #include "geometry/polygoncircles.h"
 #include "geometry/roundjoin.h"

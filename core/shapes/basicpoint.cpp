@@ -69,7 +69,8 @@ QRect CDrawObject_Basic_PurePoint::GetChangeRect()
     if (m_nPointCount < 2)
         return CGeometryObject::GetChangeRect();
     const int r = DXTruncToInt(Distance(m_ptWorkPoints[1], m_ptWorkPoints[0]));
-    return QRect(m_ptWorkPoints[0] - QPoint(r, r), m_ptWorkPoints[0] + QPoint(r - 1, r - 1));
+    // Clamped: working points read from a file may stand at the int range's ends.
+    return QRect(DXSubClamped(m_ptWorkPoints[0], QPoint(r, r)), DXAddClamped(m_ptWorkPoints[0], QPoint(r - 1, r - 1)));
 }
 
 void CDrawObject_Basic_PurePoint::GetFillRgn(QRegion& region, QPoint* points)

@@ -2,6 +2,7 @@
 // of constructions on its parents, in both file flavours (first byte).
 #include "../../core/geometry/constructionfixture.h"
 
+#include "geometry/picks.h"
 #include "geometry/tangents.h"
 
 #include <QtCore/QCryptographicHash>
@@ -117,6 +118,28 @@ int main(int argc, char** argv)
             a->m_nHeight = 3000;
             a->InitPt1();
             d.build(313, {a});
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* t = d.add(110, {1000, 1000});
+            t->m_ptPoints[0] = QPoint(0, 4000);
+            t->m_ptPoints[1] = QPoint(6000, 4000);
+            t->m_ptPoints[2] = QPoint(2000, 0);
+            t->m_nWidth = 6000;
+            t->m_nHeight = 4000;
+            t->InitPt1();
+            d.build(992, {t}, {7000, 5000});
+            d.build(991, {t}, {4000, 5000});
+            // Damaged: indices beyond the triangle's three vertices.
+            auto* far = dynamic_cast<CDrawObject_Geometry_Pick_Point*>(d.build(992, {t}, {1000, 5000}));
+            far->m_nPickIndex = 7;
+            auto* wide = dynamic_cast<CDrawObject_Geometry_Pick_Line*>(d.build(991, {t}, {2000, 3000}));
+            wide->m_nPickIndex2 = -9;
+            CGeometryObject* a = d.line({1000, 7000}, {6000, 7000});
+            CGeometryObject* b = d.line({6000, 7000}, {6000, 10000});
+            d.build(334, {a, b}, {5000, 8000});
+            CGeometryObject* piece = d.add(336, {2000, 9000});
+            piece->m_ptPoints[1] = QPoint(3000, 500);
+            piece->InitPt1();
         },
     };
     int written = 0;

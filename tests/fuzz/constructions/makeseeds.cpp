@@ -2,6 +2,7 @@
 // of constructions on its parents, in both file flavours (first byte).
 #include "../../core/geometry/constructionfixture.h"
 
+#include "geometry/copies.h"
 #include "geometry/picks.h"
 #include "geometry/tangents.h"
 
@@ -140,6 +141,24 @@ int main(int argc, char** argv)
             CGeometryObject* piece = d.add(336, {2000, 9000});
             piece->m_ptPoints[1] = QPoint(3000, 500);
             piece->InitPt1();
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* rect = d.add(100, {1000, 1000});
+            d.build(605, {rect});
+            d.build(606, {rect});
+            CGeometryObject* t = d.add(110, {1000, 6000});
+            d.build(409, {t});
+            d.build(410, {t});
+            // Object copies, which documents may hold: a point and a
+            // triangle inside.
+            auto* a = dynamic_cast<CDrawObject_Geometry_Object_Congruence*>(d.add(603, {9000, 1000}));
+            a->SetInner(DXCreateDrawObject(120));
+            a->ChangePos();
+            a->AddDeriveParent(rect);
+            auto* b = dynamic_cast<CDrawObject_Geometry_Object_Congruence*>(d.add(608, {9000, 5000}));
+            b->SetInner(DXCreateDrawObject(110));
+            b->ChangePos();
+            b->AddDeriveParent(t);
         },
     };
     int written = 0;

@@ -15,6 +15,13 @@ namespace DXConstruction {
 
 // The i-th parent that is not a group, or null.
 CGeometryObject* Parent(CGeometryObject* self, int i);
+// The first parent as a line (two points at least) of a construction with
+// at least `points` points of its own; null otherwise.
+inline CGeometryObject* LineParent(CGeometryObject* self, int points = 2)
+{
+    CGeometryObject* line = Parent(self, 0);
+    return line && line->GetPointCount() >= 2 && self->GetPointCount() >= points ? line : nullptr;
+}
 // The first parent (not a group) of kind (a class id or kind key), skipping
 // `other`; null when there is none.
 CGeometryObject* ParentOfKind(CGeometryObject* self, int kind, CGeometryObject* other = nullptr);

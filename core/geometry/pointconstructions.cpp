@@ -352,5 +352,7 @@ bool CDrawObject_Geometry_PointN_Fill::PtInRegion(QPoint devicePoint)
     QPolygon polygon(v.size());
     for (int i = 0; i < v.size(); ++i)
         polygon[i] = ToDevice(v[i]);
-    return QRegion(polygon, Qt::OddEvenFill).contains(devicePoint);
+    // Tested on the polygon itself: a region is built by scan conversion,
+    // which costs more and loses memory on vertices far off the page.
+    return polygon.containsPoint(devicePoint, Qt::OddEvenFill);
 }

@@ -137,8 +137,7 @@ void CDrawObject_Geometry_Point3_Arc::ChangingSize(int, int)
 void CDrawObject_Geometry_Triangle_Angle_Radian::CalcPoint(QPoint v, QPoint p, QPoint q, double radius, QPoint* out)
 {
     double a1 = GetAdjustAtanAngle(v, p), a2 = GetAdjustAtanAngle(v, q);
-    const QPoint mid((qint64(p.x()) + q.x()) / 2, (qint64(p.y()) + q.y()) / 2);
-    double a3 = GetAdjustAtanAngle(v, mid);
+    double a3 = GetAdjustAtanAngle(v, CenterPoint(p, q));
     AdjustLine2Angle(a1, a2, a3);
     out[0] = Up(v, a3, radius);
     out[1] = Up(v, a2, radius);

@@ -16,11 +16,6 @@ QPoint Vertex(CGeometryObject* triangle, int i, bool working)
     return working ? triangle->m_ptWorkPoints[i] : Committed(triangle, i);
 }
 
-QPoint Middle(QPoint a, QPoint b)
-{
-    return QPoint(DXClampToInt((qint64(a.x()) + b.x()) / 2), DXClampToInt((qint64(a.y()) + b.y()) / 2));
-}
-
 QPoint AltitudeFoot(QPoint v1, QPoint v2, QPoint v3)
 {
     if (v2.x() == v3.x())
@@ -118,7 +113,7 @@ void CDrawObject_Geometry_Triangle_Angle_Bisector::GetEndPoint(QPoint a, QPoint 
 void CDrawObject_Geometry_Triangle_Median::GetEndPoint(QPoint a, QPoint b, QPoint c, QPoint& start, QPoint& end)
 {
     start = a;
-    end = Middle(b, c);
+    end = CenterPoint(b, c);
 }
 
 void CDrawObject_Geometry_Triangle_High::GetEndPoint(QPoint a, QPoint b, QPoint c, QPoint& start, QPoint& end)
@@ -129,8 +124,8 @@ void CDrawObject_Geometry_Triangle_High::GetEndPoint(QPoint a, QPoint b, QPoint 
 
 void CDrawObject_Geometry_Triangle_Mesoposition::GetEndPoint(QPoint a, QPoint b, QPoint c, QPoint& start, QPoint& end)
 {
-    start = Middle(a, b);
-    end = Middle(a, c);
+    start = CenterPoint(a, b);
+    end = CenterPoint(a, c);
 }
 
 // --- the two circles --------------------------------------------------------------

@@ -17,8 +17,6 @@ namespace DXTriangleLines {
 // Vertex i of the triangle (0 to 2): committed (box corner + defining
 // point) or working.
 QPoint Vertex(CGeometryObject* triangle, int i, bool working);
-// Integer midpoint, halves truncated toward zero.
-QPoint Middle(QPoint a, QPoint b);
 // Foot of the altitude from v1 on the line v2 v3.
 QPoint AltitudeFoot(QPoint v1, QPoint v2, QPoint v3);
 // Centre and radius of the inscribed circle; a triangle with a side of no

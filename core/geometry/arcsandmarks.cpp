@@ -305,14 +305,8 @@ void CDrawObject_Geometry_Hot_Point::ChangingSize(int dx, int dy)
     for (int i = 0; i < committed.size(); ++i)
         committed[i] = Committed(parent, i);
     auto centre = [](const QPoint* points, int n) {
-        int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
-        for (int i = 1; i < n; ++i) {
-            left = std::min(left, points[i].x());
-            right = std::max(right, points[i].x());
-            top = std::min(top, points[i].y());
-            bottom = std::max(bottom, points[i].y());
-        }
-        return QPoint(int((qint64(left) + right) / 2), int((qint64(top) + bottom) / 2));
+        const QRect box = BoxOf(points, n);
+        return QPoint(int((qint64(box.left()) + box.right()) / 2), int((qint64(box.top()) + box.bottom()) / 2));
     };
     const QPoint shift = DXSubClamped(centre(parent->m_ptWorkPoints, parent->GetPointCount()),
                                       centre(committed.constData(), committed.size()));

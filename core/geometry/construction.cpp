@@ -92,6 +92,18 @@ void PlaceOnPoints(CGeometryObject* self, CGeometryObject* frame, const QPoint* 
         self->m_ptPoints[i] = DXSubClamped(points[i], corner);
 }
 
+QRect BoxOf(const QPoint* points, int n)
+{
+    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (int i = 1; i < n; ++i) {
+        left = std::min(left, points[i].x());
+        right = std::max(right, points[i].x());
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 void PlaceOnWorkingPoints(CGeometryObject* self, CGeometryObject* frame, bool inclusive)
 {
     PlaceOnPoints(self, frame, self->m_ptWorkPoints, self->GetPointCount(), inclusive);

@@ -12,19 +12,6 @@ using namespace DXConstruction;
 
 namespace {
 
-// Bounding box of n points: left, top, right, bottom.
-QRect boxOf(const QPoint* p, int n)
-{
-    int l = p[0].x(), r = l, t = p[0].y(), b = t;
-    for (int i = 1; i < n; ++i) {
-        l = std::min(l, p[i].x());
-        r = std::max(r, p[i].x());
-        t = std::min(t, p[i].y());
-        b = std::max(b, p[i].y());
-    }
-    return QRect(QPoint(l, t), QPoint(r, b));
-}
-
 bool hasPoints(CGeometryObject* o) { return o && o->GetPointCount() > 0; }
 
 } // namespace
@@ -60,7 +47,7 @@ void CDrawObject_Geometry_Congruence_Polygon::ChangingSize(int, int)
     CGeometryObject* source = Parent(this, 0);
     if (!hasPoints(source) || source->GetPointCount() != m_nPointCount)
         return;
-    const QPoint keep = boxOf(m_ptWorkPoints, m_nPointCount).topLeft();
+    const QPoint keep = BoxOf(m_ptWorkPoints, m_nPointCount).topLeft();
     const QPoint corner = source->GetRect().topLeft();
     for (int i = 0; i < m_nPointCount; ++i)
         m_ptWorkPoints[i] = DXAddClamped(keep, DXSubClamped(source->m_ptWorkPoints[i], corner));
@@ -71,7 +58,7 @@ int CDrawObject_Geometry_Similitude_Polygon::GetDragTagPoint(QPoint* points)
     if (m_nPointCount == 0)
         return 0;
     if (points) {
-        const QRect b = boxOf(m_ptPoints, m_nPointCount);
+        const QRect b = BoxOf(m_ptPoints, m_nPointCount);
         points[0] = b.topLeft();
         points[1] = b.topRight();
         points[2] = b.bottomRight();
@@ -85,7 +72,7 @@ void CDrawObject_Geometry_Similitude_Polygon::ChangingSize(int dx, int dy)
     if (m_nPointCount == 0)
         return;
     QPoint* w = m_ptWorkPoints;
-    const QRect box = boxOf(w, m_nPointCount);
+    const QRect box = BoxOf(w, m_nPointCount);
     const int l = box.left(), t0 = box.top(), r = box.right(), b = box.bottom();
     if (IsHeld(this)) {
         const int tag = m_nDragType;

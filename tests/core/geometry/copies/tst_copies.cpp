@@ -2,7 +2,7 @@
 // and kept in step with it, the similar one scaled by its corners; object
 // copies with their inner figure, its record and the damaged records that
 // must be refused.
-#include "../constructionfixture.h"
+#include "../constructionchecks.h"
 
 #include "geometry/constructions.h"
 
@@ -222,26 +222,14 @@ void tst_Copies::recordsRoundTrip()
 {
     QFETCH(int, id);
     QFETCH(bool, windows);
-    g_bNlfFileFlag = windows;
-    std::unique_ptr<CGeometryObject> made(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id)));
-    QVERIFY(made);
-    QCOMPARE(made->GetClass(), id);
-    if (auto* copy = dynamic_cast<CDrawObject_Geometry_Object_Congruence*>(made.get())) {
-        QVERIFY(copy->SetInner(DXCreateDrawObject(110)));
-        copy->Inner()->m_nX = 300;
-    }
-    made->SetPointCount(3);
-    made->m_nX = 1200;
-    const QByteArray first = recordOf(made.get());
-    std::unique_ptr<CGeometryObject> back(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id)));
-    g_bMissingHigherInfo = false;
-    QBuffer in;
-    in.setData(first);
-    in.open(QIODevice::ReadOnly);
-    QVERIFY(back->Read(&in));
-    QVERIFY(!g_bMissingHigherInfo);
-    QCOMPARE(recordOf(back.get()).toHex(), first.toHex());
-    g_bNlfFileFlag = false;
+    const QString fault = RecordRoundTripFault(id, windows, [](CGeometryObject* o) {
+        if (auto* copy = dynamic_cast<CDrawObject_Geometry_Object_Congruence*>(o)) {
+            copy->SetInner(DXCreateDrawObject(110));
+            copy->Inner()->m_nX = 300;
+        }
+        o->SetPointCount(3);
+    });
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(tst_Copies)

@@ -2,15 +2,11 @@
 // and the mouse: what they leave of the lines, that they leave no object of
 // their own and no undo step, the line break's new piece, and the round
 // join of two lines.
-#include "../constructionfixture.h"
-
-#include "../../../common/referenceimage.h"
+#include "../constructionchecks.h"
 
 #include "foundation/hotjoin.h"
 #include "geometry/constructions.h"
 
-#include <QtGui/QImage>
-#include <QtGui/QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -397,17 +393,8 @@ void tst_LineTools::roundJoinPictures()
     pair({7500, 7500}, {1500, 0}, {750, -1299}, {6500, 7000});
     d.root.LoseFocus();
     d.root.m_pFocusDrawObject = nullptr;
-    const QPoint origin = d.root.LogicCoordToDeviceCoord(QPoint(0, 0));
-    QImage image(QSize(int(d.root.MMToPixel(10000)), int(d.root.MMToPixel(10000))), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.translate(-origin);
-        for (CDrawObject* o : shown)
-            o->Draw(painter);
-    }
     const QString name = QStringLiteral("roundjoins_%1.png").arg(int(zoom * 100));
-    const QString fault = ReferenceImage::Mismatch(image, QFINDTESTDATA("data/" + name), name);
+    const QString fault = PanelPictureFault(d, shown, 1, 1, 10000, 10000, QFINDTESTDATA("data/" + name), name);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -426,22 +413,8 @@ void tst_LineTools::recordsRoundTrip()
 {
     QFETCH(int, id);
     QFETCH(bool, windows);
-    g_bNlfFileFlag = windows;
-    std::unique_ptr<CGeometryObject> made(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id)));
-    QVERIFY(made);
-    QCOMPARE(made->GetClass(), id);
-    made->m_nX = -700;
-    made->m_ptPoints[1] = QPoint(2500, 900);
-    const QByteArray first = recordOf(made.get());
-    std::unique_ptr<CGeometryObject> back(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id)));
-    g_bMissingHigherInfo = false;
-    QBuffer in;
-    in.setData(first);
-    in.open(QIODevice::ReadOnly);
-    QVERIFY(back->Read(&in));
-    QVERIFY(!g_bMissingHigherInfo);
-    QCOMPARE(recordOf(back.get()).toHex(), first.toHex());
-    g_bNlfFileFlag = false;
+    const QString fault = RecordRoundTripFault(id, windows, [](CGeometryObject* o) { o->m_ptPoints[1] = QPoint(2500, 900); });
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(tst_LineTools)

@@ -1,7 +1,7 @@
 // Picked points and lines made by presses in the pick mode on a triangle:
 // where they stand, that a second press takes the same one, how they follow
 // and are drawn, and their records (also damaged ones).
-#include "../constructionfixture.h"
+#include "../constructionchecks.h"
 
 #include "geometry/constructions.h"
 
@@ -232,27 +232,15 @@ void tst_Picks::recordsRoundTrip()
 {
     QFETCH(int, id);
     QFETCH(bool, windows);
-    g_bNlfFileFlag = windows;
-    std::unique_ptr<CGeometryObject> made(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id)));
-    QVERIFY(made);
-    QCOMPARE(made->GetClass(), id);
-    if (auto* p = dynamic_cast<CDrawObject_Geometry_Pick_Point*>(made.get()))
-        p->m_nPickIndex = 2;
-    if (auto* l = dynamic_cast<CDrawObject_Geometry_Pick_Line*>(made.get())) {
-        l->m_nPickIndex1 = 2;
-        l->m_nPickIndex2 = 0;
-    }
-    made->m_nX = 900;
-    const QByteArray first = recordOf(made.get());
-    std::unique_ptr<CGeometryObject> back(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id)));
-    g_bMissingHigherInfo = false;
-    QBuffer in;
-    in.setData(first);
-    in.open(QIODevice::ReadOnly);
-    QVERIFY(back->Read(&in));
-    QVERIFY(!g_bMissingHigherInfo);
-    QCOMPARE(recordOf(back.get()).toHex(), first.toHex());
-    g_bNlfFileFlag = false;
+    const QString fault = RecordRoundTripFault(id, windows, [](CGeometryObject* o) {
+        if (auto* p = dynamic_cast<CDrawObject_Geometry_Pick_Point*>(o))
+            p->m_nPickIndex = 2;
+        if (auto* l = dynamic_cast<CDrawObject_Geometry_Pick_Line*>(o)) {
+            l->m_nPickIndex1 = 2;
+            l->m_nPickIndex2 = 0;
+        }
+    });
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(tst_Picks)

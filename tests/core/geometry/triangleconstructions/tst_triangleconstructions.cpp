@@ -2,9 +2,8 @@
 // circles, the arcs through three points or vertices, the point triangle,
 // the angle marks and the hot point; placed, following their parents and
 // dragged, on hand-computed examples; their records and pictures.
-#include "../constructionfixture.h"
+#include "../constructionchecks.h"
 
-#include "../../../common/referenceimage.h"
 #include "geometry/constructions.h"
 #include "properties/propertyline.h"
 
@@ -275,25 +274,11 @@ void tst_TriangleConstructions::recordsRoundTrip()
 {
     QFETCH(int, id);
     QFETCH(bool, windows);
-    g_bNlfFileFlag = windows;
-    std::unique_ptr<CGeometryObject> made(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id)));
-    QVERIFY2(made, "the factory makes the class");
-    QCOMPARE(made->GetClass(), id);
-    made->m_nX = 1200;
-    made->m_nY = -300;
-    made->m_propLine.m_nWidth = 40;
-    if (auto* line = dynamic_cast<CDrawObject_Geometry_Triangle_DeriveChild_Fixed_Line*>(made.get()))
-        line->m_byVertex = 2;
-    const QByteArray first = recordOf(made.get());
-    std::unique_ptr<CGeometryObject> back(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id)));
-    g_bMissingHigherInfo = false;
-    QBuffer in;
-    in.setData(first);
-    in.open(QIODevice::ReadOnly);
-    QVERIFY(back->Read(&in));
-    QVERIFY2(!g_bMissingHigherInfo, "every record of the class is its own");
-    QCOMPARE(recordOf(back.get()).toHex(), first.toHex());
-    g_bNlfFileFlag = false;
+    const QString fault = RecordRoundTripFault(id, windows, [](CGeometryObject* o) {
+        if (auto* line = dynamic_cast<CDrawObject_Geometry_Triangle_DeriveChild_Fixed_Line*>(o))
+            line->m_byVertex = 2;
+    });
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 // The lines' vertex record: tag 1930, length 1, the index; a reader takes
@@ -435,23 +420,8 @@ void tst_TriangleConstructions::referencePictures()
         CGeometryObject* c = keep(d.circle(cell(2, 1, {2500, 2500}), 1500));
         keep(d.build(988, {c}, cell(2, 1, {3500, 1500})));
     }
-    const QPoint origin = d.root.LogicCoordToDeviceCoord(QPoint(0, 0));
-    const QSize picture(int(d.root.MMToPixel(3 * w)), int(d.root.MMToPixel(2 * h)));
-    QImage image(picture, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.translate(-origin);
-        painter.setPen(QColor(200, 200, 200));
-        for (int i = 1; i < 3; ++i)
-            painter.drawLine(d.root.LogicCoordToDeviceCoord(QPoint(i * w, 0)), d.root.LogicCoordToDeviceCoord(QPoint(i * w, 2 * h)));
-        painter.drawLine(d.root.LogicCoordToDeviceCoord(QPoint(0, h)), d.root.LogicCoordToDeviceCoord(QPoint(3 * w, h)));
-        for (CDrawObject* o : shown)
-            o->Draw(painter);
-    }
     const QString name = QStringLiteral("triangleconstructions_%1.png").arg(int(zoom * 100));
-    const QString reference = QFINDTESTDATA("data/" + name);
-    const QString fault = ReferenceImage::Mismatch(image, reference, name);
+    const QString fault = PanelPictureFault(d, shown, 3, 2, w, h, QFINDTESTDATA("data/" + name), name);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

@@ -299,16 +299,17 @@ QRect CGeometryObject::GetMoveTagRect()
 
 // --- dragging ---------------------------------------------------------------
 
+// Saturating: a working point read from a file may stand at the int range's end.
 void CGeometryObject::ChangingSize(int dx, int dy)
 {
     if (m_nDragType >= 0 && m_nDragType < m_nPointCount)
-        m_ptWorkPoints[m_nDragType] += QPoint(dx, dy);
+        m_ptWorkPoints[m_nDragType] = DXAddClamped(m_ptWorkPoints[m_nDragType], QPoint(dx, dy));
 }
 
 void CGeometryObject::MovingPos(int dx, int dy)
 {
     for (int i = 0; i < m_nPointCount; ++i)
-        m_ptWorkPoints[i] += QPoint(dx, dy);
+        m_ptWorkPoints[i] = DXAddClamped(m_ptWorkPoints[i], QPoint(dx, dy));
 }
 
 void CGeometryObject::ChangingPos()

@@ -296,7 +296,7 @@ QRect CDrawObject_Geometry_Circle_Line_Point::GetChangeRect()
     if (m_nPointCount < 3 || DXIsNoPoint(m_ptWorkPoints[0]))
         return QRect();
     const int s = DXTruncToInt(Distance(m_ptWorkPoints[0], m_ptWorkPoints[1]));
-    auto box = [s](QPoint p) { return QRect(QPoint(p.x() - s, p.y() - s), QPoint(p.x() + s - 1, p.y() + s - 1)); };
+    auto box = [s](QPoint p) { return QRect(DXSubClamped(p, QPoint(s, s)), DXAddClamped(p, QPoint(s - 1, s - 1))); };
     QRect r = box(m_ptWorkPoints[0]);
     if (m_ptWorkPoints[2] != m_ptWorkPoints[0])
         r = r.united(box(m_ptWorkPoints[2]));

@@ -258,17 +258,18 @@ void CDrawObject_Geometry_Circle_Line_Point::PlaceCrossings(bool found, QPoint p
         m_nX = m_nY = DX_NO_POINT;
         m_nWidth = m_nHeight = 0;
         m_ptPoints[0] = m_ptPoints[2] = DXNoPoint();
-        m_ptPoints[1] = m_ptPoints[0] + QPoint(d, 0);
+        m_ptPoints[1] = DXAddClamped(m_ptPoints[0], QPoint(d, 0));
         return;
     }
-    const QPoint lo(std::min(p1.x(), p2.x()) - d, std::min(p1.y(), p2.y()) - d);
-    const QPoint hi(std::max(p1.x(), p2.x()) + d - 1, std::max(p1.y(), p2.y()) + d - 1);
+    // Saturating: crossings far out stand at the int range's ends.
+    const QPoint lo = DXSubClamped(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())), QPoint(d, d));
+    const QPoint hi = DXAddClamped(QPoint(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y())), QPoint(d - 1, d - 1));
     MoveCornerTo(this, Frame(), lo);
-    m_nWidth = hi.x() - lo.x() + 1;
-    m_nHeight = hi.y() - lo.y() + 1;
-    m_ptPoints[0] = p1 - lo;
-    m_ptPoints[2] = p2 - lo;
-    m_ptPoints[1] = m_ptPoints[0] + QPoint(d, 0);
+    m_nWidth = DXClampToInt(qint64(hi.x()) - lo.x() + 1);
+    m_nHeight = DXClampToInt(qint64(hi.y()) - lo.y() + 1);
+    m_ptPoints[0] = DXSubClamped(p1, lo);
+    m_ptPoints[2] = DXSubClamped(p2, lo);
+    m_ptPoints[1] = DXAddClamped(m_ptPoints[0], QPoint(d, 0));
 }
 
 void CDrawObject_Geometry_Circle_Line_Point::Init2()

@@ -73,6 +73,7 @@ private slots:
     void vertexRecordBytes();
     void arcOnTriangleReloadsAsItsOwnId();
     void hotPointCrossNotPrinted();
+    void hotPointThroughTheCommand();
     void arcLinePage();
     void referencePictures_data();
     void referencePictures();
@@ -342,6 +343,30 @@ void tst_TriangleConstructions::hotPointCrossNotPrinted()
     const QRect printed = inkBox(draw());
     d.root.m_nDisplayPage = -1;
     QVERIFY(printed.isEmpty());
+}
+
+// The command places a hot point where pressed, on the selected object,
+// which it then follows.
+void tst_TriangleConstructions::hotPointThroughTheCommand()
+{
+    ConstructionDoc d;
+    CGeometryObject* c = d.circle({4000, 4000}, 1000);
+    d.root.m_pFocusDrawObject = c;
+    d.root.OnDrawObject(988);
+    QVERIFY(d.root.m_pInsertDrawObject);
+    const QPoint device = d.root.LogicCoordToDeviceCoord(QPoint(5000, 3000));
+    d.root.OnLButtonDown(device);
+    d.root.OnLButtonUp(device);
+    CGeometryObject* hot = nullptr;
+    for (CDrawObject* o : *d.area->GetObjectList(0x40))
+        if (o->GetClass() == 988)
+            hot = static_cast<CGeometryObject*>(o);
+    QVERIFY(hot);
+    QCOMPARE(DXConstruction::Parent(hot, 0), c);
+    const QPoint at = ConstructionDoc::at(hot, 0);
+    QVERIFY2((d.root.LogicCoordToDeviceCoord(at) - device).manhattanLength() <= 2, "where pressed");
+    d.drag(c, 0, {300, 0});
+    QCOMPARE(ConstructionDoc::at(hot, 0), at + QPoint(300, 0));
 }
 
 // The circle-framed arcs show one page, the line, and keep what it changes.

@@ -322,7 +322,7 @@ void CGeometryObject::InitPt1()
 {
     const QPoint origin = GetRect().topLeft();
     for (int i = 0; i < m_nPointCount; ++i)
-        m_ptWorkPoints[i] = m_ptPoints[i] + origin;
+        m_ptWorkPoints[i] = DXAddClamped(m_ptPoints[i], origin); // points read far out saturate
 }
 
 QRect CGeometryObject::GetChangeRect()

@@ -311,18 +311,18 @@ void CGeometryObject::SetRotateAngle(unsigned short angle)
     const QRect r0 = GetRect();
     const QRect r = GetChangeRect();
     for (int i = 0; i < m_nPointCount; ++i)
-        m_ptPoints[i] = m_ptWorkPoints[i] - r.topLeft();
-    m_nWidth = r.right() - r.left() + 1;
-    m_nHeight = r.bottom() - r.top() + 1;
-    m_nX += r.left() - r0.left();
-    m_nY += r.top() - r0.top();
+        m_ptPoints[i] = DXSubClamped(m_ptWorkPoints[i], r.topLeft());
+    m_nWidth = DXClampToInt(qint64(r.right()) - r.left() + 1);
+    m_nHeight = DXClampToInt(qint64(r.bottom()) - r.top() + 1);
+    m_nX = DXClampToInt(qint64(m_nX) + r.left() - r0.left());
+    m_nY = DXClampToInt(qint64(m_nY) + r.top() - r0.top());
 }
 
 void CGeometryObject::InitPt1()
 {
     const QPoint origin = GetRect().topLeft();
     for (int i = 0; i < m_nPointCount; ++i)
-        m_ptWorkPoints[i] = DXAddClamped(m_ptPoints[i], origin); // points read far out saturate
+        m_ptWorkPoints[i] = DXAddClamped(m_ptPoints[i], origin);
 }
 
 QRect CGeometryObject::GetChangeRect()

@@ -299,7 +299,6 @@ QRect CGeometryObject::GetMoveTagRect()
 
 // --- dragging ---------------------------------------------------------------
 
-// Saturating: a working point read from a file may stand at the int range's end.
 void CGeometryObject::ChangingSize(int dx, int dy)
 {
     if (m_nDragType >= 0 && m_nDragType < m_nPointCount)
@@ -308,6 +307,7 @@ void CGeometryObject::ChangingSize(int dx, int dy)
 
 void CGeometryObject::MovingPos(int dx, int dy)
 {
+    // Points may stand at the int range's end (a construction out of sight).
     for (int i = 0; i < m_nPointCount; ++i)
         m_ptWorkPoints[i] = DXAddClamped(m_ptWorkPoints[i], QPoint(dx, dy));
 }

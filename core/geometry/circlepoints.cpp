@@ -261,12 +261,12 @@ void CDrawObject_Geometry_Circle_Line_Point::PlaceCrossings(bool found, QPoint p
         m_ptPoints[1] = DXAddClamped(m_ptPoints[0], QPoint(d, 0));
         return;
     }
-    // Saturating: crossings far out stand at the int range's ends.
+    // The mark size comes from the file: anything in the int range.
     const QPoint lo = DXSubClamped(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())), QPoint(d, d));
-    const QPoint hi = DXAddClamped(QPoint(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y())), QPoint(d - 1, d - 1));
+    const QPoint hi = DXAddClamped(QPoint(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y())), QPoint(d, d));
     MoveCornerTo(this, Frame(), lo);
-    m_nWidth = DXClampToInt(qint64(hi.x()) - lo.x() + 1);
-    m_nHeight = DXClampToInt(qint64(hi.y()) - lo.y() + 1);
+    m_nWidth = DXClampToInt(qint64(hi.x()) - lo.x());
+    m_nHeight = DXClampToInt(qint64(hi.y()) - lo.y());
     m_ptPoints[0] = DXSubClamped(p1, lo);
     m_ptPoints[2] = DXSubClamped(p2, lo);
     m_ptPoints[1] = DXAddClamped(m_ptPoints[0], QPoint(d, 0));

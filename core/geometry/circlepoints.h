@@ -92,7 +92,7 @@ protected:
     virtual CGeometryObject* Frame();
     // Takes the crossings as the defining geometry (Init2's placing).
     void PlaceCrossings(bool found, QPoint p1, QPoint p2);
-    int MarkSize() { return m_nPointCount >= 2 ? int(qint64(m_ptPoints[1].x()) - m_ptPoints[0].x()) : 50; }
+    int MarkSize() { return m_nPointCount >= 2 ? DXClampToInt(qint64(m_ptPoints[1].x()) - m_ptPoints[0].x()) : 50; }
 };
 
 class CDrawObject_Geometry_Circle2_Point : public CDrawObject_Geometry_Circle_Line_Point

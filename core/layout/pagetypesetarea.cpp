@@ -318,9 +318,9 @@ void CDXPageTypesetArea::SetDrawObjectPos(QPoint pt, CDrawObject *pObject)
     else
         nLine = GetAnchorLineAt(pt);
     const QRect lr = GetLineRect(nLine);
-    // In 64 bits and saturated: a point far out stays at the int range's end.
-    const long nNewX = DXClampToInt(long(pt.x()) - (pObject->IsEmbedObject() ? lr.left() : GetRect().left()));
-    const long nNewY = DXClampToInt(long(pt.y()) - lr.top());
+    // Objects may stand anywhere in the int range: the place saturates.
+    const long nNewX = DXClampToInt(qint64(pt.x()) - (pObject->IsEmbedObject() ? lr.left() : GetRect().left()));
+    const long nNewY = DXClampToInt(qint64(pt.y()) - lr.top());
     const long dx = nNewX - pObject->m_nX, dy = nNewY - pObject->m_nY;
     pObject->m_nAnchorLine = qint32(nLine);
     pObject->m_nX = qint32(nNewX);

@@ -292,6 +292,14 @@ void tst_GeometryObject::boxOfFarPointsSaturates()
     QCOMPARE(shape.m_nX, -1520885178);
     QCOMPARE(shape.m_nWidth, INT_MAX);
     QCOMPARE(shape.m_ptPoints[1], QPoint(INT_MAX, 5));
+    // Working points taken from a box at the range's end saturate too.
+    shape.m_nX = INT_MIN;
+    shape.m_ptPoints[0] = QPoint(-1, 0);
+    shape.InitPt1();
+    QCOMPARE(shape.m_ptWorkPoints[0].x(), INT_MIN);
+    // And so do their moves.
+    shape.MovingPos(-400, 0);
+    QCOMPARE(shape.m_ptWorkPoints[0].x(), INT_MIN);
 }
 
 void tst_GeometryObject::deriveLinks()

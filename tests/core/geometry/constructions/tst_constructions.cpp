@@ -351,6 +351,13 @@ void tst_Constructions::degenerateParents_data()
         d.drag(l, -2, {0, -5000});
         return gone + " " + at(m, {0, 2});
     }) << "1 (-1000,0) (1000,0)";
+    QTest::newRow("508 with a mark of damaged size, line moved off") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* l = d.line({-2000, 0}, {2000, 0});
+        CGeometryObject* m = d.build(508, {d.circle({0, 0}, 1000), l});
+        m->m_ptPoints[1] = m->m_ptPoints[0] - QPoint(13172686, 0);
+        d.drag(l, -2, {0, 5000});
+        return QString::number(m->m_nX == INT_MIN);
+    }) << "1";
     QTest::newRow("315 lines made parallel and turned back") << Case([](ConstructionDoc& d) -> QString {
         CGeometryObject* b = d.line({1000, -1000}, {1000, 3000});
         CGeometryObject* a = d.build(315, {d.line({0, 0}, {4000, 0}), b}, {2000, 1000});

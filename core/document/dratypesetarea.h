@@ -466,6 +466,10 @@ public:
     CDrawObject* m_pFocusDrawObject = nullptr;
     quint8 m_bForceLinePropertyUpdate = 0;
     CGeometryObject* m_pInsertDrawObject = nullptr;
+    // A construction that did its work when its creation ended and leaves
+    // (without an undo step) once the birth is over, and who is then focused.
+    CGeometryObject* m_pRemoveAfterCreation = nullptr;
+    CGeometryObject* m_pFocusAfterRemoval = nullptr;
     QPoint m_ptCaret;
     qint32 m_nCaretPixelX = 0;
     CDXTypesetArea* m_pCaretFontArea = nullptr;
@@ -600,6 +604,14 @@ private:
     void InitRootText();
     void ReleaseView();
     void CreatingPress(QPoint device);
+    // The press that places a construction: its links, place and first
+    // computation; false for objects drawn like basic figures.
+    bool PlaceConstruction(QPoint device, CGeometryObject* object);
+    // Links a new construction to the selection by its parent kind.
+    void LinkConstruction(CGeometryObject* object, long parentKind);
+    // Makes the objects members of one permanent group, merging the groups
+    // some of them belong to.
+    void JoinOneGroup(const QVector<CGeometryObject*>& objects);
     void EndCreation(QPoint device);
     void EndMove(QPoint device);
     void Repaint();

@@ -276,7 +276,8 @@ void CDXDraTypesetArea::CommonUpdate()
 
 void CDXDraTypesetArea::DeriveBarUpdate()
 {
-    if (m_pFocusDrawObject == s_pDeriveBarObject)
+    const CDrawObject* tested = m_pTempCombo ? static_cast<CDrawObject*>(m_pTempCombo) : m_pFocusDrawObject;
+    if (tested == s_pDeriveBarObject)
         return;
     DeriveBarForceUpdate();
 }

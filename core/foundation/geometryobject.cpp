@@ -1,6 +1,7 @@
 #include "foundation/geometryobject.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/deriveclassinfo.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
@@ -456,7 +457,8 @@ bool CGeometryObject::IsSizeHWRelate() { return false; }
 bool CGeometryObject::IsCanBeRotatedInCombo() { return false; }
 bool CGeometryObject::IsInsertContinuable() { return false; }
 bool CGeometryObject::IsDragTagReverseOrder() { return false; }
-bool CGeometryObject::IsPickInvalid() { return false; }
+bool CGeometryObject::IsCreateFinished() { return false; }
+bool CGeometryObject::IsCreateNoDrag() { return false; }
 int CGeometryObject::GetInitJoinActorID() { return -1; }
 int CGeometryObject::GetInitDragTagID() { return -1; }
 bool CGeometryObject::IsRotateAngleStored() { return false; }
@@ -478,3 +480,5 @@ QPoint CGeometryObject::GetPickPoint(int i, QPoint* points)
 }
 
 void CGeometryObject::ContainAdjust(int dx, int dy) { ChangingSize(dx, dy); }
+
+void CGeometryObject::RestoreDeriveParentOrder() { DXPutDeriveParentsInOrder(GetClass(), m_arrDeriveParent); }

@@ -432,7 +432,7 @@ CDrawObject *CDXParaTypesetArea::MakePickObject(CGeometryObject *pObject, int nC
                 return pG;
             }
         }
-    if (pPick->IsPickInvalid()) {
+    if (pPick->IsCreateFinished()) {
         discard();
         return nullptr;
     }

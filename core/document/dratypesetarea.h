@@ -591,6 +591,8 @@ public:
     void MenuStateUpdate();
     void DeriveBarUpdate();
     void DeriveBarForceUpdate();
+    // The ids of the derived-object bar that the selection can make.
+    QVector<ushort> DeriveBarEnabledIds();
     void CommonUpdate();
     static CDrawObject* s_pDeriveBarObject;
 

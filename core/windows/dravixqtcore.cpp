@@ -34,6 +34,7 @@ void loadConfiguration()
     CDXConfig::initRelatedData();
     static CDXCoreDialogs s_coreDialogs;
     CDXCommandDialogs::Install(&s_coreDialogs);
+    CDXCoreDialogs::InstallCellAndReadingDialogs();
 }
 
 const char* const kFontFiles[] = {

@@ -143,7 +143,7 @@ void tst_ShapePages::tabs_data()
     QTest::newRow("line") << 130 << false << QStringList{"线条", "箭头", "自定义"};
     QTest::newRow("arrow line") << 133 << false << QStringList{"线条", "箭头", "自定义"};
     QTest::newRow("angle mark") << 131 << false << QStringList{"线条", "自定义"};
-    QTest::newRow("number axis") << 134 << false << QStringList{"轴线", "箭头"};
+    QTest::newRow("number axis") << 134 << false << QStringList{"坐标轴线型", "箭头"};
     QTest::newRow("regular polygon") << 140 << false << turning;
     QTest::newRow("polygon") << 141 << false << turning;
     for (int id : {150, 151, 152, 153, 154, 155, 161})

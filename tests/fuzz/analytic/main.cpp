@@ -1,10 +1,15 @@
-// Reads a coordinate system's record (its block 2080 inside block 2000)
-// from arbitrary bytes in either file flavour, draws it at a zoom and
-// converts values through it, writes it, reads that back and writes again:
-// the two writes must agree. Byte 0: bit 0 the flavour, bits 1-3 the zoom.
+// Reads, from arbitrary bytes in either file flavour, a coordinate
+// system's record (its block 2080 inside block 2000) or the block list of
+// a curve's parameters (records 2010, typed code included). A system is
+// drawn at a zoom and converts values; parameters answer samples, ranges
+// and breaks on a default system. Each is written, read back and written
+// again: the two writes must agree. Byte 0: bit 0 the flavour, bits 1-3
+// the zoom, bits 4-7 the reader (0 the system, else a kind of parameters).
 #include "fuzzapp.h"
 
+#include "analytic/analyticargu.h"
 #include "analytic/analyticcoordinate.h"
+#include "analytic/analyticexprargu.h"
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
@@ -63,6 +68,64 @@ void exercise(CDrawObject_Geometry_Analytic_Coordinate* c, double zoom)
     c->m_pParent = nullptr;
 }
 
+CAnalyticGeometryArgu* makeArgu(int kind)
+{
+    switch (kind % 12) {
+    case 0: return new CAnalyticGeometryArgu_Point;
+    case 1: return new CAnalyticGeometryArgu_Line;
+    case 2: return new CAnalyticGeometryArgu_Parabola;
+    case 3: return new CAnalyticGeometryArgu_Ellipse;
+    case 4: return new CAnalyticGeometryArgu_Hyperbola;
+    case 5: return new CAnalyticGeometryArgu_ExpLog;
+    case 6: return new CAnalyticGeometryArgu_SinCos;
+    case 7: return new CAnalyticGeometryArgu_ArcsinArccos;
+    case 8: return new CAnalyticGeometryArgu_TgCtgArctgArcctg;
+    case 9: return new CAnalyticGeometryArgu_DigitalCurve;
+    case 10: return new CAnalyticGeometryArgu_PolarCurve;
+    default: return new CAnalyticGeometryArgu_EquationCurve;
+    }
+}
+
+QByteArray saveArgu(CAnalyticGeometryArgu* argu)
+{
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    argu->Save(&out);
+    return out.data();
+}
+
+void loadArgu(CAnalyticGeometryArgu* argu, const QByteArray& bytes)
+{
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    argu->Load(&in, bytes.size());
+}
+
+void fuzzArgu(int kind, const QByteArray& bytes)
+{
+    std::unique_ptr<CAnalyticGeometryArgu> argu(makeArgu(kind));
+    loadArgu(argu.get(), bytes);
+    static std::unique_ptr<CDrawObject_Geometry_Analytic_Coordinate> system(
+        static_cast<CDrawObject_Geometry_Analytic_Coordinate*>(DXCreateDrawObject(700)));
+    double a = 0, b = 0, c = 0, d = 0;
+    argu->GetDrawRange(a, b, c, d, system.get());
+    for (double s : {-1.797693e308, -2.5, -0.5, 0.0, 1e-300, 0.5, 1.0, 3.25, 1.797693e308}) {
+        argu->GetY(a, b, s);
+        argu->GetX(a, b, s);
+        argu->CheckBreak(s, -s);
+    }
+    argu->GetXRange(a, b, -5, 5);
+    argu->GetYRange(a, b, -5, 5);
+    const QByteArray first = saveArgu(argu.get());
+    std::unique_ptr<CAnalyticGeometryArgu> again(makeArgu(kind));
+    loadArgu(again.get(), first);
+    if (saveArgu(again.get()) != first) {
+        fprintf(stderr, "parameters of kind %d written read back to another record\n", kind % 12);
+        abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -73,6 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const FuzzFlavour flavour(data[0]);
     const double zoom = kZooms[(data[0] >> 1) & 7];
     const QByteArray record(reinterpret_cast<const char*>(data) + 1, int(size - 1));
+    if (const int reader = data[0] >> 4) {
+        fuzzArgu(reader - 1, record);
+        return 0;
+    }
     std::unique_ptr<CDrawObject> object = read(record, 700);
     auto* c = dynamic_cast<CDrawObject_Geometry_Analytic_Coordinate*>(object.get());
     if (!c)

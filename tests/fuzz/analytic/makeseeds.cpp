@@ -1,9 +1,12 @@
 // Writes the seed inputs of the analytic fuzz target into a folder: records
-// of coordinate systems in both file flavours (first byte), whole and cut
-// short.
+// of coordinate systems and curve parameters of every kind (typed code
+// included) in both file flavours (first byte), whole and cut short.
+#include "analytic/analyticargu.h"
 #include "analytic/analyticcoordinate.h"
+#include "analytic/analyticexprargu.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
+#include "tables/transexpr.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCryptographicHash>
@@ -29,6 +32,63 @@ QByteArray record(CDrawObject* object)
     out.open(QIODevice::WriteOnly);
     object->Write(&out);
     return out.data();
+}
+
+QByteArray compiled(const QString& text, const QString& variable)
+{
+    CVariableList vars;
+    vars.append(CVariable(variable, CVariable::TypeNumber));
+    QByteArray code;
+    CTransExpr::ValidateStoredCode(code, text, &vars);
+    return code;
+}
+
+// Parameters of every kind, changed from their defaults where that reaches
+// other paths, in the fuzz target's order.
+QVector<QByteArray> parameterRecords()
+{
+    QVector<QByteArray> records;
+    auto add = [&](CAnalyticGeometryArgu&& argu) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        argu.Save(&out);
+        records << out.data();
+    };
+    add(CAnalyticGeometryArgu_Point());
+    CAnalyticGeometryArgu_Line line;
+    line.m_byForm = 3;
+    line.m_bLimitY = 1;
+    add(std::move(line));
+    CAnalyticGeometryArgu_Parabola parabola;
+    parabola.m_byForm = 3;
+    add(std::move(parabola));
+    add(CAnalyticGeometryArgu_Ellipse());
+    CAnalyticGeometryArgu_Hyperbola hyperbola;
+    hyperbola.m_byForm = 1;
+    add(std::move(hyperbola));
+    CAnalyticGeometryArgu_ExpLog log;
+    log.m_byType = 1;
+    add(std::move(log));
+    add(CAnalyticGeometryArgu_SinCos());
+    add(CAnalyticGeometryArgu_ArcsinArccos());
+    CAnalyticGeometryArgu_TgCtgArctgArcctg cot;
+    cot.m_byType = 1;
+    add(std::move(cot));
+    CAnalyticGeometryArgu_DigitalCurve digital;
+    digital.m_strExpr = QStringLiteral("ln(x)*sin(x)+x^2");
+    digital.SetCode(0, compiled(digital.m_strExpr, QStringLiteral("x")));
+    add(std::move(digital));
+    CAnalyticGeometryArgu_PolarCurve polar;
+    polar.m_strExpr = QStringLiteral("1+cos(w)");
+    polar.SetCode(0, compiled(polar.m_strExpr, QStringLiteral("w")));
+    add(std::move(polar));
+    CAnalyticGeometryArgu_EquationCurve equation;
+    equation.m_strExprX = QStringLiteral("t*cos(t)");
+    equation.m_strExprY = QStringLiteral("abs(t)/(1+t*t)");
+    equation.SetCode(0, compiled(equation.m_strExprX, QStringLiteral("t")));
+    equation.SetCode(1, compiled(equation.m_strExprY, QStringLiteral("t")));
+    add(std::move(equation));
+    return records;
 }
 
 } // namespace
@@ -67,6 +127,18 @@ int main(int argc, char** argv)
             const char first = char(flavour == 0 ? 1 : 0);
             save(folder, first + bytes);
             save(folder, char(first | 4) + bytes.left(bytes.size() * 2 / 3));
+        }
+        const QVector<QByteArray> parameters = parameterRecords();
+        for (int kind = 0; kind < parameters.size(); ++kind) {
+            const QByteArray& bytes = parameters[kind];
+            const char first = char(((kind + 1) << 4) | (flavour == 0 ? 1 : 0));
+            save(folder, first + bytes);
+            save(folder, first + bytes.left(bytes.size() - 5));
+            // Damaged code: its bytes turned over, the text left.
+            QByteArray damaged = bytes;
+            for (int i = damaged.size() / 2; i < damaged.size() - 20; ++i)
+                damaged[i] = char(~damaged[i]);
+            save(folder, first + damaged);
         }
     }
     return 0;

@@ -1,14 +1,17 @@
 // Reads, from arbitrary bytes in either file flavour, a coordinate
-// system's record (its block 2080 inside block 2000) or the block list of
-// a curve's parameters (records 2010, typed code included). A system is
-// drawn at a zoom and converts values; parameters answer samples, ranges
-// and breaks on a default system. Each is written, read back and written
-// again: the two writes must agree. Byte 0: bit 0 the flavour, bits 1-3
-// the zoom, bits 4-7 the reader (0 the system, else a kind of parameters).
+// system's record (its block 2080 inside block 2000), the block list of a
+// curve's parameters (records 2010, typed code included) or a curve's
+// record (block 2001). A system is drawn at a zoom and converts values;
+// parameters answer samples, ranges and breaks on a default system; a
+// curve is drawn on a default system at the zoom. Each is written, read
+// back and written again: the two writes must agree. Byte 0: bit 0 the
+// flavour, bits 1-3 the zoom, bits 4-7 the reader (0 the system, 1-12 a
+// kind of parameters, 13-15 a curve, whose class byte 1 picks).
 #include "fuzzapp.h"
 
 #include "analytic/analyticargu.h"
 #include "analytic/analyticcoordinate.h"
+#include "analytic/analyticcurve.h"
 #include "analytic/analyticexprargu.h"
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
@@ -43,20 +46,34 @@ std::unique_ptr<CDrawObject> read(const QByteArray& bytes, int id)
 }
 
 const double kZooms[8] = {1.0, 2.0, 4.0, 0.25, 10.0, 1.5, 0.1, 40.0};
+const int kCurveIds[12] = {701, 702, 711, 712, 713, 720, 721, 722, 723, 761, 762, 763};
+
+// One document for every input: its zoom is set per input.
+CDXDraTypesetArea& root()
+{
+    static CDXDraTypesetArea* r = new CDXDraTypesetArea;
+    return *r;
+}
+
+void place(CDrawObject* o)
+{
+    o->m_pParent = root().GetRootTextArea();
+    o->SetTextRelation(0x40);
+    o->m_nAnchorLine = -1;
+}
+
+void paint(CDrawObject* o)
+{
+    QImage image(96, 64, QImage::Format_RGB32);
+    QPainter painter(&image);
+    o->Draw(painter);
+}
 
 void exercise(CDrawObject_Geometry_Analytic_Coordinate* c, double zoom)
 {
-    CDXDraTypesetArea root;
-    root.m_dZoom = zoom;
-    CDXTypesetArea* area = root.GetRootTextArea();
-    c->m_pParent = area;
-    c->SetTextRelation(0x40);
-    c->m_nAnchorLine = -1;
-    {
-        QImage image(96, 64, QImage::Format_RGB32);
-        QPainter painter(&image);
-        c->Draw(painter);
-    }
+    root().m_dZoom = zoom;
+    place(c);
+    paint(c);
     double lo = 0, hi = 0;
     c->GetXAxisRange(lo, hi);
     c->GetYAxisRange(lo, hi);
@@ -136,8 +153,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const FuzzFlavour flavour(data[0]);
     const double zoom = kZooms[(data[0] >> 1) & 7];
     const QByteArray record(reinterpret_cast<const char*>(data) + 1, int(size - 1));
-    if (const int reader = data[0] >> 4) {
+    const int reader = data[0] >> 4;
+    if (reader >= 1 && reader <= 12) {
         fuzzArgu(reader - 1, record);
+        return 0;
+    }
+    if (reader > 12) {
+        if (record.isEmpty())
+            return 0;
+        const int id = kCurveIds[quint8(record[0]) % 12];
+        std::unique_ptr<CDrawObject> object = read(record.mid(1), id);
+        auto* curve = dynamic_cast<CDrawObject_Geometry_Analytic_Define*>(object.get());
+        if (!curve)
+            return 0;
+        root().m_dZoom = zoom;
+        std::unique_ptr<CDrawObject> system(DXCreateDrawObject(700));
+        auto* c = static_cast<CDrawObject_Geometry_Analytic_Coordinate*>(system.get());
+        place(c);
+        place(curve);
+        curve->m_arrDeriveParent.append(c);
+        paint(curve);
+        curve->PtInRegion(QPoint(20, 20));
+        curve->m_arrDeriveParent.clear();
+        curve->m_pParent = nullptr;
+        const QByteArray first = write(curve);
+        std::unique_ptr<CDrawObject> again = read(first, id);
+        if (!again || write(again.get()) != first) {
+            fprintf(stderr, "curve %d: the record written %s\n", id, again ? "reads back to another record" : "is refused");
+            abort();
+        }
         return 0;
     }
     std::unique_ptr<CDrawObject> object = read(record, 700);

@@ -3,6 +3,7 @@
 // included) in both file flavours (first byte), whole and cut short.
 #include "analytic/analyticargu.h"
 #include "analytic/analyticcoordinate.h"
+#include "analytic/analyticcurve.h"
 #include "analytic/analyticexprargu.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
@@ -139,6 +140,20 @@ int main(int argc, char** argv)
             for (int i = damaged.size() / 2; i < damaged.size() - 20; ++i)
                 damaged[i] = char(~damaged[i]);
             save(folder, first + damaged);
+        }
+        // Curves of every class, their parameters as above.
+        const int ids[12] = {701, 702, 711, 712, 713, 720, 721, 722, 723, 761, 762, 763};
+        for (int k = 0; k < 12; ++k) {
+            std::unique_ptr<CDrawObject> object(DXCreateDrawObject(ids[k]));
+            auto* curve = static_cast<CDrawObject_Geometry_Analytic_Define*>(object.get());
+            QBuffer in;
+            in.setData(parameters[k]);
+            in.open(QIODevice::ReadOnly);
+            curve->GetArgu()->Load(&in, parameters[k].size());
+            const QByteArray bytes = record(curve);
+            const QByteArray head = QByteArray(1, char((13 << 4) | (flavour == 0 ? 1 : 0))) + char(k);
+            save(folder, head + bytes);
+            save(folder, head + bytes.left(bytes.size() - 9));
         }
     }
     return 0;

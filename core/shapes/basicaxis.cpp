@@ -324,8 +324,9 @@ void CDrawObject_Basic_Coordinate_Axis::GetAxisPageValues(tagAxisPageValues& val
 
 bool CDrawObject_Basic_Coordinate_Axis::SetAxisPageValues(const tagAxisPageValues& values)
 {
-    const double space = std::trunc(values.dTickSpace * 100);
-    const double height = std::trunc(values.dTickHeight * 100);
+    // Millimetres to hundredths, rounded: 1.15 mm is 115, not 114.
+    const double space = std::round(values.dTickSpace * 100);
+    const double height = std::round(values.dTickHeight * 100);
     if (!(space <= kMaxShort) || !(std::abs(height) <= kMaxShort) || values.nSubdivision > kMaxShort)
         return false;
     tagAxisSettings& s = m_settings;

@@ -14,6 +14,7 @@
 #include "properties/propertyfill.h"
 #include "properties/propertyfont.h"
 #include "properties/propertyline.h"
+#include "shapes/basicaxis.h"
 #include "windows/dxconfig.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 using Coordinate = CDrawObject_Geometry_Analytic_Coordinate;
 
@@ -101,6 +103,7 @@ private slots:
     void axisPageOpensWithValues();
     void axisPageOkKeepsValues();
     void axisPageStoresChanges();
+    void numberAxisPage();
 
     void referencePictures_data();
     void referencePictures();
@@ -589,6 +592,53 @@ void tst_AnalyticCoordinate::axisPageStoresChanges()
     QCOMPARE(again.axis(0).side->currentText(), QStringLiteral("上方"));
     QCOMPARE(again.axis(0).distance->value(), 0.0);
     QCOMPARE(again.axis(0).mode->currentText(), QStringLiteral("不标注"));
+}
+
+// The number axis's first page: its values as they open, OK without
+// changes keeping every setting (a size the list lacks, an increment past
+// 99.99), lengths rounded to hundredths.
+void tst_AnalyticCoordinate::numberAxisPage()
+{
+    auto* axis = static_cast<CDrawObject_Basic_Coordinate_Axis*>(m_d->add(134, QPoint(1000, 1000)));
+    QVector<CObjectPropertySheet*> pages;
+    QStringList titles;
+    axis->CreatePropertyChildDialog(pages, titles);
+    QCOMPARE(titles.first(), QStringLiteral("IDS_PROPERTY_COORDINATE_AXIS"));
+    auto* page = qobject_cast<CPropertyBasicCoordinateAxis*>(pages.first());
+    QVERIFY(page);
+    axis->OnInitPropertyDialogData(0, page);
+    page->OnInitDialog();
+    QCOMPARE(page->intervalBox()->value(), 10.0);
+    QCOMPARE(page->heightBox()->value(), 1.0);
+    QCOMPARE(page->incrementBox()->value(), 1.0);
+    QCOMPARE(page->minorBox()->value(), 1);
+    QCOMPARE(page->modeBox()->currentText(), QStringLiteral("按实际数值标注"));
+    QCOMPARE(page->positionBox()->currentText(), QStringLiteral("下方"));
+    QCOMPARE(page->fontSizeBox()->currentText(), QStringLiteral("小六"));
+    QCOMPARE(page->decimalsBox()->value(), 0);
+    QCOMPARE(page->originEdit()->text(), QStringLiteral("0"));
+    qDeleteAll(pages);
+
+    auto run = [&](const std::function<void(CPropertyBasicCoordinateAxis&)>& edit) {
+        CPropertyBasicCoordinateAxis sheet(nullptr);
+        axis->OnInitPropertyDialogData(0, &sheet);
+        sheet.OnInitDialog();
+        edit(sheet);
+        sheet.DoDataExchange();
+        QVERIFY(axis->OnSavePropertyDialogData(0, &sheet));
+    };
+    axis->m_settings.nTickHeight = 115;
+    axis->m_settings.dTickIncrement = 250;
+    axis->m_settings.byFontSize = 11;
+    axis->m_settings.dOrigin = 1.0 / 3;
+    const QByteArray before = recordOf(axis);
+    run([](CPropertyBasicCoordinateAxis&) {});
+    QCOMPARE(recordOf(axis).toHex(), before.toHex());
+    run([](CPropertyBasicCoordinateAxis& sheet) { sheet.intervalBox()->setValue(12.34); });
+    QCOMPARE(int(axis->m_settings.nTickSpace), 1234);
+    QCOMPARE(int(axis->m_settings.nTickHeight), 115);
+    run([](CPropertyBasicCoordinateAxis& sheet) { sheet.fontSizeBox()->setCurrentIndex(4); });
+    QCOMPARE(int(axis->m_settings.byFontSize), 10);
 }
 
 // --- pictures -------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticexprargu.h"
 #include "analytic/analyticsampler.h"
+#include "analytic/propertygeometryanalytic.h"
 #include "document/commanddialogs.h"
 #include "document/propertydialoghandle.h"
 #include "foundation/drawobjectfactory.h"
@@ -99,19 +100,41 @@ void CDrawObject_Geometry_Analytic_Define::CreatePropertyChildDialog(QVector<COb
     titles << QStringLiteral("IDS_PROPERTY_TITLE_LINE");
 }
 
+// The equation page exchanges the parameters; the line (the point's fill)
+// page the curve's record.
 void CDrawObject_Geometry_Analytic_Define::OnInitPropertyDialogData(int, CObjectPropertySheet* sheet)
 {
-    if (auto* line = qobject_cast<CPropertyLine*>(sheet))
+    if (auto* values = dynamic_cast<tagAnalyticPageValues*>(sheet)) {
+        if (m_pArgu)
+            m_pArgu->InitDialogData(values);
+    } else if (auto* line = qobject_cast<CPropertyLine*>(sheet)) {
         line->m_propertyLine = m_propLine;
+    } else if (auto* fill = qobject_cast<CPropertyFill*>(sheet)) {
+        fill->m_propertyFill = m_propFill;
+    }
 }
 
+// For the equation page: whether anything of the curve shows (the values
+// are kept either way).
 bool CDrawObject_Geometry_Analytic_Define::OnSavePropertyDialogData(int, CObjectPropertySheet* sheet)
 {
-    auto* line = qobject_cast<CPropertyLine*>(sheet);
-    if (!line)
-        return false;
-    m_propLine = line->m_propertyLine;
-    return true;
+    if (auto* values = dynamic_cast<tagAnalyticPageValues*>(sheet)) {
+        if (!m_pArgu)
+            return false;
+        m_pArgu->SaveDialogData(values);
+        double start = 0, end = 0, low = 0, high = 0;
+        CDrawObject_Geometry_Analytic_Coordinate* c = GetCoordinate();
+        return c && m_pArgu->GetDrawRange(start, end, low, high, c);
+    }
+    if (auto* line = qobject_cast<CPropertyLine*>(sheet)) {
+        m_propLine = line->m_propertyLine;
+        return true;
+    }
+    if (auto* fill = qobject_cast<CPropertyFill*>(sheet)) {
+        m_propFill = fill->m_propertyFill;
+        return true;
+    }
+    return false;
 }
 
 bool CDrawObject_Geometry_Analytic_Define::OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length)
@@ -214,23 +237,8 @@ CDrawObject_Geometry_Analytic_Define_Point::CDrawObject_Geometry_Analytic_Define
 void CDrawObject_Geometry_Analytic_Define_Point::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages,
                                                                            QStringList& titles)
 {
-    pages << new CPropertyFill(nullptr);
-    titles << QStringLiteral("IDS_PROPERTY_TITLE_FILL");
-}
-
-void CDrawObject_Geometry_Analytic_Define_Point::OnInitPropertyDialogData(int, CObjectPropertySheet* sheet)
-{
-    if (auto* fill = qobject_cast<CPropertyFill*>(sheet))
-        fill->m_propertyFill = m_propFill;
-}
-
-bool CDrawObject_Geometry_Analytic_Define_Point::OnSavePropertyDialogData(int, CObjectPropertySheet* sheet)
-{
-    auto* fill = qobject_cast<CPropertyFill*>(sheet);
-    if (!fill)
-        return false;
-    m_propFill = fill->m_propertyFill;
-    return true;
+    pages << new CPropertyGeometryAnalyticPoint(nullptr) << new CPropertyFill(nullptr);
+    titles << QStringLiteral("IDS_PROPERTY_COORDINATE") << QStringLiteral("IDS_PROPERTY_TITLE_FILL");
 }
 
 void CDrawObject_Geometry_Analytic_Define_Point::DrawNormal(QPainter& painter, QPoint*)

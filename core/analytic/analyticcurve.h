@@ -64,9 +64,8 @@ class CDrawObject_Geometry_Analytic_Define_Point : public CDrawObject_Geometry_A
 public:
     CDrawObject_Geometry_Analytic_Define_Point();
     int GetClass() override { return 701; }
+    // Its coordinates page, then its fill.
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
-    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
-    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     void DrawNormal(QPainter& painter, QPoint* points) override;
 };
 

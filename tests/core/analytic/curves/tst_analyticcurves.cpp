@@ -13,11 +13,17 @@
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticcurve.h"
 #include "analytic/analyticexprargu.h"
+#include "analytic/propertygeometryanalytic.h"
+#include "properties/dxvalidator.h"
+#include "properties/propertyfill.h"
+#include "windows/dxconfig.h"
 #include "document/commanddialogs.h"
 #include "document/propertydialoghandle.h"
 #include "tables/transexpr.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QtTest>
 
@@ -91,6 +97,7 @@ class tst_AnalyticCurves : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"))); }
     void init();
     void cleanup();
 
@@ -115,6 +122,9 @@ private slots:
     void copiesAreIndependent();
     void paintsEnd_data();
     void paintsEnd();
+    void pointPage_data();
+    void pointPage();
+    void pointPageValues();
 
     void referencePictures_data();
     void referencePictures();
@@ -541,6 +551,77 @@ void tst_AnalyticCurves::paintsEnd()
     const int vertices = vertexCount(drawn(c));
     QVERIFY(vertices > 0);
     QVERIFY2(vertices <= (1 << 18) + 2, qPrintable(QString::number(vertices)));
+}
+
+void tst_AnalyticCurves::pointPage_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("in range") << "1000000" << "-1000000" << true << "";
+    QTest::newRow("x too large") << "1000001" << "0" << false << "x=";
+    QTest::newRow("y too small") << "0" << "-1000001" << false << "y=";
+    QTest::newRow("empty reads 0") << "" << "-" << true << "";
+}
+
+// Numbers out of range keep the dialog open with the message naming the
+// field; what is accepted reaches the parameters on OK.
+void tst_AnalyticCurves::pointPage()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(bool, accepted);
+    QFETCH(QString, message);
+    QString shown;
+    DXValidator::SetMessageHandler([&](QWidget*, const QString& text) { shown = text; });
+    auto* c = curve(701);
+    QVector<CObjectPropertySheet*> pages;
+    QStringList titles;
+    c->CreatePropertyChildDialog(pages, titles);
+    QCOMPARE(titles, (QStringList{"IDS_PROPERTY_COORDINATE", "IDS_PROPERTY_TITLE_FILL"}));
+    auto* page = qobject_cast<CPropertyGeometryAnalyticPoint*>(pages.first());
+    QVERIFY(page);
+    QVERIFY(qobject_cast<CPropertyFill*>(pages.last()));
+    c->OnInitPropertyDialogData(0, page);
+    page->OnInitDialog();
+    // The parameters' values, not the page's own.
+    QCOMPARE(page->m_pEditX->text(), QStringLiteral("1"));
+    QCOMPARE(page->m_pEditY->text(), QStringLiteral("2"));
+    QCOMPARE(page->m_pLabel->text(), QStringLiteral("设置点的坐标"));
+    page->m_pEditX->setText(x);
+    page->m_pEditY->setText(y);
+    QCOMPARE(page->inputValidation(), accepted);
+    DXValidator::SetMessageHandler({});
+    QCOMPARE(shown.contains(message), true);
+    QCOMPARE(shown.isEmpty(), accepted);
+    if (accepted) {
+        page->DoDataExchange();
+        // Whether the point shows; it is kept either way.
+        QCOMPARE(c->OnSavePropertyDialogData(0, page), x.isEmpty());
+        auto* argu = static_cast<CAnalyticGeometryArgu_Point*>(c->GetArgu());
+        QCOMPARE(argu->m_dX, x.toDouble());
+        QCOMPARE(argu->m_dY, y.toDouble());
+    }
+    qDeleteAll(pages);
+}
+
+void tst_AnalyticCurves::pointPageValues()
+{
+    auto* c = curve(701);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Point*>(c->GetArgu());
+    argu->m_dX = 0.1;
+    argu->m_dY = 1234567.25;
+    CPropertyGeometryAnalyticPoint page(nullptr);
+    c->OnInitPropertyDialogData(0, &page);
+    page.OnInitDialog();
+    QCOMPARE(page.m_pEditX->text(), QStringLiteral("0.1"));
+    QCOMPARE(page.m_pEditY->text(), QStringLiteral("1234567.25"));
+    QCOMPARE(DXAnalyticNumberText(1e-7), QStringLiteral("1e-07"));
+    page.DoDataExchange();
+    c->OnSavePropertyDialogData(0, &page);
+    QCOMPARE(argu->m_dX, 0.1);
+    QCOMPARE(argu->m_dY, 1234567.25);
 }
 
 // --- pictures -------------------------------------------------------------------------------

@@ -34,14 +34,36 @@ inline void DXForEachPixel(qint64 first, qint64 last, double step, double lo, do
         }
         return;
     }
-    // The first index whose pixel is at least x.
+    // An index near a position, within [first, last + 1].
+    auto indexNear = [&](double v) {
+        const double j = std::ceil((v - base) / step);
+        if (!(j > double(first)))
+            return first;
+        return j >= double(last + 1) ? last + 1 : qint64(j);
+    };
+    // The first index whose pixel is at least x: positions that truncate
+    // (many indices on one pixel) make the estimate rough, so it is
+    // narrowed by bisection, not by walking index by index.
     auto firstAt = [&](double x) {
-        qint64 j = std::min<qint64>(last + 1, std::max<qint64>(first, qint64(std::ceil((x - base) / step))));
-        while (j > first && at(j - 1) >= x)
-            --j;
-        while (j <= last && at(j) < x)
-            ++j;
-        return j;
+        const qint64 end = last + 1;
+        auto reaches = [&](qint64 j) { return j == end || at(j) >= x; };
+        const qint64 guess = indexNear(x);
+        qint64 lo = first, hi = end;
+        if (reaches(guess)) {
+            if (guess == first || !reaches(guess - 1))
+                return guess;
+            hi = guess - 1;
+        } else {
+            lo = guess + 1;
+        }
+        while (lo < hi) {
+            const qint64 mid = lo + (hi - lo) / 2;
+            if (reaches(mid))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
     };
     const double x0 = std::max(std::ceil(lo), at(first)), x1 = std::min(std::floor(hi), at(last));
     qint64 j = firstAt(x0);

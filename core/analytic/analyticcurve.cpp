@@ -266,6 +266,13 @@ CDrawObject_Geometry_Analytic_Define_Line::CDrawObject_Geometry_Analytic_Define_
 {
 }
 
+void CDrawObject_Geometry_Analytic_Define_Line::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages,
+                                                                          QStringList& titles)
+{
+    pages << new CPropertyGeometryAnalyticLine(nullptr) << new CPropertyLine(nullptr);
+    titles << QStringLiteral("IDS_PROPERTY_EQUATION") << QStringLiteral("IDS_PROPERTY_TITLE_LINE");
+}
+
 // One segment between the ends of the part that shows.
 void CDrawObject_Geometry_Analytic_Define_Line::DrawNormal(QPainter& painter, QPoint*)
 {

@@ -74,6 +74,8 @@ class CDrawObject_Geometry_Analytic_Define_Line : public CDrawObject_Geometry_An
 public:
     CDrawObject_Geometry_Analytic_Define_Line();
     int GetClass() override { return 702; }
+    // Its equation page, then its line.
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
     void DrawNormal(QPainter& painter, QPoint* points) override;
 };
 

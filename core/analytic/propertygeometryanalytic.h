@@ -8,8 +8,11 @@
 #include "analytic/analyticpagevalues.h"
 #include "properties/objectpropertysheet.h"
 
+class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 
 // A number as the pages show it: the shortest text that reads back as the
 // same double (0.1, 1e-07).
@@ -32,6 +35,41 @@ public:
     QLabel* m_pLabelY = nullptr;
     QLineEdit* m_pEditX = nullptr;
     QLineEdit* m_pEditY = nullptr;
+
+private:
+    void setupUi();
+};
+
+// The straight line in five forms, optionally limited to an x or a y range
+// (not both). Numbers are checked before the exchange, so that the dialog
+// stays open on one out of range.
+class CPropertyGeometryAnalyticLine : public CObjectPropertySheet, public tagAnalyticLineValues
+{
+    Q_OBJECT
+public:
+    explicit CPropertyGeometryAnalyticLine(QWidget* parent);
+
+    void OnInitDialog() override;
+    void DoDataExchange() override;
+    bool inputValidation() override;
+    void updateData(bool bSave);
+
+    QGroupBox* m_pGroup = nullptr;
+    QRadioButton* m_pForm[5] = {};
+    QLabel* m_pEquation = nullptr;
+    QLabel* m_pParamLabel[4] = {};
+    QLineEdit* m_pParam[4] = {};
+    QCheckBox* m_pLimitX = nullptr;
+    QCheckBox* m_pLimitY = nullptr;
+    QLineEdit* m_pXFrom = nullptr;
+    QLineEdit* m_pXTo = nullptr;
+    QLineEdit* m_pYFrom = nullptr;
+    QLineEdit* m_pYTo = nullptr;
+
+public slots:
+    void OnRadioForm();
+    void OnCheckLimitX(bool bChecked);
+    void OnCheckLimitY(bool bChecked);
 
 private:
     void setupUi();

@@ -21,7 +21,9 @@
 #include "document/propertydialoghandle.h"
 #include "tables/transexpr.h"
 
+#include <QCheckBox>
 #include <QImage>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -125,6 +127,10 @@ private slots:
     void pointPage_data();
     void pointPage();
     void pointPageValues();
+    void linePageForms();
+    void linePageLimits();
+    void linePageChecksBeforeOk_data();
+    void linePageChecksBeforeOk();
 
     void referencePictures_data();
     void referencePictures();
@@ -622,6 +628,130 @@ void tst_AnalyticCurves::pointPageValues()
     c->OnSavePropertyDialogData(0, &page);
     QCOMPARE(argu->m_dX, 0.1);
     QCOMPARE(argu->m_dY, 1234567.25);
+}
+
+namespace {
+
+// The line page of a curve, opened as the dialog opens it.
+std::unique_ptr<CPropertyGeometryAnalyticLine> openLinePage(Curve* c)
+{
+    std::unique_ptr<CPropertyGeometryAnalyticLine> page(new CPropertyGeometryAnalyticLine(nullptr));
+    c->OnInitPropertyDialogData(0, page.get());
+    page->OnInitDialog();
+    return page;
+}
+
+bool okLinePage(Curve* c, CPropertyGeometryAnalyticLine& page)
+{
+    if (!page.inputValidation())
+        return false;
+    page.DoDataExchange();
+    c->OnSavePropertyDialogData(0, &page);
+    return true;
+}
+
+} // namespace
+
+void tst_AnalyticCurves::linePageForms()
+{
+    auto* c = curve(702);
+    QVector<CObjectPropertySheet*> pages;
+    QStringList titles;
+    c->CreatePropertyChildDialog(pages, titles);
+    QCOMPARE(titles, (QStringList{"IDS_PROPERTY_EQUATION", "IDS_PROPERTY_TITLE_LINE"}));
+    qDeleteAll(pages);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Line*>(c->GetArgu());
+    {
+        auto page = openLinePage(c);
+        QVERIFY(page->m_pForm[0]->isChecked());
+        QCOMPARE(page->m_pEquation->text(), QStringLiteral("ax + by + c = 0"));
+        page->m_pForm[1]->setChecked(true);
+        page->m_pParam[0]->setText("2");
+        page->m_pParam[1]->setText("1");
+        QVERIFY(okLinePage(c, *page));
+    }
+    QCOMPARE(int(argu->m_byForm), 1);
+    QCOMPARE(argu->m_dA, 2.0);
+    QCOMPARE(argu->m_dB, 1.0);
+    {
+        auto page = openLinePage(c);
+        QCOMPARE(page->m_pEquation->text(), QStringLiteral("y = kx + b"));
+        QCOMPARE(page->m_pParamLabel[0]->text(), QStringLiteral("k ="));
+        QCOMPARE(page->m_pParamLabel[1]->text(), QStringLiteral("b ="));
+        QVERIFY(page->m_pParam[2]->isHidden());
+        QVERIFY(page->m_pParam[3]->isHidden());
+        QVERIFY(!page->m_pLimitY->isEnabled());
+        page->m_pForm[3]->setChecked(true);
+        QVERIFY(!page->m_pParam[3]->isHidden());
+        QCOMPARE(page->m_pParamLabel[3]->text(), QStringLiteral("y2 ="));
+    }
+    // A stored form no page offers opens as the general form and stores 0.
+    argu->m_byForm = 7;
+    auto page = openLinePage(c);
+    QVERIFY(page->m_pForm[0]->isChecked());
+    QVERIFY(okLinePage(c, *page));
+    QCOMPARE(int(argu->m_byForm), 0);
+}
+
+void tst_AnalyticCurves::linePageLimits()
+{
+    auto* c = curve(702);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Line*>(c->GetArgu());
+    argu->m_bLimitX = argu->m_bLimitY = 1;
+    auto page = openLinePage(c);
+    // Both stored: only the y limit stays checked.
+    QVERIFY(!page->m_pLimitX->isChecked());
+    QVERIFY(page->m_pLimitY->isChecked());
+    QVERIFY(page->m_pYFrom->isEnabled());
+    QVERIFY(!page->m_pXFrom->isEnabled());
+    page->m_pLimitX->setChecked(true);
+    QVERIFY(!page->m_pLimitY->isChecked());
+    QVERIFY(page->m_pXFrom->isEnabled());
+    page->m_pXFrom->setText("-1");
+    page->m_pXTo->setText("0.5");
+    QVERIFY(okLinePage(c, *page));
+    QCOMPARE(int(argu->m_bLimitX), 1);
+    QCOMPARE(int(argu->m_bLimitY), 0);
+    QCOMPARE(argu->m_dXMin, -1.0);
+    QCOMPARE(argu->m_dXMax, 0.5);
+}
+
+void tst_AnalyticCurves::linePageChecksBeforeOk_data()
+{
+    QTest::addColumn<int>("field"); // 0-3 the parameters, 4 x from (with the x limit)
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("hidden d") << 3 << "2000000" << "d";
+    QTest::newRow("a") << 0 << "1000001" << "a";
+    QTest::newRow("x from") << 4 << "-1000001" << "限定x取值范围在";
+    QTest::newRow("bounds pass") << 0 << "1000000" << "";
+}
+
+// A number out of range shows its message and keeps the dialog open,
+// nothing stored; the line page as every other.
+void tst_AnalyticCurves::linePageChecksBeforeOk()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QString shown;
+    DXValidator::SetMessageHandler([&](QWidget*, const QString& message) { shown = message; });
+    auto* c = curve(702);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Line*>(c->GetArgu());
+    auto page = openLinePage(c);
+    page->m_pForm[2]->setChecked(true);
+    if (field == 4) {
+        page->m_pLimitX->setChecked(true);
+        page->m_pXFrom->setText(text);
+    } else {
+        page->m_pParam[field]->setText(text);
+    }
+    const bool ok = okLinePage(c, *page);
+    DXValidator::SetMessageHandler({});
+    QCOMPARE(ok, name.isEmpty());
+    QVERIFY(shown.contains(name));
+    QCOMPARE(int(argu->m_byForm), ok ? 2 : 0);
+    QCOMPARE(int(argu->m_bLimitX), 0);
 }
 
 // --- pictures -------------------------------------------------------------------------------

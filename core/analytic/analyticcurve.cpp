@@ -266,13 +266,6 @@ CDrawObject_Geometry_Analytic_Define_Line::CDrawObject_Geometry_Analytic_Define_
 {
 }
 
-void CDrawObject_Geometry_Analytic_Define_Line::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages,
-                                                                          QStringList& titles)
-{
-    pages << new CPropertyGeometryAnalyticLine(nullptr) << new CPropertyLine(nullptr);
-    titles << QStringLiteral("IDS_PROPERTY_EQUATION") << QStringLiteral("IDS_PROPERTY_TITLE_LINE");
-}
-
 // One segment between the ends of the part that shows.
 void CDrawObject_Geometry_Analytic_Define_Line::DrawNormal(QPainter& painter, QPoint*)
 {
@@ -309,6 +302,19 @@ DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_TanCtgAtanActg, CAnalytic
 DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_Digital_Curve, CAnalyticGeometryArgu_DigitalCurve)
 DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_Polar_Curve, CAnalyticGeometryArgu_PolarCurve)
 DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_Equation_Curve, CAnalyticGeometryArgu_EquationCurve)
+
+// The equation page first, then the line.
+#define DX_EQUATION_PAGES(Class, Page)                                                              \
+    void Class::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) \
+    {                                                                                               \
+        pages << new Page(nullptr) << new CPropertyLine(nullptr);                                   \
+        titles << QStringLiteral("IDS_PROPERTY_EQUATION") << QStringLiteral("IDS_PROPERTY_TITLE_LINE"); \
+    }
+
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_Line, CPropertyGeometryAnalyticLine)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_SinCos, CPropertyGeometryAnalyticSinCos)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_AsinAcos, CPropertyGeometryAnalyticArcsinArccos)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_TanCtgAtanActg, CPropertyGeometryAnalyticTgCtgArctgArcctg)
 
 template <class Curve>
 CDrawObject* DXMakeAnalyticCurve(const DXClassIdRow&)

@@ -112,6 +112,7 @@ class CDrawObject_Geometry_Analytic_Define_SinCos : public CDrawObject_Geometry_
 public:
     CDrawObject_Geometry_Analytic_Define_SinCos();
     int GetClass() override { return 721; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_AsinAcos : public CDrawObject_Geometry_Analytic_Define
@@ -119,6 +120,7 @@ class CDrawObject_Geometry_Analytic_Define_AsinAcos : public CDrawObject_Geometr
 public:
     CDrawObject_Geometry_Analytic_Define_AsinAcos();
     int GetClass() override { return 722; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_TanCtgAtanActg : public CDrawObject_Geometry_Analytic_Define
@@ -126,6 +128,7 @@ class CDrawObject_Geometry_Analytic_Define_TanCtgAtanActg : public CDrawObject_G
 public:
     CDrawObject_Geometry_Analytic_Define_TanCtgAtanActg();
     int GetClass() override { return 723; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_Digital_Curve : public CDrawObject_Geometry_Analytic_Define

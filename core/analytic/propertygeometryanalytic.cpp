@@ -15,6 +15,16 @@
 using namespace DXDialogControls;
 
 QString DXAnalyticNumberText(double value) { return QVariant(value).toString(); }
+QString DXAnalyticShortNumber(double value) { return QString::number(value, 'g', 6); }
+
+void DXConvertPiRange(QLineEdit* from, QLineEdit* to, bool toPi)
+{
+    constexpr double kPi = 3.141592653589793;
+    for (QLineEdit* edit : {from, to}) {
+        const double v = DXFieldValue(edit);
+        edit->setText(DXAnalyticShortNumber(toPi ? v / kPi : v * kPi));
+    }
+}
 
 namespace {
 
@@ -235,4 +245,221 @@ bool CPropertyGeometryAnalyticLine::inputValidation()
             || !checkDefWidget(m_pYTo, DXValidator::Real, this, Text("CPropertyGeometryAnalyticLinelabel_8"))))
         return false;
     return true;
+}
+
+// --- the trigonometric pages ---------------------------------------------------------------
+
+namespace {
+
+void showShort(QLineEdit* edit, double value)
+{
+    edit->setText(DXAnalyticShortNumber(value));
+    initDefValidate(edit, DXValidator::Real);
+}
+
+// A "from ... and ... between" row: two edits and their small labels.
+void rangeRow(QWidget* page, const char* andKey, const char* betweenKey, const QRect& from, const QRect& andRect,
+              const QRect& to, const QRect& betweenRect, QLineEdit*& fromEdit, QLineEdit*& toEdit,
+              QWidget** labels = nullptr)
+{
+    fromEdit = numberEdit(page, from);
+    QLabel* a = Label(page, andKey, andRect);
+    toEdit = numberEdit(page, to);
+    QLabel* b = Label(page, betweenKey, betweenRect);
+    if (labels) {
+        labels[0] = a;
+        labels[1] = b;
+    }
+}
+
+bool check(QLineEdit* edit, QWidget* page, const char* key)
+{
+    return checkDefWidget(edit, DXValidator::Real, page, Text(key));
+}
+
+// The first or second of two forms: an unknown form shows as the first,
+// the one it is drawn as.
+int twoForms(int form) { return form == 1 ? 1 : 0; }
+
+} // namespace
+
+CPropertyGeometryAnalyticSinCos::CPropertyGeometryAnalyticSinCos(QWidget*)
+    : CObjectPropertySheet(nullptr)
+{
+    resize(494, 205);
+    setWindowTitle(Text("CPropertyGeometryAnalyticSinCosWindowTitle"));
+    auto* group = new QGroupBox(Text("CPropertyGeometryAnalyticSinCosGroupBox"), this);
+    group->setGeometry(20, 16, 451, 51);
+    m_pForm[0] = RadioButton(group, "CPropertyGeometryAnalyticSinCosRadioButton", QRect(14, 20, 221, 17));
+    m_pForm[1] = RadioButton(group, "CPropertyGeometryAnalyticSinCosRadioButton_2", QRect(230, 20, 221, 17));
+    const char* const keys[4] = {"CPropertyGeometryAnalyticSinCosLabel", "CPropertyGeometryAnalyticSinCosLabel_2",
+                                 "CPropertyGeometryAnalyticSinCosLabel_3", "CPropertyGeometryAnalyticSinCosLabel_4"};
+    const int left[4] = {35, 139, 243, 347};
+    for (int i = 0; i < 4; ++i) {
+        m_pEdit[i] = numberEdit(this, QRect(left[i] + 30, 86, 61, 20));
+        Label(this, keys[i], QRect(left[i], 90, 54, 13), m_pEdit[i]);
+    }
+    m_pPi = CheckBox(this, "CPropertyGeometryAnalyticSinCosCheckBox", QRect(35, 121, 281, 17));
+    Label(this, "CPropertyGeometryAnalyticSinCosLabel_5", QRect(37, 149, 111, 16));
+    rangeRow(this, "CPropertyGeometryAnalyticSinCosLabel_6", "CPropertyGeometryAnalyticSinCosLabel_7",
+             QRect(140, 147, 61, 20), QRect(200, 148, 21, 16), QRect(220, 147, 61, 20), QRect(288, 150, 54, 13),
+             m_pXFrom, m_pXTo);
+    connect(m_pPi, &QCheckBox::clicked, this, &CPropertyGeometryAnalyticSinCos::OnCheckPi);
+}
+
+void CPropertyGeometryAnalyticSinCos::OnInitDialog()
+{
+    m_pForm[twoForms(m_nForm)]->setChecked(true);
+    const double values[4] = {m_dblA, m_dblF, m_dblP, m_dblD};
+    for (int i = 0; i < 4; ++i)
+        showShort(m_pEdit[i], values[i]);
+    showShort(m_pXFrom, m_dblXFrom);
+    showShort(m_pXTo, m_dblXTo);
+    m_pPi->setChecked(m_bPi != 0);
+}
+
+void CPropertyGeometryAnalyticSinCos::DoDataExchange()
+{
+    m_nForm = m_pForm[1]->isChecked() ? 1 : 0;
+    double* values[4] = {&m_dblA, &m_dblF, &m_dblP, &m_dblD};
+    for (int i = 0; i < 4; ++i)
+        *values[i] = DXFieldValue(m_pEdit[i]);
+    m_dblXFrom = DXFieldValue(m_pXFrom);
+    m_dblXTo = DXFieldValue(m_pXTo);
+    m_bPi = m_pPi->isChecked() ? 1 : 0;
+}
+
+bool CPropertyGeometryAnalyticSinCos::inputValidation()
+{
+    return check(m_pEdit[0], this, "CPropertyGeometryAnalyticSinCosLabel")
+           && check(m_pEdit[1], this, "CPropertyGeometryAnalyticSinCosLabel_2")
+           && check(m_pEdit[2], this, "CPropertyGeometryAnalyticSinCosLabel_3")
+           && check(m_pEdit[3], this, "CPropertyGeometryAnalyticSinCosLabel_4")
+           && check(m_pXFrom, this, "CPropertyGeometryAnalyticSinCosLabel_5")
+           && check(m_pXTo, this, "CPropertyGeometryAnalyticSinCosLabel_6");
+}
+
+void CPropertyGeometryAnalyticSinCos::OnCheckPi()
+{
+    m_bPi = m_pPi->isChecked() ? 1 : 0;
+    DXConvertPiRange(m_pXFrom, m_pXTo, m_bPi != 0);
+}
+
+CPropertyGeometryAnalyticArcsinArccos::CPropertyGeometryAnalyticArcsinArccos(QWidget*)
+    : CObjectPropertySheet(nullptr)
+{
+    resize(495, 207);
+    setWindowTitle(Text("CPropertyGeometryAnalyticArcsinArccosWindowTitle"));
+    auto* group = new QGroupBox(Text("CPropertyGeometryAnalyticArcsinArccosGroupBox"), this);
+    group->setGeometry(20, 14, 391, 51);
+    m_pForm[0] = RadioButton(group, "CPropertyGeometryAnalyticArcsinArccosRadioButton", QRect(20, 20, 191, 17));
+    m_pForm[1] = RadioButton(group, "CPropertyGeometryAnalyticArcsinArccosRadioButton_2", QRect(210, 20, 171, 17));
+    m_pPi = CheckBox(this, "CPropertyGeometryAnalyticArcsinArccosCheckBox", QRect(40, 80, 210, 17));
+    Label(this, "CPropertyGeometryAnalyticArcsinArccosLabel", QRect(40, 110, 101, 16));
+    rangeRow(this, "CPropertyGeometryAnalyticArcsinArccosLabel_2", "CPropertyGeometryAnalyticArcsinArccosLabel_3",
+             QRect(141, 108, 61, 20), QRect(202, 110, 21, 16), QRect(225, 108, 61, 20), QRect(292, 110, 54, 13),
+             m_pXFrom, m_pXTo);
+}
+
+void CPropertyGeometryAnalyticArcsinArccos::OnInitDialog()
+{
+    m_pForm[twoForms(m_nForm)]->setChecked(true);
+    showShort(m_pXFrom, m_dblXFrom);
+    showShort(m_pXTo, m_dblXTo);
+    m_pPi->setChecked(m_bPi != 0);
+}
+
+void CPropertyGeometryAnalyticArcsinArccos::DoDataExchange()
+{
+    m_nForm = m_pForm[1]->isChecked() ? 1 : 0;
+    m_dblXFrom = DXFieldValue(m_pXFrom);
+    m_dblXTo = DXFieldValue(m_pXTo);
+    m_bPi = m_pPi->isChecked() ? 1 : 0;
+}
+
+bool CPropertyGeometryAnalyticArcsinArccos::inputValidation()
+{
+    return check(m_pXFrom, this, "CPropertyGeometryAnalyticArcsinArccosLabel")
+           && check(m_pXTo, this, "CPropertyGeometryAnalyticArcsinArccosLabel_2");
+}
+
+CPropertyGeometryAnalyticTgCtgArctgArcctg::CPropertyGeometryAnalyticTgCtgArctgArcctg(QWidget*)
+    : CObjectPropertySheet(nullptr)
+{
+    resize(494, 211);
+    setWindowTitle(Text("CPropertyGeometryAnalyticTgCtgArctgArcctgWindowTitle"));
+    auto* group = new QGroupBox(Text("CPropertyGeometryAnalyticTgCtgArctgArcctgGroupBox"), this);
+    group->setGeometry(20, 20, 391, 81);
+    m_pForm[0] = RadioButton(group, "CPropertyGeometryAnalyticTgCtgArctgArcctgRadioButton", QRect(20, 20, 150, 17));
+    m_pForm[1] = RadioButton(group, "CPropertyGeometryAnalyticTgCtgArctgArcctgRadioButton_2", QRect(200, 20, 150, 17));
+    m_pForm[2] = RadioButton(group, "CPropertyGeometryAnalyticTgCtgArctgArcctgRadioButton_3", QRect(20, 50, 200, 17));
+    m_pForm[3] = RadioButton(group, "CPropertyGeometryAnalyticTgCtgArctgArcctgRadioButton_4", QRect(200, 50, 200, 17));
+    m_pPi = CheckBox(this, "CPropertyGeometryAnalyticTgCtgArctgArcctgCheckBox", QRect(40, 113, 150, 17));
+    m_pRangeLabel = Label(this, "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel", QRect(40, 140, 111, 16));
+    rangeRow(this, "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel_2", "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel_3",
+             QRect(150, 138, 61, 20), QRect(215, 140, 21, 16), QRect(240, 138, 61, 20), QRect(307, 142, 54, 13), m_pFrom,
+             m_pTo);
+    m_pPeriodRow[0] = Label(this, "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel_4", QRect(40, 170, 111, 20));
+    rangeRow(this, "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel_5", "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel_6",
+             QRect(150, 170, 61, 20), QRect(215, 170, 20, 20), QRect(240, 170, 61, 20), QRect(307, 173, 54, 13),
+             m_pPeriodFrom, m_pPeriodTo, m_pPeriodRow + 1);
+    for (QRadioButton* form : m_pForm)
+        connect(form, &QRadioButton::clicked, this, &CPropertyGeometryAnalyticTgCtgArctgArcctg::OnRadioForm);
+    connect(m_pPi, &QCheckBox::clicked, this, &CPropertyGeometryAnalyticTgCtgArctgArcctg::OnCheckPi);
+}
+
+bool CPropertyGeometryAnalyticTgCtgArctgArcctg::IsPeriodic() const
+{
+    return m_pForm[0]->isChecked() || m_pForm[1]->isChecked();
+}
+
+void CPropertyGeometryAnalyticTgCtgArctgArcctg::OnInitDialog()
+{
+    // An unknown form shows as the tangent, the one it is drawn as.
+    m_pForm[m_nForm >= 0 && m_nForm <= 3 ? m_nForm : 0]->setChecked(true);
+    showShort(m_pFrom, m_dblFrom);
+    showShort(m_pTo, m_dblTo);
+    showShort(m_pPeriodFrom, m_dblPeriodFrom);
+    showShort(m_pPeriodTo, m_dblPeriodTo);
+    m_pPi->setChecked(m_bPi != 0);
+    OnRadioForm();
+}
+
+void CPropertyGeometryAnalyticTgCtgArctgArcctg::DoDataExchange()
+{
+    for (int i = 0; i < 4; ++i)
+        if (m_pForm[i]->isChecked())
+            m_nForm = i;
+    m_dblFrom = DXFieldValue(m_pFrom);
+    m_dblTo = DXFieldValue(m_pTo);
+    m_dblPeriodFrom = DXFieldValue(m_pPeriodFrom);
+    m_dblPeriodTo = DXFieldValue(m_pPeriodTo);
+    m_bPi = m_pPi->isChecked() ? 1 : 0;
+}
+
+// The period range is checked also while its row is hidden.
+bool CPropertyGeometryAnalyticTgCtgArctgArcctg::inputValidation()
+{
+    return check(m_pFrom, this,
+                 IsPeriodic() ? "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel"
+                              : "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel_Item2")
+           && check(m_pTo, this, "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel_2")
+           && check(m_pPeriodFrom, this, "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel_4")
+           && check(m_pPeriodTo, this, "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel_5");
+}
+
+void CPropertyGeometryAnalyticTgCtgArctgArcctg::OnRadioForm()
+{
+    const bool periodic = IsPeriodic();
+    for (QWidget* w : {m_pPeriodRow[0], m_pPeriodRow[1], m_pPeriodRow[2], static_cast<QWidget*>(m_pPeriodFrom),
+                       static_cast<QWidget*>(m_pPeriodTo)})
+        w->setVisible(periodic);
+    m_pRangeLabel->setText(Text(periodic ? "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel"
+                                         : "CPropertyGeometryAnalyticTgCtgArctgArcctgLabel_Item2"));
+}
+
+void CPropertyGeometryAnalyticTgCtgArctgArcctg::OnCheckPi()
+{
+    m_bPi = m_pPi->isChecked() ? 1 : 0;
+    DXConvertPiRange(m_pPeriodFrom, m_pPeriodTo, m_bPi != 0);
 }

@@ -75,4 +75,76 @@ private:
     void setupUi();
 };
 
+// Numbers of the trigonometric pages: 'g' with 6 significant digits.
+QString DXAnalyticShortNumber(double value);
+// A range shown in units of pi (toPi) or back in plain units.
+void DXConvertPiRange(QLineEdit* from, QLineEdit* to, bool toPi);
+
+// y = A sin(Fx + P) + D or cos; a click on the pi box converts the x range.
+class CPropertyGeometryAnalyticSinCos : public CObjectPropertySheet, public tagAnalyticSinCosValues
+{
+    Q_OBJECT
+public:
+    explicit CPropertyGeometryAnalyticSinCos(QWidget* parent);
+
+    void OnInitDialog() override;
+    void DoDataExchange() override;
+    bool inputValidation() override;
+
+    QRadioButton* m_pForm[2] = {};
+    QLineEdit* m_pEdit[4] = {}; // A, F, P, D
+    QCheckBox* m_pPi = nullptr;
+    QLineEdit* m_pXFrom = nullptr;
+    QLineEdit* m_pXTo = nullptr;
+
+public slots:
+    void OnCheckPi();
+};
+
+// y = arcsin(x) or arccos(x); the pi box is only stored.
+class CPropertyGeometryAnalyticArcsinArccos : public CObjectPropertySheet, public tagAnalyticArcsinValues
+{
+    Q_OBJECT
+public:
+    explicit CPropertyGeometryAnalyticArcsinArccos(QWidget* parent);
+
+    void OnInitDialog() override;
+    void DoDataExchange() override;
+    bool inputValidation() override;
+
+    QRadioButton* m_pForm[2] = {};
+    QCheckBox* m_pPi = nullptr;
+    QLineEdit* m_pXFrom = nullptr;
+    QLineEdit* m_pXTo = nullptr;
+};
+
+// tan, cot, arctan, arccot; the period row shows for tan and cot, and a
+// click on the pi box converts it.
+class CPropertyGeometryAnalyticTgCtgArctgArcctg : public CObjectPropertySheet, public tagAnalyticTangentValues
+{
+    Q_OBJECT
+public:
+    explicit CPropertyGeometryAnalyticTgCtgArctgArcctg(QWidget* parent);
+
+    void OnInitDialog() override;
+    void DoDataExchange() override;
+    bool inputValidation() override;
+
+    QRadioButton* m_pForm[4] = {};
+    QCheckBox* m_pPi = nullptr;
+    QLabel* m_pRangeLabel = nullptr;
+    QLineEdit* m_pFrom = nullptr;
+    QLineEdit* m_pTo = nullptr;
+    QWidget* m_pPeriodRow[3] = {}; // its label and the two small labels
+    QLineEdit* m_pPeriodFrom = nullptr;
+    QLineEdit* m_pPeriodTo = nullptr;
+
+public slots:
+    void OnRadioForm();
+    void OnCheckPi();
+
+private:
+    bool IsPeriodic() const;
+};
+
 #endif // PROPERTYGEOMETRYANALYTIC_H

@@ -131,6 +131,10 @@ private slots:
     void linePageLimits();
     void linePageChecksBeforeOk_data();
     void linePageChecksBeforeOk();
+    void sinePagePiBox();
+    void tangentPageRows();
+    void trigonometricPagesCheck_data();
+    void trigonometricPagesCheck();
 
     void referencePictures_data();
     void referencePictures();
@@ -752,6 +756,134 @@ void tst_AnalyticCurves::linePageChecksBeforeOk()
     QVERIFY(shown.contains(name));
     QCOMPARE(int(argu->m_byForm), ok ? 2 : 0);
     QCOMPARE(int(argu->m_bLimitX), 0);
+}
+
+namespace {
+
+template <class Page>
+std::unique_ptr<Page> openPage(Curve* c)
+{
+    std::unique_ptr<Page> page(new Page(nullptr));
+    c->OnInitPropertyDialogData(0, page.get());
+    page->OnInitDialog();
+    return page;
+}
+
+template <class Page>
+bool okPage(Curve* c, Page& page)
+{
+    if (!page.inputValidation())
+        return false;
+    page.DoDataExchange();
+    c->OnSavePropertyDialogData(0, &page);
+    return true;
+}
+
+} // namespace
+
+// The pi box converts the x range at each click (2 shows as 6.28319 and
+// back, 15 as 4.77465 and back); opening converts nothing.
+void tst_AnalyticCurves::sinePagePiBox()
+{
+    auto* c = curve(721);
+    auto* argu = static_cast<CAnalyticGeometryArgu_SinCos*>(c->GetArgu());
+    argu->m_dXMax = 15;
+    auto page = openPage<CPropertyGeometryAnalyticSinCos>(c);
+    QVERIFY(page->m_pPi->isChecked());
+    QCOMPARE(page->m_pXTo->text(), QStringLiteral("15"));
+    QVERIFY(page->m_pForm[0]->isChecked());
+    page->m_pPi->click();
+    QCOMPARE(page->m_pXTo->text(), QStringLiteral("47.1239"));
+    QCOMPARE(int(page->m_bPi), 0);
+    page->m_pPi->click();
+    QCOMPARE(page->m_pXTo->text(), QStringLiteral("15"));
+    page->m_pXTo->setText("2");
+    page->m_pPi->click();
+    QCOMPARE(page->m_pXTo->text(), QStringLiteral("6.28319"));
+    page->m_pPi->click();
+    QCOMPARE(page->m_pXTo->text(), QStringLiteral("2"));
+    page->m_pPi->click();
+    QVERIFY(okPage(c, *page));
+    QCOMPARE(int(argu->m_bPiUnit), 0);
+    QCOMPARE(argu->m_dXMax, 6.28319);
+    // Without the pi unit 15 shows 4.77465 in units of pi, and 15 again.
+    argu->m_dXMax = 15;
+    auto again = openPage<CPropertyGeometryAnalyticSinCos>(c);
+    QVERIFY(!again->m_pPi->isChecked());
+    again->m_pPi->click();
+    QCOMPARE(again->m_pXTo->text(), QStringLiteral("4.77465"));
+    again->m_pPi->click();
+    QCOMPARE(again->m_pXTo->text(), QStringLiteral("15"));
+    // A stored form no page offers opens as the sine, the form it is
+    // drawn as, and stores it.
+    argu->m_byType = 3;
+    auto odd = openPage<CPropertyGeometryAnalyticSinCos>(c);
+    QVERIFY(odd->m_pForm[0]->isChecked());
+    QVERIFY(okPage(c, *odd));
+    QCOMPARE(int(argu->m_byType), 0);
+}
+
+void tst_AnalyticCurves::tangentPageRows()
+{
+    auto* c = curve(723);
+    auto* argu = static_cast<CAnalyticGeometryArgu_TgCtgArctgArcctg*>(c->GetArgu());
+    argu->m_byType = 2;
+    auto page = openPage<CPropertyGeometryAnalyticTgCtgArctgArcctg>(c);
+    QVERIFY(page->m_pForm[2]->isChecked());
+    QVERIFY(page->m_pPeriodFrom->isHidden());
+    QCOMPARE(page->m_pRangeLabel->text(), QStringLiteral("限定 x 取值范围在"));
+    // The hidden period range is converted and stored all the same.
+    page->m_pPi->click();
+    QCOMPARE(page->m_pPeriodTo->text(), QStringLiteral("1.5708"));
+    page->m_pForm[0]->click();
+    QVERIFY(!page->m_pPeriodFrom->isHidden());
+    QCOMPARE(page->m_pRangeLabel->text(), QStringLiteral("限定 y 取值范围在"));
+    QVERIFY(okPage(c, *page));
+    QCOMPARE(int(argu->m_byType), 0);
+    QCOMPARE(int(argu->m_bPiUnit), 0);
+    QCOMPARE(argu->m_dPeriodMax, 1.5708);
+    auto arc = openPage<CPropertyGeometryAnalyticArcsinArccos>(curve(722));
+    QVERIFY(arc->m_pForm[0]->isChecked());
+    QCOMPARE(arc->m_pXFrom->text(), QStringLiteral("-1"));
+}
+
+void tst_AnalyticCurves::trigonometricPagesCheck_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    for (int id : {721, 722, 723}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 1000001").arg(id))) << id << "1000001" << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 -1000000").arg(id))) << id << "-1000000" << true;
+    }
+}
+
+// 1000001 in the last checked field keeps each page open; the bound passes.
+void tst_AnalyticCurves::trigonometricPagesCheck()
+{
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QString shown;
+    DXValidator::SetMessageHandler([&](QWidget*, const QString& message) { shown = message; });
+    Curve* c = curve(id);
+    bool ok = false;
+    if (id == 721) {
+        auto page = openPage<CPropertyGeometryAnalyticSinCos>(c);
+        page->m_pXTo->setText(text);
+        ok = okPage(c, *page);
+    } else if (id == 722) {
+        auto page = openPage<CPropertyGeometryAnalyticArcsinArccos>(c);
+        page->m_pXTo->setText(text);
+        ok = okPage(c, *page);
+    } else {
+        auto page = openPage<CPropertyGeometryAnalyticTgCtgArctgArcctg>(c);
+        page->m_pPeriodTo->setText(text);
+        ok = okPage(c, *page);
+    }
+    DXValidator::SetMessageHandler({});
+    QCOMPARE(ok, accepted);
+    QCOMPARE(shown.isEmpty(), accepted);
 }
 
 // --- pictures -------------------------------------------------------------------------------

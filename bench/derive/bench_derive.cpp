@@ -5,6 +5,7 @@
 // same points with the plane-geometry helpers. Direct constructions from
 // 50 to 400 show how the time grows; a chain of depth 50 (a point on the
 // circle, a circle about it, a point on that, ...) shows the depth.
+#include "../common/benchtimer.h"
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryhelpers.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kMoves = 100;
 constexpr int kRepeats = 5;
 const int kKinds[] = {501, 502, 503, 504, 505};
@@ -85,16 +85,7 @@ struct Scene
     }
 };
 
-double best(const std::function<void()>& f)
-{
-    double ms = 1e300;
-    for (int r = 0; r < kRepeats; ++r) {
-        const auto t0 = Clock::now();
-        f();
-        ms = std::min(ms, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return ms;
-}
+double best(const std::function<void()>& f) { return BenchBestMs(kRepeats, f); }
 
 QPoint up(QPoint c, double a, double r)
 {

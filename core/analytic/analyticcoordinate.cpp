@@ -2,7 +2,6 @@
 
 #include "analytic/propertycoordinateaxis.h"
 #include "foundation/dxpainter.h"
-#include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
@@ -95,12 +94,6 @@ CDrawObject_Geometry_Analytic_Coordinate::CDrawObject_Geometry_Analytic_Coordina
 }
 
 CDrawObject_Geometry_Analytic_Coordinate::~CDrawObject_Geometry_Analytic_Coordinate() = default;
-
-CDrawObject* DXMakeAnalyticCoordinate(const DXClassIdRow& row)
-{
-    return new CDrawObject_Geometry_Analytic_Coordinate(static_cast<unsigned short>(row.points), row.DefaultWidth(),
-                                                        row.DefaultHeight());
-}
 
 void CDrawObject_Geometry_Analytic_Coordinate::Assign(CDrawObject* source)
 {

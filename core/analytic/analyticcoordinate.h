@@ -14,8 +14,6 @@
 #include "foundation/fontdescr.h"
 #include "shapes/basicrect.h"
 
-struct DXClassIdRow;
-
 enum : quint16 { DX_TAG_ANALYTIC_COORDINATE = 2080 };
 
 class CDrawObject_Geometry_Analytic_Coordinate : public CDrawObject_Basic_RectShapeObject
@@ -107,8 +105,5 @@ public:
     using CDrawObject_Geometry_Analytic_Coordinate::CDrawObject_Geometry_Analytic_Coordinate;
     bool ConvToPtDraw(QPoint& point, double x, double y) override;
 };
-
-// The maker of the class-id table: the row's points and size.
-CDrawObject* DXMakeAnalyticCoordinate(const DXClassIdRow& row);
 
 #endif // ANALYTICCOORDINATE_H

@@ -619,15 +619,17 @@ void CGeometryObject::ChangePos()
     if (m_nPointCount == 0)
         return;
     CDrawObject* area = GetParentAreaObject();
+    // Working points may lie anywhere in the int range (read from a file, or
+    // a construction out of sight): the box saturates.
     if (!area || !area->SetDrawObjectPos(this, r.topLeft())) {
         const QPoint current = GetRect().topLeft();
-        m_nX += r.left() - current.x();
-        m_nY += r.top() - current.y();
+        m_nX = DXClampToInt(qint64(m_nX) + r.left() - current.x());
+        m_nY = DXClampToInt(qint64(m_nY) + r.top() - current.y());
     }
-    m_nWidth = r.right() - r.left() + 1;
-    m_nHeight = r.bottom() - r.top() + 1;
+    m_nWidth = DXClampToInt(qint64(r.right()) - r.left() + 1);
+    m_nHeight = DXClampToInt(qint64(r.bottom()) - r.top() + 1);
     for (int i = 0; i < m_nPointCount; ++i)
-        m_ptPoints[i] = m_ptWorkPoints[i] - r.topLeft();
+        m_ptPoints[i] = DXSubClamped(m_ptWorkPoints[i], r.topLeft());
     ActiveAdjustCDrawObject();
 }
 

@@ -11,14 +11,17 @@
 #include "foundation/geometryobject.h"
 #include "geometry/planegeometry.h"
 
-#include <type_traits>
-
-struct DXClassIdRow;
-
 namespace DXConstruction {
 
 // The i-th parent that is not a group, or null.
 CGeometryObject* Parent(CGeometryObject* self, int i);
+// The first parent as a line (two points at least) of a construction with
+// at least `points` points of its own; null otherwise.
+inline CGeometryObject* LineParent(CGeometryObject* self, int points = 2)
+{
+    CGeometryObject* line = Parent(self, 0);
+    return line && line->GetPointCount() >= 2 && self->GetPointCount() >= points ? line : nullptr;
+}
 // The first parent (not a group) of kind (a class id or kind key), skipping
 // `other`; null when there is none.
 CGeometryObject* ParentOfKind(CGeometryObject* self, int kind, CGeometryObject* other = nullptr);
@@ -66,6 +69,19 @@ inline bool IsOutOfSight(CGeometryObject* o) { return o->m_nX <= -DX_MAX_FILE_CO
 // step, and focuses `next` after.
 void RemoveAfterCreation(CGeometryObject* object, CGeometryObject* next);
 
+// The drag handles of a circle construction that only its sector ends move
+// (points 2 and 3); none while it is a whole circle.
+inline int SectorEndTags(const CGeometryObject* circle, bool sector, QPoint* points)
+{
+    if (circle->m_nPointCount < 4 || !sector)
+        return 0;
+    if (points) {
+        points[0] = circle->m_ptPoints[2];
+        points[1] = circle->m_ptPoints[3];
+    }
+    return 2;
+}
+
 // A direction at distance r from c: upward angles (y taken up) and screen
 // angles (y taken down), each offset truncated.
 inline QPoint Up(QPoint c, double angle, double r)
@@ -82,10 +98,5 @@ inline double ScreenAngle(QPoint a, QPoint b) { return GetAdjustAtanAngle(double
 inline double BelowTurn(double a) { return a >= DX_2PI ? a - DX_2PI : a; }
 
 } // namespace DXConstruction
-
-// Builds a construction from its row: (points, width, height) or
-// (points, size) as its constructor takes them.
-template <typename Construction>
-CDrawObject* DXMakeConstruction(const DXClassIdRow& row);
 
 #endif // CONSTRUCTION_H

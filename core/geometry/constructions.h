@@ -1,9 +1,9 @@
 #ifndef CONSTRUCTIONS_H
 #define CONSTRUCTIONS_H
 
-// The construction families and their maker for the class-id table.
+// The construction families, for the class-id table (their maker is the
+// figures' DXMakeBasicShape).
 
-#include "foundation/drawobjectfactory.h"
 #include "geometry/circlepoints.h"
 #include "geometry/lineconstructions.h"
 #include "geometry/mirrors.h"
@@ -12,17 +12,5 @@
 #include "geometry/polygoncircles.h"
 #include "geometry/tangents.h"
 #include "geometry/twolines.h"
-
-#include <type_traits>
-
-template <typename Construction>
-CDrawObject* DXMakeConstruction(const DXClassIdRow& row)
-{
-    const auto n = static_cast<unsigned short>(row.points);
-    if constexpr (std::is_constructible_v<Construction, unsigned short, long, long>)
-        return new Construction(n, row.DefaultWidth(), row.DefaultHeight());
-    else
-        return new Construction(n, row.DefaultWidth());
-}
 
 #endif // CONSTRUCTIONS_H

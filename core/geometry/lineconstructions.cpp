@@ -88,8 +88,8 @@ QPoint CDrawObject_Geometry_Line_Point::CalcPoint(QPoint pt, QPoint a, QPoint b)
 
 void CDrawObject_Geometry_Line_Point::Init2()
 {
-    CGeometryObject* line = Parent(this, 0);
-    if (!line || line->GetPointCount() < 2 || m_nPointCount < 2)
+    CGeometryObject* line = LineParent(this);
+    if (!line)
         return;
     QPoint x = GetRect().topLeft();
     DXLineConstructions::OntoLine(x, Committed(line, 0), Committed(line, 1));
@@ -98,8 +98,8 @@ void CDrawObject_Geometry_Line_Point::Init2()
 
 void CDrawObject_Geometry_Line_Point::ChangingSize(int dx, int dy)
 {
-    CGeometryObject* line = Parent(this, 0);
-    if (!line || line->GetPointCount() < 2 || m_nPointCount < 2)
+    CGeometryObject* line = LineParent(this);
+    if (!line)
         return;
     QPoint* w = m_ptWorkPoints;
     const QPoint w0 = line->m_ptWorkPoints[0], w1 = line->m_ptWorkPoints[1];
@@ -118,16 +118,16 @@ void CDrawObject_Geometry_Line_Point::ChangingSize(int dx, int dy)
 
 void CDrawObject_Geometry_Line_Center::Init2()
 {
-    CGeometryObject* line = Parent(this, 0);
-    if (!line || line->GetPointCount() < 2 || m_nPointCount < 2)
+    CGeometryObject* line = LineParent(this);
+    if (!line)
         return;
     MoveCornerTo(this, line, DXSubClamped(CenterPoint(Committed(line, 0), Committed(line, 1)), m_ptPoints[0]));
 }
 
 void CDrawObject_Geometry_Line_Center::ChangingSize(int, int)
 {
-    CGeometryObject* line = Parent(this, 0);
-    if (!line || line->GetPointCount() < 2 || m_nPointCount < 2 || IsHeld(this))
+    CGeometryObject* line = LineParent(this);
+    if (!line || IsHeld(this))
         return;
     m_ptWorkPoints[0] = CenterPoint(line->m_ptWorkPoints[0], line->m_ptWorkPoints[1]);
     m_ptWorkPoints[1] = DXAddClamped(m_ptWorkPoints[0], QPoint(m_ptPoints[1].x() - m_ptPoints[0].x(), 0));
@@ -137,8 +137,8 @@ void CDrawObject_Geometry_Line_Center::ChangingSize(int, int)
 
 void CDrawObject_Geometry_Line_Extend::Init2()
 {
-    CGeometryObject* line = Parent(this, 0);
-    if (!line || line->GetPointCount() < 2 || m_nPointCount < 4)
+    CGeometryObject* line = LineParent(this, 4);
+    if (!line)
         return;
     const QPoint p0 = Committed(line, 0), p1 = Committed(line, 1);
     QPoint points[4] = {p0, p1, p0, p1};
@@ -163,8 +163,8 @@ int CDrawObject_Geometry_Line_Extend::GetDragTagPoint(QPoint* points)
 
 void CDrawObject_Geometry_Line_Extend::ChangingSize(int dx, int dy)
 {
-    CGeometryObject* line = Parent(this, 0);
-    if (!line || line->GetPointCount() < 2 || m_nPointCount < 4)
+    CGeometryObject* line = LineParent(this, 4);
+    if (!line)
         return;
     QPoint* w = m_ptWorkPoints;
     const QPoint w0 = line->m_ptWorkPoints[0], w1 = line->m_ptWorkPoints[1];

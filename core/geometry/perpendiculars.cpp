@@ -195,8 +195,8 @@ bool CDrawObject_Geometry_Point_Line_Upright::PtInRegion(QPoint devicePoint)
 
 void CDrawObject_Geometry_Line_Upright::Init2()
 {
-    CGeometryObject* line = Parent(this, 0);
-    if (!line || line->GetPointCount() < 2 || m_nPointCount < 2)
+    CGeometryObject* line = LineParent(this);
+    if (!line)
         return;
     const QPoint p0 = Committed(line, 0), p1 = Committed(line, 1), x = GetRect().topLeft();
     QPoint pts[2];
@@ -207,8 +207,8 @@ void CDrawObject_Geometry_Line_Upright::Init2()
 
 void CDrawObject_Geometry_Line_Upright::ChangingSize(int dx, int dy)
 {
-    CGeometryObject* line = Parent(this, 0);
-    if (!line || line->GetPointCount() < 2 || m_nPointCount < 2)
+    CGeometryObject* line = LineParent(this);
+    if (!line)
         return;
     QPoint* w = m_ptWorkPoints;
     const QPoint w0 = line->m_ptWorkPoints[0], w1 = line->m_ptWorkPoints[1];
@@ -235,8 +235,8 @@ void CDrawObject_Geometry_Line_Upright::ChangingSize(int dx, int dy)
 
 void CDrawObject_Geometry_Line_Upright_Deuce::Init2()
 {
-    CGeometryObject* line = Parent(this, 0);
-    if (!line || line->GetPointCount() < 2 || m_nPointCount < 2)
+    CGeometryObject* line = LineParent(this);
+    if (!line)
         return;
     const QPoint p0 = Committed(line, 0), p1 = Committed(line, 1);
     const QPoint e = p1.x() < p0.x() ? p1 : p0, g = p1.x() < p0.x() ? p0 : p1;
@@ -257,8 +257,8 @@ void CDrawObject_Geometry_Line_Upright_Deuce::MovingPos(int dx, int dy)
 
 void CDrawObject_Geometry_Line_Upright_Deuce::ChangingSize(int dx, int dy)
 {
-    CGeometryObject* line = Parent(this, 0);
-    if (!line || line->GetPointCount() < 2 || m_nPointCount < 2)
+    CGeometryObject* line = LineParent(this);
+    if (!line)
         return;
     QPoint* w = m_ptWorkPoints;
     const QPoint w0 = line->m_ptWorkPoints[0], w1 = line->m_ptWorkPoints[1];
@@ -334,8 +334,8 @@ void CDrawObject_Geometry_Point_Line_Parallel::ChangingSize(int dx, int dy)
 
 void CDrawObject_Geometry_Line_Parallel::Init2()
 {
-    CGeometryObject* line = Parent(this, 0);
-    if (!line || line->GetPointCount() < 2 || m_nPointCount < 2)
+    CGeometryObject* line = LineParent(this);
+    if (!line)
         return;
     m_nWidth = line->m_nWidth;
     m_nHeight = line->m_nHeight;
@@ -346,8 +346,8 @@ void CDrawObject_Geometry_Line_Parallel::Init2()
 
 void CDrawObject_Geometry_Line_Parallel::ChangingSize(int dx, int dy)
 {
-    CGeometryObject* line = Parent(this, 0);
-    if (!line || line->GetPointCount() < 2 || m_nPointCount < 2)
+    CGeometryObject* line = LineParent(this);
+    if (!line)
         return;
     QPoint* w = m_ptWorkPoints;
     if (IsHeld(this)) {

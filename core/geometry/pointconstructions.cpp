@@ -276,13 +276,7 @@ void CDrawObject_Geometry_Point_Point_Circle::ChangingSize(int dx, int dy)
 
 int CDrawObject_Geometry_Point_Point_Circle::GetDragTagPoint(QPoint* points)
 {
-    if (m_nPointCount < 4 || !IsSector())
-        return 0;
-    if (points) {
-        points[0] = m_ptPoints[2];
-        points[1] = m_ptPoints[3];
-    }
-    return 2;
+    return SectorEndTags(this, IsSector(), points);
 }
 
 // --- filled polygon through points ------------------------------------------------------------
@@ -358,5 +352,7 @@ bool CDrawObject_Geometry_PointN_Fill::PtInRegion(QPoint devicePoint)
     QPolygon polygon(v.size());
     for (int i = 0; i < v.size(); ++i)
         polygon[i] = ToDevice(v[i]);
-    return QRegion(polygon, Qt::OddEvenFill).contains(devicePoint);
+    // Tested on the polygon itself: a region is built by scan conversion,
+    // which costs more and loses memory on vertices far off the page.
+    return polygon.containsPoint(devicePoint, Qt::OddEvenFill);
 }

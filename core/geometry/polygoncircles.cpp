@@ -45,13 +45,7 @@ void CDrawObject_Geometry_Polygon_Circum_Circle::Init2()
 
 int CDrawObject_Geometry_Polygon_Circum_Circle::GetDragTagPoint(QPoint* points)
 {
-    if (m_nPointCount < 4 || !IsSector())
-        return 0;
-    if (points) {
-        points[0] = m_ptPoints[2];
-        points[1] = m_ptPoints[3];
-    }
-    return 2;
+    return SectorEndTags(this, IsSector(), points);
 }
 
 void CDrawObject_Geometry_Polygon_Circum_Circle::ChangingSize(int dx, int dy)

@@ -35,6 +35,19 @@ bool HasPlainText(CDXTypesetArea *pArea, long nStart, long nEnd)
     return false;
 }
 
+// An object stands in the list its block names. One whose relation names
+// another list takes this list's; otherwise deleting it and undoing that
+// would move it between lists, and the constructions on it would be left on
+// the page while the undo record owns them.
+void TakeListRelation(CDXParaTypesetArea *pArea, QVector<CDrawObject *> &list, int nFrom, unsigned char byRelation)
+{
+    for (int i = nFrom; i < list.size(); ++i) {
+        CDrawObject *pObject = list.at(i);
+        if (pObject && pArea->GetObjectList(pObject->GetTextRelation()) != &list)
+            pObject->SetTextRelation(byRelation);
+    }
+}
+
 } // namespace
 
 CDXParaTypesetArea::CDXParaTypesetArea(CDrawObject *pOwner)
@@ -451,15 +464,24 @@ bool CDXParaTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
     case DX_TAG_AROUNDBLOCKS:
         ReadBlocks(pDevice, nEnd);
         break;
-    case DX_TAG_FLOATOBJECTS:
+    case DX_TAG_FLOATOBJECTS: {
+        const int nFrom = m_arrFloatObject.size();
         LoadObjects(pDevice, m_arrFloatObject, nEnd);
+        TakeListRelation(this, m_arrFloatObject, nFrom, 0x40);
         break;
-    case DX_TAG_BACKOBJECTS:
+    }
+    case DX_TAG_BACKOBJECTS: {
+        const int nFrom = m_arrBackObject.size();
         LoadObjects(pDevice, m_arrBackObject, nEnd);
+        TakeListRelation(this, m_arrBackObject, nFrom, 0x80);
         break;
-    case DX_TAG_AROUNDOBJECTS:
+    }
+    case DX_TAG_AROUNDOBJECTS: {
+        const int nFrom = m_arrAroundObject.size();
         LoadObjects(pDevice, m_arrAroundObject, nEnd);
+        TakeListRelation(this, m_arrAroundObject, nFrom, 0x30);
         break;
+    }
     case DX_TAG_TEXTLINKS:
         ReadLinks(pDevice, nEnd);
         break;

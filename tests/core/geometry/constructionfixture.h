@@ -14,6 +14,27 @@
 
 #include <QtCore/QBuffer>
 
+// The user drags handle k of object (or the whole object, k = -2) by
+// (dx, dy) and lets go: the object and everything following it move through
+// the root's protocol, then commit.
+inline void dragThroughProtocol(CDXDraTypesetArea& root, CGeometryObject* object, int k, QPoint delta)
+{
+    QVector<CGeometryObject*> related{object};
+    object->GetPosRelObject(related);
+    for (CGeometryObject* o : related) {
+        o->InitPt1();
+        for (CGeometryObject* p : o->m_arrDeriveParent)
+            if (p)
+                p->InitPt1();
+    }
+    root.m_pFocusDrawObject = object;
+    CGeometryObject::m_nDragType = k;
+    object->ChangingPos(delta.x(), delta.y());
+    object->ChangeAllPos();
+    CGeometryObject::m_nDragType = -1;
+    root.m_pFocusDrawObject = nullptr;
+}
+
 struct ConstructionDoc
 {
     CDXDraTypesetArea root;
@@ -111,25 +132,7 @@ struct ConstructionDoc
         return c;
     }
 
-    // The user drags handle k of object by (dx, dy) and lets go: the
-    // object and everything following it move, then commit.
-    void drag(CGeometryObject* object, int k, QPoint delta)
-    {
-        QVector<CGeometryObject*> related{object};
-        object->GetPosRelObject(related);
-        for (CGeometryObject* o : related) {
-            o->InitPt1();
-            for (CGeometryObject* p : o->m_arrDeriveParent)
-                if (p)
-                    p->InitPt1();
-        }
-        root.m_pFocusDrawObject = object;
-        CGeometryObject::m_nDragType = k;
-        object->ChangingPos(delta.x(), delta.y());
-        object->ChangeAllPos();
-        CGeometryObject::m_nDragType = -1;
-        root.m_pFocusDrawObject = nullptr;
-    }
+    void drag(CGeometryObject* object, int k, QPoint delta) { dragThroughProtocol(root, object, k, delta); }
 
     // Page position of defining point i.
     static QPoint at(CGeometryObject* o, int i) { return o->GetRect().topLeft() + o->m_ptPoints[i]; }

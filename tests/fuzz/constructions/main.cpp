@@ -5,6 +5,8 @@
 // undone and redone, and the document saved and loaded again. Damaged
 // relations (links to anything, parents of the wrong kind, missing
 // crossings) must neither crash nor hang.
+#include "../../core/geometry/constructionfixture.h"
+
 #include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
@@ -36,26 +38,6 @@ QVector<CGeometryObject*> geometry(CDXDraTypesetArea& root)
     return out;
 }
 
-// One drag of the object by its handle (or as a whole) through the
-// protocol the root runs on mouse moves, committed as on release.
-void drag(CDXDraTypesetArea& root, CGeometryObject* object, int kind, int dx, int dy)
-{
-    QVector<CGeometryObject*> related{object};
-    object->GetPosRelObject(related);
-    for (CGeometryObject* o : related) {
-        o->InitPt1();
-        for (CGeometryObject* p : o->m_arrDeriveParent)
-            if (p)
-                p->InitPt1();
-    }
-    root.m_pFocusDrawObject = object;
-    CGeometryObject::m_nDragType = kind;
-    object->ChangingPos(dx, dy);
-    object->ChangeAllPos();
-    CGeometryObject::m_nDragType = -1;
-    root.m_pFocusDrawObject = nullptr;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -82,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int k = -2; k < tags; ++k) {
             if (k == -1)
                 continue;
-            drag(root, o, k, 700, -400);
+            dragThroughProtocol(root, o, k, QPoint(700, -400));
         }
     }
     QImage image(64, 64, QImage::Format_RGB32);

@@ -179,6 +179,14 @@ void tst_Constructions::numbers_data()
         const QRect r = f->GetRect();
         return QStringLiteral("(%1,%2) %3x%4").arg(r.left()).arg(r.top()).arg(f->m_nWidth).arg(f->m_nHeight);
     }) << "(-500,0) 3501x2001";
+    QTest::newRow("307 hit inside, outside, with a vertex far off") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* far = d.point({2000, 1000});
+        CGeometryObject* f = d.build(307, {d.point({0, 0}), d.point({4000, 0}), far});
+        auto hit = [&](QPoint page) { return int(f->PtInRegion(d.root.LogicCoordToDeviceCoord(page))); };
+        const QString near = QStringLiteral("%1%2").arg(hit({2000, 300})).arg(hit({2000, -300}));
+        d.drag(far, -2, {0, 2000000000});
+        return near + QStringLiteral(" %1").arg(hit({2000, 300}));
+    }) << "10 1";
     QTest::newRow("501 dragged inside jumps to the circle") << Case([](ConstructionDoc& d) -> QString {
         CGeometryObject* c = d.circle({0, 0}, 1000);
         CGeometryObject* p = d.build(501, {c}, {2000, 0});
@@ -325,6 +333,13 @@ void tst_Constructions::degenerateParents_data()
     QTest::newRow("509 concentric: no crossing") << Case([](ConstructionDoc& d) -> QString {
         CGeometryObject* m = d.build(509, {d.circle({0, 0}, 1000), d.circle({0, 0}, 500)});
         return QStringLiteral("%1 %2").arg(m->m_nX == INT_MIN).arg(m->m_ptPoints[0].x() == INT_MIN);
+    }) << "1 1";
+    QTest::newRow("314 lines made parallel: out of sight, its change rect") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* b = d.line({1000, -1000}, {1000, 3000});
+        CGeometryObject* m = d.build(314, {d.line({0, 0}, {4000, 0}), b});
+        d.drag(b, 0, {-5000, 4000});
+        const QRect r = m->GetChangeRect();
+        return QStringLiteral("%1 %2").arg(m->m_nX == INT_MIN).arg(r.left() == INT_MIN);
     }) << "1 1";
     // The sentinel of a missing crossing or vertex is never a place to move
     // from: the construction comes back from its parents.

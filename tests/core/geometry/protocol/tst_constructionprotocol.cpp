@@ -121,6 +121,7 @@ class tst_ConstructionProtocol : public QObject
 
 private slots:
     void birthFollowDeathAndUndo();
+    void inlineMarkInTheFrontList();
     void relationsSurviveSaving_data();
     void relationsSurviveSaving();
     void toolLeavesAfterItsWork();
@@ -189,6 +190,40 @@ void tst_ConstructionProtocol::birthFollowDeathAndUndo()
     mouseDrag(d, circle, ConstructionDoc::at(circle, 1), {-60, 0});
     QVERIFY(onCircle(point, circle));
     QVERIFY(mirrors(image, point, line));
+}
+
+// A damaged file files a line that says "in line" among the objects in
+// front of the text. Loaded, it stands in front like its list; deleting it
+// with its construction, undoing and redoing leave each object in one place
+// (once the undo record owned the construction while it stayed on the page).
+void tst_ConstructionProtocol::inlineMarkInTheFrontList()
+{
+    QByteArray bytes;
+    {
+        ConstructionDoc d;
+        CGeometryObject* line = d.line({0, 0}, {4000, 1000});
+        d.build(308, {line}, {1000, 600});
+        line->SetTextRelation(0x41);
+        bytes = saved(d.root);
+    }
+    ConstructionDoc d;
+    QVERIFY(load(d.root, bytes));
+    CGeometryObject* line = ofClass(d.area, 130);
+    QVERIFY(line && ofClass(d.area, 308));
+    QCOMPARE(int(line->GetTextRelation()), 0x40);
+    d.root.m_pFocusDrawObject = line;
+    d.root.OnKey(Qt::Key_Delete);
+    QVERIFY(figures(d.area).isEmpty());
+    d.root.LoseFocus();
+    d.root.OnUndo();
+    QCOMPARE(figures(d.area).size(), 2);
+    d.root.LoseFocus();
+    d.root.OnRedo();
+    QVERIFY(figures(d.area).isEmpty());
+    d.root.LoseFocus();
+    d.root.OnUndo();
+    QCOMPARE(figures(d.area).size(), 2);
+    QVERIFY(d.area->m_arrEmbedObject.isEmpty());
 }
 
 void tst_ConstructionProtocol::relationsSurviveSaving_data()

@@ -21,6 +21,13 @@
 #include <cmath>
 #include <memory>
 
+namespace {
+
+// The most vertices one polyline of a curve gets.
+constexpr int kPieceLength = 64;
+
+} // namespace
+
 // --- the shared part -----------------------------------------------------------------
 
 CDrawObject_Geometry_Analytic_Define::CDrawObject_Geometry_Analytic_Define(CAnalyticGeometryArgu* argu)
@@ -203,7 +210,15 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     m_propLine.Select(painter, GetDrawModes());
-    // The pen steps, gathered into one polyline per piece.
+    // The pen steps, gathered into one polyline per piece. A step with both
+    // ends beyond one side of what the painter shows is left out (a curve
+    // at a large zoom mostly lies off the view).
+    const double reach = painter.pen().widthF() + 2;
+    const QRectF visible = DXVisibleRect(painter).adjusted(-reach, -reach, reach, reach);
+    auto outside = [&](QPoint p) {
+        return (p.x() < visible.left() ? 1 : p.x() > visible.right() ? 2 : 0)
+               | (p.y() < visible.top() ? 4 : p.y() > visible.bottom() ? 8 : 0);
+    };
     QPolygon piece;
     auto flush = [&] {
         if (piece.size() >= 2)
@@ -216,10 +231,15 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
             flush();
             return;
         }
-        if (move)
+        if (move || (!piece.isEmpty() && !visible.isEmpty() && (outside(piece.last()) & outside(point))))
             flush();
-        if (piece.isEmpty() || piece.last() != point || move)
+        if (piece.isEmpty() || piece.last() != point)
             piece << point;
+        // Long polylines stroke much slower than pieces of them.
+        if (piece.size() >= kPieceLength) {
+            flush();
+            piece << point;
+        }
     });
     flush();
     painter.restore();

@@ -73,7 +73,9 @@ public:
     Coordinate* m_pSeenParent = nullptr;
 };
 
-// The polylines a curve draws on its own system, in device pixels.
+// The pieces a curve draws on its own system, in device pixels. A curve
+// draws a long piece as polylines of 64 vertices, each starting where the
+// last ended: those are joined again.
 QVector<QPolygonF> drawn(Curve* curve)
 {
     RecordingDevice device;
@@ -81,7 +83,15 @@ QVector<QPolygonF> drawn(Curve* curve)
         QPainter painter(&device);
         curve->Draw(painter, curve->GetCoordinate());
     }
-    return device.engine().polylines;
+    QVector<QPolygonF> pieces;
+    for (const QPolygonF& p : device.engine().polylines) {
+        if (!pieces.isEmpty() && pieces.last().size() >= 64 && (pieces.last().size() - 1) % 63 == 0
+            && pieces.last().last() == p.first())
+            pieces.last() << p.mid(1);
+        else
+            pieces << p;
+    }
+    return pieces;
 }
 
 int vertexCount(const QVector<QPolygonF>& pieces)

@@ -84,6 +84,7 @@ class CDrawObject_Geometry_Analytic_Define_Parabola : public CDrawObject_Geometr
 public:
     CDrawObject_Geometry_Analytic_Define_Parabola();
     int GetClass() override { return 711; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_Ellipse : public CDrawObject_Geometry_Analytic_Define
@@ -91,6 +92,7 @@ class CDrawObject_Geometry_Analytic_Define_Ellipse : public CDrawObject_Geometry
 public:
     CDrawObject_Geometry_Analytic_Define_Ellipse();
     int GetClass() override { return 712; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_Hyperbola : public CDrawObject_Geometry_Analytic_Define
@@ -98,6 +100,7 @@ class CDrawObject_Geometry_Analytic_Define_Hyperbola : public CDrawObject_Geomet
 public:
     CDrawObject_Geometry_Analytic_Define_Hyperbola();
     int GetClass() override { return 713; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_ExpLog : public CDrawObject_Geometry_Analytic_Define
@@ -105,6 +108,7 @@ class CDrawObject_Geometry_Analytic_Define_ExpLog : public CDrawObject_Geometry_
 public:
     CDrawObject_Geometry_Analytic_Define_ExpLog();
     int GetClass() override { return 720; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_SinCos : public CDrawObject_Geometry_Analytic_Define

@@ -6,6 +6,7 @@
 #include "windows/dxconfig.h"
 
 #include <QtCore/QVariant>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -462,4 +463,259 @@ void CPropertyGeometryAnalyticTgCtgArctgArcctg::OnCheckPi()
 {
     m_bPi = m_pPi->isChecked() ? 1 : 0;
     DXConvertPiRange(m_pPeriodFrom, m_pPeriodTo, m_bPi != 0);
+}
+
+// --- the conics and the exponential ----------------------------------------------------------
+
+namespace {
+
+QPixmap picture(const char* name) { return QPixmap(QStringLiteral(":/DravixCore/images/") + QLatin1String(name)); }
+
+QRadioButton* pictureButton(QWidget* group, const QRect& rect, const char* name, const QSize& size)
+{
+    auto* button = new QRadioButton(group);
+    button->setGeometry(rect);
+    button->setIcon(picture(name));
+    button->setIconSize(size);
+    return button;
+}
+
+// Edits with their labels: label rectangles, edit rectangles and keys.
+void labelledEdits(QWidget* page, int n, const QRect* labels, const QRect* edits, const char* const* keys,
+                   QLineEdit** out, QLabel** labelOut = nullptr)
+{
+    for (int i = 0; i < n; ++i) {
+        out[i] = numberEdit(page, edits[i]);
+        QLabel* l = Label(page, keys[i], labels[i], out[i]);
+        if (labelOut)
+            labelOut[i] = l;
+    }
+}
+
+bool checkAll(QWidget* page, QLineEdit* const* edits, const char* const* keys, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!check(edits[i], page, keys[i]))
+            return false;
+    return true;
+}
+
+int checkedForm(QRadioButton* const* forms, int n, int stored)
+{
+    for (int i = 0; i < n; ++i)
+        if (forms[i]->isChecked())
+            return i;
+    return stored;
+}
+
+const char* const kParabolaKeys[5] = {"CPropertyGeometryAnalyticParabolalabel", "CPropertyGeometryAnalyticParabolalabel_2",
+                                      "CPropertyGeometryAnalyticParabolalabel_3", "CPropertyGeometryAnalyticParabolalabel_8",
+                                      "CPropertyGeometryAnalyticParabolalabel_5"};
+const char* const kEllipseKeys[4] = {"CPropertyGeometryAnalyticEllipselabel_2", "CPropertyGeometryAnalyticEllipselabel_3",
+                                     "CPropertyGeometryAnalyticEllipselabel_4", "CPropertyGeometryAnalyticEllipselabel_5"};
+const char* const kHyperbolaKeys[6] = {"CPropertyGeometryAnalyticHyperbolalabel", "CPropertyGeometryAnalyticHyperbolalabel_2",
+                                       "CPropertyGeometryAnalyticHyperbolalabel_3", "CPropertyGeometryAnalyticHyperbolalabel_4",
+                                       "CPropertyGeometryAnalyticHyperbolalabel_7", "CPropertyGeometryAnalyticHyperbolalabel_8"};
+const char* const kExpLogKeys[7] = {"CPropertyGeometryAnalyticExpLoglabel_3", "CPropertyGeometryAnalyticExpLoglabel_4",
+                                    "CPropertyGeometryAnalyticExpLoglabel_5", "CPropertyGeometryAnalyticExpLoglabel_6",
+                                    "CPropertyGeometryAnalyticExpLoglabel_7", "CPropertyGeometryAnalyticExpLoglabel_8",
+                                    "CPropertyGeometryAnalyticExpLoglabel_9"};
+
+} // namespace
+
+CPropertyGeometryAnalyticParabola::CPropertyGeometryAnalyticParabola(QWidget*)
+    : CObjectPropertySheet(nullptr)
+{
+    resize(400, 235);
+    setWindowTitle(Text("CPropertyGeometryAnalyticParabolaWindowTitle"));
+    auto* group = new QGroupBox(Text("CPropertyGeometryAnalyticParabolagroupBox"), this);
+    group->setGeometry(20, 10, 361, 121);
+    const QRect buttons[4] = {{20, 20, 141, 31}, {200, 20, 141, 31}, {20, 80, 141, 31}, {200, 80, 141, 31}};
+    const char* const pictures[4] = {"equation_parabola1.bmp", "equation_parabola2.bmp", "equation_parabola3.bmp",
+                                     "equation_parabola4.bmp"};
+    for (int i = 0; i < 4; ++i) {
+        m_pForm[i] = pictureButton(group, buttons[i], pictures[i], QSize(108, 24));
+        connect(m_pForm[i], &QRadioButton::toggled, this, &CPropertyGeometryAnalyticParabola::OnRadioForm);
+    }
+    const QRect labels[3] = {{20, 150, 18, 20}, {150, 150, 18, 20}, {280, 150, 18, 20}};
+    const QRect edits[3] = {{45, 150, 51, 20}, {175, 150, 51, 20}, {305, 150, 51, 20}};
+    labelledEdits(this, 3, labels, edits, kParabolaKeys, m_pParam, m_pParamLabel);
+    Label(this, "CPropertyGeometryAnalyticParabolalabel_4", QRect(20, 190, 30, 20));
+    m_pRangeLetter = Label(this, "CPropertyGeometryAnalyticParabolalabel_7", QRect(50, 190, 70, 20));
+    Label(this, "CPropertyGeometryAnalyticParabolalabel_8", QRect(70, 190, 100, 20));
+    rangeRow(this, "CPropertyGeometryAnalyticParabolalabel_5", "CPropertyGeometryAnalyticParabolalabel_6",
+             QRect(190, 190, 51, 20), QRect(250, 190, 21, 20), QRect(280, 190, 51, 20), QRect(340, 190, 41, 20), m_pFrom,
+             m_pTo);
+}
+
+void CPropertyGeometryAnalyticParabola::OnRadioForm()
+{
+    const bool alongX = m_pForm[0]->isChecked() || m_pForm[2]->isChecked();
+    m_pRangeLetter->setText(alongX ? QStringLiteral("x") : QStringLiteral("y"));
+    const bool coefficients = m_pForm[0]->isChecked() || m_pForm[1]->isChecked();
+    const char* const names[2][3] = {{"h =", "k =", "p ="}, {"a =", "b =", "c ="}};
+    for (int i = 0; i < 3; ++i)
+        m_pParamLabel[i]->setText(tr(names[coefficients][i]));
+}
+
+void CPropertyGeometryAnalyticParabola::updateData(bool bSave)
+{
+    double* fields[5] = {&m_dblParam1, &m_dblParam2, &m_dblParam3, &m_dblFrom, &m_dblTo};
+    QLineEdit* edits[5] = {m_pParam[0], m_pParam[1], m_pParam[2], m_pFrom, m_pTo};
+    if (bSave) {
+        for (int i = 0; i < 5; ++i)
+            *fields[i] = DXFieldValue(edits[i]);
+        m_nForm = checkedForm(m_pForm, 4, m_nForm);
+        return;
+    }
+    for (int i = 0; i < 5; ++i)
+        showNumber(edits[i], *fields[i]);
+    m_pForm[m_nForm >= 1 && m_nForm <= 3 ? m_nForm : 0]->setChecked(true);
+}
+
+void CPropertyGeometryAnalyticParabola::OnInitDialog()
+{
+    OnRadioForm();
+    updateData(false);
+}
+
+void CPropertyGeometryAnalyticParabola::DoDataExchange() { updateData(true); }
+
+bool CPropertyGeometryAnalyticParabola::inputValidation()
+{
+    QLineEdit* edits[5] = {m_pParam[0], m_pParam[1], m_pParam[2], m_pFrom, m_pTo};
+    return checkAll(this, edits, kParabolaKeys, 5);
+}
+
+CPropertyGeometryAnalyticEllipse::CPropertyGeometryAnalyticEllipse(QWidget*)
+    : CObjectPropertySheet(nullptr)
+{
+    resize(400, 241);
+    setWindowTitle(Text("CPropertyGeometryAnalyticEllipse"));
+    auto* group = new QGroupBox(Text("CPropertyGeometryAnalyticEllipsegroupBox"), this);
+    group->setGeometry(30, 20, 271, 80);
+    m_pPicture = Label(group, "CPropertyGeometryAnalyticEllipselabel", QRect(10, 20, 201, 51));
+    m_pPicture->setPixmap(picture("EQUATION_ELLIPSE.bmp"));
+    const QRect labels[4] = {{30, 113, 11, 16}, {170, 110, 11, 21}, {30, 140, 11, 20}, {170, 140, 11, 20}};
+    const QRect edits[4] = {{50, 110, 61, 20}, {190, 110, 61, 20}, {50, 140, 61, 20}, {190, 140, 61, 20}};
+    labelledEdits(this, 4, labels, edits, kEllipseKeys, m_pEdit);
+}
+
+void CPropertyGeometryAnalyticEllipse::updateData(bool bSave)
+{
+    double* fields[4] = {&m_dblH, &m_dblK, &m_dblA, &m_dblB};
+    for (int i = 0; i < 4; ++i) {
+        if (bSave)
+            *fields[i] = DXFieldValue(m_pEdit[i]);
+        else
+            showNumber(m_pEdit[i], *fields[i]);
+    }
+}
+
+void CPropertyGeometryAnalyticEllipse::OnInitDialog() { updateData(false); }
+void CPropertyGeometryAnalyticEllipse::DoDataExchange() { updateData(true); }
+bool CPropertyGeometryAnalyticEllipse::inputValidation() { return checkAll(this, m_pEdit, kEllipseKeys, 4); }
+
+CPropertyGeometryAnalyticHyperbola::CPropertyGeometryAnalyticHyperbola(QWidget*)
+    : CObjectPropertySheet(nullptr)
+{
+    resize(508, 251);
+    setWindowTitle(Text("CPropertyGeometryAnalyticHyperbolaWindowTitle"));
+    auto* group = new QGroupBox(Text("CPropertyGeometryAnalyticHyperbolagroupBox"), this);
+    group->setGeometry(10, 10, 431, 91);
+    m_pForm[0] = pictureButton(group, QRect(20, 30, 161, 41), "equation_hyperbola1.bmp", QSize(130, 41));
+    m_pForm[1] = pictureButton(group, QRect(250, 30, 161, 41), "equation_hyperbola2.bmp", QSize(130, 41));
+    for (QRadioButton* form : m_pForm)
+        connect(form, &QRadioButton::toggled, this, &CPropertyGeometryAnalyticHyperbola::OnRadioForm);
+    const QRect labels[4] = {{20, 110, 11, 21}, {130, 110, 11, 21}, {240, 110, 11, 21}, {350, 110, 11, 21}};
+    const QRect edits[4] = {{40, 110, 41, 20}, {150, 110, 41, 20}, {260, 110, 41, 20}, {370, 110, 41, 20}};
+    labelledEdits(this, 4, labels, edits, kHyperbolaKeys, m_pEdit);
+    Label(this, "CPropertyGeometryAnalyticHyperbolalabel_5", QRect(20, 150, 25, 21));
+    m_pRangeLetter = Label(this, "CPropertyGeometryAnalyticHyperbolalabel_6", QRect(58, 150, 8, 21));
+    Label(this, "CPropertyGeometryAnalyticHyperbolalabel_7", QRect(75, 150, 70, 21));
+    rangeRow(this, "CPropertyGeometryAnalyticHyperbolalabel_8", "CPropertyGeometryAnalyticHyperbolalabel_9",
+             QRect(160, 150, 41, 20), QRect(201, 150, 21, 21), QRect(230, 150, 41, 20), QRect(280, 150, 81, 21), m_pFrom,
+             m_pTo);
+}
+
+void CPropertyGeometryAnalyticHyperbola::OnRadioForm()
+{
+    m_pRangeLetter->setText(m_pForm[0]->isChecked() ? QStringLiteral("x") : QStringLiteral("y"));
+}
+
+void CPropertyGeometryAnalyticHyperbola::updateData(bool bSave)
+{
+    double* fields[6] = {&m_dblH, &m_dblK, &m_dblA, &m_dblB, &m_dblFrom, &m_dblTo};
+    QLineEdit* edits[6] = {m_pEdit[0], m_pEdit[1], m_pEdit[2], m_pEdit[3], m_pFrom, m_pTo};
+    if (bSave) {
+        for (int i = 0; i < 6; ++i)
+            *fields[i] = DXFieldValue(edits[i]);
+        m_nForm = checkedForm(m_pForm, 2, m_nForm);
+        return;
+    }
+    for (int i = 0; i < 6; ++i)
+        showNumber(edits[i], *fields[i]);
+    m_pForm[twoForms(m_nForm)]->setChecked(true);
+}
+
+void CPropertyGeometryAnalyticHyperbola::OnInitDialog()
+{
+    OnRadioForm();
+    updateData(false);
+}
+
+void CPropertyGeometryAnalyticHyperbola::DoDataExchange() { updateData(true); }
+
+bool CPropertyGeometryAnalyticHyperbola::inputValidation()
+{
+    QLineEdit* edits[6] = {m_pEdit[0], m_pEdit[1], m_pEdit[2], m_pEdit[3], m_pFrom, m_pTo};
+    return checkAll(this, edits, kHyperbolaKeys, 6);
+}
+
+CPropertyGeometryAnalyticExpLog::CPropertyGeometryAnalyticExpLog(QWidget*)
+    : CObjectPropertySheet(nullptr)
+{
+    resize(546, 229);
+    setWindowTitle(Text("CPropertyGeometryAnalyticExpLogWindowTitle"));
+    auto* group = new QGroupBox(Text("CPropertyGeometryAnalyticExpLoggroupBox"), this);
+    group->setGeometry(20, 10, 501, 71);
+    m_pForm[0] = RadioButton(group, "CPropertyGeometryAnalyticExpLogradioButton", QRect(30, 30, 81, 35));
+    m_pPicture[0] = Label(group, "CPropertyGeometryAnalyticExpLoglabel", QRect(112, 18, 140, 50));
+    m_pPicture[0]->setPixmap(picture("equation_exp.bmp"));
+    m_pForm[1] = RadioButton(group, "CPropertyGeometryAnalyticExpLogradioButton_2", QRect(265, 30, 81, 35));
+    m_pPicture[1] = Label(group, "CPropertyGeometryAnalyticExpLoglabel_2", QRect(347, 18, 140, 50));
+    m_pPicture[1]->setPixmap(picture("equation_log.bmp"));
+    const QRect labels[5] = {{30, 100, 11, 21}, {130, 100, 11, 21}, {230, 100, 11, 21}, {330, 100, 11, 21},
+                             {430, 100, 11, 21}};
+    const QRect edits[5] = {{50, 100, 51, 20}, {150, 100, 51, 20}, {250, 100, 51, 20}, {350, 100, 51, 20},
+                            {450, 100, 51, 20}};
+    labelledEdits(this, 5, labels, edits, kExpLogKeys, m_pEdit);
+    Label(this, "CPropertyGeometryAnalyticExpLoglabel_8", QRect(30, 133, 121, 21));
+    rangeRow(this, "CPropertyGeometryAnalyticExpLoglabel_9", "CPropertyGeometryAnalyticExpLoglabel_10",
+             QRect(160, 130, 51, 21), QRect(211, 130, 21, 21), QRect(235, 130, 51, 21), QRect(290, 130, 51, 21),
+             m_pXFrom, m_pXTo);
+}
+
+void CPropertyGeometryAnalyticExpLog::updateData(bool bSave)
+{
+    double* fields[7] = {&m_dblFactor, &m_dblBase, &m_dblK, &m_dblB, &m_dblC, &m_dblXFrom, &m_dblXTo};
+    QLineEdit* edits[7] = {m_pEdit[0], m_pEdit[1], m_pEdit[2], m_pEdit[3], m_pEdit[4], m_pXFrom, m_pXTo};
+    if (bSave) {
+        for (int i = 0; i < 7; ++i)
+            *fields[i] = DXFieldValue(edits[i]);
+        m_nForm = checkedForm(m_pForm, 2, m_nForm);
+        return;
+    }
+    for (int i = 0; i < 7; ++i)
+        showNumber(edits[i], *fields[i]);
+    m_pForm[twoForms(m_nForm)]->setChecked(true);
+}
+
+void CPropertyGeometryAnalyticExpLog::OnInitDialog() { updateData(false); }
+void CPropertyGeometryAnalyticExpLog::DoDataExchange() { updateData(true); }
+
+bool CPropertyGeometryAnalyticExpLog::inputValidation()
+{
+    QLineEdit* edits[7] = {m_pEdit[0], m_pEdit[1], m_pEdit[2], m_pEdit[3], m_pEdit[4], m_pXFrom, m_pXTo};
+    return checkAll(this, edits, kExpLogKeys, 7);
 }

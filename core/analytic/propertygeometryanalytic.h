@@ -75,6 +75,86 @@ private:
     void setupUi();
 };
 
+// The parabola in four forms, each a picture on its radio button.
+class CPropertyGeometryAnalyticParabola : public CObjectPropertySheet, public tagAnalyticParabolaValues
+{
+    Q_OBJECT
+public:
+    explicit CPropertyGeometryAnalyticParabola(QWidget* parent);
+
+    void OnInitDialog() override;
+    void DoDataExchange() override;
+    bool inputValidation() override;
+    void updateData(bool bSave);
+
+    QRadioButton* m_pForm[4] = {};
+    QLabel* m_pParamLabel[3] = {};
+    QLineEdit* m_pParam[3] = {};
+    QLabel* m_pRangeLetter = nullptr;
+    QLineEdit* m_pFrom = nullptr;
+    QLineEdit* m_pTo = nullptr;
+
+public slots:
+    void OnRadioForm();
+};
+
+// The ellipse of one form, its picture in the group.
+class CPropertyGeometryAnalyticEllipse : public CObjectPropertySheet, public tagAnalyticEllipseValues
+{
+    Q_OBJECT
+public:
+    explicit CPropertyGeometryAnalyticEllipse(QWidget* parent);
+
+    void OnInitDialog() override;
+    void DoDataExchange() override;
+    bool inputValidation() override;
+    void updateData(bool bSave);
+
+    QLabel* m_pPicture = nullptr;
+    QLineEdit* m_pEdit[4] = {}; // h, k, a, b
+};
+
+// The hyperbola opening left and right or up and down.
+class CPropertyGeometryAnalyticHyperbola : public CObjectPropertySheet, public tagAnalyticHyperbolaValues
+{
+    Q_OBJECT
+public:
+    explicit CPropertyGeometryAnalyticHyperbola(QWidget* parent);
+
+    void OnInitDialog() override;
+    void DoDataExchange() override;
+    bool inputValidation() override;
+    void updateData(bool bSave);
+
+    QRadioButton* m_pForm[2] = {};
+    QLineEdit* m_pEdit[4] = {}; // h, k, a, b
+    QLabel* m_pRangeLetter = nullptr;
+    QLineEdit* m_pFrom = nullptr;
+    QLineEdit* m_pTo = nullptr;
+
+public slots:
+    void OnRadioForm();
+};
+
+// The exponential or the logarithm, each picture beside its radio button.
+class CPropertyGeometryAnalyticExpLog : public CObjectPropertySheet, public tagAnalyticExpLogValues
+{
+    Q_OBJECT
+public:
+    explicit CPropertyGeometryAnalyticExpLog(QWidget* parent);
+
+    void OnInitDialog() override;
+    void DoDataExchange() override;
+    bool inputValidation() override;
+    void updateData(bool bSave);
+
+    QRadioButton* m_pForm[2] = {};
+    QLabel* m_pPicture[2] = {};
+    QLineEdit* m_pEdit[5] = {}; // A, a, k, b, c
+    QLineEdit* m_pXFrom = nullptr;
+    QLineEdit* m_pXTo = nullptr;
+};
+
 // Numbers of the trigonometric pages: 'g' with 6 significant digits.
 QString DXAnalyticShortNumber(double value);
 // A range shown in units of pi (toPi) or back in plain units.

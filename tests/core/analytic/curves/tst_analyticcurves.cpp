@@ -145,6 +145,10 @@ private slots:
     void tangentPageRows();
     void trigonometricPagesCheck_data();
     void trigonometricPagesCheck();
+    void parabolaPage();
+    void conicPagesExchange();
+    void conicPagesCheck_data();
+    void conicPagesCheck();
 
     void referencePictures_data();
     void referencePictures();
@@ -889,6 +893,119 @@ void tst_AnalyticCurves::trigonometricPagesCheck()
     } else {
         auto page = openPage<CPropertyGeometryAnalyticTgCtgArctgArcctg>(c);
         page->m_pPeriodTo->setText(text);
+        ok = okPage(c, *page);
+    }
+    DXValidator::SetMessageHandler({});
+    QCOMPARE(ok, accepted);
+    QCOMPARE(shown.isEmpty(), accepted);
+}
+
+// Form 3 opens with its picture, the labels of h, k, p and the range
+// letter y; OK without changes stores it again; switching forms keeps the
+// numbers.
+void tst_AnalyticCurves::parabolaPage()
+{
+    auto* c = curve(711);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Parabola*>(c->GetArgu());
+    argu->m_byForm = 3;
+    argu->m_dA = 1.5;
+    auto page = openPage<CPropertyGeometryAnalyticParabola>(c);
+    QVERIFY(page->m_pForm[3]->isChecked());
+    QVERIFY(!page->m_pForm[3]->icon().isNull());
+    QCOMPARE(page->m_pParamLabel[0]->text(), QStringLiteral("h ="));
+    QCOMPARE(page->m_pParamLabel[2]->text(), QStringLiteral("p ="));
+    QCOMPARE(page->m_pRangeLetter->text(), QStringLiteral("y"));
+    const QByteArray before = recordOf(c);
+    QVERIFY(okPage(c, *page));
+    QCOMPARE(recordOf(c).toHex(), before.toHex());
+    auto again = openPage<CPropertyGeometryAnalyticParabola>(c);
+    again->m_pForm[0]->setChecked(true);
+    QCOMPARE(again->m_pParamLabel[0]->text(), QStringLiteral("a ="));
+    QCOMPARE(again->m_pRangeLetter->text(), QStringLiteral("x"));
+    QCOMPARE(again->m_pParam[0]->text(), QStringLiteral("1.5"));
+    QVERIFY(okPage(c, *again));
+    QCOMPARE(int(argu->m_byForm), 0);
+    QCOMPARE(argu->m_dA, 1.5);
+    // A form no page offers opens as the form it is drawn as.
+    argu->m_byForm = 9;
+    QVERIFY(openPage<CPropertyGeometryAnalyticParabola>(c)->m_pForm[0]->isChecked());
+}
+
+// Every value goes to the page and back; the pictures are there.
+void tst_AnalyticCurves::conicPagesExchange()
+{
+    auto* ellipse = curve(712);
+    auto* e = static_cast<CAnalyticGeometryArgu_Ellipse*>(ellipse->GetArgu());
+    e->m_dA = 0; // accepted
+    auto ep = openPage<CPropertyGeometryAnalyticEllipse>(ellipse);
+    QVERIFY(!ep->m_pPicture->pixmap()->isNull());
+    QCOMPARE(ep->m_pEdit[2]->text(), QStringLiteral("0"));
+    ep->m_pEdit[0]->setText("0.25");
+    QVERIFY(okPage(ellipse, *ep));
+    QCOMPARE(e->m_dH, 0.25);
+
+    auto* hyperbola = curve(713);
+    auto* h = static_cast<CAnalyticGeometryArgu_Hyperbola*>(hyperbola->GetArgu());
+    auto hp = openPage<CPropertyGeometryAnalyticHyperbola>(hyperbola);
+    QVERIFY(hp->m_pForm[0]->isChecked());
+    QCOMPARE(hp->m_pRangeLetter->text(), QStringLiteral("x"));
+    hp->m_pForm[1]->setChecked(true);
+    QCOMPARE(hp->m_pRangeLetter->text(), QStringLiteral("y"));
+    hp->m_pFrom->setText("3");
+    hp->m_pTo->setText("-3"); // reversed ends are accepted
+    QVERIFY(okPage(hyperbola, *hp));
+    QCOMPARE(int(h->m_byForm), 1);
+    QCOMPARE(h->m_dMin, 3.0);
+    QCOMPARE(h->m_dMax, -3.0);
+
+    auto* exp = curve(720);
+    auto* x = static_cast<CAnalyticGeometryArgu_ExpLog*>(exp->GetArgu());
+    auto xp = openPage<CPropertyGeometryAnalyticExpLog>(exp);
+    QVERIFY(!xp->m_pPicture[1]->pixmap()->isNull());
+    QCOMPARE(xp->m_pEdit[1]->text(), QStringLiteral("2.718281828459045"));
+    xp->m_pForm[1]->setChecked(true);
+    xp->m_pEdit[1]->setText("1"); // base 1 is accepted
+    QVERIFY(okPage(exp, *xp));
+    QCOMPARE(int(x->m_byType), 1);
+    QCOMPARE(x->m_dBase, 1.0);
+}
+
+void tst_AnalyticCurves::conicPagesCheck_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    for (int id : {711, 712, 713, 720}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 1000001").arg(id))) << id << "1000001" << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 1000000").arg(id))) << id << "1000000" << true;
+    }
+}
+
+// 1000001 in the last edit each page checks keeps it open.
+void tst_AnalyticCurves::conicPagesCheck()
+{
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QString shown;
+    DXValidator::SetMessageHandler([&](QWidget*, const QString& message) { shown = message; });
+    Curve* c = curve(id);
+    bool ok = false;
+    if (id == 711) {
+        auto page = openPage<CPropertyGeometryAnalyticParabola>(c);
+        page->m_pTo->setText(text);
+        ok = okPage(c, *page);
+    } else if (id == 712) {
+        auto page = openPage<CPropertyGeometryAnalyticEllipse>(c);
+        page->m_pEdit[3]->setText(text);
+        ok = okPage(c, *page);
+    } else if (id == 713) {
+        auto page = openPage<CPropertyGeometryAnalyticHyperbola>(c);
+        page->m_pTo->setText(text);
+        ok = okPage(c, *page);
+    } else {
+        auto page = openPage<CPropertyGeometryAnalyticExpLog>(c);
+        page->m_pXTo->setText(text);
         ok = okPage(c, *page);
     }
     DXValidator::SetMessageHandler({});

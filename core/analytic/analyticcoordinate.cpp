@@ -447,6 +447,25 @@ void CDrawObject_Geometry_Analytic_Coordinate::DrawNormal(QPainter& painter, QPo
     painter.restore();
 }
 
+void CDrawObject_Geometry_Analytic_Coordinate::DrawLines(QPainter& painter, const QVector<QLine>& major,
+                                                         const tagPropertyLine& majorLine, const QVector<QLine>& minor,
+                                                         const tagPropertyLine& minorLine, const QVector<QLine>& ticks)
+{
+    const tagDrawModes modes = GetDrawModes();
+    painter.save();
+    if (!major.isEmpty()) {
+        majorLine.Select(painter, modes);
+        painter.drawLines(major);
+    }
+    if (!minor.isEmpty()) {
+        minorLine.Select(painter, modes);
+        painter.drawLines(minor);
+    }
+    painter.restore();
+    if (!ticks.isEmpty())
+        painter.drawLines(ticks);
+}
+
 void CDrawObject_Geometry_Analytic_Coordinate::DrawXTicks(QPainter& painter, const QPoint* p)
 {
     const bool ticks = m_bShowXAxis && m_nXTickHeight > 0;
@@ -478,19 +497,7 @@ void CDrawObject_Geometry_Analytic_Coordinate::DrawXTicks(QPainter& painter, con
                        if (ticks)
                            marks << QLine(dx, p[4].y(), dx, p[4].y() - (isMajor ? H : H / 2));
                    });
-    const tagDrawModes modes = GetDrawModes();
-    painter.save();
-    if (!major.isEmpty()) {
-        m_lineXGrid.Select(painter, modes);
-        painter.drawLines(major);
-    }
-    if (!minor.isEmpty()) {
-        m_lineXSmallGrid.Select(painter, modes);
-        painter.drawLines(minor);
-    }
-    painter.restore();
-    if (!marks.isEmpty())
-        painter.drawLines(marks);
+    DrawLines(painter, major, m_lineXGrid, minor, m_lineXSmallGrid, marks);
     if (!labels)
         return;
 
@@ -546,19 +553,7 @@ void CDrawObject_Geometry_Analytic_Coordinate::DrawYTicks(QPainter& painter, con
         if (ticks)
             marks << QLine(p[4].x(), dy, p[4].x() - (isMajor ? H : H / 2), dy);
     });
-    const tagDrawModes modes = GetDrawModes();
-    painter.save();
-    if (!major.isEmpty()) {
-        m_lineYGrid.Select(painter, modes);
-        painter.drawLines(major);
-    }
-    if (!minor.isEmpty()) {
-        m_lineYSmallGrid.Select(painter, modes);
-        painter.drawLines(minor);
-    }
-    painter.restore();
-    if (!marks.isEmpty())
-        painter.drawLines(marks);
+    DrawLines(painter, major, m_lineYGrid, minor, m_lineYSmallGrid, marks);
     if (!labels)
         return;
 

@@ -91,6 +91,9 @@ private:
     void DrawXTicks(QPainter& painter, const QPoint* p);
     void DrawYTicks(QPainter& painter, const QPoint* p);
     void DrawNames(QPainter& painter, const QPoint* p);
+    // Grid lines of one axis in their pens, then its ticks in the axis pen.
+    void DrawLines(QPainter& painter, const QVector<QLine>& major, const tagPropertyLine& majorLine,
+                   const QVector<QLine>& minor, const tagPropertyLine& minorLine, const QVector<QLine>& ticks);
     long Px(long length);
     double DblPx(double length);
 

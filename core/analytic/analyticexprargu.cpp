@@ -118,6 +118,54 @@ bool CAnalyticGeometryArgu_Typed::ReadCode(QIODevice* device, qint64 end, quint1
     return code.size() == length;
 }
 
+// Type, text, code and range (and the pi unit, where the kind has one).
+void CAnalyticGeometryArgu_Typed::SaveOneExpression(QIODevice* device, const QString& text, const quint8* piUnit)
+{
+    CSaveFileBlockTag block;
+    block.Begin(device, DX_TAG_ANALYTIC_ARGU, 0);
+    DxWrite<quint8>(device, m_byType);
+    WriteString(text, device);
+    DxWrite<quint16>(device, m_nCodeLen[0]);
+    if (m_nCodeLen[0] > 0)
+        device->write(m_pCode[0], m_nCodeLen[0]);
+    DxWrite<double>(device, m_dMin);
+    DxWrite<double>(device, m_dMax);
+    if (piUnit)
+        DxWrite<quint8>(device, *piUnit);
+    block.End();
+    DxWriteEndMark(device);
+}
+
+void CAnalyticGeometryArgu_Typed::LoadOneExpression(QIODevice* device, qint64 end, QString& text, quint8* piUnit)
+{
+    CLoadFileBlockTag cursor(end);
+    quint16 tag = 0;
+    quint32 length = 0;
+    while (cursor.Next(device, tag, length)) {
+        if (tag != DX_TAG_ANALYTIC_ARGU) {
+            g_bMissingHigherInfo = true;
+            continue;
+        }
+        const qint64 recordEnd = cursor.GetBlockEnd();
+        TypedRecord r;
+        quint16 n = 0;
+        if (!DxHasBytes(device, 1, recordEnd) || !DxRead(device, r.type))
+            continue;
+        ReadString(r.text[0], device, recordEnd);
+        if (!DxHasBytes(device, 2, recordEnd) || !DxRead(device, n) || !ReadCode(device, recordEnd, n, r.code[0])
+            || !DxHasBytes(device, piUnit ? 17 : 16, recordEnd) || !DxRead(device, r.min) || !DxRead(device, r.max)
+            || (piUnit && !DxRead(device, r.pi)))
+            continue;
+        m_byType = r.type;
+        text = r.text[0];
+        m_dMin = r.min;
+        m_dMax = r.max;
+        if (piUnit)
+            *piUnit = r.pi;
+        TakeStoredCode(0, r.code[0], text);
+    }
+}
+
 // --- y = f(x) ------------------------------------------------------------------------
 
 void CAnalyticGeometryArgu_DigitalCurve::ResetContent()
@@ -166,46 +214,11 @@ void CAnalyticGeometryArgu_DigitalCurve::SaveDialogData(tagAnalyticPageValues* p
     }
 }
 
-void CAnalyticGeometryArgu_DigitalCurve::Save(QIODevice* device)
-{
-    CSaveFileBlockTag block;
-    block.Begin(device, DX_TAG_ANALYTIC_ARGU, 0);
-    DxWrite<quint8>(device, m_byType);
-    WriteString(m_strExpr, device);
-    DxWrite<quint16>(device, m_nCodeLen[0]);
-    if (m_nCodeLen[0] > 0)
-        device->write(m_pCode[0], m_nCodeLen[0]);
-    DxWrite<double>(device, m_dMin);
-    DxWrite<double>(device, m_dMax);
-    block.End();
-    DxWriteEndMark(device);
-}
+void CAnalyticGeometryArgu_DigitalCurve::Save(QIODevice* device) { SaveOneExpression(device, m_strExpr, nullptr); }
 
 void CAnalyticGeometryArgu_DigitalCurve::Load(QIODevice* device, qint64 end)
 {
-    CLoadFileBlockTag cursor(end);
-    quint16 tag = 0;
-    quint32 length = 0;
-    while (cursor.Next(device, tag, length)) {
-        if (tag != DX_TAG_ANALYTIC_ARGU) {
-            g_bMissingHigherInfo = true;
-            continue;
-        }
-        const qint64 recordEnd = cursor.GetBlockEnd();
-        TypedRecord r;
-        quint16 n = 0;
-        if (!DxHasBytes(device, 1, recordEnd) || !DxRead(device, r.type))
-            continue;
-        ReadString(r.text[0], device, recordEnd);
-        if (!DxHasBytes(device, 2, recordEnd) || !DxRead(device, n) || !ReadCode(device, recordEnd, n, r.code[0])
-            || !DxHasBytes(device, 16, recordEnd) || !DxRead(device, r.min) || !DxRead(device, r.max))
-            continue;
-        m_byType = r.type;
-        m_strExpr = r.text[0];
-        m_dMin = r.min;
-        m_dMax = r.max;
-        TakeStoredCode(0, r.code[0], m_strExpr);
-    }
+    LoadOneExpression(device, end, m_strExpr, nullptr);
 }
 
 int CAnalyticGeometryArgu_DigitalCurve::GetY(double& first, double&, double s)
@@ -267,49 +280,11 @@ void CAnalyticGeometryArgu_PolarCurve::SaveDialogData(tagAnalyticPageValues* pag
     }
 }
 
-void CAnalyticGeometryArgu_PolarCurve::Save(QIODevice* device)
-{
-    CSaveFileBlockTag block;
-    block.Begin(device, DX_TAG_ANALYTIC_ARGU, 0);
-    DxWrite<quint8>(device, m_byType);
-    WriteString(m_strExpr, device);
-    DxWrite<quint16>(device, m_nCodeLen[0]);
-    if (m_nCodeLen[0] > 0)
-        device->write(m_pCode[0], m_nCodeLen[0]);
-    DxWrite<double>(device, m_dMin);
-    DxWrite<double>(device, m_dMax);
-    DxWrite<quint8>(device, m_bPiUnit);
-    block.End();
-    DxWriteEndMark(device);
-}
+void CAnalyticGeometryArgu_PolarCurve::Save(QIODevice* device) { SaveOneExpression(device, m_strExpr, &m_bPiUnit); }
 
 void CAnalyticGeometryArgu_PolarCurve::Load(QIODevice* device, qint64 end)
 {
-    CLoadFileBlockTag cursor(end);
-    quint16 tag = 0;
-    quint32 length = 0;
-    while (cursor.Next(device, tag, length)) {
-        if (tag != DX_TAG_ANALYTIC_ARGU) {
-            g_bMissingHigherInfo = true;
-            continue;
-        }
-        const qint64 recordEnd = cursor.GetBlockEnd();
-        TypedRecord r;
-        quint16 n = 0;
-        if (!DxHasBytes(device, 1, recordEnd) || !DxRead(device, r.type))
-            continue;
-        ReadString(r.text[0], device, recordEnd);
-        if (!DxHasBytes(device, 2, recordEnd) || !DxRead(device, n) || !ReadCode(device, recordEnd, n, r.code[0])
-            || !DxHasBytes(device, 17, recordEnd) || !DxRead(device, r.min) || !DxRead(device, r.max)
-            || !DxRead(device, r.pi))
-            continue;
-        m_byType = r.type;
-        m_strExpr = r.text[0];
-        m_dMin = r.min;
-        m_dMax = r.max;
-        m_bPiUnit = r.pi;
-        TakeStoredCode(0, r.code[0], m_strExpr);
-    }
+    LoadOneExpression(device, end, m_strExpr, &m_bPiUnit);
 }
 
 int CAnalyticGeometryArgu_PolarCurve::GetY(double& first, double& second, double s)

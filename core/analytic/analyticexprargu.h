@@ -46,6 +46,9 @@ protected:
     bool Evaluate(int i, double value, double& result);
     // Code read from a file: checked, else compiled again from text.
     void TakeStoredCode(int i, QByteArray code, const QString& text);
+    // Record 2010 of the kinds of one expression.
+    void SaveOneExpression(QIODevice* device, const QString& text, const quint8* piUnit);
+    void LoadOneExpression(QIODevice* device, qint64 end, QString& text, quint8* piUnit);
     // A record's string, code length and code bytes, bounded by end.
     static bool ReadCode(QIODevice* device, qint64 end, quint16 length, QByteArray& code);
 

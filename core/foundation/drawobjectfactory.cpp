@@ -1,5 +1,7 @@
 #include "foundation/drawobjectfactory.h"
 
+#include "analytic/analyticcoordinate.h"
+#include "analytic/analyticcurve.h"
 #include "foundation/drawobject.h"
 #include "foundation/geometrycombo.h"
 #include "formula/formulaarithmetic.h"

@@ -2,6 +2,8 @@
 // class's list (see shapes/shapepages.h).
 #include "shapes/basicshapes.h"
 
+#include "analytic/propertycoordinateaxis.h"
+
 #include "properties/propertycirclearc.h"
 #include "properties/propertygrid.h"
 #include "properties/propertyuserdefine.h"
@@ -93,6 +95,43 @@ DX_OWN_PAGE(CircleSize, CDrawObject_Basic_Circle, CPropertyUserDefineCircle,
             f->GetUserDefineRadius(p->m_dRadius, p->m_bEnable), if (p->m_bEnable) f->SetUserDefineRadius(p->m_dRadius))
 DX_OWN_PAGE(LineSize, CDrawObject_Basic_Line, CPropertyUserDefineLine, f->GetUserDefineLine(p->m_dLength, p->m_dAngle),
             f->SetUserDefineLine(p->m_dLength, p->m_dAngle))
+// The number axis page keeps its sizes as decimal point text.
+void showNumberAxis(CDrawObject_Basic_Coordinate_Axis& axis, CPropertyBasicCoordinateAxis& page)
+{
+    tagAxisPageValues v;
+    axis.GetAxisPageValues(v);
+    page.m_bOriginAtTop = v.bOriginAtStart ? 1 : 0;
+    page.m_bShowOriginTick = v.bShowOriginLabel ? 1 : 0;
+    page.m_dblOriginValue = v.dOrigin;
+    page.m_dblTickInterval = v.dTickSpace;
+    page.m_dblTickHeight = v.dTickHeight;
+    page.m_dblTickIncrement = v.dTickIncrement;
+    page.m_wMinorTickCount = quint16(std::max(v.nSubdivision, 0));
+    page.m_nLabelMode = v.nLabelMode;
+    page.m_nLabelPosition = v.nLabelPos;
+    page.m_strLabelFontSize = v.strFontSize;
+    page.m_nDecimals = v.nDecimals;
+}
+
+void takeNumberAxis(CDrawObject_Basic_Coordinate_Axis& axis, CPropertyBasicCoordinateAxis& page)
+{
+    tagAxisPageValues v;
+    v.bOriginAtStart = page.m_bOriginAtTop != 0;
+    v.bShowOriginLabel = page.m_bShowOriginTick != 0;
+    v.dOrigin = page.m_dblOriginValue;
+    v.dTickSpace = page.m_dblTickInterval;
+    v.dTickHeight = page.m_dblTickHeight;
+    v.dTickIncrement = page.m_dblTickIncrement;
+    v.nSubdivision = page.m_wMinorTickCount;
+    v.nLabelMode = page.m_nLabelMode;
+    v.nLabelPos = page.m_nLabelPosition;
+    v.strFontSize = page.m_strLabelFontSize;
+    v.nDecimals = page.m_nDecimals;
+    axis.SetAxisPageValues(v);
+}
+
+DX_OWN_PAGE(NumberAxis, CDrawObject_Basic_Coordinate_Axis, CPropertyBasicCoordinateAxis, showNumberAxis(*f, *p),
+            takeNumberAxis(*f, *p))
 DX_OWN_PAGE(AngleSize, CDrawObject_Basic_Angle, CPropertyUserDefineAngle, p->m_dAngle = f->GetUserDefineAngle(),
             f->SetUserDefineAngle(p->m_dAngle))
 
@@ -211,5 +250,6 @@ DXShapePages CDrawObject_Basic_Angle::Pages()
 DX_SHAPE_PAGES(CDrawObject_Basic_Coordinate_Axis)
 DXShapePages CDrawObject_Basic_Coordinate_Axis::Pages()
 {
-    return {DXLinePage("IDS_PROPERTY_COORDINATE_AXIS_LINE", m_propLine), DXArrowPage(kArrow, m_propArrow)};
+    return {NumberAxisPage("IDS_PROPERTY_COORDINATE_AXIS"), DXLinePage("IDS_PROPERTY_COORDINATE_AXIS_LINE", m_propLine),
+            DXArrowPage(kArrow, m_propArrow)};
 }

@@ -14,6 +14,7 @@
 #include "formula/formulapinyin.h"
 #include "formula/formularadical.h"
 #include "foundation/rawrecordobject.h"
+#include "physics/physicsobjects.h"
 #include "shapes/basicshapes.h"
 #include "shapes/framedshapes.h"
 #include "shapes/picture.h"

@@ -5,6 +5,16 @@
 
 #include "foundation/drawobjectfactory.h"
 #include "physics/acoustics.h"
+#include "physics/boxsymbols.h"
+#include "physics/charges.h"
+#include "physics/circuitboxes.h"
+#include "physics/coils.h"
+#include "physics/earthantenna.h"
+#include "physics/linklines.h"
+#include "physics/linesymbols.h"
+#include "physics/magneticfields.h"
+#include "physics/meters.h"
+#include "physics/meterscales.h"
 #include "physics/opticssymbols.h"
 #include "physics/physicssupport.h"
 

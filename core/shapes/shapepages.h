@@ -16,6 +16,7 @@ class CObjectPropertySheet;
 struct tagPropertyFill;
 struct tagPropertyLine;
 struct tagPropertyLineArrow;
+struct tagPropertyArrow;
 
 struct tagShapePage
 {
@@ -23,12 +24,17 @@ struct tagShapePage
     tagPropertyLine* line = nullptr;
     tagPropertyFill* fill = nullptr;
     tagPropertyLineArrow* arrow = nullptr;
+    tagPropertyArrow* arrowHead = nullptr; // one arrowhead (CPropertyArrow)
 };
 using DXShapePages = QVector<tagShapePage>;
 
 inline tagShapePage DXLinePage(const char* title, tagPropertyLine& line) { return {title, &line, nullptr, nullptr}; }
 inline tagShapePage DXFillPage(const char* title, tagPropertyFill& fill) { return {title, nullptr, &fill, nullptr}; }
 inline tagShapePage DXArrowPage(const char* title, tagPropertyLineArrow& arrow) { return {title, nullptr, nullptr, &arrow}; }
+inline tagShapePage DXArrowHeadPage(const char* title, tagPropertyArrow& arrow)
+{
+    return {title, nullptr, nullptr, nullptr, &arrow};
+}
 inline tagShapePage DXRotatePage() { return {"IDS_PROPERTY_TITLE_ROTATE", nullptr, nullptr, nullptr}; }
 
 // The pages of the list with their title keys.

@@ -93,6 +93,13 @@ private slots:
     void recordRoundTrip();
     void paintsAtZoom_data();
     void paintsAtZoom();
+    void meterLetters_data();
+    void meterLetters();
+    void meterRefusesKindBlock();
+    void arcScaleHalfPointSizes_data();
+    void arcScaleHalfPointSizes();
+    void pointCountsRefused_data();
+    void pointCountsRefused();
 
 private:
     std::unique_ptr<ShapeFixture> m_f;
@@ -179,6 +186,112 @@ void tst_PhysicsRecords::paintsAtZoom()
         for (int x = 0; x < image.width(); ++x)
             ink += image.pixel(x, y) != qRgb(255, 255, 255);
     QVERIFY2(ink > 10, qPrintable(QStringLiteral("drew %1 pixels").arg(ink)));
+}
+
+void tst_PhysicsRecords::meterLetters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("letters");
+    const QString dian = QString::fromUtf8("\xe7\x94\xb5"); // 电
+    const QString liu = QString::fromUtf8("\xe6\xb5\x81"); // 流
+    QTest::newRow("one letter") << "V" << QByteArray("V\0", 2);
+    QTest::newRow("two letters") << "mA" << QByteArray("mA");
+    QTest::newRow("three letters are cut") << "uAx" << QByteArray("uA");
+    QTest::newRow("a Chinese letter") << dian << gbk(dian);
+    QTest::newRow("two Chinese letters keep the first") << dian + liu << gbk(dian);
+    QTest::newRow("a letter and a Chinese letter keep the letter") << "A" + dian << QByteArray("A\0", 2);
+    QTest::newRow("empty") << "" << QByteArray(2, '\0');
+}
+
+void tst_PhysicsRecords::meterLetters()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, letters);
+    QCOMPARE(letters.size(), 2);
+    // The field and what follows it: the copy never runs past the field.
+    char field[4] = {'x', 'x', '#', '#'};
+    QStringToCharArray(text, field, 2);
+    QCOMPARE(QByteArray(field, 2).toHex(), letters.toHex());
+    QCOMPARE(QByteArray(field + 2, 2), QByteArray("##"));
+
+    auto* meter = dynamic_cast<CDrawObject_Physics_Electrics_Meter_Ampere*>(make(*m_f, 3594, 0, 0));
+    QVERIFY(meter);
+    const qint8 kind = meter->m_chSourceType;
+    meter->SetLetters(text);
+    QCOMPARE(meter->m_chSourceType, kind);
+    QCOMPARE(derivedPayload(writeObject(meter)).toHex(), (Bytes().block(2420, letters).end().data()).toHex());
+}
+
+void tst_PhysicsRecords::meterRefusesKindBlock()
+{
+    CGeometryObject* meter = make(*m_f, 3591, 0, 0);
+    const QByteArray record
+        = withDerived(writeObject(meter), Bytes().block(2410, Bytes().u8(1)).block(2420, QByteArray("mA")).end());
+    std::unique_ptr<CGeometryObject> back(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(3591)));
+    QVERIFY(readObject(back.get(), record));
+    auto* read = static_cast<CDrawObject_Physics_Electrics_Meter_Ampere*>(back.get());
+    QCOMPARE(read->m_chSourceType, static_cast<CDrawObject_Physics_Electrics_Meter_Ampere*>(meter)->m_chSourceType);
+    QCOMPARE(read->GetLetters(), QStringLiteral("mA"));
+}
+
+void tst_PhysicsRecords::arcScaleHalfPointSizes_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("10.5 pt") << 10.5 << 21;
+    QTest::newRow("5 pt") << 5.0 << 10;
+    QTest::newRow("no numbers") << 0.0 << 0;
+}
+
+void tst_PhysicsRecords::arcScaleHalfPointSizes()
+{
+    QFETCH(double, points);
+    QFETCH(int, stored);
+    auto* scale = dynamic_cast<CDrawObject_Physics_Electrics_ArcMeter*>(make(*m_f, 3597, 0, 0));
+    QVERIFY(scale);
+    tagArcMeterPage page;
+    scale->GetScalePage(page);
+    page.dOuterFontPt = points;
+    page.dInnerFontPt = points;
+    scale->SetScalePage(page);
+    QCOMPARE(int(scale->m_byOuterFontSize), stored);
+    QCOMPARE(int(scale->m_byInnerFontSize), stored);
+    tagArcMeterPage again;
+    scale->GetScalePage(again);
+    QCOMPARE(again.dOuterFontPt, points);
+}
+
+void tst_PhysicsRecords::pointCountsRefused_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("battery of 6") << 3501 << 6 << true;
+    QTest::newRow("battery of 8") << 3501 << 8 << true;
+    QTest::newRow("meter of 6") << 3591 << 6 << true;
+    QTest::newRow("circuit box of 4 + 5 - 1") << 3030 << 8 << true;
+    QTest::newRow("multi-lead wire of 33") << 3013 << 33 << false;
+    QTest::newRow("multi-lead wire of 34") << 3013 << 34 << true;
+}
+
+void tst_PhysicsRecords::pointCountsRefused()
+{
+    QFETCH(int, id);
+    QFETCH(int, points);
+    QFETCH(bool, refused);
+    CGeometryObject* object = make(*m_f, id, 0, 0);
+    QVERIFY(object);
+    QVERIFY(object->SetPointCount(points));
+    for (int i = 0; i < points; ++i)
+        object->m_ptPoints[i] = QPoint(100 * i, 50);
+    const QByteArray record = writeObject(object);
+    CGeometryObject* held = make(*m_f, id, 0, 0);
+    const QByteArray before = writeObject(held);
+    QCOMPARE(readObject(held, record), !refused);
+    if (refused)
+        QCOMPARE(writeObject(held).toHex(), before.toHex());
+    else
+        QCOMPARE(held->GetPointCount(), points);
 }
 
 QTEST_MAIN(tst_PhysicsRecords)

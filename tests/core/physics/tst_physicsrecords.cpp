@@ -272,6 +272,9 @@ void tst_PhysicsRecords::pointCountsRefused_data()
     QTest::newRow("circuit box of 4 + 5 - 1") << 3030 << 8 << true;
     QTest::newRow("multi-lead wire of 33") << 3013 << 33 << false;
     QTest::newRow("multi-lead wire of 34") << 3013 << 34 << true;
+    QTest::newRow("spring of 6") << 3101 << 6 << true;
+    QTest::newRow("ticker tape of 24") << 3142 << 24 << false;
+    QTest::newRow("ticker tape of 25") << 3142 << 25 << true;
 }
 
 void tst_PhysicsRecords::pointCountsRefused()

@@ -1,11 +1,13 @@
 #include "hvoaboutdialog.h"
 
+#include "hvodataconfig.h"
 #include "hvoshellstyle.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -43,6 +45,7 @@ struct HvoSimpleAboutDialog::Form
     QLabel* label_6 = nullptr;
     QLabel* label_3 = nullptr;
     QLabel* label_4 = nullptr;
+    QPushButton* close = nullptr;
 
     void setupUi(QDialog* dialog)
     {
@@ -56,13 +59,24 @@ struct HvoSimpleAboutDialog::Form
             l->setTextFormat(Qt::PlainText);
             return l;
         };
-        label = make("label", QRect(10, 0, 81, 91));
-        label_2 = make("label_2", QRect(90, 10, 181, 41));
-        label_7 = make("label_7", QRect(90, 50, 181, 41));
-        label_5 = make("label_5", QRect(20, 90, 201, 41));
-        label_6 = make("label_6", QRect(20, 130, 201, 41));
-        label_3 = make("label_3", QRect(20, 170, 251, 41));
-        label_4 = make("label_4", QRect(20, 210, 251, 41));
+        // The icon and the contact lines share one left edge, the name and
+        // the version stand beside the icon, and the lines are evenly spaced
+        // (as laid out first, the lines began left of the icon and off its
+        // grid); the box draws its own close button, as a window without a
+        // title bar has none.
+        label = make("label", QRect(20, 12, 64, 64));
+        label_2 = make("label_2", QRect(100, 16, 180, 30));
+        label_7 = make("label_7", QRect(100, 46, 180, 26));
+        label_5 = make("label_5", QRect(20, 90, 258, 26));
+        label_6 = make("label_6", QRect(20, 116, 258, 26));
+        label_3 = make("label_3", QRect(20, 142, 258, 26));
+        label_4 = make("label_4", QRect(20, 168, 258, 26));
+        close = new QPushButton(dialog);
+        close->setObjectName(QStringLiteral("closeButton"));
+        close->setGeometry(QRect(198, 212, 80, 28));
+        close->setText(HvoDataConfig::getTextResource(QStringLiteral("HvoMessageBoxClose")));
+        close->setDefault(true);
+        QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
         label->setPixmap(QPixmap(QStringLiteral(":/images/app.png")));
         dialog->setWindowTitle(aboutText("Dialog"));
         label_2->setText(aboutText("学科内容编辑工具"));

@@ -14,16 +14,22 @@ void HvoFacadeCore::LoadNeedFonts()
 
 QWidget *HvoFacadeCore::GetDravixFrom()
 {
-    QWidget *form = m_facade.GetDravixFrom();
+    return m_facade.GetDravixFrom();
+}
+
+QString HvoFacadeCore::EmptyDocument()
+{
     // The form starts with a new document: its text is the empty document
-    // that refused content is replaced by.
-    if (form && m_strEmpty.isEmpty()) {
+    // that refused content is replaced by. Saved on the first request, which
+    // the window makes once it has shown, before any content opens (the save
+    // draws a preview, which the first paint need not wait for).
+    if (m_strEmpty.isEmpty() && m_facade.GetDravixFrom()) {
         QString img;
         int a = 0, b = 0, c = 0;
         if (!m_facade.SaveDravixForm(m_strEmpty, img, a, b, c))
             m_strEmpty.clear();
     }
-    return form;
+    return m_strEmpty;
 }
 
 bool HvoFacadeCore::OpenDravixForm(const QString &data)

@@ -19,7 +19,7 @@ public:
     void DrawContent(const QString &cmd) override;
     void FuncByTBManager(const QString &cmd) override;
     void SetContextMenuAction(QMap<QString, QAction *> &actions) override;
-    QString EmptyDocument() override { return m_strEmpty; }
+    QString EmptyDocument() override;
 
 private:
     DravixQtCore &m_facade;

@@ -1,14 +1,15 @@
 #include "hvofloattoolbar.h"
 
 #include "hvodataconfig.h"
+#include "hvoshelllog.h"
 #include "hvoshellstyle.h"
 #include "hvosimpletoolbar.h"
 #include "hvotoolbarmanager.h"
 #include "hvotoolboxlookup.h"
 
 #include <QAction>
-#include <QDebug>
-#include <QVBoxLayout>
+#include <QBoxLayout>
+#include <QToolBar>
 
 namespace {
 
@@ -40,7 +41,7 @@ const ToolBoxItemStruct* findDerivable(ushort id)
 } // namespace
 
 HvoSimpleFloatToolBarSimple::HvoSimpleFloatToolBarSimple(HvoToolBarManager* manager, QWidget* parent)
-    : HvoGenenralForm(parent), m_tbDerive(new HvoSimpleToolBar), m_layout(new QVBoxLayout)
+    : HvoGenenralForm(parent), m_tbDerive(new HvoSimpleToolBar), m_layout(new QBoxLayout(QBoxLayout::LeftToRight))
 {
     setWindowFlags(Qt::FramelessWindowHint);
     if (manager)
@@ -50,21 +51,38 @@ HvoSimpleFloatToolBarSimple::HvoSimpleFloatToolBarSimple(HvoToolBarManager* mana
                                            QStringLiteral("关于"));
     connect(about, SIGNAL(triggered(bool)), this, SLOT(OnAboutApp(bool)));
 
+    // Upright columns side by side, top-aligned.
+    for (QToolBar* bar : {qobject_cast<QToolBar*>(m_pDrawingBar), static_cast<QToolBar*>(m_tbDerive)}) {
+        if (bar)
+            bar->setOrientation(Qt::Vertical);
+    }
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(HvoShellStyle::NewSeparator(Qt::Vertical));
     if (m_pDrawingBar)
-        m_layout->addWidget(m_pDrawingBar);
-    m_layout->addWidget(HvoShellStyle::NewSeparator());
-    m_layout->addWidget(m_tbDerive);
-    m_layout->addWidget(HvoShellStyle::NewSeparator());
+        m_layout->addWidget(m_pDrawingBar, 0, Qt::AlignTop);
+    m_layout->addWidget(HvoShellStyle::NewSeparator(Qt::Vertical));
+    m_layout->addWidget(m_tbDerive, 0, Qt::AlignTop);
     setLayout(m_layout);
     AdjustWindowSize();
 }
 
 void HvoSimpleFloatToolBarSimple::AdjustWindowSize()
 {
-    HvoShellStyle::AdjustTwoRowBar(this, m_pDrawingBar, m_tbDerive, 11,
-                                   QStringLiteral("QComboBox{border: 0px; background:white;}"));
+    // Buttons as small as the drawing bar's icons allow: the column stands
+    // beside the page for as long as something is selected.
+    const int padding = HvoShellStyle::Scaled(3);
+    setStyleSheet(QStringLiteral("QWidget {background: white;}")
+                  + QStringLiteral("QToolButton{border-style:none;padding:%1px;border-radius:0px;color:black;background:white;}")
+                        .arg(padding)
+                  + QStringLiteral("QToolButton:hover{color:black;background:#EEEEEE;}")
+                  + QStringLiteral("QToolButton:pressed{color:black;background:#DADADA;}")
+                  + QStringLiteral("QToolButton:checked{color:black;background:#DADADA;}")
+                  + QStringLiteral("QToolButton:!enabled{color:#A0A0A0;background:white;}")
+                  + QStringLiteral("QToolBar{spacing: 1px; margin:0px;background:transparent;}"));
+    // As tall as the editor beside it, never taller: buttons that do not fit
+    // go to the bar's extension menu.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
 }
 
 void HvoSimpleFloatToolBarSimple::SetContextMenuAction(QMap<QString, QAction*>& actions)
@@ -125,7 +143,7 @@ void HvoSimpleFloatToolBarSimple::OnToolFunc(bool)
     if (!action)
         return;
     const QString data = action->data().toString();
-    qDebug() << "HvoSimpleFloatToolBarSimple::OnToolFunc() data=" << data;
+    qCDebug(lcShell) << "HvoSimpleFloatToolBarSimple::OnToolFunc() data=" << data;
     emit toolFunc(data);
 }
 

@@ -10,12 +10,13 @@
 class HvoSimpleToolBar;
 class HvoToolBarManager;
 class QAction;
-class QVBoxLayout;
+class QBoxLayout;
 
-// The bar the hosted window shows under the subject tool bar: the drawing
-// bar, then About and one button per object the editor can derive from the
-// current selection. A derived-object button sends "handler+id" through
-// toolFunc, as a pop-up bar's button does.
+// The bar the hosted window shows beside the editor, so that it covers
+// nothing of the page and moves nothing: two columns, the drawing bar, then
+// About and one button per object the editor can derive from the current
+// selection. A derived-object button sends "handler+id" through toolFunc, as
+// a pop-up bar's button does.
 class HvoSimpleFloatToolBarSimple : public HvoGenenralForm
 {
     Q_OBJECT
@@ -44,7 +45,7 @@ private:
 
     QWidget* m_pDrawingBar = nullptr;
     HvoSimpleToolBar* m_tbDerive;
-    QVBoxLayout* m_layout;
+    QBoxLayout* m_layout;
     QMap<QString, QAction*> m_mapContextAction;
 };
 

@@ -1,8 +1,8 @@
 #include "hvoframelessform.h"
 
+#include "hvoshelllog.h"
 #include "hvoshellstyle.h"
 
-#include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -141,7 +141,7 @@ void HvoNoFrameForm::mouseReleaseEvent(QMouseEvent*)
 
 void HvoNoFrameForm::leaveEvent(QEvent* event)
 {
-    qDebug() << "HvoNoFrameForm::leaveEvent m_moveChangeSize=" << m_moveChangeSize;
+    qCDebug(lcShell) << "HvoNoFrameForm::leaveEvent m_moveChangeSize=" << m_moveChangeSize;
     QWidget::leaveEvent(event);
     setCursor(Qt::ArrowCursor);
 }

@@ -1,6 +1,7 @@
 #include "hvonativemessage.h"
 
-#include <QDebug>
+#include "hvoshelllog.h"
+
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -63,29 +64,29 @@ HvoNativeMessage::HvoNativeMessage(int inputFd, int outputFd, QObject *parent)
       m_pInputNotifier(new QSocketNotifier(inputFd, QSocketNotifier::Read))
 {
     if (!m_outputFile.open(outputFd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
-        qDebug() << "HvoNativeMessage::HvoNativeMessage output not open:" << m_outputFile.errorString();
+        qCDebug(lcShell) << "HvoNativeMessage::HvoNativeMessage output not open:" << m_outputFile.errorString();
     // readyRead runs where the notifier fires: in the reader thread.
     connect(m_pInputNotifier, &QSocketNotifier::activated, this, &HvoNativeMessage::readyRead,
             Qt::DirectConnection);
     m_pInputNotifier->moveToThread(m_pReaderThread);
     connect(m_pReaderThread, &QThread::finished, m_pInputNotifier, &QObject::deleteLater);
-    qDebug() << "HvoNativeMessage::HvoNativeMessage threadid" << QThread::currentThreadId();
+    qCDebug(lcShell) << "HvoNativeMessage::HvoNativeMessage threadid" << QThread::currentThreadId();
     m_pReaderThread->start(QThread::InheritPriority);
 }
 
 HvoNativeMessage::~HvoNativeMessage()
 {
-    qDebug() << "HvoNativeMessage::~HvoNativeMessage  start threadid" << QThread::currentThreadId();
+    qCDebug(lcShell) << "HvoNativeMessage::~HvoNativeMessage  start threadid" << QThread::currentThreadId();
     m_pReaderThread->quit();
     m_pReaderThread->wait();
     delete m_pReaderThread;
     m_outputFile.close();
-    qDebug() << "HvoNativeMessage::~HvoNativeMessage end threadid" << QThread::currentThreadId();
+    qCDebug(lcShell) << "HvoNativeMessage::~HvoNativeMessage end threadid" << QThread::currentThreadId();
 }
 
 void HvoNativeMessage::readyRead()
 {
-    qDebug() << "HvoNativeMessage::readyRead 0 start threadid" << QThread::currentThreadId();
+    qCDebug(lcShell) << "HvoNativeMessage::readyRead 0 start threadid" << QThread::currentThreadId();
     // One read of what is there: the notifier said the descriptor is
     // readable, so this does not block, and a partial frame waits in the
     // frame reader for the rest.
@@ -100,7 +101,7 @@ void HvoNativeMessage::readyRead()
         // End of input or a broken stream: nothing more will come, and a
         // notifier left on would fire without end.
         if (got < 0)
-            qDebug() << "HvoNativeMessage::readyRead read error" << strerror(errno);
+            qCDebug(lcShell) << "HvoNativeMessage::readyRead read error" << strerror(errno);
         m_pInputNotifier->setEnabled(false);
         return;
     }
@@ -113,7 +114,7 @@ void HvoNativeMessage::readyRead()
             continue;
         }
         if (result == HvoNativeFrameReader::Oversized) {
-            qDebug() << "HvoNativeMessage::readyRead frame longer than" << HvoNativeFrameReader::kMaxMessageSize
+            qCDebug(lcShell) << "HvoNativeMessage::readyRead frame longer than" << HvoNativeFrameReader::kMaxMessageSize
                      << "bytes, channel stopped";
             m_pInputNotifier->setEnabled(false);
         }

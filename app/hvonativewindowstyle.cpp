@@ -1,6 +1,7 @@
 #include "hvonativewindowstyle.h"
 
-#include <QDebug>
+#include "hvoshelllog.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -156,10 +157,10 @@ void InitUI(QWidget* widget)
     if (!widget)
         return;
     using namespace HvoNativeWindowStyle;
-    qDebug() << "void InitUI before style =" << StyleMask(widget);
+    qCDebug(lcShell) << "void InitUI before style =" << StyleMask(widget);
     SetStyleMask(widget, FullSizeContentView | Closable | Miniaturizable);
     SetStyleMask(widget, StyleMask(widget) | Resizable);
-    qDebug() << "void InitUI after style =" << StyleMask(widget);
+    qCDebug(lcShell) << "void InitUI after style =" << StyleMask(widget);
 }
 
 void EnableResize(QWidget* widget, bool enable)

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVariant>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -146,7 +148,8 @@ HvoSimplePopToolBarForm::HvoSimplePopToolBarForm(QWidget* parent)
     : HvoGenenralForm(parent),
       m_pFlowLayout(new CDXFlowLayout(-1)),
       m_head(new HvoSimplePopToolBarHeadForm),
-      m_layout(new QVBoxLayout)
+      m_layout(new QVBoxLayout),
+      m_pScroll(new QScrollArea)
 {
     setWindowFlags(Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("POPTOOLBAR"));
@@ -163,11 +166,20 @@ HvoSimplePopToolBarForm::HvoSimplePopToolBarForm(QWidget* parent)
     line->setMinimumHeight(0);
     line->setStyleSheet(QStringLiteral("background:transparent;border-top:1px solid #EEEEEE;"));
 
+    auto* buttons = new QWidget;
+    buttons->setObjectName(QStringLiteral("POPTOOLBARITEMS"));
+    buttons->setLayout(m_pFlowLayout);
+    m_pScroll->setWidget(buttons);
+    m_pScroll->setWidgetResizable(true);
+    m_pScroll->setFrameShape(QFrame::NoFrame);
+    m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(1, 1, 1, 1);
     m_layout->addWidget(m_head);
     m_layout->addWidget(line);
-    m_layout->addLayout(m_pFlowLayout);
+    m_layout->addWidget(m_pScroll);
     setLayout(m_layout);
 
     connect(m_head, SIGNAL(moveFrame(QPoint)), this, SLOT(OnMoveFrameByHead(QPoint)));
@@ -196,7 +208,7 @@ void HvoSimplePopToolBarForm::InitPopToolBar(QString key)
         const ToolBoxItemStruct& item = group->items[i];
         if (!HvoToolBox::IsItem(item))
             continue;
-        auto* button = new QToolButton(this);
+        auto* button = new QToolButton(m_pScroll->widget());
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setIconSize(QSize(36, 36));
         const QString text = HvoDataConfig::getTextResource(item.idText);
@@ -219,27 +231,48 @@ void HvoSimplePopToolBarForm::AdjustWindowSize()
 {
     const double dpi = HvoShellStyle::LogicalDpi();
     m_head->AdjustWindowSize();
-    const int width = int(228 * dpi / 72 + 0.5 + 2);
+    int width = int(228 * dpi / 72 + 0.5 + 2);
+    if (m_room.width() > 0)
+        width = qMin(width, m_room.width());
     setMinimumWidth(width);
     setMaximumWidth(width);
 
     const QString state = QStringLiteral("{color:%1;background:%2;}");
     const QString black = QStringLiteral("black");
+    // A button that cannot act now is greyed on white: on the hover grey it
+    // read as highlighted.
     setStyleSheet(
         QStringLiteral("QWidget#POPTOOLBAR {background: %1;}").arg(QStringLiteral("white"))
+        + QStringLiteral("QWidget#POPTOOLBARITEMS, QScrollArea {background: white;}")
         + QStringLiteral("QToolButton{border-style:none;padding:%1px;border-radius:%2px;color:%3;background:%4; height:%5px;}")
               .arg(3).arg(0).arg(QStringLiteral(" black"), QStringLiteral("white")).arg(HvoShellStyle::ScaledBy(24, dpi))
         + QStringLiteral("QToolButton:hover") + state.arg(black, QStringLiteral("#EEEEEE"))
         + QStringLiteral("QToolButton:pressed") + state.arg(black, QStringLiteral("#DADADA"))
         + QStringLiteral("QToolButton:checked") + state.arg(black, QStringLiteral("#DADADA"))
-        + QStringLiteral("QToolButton:!enabled") + state.arg(black, QStringLiteral("#EEEEEE")));
+        + QStringLiteral("QToolButton:!enabled") + state.arg(QStringLiteral("#A0A0A0"), QStringLiteral("white")));
 
     // The head is measured as its layout will place it, not by a size it
     // may not have had yet.
     const int head = qMin(m_head->sizeHint().height(), m_head->maximumHeight());
-    const int height = m_pFlowLayout->heightForWidth(width) + head + 6;
+    int height = m_pFlowLayout->heightForWidth(width - 2) + head + 6;
+    if (m_room.height() > 0 && height > m_room.height()) {
+        // The buttons scroll beside the scroll bar, in rows as wide as it leaves.
+        const int bar = m_pScroll->verticalScrollBar()->sizeHint().width();
+        height = m_room.height();
+        m_pScroll->widget()->setMinimumHeight(m_pFlowLayout->heightForWidth(width - 2 - bar));
+        m_pScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    } else {
+        m_pScroll->widget()->setMinimumHeight(0);
+        m_pScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     setMinimumHeight(height);
     setMaximumHeight(height);
+}
+
+void HvoSimplePopToolBarForm::SetRoom(const QSize& room)
+{
+    m_room = room;
+    AdjustWindowSize();
 }
 
 void HvoSimplePopToolBarForm::MWlogicalDotsPerInchChanged(double)

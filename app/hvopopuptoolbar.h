@@ -9,6 +9,7 @@
 class CDXFlowLayout;
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -62,6 +63,10 @@ public:
     // Builds the buttons of the group the key names; nothing when it is the key built.
     void InitPopToolBar(QString key);
     void AdjustWindowSize();
+    // The room the bar may take where it is shown (an empty size: no limit):
+    // a narrower bar wraps its buttons into more rows, a bar of more rows
+    // than fit scrolls them.
+    void SetRoom(const QSize& room);
 
 signals:
     void toolFunc(QString strData);
@@ -86,6 +91,9 @@ private:
     QString m_strKey;
     HvoSimplePopToolBarHeadForm* m_head;
     QVBoxLayout* m_layout;
+    // Holds the buttons' widget, so that a bar taller than its room scrolls.
+    QScrollArea* m_pScroll;
+    QSize m_room;
 };
 
 #endif // HVOPOPUPTOOLBAR_H

@@ -1,6 +1,7 @@
 #include "hvoqnjyhelper.h"
 
 #include "formulatoolsdelegate.h"
+#include "hvoshelllog.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -68,19 +69,23 @@ std::string GetSDKPath()
     return GetExeDir() + kSDKFileName;
 }
 
-std::string ReadSDKString(zor::ICommonObject *object, const char *key)
+std::string ReadSDKString(zor::ICommonObject *object, const char *key, bool *found)
 {
     zor::StdStringAdapterT<char> writer;
-    object->GetString(key, &writer);
+    const zor::ZResult result = object->GetString(key, &writer);
+    if (found)
+        *found = result == zor::ZR_OK;
     return writer.str();
 }
 
+// The platform's data is the teacher's content and may be megabytes long:
+// only its size is logged.
 void PrintSDKLine(const char *head, const std::string &text)
 {
-    std::fputs(head, stdout);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    if (text.empty())
+        qCDebug(lcShell).noquote() << head;
+    else
+        qCDebug(lcShell).noquote().nospace() << head << text.size() << " bytes";
 }
 
 HvoQNJYHelper::HvoQNJYHelper(QObject *parent)
@@ -236,6 +241,7 @@ void HvoQNJYHelper::Shutdown()
 QString HvoQNJYHelper::GetFormulaToolData()
 {
     QString result;
+    m_bStartDataGiven = false;
     zor::IQNFormulaToolsService *service = formulaToolsService();
     if (!service)
         return result;
@@ -243,7 +249,7 @@ QString HvoQNJYHelper::GetFormulaToolData()
     service->GetInitData(&object);
     if (!object)
         return result;
-    const std::string data = ReadSDKString(object, zor::kKeyData);
+    const std::string data = ReadSDKString(object, zor::kKeyData, &m_bStartDataGiven);
     const std::string userId = ReadSDKString(object, zor::kKeyUserId);
     const std::string userNickName = ReadSDKString(object, zor::kKeyUserNickName);
     object->Release();

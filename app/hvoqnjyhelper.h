@@ -25,9 +25,9 @@ struct TestResult
 std::string GetExeDir();
 std::string GetSDKPath();
 
-// A string value of an SDK object ("" when absent), and a line on standard
-// output made of a head and raw bytes.
-std::string ReadSDKString(zor::ICommonObject *object, const char *key);
+// A string value of an SDK object ("" when absent; found tells which), and
+// a diagnostic line of a head and the size of the data that follows it.
+std::string ReadSDKString(zor::ICommonObject *object, const char *key, bool *found = nullptr);
 void PrintSDKLine(const char *head, const std::string &text = std::string());
 
 // The shell's binding to the education platform's client SDK: reads the
@@ -54,6 +54,9 @@ public:
     void Shutdown();
 
     QString GetFormulaToolData();
+    // Whether the last GetFormulaToolData found a "data" value, be it empty:
+    // an empty value is a document that holds nothing, no value is new content.
+    bool StartDataGiven() const { return m_bStartDataGiven; }
     void SaveFormulaToolData(const QString &data, const QString &img);
     void ChangeFormulaToolDataByDelegate(const std::string &data);
 
@@ -92,6 +95,7 @@ private:
     bool m_bReleased = false;
     QString m_strUserId;
     QString m_strUserNickName;
+    bool m_bStartDataGiven = false;
 };
 
 // The one platform binding of the program; defined with the shell's other

@@ -1,8 +1,14 @@
 #include "hvoshellstyle.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -33,12 +39,91 @@ QPoint RoundHalfUp(const QPointF& point)
     return QPoint(int(std::floor(point.x() + 0.5)), int(std::floor(point.y() + 0.5)));
 }
 
+namespace {
+
+// An image file and its "@2x" twin, read when a size of it is first drawn:
+// a bar builds many buttons that show only some of their images, and
+// reading them all made the window slow to appear.
+class ImageIconEngine : public QIconEngine
+{
+public:
+    ImageIconEngine(const QString& path, const QString& twin) : m_path(path), m_twin(twin) {}
+
+    QIconEngine* clone() const override { return new ImageIconEngine(m_path, m_twin); }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        // The twin serves requests larger than the image's own size.
+        const QPixmap& source = size.width() > image(false).width() && !image(true).isNull() ? image(true) : image(false);
+        if (source.isNull())
+            return QPixmap();
+        QPixmap fitted = source.size() == size || size.isEmpty()
+                             ? source
+                             : source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            fitted = QApplication::style()->generatedIconPixmap(QIcon::Disabled, fitted, &option);
+        }
+        return fitted;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap(rect.size() * dpr, mode, state);
+        pm.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, pm);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const QSize own = image(false).size();
+        return own.isEmpty() ? QSize() : own.scaled(size.boundedTo(image(true).isNull() ? own : image(true).size()),
+                                                     Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) const override
+    {
+        QList<QSize> sizes;
+        for (bool large : {false, true}) {
+            const QPixmap& pm = image(large);
+            if (!pm.isNull())
+                sizes << pm.size();
+        }
+        return sizes;
+    }
+
+private:
+    const QPixmap& image(bool large) const
+    {
+        bool& loaded = large ? m_bLargeLoaded : m_bSmallLoaded;
+        QPixmap& pm = large ? m_large : m_small;
+        if (!loaded) {
+            loaded = true;
+            const QString& file = large ? m_twin : m_path;
+            if (!file.isEmpty())
+                pm.load(file, "PNG");
+        }
+        return pm;
+    }
+
+    QString m_path, m_twin;
+    mutable QPixmap m_small, m_large;
+    mutable bool m_bSmallLoaded = false, m_bLargeLoaded = false;
+};
+
+} // namespace
+
 QIcon IconFrom(const QString& path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return QIcon();
-    const QPixmap pixmap(path);
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString twin = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    // The twin drawn at twice the size serves large buttons and screens of
+    // device-pixel ratio 2.
+    return QIcon(new ImageIconEngine(path, dot > 0 && QFileInfo::exists(twin) ? twin : QString()));
 }
 
 QString PlainToolTip(const QString& text)
@@ -46,11 +131,14 @@ QString PlainToolTip(const QString& text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
-QWidget* NewSeparator()
+QWidget* NewSeparator(Qt::Orientation between)
 {
     auto* line = new QWidget;
     line->setStyleSheet(QStringLiteral("QWidget{background:#E6E6E6;}"));
-    line->setMaximumHeight(1);
+    if (between == Qt::Horizontal)
+        line->setMaximumHeight(1);
+    else
+        line->setFixedWidth(1);
     return line;
 }
 

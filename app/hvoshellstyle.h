@@ -2,6 +2,7 @@
 #define HVOSHELLSTYLE_H
 
 #include <QIcon>
+#include <Qt>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -22,16 +23,16 @@ int Scaled(double v);
 // 11, -10.5 gives -10).
 QPoint RoundHalfUp(const QPointF& point);
 
-// An icon from an image file, or no icon when the image does not load, so
-// that a button without its image shows its text.
+// An icon from an image file and its "@2x" twin, or no icon when there is
+// no such image, so that a button without its image shows its text.
 QIcon IconFrom(const QString& path);
 
 // Tool tips take rich text when a text looks like markup; texts from outside
 // are shown as they are written.
 QString PlainToolTip(const QString& text);
 
-// A thin grey line between two rows of a bar.
-QWidget* NewSeparator();
+// A thin grey line between two rows of a bar, or two columns.
+QWidget* NewSeparator(Qt::Orientation between = Qt::Horizontal);
 
 // The button rules shared by the subject and the floating tool bar: general
 // buttons, group buttons ("TBSubjectContent"), the formatting buttons

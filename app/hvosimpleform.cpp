@@ -2,11 +2,14 @@
 
 #include "hvoaboutdialog.h"
 #include "hvobottombar.h"
+#include "hvodataconfig.h"
 #include "hvoeditorcore.h"
 #include "hvofloattoolbar.h"
+#include "hvomessagebox.h"
 #include "hvonativewindowstyle.h"
 #include "hvopopuptoolbar.h"
 #include "hvoqnjyhelper.h"
+#include "hvoshelllog.h"
 #include "hvoshellstyle.h"
 #include "hvosubjecttoolbar.h"
 #include "hvotitlebar.h"
@@ -14,7 +17,6 @@
 #include "hvowebstartpath.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 
@@ -32,10 +35,12 @@ namespace {
 const char kPushQuestion[] = "使用了新的内容，是否保存当前内容";
 const char kCloseQuestion[] = "是否保存当前内容";
 const char kSaveFailed[] = "保存信息失败";
-const char kLoadFailed[] = "内容无法打开，已换成空白文档";
 
 // How often held content looks whether the dialog in the way has closed.
 const int kHeldRetryMs = 100;
+
+// Set on each pop-up bar: whether a press on it closes the pop-up bars.
+const char kPressClosesPopBars[] = "hvoPressClosesPopBars";
 
 } // namespace
 
@@ -54,9 +59,13 @@ HvoSimpleForm::HvoSimpleForm(HvoEditorCore *core, HvoToolBarManager *manager, Hv
       m_colorBack(Qt::white),
       m_colorBorder(194, 194, 194),
       m_strFontFamily(QApplication::font().family()),
-      m_pHeldTimer(new QTimer(this))
+      m_pHeldTimer(new QTimer(this)),
+      m_pEscape(new QShortcut(QKeySequence(Qt::Key_Escape), this))
 {
     setProperty("topwin", true);
+    m_pEscape->setContext(Qt::WindowShortcut);
+    m_pEscape->setEnabled(false);
+    connect(m_pEscape, &QShortcut::activated, this, &HvoSimpleForm::CloseVisiblePopBars);
     m_pHeldTimer->setInterval(kHeldRetryMs);
     connect(m_pHeldTimer, &QTimer::timeout, this, &HvoSimpleForm::OpenHeldContent);
 
@@ -112,8 +121,8 @@ HvoSimpleForm::HvoSimpleForm(HvoEditorCore *core, HvoToolBarManager *manager, Hv
 
     m_layout->setContentsMargins(1, 1, 1, 1);
     m_layout->setSpacing(0);
-    m_layout->addWidget(m_headForm, 0, 0);
-    m_layout->addWidget(m_fixedToolBar, 1, 0);
+    m_layout->addWidget(m_headForm, 0, 0, 1, 2);
+    m_layout->addWidget(m_fixedToolBar, 1, 0, 1, 2);
     m_pEditForm = m_pCore ? m_pCore->GetDravixFrom() : nullptr;
     if (m_pEditForm) {
         m_layout->addWidget(m_pEditForm, 2, 0);
@@ -121,7 +130,12 @@ HvoSimpleForm::HvoSimpleForm(HvoEditorCore *core, HvoToolBarManager *manager, Hv
         // No editor: the area stays empty but keeps its place.
         m_layout->setRowStretch(2, 1);
     }
-    m_layout->addWidget(m_tailForm, 3, 0);
+    m_layout->setColumnStretch(0, 1);
+    // The floating bar stands beside the editor, hidden until asked for:
+    // over the page it would hide the top of what is being drawn.
+    m_pFloatToolBar->hide();
+    m_layout->addWidget(m_pFloatToolBar, 2, 1);
+    m_layout->addWidget(m_tailForm, 3, 0, 1, 2);
     setLayout(m_layout);
 
     AdjustWindowSize();
@@ -142,6 +156,8 @@ HvoSimpleForm::HvoSimpleForm(HvoEditorCore *core, HvoToolBarManager *manager, Hv
 
 HvoSimpleForm::~HvoSimpleForm()
 {
+    for (HvoSimplePopToolBarForm *bar : qAsConst(m_mapPopToolBar))
+        bar->removeEventFilter(this);
     // Shown pop-up bars are children and end with the window; one never
     // shown has no parent and is ours to delete.
     for (HvoSimplePopToolBarForm *bar : qAsConst(m_mapPopToolBar))
@@ -170,21 +186,13 @@ void HvoSimpleForm::CalcSizeByDPI(const QSize &base, QSize &minSize, QSize &maxS
     maxSize = QSize(maxW, maxH);
 }
 
-void HvoSimpleForm::FitFloatBarWidth()
-{
-    if (!m_pFloatToolBar)
-        return;
-    m_pFloatToolBar->AdjustWindowSize();
-    m_pFloatToolBar->setMinimumWidth(m_fixedToolBar->width());
-    m_pFloatToolBar->setMaximumWidth(m_fixedToolBar->width());
-}
-
 void HvoSimpleForm::AdjustWindowSize()
 {
     m_fixedToolBar->AdjustWindowSize();
     m_headForm->AdjustWindowSize();
     m_tailForm->AdjustWindowSize();
-    FitFloatBarWidth();
+    if (m_pFloatToolBar)
+        m_pFloatToolBar->AdjustWindowSize();
     for (HvoSimplePopToolBarForm *bar : qAsConst(m_mapPopToolBar))
         bar->AdjustWindowSize();
     QSize minSize, maxSize;
@@ -201,20 +209,14 @@ void HvoSimpleForm::MWlogicalDotsPerInchChanged(double dpi)
     QFont font(m_strFontFamily);
     font.setPixelSize(qMax(1, int(14 * dpi / 72)));
     QApplication::setFont(font);
-    qDebug() << "HvoSimpleForm::MWlogicalDotsPerInchChanged dpi=" << dpi;
+    qCDebug(lcShell) << "HvoSimpleForm::MWlogicalDotsPerInchChanged dpi=" << dpi;
     AdjustWindowSize();
 }
 
 void HvoSimpleForm::MWavailableGeometryChanged(const QRect &geometry)
 {
-    qDebug() << "HvoSimpleForm::MWavailableGeometryChanged geometry=" << geometry;
+    qCDebug(lcShell) << "HvoSimpleForm::MWavailableGeometryChanged geometry=" << geometry;
     AdjustWindowSize();
-}
-
-void HvoSimpleForm::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    FitFloatBarWidth();
 }
 
 QSize HvoSimpleForm::sizeHint() const
@@ -224,6 +226,15 @@ QSize HvoSimpleForm::sizeHint() const
 
 void HvoSimpleForm::paintEvent(QPaintEvent *)
 {
+    // The editor's empty document is made once the window shows, not on the
+    // way to its first paint, and before any content opens.
+    if (!m_bPainted) {
+        m_bPainted = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_pCore)
+                m_pCore->EmptyDocument();
+        });
+    }
     QPainter painter(this);
     painter.fillRect(0, 0, width(), height(), m_colorBack);
     painter.setPen(QPen(m_colorBorder, m_nBorderWidth));
@@ -233,10 +244,7 @@ void HvoSimpleForm::paintEvent(QPaintEvent *)
 void HvoSimpleForm::ShowFloatToolBarForm()
 {
     if (m_pFloatToolBar) {
-        FitFloatBarWidth();
-        m_pFloatToolBar->setParent(this);
-        const QPoint at = m_fixedToolBar->pos();
-        m_pFloatToolBar->move(at.x(), at.y() + m_fixedToolBar->height());
+        m_pFloatToolBar->AdjustWindowSize();
         m_pFloatToolBar->show();
     }
     for (HvoSimplePopToolBarForm *bar : qAsConst(m_mapPopToolBar))
@@ -275,9 +283,36 @@ HvoSimplePopToolBarForm *HvoSimpleForm::FindOrCreatePopBar(const QString &strKey
                 SLOT(DeriveBarByTypesetUpdate(ushort*,int,QVector<ushort>)));
         connect(facade, SIGNAL(updateCommonByTypeset()), bar, SLOT(CommonByTypesetUpdate()));
     }
-    if (watch)
-        bar->installEventFilter(this);
+    // Presses on a bar opened under its button close the pop-up bars; the
+    // window follows every bar's showing and hiding for Escape.
+    bar->setProperty(kPressClosesPopBars, watch);
+    bar->installEventFilter(this);
     return bar;
+}
+
+QRect HvoSimpleForm::PopBarArea() const
+{
+    // Inside the window's frame, under the subject tool bar, which stays in
+    // sight, and on the screen.
+    QRect area = rect().adjusted(m_nBorderWidth, m_nBorderWidth, -m_nBorderWidth, -m_nBorderWidth);
+    area.setTop(m_fixedToolBar->geometry().bottom() + 1);
+    if (QScreen *screen = QGuiApplication::screenAt(mapToGlobal(rect().center()))) {
+        const QRect available = screen->availableGeometry();
+        area &= QRect(mapFromGlobal(available.topLeft()), available.size());
+    }
+    return area;
+}
+
+QPoint HvoSimpleForm::PlacePopBar(HvoSimplePopToolBarForm *bar, QPoint at)
+{
+    const QRect area = PopBarArea();
+    bar->SetRoom(area.size());
+    const QSize size(bar->minimumWidth(), bar->minimumHeight());
+    // Moved in by what it overhangs: left of the right edge, up from the
+    // bottom, never over the subject tool bar.
+    at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - size.width())));
+    at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - size.height())));
+    return at;
 }
 
 void HvoSimpleForm::ShowPopToolBarForm(const QPoint &pt, const QString &strKey)
@@ -287,7 +322,7 @@ void HvoSimpleForm::ShowPopToolBarForm(const QPoint &pt, const QString &strKey)
         bar->InitPopToolBar(strKey);
         bar->AdjustWindowSize();
         bar->setParent(this);
-        bar->move(mapFromGlobal(pt));
+        bar->move(PlacePopBar(bar, mapFromGlobal(pt)));
         bar->show();
     }
     bar->raise();
@@ -303,11 +338,28 @@ void HvoSimpleForm::ShowPopToolBarForm(QString strKey)
     const double dpi = HvoShellStyle::LogicalDpi();
     const int d = int(dpi * 72 / 72 + 0.5 + 2);
     const QPoint at = m_fixedToolBar->pos();
-    bar->move(at.x() + 1, at.y() + m_fixedToolBar->height() + d);
+    bar->move(PlacePopBar(bar, QPoint(at.x() + 1, at.y() + m_fixedToolBar->height() + d)));
     if (wasHidden)
         bar->show();
     else
         bar->raise();
+}
+
+void HvoSimpleForm::CloseVisiblePopBars()
+{
+    for (HvoSimplePopToolBarForm *bar : m_mapPopToolBar.values()) {
+        if (bar->isVisible())
+            bar->OnCloseHead();
+    }
+}
+
+void HvoSimpleForm::UpdatePopBarEscape()
+{
+    bool visible = false;
+    for (HvoSimplePopToolBarForm *bar : qAsConst(m_mapPopToolBar))
+        visible = visible || bar->isVisible();
+    // Escape is the editor's own while no pop-up bar shows.
+    m_pEscape->setEnabled(visible);
 }
 
 void HvoSimpleForm::OnShowPopTBInPos(QPoint pt, QString strKey)
@@ -339,8 +391,11 @@ void HvoSimpleForm::onClosePopTBWhenOtherBtn()
 
 bool HvoSimpleForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
+    const QVariant closes = watched->property(kPressClosesPopBars);
+    if (event->type() == QEvent::MouseButtonPress && (!closes.isValid() || closes.toBool()))
         emit gotoClosePopTB();
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && closes.isValid())
+        UpdatePopBarEscape();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -352,8 +407,10 @@ void HvoSimpleForm::OnMoveFrameByHead(QPoint pt)
 void HvoSimpleForm::CloseHead_Event()
 {
     // Closing from the title bar must not lose the edits silently: the same
-    // question as a push, and a failed save keeps the window.
-    if (AskSaveCurrent(QString::fromUtf8(kCloseQuestion)) && !SaveOrTell())
+    // question as a push, which may be called off, and a failed save keeps
+    // the window.
+    const SaveAnswer answer = AskSaveCurrent(QString::fromUtf8(kCloseQuestion), true);
+    if (answer == SaveAnswer::Cancel || (answer == SaveAnswer::Save && !SaveOrTell()))
         return;
     close();
 }
@@ -377,9 +434,9 @@ void HvoSimpleForm::MaxHead_Event()
 void HvoSimpleForm::OnAppFocusChanged(QWidget *old, QWidget *now)
 {
     if (old)
-        qDebug() << "HvoSimpleForm::OnAppFocusChanged old=" << old->metaObject()->className();
+        qCDebug(lcShell) << "HvoSimpleForm::OnAppFocusChanged old=" << old->metaObject()->className();
     if (now)
-        qDebug() << "HvoSimpleForm::OnAppFocusChanged now=" << now->metaObject()->className();
+        qCDebug(lcShell) << "HvoSimpleForm::OnAppFocusChanged now=" << now->metaObject()->className();
     if (!now || !isWindow() || now->qt_metacast("CDXDravixForm"))
         return;
     // A box inside the editor form keeps its focus; the form only wants it
@@ -436,28 +493,40 @@ void HvoSimpleForm::HandContextMenuActions()
 
 void HvoSimpleForm::OpenDravixByWebData(const QString &webdata)
 {
-    qDebug() << "HvoSimpleForm::OpenDravixByWebData threadid" << QThread::currentThreadId();
-    const QString empty = m_pCore ? m_pCore->EmptyDocument() : QString();
-    QString data = IsNativeContent(webdata) ? webdata : empty;
-    if (m_pCore && !data.isEmpty() && !m_pCore->OpenDravixForm(data) && data != empty) {
-        // What the reader left behind is no document; the user is told and
-        // gets the empty document.
-        QMessageBox::information(this, QStringLiteral("info"), QString::fromUtf8(kLoadFailed));
-        if (!empty.isEmpty())
-            m_pCore->OpenDravixForm(empty);
-    }
-    HandContextMenuActions();
+    OpenContent(webdata, false);
 }
 
-void HvoSimpleForm::DealQNJYAppStartContent(const QString &contentData)
+bool HvoSimpleForm::OpenContent(const QString &content, bool emptyIsDocument)
+{
+    qCDebug(lcShell) << "HvoSimpleForm::OpenDravixByWebData threadid" << QThread::currentThreadId();
+    const QString empty = m_pCore ? m_pCore->EmptyDocument() : QString();
+    // Content that is no document, or that the reader refuses, is never
+    // shown half read: the empty document takes its place, and the teacher
+    // is told, so that a save does not replace the platform's content
+    // unknowingly. No content at all is new content.
+    bool opened = false;
+    if (m_pCore && IsNativeContent(content))
+        opened = m_pCore->OpenDravixForm(content);
+    if (!opened && m_pCore && !empty.isEmpty())
+        m_pCore->OpenDravixForm(empty);
+    HandContextMenuActions();
+    const bool refused = !opened && (!content.isEmpty() || emptyIsDocument);
+    if (refused)
+        HvoMessageBox::Inform(this, QMessageBox::Warning, HvoDataConfig::getTextResource(QStringLiteral("HvoMessageBoxTitle")),
+                              HvoDataConfig::getTextResource(QStringLiteral("HvoContentLoadFailed")));
+    return !refused;
+}
+
+void HvoSimpleForm::DealQNJYAppStartContent(const QString &contentData, bool given)
 {
     strAppStartPara = contentData;
+    m_bStartContentGiven = given;
     QTimer::singleShot(500, this, &HvoSimpleForm::DelayDealQNJYAppStartContent);
 }
 
 void HvoSimpleForm::DelayDealQNJYAppStartContent()
 {
-    OpenDravixByWebData(strAppStartPara);
+    OpenContent(strAppStartPara, m_bStartContentGiven);
     GiveEditorFocus();
 }
 
@@ -472,7 +541,7 @@ bool HvoSimpleForm::SaveDataToWeb()
     QString data, img;
     int a = 0, b = 0, c = 0;
     if (!m_pCore || !m_pCore->SaveDravixForm(data, img, a, b, c)) {
-        qDebug() << "MainForm::SaveDataToWeb " << QString::fromUtf8(kSaveFailed);
+        qCDebug(lcShell) << "MainForm::SaveDataToWeb " << QString::fromUtf8(kSaveFailed);
         return false;
     }
     if (m_pPlatform)
@@ -484,7 +553,7 @@ bool HvoSimpleForm::SaveOrTell()
 {
     if (SaveDataToWeb())
         return true;
-    QMessageBox::warning(this, QStringLiteral("保存"), QString::fromUtf8(kSaveFailed));
+    HvoMessageBox::Inform(this, QMessageBox::Warning, QStringLiteral("保存"), QString::fromUtf8(kSaveFailed));
     return false;
 }
 
@@ -502,16 +571,29 @@ void HvoSimpleForm::OnTailDropAndQuit()
     close();
 }
 
-bool HvoSimpleForm::AskSaveCurrent(const QString &text)
+HvoSimpleForm::SaveAnswer HvoSimpleForm::AskSaveCurrent(const QString &text, bool cancellable)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("保存"), text, QMessageBox::NoButton, this);
     QPushButton *drop = box.addButton(QStringLiteral("放 弃"), QMessageBox::RejectRole);
     QPushButton *save = box.addButton(QStringLiteral("保 存"), QMessageBox::AcceptRole);
     box.setDefaultButton(drop);
-    // Only the two buttons close the box.
-    box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+    if (cancellable) {
+        // Closing the window can be called off: Escape and the box's close
+        // button cancel.
+        box.addButton(QMessageBox::Cancel);
+        box.setEscapeButton(box.button(QMessageBox::Cancel));
+        box.setDefaultButton(save);
+    } else {
+        // New content comes whatever the answer: only the two buttons close the box.
+        box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+    }
+    HvoMessageBox::Prepare(box);
     box.exec();
-    return box.clickedButton() == save;
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == drop)
+        return SaveAnswer::Drop;
+    return cancellable ? SaveAnswer::Cancel : SaveAnswer::Drop;
 }
 
 void HvoSimpleForm::QNJYChangeDravixData(const QString &contentData)
@@ -546,7 +628,7 @@ void HvoSimpleForm::OpenHeldContent()
 
 void HvoSimpleForm::ReplaceContent(const QString &contentData, bool ask)
 {
-    if (ask && AskSaveCurrent(QString::fromUtf8(kPushQuestion)))
+    if (ask && AskSaveCurrent(QString::fromUtf8(kPushQuestion), false) == SaveAnswer::Save)
         SaveOrTell();
     // The question is itself a dialog: a push held meanwhile is the newest.
     QString content = contentData;
@@ -588,5 +670,5 @@ void HvoSimpleForm::TestFloatVisible(bool)
 
 void HvoSimpleForm::TestDravixQtCoreSLOT(QString data)
 {
-    qDebug() << "HvoSimpleForm::TestDravixQtCoreSLOT【" << data << "】";
+    qCDebug(lcShell) << "HvoSimpleForm::TestDravixQtCoreSLOT【" << data << "】";
 }

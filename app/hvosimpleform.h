@@ -18,6 +18,7 @@ class HvoSimpleTailForm;
 class HvoToolBarManager;
 class HvoWebStartPath;
 class QGridLayout;
+class QShortcut;
 class QTimer;
 
 // The hosted shell's one window: title bar, subject tool bar, the editor
@@ -81,7 +82,9 @@ public slots:
     bool SaveDataToWeb();
     void OnAboutAPP();
     void QNJYChangeDravixData(const QString &contentData);
-    void DealQNJYAppStartContent(const QString &contentData);
+    // given: the platform handed a "data" value, so that even an empty one
+    // stands for a document (one that holds nothing).
+    void DealQNJYAppStartContent(const QString &contentData, bool given = false);
     void DelayDealQNJYAppStartContent();
     void OnAppFocusChanged(QWidget *old, QWidget *now);
     void onClosePopTBWhenOtherBtn();
@@ -90,23 +93,34 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     QSize sizeHint() const override;
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void OpenHeldContent();
+    // Escape closes the pop-up bars on show, kept open or not.
+    void CloseVisiblePopBars();
 
 private:
     Q_DISABLE_COPY(HvoSimpleForm)
-    // The save question of a push and of the title bar's close: true when
-    // the user chose to save.
-    bool AskSaveCurrent(const QString &text);
+    enum class SaveAnswer { Save, Drop, Cancel };
+    // The save question of a push (no way out but an answer) and of the
+    // title bar's close (cancellable).
+    SaveAnswer AskSaveCurrent(const QString &text, bool cancellable);
+    // Opens content or, when it is no document or the reader refuses it, the
+    // empty document with a message; false in that case. Empty content is
+    // new content unless emptyIsDocument.
+    bool OpenContent(const QString &content, bool emptyIsDocument);
     // Saves, telling the user when it fails; true when the platform got it.
     bool SaveOrTell();
     // Opens pushed content after the save question (when ask).
     void ReplaceContent(const QString &contentData, bool ask);
     void HandContextMenuActions();
-    void FitFloatBarWidth();
     HvoSimplePopToolBarForm *FindOrCreatePopBar(const QString &strKey, bool watch);
+    // Where pop-up bars may lie, in window coordinates.
+    QRect PopBarArea() const;
+    // Where a bar asked for at a point shows, whole, inside that area; a bar
+    // taller than the area scrolls.
+    QPoint PlacePopBar(HvoSimplePopToolBarForm *bar, QPoint at);
+    void UpdatePopBarEscape();
     void GiveEditorFocus();
 
     HvoEditorCore *m_pCore;
@@ -128,7 +142,10 @@ private:
     // Content pushed while a modal dialog was open; opened once none is.
     QString m_strHeldContent;
     bool m_bContentHeld = false;
+    bool m_bStartContentGiven = false;
+    bool m_bPainted = false;
     QTimer *m_pHeldTimer;
+    QShortcut *m_pEscape;
 };
 
 // Toggled by TestFloatVisible.

@@ -1,7 +1,9 @@
 #include "hvostartup.h"
 
-#include <QMessageBox>
-#include <QTimer>
+#include "hvomessagebox.h"
+
+#include <QFont>
+#include <QFontDatabase>
 
 #include <cstdio>
 
@@ -15,13 +17,22 @@ QString HvoStartupFontFamily(const QStringList &chineseFamilies, const QString &
     return fallback;
 }
 
+QStringList HvoSystemChineseFamilies()
+{
+    const QString platformFamily = QStringLiteral("PingFang SC");
+    const QString standIn = QStringLiteral("WenQuanYi Micro Hei");
+    QStringList families = QFontDatabase().families(QFontDatabase::SimplifiedChinese);
+    if (!families.contains(platformFamily) && families.contains(standIn)) {
+        QFont::insertSubstitution(platformFamily, standIn);
+        families.prepend(platformFamily);
+    }
+    return families;
+}
+
 void HvoInfoBox(const QString &title, const QString &text)
 {
     const QByteArray line = QStringLiteral("%1: %2\n").arg(title, text).toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fflush(stdout);
-    QMessageBox box(QMessageBox::Information, title, QStringLiteral("%1").arg(text), QMessageBox::Ok);
-    if (qEnvironmentVariableIntValue("DRAVIX_AUTO_CLOSE_BOXES") == 1)
-        QTimer::singleShot(0, &box, &QMessageBox::accept);
-    box.exec();
+    HvoMessageBox::Inform(nullptr, QMessageBox::Information, title, text);
 }

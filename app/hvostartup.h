@@ -9,9 +9,16 @@
 // them, else fallback (a system without any Chinese family).
 QString HvoStartupFontFamily(const QStringList &chineseFamilies, const QString &fallback);
 
-// The shell's information box without parent: title, text, one OK button.
-// The text also goes to standard output. With DRAVIX_AUTO_CLOSE_BOXES=1 in
-// the environment the box closes itself once shown (unattended runs).
+// The system's Simplified-Chinese font families. The platform's interface
+// family "PingFang SC" is not on Linux machines; where the free face
+// WenQuanYi Micro Hei is installed it stands in under that name (a font
+// substitution) and comes first, so that every widget of the shell and of
+// the UI-core gets the one sans face, not the first family of the list
+// (a brush face on Debian).
+QStringList HvoSystemChineseFamilies();
+
+// The shell's information box without parent: title, text, one OK button
+// (HvoMessageBox). The text also goes to standard output.
 void HvoInfoBox(const QString &title, const QString &text);
 
 #endif // HVOSTARTUP_H

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -168,8 +169,10 @@ void HvoSimpleFixedToolBarForm::OnTBSubject(bool)
         TBSubjectChanged(parts[0]);
     else if (parts[1] == QString::number(kFormatTab))
         TBSubjectChangedFormat();
-    else if (parts[1] == QString::number(kMoreTab))
+    else if (parts[1] == QString::number(kMoreTab)) {
         ChangedMoreTBVisible(action);
+        m_bMoreByEditor = false;
+    }
     AdjustWindowSize();
 }
 
@@ -198,8 +201,16 @@ bool HvoSimpleFixedToolBarForm::formattingShown() const
 
 void HvoSimpleFixedToolBarForm::MenuStateByTypesetUpdate(bool data, ushort ID, int type)
 {
-    if (ID == kFloatingBarShown && type == kChecked && data != m_bMoreShown)
+    // The editor opens the bar while a figure has the focus and closes what
+    // it opened; a bar the teacher opened with the More tab stays (the editor
+    // reports on every idle step, and would close it at once). Not in the
+    // middle of a drag: a figure being drawn has the focus, and the report
+    // that follows the release opens the bar once it is placed.
+    if (ID == kFloatingBarShown && type == kChecked && data != m_bMoreShown
+        && QGuiApplication::mouseButtons() == Qt::NoButton && (data || m_bMoreByEditor)) {
         ChangedMoreTBVisible(m_pMoreAction);
+        m_bMoreByEditor = data;
+    }
     if (!formattingShown())
         return;
     const QString id = QString::number(ID);

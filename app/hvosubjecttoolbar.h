@@ -60,6 +60,8 @@ private:
     QAction* m_pMoreAction = nullptr;
     bool m_bBarShown = false;
     bool m_bMoreShown = false;
+    // Whether the floating bar shows because the editor asked for it.
+    bool m_bMoreByEditor = false;
     bool m_bFontSignalsConnected = false;
 };
 

@@ -1,6 +1,7 @@
 #include "hvouserinfocollectservice.h"
 
-#include <QDebug>
+#include "hvoshelllog.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -108,15 +109,15 @@ bool HvoUserInfoCollectService::SendUserInfoCollectServiceToWeb()
 {
     const QUrl url = ReportUrl(StatisticsHost());
     if (url.isEmpty()) {
-        qDebug() << "HvoUserInfoCollectService::SendUserInfoCollectServiceToWeb() no valid statistics host set";
+        qCDebug(lcShell) << "HvoUserInfoCollectService::SendUserInfoCollectServiceToWeb() no valid statistics host set";
         return false;
     }
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(kContentType));
     const QByteArray body = ReportBody(m_strUserId, m_strUserNickName);
     // The user's id and nickname stay out of the log.
-    qDebug() << "HvoUserInfoCollectService::SendUserInfoCollectServiceToWeb() urlinfo=" << url.toString();
-    qDebug() << "HvoUserInfoCollectService::SendUserInfoCollectServiceToWeb() sendinfo=" << body.size()
+    qCDebug(lcShell) << "HvoUserInfoCollectService::SendUserInfoCollectServiceToWeb() urlinfo=" << url.toString();
+    qCDebug(lcShell) << "HvoUserInfoCollectService::SendUserInfoCollectServiceToWeb() sendinfo=" << body.size()
              << "bytes";
     m_pNetworkManager->post(request, body);
     return true;
@@ -128,10 +129,10 @@ void HvoUserInfoCollectService::NWRequestFinished(QNetworkReply *reply)
     if (!reply)
         return;
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "HvoUserInfoCollectService::NWRequestFinished Failed: " << reply->errorString();
-        qDebug() << "HvoUserInfoCollectService::NWRequestFinished status code="
+        qCDebug(lcShell) << "HvoUserInfoCollectService::NWRequestFinished Failed: " << reply->errorString();
+        qCDebug(lcShell) << "HvoUserInfoCollectService::NWRequestFinished status code="
                  << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        qDebug() << "HvoUserInfoCollectService::NWRequestFinished reason="
+        qCDebug(lcShell) << "HvoUserInfoCollectService::NWRequestFinished reason="
                  << reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         return;
     }
@@ -139,5 +140,5 @@ void HvoUserInfoCollectService::NWRequestFinished(QNetworkReply *reply)
     const int zero = info.indexOf('\0');
     if (zero >= 0)
         info.truncate(zero);
-    qDebug() << "HvoUserInfoCollectService::NWRequestFinished info=" << QString::fromUtf8(info);
+    qCDebug(lcShell) << "HvoUserInfoCollectService::NWRequestFinished info=" << QString::fromUtf8(info);
 }

@@ -1,6 +1,7 @@
 #include "hvowebstartpath.h"
 
-#include <QDebug>
+#include "hvoshelllog.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -9,11 +10,20 @@
 
 QString strAppStartPara;
 
-HvoWebStartPath::HvoWebStartPath(QObject *parent)
-    : QObject(parent), m_pNetManager(new QNetworkAccessManager(this))
+HvoWebStartPath::HvoWebStartPath(QObject *parent) : QObject(parent)
 {
-    connect(m_pNetManager, &QNetworkAccessManager::finished, this, &HvoWebStartPath::NWRequestFinished);
     connect(this, &HvoWebStartPath::nwRequestValidInfoChanged, this, &HvoWebStartPath::NWOperate);
+}
+
+QNetworkAccessManager *HvoWebStartPath::NetManager()
+{
+    // Made for the first download: the network stack loads its plug-ins,
+    // which the hosted start, with no web start, never needs.
+    if (!m_pNetManager) {
+        m_pNetManager = new QNetworkAccessManager(this);
+        connect(m_pNetManager, &QNetworkAccessManager::finished, this, &HvoWebStartPath::NWRequestFinished);
+    }
+    return m_pNetManager;
 }
 
 void HvoWebStartPath::DealAppStartPara(const QString &para)
@@ -24,34 +34,34 @@ void HvoWebStartPath::DealAppStartPara(const QString &para)
 
 void HvoWebStartPath::DelayDealAppStartPara()
 {
-    qDebug() << "HvoSimpleForm::DelayDealAppStartPara threadid" << QThread::currentThreadId();
+    qCDebug(lcShell) << "HvoSimpleForm::DelayDealAppStartPara threadid" << QThread::currentThreadId();
     ReciveUrlSchemeMsg(strAppStartPara);
 }
 
 void HvoWebStartPath::ReciveUrlSchemeMsg(const QString &msg)
 {
-    qDebug() << "HvoSimpleForm::ReciveUrlSchemeMsg msg=" << msg;
+    qCDebug(lcShell) << "HvoSimpleForm::ReciveUrlSchemeMsg msg=" << msg;
     if (!m_webStartData.TryParseWebStartPara(msg)) {
-        qDebug() << "HvoSimpleForm::ReciveUrlSchemeMsg parse info error ";
+        qCDebug(lcShell) << "HvoSimpleForm::ReciveUrlSchemeMsg parse info error ";
         return;
     }
     // A start names the document service it talks to; only configured
     // services are reached.
     if (!m_webStartData.IsAllowedHost()) {
-        qDebug() << "HvoSimpleForm::ReciveUrlSchemeMsg service not allowed:" << m_webStartData.m_strScheme
+        qCDebug(lcShell) << "HvoSimpleForm::ReciveUrlSchemeMsg service not allowed:" << m_webStartData.m_strScheme
                  << m_webStartData.m_strHost;
         return;
     }
     m_nRequestType = 0;
     if (m_webStartData.m_strID.isEmpty()) {
         m_pPendingReply = nullptr;
-        qDebug() << "HvoSimpleForm::ReciveUrlSchemeMsg dont need download";
+        qCDebug(lcShell) << "HvoSimpleForm::ReciveUrlSchemeMsg dont need download";
         emit nwRequestValidInfoChanged(QString(), m_nRequestType);
         return;
     }
     const QUrl url = m_webStartData.DownloadUrl();
-    qDebug() << "HvoSimpleForm::ReciveUrlSchemeMsg download url=" << url.toString();
-    m_pPendingReply = m_pNetManager->get(QNetworkRequest(url));
+    qCDebug(lcShell) << "HvoSimpleForm::ReciveUrlSchemeMsg download url=" << url.toString();
+    m_pPendingReply = NetManager()->get(QNetworkRequest(url));
 }
 
 void HvoWebStartPath::NWRequestFinished(QNetworkReply *reply)
@@ -59,24 +69,24 @@ void HvoWebStartPath::NWRequestFinished(QNetworkReply *reply)
     if (!reply)
         return;
     reply->deleteLater();
-    qDebug() << "HvoSimpleForm::NWRequestFinished threadid" << QThread::currentThreadId();
+    qCDebug(lcShell) << "HvoSimpleForm::NWRequestFinished threadid" << QThread::currentThreadId();
     if (reply != m_pPendingReply) {
-        qDebug() << "HvoSimpleForm::NWRequestFinished no request pending, reply dropped";
+        qCDebug(lcShell) << "HvoSimpleForm::NWRequestFinished no request pending, reply dropped";
         return;
     }
     m_pPendingReply = nullptr;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid())
-        qDebug() << "HvoSimpleForm::NWRequestFinished status code=" << status.toInt();
-    qDebug() << "HvoSimpleForm::NWRequestFinished reason="
+        qCDebug(lcShell) << "HvoSimpleForm::NWRequestFinished status code=" << status.toInt();
+    qCDebug(lcShell) << "HvoSimpleForm::NWRequestFinished reason="
              << reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "HvoSimpleForm::NWRequestFinished Failed: " << reply->errorString();
+        qCDebug(lcShell) << "HvoSimpleForm::NWRequestFinished Failed: " << reply->errorString();
         m_nRequestType = -1;
         return;
     }
     const QString text = HvoWebStartData::ReplyText(reply->readAll());
-    qDebug() << "HvoSimpleForm::NWRequestFinished received" << text.size() << "characters";
+    qCDebug(lcShell) << "HvoSimpleForm::NWRequestFinished received" << text.size() << "characters";
     emit nwRequestValidInfoChanged(text, m_nRequestType);
 }
 
@@ -84,7 +94,7 @@ void HvoWebStartPath::NWOperate(const QString &msg, const int &nwType)
 {
     // A result nobody waits for neither opens nor closes anything.
     if (m_nRequestType < 0 || nwType < 0) {
-        qDebug() << "HvoSimpleForm::NWOperate no request pending, result ignored";
+        qCDebug(lcShell) << "HvoSimpleForm::NWOperate no request pending, result ignored";
         return;
     }
     m_nRequestType = -1;

@@ -40,8 +40,10 @@ public slots:
     void NWOperate(const QString &msg, const int &nwType);
 
 private:
+    QNetworkAccessManager *NetManager();
+
     HvoWebStartData m_webStartData;
-    QNetworkAccessManager *m_pNetManager;
+    QNetworkAccessManager *m_pNetManager = nullptr;
     int m_nRequestType = -1;
     // The one reply whose result is awaited; every other reply is dropped.
     QNetworkReply *m_pPendingReply = nullptr;

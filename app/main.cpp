@@ -1,6 +1,7 @@
 #include "hvofacadecore.h"
 #include "hvonativewindowstyle.h"
 #include "hvoqnjyhelper.h"
+#include "hvoshelllog.h"
 #include "hvosimpleform.h"
 #include "hvostartup.h"
 #include "hvotoolbarmanager.h"
@@ -9,14 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
 #include <QTextCodec>
 
 #include "windows/dravixqtcore.h"
 
-#include <cstdio>
 
 // Process-wide objects, in the order they must be built.
 HvoQNJYHelper g_QNYJHelper;
@@ -52,9 +51,7 @@ namespace {
 
 void printLine(const char *text)
 {
-    std::fputs(text, stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    qCDebug(lcShell) << text;
 }
 
 } // namespace
@@ -65,6 +62,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DravixQtApp"));
     Q_UNUSED(SubjectExtendActions);
+    // The texts first: the start-up boxes show their buttons' texts.
+    HvoDataConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
 
     QObject::connect(&g_QNYJHelper, &HvoQNJYHelper::informationRequested, &g_QNYJHelper,
                      [](const QString &title, const QString &text) { HvoInfoBox(title, text); });
@@ -86,19 +85,18 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    const QStringList chineseFamilies = QFontDatabase().families(QFontDatabase::SimplifiedChinese);
-    qDebug() << "当前系统字体 中文（如下）：" << chineseFamilies;
+    const QStringList chineseFamilies = HvoSystemChineseFamilies();
+    qCDebug(lcShell) << "当前系统字体 中文（如下）：" << chineseFamilies;
     const QStringList armenianFamilies = QFontDatabase().families(QFontDatabase::Armenian);
-    qDebug() << "当前系统字体 Armenian（如下）：" << armenianFamilies;
+    qCDebug(lcShell) << "当前系统字体 Armenian（如下）：" << armenianFamilies;
     const QString family = HvoStartupFontFamily(chineseFamilies, QApplication::font().family());
-    qDebug() << "软件使用的系统字体：" << family;
+    qCDebug(lcShell) << "软件使用的系统字体：" << family;
     const QFont appFont(family, 12);
     QApplication::setFont(appFont);
 
     if (QTextCodec *codec = QTextCodec::codecForName("UTF8"))
         QTextCodec::setCodecForLocale(codec);
 
-    HvoDataConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
     HvoDataConfig::initConfig();
     HvoDataConfig::initRelatedData();
 
@@ -113,11 +111,11 @@ int main(int argc, char *argv[])
                      HvoUserInfoCollectService::GetUserInfoCollectServiceInstance(),
                      SLOT(OnCollectUserInfo(QString,QString)));
 
-    qDebug() << "g_QNYJHelper.GetFormulaToolData 1";
+    qCDebug(lcShell) << "g_QNYJHelper.GetFormulaToolData 1";
     const QString startData = g_QNYJHelper.GetFormulaToolData();
-    qDebug() << "g_QNYJHelper.GetFormulaToolData 2";
-    form.DealQNJYAppStartContent(startData);
-    qDebug() << "g_QNYJHelper.GetFormulaToolData 3";
+    qCDebug(lcShell) << "g_QNYJHelper.GetFormulaToolData 2";
+    form.DealQNJYAppStartContent(startData, g_QNYJHelper.StartDataGiven());
+    qCDebug(lcShell) << "g_QNYJHelper.GetFormulaToolData 3";
 
     const int result = app.exec();
 

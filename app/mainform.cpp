@@ -1,9 +1,9 @@
 #include "mainform.h"
 
+#include "hvoshelllog.h"
 #include "hvowebeditor.h"
 #include "testmsgform.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -79,7 +79,7 @@ void MainForm::ReciveUrlSchemeMsg(QString msg)
         // A start names the service it talks to; only configured ones are
         // reached.
         if (!m_webStartData.IsAllowedHost()) {
-            qDebug() << "MainForm::ReciveUrlSchemeMsg service not allowed:" << m_webStartData.m_strScheme
+            qCDebug(lcShell) << "MainForm::ReciveUrlSchemeMsg service not allowed:" << m_webStartData.m_strScheme
                      << m_webStartData.m_strHost;
             m_pMsgForm->UpdateDownloadAddressMsg(error);
             m_pMsgForm->UpdateUploadAddressMsg(error);
@@ -118,27 +118,27 @@ void MainForm::NWRequestFinished(QNetworkReply *reply)
     if (!reply)
         return;
     reply->deleteLater();
-    qDebug() << "MainForm::NWRequestFinished  start threadid" << QThread::currentThreadId();
+    qCDebug(lcShell) << "MainForm::NWRequestFinished  start threadid" << QThread::currentThreadId();
     if (reply != m_pPendingReply) {
-        qDebug() << "MainWindow::NWRequestFinished no request pending, reply dropped";
+        qCDebug(lcShell) << "MainWindow::NWRequestFinished no request pending, reply dropped";
         return;
     }
     m_pPendingReply = nullptr;
     const int kind = m_nRequestType;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid())
-        qDebug() << "MainWindow::NWRequestFinished status code=" << status.toInt();
-    qDebug() << "MainWindow::NWRequestFinished reason="
+        qCDebug(lcShell) << "MainWindow::NWRequestFinished status code=" << status.toInt();
+    qCDebug(lcShell) << "MainWindow::NWRequestFinished reason="
              << reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "MainWindow::NWRequestFinished Failed: " << reply->errorString();
+        qCDebug(lcShell) << "MainWindow::NWRequestFinished Failed: " << reply->errorString();
         m_nRequestType = -1;
         if (kind == 1)
             uploadFailed(reply->errorString());
         return;
     }
     const QString text = HvoWebStartData::ReplyText(reply->readAll());
-    qDebug() << "MainWindow::NWRequestFinished received" << text.size() << "characters";
+    qCDebug(lcShell) << "MainWindow::NWRequestFinished received" << text.size() << "characters";
     emit nwRequestValidInfoChanged(text, kind);
     // The document is on the service now; only then may its window go.
     if (kind == 1)
@@ -147,7 +147,7 @@ void MainForm::NWRequestFinished(QNetworkReply *reply)
 
 void MainForm::NWOperate(QString msg, int nwType)
 {
-    qDebug() << "MainWindow::NWOperate  start threadid" << QThread::currentThreadId();
+    qCDebug(lcShell) << "MainWindow::NWOperate  start threadid" << QThread::currentThreadId();
     if (nwType != 0)
         m_pMsgForm->UpdateUploadResultMsg(msg);
     else

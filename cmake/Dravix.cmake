@@ -22,3 +22,19 @@ function(dravix_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# Compiles every image under DIR into TARGET's resources under PREFIX, keeping
+# their paths below DIR, through a resource file NAME.qrc written into the
+# build folder. Both libraries compile the one folder of toolbox images so.
+function(dravix_add_image_folder TARGET NAME PREFIX DIR)
+  file(GLOB_RECURSE _images CONFIGURE_DEPENDS RELATIVE "${DIR}" "${DIR}/*.png" "${DIR}/*.PNG")
+  list(SORT _images)
+  set(_qrc "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"${PREFIX}\">\n")
+  foreach(_image IN LISTS _images)
+    string(APPEND _qrc "    <file alias=\"${_image}\">${DIR}/${_image}</file>\n")
+  endforeach()
+  string(APPEND _qrc "</qresource>\n</RCC>\n")
+  set(_file "${CMAKE_CURRENT_BINARY_DIR}/${NAME}.qrc")
+  file(CONFIGURE OUTPUT "${_file}" CONTENT "${_qrc}" @ONLY)
+  target_sources(${TARGET} PRIVATE "${_file}")
+endfunction()

@@ -2,12 +2,14 @@
 
 #include "hvodataconfig.h"
 #include "hvosimpletoolbar.h"
+#include "toolbartables.h"
 #include "toolboxtables.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QMetaMethod>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
@@ -26,76 +28,28 @@ QAction* keptAction(QAction* action)
     return action;
 }
 
+// The texts write a menu row's shortcut after "\t" (a backslash and a t, as
+// the resources hold them, or a tab): the row shows it in the menu's own
+// column, so the action takes it as its shortcut.
+void setTextAndShortcut(QAction* action, const QString& text)
+{
+    // The keys work only in the open menu: elsewhere the editor handles them.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    int at = text.indexOf(QLatin1String("\\t"));
+    int skip = 2;
+    if (at < 0) {
+        at = text.indexOf(QLatin1Char('\t'));
+        skip = 1;
+    }
+    if (at < 0) {
+        action->setText(text);
+        return;
+    }
+    action->setText(text.left(at));
+    action->setShortcut(QKeySequence::fromString(text.mid(at + skip).trimmed(), QKeySequence::PortableText));
+}
+
 } // namespace
-
-// Bold, italic and underline are placed; the alignment actions exist but are
-// hidden. Their texts are replaced by fixed captions over empty resource texts.
-const HvoToolBarManager::BarActionRow HvoToolBarManager::s_formattingRows[] = {
-    {9214, "ToolBarFontBold.png", &HvoToolBarManager::OnFontBold, true, true, false,
-     QKeySequence::Bold, 0, "加粗", true},
-    {9215, "ToolBarFontItatic.png", &HvoToolBarManager::OnFontItaitc, true, true, false,
-     QKeySequence::Italic, 0, "斜体", true},
-    {9216, "ToolBarFontUnderLine.png", &HvoToolBarManager::OnFontUnderline, true, true, false,
-     kNoKey, 0, "下划线", true},
-    {9218, "ToolBarLeftAlign.png", &HvoToolBarManager::OnLeftAlign, false, true, false,
-     kNoKey, 0, nullptr, false},
-    {9219, "ToolBarCenteAlign.png", &HvoToolBarManager::OnCenterAlign, false, true, false,
-     kNoKey, 0, nullptr, false},
-    {9220, "ToolBarRightAlign.png", &HvoToolBarManager::OnRightAlign, false, true, false,
-     kNoKey, 0, nullptr, false},
-    {9221, "ToolBarJustifyAlign.png", &HvoToolBarManager::OnJustifyAlign, false, true, false,
-     kNoKey, 0, nullptr, false},
-};
-
-// In bar order; the rows that are not placed follow the placed ones.
-const HvoToolBarManager::BarActionRow HvoToolBarManager::s_drawingRows[] = {
-    {9225, "ToolBarSelectVerticesOrEdges.png", &HvoToolBarManager::OnSelectPickPointOrLine,
-     true, false, false, kNoKey, 0, nullptr, false},
-    {9226, "ToolBarPullBoxSelectGraphics.png", &HvoToolBarManager::OnDrawobjectRectSelect,
-     true, false, false, kNoKey, 0, nullptr, false},
-    {9084, "ToolBarEnableKeyPointConnection.png", &HvoToolBarManager::OnDrawobjectKeyPoint,
-     true, true, true, kNoKey, 0, nullptr, false},
-    {9085, "ToolBarEnableConjunctionPointHotLink.png", &HvoToolBarManager::OnDrawobjectJoinPoint,
-     true, true, true, kNoKey, int(Qt::CTRL) | Qt::Key_J, nullptr, false},
-    {9231, "ToolBarContinueDrawLineOrPoint.png", &HvoToolBarManager::OnDrawobjectContinue,
-     true, true, false, kNoKey, 0, nullptr, false},
-    {9047, "ToolBarGraphicTextBox.png", &HvoToolBarManager::OnInsertGraphTextBox,
-     true, false, false, kNoKey, 0, nullptr, false},
-    {9048, "ToolBarGraphicBox.png", &HvoToolBarManager::OnInsertGraphBox,
-     true, false, false, kNoKey, 0, nullptr, false},
-    {9049, "ToolBarTextBox.png", &HvoToolBarManager::OnInsertTextBox,
-     true, false, false, kNoKey, 0, nullptr, false},
-    {9235, "ToolBarVerticalTextBox.png", &HvoToolBarManager::OnInsertTextBoxVert,
-     true, false, false, kNoKey, 0, nullptr, false},
-    {9051, "ToolBarGraphicsProperties.png", &HvoToolBarManager::OnObjectProperty,
-     true, false, false, kNoKey, 0, nullptr, false},
-    {9054, "ToolBarRotateGraphic.png", &HvoToolBarManager::OnDrawobjectRotate,
-     true, false, false, kNoKey, 0, nullptr, false},
-    {9244, "ToolBarAnnotationText.png", &HvoToolBarManager::OnDrawobjectGeometryLabel,
-     true, false, false, kNoKey, 0, nullptr, false},
-    {9222, "ToolBarMobileGraphics.png", &HvoToolBarManager::OnMoveDrawObject,
-     false, false, false, kNoKey, 0, nullptr, false},
-    {9223, "ToolBarMoveObjectsOrPointInLevel.png", &HvoToolBarManager::OnMoveDrawObjectHorz,
-     false, false, false, kNoKey, 0, nullptr, false},
-    {9224, "ToolBarMoveObjectsOrPointInVertical.png", &HvoToolBarManager::OnMoveDrawObjectVert,
-     false, false, false, kNoKey, 0, nullptr, false},
-    {9227, "ToolBarCheckGraph.png", &HvoToolBarManager::OnSelectPlusMode,
-     false, false, false, kNoKey, 0, nullptr, false},
-    {9228, "ToolBarElectionGraphic.png", &HvoToolBarManager::OnSelectMinusMode,
-     false, false, false, kNoKey, 0, nullptr, false},
-    {9080, "ToolBarInsertPicture.png", &HvoToolBarManager::OnInsertPicture,
-     false, false, false, kNoKey, int(Qt::SHIFT) | Qt::Key_Insert, nullptr, false},
-    {9087, "ToolBarInsertTable.png", &HvoToolBarManager::OnTableInsertTable,
-     false, false, false, kNoKey, 0, nullptr, false},
-    {9081, "ToolBarChart.png", &HvoToolBarManager::OnInsertChart,
-     false, false, false, kNoKey, 0, nullptr, false},
-    {9239, "ToolBarInsertCategoriesResources.png", &HvoToolBarManager::OnInsertDiskResource,
-     false, false, false, kNoKey, 0, nullptr, false},
-    {9052, "ToolBarTextWrappingStyle.png", &HvoToolBarManager::OnObjectTextRalation,
-     false, false, false, kNoKey, 0, nullptr, false},
-    {9053, "ToolBarMediaLink.png", &HvoToolBarManager::OnPropertyHyperlink,
-     false, false, false, kNoKey, 0, nullptr, false},
-};
 
 HvoToolBarManager::HvoToolBarManager() : QObject(nullptr) {}
 
@@ -104,7 +58,7 @@ HvoToolBarManager::HvoToolBarManager() : QObject(nullptr) {}
 // elsewhere.
 HvoToolBarManager::~HvoToolBarManager() = default;
 
-QAction* HvoToolBarManager::createBarAction(const BarActionRow& row)
+QAction* HvoToolBarManager::createBarAction(const ToolBarActionRow& row)
 {
     QAction* action = keptAction(new QAction(HvoDataConfig::getTextResource(QString::number(row.id)), nullptr));
     if (row.text)
@@ -118,7 +72,11 @@ QAction* HvoToolBarManager::createBarAction(const BarActionRow& row)
         action->setData(row.id);
     action->setCheckable(row.checkable);
     action->setChecked(row.checked);
-    connect(action, &QAction::triggered, this, row.slot);
+    // The rows name their slots; an unknown name is a fault of the table.
+    const int slot = metaObject()->indexOfSlot(QByteArray(row.slot).append("()").constData());
+    Q_ASSERT(slot >= 0);
+    if (slot >= 0)
+        connect(action, QMetaMethod::fromSignal(&QAction::triggered), this, metaObject()->method(slot));
     m_mapBarActions.insert(row.id, action);
     return action;
 }
@@ -132,7 +90,7 @@ QWidget* HvoToolBarManager::GetFormattingToolBar()
     bar->setIconSize(QSize(16, 16));
 
     QList<QAction*> actions;
-    for (const BarActionRow& row : s_formattingRows)
+    for (const ToolBarActionRow& row : DXUI::formattingRows)
         actions << createBarAction(row);
 
     m_pParaStyleCombo = new QComboBox(bar);
@@ -153,7 +111,7 @@ QWidget* HvoToolBarManager::GetFormattingToolBar()
     bar->addWidget(m_pFontSizeCombo);
     bar->addSeparator();
     for (int i = 0; i < actions.size(); ++i) {
-        if (!s_formattingRows[i].placed) {
+        if (!DXUI::formattingRows[i].placed) {
             actions[i]->setVisible(false);
             continue;
         }
@@ -196,7 +154,7 @@ QWidget* HvoToolBarManager::GetDrawingToolBar()
 
     auto* bar = new HvoSimpleToolBar(HvoDataConfig::getTextResource(QStringLiteral("Drawing")), nullptr);
     bar->setIconSize(QSize(16, 16));
-    for (const BarActionRow& row : s_drawingRows) {
+    for (const ToolBarActionRow& row : DXUI::drawingRows) {
         QAction* action = createBarAction(row);
         // The editor's state reports find the drawing actions by their ids.
         action->setData(row.id);
@@ -213,9 +171,8 @@ QMap<QString, QAction*>* HvoToolBarManager::GetContextMenuActions()
         const QString key = QString::number(row.id);
         if (m_mapContextMenuActions.value(key, nullptr))
             continue;
-        const QString text = HvoDataConfig::getTextResource(row.idText);
-        QAction* action = keptAction(row.icon.isEmpty() ? new QAction(text, nullptr)
-                                                        : new QAction(QIcon(row.icon), text, nullptr));
+        QAction* action = keptAction(row.icon.isEmpty() ? new QAction(nullptr) : new QAction(QIcon(row.icon), QString(), nullptr));
+        setTextAndShortcut(action, HvoDataConfig::getTextResource(row.idText));
         action->setData(QStringLiteral("%1+%2").arg(row.handlerName).arg(0));
         connect(action, &QAction::triggered, this, &HvoToolBarManager::OnContextMenuActions);
         m_mapContextMenuActions.insert(key, action);

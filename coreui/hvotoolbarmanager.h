@@ -11,6 +11,7 @@
 #include <QString>
 
 class CDXAction;
+struct ToolBarActionRow;
 class HvoSimpleToolBar;
 class QAction;
 class QComboBox;
@@ -83,23 +84,7 @@ private:
     Q_DISABLE_COPY(HvoToolBarManager)
     friend class TestToolBarManager;  // reaches the actions that no bar shows
 
-    struct BarActionRow
-    {
-        int id;
-        const char* icon;                    // under ":/CoreUIRes/images/"
-        void (HvoToolBarManager::*slot)();
-        bool placed;                         // false: exists and works, shown nowhere
-        bool checkable;
-        bool checked;
-        QKeySequence::StandardKey standardKey;
-        int key;                             // key-sequence integer, 0 for none
-        const char* text;                    // replaces the resource text when set
-        bool carriesId;                      // the action's data is its id
-    };
-    static const BarActionRow s_formattingRows[];
-    static const BarActionRow s_drawingRows[];
-
-    QAction* createBarAction(const BarActionRow& row);
+    QAction* createBarAction(const ToolBarActionRow& row);
     QString familyText() const;
     void sendFontCommand(const QString& name, int kind);
     void sendParaCommand(const QString& name, int number);

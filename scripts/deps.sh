@@ -8,14 +8,21 @@ DRAVIX_PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
   libbox2d-dev libmuparser-dev
   fonts-wqy-microhei fonts-arphic-ukai fonts-urw-base35 fonts-stix fonts-dejavu-core fonts-liberation2
-  xvfb xauth pngcheck unicode-data python3 coreutils
+  xvfb xauth pngcheck unicode-data python3 python3-openpyxl coreutils
 )
+
+# What the generators of committed data files need (tools CI never runs).
+DRAVIX_TOOL_PACKAGES=(python3-pil)
 
 # What scripts/hosted_session.sh needs besides (a manual check, never run by CI).
 DRAVIX_SESSION_PACKAGES=(xdotool imagemagick)
 
 dravix_install_missing() {
   dravix_install_packages "${DRAVIX_PACKAGES[@]}"
+}
+
+dravix_install_tools() {
+  dravix_install_packages "${DRAVIX_TOOL_PACKAGES[@]}"
 }
 
 dravix_install_session_tools() {

@@ -98,9 +98,9 @@ session_out="$out"
 start_session "$out/session.log"
 shot started
 
-click 376 119            # the "多边形" group of the maths tab
+click 260 119            # the "多边形" group of the maths tab
 shot popup-open
-click 369 208            # its first item, "长方形" (the rectangle, class 100)
+click 249 190            # its first item, "长方形" (the rectangle, class 100)
 shot rectangle-armed
 
 at 86 220

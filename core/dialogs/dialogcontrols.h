@@ -28,6 +28,13 @@ QRadioButton* RadioButton(QWidget* parent, const char* key, const QRect& rect);
 QSpinBox* SpinBox(QWidget* parent, const QRect& rect, int min, int max);
 QDoubleSpinBox* DoubleSpinBox(QWidget* parent, const QRect& rect, double min, double max, int decimals = 2,
                               double step = 1.0);
+// The widget with its object name, by which tests and scripts find it.
+template <class W>
+W* Named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
 // OK and Cancel side by side from (x, y), 75 x 23 with a gap of gap, wired
 // to the dialog's okSlots and cancelSlots; OK is the default button.
 void OkCancel(CDXDialog* dialog, const char* okKey, const char* cancelKey, int x, int y, int gap = 15);

@@ -250,8 +250,10 @@ int CDXDraTypesetArea::GetHorzRulerHeight() { return m_bShowHorzRuler ? 28 : 0; 
 
 void CDXDraTypesetArea::InsertEmbedObject(CDrawObject* object)
 {
-    if (object && m_pCurTypesetArea)
-        m_pCurTypesetArea->InsertEmbedObjectAtCaret(object);
+    // Without a current area the caret stands in the body text, as for typing.
+    CDXTypesetArea* area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
+    if (object && area)
+        area->InsertEmbedObjectAtCaret(object);
 }
 void CDXDraTypesetArea::SetModifiedFlag(bool modified) { m_bModified = modified; }
 bool CDXDraTypesetArea::IsModified() { return m_bModified; }

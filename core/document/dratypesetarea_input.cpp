@@ -368,6 +368,12 @@ void CDXDraTypesetArea::OnLButtonDblClk(QPoint point)
     m_bDblClick = 1;
     OnLButtonDown(point);
     m_bDblClick = 0;
+    // A double-click in a formula cell opens its formula.
+    auto* cell = dynamic_cast<CTableCell*>(m_pCurTypesetArea);
+    if (cell && cell->HasFormula() && !cell->m_pBiasHead && !m_pSelectTable) {
+        m_bLButtonDown = 0;
+        cell->OnFormula();
+    }
 }
 
 void CDXDraTypesetArea::OnRButtonDown(QPoint point)

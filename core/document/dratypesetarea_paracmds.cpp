@@ -275,19 +275,28 @@ void CDXDraTypesetArea::MultiLevelNumber()
     CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
     if (!dialogs->Provides(CDXCommandDialogs::TitleNumberStyle))
         return;
-    QVector<CItemDescr> before;
+    QVector<CItemDescr> before, contentsBefore;
     for (const CItemDescr& level : m_arrListLevel)
         before.append(level);
+    for (const CItemDescr& level : m_arrContentLevel)
+        contentsBefore.append(level);
     if (!dialogs->RunTitleNumberStyle(this))
         return;
     // Each changed level is one record of the step, so that undo gives the
-    // headings their old numbering.
+    // headings their old numbering, and the contents levels that took it on
+    // theirs.
     CDXTypesetArea* text = GetRootTextArea();
     bool first = true;
     for (int i = 0; i < kLevelCount; ++i) {
         if (m_arrListLevel[i] == before.at(i))
             continue;
         AddUndoMacro(new CMacroChangeItem(text, LevelTable, i, before.at(i), first));
+        first = false;
+    }
+    for (int i = 0; i < kLevelCount; ++i) {
+        if (m_arrContentLevel[i] == contentsBefore.at(i))
+            continue;
+        AddUndoMacro(new CMacroChangeItem(text, ContentTable, i, contentsBefore.at(i), first));
         first = false;
     }
     // Headings show their new numbers, and so does the table of contents.

@@ -153,7 +153,8 @@ const CommandDialog kCommandDialogs[] = {
     {9043, CDXCommandDialogs::SnakingColumns},   {9051, CDXCommandDialogs::ObjectProperty},
     {9052, CDXCommandDialogs::TextWrap},         {9053, CDXCommandDialogs::HyperLink},
     {9076, CDXCommandDialogs::CopyRectPicture},  {9078, CDXCommandDialogs::SelectObjectFile},
-    {9089, CDXCommandDialogs::TableProperty},
+    {9088, CDXCommandDialogs::TableBiasHead},    {9089, CDXCommandDialogs::TableProperty},
+    {9097, CDXCommandDialogs::TableSplitCell},
 };
 
 bool offered(ushort id)

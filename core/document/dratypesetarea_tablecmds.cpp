@@ -799,6 +799,21 @@ void CDXDraTypesetArea::TableBiasHead()
     data.pLine = &line;
     if (!CDXCommandDialogs::Instance()->RunTableBiasHead(data))
         return;
+    if (!data.bDefined && !pCell->m_pBiasHead)
+        return;
+    // One undo step: the images of the table's lines before and after, the
+    // header and the cell's text with them.
+    CTable *pRow = pCell->GetTable();
+    CDXParaTypesetArea *pArea = AreaOf(pRow);
+    CMacroModifyTableSelection *pMacro = nullptr;
+    if (pArea) {
+        const QVector<CTable *> rows = DXTableRows(pRow);
+        long nStart = 0, nEnd = 0;
+        TableTextRange(pArea, rows.first(), rows.last(), nStart, nEnd);
+        pMacro = new CMacroModifyTableSelection(pArea, int(pArea->m_nCaretPos), int(nStart), int(nEnd), int(nEnd),
+                                                true);
+        pMacro->CopyOldMem();
+    }
     SetModifiedFlag(true);
     if (data.bDefined) {
         if (!pCell->m_pBiasHead)
@@ -810,15 +825,16 @@ void CDXDraTypesetArea::TableBiasHead()
         pHead->m_font = font;
         pHead->m_line = line;
         pCell->ResetContent();
-        // The cell's text is gone and the header cannot be undone: older
-        // records would replay at positions the cell no longer has.
-        AddUndoMacro(new CMacroEmpty);
-        Repaint();
-    } else if (pCell->m_pBiasHead) {
+        pCell->Typeset(0, -1);
+    } else {
         delete pCell->m_pBiasHead;
         pCell->m_pBiasHead = nullptr;
-        Repaint();
     }
+    if (pMacro) {
+        pMacro->CopyNewMem();
+        AddUndoMacro(pMacro);
+    }
+    Repaint();
 }
 
 void CDXDraTypesetArea::TableCellProperty()
@@ -828,8 +844,27 @@ void CDXDraTypesetArea::TableCellProperty()
     if (!pTable || !dialogs->Provides(CDXCommandDialogs::TableProperty))
         return;
     std::unique_ptr<CDXPropertyDialogHandle> dialog(dialogs->CreatePropertyDialog(pTable));
-    if (dialog && dialog->Exec() == 1)
-        Repaint();
+    CDXParaTypesetArea *pArea = AreaOf(pTable);
+    if (!dialog || !pArea)
+        return;
+    // The sheet's OK is one undo step: the images of the table's lines
+    // before and after; what the pages change records nothing of its own.
+    const QVector<CTable *> rows = DXTableRows(pTable);
+    long nStart = 0, nEnd = 0;
+    TableTextRange(pArea, rows.first(), rows.last(), nStart, nEnd);
+    auto pMacro = std::make_unique<CMacroModifyTableSelection>(pArea, int(pArea->m_nCaretPos), int(nStart),
+                                                               int(nEnd), int(nEnd), true);
+    pMacro->CopyOldMem();
+    const bool bOld = m_undoHistory.m_bDisableUndo;
+    m_undoHistory.m_bDisableUndo = true;
+    const int nResult = dialog->Exec();
+    m_undoHistory.m_bDisableUndo = bOld;
+    if (nResult != 1)
+        return;
+    SetModifiedFlag(true);
+    pMacro->CopyNewMem();
+    AddUndoMacro(pMacro.release());
+    Repaint();
 }
 
 void CDXDraTypesetArea::TableCellFormula()

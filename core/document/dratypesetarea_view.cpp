@@ -25,6 +25,8 @@ namespace {
 // A shown ruler takes this many pixels; the page is this much smaller than
 // the usable view.
 constexpr int kPageInset = 19;
+// Room left beyond the farthest floating object when the view scrolls to it.
+constexpr int kReachMargin = 12;
 // Canvas resolution: the logical 72 dpi of every conversion, whatever the
 // screen reports, so that drawing and layout agree on every machine.
 constexpr int kDotsPerMeter72 = 2835;
@@ -109,6 +111,32 @@ void CDXDraTypesetArea::InitRootText()
 
 // --- page and scroll bars --------------------------------------------------------
 
+namespace {
+
+// The canvas the view scrolls over, in canvas pixels: the pages, and every
+// floating object of the body wherever it lies. The page follows the view,
+// so an object drawn in a larger window lies past the page of a smaller one
+// and would be out of reach.
+QSize scrollCanvas(CDXDraTypesetArea* root, long pageWidth, long pagesHeight)
+{
+    QSize canvas{int(pageWidth), int(pagesHeight)};
+    CDXTypesetArea* text = root->GetRootTextArea();
+    for (unsigned char relation : {quint8(0x40), quint8(0x10), quint8(0x80)}) {
+        QVector<CDrawObject*>* list = text ? text->GetObjectList(relation) : nullptr;
+        if (!list)
+            continue;
+        for (CDrawObject* object : qAsConst(*list)) {
+            if (!object)
+                continue;
+            const QRect r = root->LogicCoordToDeviceCoord(object->GetRect());
+            canvas = canvas.expandedTo(QSize(r.right() + kReachMargin, r.bottom() + kReachMargin));
+        }
+    }
+    return canvas;
+}
+
+} // namespace
+
 void CDXDraTypesetArea::CalcLayout()
 {
     if (m_byZoomMode == 4 || m_byZoomMode == 5 || m_byZoomMode == 6) {
@@ -134,22 +162,22 @@ void CDXDraTypesetArea::CalcLayout()
     CDXTypesetArea* text = GetRootTextArea();
     if (text && text != AsTypesetArea())
         text->m_nWidth = std::max(1, m_nPageWidth - m_nLeftMargin - m_nRightMargin);
-    const long total = m_nPageGap + (ph + m_nPageGap) * GetPageCount();
+    const QSize canvas = scrollCanvas(this, pw, m_nPageGap + (ph + m_nPageGap) * GetPageCount());
+    const long total = canvas.height();
     if (m_pDocument && m_pDocument->m_pVScrollBar) {
         m_pDocument->m_pVScrollBar->setMaximum(int(total - hv));
         m_pDocument->m_pVScrollBar->setPageStep(hv);
     }
     if (m_pDocument && m_pDocument->m_pHScrollBar) {
-        m_pDocument->m_pHScrollBar->setMaximum(int(pw - wv));
+        m_pDocument->m_pHScrollBar->setRange(0, std::max(0, canvas.width() - wv));
         m_pDocument->m_pHScrollBar->setPageStep(wv);
     }
-    if (pw - m_nScrollX < wv)
-        m_nScrollX = std::max<qint64>(pw - wv, -GetVertRulerWidth());
     if (total - m_nScrollY < hv)
         m_nScrollY = std::max<qint64>(total - hv, -GetHorzRulerHeight());
-    m_nScrollX = 0;
+    // Across only while something lies past the view's right edge.
+    m_nScrollX = std::clamp<qint64>(m_nScrollX, 0, std::max(0, canvas.width() - wv));
     if (m_pDocument && m_pDocument->m_pHScrollBar)
-        m_pDocument->m_pHScrollBar->setValue(GetVertRulerWidth());
+        m_pDocument->m_pHScrollBar->setValue(int(m_nScrollX + GetVertRulerWidth()));
     if (m_pDocument && m_pDocument->m_pVScrollBar)
         m_pDocument->m_pVScrollBar->setValue(int(m_nScrollY + GetHorzRulerHeight()));
     if (text)
@@ -178,8 +206,9 @@ void CDXDraTypesetArea::setVScrollValue(int value)
 {
     qint64 y = value - GetHorzRulerHeight();
     const double z = m_dZoom > 0 ? m_dZoom : 1.0;
-    const long p = pixelsOf(m_nPageHeight, z, m_nLogPixelsX > 0 ? m_nLogPixelsX : 72);
-    const long total = m_nPageGap + GetPageCount() * (p + m_nPageGap);
+    const double dx = m_nLogPixelsX > 0 ? m_nLogPixelsX : 72;
+    const long p = pixelsOf(m_nPageHeight, z, dx);
+    const long total = scrollCanvas(this, pixelsOf(m_nPageWidth, z, dx), m_nPageGap + GetPageCount() * (p + m_nPageGap)).height();
     if (total < ViewHeight() + y)
         y = total - ViewHeight();
     y = std::max<qint64>(y, -GetHorzRulerHeight());
@@ -195,13 +224,15 @@ void CDXDraTypesetArea::setVScrollValue(int value)
 void CDXDraTypesetArea::setHScrollValue(int value)
 {
     const double z = m_dZoom > 0 ? m_dZoom : 1.0;
-    const long limit = pixelsOf(m_nPageWidth, z, m_nLogPixelsX > 0 ? m_nLogPixelsX : 72) + 2 * m_nPageLeftGap - ViewWidth();
-    qint64 x = std::min<qint64>(value - GetVertRulerWidth(), limit);
-    x = std::max<qint64>(x, -GetVertRulerWidth());
+    const double dx = m_nLogPixelsX > 0 ? m_nLogPixelsX : 72;
+    const long pw = pixelsOf(m_nPageWidth, z, dx) + 2 * m_nPageLeftGap;
+    const long limit = scrollCanvas(this, pw, 0).width() - (ViewWidth() - GetVertRulerWidth());
+    // The page fits the width; the view goes across only to reach objects
+    // that lie past it.
+    const qint64 x = std::clamp<qint64>(value - GetVertRulerWidth(), 0, std::max<long>(0, limit));
     if (x == m_nScrollX)
         return;
-    // The page always fits the width: the origin stays 0.
-    m_nScrollX = 0;
+    m_nScrollX = x;
     OnIdle();
     m_bRedraw = true;
     if (m_pDocument)

@@ -111,9 +111,13 @@ void CDXDocument::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CDXDocument::wheelEvent(QWheelEvent* event)
 {
-    const int delta = event->angleDelta().y();
-    if (m_pVScrollBar)
-        m_pVScrollBar->setValue(m_pVScrollBar->value() - delta * 3 / 4);
+    // Shift turns the wheel across, as does a sideways wheel.
+    const bool across = event->modifiers() & Qt::ShiftModifier;
+    const int delta = across ? event->angleDelta().y() : event->angleDelta().x();
+    if (m_pVScrollBar && !across)
+        m_pVScrollBar->setValue(m_pVScrollBar->value() - event->angleDelta().y() * 3 / 4);
+    if (m_pHScrollBar && m_pHScrollBar->isVisible() && delta != 0)
+        m_pHScrollBar->setValue(m_pHScrollBar->value() - delta * 3 / 4);
 }
 
 void CDXDocument::resizeEvent(QResizeEvent*)
@@ -126,8 +130,9 @@ void CDXDocument::resizeEvent(QResizeEvent*)
         update();
         m_pTypesetArea->OnIdle();
     }
+    // Shown only while something lies past the view's right edge.
     if (m_pHScrollBar)
-        m_pHScrollBar->hide();
+        m_pHScrollBar->setVisible(m_pHScrollBar->maximum() > 0);
 }
 
 void CDXDocument::timerEvent(QTimerEvent* event)

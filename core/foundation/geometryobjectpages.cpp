@@ -1,12 +1,16 @@
-// The default property pages of a geometry object: its line, its fill and,
-// when it can turn, its rotation. Subclasses that add pages of their own
+// The default property pages of a geometry object: its line, its fill,
+// when it can turn its rotation, and while it is bound to a rigid body in
+// a physics world that body's values. Subclasses that add pages of their own
 // call these first; the default pages are told apart by their kind, not by
 // their position, since the rotation page is not always there.
 #include "foundation/geometryobject.h"
 
+#include "foundation/physicsbody.h"
+
 #include "properties/propertyfill.h"
 #include "properties/propertyline.h"
 #include "properties/propertyrotate.h"
+#include "subjectpages/dxphicsobjectporpertydlg.h"
 
 void CGeometryObject::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles)
 {
@@ -18,8 +22,10 @@ void CGeometryObject::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& 
         pages.append(new CPropertyRotate(nullptr));
         titles.append(QStringLiteral("IDS_PROPERTY_TITLE_ROTATE"));
     }
-    // The physics page of an object bound to a physics item comes with the
-    // subject pages.
+    if (DXPhysicsBody(this)) {
+        pages.append(new dxphicsobjectporpertydlg(nullptr));
+        titles.append(QStringLiteral("IDS_PROPERTY_PHICS_WORLD"));
+    }
 }
 
 void CGeometryObject::OnInitPropertyDialogData(int, CObjectPropertySheet* sheet)
@@ -30,6 +36,10 @@ void CGeometryObject::OnInitPropertyDialogData(int, CObjectPropertySheet* sheet)
         fill->m_propertyFill = m_propFill;
     else if (auto* rotate = qobject_cast<CPropertyRotate*>(sheet))
         rotate->m_dAngle = CPropertyRotate::FromHundredths(GetRotateAngle());
+    else if (auto* physics = qobject_cast<dxphicsobjectporpertydlg*>(sheet)) {
+        if (PhicsObjectPorpertyStuct* body = DXPhysicsBody(this))
+            physics->m_physicsProperty = *body;
+    }
 }
 
 bool CGeometryObject::OnSavePropertyDialogData(int, CObjectPropertySheet* sheet)
@@ -40,10 +50,15 @@ bool CGeometryObject::OnSavePropertyDialogData(int, CObjectPropertySheet* sheet)
         m_propFill = fill->m_propertyFill;
     } else if (auto* rotate = qobject_cast<CPropertyRotate*>(sheet)) {
         // An angle left as it was shown keeps the rotation, and the points of
-        // an object that turns its points, exactly as they are.
-        const quint16 shown = GetRotateAngle();
-        if (rotate->m_dAngle != CPropertyRotate::FromHundredths(shown))
+        // an object that turns its points, exactly as they are (also after a
+        // size page rebuilt them).
+        if (rotate->Changed())
             SetRotateAngle(CPropertyRotate::ToHundredths(rotate->m_dAngle));
+    } else if (auto* physics = qobject_cast<dxphicsobjectporpertydlg*>(sheet)) {
+        if (PhicsObjectPorpertyStuct* body = DXPhysicsBody(this)) {
+            *body = physics->m_physicsProperty;
+            adjustshape();
+        }
     }
     return true;
 }

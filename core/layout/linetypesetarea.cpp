@@ -7,9 +7,12 @@
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
-#include <cstdio>
-#include <string>
+
+// The line ends a stored record is converted with; off by default.
+Q_LOGGING_CATEGORY(lcLineEnds, "dravix.layout.lineends", QtInfoMsg)
 
 namespace {
 
@@ -350,23 +353,6 @@ bool CDXLineTypesetArea::OnReloadDeriveProperty()
     long b = 0;
     int k = 0;
     bool bRanOut = false;
-    // The trace lines are put together here and written at once: a long
-    // document would spend much of its load time in printf otherwise.
-    std::string trace;
-    char szThis[32];
-    std::snprintf(szThis, sizeof szThis, "%p", static_cast<void *>(this));
-    auto number = [&trace](long n) {
-        char buf[24];
-        char *p = buf + sizeof buf;
-        unsigned long u = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
-        do {
-            *--p = char('0' + u % 10);
-            u /= 10;
-        } while (u != 0);
-        if (n < 0)
-            *--p = '-';
-        trace.append(p, size_t(buf + sizeof buf - p));
-    };
     for (int nLine = 0; nLine < m_arrdwEndCharOfLine.size() && !bRanOut; ++nLine) {
         const long nStored = m_arrdwEndCharOfLine.at(nLine);
         while (k < v.size() && b < nStored) {
@@ -376,20 +362,11 @@ bool CDXLineTypesetArea::OnReloadDeriveProperty()
             ++c;
         }
         bRanOut = b < nStored;
-        trace += szThis;
-        trace += bRanOut ? ",2" : ",1";
-        trace += " [m_arrdwEndCharOfLine]tmpEndValue =";
-        number(nStored);
-        trace += ",preEnd2Value=";
-        number(c);
-        trace += ",charEndCount=";
-        number(b);
-        trace += ",currline=";
-        number(nLine);
-        trace += '\n';
+        qCDebug(lcLineEnds, "%p,%d [m_arrdwEndCharOfLine]tmpEndValue =%ld,preEnd2Value=%ld,"
+                            "charEndCount=%ld,currline=%d",
+                static_cast<void *>(this), bRanOut ? 2 : 1, nStored, c, b, nLine);
         m_arrdwEndCharOfLine[nLine] = qint32(c);
     }
-    std::fwrite(trace.data(), 1, trace.size(), stdout);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/drawobject.h"
 #include "properties/objectpropertysheet.h"
+#include "properties/propertychartdata.h"
 #include "windows/dxconfig.h"
 
 #include <QtWidgets/QGridLayout>
@@ -50,6 +51,9 @@ CDlgProperty::CDlgProperty(CDrawObject* pDrawObject, QWidget* parent)
         m_pTabWidget->addTab(page, CDXConfig::getTextResource(titleKeys.value(i)));
         m_pDrawObject->OnInitPropertyDialogData(i, page);
         page->OnInitDialog();
+        // The one page that ends the dialog itself (to pick table cells).
+        if (auto* data = qobject_cast<CPropertyChartData*>(page))
+            data->setDloProperty(this);
     }
     m_pTabWidget->setCurrentIndex(0);
 }

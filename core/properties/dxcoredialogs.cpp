@@ -11,12 +11,36 @@
 #include "dialogs/zoomdialog.h"
 #include "properties/dlgproperty.h"
 #include "properties/propertyfont.h"
+#include "tables/tabletypesetarea.h"
+#include "textdialogs/bulletsandnumberdialog.h"
+#include "textdialogs/contentdialog.h"
+#include "textdialogs/expressionpagenodialog.h"
+#include "textdialogs/paragraphpropertdialog.h"
+#include "textdialogs/pinyindialogs.h"
+#include "textdialogs/snakingcolumnsdialog.h"
+#include "textdialogs/tablebiasheaddialog.h"
+#include "textdialogs/tabledialogs.h"
+#include "textdialogs/tableformuladialog.h"
+#include "textdialogs/titlenumberstyledialog.h"
+#include "textdialogs/typesetformatdialog.h"
 
 bool CDXCoreDialogs::Provides(Kind kind) const
 {
     switch (kind) {
     case ObjectProperty:
     case Font:
+    case TextWrap:
+    case Paragraph:
+    case BulletsAndNumber:
+    case TitleNumberStyle:
+    case Content:
+    case SnakingColumns:
+    case PageNumber:
+    case InsertTable:
+    case TableSplitCell:
+    case TableBiasHead:
+    case PinyinOption:
+    case TableProperty:
     case OptionDrawObject:
     case ArrayRect:
     case ArrayLine:
@@ -50,6 +74,127 @@ bool CDXCoreDialogs::RunFont(CFontDescr& font)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     font = *dialog.GetFontDescr();
+    return true;
+}
+
+void CDXCoreDialogs::InstallCellAndReadingDialogs()
+{
+    CTableFormulaDialog::Install();
+    CSelectPinyinDialog::Install();
+}
+
+bool CDXCoreDialogs::RunTextWrap(quint8& byPlacement)
+{
+    CDXTypesetFormatDialog dialog(byPlacement, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    byPlacement = dialog.m_nRelation;
+    return true;
+}
+
+bool CDXCoreDialogs::RunParagraph(CParaDescr& format)
+{
+    CDXParagraphPropertDialog dialog(&format, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    format = dialog.m_paraDescr;
+    return true;
+}
+
+bool CDXCoreDialogs::RunBulletsAndNumber(CItemDescr& item, int nMode, int& nAction)
+{
+    CDXBulletsAndNumberDialog dialog(&item, nMode, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    item = dialog.m_itemDescr;
+    nAction = dialog.m_nAction;
+    return true;
+}
+
+bool CDXCoreDialogs::RunTitleNumberStyle(CDXDraTypesetArea* root)
+{
+    CDXTitleNumberStyleDialog dialog(root, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool CDXCoreDialogs::RunContent(CDXDraTypesetArea* root)
+{
+    CContentDialog dialog(root, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool CDXCoreDialogs::RunSnakingColumns(CDXDraTypesetArea* root, CColumnAreaInfo& info, int& nAction)
+{
+    CDXSnakingColumnsDialog dialog(root, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    info = dialog.m_columnInfo;
+    nAction = dialog.m_nAction;
+    return true;
+}
+
+bool CDXCoreDialogs::RunPageNumber(CDXDraTypesetArea* root, CPagenoInterfacialExpressionObject* field)
+{
+    CExpressionPagenoDialog dialog(root, field, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool CDXCoreDialogs::RunInsertTable(tagInsertTableDialogData& data)
+{
+    CInsertTableDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nRows = dialog.m_nRows;
+    data.nCols = dialog.m_nCols;
+    return true;
+}
+
+bool CDXCoreDialogs::RunTableSplitCell(tagTableSplitCellDialogData& data)
+{
+    CTableSplitCellDialog dialog(nullptr);
+    dialog.m_nCoveredRows = data.nBlockRows;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nRows = dialog.m_nRows;
+    data.nCols = dialog.m_nCols;
+    return true;
+}
+
+bool CDXCoreDialogs::RunTableBiasHead(tagTableBiasHeadDialogData& data)
+{
+    tagTableBiasHead head;
+    if (data.bDefined) {
+        head.m_nStyle = data.nStyle;
+        for (int i = 0; i < 4; ++i)
+            head.m_strTitle[i] = data.strTitle[i];
+        if (data.pFont)
+            head.m_font = *data.pFont;
+        if (data.pLine)
+            head.m_line = *data.pLine;
+    }
+    CTableBiasHeadDialog dialog(data.bDefined ? &head : nullptr, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.bDefined = dialog.m_bDefine;
+    data.nStyle = quint8(dialog.m_nStyle);
+    const QString titles[4] = {dialog.m_strTitle1, dialog.m_strTitle2, dialog.m_strTitle3, dialog.m_strTitle4};
+    for (int i = 0; i < 4; ++i)
+        data.strTitle[i] = titles[i];
+    if (data.pFont)
+        *data.pFont = dialog.m_fontDescr;
+    if (data.pLine)
+        *data.pLine = dialog.m_propertyLine;
+    return true;
+}
+
+bool CDXCoreDialogs::RunPinyinOption(tagPinyinOptionDialogData& data)
+{
+    CPinyinOptionDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.nMode = dialog.m_nDisplayMode;
+    data.strPrefix = dialog.m_strPrefix;
+    data.strSuffix = dialog.m_strSuffix;
     return true;
 }
 

@@ -9,11 +9,30 @@
 class CDXCoreDialogs : public CDXCommandDialogs
 {
 public:
+    // The dialogs that are asked for outside the commands: the cell-formula
+    // dialog and the reading chooser of the pinyin conversion.
+    static void InstallCellAndReadingDialogs();
+
     bool Provides(Kind kind) const override;
     // A CDlgProperty of the object's pages.
     CDXPropertyDialogHandle* CreatePropertyDialog(CDrawObject* object) override;
     // The font dialog on the copy; the copy changes only on OK.
     bool RunFont(CFontDescr& font) override;
+
+    // Text, paragraph and table dialogs; each changes what it is given only
+    // on OK (the numbering, contents and page-number dialogs write the root's
+    // levels or the field themselves).
+    bool RunTextWrap(quint8& byPlacement) override;
+    bool RunParagraph(CParaDescr& format) override;
+    bool RunBulletsAndNumber(CItemDescr& item, int nMode, int& nAction) override;
+    bool RunTitleNumberStyle(CDXDraTypesetArea* root) override;
+    bool RunContent(CDXDraTypesetArea* root) override;
+    bool RunSnakingColumns(CDXDraTypesetArea* root, CColumnAreaInfo& info, int& nAction) override;
+    bool RunPageNumber(CDXDraTypesetArea* root, CPagenoInterfacialExpressionObject* field) override;
+    bool RunInsertTable(tagInsertTableDialogData& data) override;
+    bool RunTableSplitCell(tagTableSplitCellDialogData& data) override;
+    bool RunTableBiasHead(tagTableBiasHeadDialogData& data) override;
+    bool RunPinyinOption(tagPinyinOptionDialogData& data) override;
 
     // The drawing options on the data's settings.
     bool RunOptionDrawObject(tagOptionDrawObjectDialogData& data) override;

@@ -28,6 +28,7 @@ CPropertyRotate::CPropertyRotate(QWidget*)
 
 void CPropertyRotate::OnInitDialog()
 {
+    m_dShownAngle = m_dAngle;
     m_pAngle->setText(QString::number(m_dAngle, 'g', 6));
     initDefValidate(m_pAngle, DXValidator::Real);
 }

@@ -22,6 +22,10 @@ public:
     QLineEdit* angleEdit() const { return m_pAngle; }
 
     double m_dAngle = 0.0; // degrees
+    // The angle differs from the one OnInitDialog showed: what the object
+    // asks before turning itself (a page saved before this one may have
+    // moved the points the object measures its turn from).
+    bool Changed() const { return m_dAngle != m_dShownAngle; }
 
     // The rotation an object stores (1/100 degree) for an angle and back.
     // The hundredths are truncated toward zero (12.345 gives 1234) and
@@ -32,6 +36,7 @@ public:
 
 private:
     QLineEdit* m_pAngle;
+    double m_dShownAngle = 0.0;
 };
 
 #endif // PROPERTYROTATE_H

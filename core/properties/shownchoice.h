@@ -5,8 +5,12 @@
 // left alone goes back exactly as it came, also one the control cannot show
 // (a width outside the table, a length beyond the spin box's range).
 
+#include <QtCore/QVector>
+
+class QAbstractButton;
 class QComboBox;
 class QDoubleSpinBox;
+class QSpinBox;
 
 class CDXShownChoice
 {
@@ -25,18 +29,53 @@ private:
     bool m_bPicked = false;
 };
 
-class CDXShownValue
+// What a spin box showed: its value as it could show it (clamped to its
+// range); Take gives the member the box's value only when the user changed
+// it. CDXShownValue for real and CDXShownCount for integer spin boxes.
+template <class Spin, class Value>
+class CDXShownSpin
 {
 public:
-    void Watch(QDoubleSpinBox* spin) { m_pSpin = spin; }
-    // Shows the value as the spin box can (clamped to its range).
-    void Show(double value);
-    // The spin box holds another value than it was given.
+    void Watch(Spin* spin) { m_pSpin = spin; }
+    void Show(Value value);
     bool Touched() const;
+    template <class T>
+    void Take(T& member) const
+    {
+        if (Touched())
+            member = T(current());
+    }
 
 private:
-    QDoubleSpinBox* m_pSpin = nullptr;
-    double m_dShown = 0.0;
+    Value current() const;
+    Spin* m_pSpin = nullptr;
+    Value m_shown = Value();
+};
+
+using CDXShownValue = CDXShownSpin<QDoubleSpinBox, double>;
+using CDXShownCount = CDXShownSpin<QSpinBox, int>;
+
+// An exclusive set of buttons standing for one integer: the value is the
+// position of the checked button. A value with no button shows none
+// checked and goes back as it came while the user picks none.
+class CDXShownRadio
+{
+public:
+    void Watch(const QVector<QAbstractButton*>& buttons) { m_buttons = buttons; }
+    void Show(int value);
+    // Position of the checked button, -1 for none.
+    int Checked() const;
+    bool Touched() const { return Checked() != m_nShown; }
+    template <class T>
+    void Take(T& member) const
+    {
+        if (Touched())
+            member = T(Checked());
+    }
+
+private:
+    QVector<QAbstractButton*> m_buttons;
+    int m_nShown = -1;
 };
 
 #endif // SHOWNCHOICE_H

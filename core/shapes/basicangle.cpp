@@ -61,7 +61,11 @@ void CDrawObject_Basic_Angle::SetUserDefineAngle(double degrees)
         return;
     const double x = GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[1]) * 180 / DX_PI;
     const double b = GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[2]) * 180 / DX_PI;
+    // Arm 2 stays on its side of arm 1: counter-clockwise from it when it
+    // lay so, else clockwise.
+    const double side = std::fmod(b - x + 720, 360);
+    const double target = side <= 180 ? x + degrees : x - degrees;
     InitPt1();
-    m_ptWorkPoints[2] = RotatePoint(m_ptWorkPoints[2], m_ptWorkPoints[0], (degrees - (b - x)) * DX_PI / 180);
+    m_ptWorkPoints[2] = RotatePoint(m_ptWorkPoints[2], m_ptWorkPoints[0], (target - b) * DX_PI / 180);
     AfterUserDefineSize();
 }

@@ -22,8 +22,8 @@ public:
     int GetPickPointCount() override { return 0; }
 
     // The size page: the opening angle in degrees (0 to 180, to 0.01); OK
-    // turns the second ray to that angle counter-clockwise from the first,
-    // keeping its length.
+    // turns the second ray to that angle from the first, on the side it
+    // lay, keeping its length.
     double GetUserDefineAngle();
     void SetUserDefineAngle(double degrees);
 

@@ -2,6 +2,12 @@
 // class's list (see shapes/shapepages.h).
 #include "shapes/basicshapes.h"
 
+#include "properties/propertycirclearc.h"
+#include "properties/propertygrid.h"
+#include "properties/propertyuserdefine.h"
+#include "properties/propertyuserdefinepoint.h"
+#include "properties/propertyuserdefinetriangle.h"
+
 #define DX_SHAPE_PAGES(Class)                                                                         \
     void Class::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) \
     {                                                                                                 \
@@ -21,67 +27,155 @@ namespace {
 const char* const kLine = "IDS_PROPERTY_TITLE_LINE";
 const char* const kFill = "IDS_PROPERTY_TITLE_FILL";
 const char* const kArrow = "IDS_PROPERTY_TITLE_ARROW";
+const char* const kSize = "IDS_PROPERTY_TITLE_USERDEFINE";
+
+template <class Page>
+CObjectPropertySheet* make()
+{
+    return new Page(nullptr);
+}
+
+// The figure and its page of an exchange; null when either is of another
+// kind.
+template <class Figure, class Page>
+bool pair(CGeometryObject* object, CObjectPropertySheet* sheet, Figure*& figure, Page*& page)
+{
+    figure = dynamic_cast<Figure*>(object);
+    page = qobject_cast<Page*>(sheet);
+    return figure && page;
+}
+
+// Each figure's exchange with its own page: the values as the page shows
+// them, and OK rebuilding the figure from them (the members of the figures).
+#define DX_OWN_PAGE(name, Figure, Sheet, showBody, takeBody)                 \
+    void show##name(CGeometryObject* object, CObjectPropertySheet* sheet)    \
+    {                                                                        \
+        Figure* f = nullptr;                                                 \
+        Sheet* p = nullptr;                                                  \
+        if (pair(object, sheet, f, p)) {                                     \
+            showBody;                                                        \
+        }                                                                    \
+    }                                                                        \
+    void take##name(CGeometryObject* object, CObjectPropertySheet* sheet)    \
+    {                                                                        \
+        Figure* f = nullptr;                                                 \
+        Sheet* p = nullptr;                                                  \
+        if (pair(object, sheet, f, p)) {                                     \
+            takeBody;                                                        \
+        }                                                                    \
+    }                                                                        \
+    tagShapePage name##Page(const char* title) { return DXOwnPage(title, &make<Sheet>, &show##name, &take##name); }
+
+DX_OWN_PAGE(RectSize, CDrawObject_Basic_Rect, CPropertyUserDefineRectangle,
+            f->GetUserDefineSize(p->m_dLength, p->m_dHeight), f->SetUserDefineSize(p->m_dLength, p->m_dHeight))
+DX_OWN_PAGE(SquareSize, CDrawObject_Basic_Square, CPropertyUserDefineSquare, p->m_dSide = f->GetUserDefineSide(),
+            f->SetUserDefineSide(p->m_dSide))
+DX_OWN_PAGE(GridCount, CDrawObject_Basic_Grid_FixCount, CPropertyGridFixCount,
+            (p->m_nCountX = f->m_nColumnCount, p->m_nCountY = f->m_nRowCount,
+             f->GetFrameSizeMM(p->m_dTotalWidth, p->m_dTotalHeight)),
+            f->SetGridFixCount(p->m_dTotalWidth, p->m_dTotalHeight, p->m_nCountX, p->m_nCountY))
+DX_OWN_PAGE(GridUnit, CDrawObject_Basic_Grid_FixUnit, CPropertyGridFixUnit,
+            (p->m_dUnitWidth = f->m_nCellWidth / 100.0, p->m_dUnitHeight = f->m_nCellHeight / 100.0,
+             f->GetFrameSizeMM(p->m_dTotalWidth, p->m_dTotalHeight)),
+            f->SetGridFixUnit(p->m_dTotalWidth, p->m_dTotalHeight, p->m_dUnitWidth, p->m_dUnitHeight))
+DX_OWN_PAGE(TriangleSize, CDrawObject_Basic_Triangle, CPropertyUserDefineTriangle, p->m_pTriangle = f,
+            if (p->m_bUserDefine && !f->IsDeriveChild()) f->SetUserDefineTriangle(p->m_dSideA, p->m_dSideC,
+                                                                                  p->m_dAngleB))
+DX_OWN_PAGE(PointForm, CDrawObject_Basic_Point, CPropertyUserDefinePoint,
+            quint8 style = 0;
+            f->GetUserDefinePoint(style, p->m_dSize, p->m_dHeight, p->m_dAngle); p->m_nPointType = style,
+            f->SetUserDefinePoint(quint8(p->m_nPointType), p->m_dSize, p->m_dHeight, p->m_dAngle))
+DX_OWN_PAGE(CircleArc, CDrawObject_Basic_Circle, CPropertyCircleArc, p->m_nArcType = f->m_byMode,
+            f->m_byMode = p->m_nArcType != 0 ? 1 : 0)
+DX_OWN_PAGE(EllipseArc, CDrawObject_Basic_Ellipse, CPropertyCircleArc, p->m_nArcType = f->m_byMode,
+            f->m_byMode = p->m_nArcType != 0 ? 1 : 0)
+DX_OWN_PAGE(CircleSize, CDrawObject_Basic_Circle, CPropertyUserDefineCircle,
+            f->GetUserDefineRadius(p->m_dRadius, p->m_bEnable), if (p->m_bEnable) f->SetUserDefineRadius(p->m_dRadius))
+DX_OWN_PAGE(LineSize, CDrawObject_Basic_Line, CPropertyUserDefineLine, f->GetUserDefineLine(p->m_dLength, p->m_dAngle),
+            f->SetUserDefineLine(p->m_dLength, p->m_dAngle))
+DX_OWN_PAGE(AngleSize, CDrawObject_Basic_Angle, CPropertyUserDefineAngle, p->m_dAngle = f->GetUserDefineAngle(),
+            f->SetUserDefineAngle(p->m_dAngle))
+
+#undef DX_OWN_PAGE
 
 } // namespace
 
 // Rectangles (and the square and slanted rectangle built on them): the
-// size page joins after the fill, the physics page last.
+// size page after the fill, the physics page last.
 DX_SHAPE_PAGES(CDrawObject_Basic_Rect)
 DXShapePages CDrawObject_Basic_Rect::Pages()
 {
-    DXShapePages list{DXLinePage(kLine, m_propLine), DXFillPage(kFill, m_propFill)};
+    DXShapePages list{DXLinePage(kLine, m_propLine), DXFillPage(kFill, m_propFill),
+                      dynamic_cast<CDrawObject_Basic_Square*>(this) ? SquareSizePage(kSize) : RectSizePage(kSize)};
     if (IsCanBeRotated())
         list << DXRotatePage();
+    DXAddPhysicsPage(this, list);
     return list;
 }
 
-// Grids: the grid page joins first, the physics page last; they always turn.
+// Grids: the grid page first, the physics page last; they always turn.
 DX_SHAPE_PAGES(CDrawObject_Basic_Grid_FixCount)
 DXShapePages CDrawObject_Basic_Grid_FixCount::Pages()
 {
-    return {DXLinePage(kLine, m_propLine), DXFillPage(kFill, m_propFill), DXRotatePage()};
+    DXShapePages list{GridCountPage("IDS_PROPERTY_GRID"), DXLinePage(kLine, m_propLine),
+                      DXFillPage(kFill, m_propFill), DXRotatePage()};
+    DXAddPhysicsPage(this, list);
+    return list;
 }
 
 DX_SHAPE_PAGES(CDrawObject_Basic_Grid_FixUnit)
 DXShapePages CDrawObject_Basic_Grid_FixUnit::Pages()
 {
-    return {DXLinePage(kLine, m_propLine), DXFillPage(kFill, m_propFill), DXRotatePage()};
+    DXShapePages list{GridUnitPage("IDS_PROPERTY_GRID"), DXLinePage(kLine, m_propLine),
+                      DXFillPage(kFill, m_propFill), DXRotatePage()};
+    DXAddPhysicsPage(this, list);
+    return list;
 }
 
-// Triangles: the triangle page (not for a construction) joins after the
-// fill, the physics page last.
+// Triangles: the triangle page (not for a construction) after the fill,
+// the physics page last.
 DX_SHAPE_PAGES(CDrawObject_Basic_Triangle)
 DXShapePages CDrawObject_Basic_Triangle::Pages()
 {
     DXShapePages list{DXLinePage(kLine, m_propLine), DXFillPage(kFill, m_propFill)};
+    if (!IsDeriveChild())
+        list << TriangleSizePage(kSize);
     if (IsCanBeRotated())
         list << DXRotatePage();
+    DXAddPhysicsPage(this, list);
     return list;
 }
 
-// Points and arrow heads: the point page joins first.
+// Points and arrow heads: the point page first.
 DX_SHAPE_PAGES(CDrawObject_Basic_Point)
 DXShapePages CDrawObject_Basic_Point::Pages()
 {
-    return {DXLinePage(kLine, m_propLine), DXFillPage(kFill, m_propFill)};
+    return {PointFormPage("IDS_PROPERTY_TYPE"), DXLinePage(kLine, m_propLine), DXFillPage(kFill, m_propFill)};
 }
 
-// Circles and sectors: the circle/arc page joins after the fill, the size
-// and physics pages last.
+// Circles and sectors: the circle/arc page after the fill, the size and
+// physics pages last.
 DX_SHAPE_PAGES(CDrawObject_Basic_Circle)
 DXShapePages CDrawObject_Basic_Circle::Pages()
 {
-    return {DXLinePage(kLine, m_propLine), DXFillPage(kFill, m_propFill),
-            DXLinePage("IDS_PROPERTY_ARC_RADIUS", m_propRadiusLine), DXLinePage("IDS_PROPERTY_LINE2", m_propArcLine),
-            DXFillPage("IDS_PROPERTY_FILL2", m_propFill2)};
+    DXShapePages list{DXLinePage(kLine, m_propLine),
+                      DXFillPage(kFill, m_propFill),
+                      CircleArcPage("IDS_PROPERTY_ARC_CIRCLE"),
+                      DXLinePage("IDS_PROPERTY_ARC_RADIUS", m_propRadiusLine),
+                      DXLinePage("IDS_PROPERTY_LINE2", m_propArcLine),
+                      DXFillPage("IDS_PROPERTY_FILL2", m_propFill2),
+                      CircleSizePage(kSize)};
+    DXAddPhysicsPage(this, list);
+    return list;
 }
 
-// Ellipses and elliptic arcs: the ellipse/arc page joins after the fill.
+// Ellipses and elliptic arcs: the ellipse/arc page after the fill.
 DX_SHAPE_PAGES(CDrawObject_Basic_Ellipse)
 DXShapePages CDrawObject_Basic_Ellipse::Pages()
 {
     return {DXLinePage(kLine, m_propLine),
             DXFillPage(kFill, m_propFill),
+            EllipseArcPage("IDS_PROPERTY_ARC_CIRCLE"),
             DXLinePage("IDS_PROPERTY_ARC_RADIUS", m_propRadiusLine),
             DXLinePage("IDS_PROPERTY_LINE2", m_propArcLine),
             DXFillPage("IDS_PROPERTY_FILL2", m_propFill2),
@@ -96,18 +190,21 @@ DXShapePages CDrawObject_Basic_PureLine::Pages()
 }
 
 // The toolbox line: its size page (not for a construction or a held end)
-// joins after the arrow heads.
+// after the arrow heads.
 DX_SHAPE_PAGES(CDrawObject_Basic_Line)
 DXShapePages CDrawObject_Basic_Line::Pages()
 {
-    return {DXLinePage(kLine, m_propLine), DXArrowPage(kArrow, m_propArrow)};
+    DXShapePages list{DXLinePage(kLine, m_propLine), DXArrowPage(kArrow, m_propArrow)};
+    if (IsUserDefineSizeOffered())
+        list << LineSizePage(kSize);
+    return list;
 }
 
-// The angle mark: its size page joins after the line.
+// The angle mark: its size page after the line.
 DX_SHAPE_PAGES(CDrawObject_Basic_Angle)
 DXShapePages CDrawObject_Basic_Angle::Pages()
 {
-    return {DXLinePage(kLine, m_propLine)};
+    return {DXLinePage(kLine, m_propLine), AngleSizePage(kSize)};
 }
 
 // The number axis: its axis page joins first.

@@ -1,15 +1,33 @@
 #include "shapes/shapepages.h"
 
 #include "foundation/geometryobject.h"
+#include "foundation/physicsbody.h"
 #include "properties/propertyarrow.h"
 #include "properties/propertyfill.h"
 #include "properties/propertyline.h"
 #include "properties/propertyrotate.h"
+#include "subjectpages/dxphicsobjectporpertydlg.h"
+
+namespace {
+
+CObjectPropertySheet* makePhysicsPage() { return new dxphicsobjectporpertydlg(nullptr); }
+
+} // namespace
+
+tagShapePage DXPhysicsPage() { return {"IDS_PROPERTY_PHICS_WORLD", nullptr, nullptr, nullptr, &makePhysicsPage}; }
+
+void DXAddPhysicsPage(CGeometryObject* object, DXShapePages& list)
+{
+    if (DXPhysicsBody(object))
+        list << DXPhysicsPage();
+}
 
 void DXCreateShapePages(const DXShapePages& list, QVector<CObjectPropertySheet*>& pages, QStringList& titles)
 {
     for (const tagShapePage& entry : list) {
-        if (entry.line)
+        if (entry.make)
+            pages.append(entry.make());
+        else if (entry.line)
             pages.append(new CPropertyLine(nullptr));
         else if (entry.fill)
             pages.append(new CPropertyFill(nullptr));
@@ -36,7 +54,9 @@ void DXShowShapePage(CGeometryObject* object, const DXShapePages& list, int inde
         arrow->m_propertyLineArrow = *entry.arrow;
     else if (auto* head = qobject_cast<CPropertyArrow*>(page); head && entry.arrowHead)
         head->m_propertyArrow = *entry.arrowHead;
-    else if (qobject_cast<CPropertyRotate*>(page))
+    else if (entry.show)
+        entry.show(object, page);
+    else if (qobject_cast<CPropertyRotate*>(page) || qobject_cast<dxphicsobjectporpertydlg*>(page))
         object->CGeometryObject::OnInitPropertyDialogData(index, page);
 }
 
@@ -53,7 +73,9 @@ bool DXTakeShapePage(CGeometryObject* object, const DXShapePages& list, int inde
         *entry.arrow = arrow->m_propertyLineArrow;
     else if (auto* head = qobject_cast<CPropertyArrow*>(page); head && entry.arrowHead)
         *entry.arrowHead = head->m_propertyArrow;
-    else if (qobject_cast<CPropertyRotate*>(page))
+    else if (entry.take)
+        entry.take(object, page);
+    else if (qobject_cast<CPropertyRotate*>(page) || qobject_cast<dxphicsobjectporpertydlg*>(page))
         object->CGeometryObject::OnSavePropertyDialogData(index, page);
     return true;
 }

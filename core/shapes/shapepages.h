@@ -2,11 +2,11 @@
 #define SHAPEPAGES_H
 
 // The property pages of the basic figures, listed per class in the order
-// its pages take: each entry names its tab and the record it edits (none:
-// the rotation page). Pages another part of the editor builds later (sizes,
-// arc mode, grid, axis, physics) join the lists when they exist; since an
-// entry's position is its place in the list, exchanges follow the list and
-// never a fixed index.
+// its pages take: each entry names its tab and the record it edits, or the
+// page of its own with the figure's exchange (a size, the arc mode, a grid,
+// a point's form); an entry with neither is the rotation or the physics
+// page, which the geometry object exchanges. Since an entry's position is
+// its place in the list, exchanges follow the list and never a fixed index.
 
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -24,6 +24,10 @@ struct tagShapePage
     tagPropertyLine* line = nullptr;
     tagPropertyFill* fill = nullptr;
     tagPropertyLineArrow* arrow = nullptr;
+    // A page of its own: how it is made, filled and taken back.
+    CObjectPropertySheet* (*make)() = nullptr;
+    void (*show)(CGeometryObject*, CObjectPropertySheet*) = nullptr;
+    void (*take)(CGeometryObject*, CObjectPropertySheet*) = nullptr;
     tagPropertyArrow* arrowHead = nullptr; // one arrowhead (CPropertyArrow)
 };
 using DXShapePages = QVector<tagShapePage>;
@@ -33,9 +37,19 @@ inline tagShapePage DXFillPage(const char* title, tagPropertyFill& fill) { retur
 inline tagShapePage DXArrowPage(const char* title, tagPropertyLineArrow& arrow) { return {title, nullptr, nullptr, &arrow}; }
 inline tagShapePage DXArrowHeadPage(const char* title, tagPropertyArrow& arrow)
 {
-    return {title, nullptr, nullptr, nullptr, &arrow};
+    return {title, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &arrow};
 }
 inline tagShapePage DXRotatePage() { return {"IDS_PROPERTY_TITLE_ROTATE", nullptr, nullptr, nullptr}; }
+// The physics-world page, while the figure is bound to a rigid body.
+tagShapePage DXPhysicsPage();
+inline tagShapePage DXOwnPage(const char* title, CObjectPropertySheet* (*make)(),
+                              void (*show)(CGeometryObject*, CObjectPropertySheet*),
+                              void (*take)(CGeometryObject*, CObjectPropertySheet*))
+{
+    return {title, nullptr, nullptr, nullptr, make, show, take};
+}
+// Appends the physics-world page when the figure has a rigid body.
+void DXAddPhysicsPage(CGeometryObject* object, DXShapePages& list);
 
 // The pages of the list with their title keys.
 void DXCreateShapePages(const DXShapePages& list, QVector<CObjectPropertySheet*>& pages, QStringList& titles);

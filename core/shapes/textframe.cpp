@@ -10,6 +10,7 @@
 #include "foundation/painterguards.h"
 #include "layout/floattypesetarea.h"
 #include "layout/objectlinks.h"
+#include "properties/propertyheaderfooter.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
@@ -567,7 +568,47 @@ void CDrawObject_Geometry_HeaderFooterBox::Assign(CDrawObject *pSrc)
         m_byShowEven = p->m_byShowEven;
         m_byReserved1 = p->m_byReserved1;
         m_byReserved2 = p->m_byReserved2;
+        m_nTitleLevel = p->m_nTitleLevel;
+        m_nTitleAppear = p->m_nTitleAppear;
+        m_bTitleRelated = p->m_bTitleRelated;
     }
+}
+
+void CDrawObject_Geometry_HeaderFooterBox::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages,
+                                                                     QStringList &titles)
+{
+    CDrawObject_Geometry_Textbox::CreatePropertyChildDialog(pages, titles);
+    pages.append(new CPropertyHeaderFooter(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_HEADERFOOTER"));
+}
+
+void CDrawObject_Geometry_HeaderFooterBox::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
+{
+    auto *page = qobject_cast<CPropertyHeaderFooter *>(pSheet);
+    if (!page) {
+        CDrawObject_Geometry_Textbox::OnInitPropertyDialogData(nPage, pSheet);
+        return;
+    }
+    page->m_bFirstPage = m_byShowFirst;
+    page->m_bOddPage = m_byShowOdd;
+    page->m_bEvenPage = m_byShowEven;
+    page->m_bTitleRelated = m_bTitleRelated;
+    page->m_nTitleLevel = m_nTitleLevel;
+    page->m_nTitleAppear = m_nTitleAppear;
+}
+
+bool CDrawObject_Geometry_HeaderFooterBox::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
+{
+    auto *page = qobject_cast<CPropertyHeaderFooter *>(pSheet);
+    if (!page)
+        return CDrawObject_Geometry_Textbox::OnSavePropertyDialogData(nPage, pSheet);
+    m_byShowFirst = page->m_bFirstPage;
+    m_byShowOdd = page->m_bOddPage;
+    m_byShowEven = page->m_bEvenPage;
+    m_bTitleRelated = page->m_bTitleRelated;
+    m_nTitleLevel = page->m_nTitleLevel;
+    m_nTitleAppear = page->m_nTitleAppear;
+    return true;
 }
 
 void CDrawObject_Geometry_HeaderFooterBox::TypesetAreaDrawNormal(QPainter &painter, QPoint *pCorners)

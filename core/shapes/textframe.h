@@ -151,6 +151,12 @@ public:
     quint8 m_byShowEven = 1;
     quint8 m_byReserved1 = 0;
     quint8 m_byReserved2 = 0;
+    // The heading rule of its page (shown, or not, on the pages of headings
+    // of a level): kept while the document is open, as its record has no
+    // field for it.
+    int m_nTitleLevel = -1;
+    int m_nTitleAppear = -1;
+    quint8 m_bTitleRelated = 0;
 
     bool IsDisplay(long nPage);
     // The page the box lives on.
@@ -161,6 +167,10 @@ public:
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;
     void Assign(CDrawObject *pSrc) override;
+    // The default pages, then the header and footer page.
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     // The area is drawn on the page the box stands on for this drawing (the
     // area lists move the box to each page it shows on), in the root's
     // device coordinates whatever transform the caller left on the painter.

@@ -11,6 +11,8 @@
 #include <QtCore/QVector>
 
 class QPainter;
+class CPropertyTableFrame;
+struct tagTableBorder;
 class CTableCell;
 class CDXTableTypesetArea;
 struct DXClassIdRow;
@@ -50,6 +52,19 @@ public:
     bool Read(QIODevice *pDevice) override;
     bool Write(QIODevice *pDevice) override;
     void ResetSubAreaPos() override;
+
+    // --- property pages (tableproperty.cpp) ---------------------------------
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pPage) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pPage) override;
+    // The cells the pages edit: the selected ones, row by row, or the
+    // caret's cell of this row (its first cell when the caret is elsewhere).
+    QVector<CTableCell *> PropertyCells();
+    // The page's left, right and inner vertical borders over cells
+    // nFirst..nLast, their neighbours and the rows merged cells cover.
+    void FillLeftRightBorder(long nFirst, long nLast, CPropertyTableFrame *pPage);
+    void FillTopBorder(long nFirst, long nLast, tagTableBorder &border);
+    void FillBottomBorder(long nFirst, long nLast, tagTableBorder &border);
 
     // --- mouse and caret keys (tableinput.cpp) ------------------------------
     // Device rectangle widened by the zones of the row's borders.

@@ -6,10 +6,13 @@
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
 
-#include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLoggingCategory>
 #include <QPointer>
+
+// The facade's traces; off by default.
+Q_LOGGING_CATEGORY(lcFacade, "dravix.facade", QtInfoMsg)
 
 // The one editor form; it belongs to the widget whose layout the host puts
 // it into and is never deleted here.
@@ -31,6 +34,7 @@ void loadConfiguration()
     CDXConfig::initRelatedData();
     static CDXCoreDialogs s_coreDialogs;
     CDXCommandDialogs::Install(&s_coreDialogs);
+    CDXCoreDialogs::InstallCellAndReadingDialogs();
 }
 
 const char* const kFontFiles[] = {
@@ -52,6 +56,7 @@ const FontMapping kFontMappings[] = {
     // Song, Hei and Kai families (fonts-wqy-microhei, fonts-arphic-ukai)
     {"HvoSimSun", "WenQuanYi Micro Hei"},
     {"新宋体", "WenQuanYi Micro Hei"},
+    {"宋体", "WenQuanYi Micro Hei"},
     {"Songti SC", "WenQuanYi Micro Hei"},
     {"微软雅黑", "WenQuanYi Micro Hei"},
     {"PingFang SC", "WenQuanYi Micro Hei"},
@@ -104,7 +109,7 @@ void DravixQtCore::LoadNeedFonts()
     for (const char* file : kFontFiles) {
         const QString path = prefix + QLatin1String(file);
         const int id = QFontDatabase::addApplicationFont(path);
-        qDebug().noquote() << "DravixQtCore::LoadNeedFonts fontName=" + path << "fontID=" << id
+        qCDebug(lcFacade).noquote() << "DravixQtCore::LoadNeedFonts fontName=" + path << "fontID=" << id
                            << "strFontFamilies=" << QFontDatabase::applicationFontFamilies(id);
     }
     for (const FontMapping& row : kFontMappings)
@@ -207,7 +212,7 @@ void DravixQtCore::OpenedDocFinish(QWidget*)
 
 void DravixQtCore::testSLOT(const QString& data)
 {
-    qDebug().noquote() << "DravixQtCore::testSLOT data=" + data;
+    qCDebug(lcFacade).noquote() << "DravixQtCore::testSLOT data=" + data;
     emit testSIG(QStringLiteral("==data by core signal, data=") + data);
 }
 

@@ -23,6 +23,8 @@ public:
 
     // The one editor form of the process, made on the first call.
     QWidget* GetDravixFrom();
+    // Registers the editor's fonts, and gives each family the documents and
+    // the symbol table name a free face where the family is not installed.
     void LoadNeedFonts();
     // Loads a document string into the form; an empty string keeps the
     // current document. False when the data could not be read (the form

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcFormCommands, "dravix.form.commands")
+Q_LOGGING_CATEGORY(lcFormCommands, "dravix.form.commands", QtInfoMsg)
 
 namespace {
 

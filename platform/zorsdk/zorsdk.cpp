@@ -6,6 +6,8 @@
 // environment and are read again by every InitQNEduPlatformSDK:
 //
 //   ZORSDK_DOCUMENT       native document file handed out as the start "data"
+//                         (without it the start object has no "data"; an
+//                         empty or unreadable file gives an empty "data")
 //   ZORSDK_USER_ID        "userId" of the start data and of pushes
 //   ZORSDK_USER_NICKNAME  "userNickName" of the start data and of pushes
 //   ZORSDK_NO_INIT_DATA   "1": GetInitData hands out no object
@@ -250,10 +252,11 @@ private:
 };
 
 // An object of the kind the platform hands in: the content and the user.
-CommonObject *userObject(const Settings &s, const std::string &data, bool logged)
+CommonObject *userObject(const Settings &s, const std::string *data, bool logged)
 {
     CommonObject *o = CommonObject::create(false);
-    o->SetString(kKeyData, data.c_str());
+    if (data)
+        o->SetString(kKeyData, data->c_str());
     o->SetString(kKeyUserId, s.userId.c_str());
     o->SetString(kKeyUserNickName, s.userNickName.c_str());
     o->setLogged(logged);
@@ -358,7 +361,9 @@ public:
         const Settings s = currentSettings();
         if (s.noInitData)
             return ZR_NOTFOUND;
-        CommonObject *o = userObject(s, documentValue(s.documentPath), true);
+        // New content has no document: the platform gives the user alone.
+        const std::string data = documentValue(s.documentPath);
+        CommonObject *o = userObject(s, s.documentPath.empty() ? nullptr : &data, true);
         *out = o;
         return ZR_OK;
     }
@@ -404,8 +409,8 @@ private:
             return;
         listener->AddRef();
         m_pushThread = std::thread([s, listener] {
-            CommonObject *o = s.push == "null" ? nullptr
-                                               : userObject(s, documentValue(s.pushDocumentPath), false);
+            const std::string data = documentValue(s.pushDocumentPath);
+            CommonObject *o = s.push == "null" ? nullptr : userObject(s, &data, false);
             const ZResult r = listener->DataAvailable(o);
             g_log.add("DataAvailable " + std::to_string(r));
             if (o)

@@ -5,11 +5,7 @@
 #include "hostedtestutil.h"
 
 #include "hvobottombar.h"
-#include "hvofacadecore.h"
-#include "hvoqnjyhelper.h"
 #include "hvosimpleform.h"
-#include "hvotoolbarmanager.h"
-#include "windows/dravixqtcore.h"
 
 #include <QTemporaryDir>
 
@@ -45,23 +41,17 @@ private slots:
         qputenv("ZORSDK_DOCUMENT", QFile::encodeName(document));
         qunsetenv("ZORSDK_NO_INIT_DATA");
 
-        HvoQNJYHelper platform;
-        HostedStartPlatform(platform);
-        if (QTest::currentTestFailed())
-            return;
-
-        DravixQtCore facade;
-        HvoFacadeCore core(facade);
-        HvoToolBarManager manager;
+        HostedParts parts;
+        QVERIFY(parts.started);
         {
-            HvoSimpleForm form(&core, &manager, &platform);
+            HvoSimpleForm form(&parts.core, &parts.manager, &parts.platform);
             QVERIFY(form.EditForm());
-            QVERIFY2(HvoSimpleForm::IsNativeContent(core.EmptyDocument()),
+            QVERIFY2(HvoSimpleForm::IsNativeContent(parts.core.EmptyDocument()),
                      "the empty document is a native document");
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-            const QString start = platform.GetFormulaToolData();
+            const QString start = parts.platform.GetFormulaToolData();
             QVERIFY2(HvoSimpleForm::IsNativeContent(start), "the start content is a native document");
             form.DealQNJYAppStartContent(start);
             QTRY_COMPARE(form.focusWidget() != nullptr && (form.focusWidget() == form.EditForm()
@@ -77,7 +67,7 @@ private slots:
         QVERIFY(HostedReadFile(out + QStringLiteral("/preview.png")).startsWith("\x89PNG"));
         QVERIFY(HostedReadFile(out + QStringLiteral("/imgData.txt")).startsWith("data:image/png;base64,"));
 
-        platform.Shutdown();
+        parts.platform.Shutdown();
         const QByteArray calls = HostedReadFile(out + QStringLiteral("/calls.log"));
         QCOMPARE(calls.count("NotifyNewData"), 1);
         QVERIFY(calls.contains("UninitQNEduPlatformSDK"));

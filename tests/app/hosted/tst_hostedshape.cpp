@@ -7,31 +7,10 @@
 #include "hostedtestutil.h"
 
 #include "hvobottombar.h"
-#include "hvofacadecore.h"
 #include "hvopopuptoolbar.h"
-#include "hvoqnjyhelper.h"
 #include "hvosimpleform.h"
-#include "hvotoolbarmanager.h"
-#include "windows/dravixqtcore.h"
 
-#include <QAction>
 #include <QInputMethodEvent>
-#include <QToolButton>
-
-namespace {
-
-// The editor's view, found by its class name (the core library keeps its
-// classes to itself).
-QWidget *findView(QWidget *form)
-{
-    for (QWidget *w : form->findChildren<QWidget *>()) {
-        if (QByteArray(w->metaObject()->className()) == "CDXDocument")
-            return w;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class tst_HostedShape : public QObject
 {
@@ -50,38 +29,24 @@ private slots:
         qunsetenv("ZORSDK_DOCUMENT");
         qunsetenv("ZORSDK_NO_INIT_DATA");
 
-        HvoQNJYHelper platform;
-        HostedStartPlatform(platform);
-        if (QTest::currentTestFailed())
-            return;
-
-        DravixQtCore facade;
-        HvoFacadeCore core(facade);
-        HvoToolBarManager manager;
+        HostedParts parts;
+        QVERIFY(parts.started);
         {
-            HvoSimpleForm form(&core, &manager, &platform);
+            HvoSimpleForm form(&parts.core, &parts.manager, &parts.platform);
             form.resize(1100, 700);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
-            QWidget *view = findView(&form);
+            QWidget *view = HostedView(&form);
             QVERIFY2(view, "the editor form holds its view");
 
             // The group button of the maths tab opens the group's pop-up bar.
-            QAction *group = nullptr;
-            for (QAction *action : form.findChildren<QAction *>()) {
-                if (action->text() == QStringLiteral("多边形") && action->data().toString().count(QLatin1Char('+')) == 2)
-                    group = action;
-            }
+            QAction *group = HostedGroup(&form, QStringLiteral("多边形"));
             QVERIFY2(group, "the subject tool bar offers the polygon group");
             group->trigger();
             HvoSimplePopToolBarForm *bar = form.PopToolBar(group->data().toString());
             QVERIFY(bar);
             QTRY_VERIFY(bar->isVisible());
-            QToolButton *item = nullptr;
-            for (QToolButton *button : bar->findChildren<QToolButton *>()) {
-                if (button->property("MyData").toString() == QStringLiteral("OnDrawObject+100"))
-                    item = button;
-            }
+            QToolButton *item = HostedBarItem(bar, QStringLiteral("OnDrawObject+100"));
             QVERIFY2(item, "the pop-up bar offers the rectangle");
             QTest::mouseClick(item, Qt::LeftButton);
             QTRY_VERIFY2(!bar->isVisible(), "a use-once bar hides after its click");
@@ -106,7 +71,7 @@ private slots:
         }
         QVERIFY(HostedReadFile(out + QStringLiteral("/document.nlf")).size() > 100);
         QVERIFY(HostedReadFile(out + QStringLiteral("/preview.png")).startsWith("\x89PNG"));
-        platform.Shutdown();
+        parts.platform.Shutdown();
     }
 };
 

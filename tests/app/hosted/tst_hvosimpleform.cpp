@@ -15,12 +15,16 @@
 #include "hvosubjecttoolbar.h"
 #include "hvotitlebar.h"
 #include "hvotoolbarmanager.h"
+#include "toolboxtables.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -250,36 +254,49 @@ private slots:
         QCOMPARE(form.minimumSize(), minSize);
         QCOMPARE(form.maximumSize(), maxSize);
         form.resize(maxSize);
+        QTRY_COMPARE(form.size(), maxSize);
+        form.layout()->activate();
+        // The floating bar stands beside the editor, not over it.
+        const QRect before = form.EditForm()->geometry();
         form.ShowFloatToolBarForm();
-        QTRY_COMPARE(form.FloatToolBar()->width(), form.findChild<HvoSimpleFixedToolBarForm *>()->width());
+        QTRY_VERIFY(form.FloatToolBar()->isVisible());
+        QTRY_VERIFY(form.EditForm()->geometry().right() < form.FloatToolBar()->geometry().left());
+        QCOMPARE(form.FloatToolBar()->geometry().top(), before.top());
+        QCOMPARE(form.EditForm()->geometry().topLeft(), before.topLeft());
     }
 
     void contentCheck_data()
     {
         QTest::addColumn<QString>("content");
         QTest::addColumn<bool>("native");
+        QTest::addColumn<bool>("told");
         const QString doc = exchangeText(documentHead() + QByteArray("\x02\x00rest", 6));
-        QTest::newRow("native document") << doc << true;
-        QTest::newRow("other letter case") << doc.toLower() << false;
-        QTest::newRow("empty") << QString() << false;
-        QTest::newRow("head cut short") << doc.left(24) << false;
-        QTest::newRow("plain text") << QStringLiteral("hello, world") << false;
-        QTest::newRow("other mark") << exchangeText(QByteArray::fromHex("010023000000650011000000") + "Other Document") << false;
+        QTest::newRow("native document") << doc << true << false;
+        QTest::newRow("other letter case") << doc.toLower() << false << true;
+        QTest::newRow("empty: new content") << QString() << false << false;
+        QTest::newRow("head cut short") << doc.left(24) << false << true;
+        QTest::newRow("plain text") << QStringLiteral("hello, world") << false << true;
+        QTest::newRow("other mark") << exchangeText(QByteArray::fromHex("010023000000650011000000") + "Other Document") << false << true;
     }
 
     void contentCheck()
     {
         QFETCH(QString, content);
         QFETCH(bool, native);
+        QFETCH(bool, told);
         QCOMPARE(HvoSimpleForm::StartDataPrefix().size(), 25);
         QCOMPARE(HvoSimpleForm::IsNativeContent(content), native);
 
         FakeCore core;
         HvoSimpleForm form(&core, m_manager, m_platform);
         const int handOvers = core.contextHandOvers;
+        BoxAnswerer answers({QString()});
         form.OpenDravixByWebData(content);
         QCOMPARE(core.opened, QStringList{native ? content : FakeCore::empty()});
         QVERIFY2(core.contextHandOvers > handOvers, "every open hands the context actions over again");
+        // Content that is no document is no silent blank: the teacher would
+        // save the blank over the platform's content.
+        QCOMPARE(answers.shown.size(), told ? 1 : 0);
     }
 
     void refusedDocument()
@@ -354,6 +371,9 @@ private slots:
         QTest::newRow("discard") << QStringLiteral("放 弃") << true << true << false;
         QTest::newRow("save") << QStringLiteral("保 存") << true << true << true;
         QTest::newRow("save fails") << QStringLiteral("保 存") << false << false << false;
+        // The close can be called off, with the cancel button or by closing the box.
+        QTest::newRow("cancel") << QStringLiteral("取消") << true << false << false;
+        QTest::newRow("box closed") << QStringLiteral("(closed)") << true << false << false;
     }
 
     void titleClose()
@@ -431,9 +451,10 @@ private slots:
         FakeCore core;
         HvoSimpleForm form(&core, m_manager, m_platform);
         BoxAnswerer answers({QString()});
-        form.QNJYChangeDravixData(QStringLiteral("not a document"));
+        const QString doc = exchangeText(documentHead());
+        form.QNJYChangeDravixData(doc);
         QVERIFY(answers.shown.isEmpty());
-        QCOMPARE(core.opened, QStringList{FakeCore::empty()});
+        QCOMPARE(core.opened, QStringList{doc});
     }
 
     void commands()
@@ -462,6 +483,77 @@ private slots:
         form.OnClosePopTB(key);
         QVERIFY(!form.PopToolBar(key));
         form.OnClosePopTB(key);
+    }
+
+    // Every group of every subject tab, opened from its button as the
+    // teacher does, lies whole inside the window under the subject tool bar.
+    void popUpsStayInside_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("group");
+        for (const SubjectTabStruct &tab : DXUI::subjectTabs) {
+            if (tab.specialId != -1)
+                continue;
+            for (int g = 0; g < tab.groupCount; ++g)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(tab.name).arg(tab.groups[g].id)))
+                    << tab.index << tab.groups[g].id;
+        }
+    }
+
+    void popUpsStayInside()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, group);
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        QVERIFY(showAndWait(form));
+        auto *subjects = form.findChild<HvoSimpleFixedToolBarForm *>();
+        subjects->TBSubjectChanged(QString::number(tab));
+        QAction *button = nullptr;
+        for (QAction *a : form.findChildren<QAction *>()) {
+            if (a->data().toString().startsWith(QStringLiteral("%1+%2+").arg(tab).arg(group)) && a->isVisible())
+                button = a;
+        }
+        QVERIFY(button);
+        button->trigger();
+        HvoSimplePopToolBarForm *bar = form.PopToolBar(button->data().toString());
+        QVERIFY(bar && bar->isVisible());
+        QRect inside = form.rect().adjusted(1, 1, -1, -1);
+        inside.setTop(subjects->geometry().bottom() + 1);
+        QVERIFY2(inside.contains(bar->geometry()),
+                 qPrintable(QStringLiteral("bar at %1,%2 %3x%4 outside %5,%6 %7x%8")
+                                .arg(bar->x()).arg(bar->y()).arg(bar->width()).arg(bar->height())
+                                .arg(inside.x()).arg(inside.y()).arg(inside.width()).arg(inside.height())));
+        // Its buttons are all there: in rows, or to scroll to.
+        QWidget *buttons = bar->findChild<QScrollArea *>()->widget();
+        QVERIFY(buttons->minimumHeight() == 0 || bar->findChild<QScrollArea *>()->verticalScrollBar()->maximum() > 0);
+    }
+
+    void escapeClosesPopUps()
+    {
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        QVERIFY(showAndWait(form));
+        const QString once = QStringLiteral("3+10+once"), kept = QStringLiteral("3+12+kept");
+        form.ShowPopToolBarForm(form.mapToGlobal(QPoint(100, 160)), once);
+        form.ShowPopToolBarForm(form.mapToGlobal(QPoint(300, 160)), kept);
+        form.PopToolBar(kept)->findChild<HvoSimplePopToolBarHeadForm *>()->OnBtnUseFixed();
+        QTest::keyClick(core.form, Qt::Key_Escape);
+        QTRY_VERIFY2(!form.PopToolBar(once) && !form.PopToolBar(kept), "Escape closes every pop-up bar on show");
+
+        // Without a pop-up bar Escape is the editor's.
+        struct KeyLog : QObject {
+            int escapes = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape)
+                    ++escapes;
+                return false;
+            }
+        } log;
+        core.form->installEventFilter(&log);
+        QTest::keyClick(core.form, Qt::Key_Escape);
+        QCOMPARE(log.escapes, 1);
     }
 
     void resolutionKeepsFamily()

@@ -284,11 +284,15 @@ private slots:
         QTest::addColumn<QByteArray>("userId");
         QTest::addColumn<QByteArray>("nickName");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("given");
 
-        QTest::newRow("no start object") << false << true << QByteArray("u") << QByteArray("n") << "";
-        QTest::newRow("empty values") << true << false << QByteArray() << QByteArray() << "";
+        QTest::newRow("no start object") << false << true << QByteArray("u") << QByteArray("n") << "" << kDocument << false;
+        QTest::newRow("empty values") << true << false << QByteArray() << QByteArray() << "" << kDocument << false;
         QTest::newRow("document and user") << true << true << QByteArray("7") << QByteArray("李")
-                                           << platformText(kDocument);
+                                           << platformText(kDocument) << kDocument << true;
+        // A document file that holds nothing is handed out, empty.
+        QTest::newRow("empty document") << true << true << QByteArray("7") << QByteArray("李") << "" << QByteArray() << true;
     }
     void startData()
     {
@@ -297,9 +301,11 @@ private slots:
         QFETCH(QByteArray, userId);
         QFETCH(QByteArray, nickName);
         QFETCH(QString, result);
+        QFETCH(QByteArray, document);
+        QFETCH(bool, given);
 
         const QString docPath = m_dir.path() + "/start-data.nlf";
-        writeFile(docPath, kDocument);
+        writeFile(docPath, document);
         if (withDocument)
             setEnv("ZORSDK_DOCUMENT", QFile::encodeName(docPath));
         if (!withObject)
@@ -313,6 +319,7 @@ private slots:
         helper.ParseCommandLine(argv.argc(), argv.argv());
         helper.Initialize(argv.argc(), argv.argv());
         QCOMPARE(helper.GetFormulaToolData(), result);
+        QCOMPARE(helper.StartDataGiven(), given);
         // Without a start object no user is known, so none is reported.
         QCOMPARE(users.count(), withObject ? 1 : 0);
         if (withObject) {

@@ -11,8 +11,10 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 Q_DECLARE_METATYPE(QList<QPointF>)
@@ -416,6 +418,29 @@ void TestShellFrames::aboutBox()
     QVERIFY(icon && icon->pixmap() && icon->pixmap()->size() == QSize(64, 64));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("label_2"))->text(), QStringLiteral("学科内容编辑工具"));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("label_7"))->text(), QStringLiteral("(1.1.4)"));
+
+    // The contact lines start at the icon's left edge, one under the other
+    // at equal steps; the name and the version stand beside the icon.
+    QVector<QRect> lines;
+    for (const char* name : {"label_5", "label_6", "label_3", "label_4"})
+        lines << dialog.findChild<QLabel*>(QLatin1String(name))->geometry();
+    for (int i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines[i].left(), icon->geometry().left());
+        if (i > 0)
+            QCOMPARE(lines[i].top() - lines[i - 1].top(), lines[1].top() - lines[0].top());
+    }
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("label_2"))->geometry().left(),
+             dialog.findChild<QLabel*>(QStringLiteral("label_7"))->geometry().left());
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("label_2"))->geometry().left() > icon->geometry().right());
+
+    // Its own close button, since the window has no title bar of its own.
+    auto* close = dialog.findChild<QPushButton*>(QStringLiteral("closeButton"));
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("关闭"));
+    QVERIFY(QRect(QPoint(), dialog.size()).contains(close->geometry()));
+    ShellSaveShot(&dialog, QStringLiteral("about"));
+    QTimer::singleShot(0, close, &QPushButton::click);
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
 }
 
 // Each adaptation scales the geometry as built, so a second show or a dpi
@@ -430,7 +455,7 @@ void TestShellFrames::aboutBoxKeepsItsSize()
 
     HvoSimpleAboutDialog dialog;
     const QSize expected(ShellScaled(298), ShellScaled(255));
-    const QRect label6(ShellScaled(20), ShellScaled(130), ShellScaled(201), ShellScaled(41));
+    const QRect label6(ShellScaled(20), ShellScaled(116), ShellScaled(258), ShellScaled(26));
     auto* line = dialog.findChild<QLabel*>(QStringLiteral("label_6"));
     for (int round = 0; round < 2; ++round) {
         dialog.show();

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QToolBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,10 +27,11 @@ Q_DECLARE_METATYPE(QVector<ushort>)
 namespace {
 
 // Under the head and the line; the flow layout has no meta-object of its own.
+// The buttons' flow layout, on the widget the bar's scroll area holds.
 CDXFlowLayout* flowOf(HvoSimplePopToolBarForm& bar)
 {
-    QLayoutItem* item = bar.layout() ? bar.layout()->itemAt(2) : nullptr;
-    return item ? dynamic_cast<CDXFlowLayout*>(item->layout()) : nullptr;
+    auto* scroll = bar.findChild<QScrollArea*>();
+    return scroll && scroll->widget() ? dynamic_cast<CDXFlowLayout*>(scroll->widget()->layout()) : nullptr;
 }
 
 QList<QToolButton*> itemButtons(HvoSimplePopToolBarForm& bar)
@@ -116,6 +119,7 @@ private slots:
     void popUpClosing();
     void popUpDerivedStates();
     void popUpSizeAndMove();
+    void popUpScrollsInLittleRoom();
     void popUpPlainTexts();
 
     void floatDerivedButtons_data();
@@ -226,8 +230,8 @@ void TestShellToolBars::groupBars()
     QCOMPARE(row->widgetForAction(a)->objectName(), QStringLiteral("TBSubjectContent"));
     QCOMPARE(row->toolButtonStyle(), Qt::ToolButtonIconOnly);
     QCOMPARE(row->iconSize(), QSize(32, 32));
-    // The group images are not compiled in: the button shows its caption.
-    QVERIFY(a->icon().isNull());
+    // The group image with its twin, which the 32-pixel buttons show.
+    QVERIFY(a->icon().availableSizes().contains(QSize(32, 32)));
 }
 
 void TestShellToolBars::groupClickOpensPopUpUnderButton()
@@ -334,6 +338,11 @@ void TestShellToolBars::moreTabAndReports()
     // Only the checked type speaks for the floating bar.
     form.MenuStateByTypesetUpdate(false, 9001, 1);
     QCOMPARE(hide.count(), 0);
+    // Opened with the More tab, it stays while nothing is selected: the
+    // editor says so on every idle step.
+    form.MenuStateByTypesetUpdate(false, 9001, 2);
+    QCOMPARE(hide.count(), 0);
+    QVERIFY(more->isChecked());
 
     more->trigger();
     QCOMPARE(hide.count(), 1);
@@ -508,8 +517,8 @@ void TestShellToolBars::popUpFromKey()
             ++withImage;
         }
     }
-    // The test's own resources carry the image of the equilateral triangle.
-    QVERIFY(group != "12" || withImage >= 1);
+    // Every item has its image.
+    QCOMPARE(withImage, buttons.size());
 
     // The same key again builds nothing anew.
     bar.InitPopToolBar(key);
@@ -658,6 +667,31 @@ void TestShellToolBars::popUpDerivedStates()
     QVERIFY(buttons.at(7)->isEnabled());
 }
 
+void TestShellToolBars::popUpScrollsInLittleRoom()
+{
+    // 物理实物图 has 63 items: in 120 pixels its rows scroll, none lost.
+    QWidget window;
+    window.resize(400, 300);
+    HvoSimplePopToolBarForm bar(&window);
+    bar.InitPopToolBar(QStringLiteral("4+24+物理实物图"));
+    bar.SetRoom(QSize(1000, 120));
+    QCOMPARE(bar.minimumHeight(), 120);
+    QCOMPARE(bar.maximumHeight(), 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* scroll = bar.findChild<QScrollArea*>();
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(itemButtons(bar).size(), 63);
+    QWidget* last = itemButtons(bar).last();
+    QVERIFY2(last->geometry().bottom() < scroll->widget()->height(), "the last row lies inside what scrolls");
+
+    // With room enough again it shows all rows and no scroll bar.
+    bar.SetRoom(QSize());
+    QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+    QVERIFY(bar.height() > 120);
+}
+
 void TestShellToolBars::popUpSizeAndMove()
 {
     QWidget window;
@@ -677,7 +711,8 @@ void TestShellToolBars::popUpSizeAndMove()
     QVERIFY(flow->heightForWidth(width) > itemButtons(bar).first()->sizeHint().height());  // more than one row
     QCOMPARE(bar.objectName(), QStringLiteral("POPTOOLBAR"));
     QVERIFY(bar.styleSheet().startsWith(QStringLiteral("QWidget#POPTOOLBAR {background: white;}")));
-    QVERIFY(bar.styleSheet().endsWith(QStringLiteral("QToolButton:!enabled{color:black;background:#EEEEEE;}")));
+    // A button that cannot act now is greyed on white, unlike one under the pointer.
+    QVERIFY(bar.styleSheet().endsWith(QStringLiteral("QToolButton:!enabled{color:#A0A0A0;background:white;}")));
 
     window.resize(600, 400);
     bar.setParent(&window);
@@ -770,10 +805,13 @@ void TestShellToolBars::floatClicks()
     bar.OnToolFunc(true);  // no action as sender
     QCOMPARE(tool.count(), 1);
 
-    QCOMPARE(bar.maximumHeight(), ShellScaled(72) + 2);
-    QVERIFY(bar.styleSheet().contains(QStringLiteral("QToolButton{border-style:none;padding:11px;")));
-    QVERIFY(bar.styleSheet().endsWith(QStringLiteral("QComboBox{border: 0px; background:white;}")));
-    QCOMPARE(m_manager->GetDrawingToolBar()->parentWidget(), &bar);
+    // Two upright columns: the drawing bar, then About and the derived objects.
+    auto* drawing = qobject_cast<QToolBar*>(m_manager->GetDrawingToolBar());
+    QCOMPARE(drawing->parentWidget(), &bar);
+    QCOMPARE(drawing->orientation(), Qt::Vertical);
+    QCOMPARE(derive->orientation(), Qt::Vertical);
+    QVERIFY(drawing->geometry().right() < derive->geometry().left());
+    QCOMPARE(drawing->geometry().top(), derive->geometry().top());
 }
 
 void TestShellToolBars::floatStateReports_data()

@@ -125,10 +125,11 @@ private slots:
         HvoWebStartPath path;
         QSignalSpy open(&path, &HvoWebStartPath::openWebData);
         QSignalSpy close(&path, &HvoWebStartPath::closeRequested);
+        path.ReciveUrlSchemeMsg("HalvoStudyToolQ://?info=DRAVIX@36@116@http@" + m_server->hostField());
+        // The path makes its network manager for its first download.
         QNetworkAccessManager *manager = path.findChild<QNetworkAccessManager *>();
         QVERIFY(manager);
         QSignalSpy finished(manager, &QNetworkAccessManager::finished);
-        path.ReciveUrlSchemeMsg("HalvoStudyToolQ://?info=DRAVIX@36@116@http@" + m_server->hostField());
         QTRY_COMPARE(m_server->requests.size(), 1);
         path.ReciveUrlSchemeMsg("HalvoStudyToolQ://?info=DRAVIX@36@@http@" + m_server->hostField());
         QCOMPARE(open.count(), 1);

@@ -21,6 +21,7 @@ private slots:
     void activeArea();
     void caretWalksThroughSlots();
     void nestedTenDeep();
+    void insertedWithoutCurrentArea();
 };
 
 namespace {
@@ -196,6 +197,22 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     tst_FormulaEditing test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// A root that has no current area yet (no click, no typing) takes a formula
+// into its body text, where its caret stands; it was reported inserted but
+// went nowhere, and the object leaked.
+void tst_FormulaEditing::insertedWithoutCurrentArea()
+{
+    CDXDraTypesetArea root;
+    root.Init(0);
+    root.m_pCurTypesetArea = nullptr;
+    CDXTypesetArea *body = root.GetRootTextArea();
+    QVERIFY(body);
+    const int before = body->m_strText.size();
+    root.OnDrawObject(1001);
+    QCOMPARE(body->m_strText.size(), before + 1);
+    QVERIFY(dynamic_cast<CDrawObject_Formula *>(body->GetDrawObject(0)));
 }
 
 #include "tst_formulaediting.moc"

@@ -549,22 +549,25 @@ void TestToolBarManager::contextActions_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("hasIconPath");
 
-    QTest::newRow("copy") << "9013" << "复制(&C)\\tCtrl+C" << "OnCopy+0" << true;
-    QTest::newRow("cut") << "9014" << "剪切(&T)\\tCtrl+X" << "OnCut+0" << true;
-    QTest::newRow("paste") << "9015" << "粘贴(&P)\\tCtrl+V" << "OnPaste+0" << true;
-    QTest::newRow("delete") << "9016" << "删除\\tDel" << "OnDelete+0" << true;
-    QTest::newRow("font") << "9038" << "字体(&F)..." << "OnTypesetFont+0" << false;
-    QTest::newRow("properties") << "9051" << "图形属性(&O)..." << "OnObjectProperty+0" << true;
-    QTest::newRow("rotate") << "9243" << "旋转图形" << "OnDrawobjectRotate+0" << true;
+    // The resources write "复制(&C)\tCtrl+C": the shortcut goes to its own column.
+    QTest::newRow("copy") << "9013" << "复制(&C)" << "Ctrl+C" << "OnCopy+0" << true;
+    QTest::newRow("cut") << "9014" << "剪切(&T)" << "Ctrl+X" << "OnCut+0" << true;
+    QTest::newRow("paste") << "9015" << "粘贴(&P)" << "Ctrl+V" << "OnPaste+0" << true;
+    QTest::newRow("delete") << "9016" << "删除" << "Del" << "OnDelete+0" << true;
+    QTest::newRow("font") << "9038" << "字体(&F)..." << "" << "OnTypesetFont+0" << false;
+    QTest::newRow("properties") << "9051" << "图形属性(&O)..." << "" << "OnObjectProperty+0" << true;
+    QTest::newRow("rotate") << "9243" << "旋转图形" << "" << "OnDrawobjectRotate+0" << true;
 }
 
 void TestToolBarManager::contextActions()
 {
     QFETCH(QString, key);
     QFETCH(QString, text);
+    QFETCH(QString, shortcut);
     QFETCH(QString, command);
     QFETCH(bool, hasIconPath);
 
@@ -573,6 +576,9 @@ void TestToolBarManager::contextActions()
     QAction* action = map->value(key, nullptr);
     QVERIFY(action);
     QCOMPARE(action->text(), text);
+    QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shortcut);
+    // Live only in the open menu: the editor keeps handling these keys itself.
+    QCOMPARE(action->shortcutContext(), Qt::WidgetShortcut);
     QCOMPARE(action->data().toString(), command);
     QVERIFY(!action->parent());
     // Without the core library's images no icon resolves; the font action has none at all.

@@ -69,7 +69,6 @@ private slots:
     void itemTexts_data();
     void itemTexts();
     void everyItemHasItsText();
-    void missingImageGivesEmptyIcon();
 };
 
 void TestToolBoxTables::initTestCase()
@@ -536,12 +535,6 @@ void TestToolBoxTables::everyItemHasItsText()
             }
         }
     }
-}
-
-void TestToolBoxTables::missingImageGivesEmptyIcon()
-{
-    const QIcon icon(DXUI::subjectTabs[3].groups[0].items[0].icon);
-    QVERIFY(icon.pixmap(16, 16).isNull());
 }
 
 QTEST_MAIN(TestToolBoxTables)

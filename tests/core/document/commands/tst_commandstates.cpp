@@ -108,6 +108,13 @@ void tst_CommandStates::states_data()
         t.enter(1, 0);
         t.select(1, 1, 0, 1);
     }) << States{{9088, true}, {9097, true}, {9089, true}};
+    // Without their dialogs the cell commands cannot run.
+    QTest::newRow("one cell, no dialogs") << Setup([](TableDoc &t) {
+        t.table(2, 3);
+        t.enter(1, 0);
+        t.select(1, 1, 0, 1);
+        CDXCommandDialogs::Install(nullptr);
+    }) << States{{9088, false}, {9097, false}, {9089, false}, {9096, false}};
 
     // Hyperlinks on text.
     QTest::newRow("caret in a link") << Setup([](TableDoc &t) {

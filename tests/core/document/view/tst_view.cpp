@@ -180,6 +180,8 @@ private slots:
     void frameMenuCommands();
     void deriveBarOnSelectionChange();
     void wheelScrollsTheRoot();
+    void scrollsToObjectsPastTheView_data();
+    void scrollsToObjectsPastTheView();
     void screenshot();
     void matchesReference_data();
     void matchesReference();
@@ -892,6 +894,57 @@ void tst_View::wheelScrollsTheRoot()
     form.view->m_pVScrollBar->setValue(form.view->m_pVScrollBar->maximum() + 500);
     const long page = root->MMToPixel(long(root->m_nPageHeight));
     QVERIFY(root->m_nScrollY + form.view->height() <= root->m_nPageGap + root->GetPageCount() * (page + root->m_nPageGap));
+}
+
+void tst_View::scrollsToObjectsPastTheView_data()
+{
+    QTest::addColumn<QSize>("smaller");
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<bool>("down");
+    QTest::newRow("past the right edge") << QSize(300, 360) << true << false;
+    QTest::newRow("past the bottom") << QSize(520, 160) << false << true;
+    QTest::newRow("past both") << QSize(300, 160) << true << true;
+    QTest::newRow("still inside") << QSize(500, 340) << false << false;
+}
+
+// The page follows the view: a figure drawn in a larger window lies past
+// the page of a smaller one, and the view scrolls to it both ways.
+void tst_View::scrollsToObjectsPastTheView()
+{
+    QFETCH(QSize, smaller);
+    QFETCH(bool, across);
+    QFETCH(bool, down);
+    HostForm form(QSize(520, 360));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    root->InsertReadyObject(new TestRect, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 180));
+    QTest::mouseMove(form.view, QPoint(400, 240));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(400, 240));
+    root->OnKey(Qt::Key_Escape);
+    form.resize(smaller);
+    QTRY_COMPARE(form.size(), smaller);
+    QScrollBar* h = form.view->m_pHScrollBar;
+    QScrollBar* v = form.view->m_pVScrollBar;
+    QTRY_COMPARE(!h->isHidden(), across);
+    QCOMPARE(v->maximum() > 0, down);
+    QCOMPARE(root->m_nScrollX, qint64(0));
+
+    // Scrolled to the ends, the figure's far corner is in view.
+    h->setValue(h->maximum());
+    v->setValue(v->maximum());
+    QCOMPARE(root->m_nScrollX > 0, across);
+    const QRect figure = root->LogicCoordToDeviceCoord(root->m_pFocusDrawObject ? root->m_pFocusDrawObject->GetRect()
+                                                                                 : form.text()->GetObjectList(0x40)->first()->GetRect());
+    const QPoint corner = figure.bottomRight() - QPoint(int(root->m_nScrollX), int(root->m_nScrollY));
+    QVERIFY2(form.view->rect().contains(corner), qPrintable(QStringLiteral("corner at %1,%2").arg(corner.x()).arg(corner.y())));
+
+    // Shift and the wheel go across, back to the page's left edge.
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 1200), Qt::NoButton, Qt::ShiftModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.view, &wheel);
+    QCOMPARE(root->m_nScrollX, qint64(0));
 }
 
 void tst_View::screenshot()

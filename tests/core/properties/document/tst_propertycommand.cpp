@@ -3,7 +3,7 @@
 // Cancel changes and records nothing; the edited document writes, reads and
 // writes again to the same bytes in both file flavours. Also what the core
 // provider opens up: the pinyin frame, and the line-property tool bar.
-#include "../../document/view/viewtestutil.h"
+#include "../propertytestutil.h"
 
 #include "document/macrorecords.h"
 #include "foundation/filetag.h"
@@ -23,43 +23,6 @@
 
 #include "runmodal.h"
 
-namespace {
-
-struct CoreDialogs
-{
-    CoreDialogs() { CDXCommandDialogs::Install(&provider); }
-    ~CoreDialogs() { CDXCommandDialogs::Install(nullptr); }
-    CDXCoreDialogs provider;
-};
-
-QPushButton* button(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
-// Draws a parallelogram with the mouse; it keeps the focus.
-CGeometryObject* drawParallelogram(HostForm& form)
-{
-    CDXDraTypesetArea* root = form.root();
-    root->OnDrawObject(102);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(200, 120));
-    QTest::mouseMove(form.view, QPoint(260, 160));
-    QTest::mouseMove(form.view, QPoint(320, 200));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(320, 200));
-    return dynamic_cast<CGeometryObject*>(root->m_pFocusDrawObject);
-}
-
-QByteArray save(CDXDraTypesetArea* root)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    return root->SaveFile(&buffer) ? buffer.data() : QByteArray();
-}
-
-} // namespace
 
 class tst_PropertyCommand : public QObject
 {
@@ -98,7 +61,7 @@ void tst_PropertyCommand::lineThroughTheDialog()
     CDXDraTypesetArea* root = form.root();
     for (QChar c : QStringLiteral("平行四边形"))
         root->OnChar(c);
-    CGeometryObject* shape = drawParallelogram(form);
+    CGeometryObject* shape = drawFigure(form, 102);
     QVERIFY(shape);
     QCOMPARE(shape->GetClass(), 102);
     const tagPropertyLine before = shape->m_propLine;
@@ -118,7 +81,7 @@ void tst_PropertyCommand::lineThroughTheDialog()
         auto* line = dialog->findChild<CPropertyLine*>();
         QVERIFY(line);
         line->findChild<CComboBoxLineWidth*>()->setCurrentIndex(3);
-        button(dialog, QStringLiteral("取消"))->click();
+        dialogButton(dialog, QStringLiteral("取消"))->click();
     });
     QCOMPARE(shape->m_propLine, before);
     QCOMPARE(root->m_undoHistory.Count(), undoBefore);
@@ -133,7 +96,7 @@ void tst_PropertyCommand::lineThroughTheDialog()
         width->setCurrentIndex(3);
         emit width->activated(3);
         line->findChild<CMyComboBox*>()->SetColor(0xFFFF0000);
-        button(dialog, QStringLiteral("确定"))->click();
+        dialogButton(dialog, QStringLiteral("确定"))->click();
     });
     QCOMPARE(shape->m_propLine.m_nStyle, 1);
     QCOMPARE(shape->m_propLine.m_nColor, 0xFFFF0000u);
@@ -142,14 +105,14 @@ void tst_PropertyCommand::lineThroughTheDialog()
     QVERIFY(dynamic_cast<CMacroModifyDrawObject*>(root->m_undoHistory.m_listUndoMacro.last()));
 
     // The edited document is stored and read back unchanged.
-    const QByteArray first = save(root);
+    const QByteArray first = saveDocument(root);
     QVERIFY(!first.isEmpty());
     CDXDraTypesetArea back;
     QBuffer in;
     in.setData(first);
     QVERIFY(in.open(QIODevice::ReadOnly));
     QVERIFY(back.LoadFile(&in));
-    QCOMPARE(save(&back).toHex(), first.toHex());
+    QCOMPARE(saveDocument(&back).toHex(), first.toHex());
 
     root->OnUndo();
     auto* restored = dynamic_cast<CGeometryObject*>(root->GetRootTextArea()->GetObjectList(0x40)->value(0));
@@ -169,14 +132,14 @@ void tst_PropertyCommand::pinyinFrameIsInsertable()
     RunModalExec([&] { root->OnDrawObject(1353); return 0; }, [](QDialog* dialog) {
         QVERIFY(dialog);
         QCOMPARE(dialog->findChild<QTabWidget*>()->count(), 1);
-        button(dialog, QStringLiteral("确定"))->click();
+        dialogButton(dialog, QStringLiteral("确定"))->click();
     });
     QCOMPARE(int(text->GetTextLength()), length + 1);
     QCOMPARE(text->m_arrEmbedObject.size(), 1);
     QCOMPARE(text->m_arrEmbedObject.first()->GetClass(), 1353);
 
     RunModalExec([&] { root->OnDrawObject(1353); return 0; },
-                 [](QDialog* dialog) { button(dialog, QStringLiteral("取消"))->click(); });
+                 [](QDialog* dialog) { dialogButton(dialog, QStringLiteral("取消"))->click(); });
     QCOMPARE(text->m_arrEmbedObject.size(), 1);
 }
 
@@ -198,7 +161,7 @@ void tst_PropertyCommand::lineToolBarShowsTheSelection()
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    CGeometryObject* shape = drawParallelogram(form);
+    CGeometryObject* shape = drawFigure(form, 102);
     QVERIFY(shape);
     shape->m_propLine.m_nStyle = 3;
     shape->m_propLine.m_nWidth = 600;

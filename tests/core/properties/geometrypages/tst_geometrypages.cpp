@@ -2,14 +2,20 @@
 // which pages, in which order, and what each takes from and gives back to
 // the object.
 #include "foundation/drawobjectfactory.h"
+#include "foundation/filetag.h"
 #include "foundation/geometryobject.h"
 #include "properties/dlgproperty.h"
 #include "properties/propertyfill.h"
 #include "properties/propertyline.h"
+#include "properties/propertyheaderfooter.h"
 #include "properties/propertyrotate.h"
+#include "shapes/textframe.h"
 #include "windows/dxconfig.h"
 
+#include <QtCore/QBuffer>
 #include <QtTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QTabWidget>
 
 #include <memory>
@@ -61,6 +67,7 @@ private slots:
     void rotation_data();
     void rotation();
     void turnedPoints();
+    void headerFooterBox();
 };
 
 void tst_GeometryPages::initTestCase()
@@ -74,7 +81,7 @@ void tst_GeometryPages::pageSet_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<QStringList>("tabs");
     QTest::newRow("parallelogram") << 102 << QStringList{"线条", "填充", "旋转"};
-    QTest::newRow("slanted rectangle, does not turn") << 115 << QStringList{"线条", "填充"};
+    QTest::newRow("text box, does not turn") << 997 << QStringList{"线条", "填充"};
 }
 
 void tst_GeometryPages::pageSet()
@@ -153,6 +160,53 @@ void tst_GeometryPages::turnedPoints()
     page->m_dAngle = 30;
     object->OnSavePropertyDialogData(2, page);
     QVERIFY2(std::abs(object->GetRotateAngle() - 3000) <= 2, qPrintable(QString::number(object->GetRotateAngle())));
+}
+
+void tst_GeometryPages::headerFooterBox()
+{
+    // Its default pages, then where it shows; the heading rule is kept in
+    // memory only, its record having no field for it.
+    CDrawObject_Geometry_HeaderFooterBox box;
+    box.m_byShowEven = 0;
+    {
+        CDlgProperty dialog(&box, nullptr);
+        QStringList shown;
+        for (int i = 0; i < dialog.tabWidget()->count(); ++i)
+            shown << dialog.tabWidget()->tabText(i);
+        QCOMPARE(shown, QStringList({"线条", "填充", "页眉页脚"}));
+        auto* page = pageOf<CPropertyHeaderFooter>(dialog);
+        QVERIFY(!page->checkBox(2)->isChecked());
+        page->checkBox(0)->setChecked(false);
+        page->checkBox(3)->setChecked(true);
+        page->levelCombo()->setCurrentIndex(1);
+        page->appearCombo()->setCurrentIndex(1);
+        dialog.okAction();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(QVector<int>({box.m_byShowFirst, box.m_byShowOdd, box.m_byShowEven}), QVector<int>({0, 1, 0}));
+    QCOMPARE(QVector<int>({box.m_bTitleRelated, box.m_nTitleLevel, box.m_nTitleAppear}), QVector<int>({1, 1, 1}));
+
+    CDrawObject_Geometry_HeaderFooterBox copy;
+    copy.Assign(&box);
+    QCOMPARE(copy.m_nTitleLevel, 1);
+    QVERIFY(copy.m_bTitleRelated);
+    QBuffer record;
+    record.open(QIODevice::ReadWrite);
+    box.OnSaveDeriveProperty(&record);
+    CDrawObject_Geometry_HeaderFooterBox read;
+    record.seek(0);
+    quint16 tag = 0;
+    quint32 length = 0;
+    while (DxRead(&record, tag) && DxRead(&record, length)) {
+        if (tag == DX_TAG_HEADERFOOTER) {
+            QCOMPARE(length, 5u);
+            QVERIFY(read.OnLoadDeriveProperty(&record, tag, length));
+            break;
+        }
+        record.seek(record.pos() + length);
+    }
+    QCOMPARE(QVector<int>({read.m_byShowFirst, read.m_byShowOdd, read.m_byShowEven}), QVector<int>({0, 1, 0}));
+    QCOMPARE(QVector<int>({read.m_bTitleRelated, read.m_nTitleLevel, read.m_nTitleAppear}), QVector<int>({0, -1, -1}));
 }
 
 QTEST_MAIN(tst_GeometryPages)

@@ -237,7 +237,7 @@ void tst_PropertyDialog::coreProvider()
 {
     CDXCoreDialogs provider;
     QVERIFY(provider.Provides(CDXCommandDialogs::ObjectProperty));
-    QVERIFY(!provider.Provides(CDXCommandDialogs::TableProperty));
+    QVERIFY(provider.Provides(CDXCommandDialogs::TableProperty));
     QVERIFY(!provider.CreatePropertyDialog(nullptr));
     RecordingObject object;
     g_log.clear();

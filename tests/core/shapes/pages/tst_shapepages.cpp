@@ -17,6 +17,7 @@
 #include "shapes/basicshapes.h"
 #include "windows/dxconfig.h"
 
+#include <QBuffer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -55,16 +56,28 @@ void markRecords(CGeometryObject* object)
         line->m_propArrow.m_nStartKind = DX_ARROW_CIRCLE;
 }
 
-// The object as it stands: its record and the complementary fill, which no
-// record holds.
+// The records the pages edit, as they stand. (A size page's OK rebuilds
+// the figure's points from what it shows; that is the size pages' test.)
 QByteArray state(CGeometryObject* object)
 {
-    QByteArray bytes = writeObject(object);
-    if (auto* circle = dynamic_cast<CDrawObject_Basic_Circle*>(object))
-        bytes += QByteArray::number(circle->m_propFill2.m_nColor);
-    if (auto* ellipse = dynamic_cast<CDrawObject_Basic_Ellipse*>(object))
-        bytes += QByteArray::number(ellipse->m_propFill2.m_nKind);
-    return bytes;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    object->m_propLine.Write(&buffer);
+    object->m_propFill.Write(&buffer);
+    if (auto* circle = dynamic_cast<CDrawObject_Basic_Circle*>(object)) {
+        circle->m_propRadiusLine.Write(&buffer);
+        circle->m_propArcLine.Write(&buffer);
+        circle->m_propFill2.Write(&buffer);
+    }
+    if (auto* ellipse = dynamic_cast<CDrawObject_Basic_Ellipse*>(object)) {
+        ellipse->m_propRadiusLine.Write(&buffer);
+        ellipse->m_propArcLine.Write(&buffer);
+        ellipse->m_propFill2.Write(&buffer);
+    }
+    if (auto* line = dynamic_cast<CDrawObject_Basic_Line*>(object))
+        line->m_propArrow.Write(&buffer);
+    buffer.write(QByteArray::number(object->GetRotateAngle()));
+    return buffer.data();
 }
 
 QPushButton* button(QWidget* dialog, const QString& text)
@@ -110,24 +123,26 @@ void tst_ShapePages::tabs_data()
     QTest::addColumn<QStringList>("tabs");
     const QStringList turning{"线条", "填充", "旋转"};
     const QStringList still{"线条", "填充"};
-    QTest::newRow("rectangle") << 100 << false << turning;
-    QTest::newRow("slanted rectangle") << 115 << false << still;
-    QTest::newRow("square") << 101 << false << turning;
+    const QStringList sized{"线条", "填充", "自定义", "旋转"};
+    const QStringList grid{"栅格", "线条", "填充", "旋转"};
+    QTest::newRow("rectangle") << 100 << false << sized;
+    QTest::newRow("slanted rectangle") << 115 << false << QStringList{"线条", "填充", "自定义"};
+    QTest::newRow("square") << 101 << false << sized;
     QTest::newRow("trapezoid") << 104 << false << turning;
-    QTest::newRow("counted grid") << 108 << false << turning;
-    QTest::newRow("sized grid, a construction, still turns") << 109 << true << turning;
-    QTest::newRow("triangle") << 110 << false << turning;
+    QTest::newRow("counted grid") << 108 << false << grid;
+    QTest::newRow("sized grid, a construction, still turns") << 109 << true << grid;
+    QTest::newRow("triangle") << 110 << false << sized;
     QTest::newRow("triangle, a construction") << 110 << true << still;
-    QTest::newRow("point") << 120 << false << still;
-    QTest::newRow("arrow head") << 132 << false << still;
-    const QStringList round{"线条", "填充", "半径线", "余弧线", "余部填充"};
-    QTest::newRow("circle") << 121 << false << round;
-    QTest::newRow("sector") << 180 << false << round;
+    QTest::newRow("point") << 120 << false << QStringList{"类型", "线条", "填充"};
+    QTest::newRow("arrow head") << 132 << false << QStringList{"类型", "线条", "填充"};
+    const QStringList round{"线条", "填充", "圆弧", "端线", "线条2", "填充2"};
+    QTest::newRow("circle") << 121 << false << round + QStringList{"自定义"};
+    QTest::newRow("sector") << 180 << false << round + QStringList{"自定义"};
     QTest::newRow("ellipse") << 122 << false << round + QStringList{"旋转"};
     QTest::newRow("elliptic arc") << 181 << false << round + QStringList{"旋转"};
-    QTest::newRow("line") << 130 << false << QStringList{"线条", "箭头"};
-    QTest::newRow("arrow line") << 133 << false << QStringList{"线条", "箭头"};
-    QTest::newRow("angle mark") << 131 << false << QStringList{"线条"};
+    QTest::newRow("line") << 130 << false << QStringList{"线条", "箭头", "自定义"};
+    QTest::newRow("arrow line") << 133 << false << QStringList{"线条", "箭头", "自定义"};
+    QTest::newRow("angle mark") << 131 << false << QStringList{"线条", "自定义"};
     QTest::newRow("number axis") << 134 << false << QStringList{"轴线", "箭头"};
     QTest::newRow("regular polygon") << 140 << false << turning;
     QTest::newRow("polygon") << 141 << false << turning;
@@ -198,11 +213,11 @@ void tst_ShapePages::eachPageTakesItsOwnRecord_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("tab");
-    QTest::newRow("circle's radius lines") << 121 << 2;
-    QTest::newRow("circle's complementary arc") << 121 << 3;
-    QTest::newRow("circle's complementary fill") << 121 << 4;
+    QTest::newRow("circle's radius lines") << 121 << 3;
+    QTest::newRow("circle's complementary arc") << 121 << 4;
+    QTest::newRow("circle's complementary fill") << 121 << 5;
     QTest::newRow("circle's own line") << 121 << 0;
-    QTest::newRow("elliptic arc's complementary arc") << 181 << 3;
+    QTest::newRow("elliptic arc's complementary arc") << 181 << 4;
     QTest::newRow("line's arrow heads") << 130 << 1;
     QTest::newRow("axis line") << 134 << 0;
     QTest::newRow("axis arrow heads") << 134 << 1;
@@ -223,7 +238,7 @@ void tst_ShapePages::eachPageTakesItsOwnRecord()
     auto* ellipse = dynamic_cast<CDrawObject_Basic_Ellipse*>(object);
     if (auto* line = qobject_cast<CPropertyLine*>(page)) {
         lineRecord = tab == 0 ? &object->m_propLine
-                     : tab == 2 ? (circle ? &circle->m_propRadiusLine : &ellipse->m_propRadiusLine)
+                     : tab == 3 ? (circle ? &circle->m_propRadiusLine : &ellipse->m_propRadiusLine)
                                 : (circle ? &circle->m_propArcLine : &ellipse->m_propArcLine);
         QCOMPARE(line->m_propertyLine, *lineRecord);
         line->m_propertyLine.m_nColor = 0xff00ff00;
@@ -284,8 +299,8 @@ void tst_ShapePages::okIsOneUndoStep()
     auto widenRadiusLines = [](QDialog* dialog) {
         QVERIFY(dialog);
         auto* tabs = dialog->findChild<QTabWidget*>();
-        QCOMPARE(tabs->tabText(2), QStringLiteral("半径线"));
-        auto* page = qobject_cast<CPropertyLine*>(tabs->widget(2));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("端线"));
+        auto* page = qobject_cast<CPropertyLine*>(tabs->widget(3));
         QVERIFY(page);
         auto* width = page->findChild<CComboBoxLineWidth*>();
         width->setCurrentIndex(3);

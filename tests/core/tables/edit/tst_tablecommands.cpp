@@ -502,14 +502,27 @@ void tst_TableCommands::biasHead()
     QVERIFY(t.cell(1, 1)->m_pBiasHead);
     QCOMPARE(int(t.cell(1, 1)->m_pBiasHead->m_nStyle), 2);
     QCOMPARE(t.cell(1, 1)->m_strText, QStringLiteral("\r"));
-    // The typing records are dropped with the text they typed.
-    QVERIFY(records > 0);
-    QCOMPARE(t.root().m_undoHistory.Count(), 0);
+    // One undo step: undo brings the text back without the header, redo
+    // takes it again, and the typing before stays undoable.
+    QCOMPARE(t.root().m_undoHistory.Count(), records + 1);
     t.root().OnUndo();
+    QVERIFY(!t.cell(1, 1)->m_pBiasHead);
+    QCOMPARE(t.cell(1, 1)->m_strText, QStringLiteral("textx\r"));
+    t.root().OnRedo();
+    QVERIFY(t.cell(1, 1)->m_pBiasHead);
     QCOMPARE(t.cell(1, 1)->m_strText, QStringLiteral("\r"));
+    t.root().OnUndo();
+    t.root().OnUndo();
+    QCOMPARE(t.cell(1, 1)->m_strText, QStringLiteral("text\r"));
+    t.root().OnRedo();
+    t.root().OnRedo();
+    // Taking the header away is a step of its own.
+    t.enter(1, 1);
     t.dialogs.headDefined = false;
     t.root().TableBiasHead();
     QVERIFY(!t.cell(1, 1)->m_pBiasHead);
+    t.root().OnUndo();
+    QVERIFY(t.cell(1, 1)->m_pBiasHead);
 }
 
 void tst_TableCommands::fontDialogInCell_data()

@@ -1,0 +1,3 @@
+#include "hvoshelllog.h"
+
+Q_LOGGING_CATEGORY(lcShell, "dravix.shell", QtInfoMsg)

@@ -1,0 +1,197 @@
+#include "imageplan.h"
+
+#include "pictograms.h"
+#include "toolbartables.h"
+#include "toolboxtables.h"
+
+#include "foundation/deriveclassinfo.h"
+#include "foundation/drawobjectfactory.h"
+
+#include <QSet>
+
+namespace {
+
+const QString kUiRoot = QStringLiteral(":/CoreUIRes/");
+const QString kCoreRoot = QStringLiteral(":/DravixCore/");
+
+// Both roots compile the one folder of the UI-core resources.
+QString fileOf(const QString& resource)
+{
+    for (const QString& root : {kUiRoot, kCoreRoot}) {
+        if (resource.startsWith(root))
+            return resource.mid(root.size());
+    }
+    return QString();
+}
+
+class Planner
+{
+public:
+    explicit Planner(const std::function<bool(int)>& placeable) : m_placeable(placeable) {}
+
+    ImagePlan plan;
+
+    // The source an item's image is drawn from.
+    ImageJob itemJob(const ToolBoxItemStruct& item, int group)
+    {
+        ImageJob job;
+        job.origin = QStringLiteral("item %1 of group %2").arg(item.id).arg(group);
+        if (item.handlerName == QLatin1String("InsertMathSymbol")) {
+            job.source = ImageSource::Symbol;
+            job.id = item.id;
+            return job;
+        }
+        long parent = 0;
+        char flag = 0;
+        const bool derived = GetDeriveClassInfo(item.id, parent, flag);
+        const DXClassIdRow* row = DXFindClassIdRow(item.id);
+        // A construction needs parents to be made; until the generator builds
+        // them on a small figure it shows its pictogram.
+        if (item.handlerName == QLatin1String("OnDrawObject") && !derived && row && row->maker
+            && m_placeable(item.id)) {
+            job.source = ImageSource::Object;
+            job.id = item.id;
+            return job;
+        }
+        const QString key = QStringLiteral("item:%1").arg(item.id);
+        if (HasPictogram(key)) {
+            job.source = ImageSource::Pictogram;
+            job.key = key;
+            return job;
+        }
+        if (derived)
+            plan.errors << QStringLiteral("construction %1 has no pictogram").arg(item.id);
+        job.source = ImageSource::Placeholder;
+        job.id = group;
+        job.key = QStringLiteral("group:%1").arg(group);
+        if (!HasPictogram(job.key))
+            plan.errors << QStringLiteral("group %1 has no placeholder pictogram").arg(group);
+        return job;
+    }
+
+    void add(const QString& resource, ImageJob job)
+    {
+        if (resource.isEmpty())
+            return;
+        job.file = fileOf(resource);
+        if (job.file.isEmpty()) {
+            plan.errors << QStringLiteral("%1 is outside the resource roots").arg(resource);
+            return;
+        }
+        if (m_files.contains(job.file))
+            return;
+        m_files.insert(job.file);
+        plan.jobs << job;
+    }
+
+    void addItem(const ToolBoxItemStruct& item, int group)
+    {
+        if (item.id == 0 || item.icon.isEmpty())
+            return;
+        m_shown << ShownItem{item.id, group, fileOf(item.icon)};
+        add(item.icon, itemJob(item, group));
+    }
+
+    // A group's image is its first item's, unless an item names it.
+    ImageJob firstItemJob(const ToolBoxGroupStruct& group)
+    {
+        for (int i = 0; i < group.itemCount; ++i) {
+            if (group.items[i].id != 0)
+                return itemJob(group.items[i], group.id);
+        }
+        ImageJob job;
+        job.source = ImageSource::Placeholder;
+        job.id = group.id;
+        job.key = QStringLiteral("group:%1").arg(group.id);
+        return job;
+    }
+
+    ImageJob barJob(const ToolBarActionRow& row)
+    {
+        ImageJob job;
+        job.key = QStringLiteral("image:%1").arg(QLatin1String(row.icon));
+        job.origin = QStringLiteral("bar action %1").arg(row.id);
+        if (!HasPictogram(job.key))
+            plan.errors << QStringLiteral("bar action %1 has no pictogram").arg(row.id);
+        return job;
+    }
+
+    void run()
+    {
+        QSet<const ToolBoxGroupStruct*> seen;
+        for (const SubjectTabStruct& tab : DXUI::subjectTabs) {
+            if (seen.contains(tab.groups))
+                continue;
+            seen.insert(tab.groups);
+            for (int g = 0; g < tab.groupCount; ++g) {
+                const ToolBoxGroupStruct& group = tab.groups[g];
+                plan.groupCaptionKeys[group.id] = group.idText;
+                for (int i = 0; i < group.itemCount; ++i)
+                    addItem(group.items[i], group.id);
+            }
+            for (int g = 0; g < tab.groupCount; ++g) {
+                ImageJob job = firstItemJob(tab.groups[g]);
+                job.origin = QStringLiteral("group %1").arg(tab.groups[g].id);
+                add(tab.groups[g].icon, job);
+            }
+        }
+        // The formatting tab stands for the formatting bar and the more tab
+        // for the floating bar: each shows its bar's first button.
+        for (const SubjectTabStruct& tab : DXUI::subjectTabs) {
+            ImageJob job;
+            if (tab.specialId == 9000)
+                job = barJob(DXUI::formattingRows[0]);
+            else if (tab.specialId == 9001)
+                job = barJob(DXUI::drawingRows[0]);
+            else
+                job = firstItemJob(tab.groups[0]);
+            job.origin = QStringLiteral("subject tab %1").arg(tab.index);
+            add(tab.icon, job);
+        }
+        for (const ToolBarActionRow& row : DXUI::formattingRows)
+            add(kUiRoot + QStringLiteral("images/") + QLatin1String(row.icon), barJob(row));
+        for (const ToolBarActionRow& row : DXUI::drawingRows)
+            add(kUiRoot + QStringLiteral("images/") + QLatin1String(row.icon), barJob(row));
+        for (const ContextMenuActionStruct& row : DXUI::contextMenuActions) {
+            if (row.icon.isEmpty())
+                continue;
+            ImageJob job;
+            job.key = QStringLiteral("image:%1").arg(row.icon.section(QLatin1Char('/'), -1));
+            job.origin = QStringLiteral("context action %1").arg(row.id);
+            if (!HasPictogram(job.key))
+                plan.errors << QStringLiteral("context action %1 has no pictogram").arg(row.id);
+            add(row.icon, job);
+        }
+        // The items that show a placeholder, whichever item chose it.
+        QMap<QString, ImageSource> sources;
+        for (const ImageJob& job : qAsConst(plan.jobs))
+            sources.insert(job.file, job.source);
+        for (const ShownItem& item : qAsConst(m_shown)) {
+            if (sources.value(item.file) != ImageSource::Placeholder)
+                continue;
+            QList<int>& ids = plan.placeholders[item.group];
+            if (!ids.contains(item.id))
+                ids << item.id;
+        }
+    }
+
+private:
+    struct ShownItem
+    {
+        int id;
+        int group;
+        QString file;
+    };
+    const std::function<bool(int)>& m_placeable;
+    QSet<QString> m_files;
+    QList<ShownItem> m_shown;
+};
+
+} // namespace
+
+ImagePlan PlanToolBoxImages(const std::function<bool(int)>& placeable)
+{
+    Planner planner(placeable);
+    planner.run();
+    return planner.plan;
+}

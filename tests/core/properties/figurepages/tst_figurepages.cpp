@@ -1,0 +1,321 @@
+// The size, triangle, point and circle-or-arc pages on real figures drawn
+// in a document view, through the object-properties command: what each
+// page shows, what OK makes of the figure, that each OK is one undo step
+// and Cancel none, and that the document is written, read and written
+// again to the same bytes in both file flavours.
+#include "../propertytestutil.h"
+
+#include "document/macrorecords.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/filetag.h"
+#include "foundation/geometryhelpers.h"
+#include "properties/dlgproperty.h"
+#include "properties/dxcoredialogs.h"
+#include "properties/propertycirclearc.h"
+#include "properties/propertyuserdefine.h"
+#include "properties/propertyuserdefinepoint.h"
+#include "properties/propertyuserdefinetriangle.h"
+#include "shapes/basicshapes.h"
+#include "windows/dxconfig.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "runmodal.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The figure's defining points in document coordinates.
+QVector<QPoint> absolute(CGeometryObject* f)
+{
+    f->InitPt1();
+    return QVector<QPoint>(f->m_ptWorkPoints, f->m_ptWorkPoints + f->GetPointCount());
+}
+
+// Moves the figure's points to the given document points, as a drag would.
+void placeAt(CGeometryObject* f, const QVector<QPoint>& points)
+{
+    f->InitPt1();
+    for (int i = 0; i < points.size(); ++i)
+        f->m_ptWorkPoints[i] = points[i];
+    f->AfterUserDefineSize();
+}
+
+double degrees(QPoint from, QPoint to) { return GetAdjustAtanAngle(from, to) * 180 / DX_PI; }
+
+// One document with one figure drawn by the mouse.
+struct FigureDoc
+{
+    CoreDialogs dialogs;
+    HostForm form;
+    CGeometryObject* figure = nullptr;
+
+    explicit FigureDoc(int id)
+    {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        figure = drawFigure(form, id);
+    }
+    CDXDraTypesetArea* root() { return form.root(); }
+
+    // Runs the properties command; the action gets the dialog's page of
+    // the kind and presses the button named.
+    template <class Page>
+    void run(const std::function<void(Page*)>& action, const QString& press)
+    {
+        root()->m_pFocusDrawObject = figure;
+        RunModalExec([&] { root()->OnObjectProperty(); return 0; }, [&](QDialog* dialog) {
+            QVERIFY(dialog);
+            Page* page = dialog->findChild<Page*>();
+            QVERIFY2(page, "the page is offered");
+            action(page);
+            dialogButton(dialog, press)->click();
+        });
+    }
+
+    // The undo record's count after an OK and a Cancel of the same edit.
+    int undoSteps() const { return form.root()->m_undoHistory.Count(); }
+
+    void roundTrips()
+    {
+        for (bool windows : {false, true}) {
+            const bool flavour = g_bNlfFileFlag;
+            g_bNlfFileFlag = windows;
+            const QByteArray first = saveDocument(root());
+            QVERIFY(!first.isEmpty());
+            CDXDraTypesetArea back;
+            QBuffer in;
+            in.setData(first);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QVERIFY(back.LoadFile(&in));
+            QCOMPARE(saveDocument(&back).toHex(), first.toHex());
+            g_bNlfFileFlag = flavour;
+        }
+    }
+};
+
+} // namespace
+
+class tst_FigurePages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void line();
+    void turnedSquare();
+    void rectangleKeepsItsCorner();
+    void derivedCircle();
+    void circleArc();
+    void triangle();
+    void angleKeepsItsSide_data();
+    void angleKeepsItsSide();
+    void point();
+};
+
+void tst_FigurePages::initTestCase()
+{
+    QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+    QVERIFY(CDXConfig::initConfig());
+}
+
+void tst_FigurePages::line()
+{
+    FigureDoc d(130);
+    QVERIFY(d.figure);
+    const QPoint a(3000, 4000);
+    const double t = 30.06 * DX_PI / 180;
+    placeAt(d.figure, {a, a + QPoint(int(std::lround(2504 * std::cos(t))), -int(std::lround(2504 * std::sin(t))))});
+    const QVector<QPoint> before = absolute(d.figure);
+    const int undo = d.undoSteps();
+
+    d.run<CPropertyUserDefineLine>([](CPropertyUserDefineLine* page) { page->lengthEdit()->setText("40"); },
+                                   QStringLiteral("取消"));
+    QCOMPARE(absolute(d.figure), before);
+    QCOMPARE(d.undoSteps(), undo);
+
+    // Shown to 0.1; OK without a change rebuilds the line from that.
+    d.run<CPropertyUserDefineLine>(
+        [](CPropertyUserDefineLine* page) {
+            QCOMPARE(page->lengthEdit()->text(), QStringLiteral("25"));
+            QCOMPARE(page->angleEdit()->text(), QStringLiteral("30.1"));
+        },
+        QStringLiteral("确定"));
+    QCOMPARE(d.undoSteps(), undo + 1);
+    QVERIFY(dynamic_cast<CMacroModifyDrawObject*>(d.root()->m_undoHistory.m_listUndoMacro.last()));
+    const QVector<QPoint> after = absolute(d.figure);
+    QCOMPARE(after[0], a);
+    QVERIFY2(std::abs(Distance(after[0], after[1]) - 2500) <= 1.5, qPrintable(QString::number(Distance(after[0], after[1]))));
+    QVERIFY(std::abs(degrees(after[0], after[1]) - 30.1) < 0.05);
+    d.roundTrips();
+    d.root()->OnUndo();
+    auto* restored = dynamic_cast<CGeometryObject*>(d.root()->GetRootTextArea()->GetObjectList(0x40)->value(0));
+    QVERIFY(restored);
+    QCOMPARE(absolute(restored), before);
+}
+
+void tst_FigurePages::turnedSquare()
+{
+    FigureDoc d(101);
+    QVERIFY(d.figure);
+    d.figure->SetRotateAngle(3000);
+    const QVector<QPoint> before = absolute(d.figure);
+    QVERIFY(std::abs(degrees(before[0], before[1]) - 30) < 0.05);
+    const int undo = d.undoSteps();
+    d.run<CPropertyUserDefineSquare>([](CPropertyUserDefineSquare* page) { page->sideEdit()->setText("30"); },
+                                     QStringLiteral("确定"));
+    QCOMPARE(d.undoSteps(), undo + 1);
+    const QVector<QPoint> after = absolute(d.figure);
+    QCOMPARE(after[0], before[0]);
+    QVERIFY(std::abs(degrees(after[0], after[1]) - 30) < 0.05);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(std::abs(Distance(after[i], after[(i + 1) % 4]) - 3000) <= 1.5, qPrintable(QString::number(i)));
+    d.roundTrips();
+}
+
+void tst_FigurePages::rectangleKeepsItsCorner()
+{
+    FigureDoc d(100);
+    QVERIFY(d.figure);
+    d.figure->SetRotateAngle(2000);
+    const QVector<QPoint> before = absolute(d.figure);
+    const double edge = degrees(before[0], before[1]);
+    d.run<CPropertyUserDefineRectangle>(
+        [](CPropertyUserDefineRectangle* page) {
+            page->lengthEdit()->setText("35.5");
+            page->heightEdit()->setText("12");
+        },
+        QStringLiteral("确定"));
+    const QVector<QPoint> after = absolute(d.figure);
+    QCOMPARE(after[0], before[0]);
+    QVERIFY(std::abs(degrees(after[0], after[1]) - edge) < 0.05);
+    QVERIFY(std::abs(Distance(after[0], after[1]) - 3550) <= 1.5);
+    QVERIFY(std::abs(Distance(after[0], after[3]) - 1200) <= 1.5);
+    d.roundTrips();
+}
+
+void tst_FigurePages::derivedCircle()
+{
+    FigureDoc d(121);
+    QVERIFY(d.figure);
+    std::unique_ptr<CGeometryObject> parent(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(120)));
+    QVERIFY(parent && d.figure->AddDeriveParent(parent.get()));
+    const QVector<QPoint> before = absolute(d.figure);
+    d.run<CPropertyUserDefineCircle>(
+        [](CPropertyUserDefineCircle* page) {
+            QVERIFY(!page->radiusEdit()->isEnabled());
+            page->radiusEdit()->setText("3");
+        },
+        QStringLiteral("确定"));
+    QCOMPARE(absolute(d.figure), before);
+    d.figure->m_arrDeriveParent.clear();
+    parent->m_arrDeriveChild.clear();
+}
+
+void tst_FigurePages::circleArc()
+{
+    FigureDoc d(121);
+    auto* circle = dynamic_cast<CDrawObject_Basic_Circle*>(d.figure);
+    QVERIFY(circle);
+    QCOMPARE(int(circle->m_byMode), 0);
+    d.run<CPropertyCircleArc>(
+        [](CPropertyCircleArc* page) {
+            QVERIFY(page->wholeButton()->isChecked());
+            page->arcButton()->click();
+        },
+        QStringLiteral("确定"));
+    QCOMPARE(int(circle->m_byMode), 1);
+    // The radius goes through its page as well: 12.5 mm about the centre.
+    const QPoint centre = absolute(circle)[0];
+    d.run<CPropertyUserDefineCircle>([](CPropertyUserDefineCircle* page) { page->radiusEdit()->setText("12.5"); },
+                                     QStringLiteral("确定"));
+    const QVector<QPoint> after = absolute(circle);
+    QCOMPARE(after[0], centre);
+    QCOMPARE(after[1].x() - after[0].x(), 1250);
+    d.roundTrips();
+}
+
+void tst_FigurePages::triangle()
+{
+    FigureDoc d(110);
+    QVERIFY(d.figure);
+    const QRect box = d.figure->GetRect();
+    d.run<CPropertyUserDefineTriangle>(
+        [](CPropertyUserDefineTriangle* page) {
+            page->userDefineBox()->setChecked(true);
+            page->methodButton(0)->setChecked(true);
+            page->edit(0)->setText("30");
+            page->edit(1)->setText("40");
+            page->edit(2)->setText("50");
+        },
+        QStringLiteral("确定"));
+    // B (0, 0), C (a, 0), A above: B at the lower left, the box's corner kept.
+    const QVector<QPoint> p = absolute(d.figure);
+    QCOMPARE(p[2] - p[1], QPoint(3000, 0));
+    QVERIFY(p[0].y() < p[1].y());
+    QVERIFY(std::abs(Distance(p[0], p[1]) - 5000) <= 1.5);
+    QVERIFY(std::abs(Distance(p[0], p[2]) - 4000) <= 1.5);
+    QCOMPARE(d.figure->GetRect().topLeft(), box.topLeft());
+    d.roundTrips();
+}
+
+void tst_FigurePages::angleKeepsItsSide_data()
+{
+    QTest::addColumn<int>("arm2"); // direction of arm 2, degrees, arm 1 at 0
+    QTest::newRow("counter-clockwise") << 50;
+    QTest::newRow("clockwise") << -50;
+}
+
+void tst_FigurePages::angleKeepsItsSide()
+{
+    QFETCH(int, arm2);
+    FigureDoc d(131);
+    QVERIFY(d.figure);
+    const QPoint v(3000, 4000);
+    const double t = arm2 * DX_PI / 180;
+    placeAt(d.figure, {v, v + QPoint(3000, 0), v + QPoint(int(std::lround(3000 * std::cos(t))), -int(std::lround(3000 * std::sin(t))))});
+    d.run<CPropertyUserDefineAngle>(
+        [](CPropertyUserDefineAngle* page) {
+            QCOMPARE(page->angleEdit()->text(), QStringLiteral("50"));
+            page->angleEdit()->setText("70");
+        },
+        QStringLiteral("确定"));
+    const QVector<QPoint> p = absolute(d.figure);
+    const double shown = std::fmod(degrees(p[0], p[2]) + 360, 360);
+    QVERIFY2(std::abs(shown - (arm2 > 0 ? 70 : 290)) < 0.05, qPrintable(QString::number(shown)));
+    QCOMPARE(p[1], v + QPoint(3000, 0));
+}
+
+void tst_FigurePages::point()
+{
+    FigureDoc d(120);
+    QVERIFY(d.figure);
+    const QRect before = d.figure->GetRect();
+    d.run<CPropertyUserDefinePoint>(
+        [](CPropertyUserDefinePoint* page) {
+            QCOMPARE(page->typeCombo()->currentIndex(), 1);
+            QCOMPARE(page->edit(1)->text(), QStringLiteral("1"));
+            page->typeCombo()->setCurrentIndex(7);
+            page->edit(0)->setText("4");
+        },
+        QStringLiteral("确定"));
+    auto* p = dynamic_cast<CDrawObject_Basic_Point*>(d.figure);
+    QCOMPARE(int(p->m_byStyle), 7);
+    const QRect after = d.figure->GetRect();
+    QCOMPARE(int(d.figure->m_nWidth), 400);
+    // The centre stays in place.
+    QVERIFY((after.center() - before.center()).manhattanLength() <= 2);
+    d.roundTrips();
+}
+
+QTEST_MAIN(tst_FigurePages)
+#include "tst_figurepages.moc"

@@ -1,0 +1,223 @@
+// The paragraph, text-wrap and pinyin dialogs through their commands in a
+// view with the core's dialogs: what they open on, what they give the
+// document, one undo step per OK and none for Cancel.
+#include "../../dialogs/dialogtestutil.h"
+#include "../../document/view/viewtestutil.h"
+#include "modalchain.h"
+
+#include "document/pinyin.h"
+#include "formula/formulapinyin.h"
+#include "foundation/paradescr.h"
+#include "layout/paratypesetarea.h"
+#include "shapes/textframe.h"
+#include "tables/table.h"
+#include "textdialogs/pinyindialogs.h"
+#include "windows/dxconfig.h"
+
+#include <QtWidgets/QListWidget>
+
+using DialogScript::run;
+
+namespace {
+
+// A rectangle that takes a text wrap.
+class WrapRect : public TestRect
+{
+public:
+    bool IsAroundByDefault() override { return true; }
+};
+
+DialogAction script(const QString &text)
+{
+    return [text](QDialog *dialog) { run(dialog, text); };
+}
+
+struct Form
+{
+    RecordingDialogs dialogs;
+    HostForm form;
+    Form()
+    {
+        form.show();
+        CSelectPinyinDialog::Install();
+    }
+    ~Form() { SetPinyinChooser(nullptr); }
+    CDXDraTypesetArea *root() { return form.root(); }
+    CDXParaTypesetArea *text() { return dynamic_cast<CDXParaTypesetArea *>(form.text()); }
+    void type(const QString &s)
+    {
+        for (QChar c : s)
+            root()->OnChar(c);
+    }
+    CParaDescr format()
+    {
+        CParaDescr *p = nullptr;
+        text()->GetParaDsr(-1, &p, nullptr, nullptr);
+        return p ? *p : CParaDescr();
+    }
+};
+
+} // namespace
+
+class tst_TextDialogCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void paragraph();
+    void textWrap();
+    void tableToFloatingBox();
+    void pinyinFrames();
+    void pinyinReadings_data();
+    void pinyinReadings();
+};
+
+void tst_TextDialogCommands::initTestCase()
+{
+    QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+    QVERIFY(CDXConfig::initConfig());
+}
+
+void tst_TextDialogCommands::paragraph()
+{
+    Form f;
+    f.type(QStringLiteral("段落"));
+    f.root()->m_undoHistory.Clear();
+    RunDialogs([&] { f.root()->OnPara(); },
+               {script(QStringLiteral("?align=两端对齐 ?charAlign=自动对齐 ?leftIndent=0 ?lineSpace=3 "
+                                      "leftIndent=120 firstIndent=-5 ok"))});
+    QCOMPARE(int(f.format().m_nLeftIndent), 12000);
+    QCOMPARE(int(f.format().m_nFirstIndent), -500);
+    QCOMPARE(int(f.format().m_nLineSpace), 300);
+    QCOMPARE(UndoSteps(f.root()->m_undoHistory), 1);
+    // Opened again, the indents come back unchanged; Cancel records nothing.
+    RunDialogs([&] { f.root()->OnPara(); }, {script(QStringLiteral("?leftIndent=120 ?firstIndent=-5 align=居中 cancel"))});
+    QCOMPARE(int(f.format().m_nAlign), 3);
+    QCOMPARE(UndoSteps(f.root()->m_undoHistory), 1);
+    f.root()->OnUndo();
+    QCOMPARE(int(f.format().m_nLeftIndent), 0);
+    QCOMPARE(int(f.format().m_nFirstIndent), 0);
+}
+
+void tst_TextDialogCommands::textWrap()
+{
+    Form f;
+    f.type(QStringLiteral("环绕的文字"));
+    CDXParaTypesetArea *area = f.text();
+    auto *box = new WrapRect;
+    box->m_pParent = area;
+    box->m_byTextRelation = 48;
+    area->GetObjectList(48)->append(box);
+    area->SetDrawObjectPos(QPoint(area->GetRect().left() + 1000, area->GetRect().top() + 500), box);
+    box->InitPt1();
+    area->ChangeAroundBlock(box, 0);
+    f.root()->m_pFocusDrawObject = box;
+    f.root()->m_undoHistory.Clear();
+    RunDialogs([&] { f.root()->OnObjectTextRalation(); },
+               {script(QStringLiteral("?around=checked ?leftDistance=0 ?baseline=0 float ?leftDistance=0- ?baseline=0- "
+                                      "back ?topDistance=0- line ?topDistance=0 float ok"))});
+    QCOMPARE(int(box->GetTextRelation()), 64);
+    QCOMPARE(UndoSteps(f.root()->m_undoHistory), 1);
+    RunDialogs([&] { f.root()->OnObjectTextRalation(); }, {script(QStringLiteral("?float=checked embed cancel"))});
+    QCOMPARE(int(box->GetTextRelation()), 64);
+    QCOMPARE(UndoSteps(f.root()->m_undoHistory), 1);
+}
+
+// A table set to wrap on the left becomes a floating table box.
+void tst_TextDialogCommands::tableToFloatingBox()
+{
+    Form f;
+    f.type(QStringLiteral("表"));
+    RunDialogs([&] { f.root()->TableInsertTable(); }, {script(QStringLiteral("rows=2 cols=3 ok"))});
+    CDXParaTypesetArea *area = f.text();
+    CTable *first = nullptr;
+    for (long l = 0; l < area->GetLineCount() && !first; ++l)
+        first = area->IsTableLine(l);
+    QVERIFY(first);
+    for (CTable *row : DXTableRows(first)) {
+        row->m_nSelStart = 0;
+        row->m_nSelCount = 3;
+    }
+    f.root()->m_pSelectTable = first;
+    const int steps = UndoSteps(f.root()->m_undoHistory);
+    RunDialogs([&] { f.root()->OnObjectTextRalation(); }, {script(QStringLiteral("?embed=checked left ok"))});
+    CDrawObject_Geometry_TableBox *tableBox = nullptr;
+    for (int i = 0; i < area->GetObjectListCount(); ++i)
+        for (CDrawObject *o : *area->GetObjectListAt(i))
+            if (auto *b = dynamic_cast<CDrawObject_Geometry_TableBox *>(o))
+                tableBox = b;
+    QVERIFY(tableBox);
+    QCOMPARE(int(tableBox->GetTextRelation()), 16);
+    QCOMPARE(UndoSteps(f.root()->m_undoHistory), steps + 1);
+}
+
+// Printed but not shown, each label framed by the prefix and suffix.
+void tst_TextDialogCommands::pinyinFrames()
+{
+    Form f;
+    f.type(QStringLiteral("我们"));
+    CDXParaTypesetArea *area = f.text();
+    f.root()->m_nBlockStart = 0;
+    area->m_nCaretPos = 2;
+    f.root()->m_undoHistory.Clear();
+    RunDialogs([&] { f.root()->AutoAddPinyin(); },
+               {script(QStringLiteral("?mode0=checked mode2 prefix=( suffix=) ok"))});
+    QCOMPARE(area->m_strText, QStringLiteral("( )( )\r"));
+    for (int pos : {1, 4}) {
+        auto *label = dynamic_cast<CDrawObject_Formula_Label_Up_Pinyin *>(area->GetEmbedObject(pos));
+        QVERIFY(label);
+        QCOMPARE(int(label->m_byHanziPrintOnly), 1);
+    }
+    QCOMPARE(UndoSteps(f.root()->m_undoHistory), 1);
+    f.root()->OnUndo();
+    QCOMPARE(area->m_strText, QStringLiteral("我们\r"));
+    // Cancel adds nothing.
+    f.root()->m_nBlockStart = 0;
+    area->m_nCaretPos = 2;
+    RunDialogs([&] { f.root()->AutoAddPinyin(); }, {script(QStringLiteral("mode1 cancel"))});
+    QCOMPARE(area->m_strText, QStringLiteral("我们\r"));
+}
+
+// 了 has three readings; the chooser lists them in table order.
+void tst_TextDialogCommands::pinyinReadings_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("reading");
+
+    QTest::newRow("first at once") << 0 << true << "le";
+    QTest::newRow("second") << 1 << true << "liǎo";
+    QTest::newRow("cancelled") << 1 << false << "";
+}
+
+void tst_TextDialogCommands::pinyinReadings()
+{
+    QFETCH(int, row);
+    QFETCH(bool, accept);
+    QFETCH(QString, reading);
+    Form f;
+    f.type(QStringLiteral("了"));
+    CDXParaTypesetArea *area = f.text();
+    f.root()->m_nBlockStart = 0;
+    area->m_nCaretPos = 1;
+    QStringList offered;
+    RunDialogs([&] { f.root()->AutoAddPinyin(); },
+               {script(QStringLiteral("ok")), [&](QDialog *dialog) {
+                    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("readings"));
+                    for (int i = 0; i < list->count(); ++i)
+                        offered << list->item(i)->text();
+                    list->setCurrentRow(row);
+                    run(dialog, QLatin1String(accept ? "ok" : "cancel"));
+                }});
+    QCOMPARE(offered, (QStringList{QStringLiteral("(了)le"), QStringLiteral("(了)liǎo"), QStringLiteral("(了)liào")}));
+    auto *label = dynamic_cast<CDrawObject_Formula_Label_Up_Pinyin *>(area->GetEmbedObject(0));
+    QCOMPARE(label != nullptr, accept);
+    if (label)
+        QCOMPARE(label->PinyinArea()->m_strText, reading + QStringLiteral("\r"));
+    else
+        QCOMPARE(area->m_strText, QStringLiteral("了\r"));
+}
+
+QTEST_MAIN(tst_TextDialogCommands)
+#include "tst_textdialogcommands.moc"

@@ -3,6 +3,7 @@
 #include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "shapes/basicpolygon.h"
+#include "subjectpages/physicsvaluepages.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -32,9 +33,16 @@ CDrawObject_Physics_Acoustics_Sound_Wave::CDrawObject_Physics_Acoustics_Sound_Wa
     m_nHeight = d;
 }
 
+namespace {
+
+DX_OWN_PAGE(WaveGap, CDrawObject_Physics_Acoustics_Sound_Wave, CPropertyWaveGap, p->m_dWaveGap = f->GetWaveGap(),
+            f->SetWaveGap(p->m_dWaveGap))
+
+} // namespace
+
 DXShapePages CDrawObject_Physics_Acoustics_Sound_Wave::Pages()
 {
-    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine)};
+    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine), WaveGapPage("IDS_PROPERTY_USER_DEFINE")};
 }
 
 void CDrawObject_Physics_Acoustics_Sound_Wave::SetWaveGap(double mm)

@@ -2,6 +2,7 @@
 
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
+#include "subjectpages/electricspages.h"
 
 #include <QPainter>
 
@@ -11,9 +12,16 @@ void DXPhysicsRowValues(CDrawObject_Physics_Electron_Positive* object, const DXC
         object->m_byChargeType = quint8(row.value1);
 }
 
+namespace {
+
+DX_OWN_PAGE(ChargeType, CDrawObject_Physics_Electron_Positive, CPropertyElectricsElectron,
+            p->m_nElectronType = f->GetChargeType(), f->SetChargeType(p->m_nElectronType))
+
+} // namespace
+
 DXShapePages CDrawObject_Physics_Electron_Positive::Pages()
 {
-    return {DXLinePage("IDS_PROPERTY_CIRCLELINE", m_propLine), DXLinePage("IDS_PROPERTY_INNERLINE", m_lineInner),
+    return {ChargeTypePage("IDS_PROPERTY_TYPE"), DXLinePage("IDS_PROPERTY_CIRCLELINE", m_propLine), DXLinePage("IDS_PROPERTY_INNERLINE", m_lineInner),
             DXFillPage("IDS_PROPERTY_TITLE_FILL", m_propFill)};
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
+#include "subjectpages/electricspages.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -138,9 +139,16 @@ void DXPhysicsRowValues(CDrawObject_Physics_Coil_Base* object, const DXClassIdRo
     object->m_lineBack.m_nStyle = row.value2;
 }
 
+namespace {
+
+DX_OWN_PAGE(CoilType, CDrawObject_Physics_Coil_Base, CPropertyElectricsCoil, f->GetCoilPage(p->m_nCoilType, p->m_nCoilTurns),
+            f->SetCoilPage(p->m_nCoilType, p->m_nCoilTurns))
+
+} // namespace
+
 DXShapePages CDrawObject_Physics_Coil_Base::Pages()
 {
-    return {DXLinePage("IDS_PROPERTY_FRONTLINE", m_propLine), DXLinePage("IDS_PROPERTY_BACKLINE", m_lineBack)};
+    return {CoilTypePage("IDS_PROPERTY_TYPE"), DXLinePage("IDS_PROPERTY_FRONTLINE", m_propLine), DXLinePage("IDS_PROPERTY_BACKLINE", m_lineBack)};
 }
 
 void CDrawObject_Physics_Coil_Base::GetCoilPage(int& type, int& turns) const

@@ -2,6 +2,7 @@
 
 #include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
+#include "subjectpages/physicsvaluepages.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -127,9 +128,19 @@ void CDrawObject_Physics_Mechanics_Floor::DrawNormal(QPainter& painter, QPoint* 
 
 // --- arc ground --------------------------------------------------------------------------------
 
+namespace {
+
+// The box starts clear: ticked, OK moves the band to the other side.
+DX_OWN_PAGE(Hatch, CDrawObject_Physics_Mechanics_Floor_Arc, CPropertyShadowline,
+            (p->m_dHatchLength = f->GetShadowLength(), p->m_bFlipSide = false),
+            f->SetShadowPage(p->m_dHatchLength, p->m_bFlipSide))
+
+} // namespace
+
 DXShapePages CDrawObject_Physics_Mechanics_Floor_Arc::Pages()
 {
-    return {DXLinePage("IDS_PROPERTY_FLOOR", m_propLine), DXFillPage("IDS_PROPERTY_SHADOW", m_fillShadow)};
+    return {DXLinePage("IDS_PROPERTY_FLOOR", m_propLine), DXFillPage("IDS_PROPERTY_SHADOW", m_fillShadow),
+            HatchPage("IDS_PROPERTY_TITLE_USERDEFINE")};
 }
 
 void CDrawObject_Physics_Mechanics_Floor_Arc::SetShadowPage(double mm, bool flip)

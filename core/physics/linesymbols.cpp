@@ -3,6 +3,7 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "shapes/basicpolygon.h"
+#include "subjectpages/electricspages.h"
 
 #include <QPainter>
 
@@ -108,9 +109,17 @@ void DXPhysicsRowValues(CDrawObject_Physics_Electrics_Source* object, const DXCl
         object->m_chSourceType = qint8(row.value1);
 }
 
+namespace {
+
+// The type page keeps the kind byte's encoding.
+DX_OWN_PAGE(SourceType, CDrawObject_Physics_Electrics_Source, CPropertyElectricsSource,
+            p->FromElementByte(f->m_chSourceType), f->m_chSourceType = p->ToElementByte())
+
+} // namespace
+
 DXShapePages CDrawObject_Physics_Electrics_Source::Pages()
 {
-    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine)};
+    return {SourceTypePage("IDS_PROPERTY_TYPE"), DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine)};
 }
 
 void CDrawObject_Physics_Electrics_Source::Assign(CDrawObject* source)
@@ -146,25 +155,6 @@ void CDrawObject_Physics_Electrics_Source::OnSaveDeriveProperty(QIODevice* devic
     block.Begin(device, DX_TAG_SOURCE_TYPE, 1);
     DxWrite<qint8>(device, m_chSourceType);
     block.End();
-}
-
-void CDrawObject_Physics_Electrics_Source::GetTypePage(int& choice, int& cells) const
-{
-    if (m_chSourceType <= 0) {
-        choice = kBatteryChoice;
-        cells = -m_chSourceType;
-    } else {
-        choice = m_chSourceType - 1;
-        cells = 2;
-    }
-}
-
-void CDrawObject_Physics_Electrics_Source::SetTypePage(int choice, int cells)
-{
-    if (choice == kBatteryChoice)
-        m_chSourceType = qint8(-std::clamp(cells, 0, 10));
-    else if (choice >= 0 && choice < kBatteryChoice)
-        m_chSourceType = qint8(choice + 1);
 }
 
 bool CDrawObject_Physics_Electrics_Source::PtInRegion(QPoint devicePoint)

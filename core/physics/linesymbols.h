@@ -23,10 +23,6 @@ public:
     // pack), 12 and above the leads alone.
     enum { Resistor = 1, SlidingResistor, TrimmingResistor, Capacitor, VariableCapacitor, ElectrolyticCapacitor,
            Diode, SwitchOpen, SwitchClosed, Lamp, Fuse };
-    // The type page's choice of a battery and the cells it shows for the
-    // other kinds.
-    static constexpr int kBatteryChoice = 11;
-
     CDrawObject_Physics_Electrics_Source(unsigned short n, long width, long height);
     int GetClass() override { return 3501; }
     void Assign(CDrawObject* source) override;
@@ -41,10 +37,6 @@ public:
     // The inside of the lamp's circle from the body square's corners; the
     // lamp's cross here.
     virtual void DrawLightInside(QPainter& painter, QPoint tl, QPoint bl, QPoint tr, QPoint br);
-
-    // The type page: choice 0-11 (11 the battery) and cells 0-10.
-    void GetTypePage(int& choice, int& cells) const;
-    void SetTypePage(int choice, int cells);
 
     qint8 m_chSourceType = -2;
 

@@ -4,6 +4,8 @@
 #include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 
+#include "subjectpages/magneticfieldpages.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -82,9 +84,43 @@ void DXPhysicsRowValues(CDrawObject_Physics_MagneticField_In* object, const DXCl
         object->m_byFieldType = quint8(row.value1);
 }
 
+namespace {
+
+void showField(const tagMagneticFieldPage& field, CPropertyMegneticFieldBase& page)
+{
+    page.m_nFieldType = field.nType;
+    page.m_dFieldSize = field.dSizeMM;
+    page.m_dFieldSpacing = field.dSpacingMM;
+}
+
+tagMagneticFieldPage takeField(const CPropertyMegneticFieldBase& page)
+{
+    tagMagneticFieldPage field;
+    field.nType = page.m_nFieldType;
+    field.dSizeMM = page.m_dFieldSize;
+    field.dSpacingMM = page.m_dFieldSpacing;
+    return field;
+}
+
+// A field's page values.
+template <typename Field>
+tagMagneticFieldPage fieldOf(const Field& f)
+{
+    tagMagneticFieldPage field;
+    f.GetFieldPage(field);
+    return field;
+}
+
+DX_OWN_PAGE(Field, CDrawObject_Physics_MagneticField_In, CPropertyMegneticField, showField(fieldOf(*f), *p),
+            f->SetFieldPage(takeField(*p)))
+DX_OWN_PAGE(CircleField, CDrawObject_Physics_MagneticCircleField_In, CPropertyMegneticCircleField,
+            showField(fieldOf(*f), *p), f->SetFieldPage(takeField(*p)))
+
+} // namespace
+
 DXShapePages CDrawObject_Physics_MagneticField_In::Pages()
 {
-    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine), DXArrowHeadPage("IDS_PROPERTY_TITLE_ARROW", m_arrowField),
+    return {FieldPage("IDS_PROPERTY_TYPE"), DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine), DXArrowHeadPage("IDS_PROPERTY_TITLE_ARROW", m_arrowField),
             DXRotatePage()};
 }
 
@@ -255,7 +291,7 @@ CDrawObject_Physics_MagneticCircleField_Out::CDrawObject_Physics_MagneticCircleF
 
 DXShapePages CDrawObject_Physics_MagneticCircleField_In::Pages()
 {
-    return {DXLinePage("IDS_PROPERTY_MAGNETICFIELD_LINE", m_lineField),
+    return {CircleFieldPage("IDS_PROPERTY_TYPE"), DXLinePage("IDS_PROPERTY_MAGNETICFIELD_LINE", m_lineField),
             DXLinePage("IDS_PROPERTY_CIRCLE_LINE", m_propLine), DXFillPage("IDS_PROPERTY_TITLE_FILL", m_propFill)};
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "shapes/basicpolygon.h"
+#include "properties/propertyuserdefine.h"
 
 #include <box2d/box2d.h>
 
@@ -62,10 +63,20 @@ QPoint at(qint64 x, qint64 y) { return QPoint(DXClampToInt(x), DXClampToInt(y));
 
 // --- block ----------------------------------------------------------------------------------
 
+namespace {
+
+DX_OWN_PAGE(BlockSize, CDrawObject_Physics_Mechanics_Block, CPropertyUserDefineRectangle,
+            f->GetUserDefineSize(p->m_dLength, p->m_dHeight), f->SetUserDefineSize(p->m_dLength, p->m_dHeight))
+DX_OWN_PAGE(BallRadius, CDrawObject_Physics_Mechanics_Globule, CPropertyUserDefineCircle,
+            p->m_dRadius = f->GetUserDefineRadius(), f->SetUserDefineRadius(p->m_dRadius))
+
+} // namespace
+
 DXShapePages CDrawObject_Physics_Mechanics_Block::Pages()
 {
     return {DXLinePage("IDS_PROPERTY_CONTOUR_LINE", m_propLine), DXLinePage("IDS_PROPERTY_EFFECT_LINE", m_lineEffect),
-            DXFillPage("IDS_PROPERTY_BACKGROUND", m_propFill), DXRotatePage()};
+            DXFillPage("IDS_PROPERTY_BACKGROUND", m_propFill), BlockSizePage("IDS_PROPERTY_TITLE_USERDEFINE"),
+            DXRotatePage()};
 }
 
 void CDrawObject_Physics_Mechanics_Block::GetUserDefineSize(double& width, double& height)
@@ -123,7 +134,7 @@ void CDrawObject_Physics_Mechanics_Block::DrawNormal(QPainter& painter, QPoint* 
 DXShapePages CDrawObject_Physics_Mechanics_Globule::Pages()
 {
     return {DXLinePage("IDS_PROPERTY_CONTOUR_LINE", m_propLine), DXLinePage("IDS_PROPERTY_EFFECT_LINE", m_lineEffect),
-            DXFillPage("IDS_PROPERTY_BACKGROUND", m_propFill)};
+            DXFillPage("IDS_PROPERTY_BACKGROUND", m_propFill), BallRadiusPage("IDS_PROPERTY_TITLE_USERDEFINE")};
 }
 
 double CDrawObject_Physics_Mechanics_Globule::GetUserDefineRadius()
@@ -179,9 +190,12 @@ CDrawObject_Physics_Mechanics_Dolly::CDrawObject_Physics_Mechanics_Dolly(unsigne
 
 DXShapePages CDrawObject_Physics_Mechanics_Dolly::Pages()
 {
-    return {DXLinePage("IDS_PROPERTY_COACH_LINE", m_propLine), DXLinePage("IDS_PROPERTY_WHEEL_LINE", m_lineWheel),
-            DXFillPage("IDS_PROPERTY_COACH_FILL", m_propFill), DXFillPage("IDS_PROPERTY_WHEEL_FILL", m_fillWheel),
-            DXRotatePage()};
+    DXShapePages list{DXLinePage("IDS_PROPERTY_COACH_LINE", m_propLine),
+                      DXLinePage("IDS_PROPERTY_WHEEL_LINE", m_lineWheel),
+                      DXFillPage("IDS_PROPERTY_COACH_FILL", m_propFill),
+                      DXFillPage("IDS_PROPERTY_WHEEL_FILL", m_fillWheel), DXRotatePage()};
+    DXAddPhysicsPage(this, list);
+    return list;
 }
 
 bool CDrawObject_Physics_Mechanics_Dolly::OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length)

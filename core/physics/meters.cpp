@@ -3,6 +3,7 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "layout/fontmetricscache.h"
+#include "subjectpages/electricspages.h"
 
 #include <QPainter>
 
@@ -11,8 +12,17 @@
 
 namespace {
 
-// The letters of the type page's first five kinds.
-const char* const kMeterLetters[] = {"A", "mA", "uA", "V", "M"};
+// The page takes the two letter bytes as they are kept and gives back as
+// many whole characters as they hold.
+void takeMeterType(CDrawObject_Physics_Electrics_Meter_Ampere& meter, const CPropertyElectricsMeter& page)
+{
+    const QByteArray bytes = page.ToSymbolBytes();
+    std::memset(meter.m_szMeterLetters, 0, 2);
+    std::memcpy(meter.m_szMeterLetters, bytes.constData(), size_t(std::min(int(bytes.size()), 2)));
+}
+
+DX_OWN_PAGE(MeterType, CDrawObject_Physics_Electrics_Meter_Ampere, CPropertyElectricsMeter,
+            p->FromSymbolBytes(QByteArray(f->m_szMeterLetters, 2)), takeMeterType(*f, *p))
 
 } // namespace
 
@@ -62,26 +72,9 @@ QString CDrawObject_Physics_Electrics_Meter_Ampere::GetLetters() const
     return DxGbkToString(QByteArray(m_szMeterLetters, LetterCount()));
 }
 
-void CDrawObject_Physics_Electrics_Meter_Ampere::GetMeterPage(int& type, QString& text) const
+DXShapePages CDrawObject_Physics_Electrics_Meter_Ampere::Pages()
 {
-    const QByteArray letters(m_szMeterLetters, LetterCount());
-    for (int k = 0; k < kCustomType; ++k) {
-        if (letters == kMeterLetters[k]) {
-            type = k;
-            text.clear();
-            return;
-        }
-    }
-    type = kCustomType;
-    text = GetLetters();
-}
-
-void CDrawObject_Physics_Electrics_Meter_Ampere::SetMeterPage(int type, const QString& text)
-{
-    if (type >= 0 && type < kCustomType)
-        SetLetters(QString::fromLatin1(kMeterLetters[type]));
-    else if (type >= kCustomType)
-        SetLetters(text);
+    return {MeterTypePage("IDS_PROPERTY_TYPE"), DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine)};
 }
 
 void CDrawObject_Physics_Electrics_Meter_Ampere::DrawLightInside(QPainter& painter, QPoint tl, QPoint bl, QPoint tr,

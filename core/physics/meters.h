@@ -16,10 +16,6 @@ void QStringToCharArray(const QString& text, char* dst, int size);
 class CDrawObject_Physics_Electrics_Meter_Ampere : public CDrawObject_Physics_Electrics_Light
 {
 public:
-    // The type page's kinds with their letters; the last kind is the
-    // letters of the page's own text.
-    static constexpr int kCustomType = 5;
-
     using CDrawObject_Physics_Electrics_Light::CDrawObject_Physics_Electrics_Light;
     int GetClass() override { return 3591; }
     void Assign(CDrawObject* source) override;
@@ -31,13 +27,10 @@ public:
     QString GetLetters() const;
     void SetLetters(const QString& text) { QStringToCharArray(text, m_szMeterLetters, 2); }
 
-    // The type page: kind 0-5 and the text of kind 5.
-    void GetMeterPage(int& type, QString& text) const;
-    void SetMeterPage(int type, const QString& text);
-
     char m_szMeterLetters[2] = {'A', 0};
 
 protected:
+    DXShapePages Pages() override;
     int LetterCount() const { return m_szMeterLetters[0] == 0 ? 0 : m_szMeterLetters[1] == 0 ? 1 : 2; }
 };
 

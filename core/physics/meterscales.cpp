@@ -5,6 +5,8 @@
 #include "geometry/planegeometry.h"
 #include "layout/fontmetricscache.h"
 #include "shapes/basicpolygon.h"
+#include "subjectpages/physicsvaluepages.h"
+#include "subjectpages/propertymeterarc.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -32,10 +34,19 @@ void centredText(QPainter& painter, CDXScreenFont& font, QPointF at, const QStri
 
 // --- meter dial ------------------------------------------------------------------------
 
+namespace {
+
+DX_OWN_PAGE(Dial, CDrawObject_Physics_Electrics_Meter_Dial, CPropertyMeterDial,
+            f->GetDialPage(p->m_bFrameLine, p->m_bDigitMarks, p->m_dUnitAngle, p->m_dStartAngle, p->m_dEndAngle),
+            f->SetDialPage(p->m_bFrameLine, p->m_bDigitMarks, p->m_dUnitAngle, p->m_dStartAngle, p->m_dEndAngle))
+DX_OWN_PAGE(ArcScale, CDrawObject_Physics_Electrics_ArcMeter, CPropertyMeterArc, f->GetScalePage(*p), f->SetScalePage(*p))
+
+} // namespace
+
 DXShapePages CDrawObject_Physics_Electrics_Meter_Dial::Pages()
 {
     return {DXLinePage("IDS_PROPERTY_LINEATION", m_propLine), DXLinePage("IDS_PROPERTY_SCALE", m_lineScale),
-            DXFillPage("IDS_PROPERTY_TITLE_FILL", m_propFill)};
+            DXFillPage("IDS_PROPERTY_TITLE_FILL", m_propFill), DialPage("IDS_PROPERTY_USER_DEFINE")};
 }
 
 bool CDrawObject_Physics_Electrics_Meter_Dial::OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length)
@@ -85,11 +96,16 @@ void CDrawObject_Physics_Electrics_Meter_Dial::GetDialPage(bool& frame, bool& nu
 void CDrawObject_Physics_Electrics_Meter_Dial::SetDialPage(bool frame, bool numbers, double unit, double start,
                                                            double end)
 {
+    // Ends at the angles the page showed stay where they are: placing them
+    // again from the rounded angles would move an unchanged dial.
+    bool shownFrame = false, shownNumbers = false;
+    double shownUnit = 0, shownStart = 0, shownEnd = 0;
+    GetDialPage(shownFrame, shownNumbers, shownUnit, shownStart, shownEnd);
     m_bFrameLine = frame ? 1 : 0;
     m_bNumberMark = numbers ? 1 : 0;
     if (std::isfinite(unit))
         m_wUnitAngle = quint16(std::clamp(std::trunc(unit * 100 + 0.5), 0.0, 65535.0));
-    if (m_nPointCount < 3 || !std::isfinite(start) || !std::isfinite(end))
+    if (m_nPointCount < 3 || !std::isfinite(start) || !std::isfinite(end) || (start == shownStart && end == shownEnd))
         return;
     // Both ends onto the circle of the current radius.
     InitPt1();
@@ -210,68 +226,67 @@ CDrawObject_Physics_Electrics_ArcMeter::CDrawObject_Physics_Electrics_ArcMeter(u
 
 DXShapePages CDrawObject_Physics_Electrics_ArcMeter::Pages()
 {
-    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine),
+    return {ArcScalePage("IDS_PROPERTY_SCALE"), DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine),
             DXLinePage("IDS_PROPERTY_METERARC_ARROWLINE", m_linePointer),
             DXArrowHeadPage("IDS_PROPERTY_METERARC_ARROWHEAD", m_arrowPointer)};
 }
 
-void CDrawObject_Physics_Electrics_ArcMeter::GetScalePage(tagArcMeterPage& page) const
+void CDrawObject_Physics_Electrics_ArcMeter::GetScalePage(CPropertyMeterArc& page) const
 {
-    page.bOuter = m_bOuterScale != 0;
-    page.bInner = m_bInnerScale != 0;
-    page.dOuterStart = m_fOuterStart;
-    page.dInnerStart = m_fInnerStart;
-    page.dOuterStep = m_fOuterStep;
-    page.dInnerStep = m_fInnerStep;
-    page.nOuterCount = m_wOuterCount;
-    page.nInnerCount = m_wInnerCount;
-    page.dOuterMajorMM = m_wOuterMajorLen / 100.0;
-    page.dInnerMajorMM = m_wInnerMajorLen / 100.0;
-    page.nOuterMiddle = m_byOuterMiddleCount;
-    page.nOuterMinor = m_byOuterMinorCount;
-    page.nInnerMiddle = m_byInnerMiddleCount;
-    page.nInnerMinor = m_byInnerMinorCount;
-    page.nOuterDecimals = m_byOuterDecimals;
-    page.nInnerDecimals = m_byInnerDecimals;
-    page.dOuterFontPt = m_byOuterFontSize / 2.0;
-    page.dInnerFontPt = m_byInnerFontSize / 2.0;
-    page.dGapMM = m_wScaleGap / 100.0;
-    page.nLinkStyle = m_byLinkLineStyle;
-    page.bPointer = m_bPointer != 0;
+    page.m_bOuterScale = m_bOuterScale != 0;
+    page.m_bInnerScale = m_bInnerScale != 0;
+    page.m_fOuterStart = m_fOuterStart;
+    page.m_fInnerStart = m_fInnerStart;
+    page.m_fOuterIncrement = m_fOuterStep;
+    page.m_fInnerIncrement = m_fInnerStep;
+    page.m_nOuterMajorCount = m_wOuterCount;
+    page.m_nInnerMajorCount = m_wInnerCount;
+    page.m_fOuterMajorHeight = float(m_wOuterMajorLen / 100.0);
+    page.m_fInnerMajorHeight = float(m_wInnerMajorLen / 100.0);
+    page.m_nOuterMediumCount = m_byOuterMiddleCount;
+    page.m_nOuterMinorCount = m_byOuterMinorCount;
+    page.m_nInnerMediumCount = m_byInnerMiddleCount;
+    page.m_nInnerMinorCount = m_byInnerMinorCount;
+    page.m_nOuterDecimals = m_byOuterDecimals;
+    page.m_nInnerDecimals = m_byInnerDecimals;
+    page.m_strOuterFontSize = CPropertyMeterArc::FontSizeFromByte(qint8(std::min<int>(m_byOuterFontSize, 127)));
+    page.m_strInnerFontSize = CPropertyMeterArc::FontSizeFromByte(qint8(std::min<int>(m_byInnerFontSize, 127)));
+    page.m_fScaleGap = float(m_wScaleGap / 100.0);
+    page.m_nLinkLineType = m_byLinkLineStyle;
+    page.m_bHasPointer = m_bPointer != 0;
 }
 
-void CDrawObject_Physics_Electrics_ArcMeter::SetScalePage(const tagArcMeterPage& page)
+void CDrawObject_Physics_Electrics_ArcMeter::SetScalePage(const CPropertyMeterArc& page)
 {
     auto u16 = [](double v) { return quint16(std::isfinite(v) ? std::clamp(v, 0.0, 65535.0) : 0.0); };
     auto u8 = [](double v) { return quint8(std::isfinite(v) ? std::clamp(v, 0.0, 255.0) : 0.0); };
     auto length = [&](double mm) { return u16(std::trunc(mm * 100 + 0.5)); };
-    m_bOuterScale = page.bOuter ? 1 : 0;
-    m_bInnerScale = page.bInner ? 1 : 0;
-    m_fOuterStart = float(page.dOuterStart);
-    m_fInnerStart = float(page.dInnerStart);
-    m_fOuterStep = float(page.dOuterStep);
-    m_fInnerStep = float(page.dInnerStep);
-    m_wOuterCount = u16(page.nOuterCount);
-    m_wInnerCount = u16(page.nInnerCount);
-    // The medium and minor lengths follow the major one.
-    m_wOuterMajorLen = length(page.dOuterMajorMM);
+    m_bOuterScale = page.m_bOuterScale ? 1 : 0;
+    m_bInnerScale = page.m_bInnerScale ? 1 : 0;
+    m_fOuterStart = page.m_fOuterStart;
+    m_fInnerStart = page.m_fInnerStart;
+    m_fOuterStep = page.m_fOuterIncrement;
+    m_fInnerStep = page.m_fInnerIncrement;
+    m_wOuterCount = u16(page.m_nOuterMajorCount);
+    m_wInnerCount = u16(page.m_nInnerMajorCount);
+    m_wOuterMajorLen = length(page.m_fOuterMajorHeight);
     m_wOuterMiddleLen = quint16(m_wOuterMajorLen * 4 / 5);
     m_wOuterMinorLen = quint16(m_wOuterMajorLen / 2);
-    m_wInnerMajorLen = length(page.dInnerMajorMM);
+    m_wInnerMajorLen = length(page.m_fInnerMajorHeight);
     m_wInnerMiddleLen = quint16(m_wInnerMajorLen * 4 / 5);
     m_wInnerMinorLen = quint16(m_wInnerMajorLen / 2);
-    m_byOuterMiddleCount = u8(page.nOuterMiddle);
-    m_byOuterMinorCount = u8(page.nOuterMinor);
-    m_byInnerMiddleCount = u8(page.nInnerMiddle);
-    m_byInnerMinorCount = u8(page.nInnerMinor);
-    m_byOuterDecimals = u8(page.nOuterDecimals);
-    m_byInnerDecimals = u8(page.nInnerDecimals);
-    // Sizes are kept in half points: 10.5 points is 21.
-    m_byOuterFontSize = u8(std::trunc(page.dOuterFontPt * 2 + 0.5));
-    m_byInnerFontSize = u8(std::trunc(page.dInnerFontPt * 2 + 0.5));
-    m_wScaleGap = u16(std::trunc(float(page.dGapMM) * 100.0f + 0.5f));
-    m_byLinkLineStyle = u8(page.nLinkStyle);
-    m_bPointer = page.bPointer ? 1 : 0;
+    m_byOuterMiddleCount = u8(page.m_nOuterMediumCount);
+    m_byOuterMinorCount = u8(page.m_nOuterMinorCount);
+    m_byInnerMiddleCount = u8(page.m_nInnerMediumCount);
+    m_byInnerMinorCount = u8(page.m_nInnerMinorCount);
+    m_byOuterDecimals = u8(page.m_nOuterDecimals);
+    m_byInnerDecimals = u8(page.m_nInnerDecimals);
+    // The decimal size in half points: 10.5 points is 21.
+    m_byOuterFontSize = u8(CPropertyMeterArc::FontSizeToByte(page.m_strOuterFontSize));
+    m_byInnerFontSize = u8(CPropertyMeterArc::FontSizeToByte(page.m_strInnerFontSize));
+    m_wScaleGap = u16(std::trunc(page.m_fScaleGap * 100.0f + 0.5f));
+    m_byLinkLineStyle = u8(page.m_nLinkLineType);
+    m_bPointer = page.m_bHasPointer ? 1 : 0;
 }
 
 bool CDrawObject_Physics_Electrics_ArcMeter::OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length)

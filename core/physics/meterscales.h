@@ -9,6 +9,8 @@
 #include "physics/acoustics.h"
 #include "shapes/basicarc.h"
 
+class CPropertyMeterArc;
+
 enum : quint16 { DX_TAG_METER_DIAL = 2460, DX_TAG_ARC_METER = 2470 };
 
 class CDrawObject_Physics_Electrics_Meter_Dial : public CDrawObject_Physics_Acoustics_Sound_Wave
@@ -34,22 +36,6 @@ protected:
     DXShapePages Pages() override;
 };
 
-// What the arc scale's page shows and takes.
-struct tagArcMeterPage
-{
-    bool bOuter = true, bInner = false;
-    double dOuterStart = 0, dInnerStart = 0;
-    double dOuterStep = 1, dInnerStep = 0.2;
-    int nOuterCount = 3, nInnerCount = 3;
-    double dOuterMajorMM = 1.5, dInnerMajorMM = 1.5;
-    int nOuterMiddle = 2, nOuterMinor = 10, nInnerMiddle = 2, nInnerMinor = 10;
-    double dOuterFontPt = 5, dInnerFontPt = 5; // points; 0: no numbers
-    int nOuterDecimals = 0, nInnerDecimals = 0;
-    double dGapMM = 1.0;
-    int nLinkStyle = 0;
-    bool bPointer = true;
-};
-
 class CDrawObject_Physics_Electrics_ArcMeter : public CDXPhysicsPages<CDrawObject_Basic_Arc>
 {
 public:
@@ -65,8 +51,10 @@ public:
     bool IsDragTagReverseOrder() override { return true; }
     void ChangingSize(int dx, int dy) override;
 
-    void GetScalePage(tagArcMeterPage& page) const;
-    void SetScalePage(const tagArcMeterPage& page);
+    // The scale page (CPropertyMeterArc): the settings as it shows them,
+    // and back; the medium and minor ticks follow the major ones' length.
+    void GetScalePage(CPropertyMeterArc& page) const;
+    void SetScalePage(const CPropertyMeterArc& page);
 
     quint8 m_bOuterScale = 1;
     quint8 m_bInnerScale = 0;

@@ -82,8 +82,7 @@ CDXScreenFont& DefaultScreenFont(CGeometryObject* object, int pixels);
 
 } // namespace DXPhysicsRoot
 
-// Property pages of the class listed by Pages(): pages of the subject
-// family join the lists as they are built.
+// Property pages of the class listed by Pages().
 template <typename Base>
 class CDXPhysicsPages : public Base
 {

@@ -5,6 +5,7 @@
 #include "../shapes/shapefixture.h"
 
 #include "physics/physicsobjects.h"
+#include "subjectpages/propertymeterarc.h"
 
 #include <QImage>
 #include <QPainter>
@@ -236,29 +237,36 @@ void tst_PhysicsRecords::meterRefusesKindBlock()
 
 void tst_PhysicsRecords::arcScaleHalfPointSizes_data()
 {
-    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("points");
     QTest::addColumn<int>("stored");
-    QTest::newRow("10.5 pt") << 10.5 << 21;
-    QTest::newRow("5 pt") << 5.0 << 10;
-    QTest::newRow("no numbers") << 0.0 << 0;
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("10.5 pt") << "10.5" << 21 << "10.5";
+    QTest::newRow("5 pt") << "5" << 10 << "5";
+    QTest::newRow("no numbers") << "0" << 0 << "0";
 }
 
 void tst_PhysicsRecords::arcScaleHalfPointSizes()
 {
-    QFETCH(double, points);
+    QFETCH(QString, points);
     QFETCH(int, stored);
+    QFETCH(QString, shown);
     auto* scale = dynamic_cast<CDrawObject_Physics_Electrics_ArcMeter*>(make(*m_f, 3597, 0, 0));
     QVERIFY(scale);
-    tagArcMeterPage page;
-    scale->GetScalePage(page);
-    page.dOuterFontPt = points;
-    page.dInnerFontPt = points;
-    scale->SetScalePage(page);
+    QVector<CObjectPropertySheet*> pages;
+    QStringList titles;
+    scale->CreatePropertyChildDialog(pages, titles);
+    auto* page = qobject_cast<CPropertyMeterArc*>(pages.value(0));
+    QVERIFY(page);
+    scale->OnInitPropertyDialogData(0, page);
+    QCOMPARE(page->m_strOuterFontSize, QStringLiteral("5"));
+    page->m_strOuterFontSize = points;
+    page->m_strInnerFontSize = points;
+    QVERIFY(scale->OnSavePropertyDialogData(0, page));
     QCOMPARE(int(scale->m_byOuterFontSize), stored);
     QCOMPARE(int(scale->m_byInnerFontSize), stored);
-    tagArcMeterPage again;
-    scale->GetScalePage(again);
-    QCOMPARE(again.dOuterFontPt, points);
+    scale->OnInitPropertyDialogData(0, page);
+    QCOMPARE(page->m_strOuterFontSize, shown);
+    qDeleteAll(pages);
 }
 
 void tst_PhysicsRecords::pointCountsRefused_data()

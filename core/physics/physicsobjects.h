@@ -13,6 +13,7 @@
 #include "physics/floors.h"
 #include "physics/forcegraphs.h"
 #include "physics/grooves.h"
+#include "physics/heattubes.h"
 #include "physics/lineapparatus.h"
 #include "physics/linklines.h"
 #include "physics/linesymbols.h"

@@ -5,6 +5,7 @@
 #include "physics/physicsobjects.h"
 #include "properties/propertyuserdefine.h"
 #include "subjectpages/electricspages.h"
+#include "subjectpages/liquidtubepages.h"
 #include "subjectpages/magneticfieldpages.h"
 #include "subjectpages/physicsvaluepages.h"
 #include "subjectpages/propertymeterarc.h"
@@ -120,6 +121,15 @@ const QVector<Exchange>& exchanges()
         {"sound wave gap 2.5 mm", 3401, 1, on<CPropertyWaveGap>([](CPropertyWaveGap& p) { p.m_dWaveGap = 2.5; }),
          holds<CDrawObject_Physics_Acoustics_Sound_Wave>(
              [](CDrawObject_Physics_Acoustics_Sound_Wave& o) { return o.m_nWaveGap == 250; })},
+        {"U-tube of three columns with round ends", 3204, 0,
+         on<CPropertyCalorificsUTube>([](CPropertyCalorificsUTube& p) {
+             p.m_nLiquidSegment = 2;
+             p.m_nLeftEndType = 1;
+             p.m_nRightEndType = 1;
+         }),
+         holds<CDXLiquidTube>([](CDXLiquidTube& o) {
+             return o.GetPointCount() == 11 && o.m_byLeftEnd == 1 && o.m_byRightEnd == 1;
+         })},
         {"block of 20 x 15 mm", 3105, 3,
          on<CPropertyUserDefineRectangle>([](CPropertyUserDefineRectangle& p) {
              p.m_dLength = 20;
@@ -184,6 +194,9 @@ void tst_PhysicsObjectPages::titles_data()
     QTest::newRow("ball") << 3106 << keys({"CONTOUR_LINE", "EFFECT_LINE", "BACKGROUND", "TITLE_USERDEFINE"});
     QTest::newRow("cart without a body")
         << 3107 << keys({"COACH_LINE", "WHEEL_LINE", "COACH_FILL", "WHEEL_FILL", "TITLE_ROTATE"});
+    QTest::newRow("U-tube") << 3203
+                            << keys({"TYPE", "TITLE_LINE", "TITLE_FILL", "LIQUID_LINE", "LIQUID_FILL1", "LIQUID_FILL2",
+                                     "LIQUID_FILL3", "TITLE_ROTATE"});
     QTest::newRow("loads") << 3108 << keys({"CONTOUR_LINE", "EFFECT_LINE", "BACKGROUND", "TITLE_ROTATE"});
 }
 

@@ -283,6 +283,11 @@ void tst_PhysicsRecords::pointCountsRefused_data()
     QTest::newRow("spring of 6") << 3101 << 6 << true;
     QTest::newRow("ticker tape of 24") << 3142 << 24 << false;
     QTest::newRow("ticker tape of 25") << 3142 << 25 << true;
+    QTest::newRow("tube of 8") << 3201 << 8 << false;
+    QTest::newRow("tube of 7") << 3201 << 7 << true;
+    QTest::newRow("tube of 12") << 3201 << 12 << true;
+    QTest::newRow("U-tube of 11") << 3202 << 11 << false;
+    QTest::newRow("U-tube of 8") << 3202 << 8 << true;
 }
 
 void tst_PhysicsRecords::pointCountsRefused()

@@ -42,6 +42,7 @@ const QVector<Sheet>& sheets()
     static const QVector<Sheet> list = {
         {"circuits", 5000, 8, range(3001, 3099) + range(3501, 3699)},
         {"mechanics", 9000, 6, range(3101, 3199) + range(3901, 3902)},
+        {"heat", 3500, 4, range(3201, 3299)},
         {"optics_acoustics", 5000, 8, range(3301, 3309) + range(3401, 3499)},
     };
     return list;

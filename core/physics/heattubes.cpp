@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace {
 
@@ -69,6 +68,33 @@ QPainterPath stripFrom(const CDXLiquidTube& tube, const Surface& surface, QPoint
     path.lineTo(surface.a - u + side * far);
     path.closeSubpath();
     return path;
+}
+
+// A surface as drawn: its depth and the direction it bulges to.
+struct Drawn
+{
+    Surface surface;
+    double depth;
+    QPointF bulge;
+};
+
+// A column filled with its liquid, then its two surfaces in the liquid's
+// pen (a surface of no width, at the very top of a round end, not at all).
+void drawColumn(const CDXLiquidTube& tube, QPainter& painter, const tagDrawModes& modes, const QPainterPath& column,
+                tagPropertyFill& fill, const Drawn& first, const Drawn& last)
+{
+    painter.setPen(Qt::NoPen);
+    fill.Select(painter, modes);
+    painter.drawPath(column);
+    tube.m_LiquidLine.Select(painter, modes);
+    painter.setBrush(Qt::NoBrush);
+    for (const Drawn* d : {&first, &last}) {
+        if (d->surface.halfWidth <= 0)
+            continue;
+        QPainterPath line(d->surface.a);
+        tube.AddSurface(line, d->surface.a, d->surface.b, d->depth, d->bulge);
+        painter.drawPath(line);
+    }
 }
 
 } // namespace
@@ -297,20 +323,8 @@ void CDrawObject_Physics_Calorifics_Tube::DrawNormal(QPainter& painter, QPoint* 
         const QPainterPath above = stripFrom(*this, upper, up, far, s1, concave ? down : up);
         const QPainterPath aboveLower
             = stripFrom(*this, lower, up, far, s2, concave ? up : down);
-        const QPainterPath column = glass.intersected(aboveLower).subtracted(above);
-        painter.setPen(Qt::NoPen);
-        ColumnFill(k).Select(painter, modes);
-        painter.drawPath(column);
-        m_LiquidLine.Select(painter, modes);
-        painter.setBrush(Qt::NoBrush);
-        for (const auto& [surface, s, n] : {std::make_tuple(upper, s1, concave ? down : up),
-                                            std::make_tuple(lower, s2, concave ? up : down)}) {
-            if (surface.halfWidth <= 0)
-                continue;
-            QPainterPath line(surface.a);
-            AddSurface(line, surface.a, surface.b, s, n);
-            painter.drawPath(line);
-        }
+        drawColumn(*this, painter, modes, glass.intersected(aboveLower).subtracted(above), ColumnFill(k),
+                   {upper, s1, concave ? down : up}, {lower, s2, concave ? up : down});
     }
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);
@@ -533,19 +547,8 @@ void CDrawObject_Physics_Calorifics_U_Tube1::DrawNormal(QPainter& painter, QPoin
         // A convex surface bulges out of its column, a concave one into it.
         const QPointF n1 = concave ? -first.before : first.before;
         const QPointF n2 = concave ? last.before : -last.before;
-        const QPainterPath column = glass.intersected(before(last, s2, n2)).subtracted(before(first, s1, n1));
-        painter.setPen(Qt::NoPen);
-        ColumnFill(k).Select(painter, modes);
-        painter.drawPath(column);
-        m_LiquidLine.Select(painter, modes);
-        painter.setBrush(Qt::NoBrush);
-        for (const auto& [surface, s, n] : {std::make_tuple(first, s1, n1), std::make_tuple(last, s2, n2)}) {
-            if (surface.halfWidth <= 0)
-                continue;
-            QPainterPath line(surface.a);
-            AddSurface(line, surface.a, surface.b, s, n);
-            painter.drawPath(line);
-        }
+        drawColumn(*this, painter, modes, glass.intersected(before(last, s2, n2)).subtracted(before(first, s1, n1)),
+                   ColumnFill(k), {first, s1, n1}, {last, s2, n2});
     }
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);

@@ -457,43 +457,34 @@ void CDrawObject_Physics_Electrics_ArcMeter::DrawNormal(QPainter& painter, QPoin
     if (thetaE < thetaS)
         thetaS -= DX_2PI;
     const double span = thetaE - thetaS;
-    if (m_bOuterScale) {
+    // The two scales differ in their fields and in the side their ticks
+    // point to.
+    auto drawScale = [&](double radius, int outward, quint16 count, quint8 middle, quint8 minor, quint16 majorLen,
+                         quint16 middleLen, quint16 minorLen, float start, float step, quint8 decimals, quint8 fontSize) {
         Scale s;
         s.centre = z;
-        s.radius = ro;
+        s.radius = radius;
+        s.outward = outward;
         s.thetaE = thetaE;
         s.span = span;
-        s.count = m_wOuterCount;
-        s.middle = m_byOuterMiddleCount;
-        s.minor = m_byOuterMinorCount;
-        s.majorLen = DXShapeRoot::DblMMToPixel(this, m_wOuterMajorLen);
-        s.middleLen = DXShapeRoot::DblMMToPixel(this, m_wOuterMiddleLen);
-        s.minorLen = DXShapeRoot::DblMMToPixel(this, m_wOuterMinorLen);
-        s.start = m_fOuterStart;
-        s.step = m_fOuterStep;
-        s.decimals = m_byOuterDecimals;
-        s.fontSize = m_byOuterFontSize;
+        s.count = count;
+        s.middle = middle;
+        s.minor = minor;
+        s.majorLen = DXShapeRoot::DblMMToPixel(this, majorLen);
+        s.middleLen = DXShapeRoot::DblMMToPixel(this, middleLen);
+        s.minorLen = DXShapeRoot::DblMMToPixel(this, minorLen);
+        s.start = start;
+        s.step = step;
+        s.decimals = decimals;
+        s.fontSize = fontSize;
         DrawScale(painter, s);
-    }
-    if (m_bInnerScale) {
-        Scale s;
-        s.centre = z;
-        s.radius = ri;
-        s.outward = -1;
-        s.thetaE = thetaE;
-        s.span = span;
-        s.count = m_wInnerCount;
-        s.middle = m_byInnerMiddleCount;
-        s.minor = m_byInnerMinorCount;
-        s.majorLen = DXShapeRoot::DblMMToPixel(this, m_wInnerMajorLen);
-        s.middleLen = DXShapeRoot::DblMMToPixel(this, m_wInnerMiddleLen);
-        s.minorLen = DXShapeRoot::DblMMToPixel(this, m_wInnerMinorLen);
-        s.start = m_fInnerStart;
-        s.step = m_fInnerStep;
-        s.decimals = m_byInnerDecimals;
-        s.fontSize = m_byInnerFontSize;
-        DrawScale(painter, s);
-    }
+    };
+    if (m_bOuterScale)
+        drawScale(ro, 1, m_wOuterCount, m_byOuterMiddleCount, m_byOuterMinorCount, m_wOuterMajorLen, m_wOuterMiddleLen,
+                  m_wOuterMinorLen, m_fOuterStart, m_fOuterStep, m_byOuterDecimals, m_byOuterFontSize);
+    if (m_bInnerScale)
+        drawScale(ri, -1, m_wInnerCount, m_byInnerMiddleCount, m_byInnerMinorCount, m_wInnerMajorLen, m_wInnerMiddleLen,
+                  m_wInnerMinorLen, m_fInnerStart, m_fInnerStep, m_byInnerDecimals, m_byInnerFontSize);
     // Radial lines between the two scales.
     if (ro == ri || m_byLinkLineStyle == 0 || ri <= 0)
         return;

@@ -64,6 +64,23 @@ CGeometryObject* make(ShapeFixture& f, int id, int x, int y)
     return object;
 }
 
+// The sub-blocks of block 2000 as "tag:length", the end mark last.
+QString blockLayout(const QByteArray& record)
+{
+    const QByteArray d = derivedPayload(record);
+    QStringList blocks;
+    int at = 0;
+    while (at + 6 <= d.size()) {
+        const int tag = qFromLittleEndian<quint16>(d.constData() + at);
+        const int length = int(qFromLittleEndian<quint32>(d.constData() + at + 2));
+        blocks << QStringLiteral("%1:%2").arg(tag).arg(length);
+        at += 6 + length;
+    }
+    if (at + 2 == d.size())
+        blocks << QString::number(qFromLittleEndian<quint16>(d.constData() + at));
+    return blocks.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class tst_PhysicsRecords : public QObject
@@ -79,6 +96,8 @@ private slots:
     void recordRoundTrip();
     void paintsAtZoom_data();
     void paintsAtZoom();
+    void subBlockLayout_data();
+    void subBlockLayout();
     void meterLetters_data();
     void meterLetters();
     void meterRefusesKindBlock();
@@ -172,6 +191,42 @@ void tst_PhysicsRecords::paintsAtZoom()
         for (int x = 0; x < image.width(); ++x)
             ink += image.pixel(x, y) != qRgb(255, 255, 255);
     QVERIFY2(ink > 10, qPrintable(QStringLiteral("drew %1 pixels").arg(ink)));
+}
+
+void tst_PhysicsRecords::subBlockLayout_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("layout");
+    // Line records are 14 bytes in this flavour, fill records 12, arrow
+    // records 15.
+    QTest::newRow("circuit box: two counts") << 3030 << "2400:2 0";
+    QTest::newRow("line symbol: its kind") << 3503 << "2410:1 0";
+    QTest::newRow("meter: two letter bytes") << 3594 << "2420:2 0";
+    QTest::newRow("drawn coil: back line, type, turns") << 3622 << "2430:16 0";
+    QTest::newRow("charge: inner line, type") << 3612 << "2440:15 0";
+    QTest::newRow("field: arrow, type, size, spacing") << 3603 << "2450:20 0";
+    QTest::newRow("circular field: field line, type, size, spacing") << 3632 << "2450:19 0";
+    QTest::newRow("dial: scale line, two flags, unit") << 3596 << "2460:18 0";
+    QTest::newRow("arc scale: 46 bytes, arrow, line") << 3597 << "2470:75 0";
+    QTest::newRow("heat tube: line, three fills, four bytes") << 3204 << "2330:54 0";
+    QTest::newRow("lens symbol") << 3305 << "2320:14 0";
+    QTest::newRow("force triangle: one arrowhead") << 3123 << "2040:15 0";
+    QTest::newRow("force rectangle: arrowhead, auxiliary line") << 3122 << "2040:15 2140:14 0";
+    QTest::newRow("pulley: its styles last") << 3132 << "0:2 0";
+    QTest::newRow("hinge: its style last") << 3140 << "0:1 0";
+    QTest::newRow("default ground writes none") << 3104 << "0";
+    QTest::newRow("default block writes none") << 3105 << "0";
+    QTest::newRow("default sound wave writes none") << 3401 << "0";
+}
+
+void tst_PhysicsRecords::subBlockLayout()
+{
+    QFETCH(int, id);
+    QFETCH(QString, layout);
+    g_bNlfFileFlag = false;
+    CGeometryObject* object = make(*m_f, id, 0, 0);
+    QVERIFY(object);
+    QCOMPARE(blockLayout(writeObject(object)), layout);
 }
 
 void tst_PhysicsRecords::meterLetters_data()

@@ -112,13 +112,16 @@ void CDrawObject_Physics_Mechanics_Pendulum::ChangingSize(int dx, int dy)
         return;
     QPoint* w = m_ptWorkPoints;
     if (k == 2) {
-        // On the string; the bob from radius 0 to half the string.
+        // On the string; the bob from radius 0 to half the string. Past the
+        // string's end, however far, the bob vanishes: that is tested
+        // first, or a centre far past the end would take the largest bob.
         w[2] = GetUprightPoint(DXAddClamped(w[2], QPoint(dx, dy)), w[0], w[1]);
         const double string = Distance(w[0], w[1]);
-        if (2 * Distance(w[2], w[1]) > string)
-            w[2] = DXMid(w[0], w[1]);
-        if (Distance(w[2], w[0]) > string)
+        const QPointF along(QPointF(w[1]) - QPointF(w[0])), to(QPointF(w[2]) - QPointF(w[0]));
+        if (QPointF::dotProduct(to, along) > string * string)
             w[2] = w[1];
+        else if (2 * Distance(w[2], w[1]) > string)
+            w[2] = DXMid(w[0], w[1]);
         return;
     }
     const double length = Distance(w[1], w[0]);

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -46,6 +47,11 @@ private slots:
     void lineSymbolKeepsItsBody();
     void boxTerminalsStayInside();
     void tickerDotsKeepApart();
+    void rheostatSliderStaysInside_data();
+    void rheostatSliderStaysInside();
+    void pendulumBobRange_data();
+    void pendulumBobRange();
+    void cartBodyIsItsHull();
 
 private:
     std::unique_ptr<ShapeFixture> m_f;
@@ -119,6 +125,68 @@ void tst_PhysicsDrags::tickerDotsKeepApart()
     m_f->drag(tape, 5, before[4] - before[5]);
     const Points p = points(tape);
     QVERIFY2(std::abs(p[5].x() - p[4].x()) >= 100, qPrintable(QStringLiteral("%1 %2").arg(p[4].x()).arg(p[5].x())));
+}
+
+void tst_PhysicsDrags::rheostatSliderStaysInside_data()
+{
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<int>("expected"); // the slider's height in the frame
+    QTest::newRow("far up") << -5000 << 300;
+    QTest::newRow("far down") << 5000 << 600 - 300;
+}
+
+void tst_PhysicsDrags::rheostatSliderStaysInside()
+{
+    QFETCH(int, dy);
+    QFETCH(int, expected);
+    CGeometryObject* rheostat = m_f->place(3506);
+    const int before = rheostat->m_ptPoints[4].x();
+    m_f->drag(rheostat, 4, QPoint(250, dy));
+    const Points p = points(rheostat);
+    // Within the rectangle's last unit: a floating frame spans h - 1.
+    QVERIFY2(std::abs(p[4].y() - p[0].y() - expected) <= 1, qPrintable(QString::number(p[4].y() - p[0].y())));
+    QCOMPARE(p[4].x() - before, 250);
+}
+
+void tst_PhysicsDrags::pendulumBobRange_data()
+{
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<double>("share"); // of the string from its top to the bob's centre
+    QTest::newRow("up to the top: the bob at half the string") << QPoint(0, -5000) << 0.5;
+    QTest::newRow("just past the end: no bob") << QPoint(0, 700) << 1.0;
+    QTest::newRow("far past the end: no bob") << QPoint(0, 5000) << 1.0;
+    QTest::newRow("within the lower half") << QPoint(0, 200) << 0.85;
+}
+
+void tst_PhysicsDrags::pendulumBobRange()
+{
+    QFETCH(QPoint, delta);
+    QFETCH(double, share);
+    CGeometryObject* pendulum = m_f->place(3134);
+    m_f->drag(pendulum, 2, delta);
+    const Points p = points(pendulum);
+    const double string = std::hypot(p[1].x() - p[0].x(), p[1].y() - p[0].y());
+    const double at = std::hypot(p[2].x() - p[0].x(), p[2].y() - p[0].y());
+    QVERIFY2(std::abs(at / string - share) < 0.01, qPrintable(QString::number(at / string)));
+}
+
+void tst_PhysicsDrags::cartBodyIsItsHull()
+{
+    auto* cart = dynamic_cast<CDrawObject_Physics_Mechanics_Dolly*>(m_f->place(3107));
+    QVERIFY(cart);
+    const QVector<QPointF> hull = cart->GetBodyHull();
+    QVERIFY(hull.size() >= 3 && hull.size() <= 8);
+    // Convex, turning one way, with no three points on a line.
+    const int n = hull.size();
+    int sign = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF a = hull[i], b = hull[(i + 1) % n], c = hull[(i + 2) % n];
+        const double cross = (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
+        QVERIFY2(std::abs(cross) > 1e-9, qPrintable(QStringLiteral("vertices %1-%2 collinear").arg(i).arg((i + 2) % n)));
+        const int s = cross > 0 ? 1 : -1;
+        QVERIFY(sign == 0 || s == sign);
+        sign = s;
+    }
 }
 
 QTEST_MAIN(tst_PhysicsDrags)

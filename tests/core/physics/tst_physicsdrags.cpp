@@ -45,6 +45,8 @@ private slots:
     void wireColumnKeepsItsFraction();
     void multiLeadWire();
     void lineSymbolKeepsItsBody();
+    void shortLineSymbolHasTwoHandles_data();
+    void shortLineSymbolHasTwoHandles();
     void boxTerminalsStayInside();
     void tickerDotsKeepApart();
     void rheostatSliderStaysInside_data();
@@ -97,6 +99,25 @@ void tst_PhysicsDrags::lineSymbolKeepsItsBody()
     QCOMPARE(p[6].x() - p[0].x(), DXMulDiv(before[6].x() - before[0].x(), p[1].x() - p[0].x(), before[1].x() - before[0].x()));
     QCOMPARE(p[3].x() - p[2].x(), before[3].x() - before[2].x());
     QCOMPARE(p[6].x() - p[2].x(), p[3].x() - p[6].x());
+}
+
+void tst_PhysicsDrags::shortLineSymbolHasTwoHandles_data()
+{
+    QTest::addColumn<int>("extra"); // lead length beyond the body
+    QTest::addColumn<int>("handles");
+    QTest::newRow("2 mm longer than the body: the ends alone") << 200 << 2;
+    QTest::newRow("2.01 mm longer: every handle") << 201 << 7;
+}
+
+void tst_PhysicsDrags::shortLineSymbolHasTwoHandles()
+{
+    QFETCH(int, extra);
+    QFETCH(int, handles);
+    CGeometryObject* resistor = m_f->place(3503);
+    QPoint* p = resistor->m_ptPoints;
+    const int body = p[3].x() - p[2].x();
+    p[1].rx() = p[0].x() + body + extra;
+    QCOMPARE(resistor->GetDragTagPoint(nullptr), handles);
 }
 
 void tst_PhysicsDrags::boxTerminalsStayInside()

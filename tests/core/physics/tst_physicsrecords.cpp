@@ -98,6 +98,8 @@ private slots:
     void paintsAtZoom();
     void subBlockLayout_data();
     void subBlockLayout();
+    void floorBlocks_data();
+    void floorBlocks();
     void meterLetters_data();
     void meterLetters();
     void meterRefusesKindBlock();
@@ -227,6 +229,44 @@ void tst_PhysicsRecords::subBlockLayout()
     CGeometryObject* object = make(*m_f, id, 0, 0);
     QVERIFY(object);
     QCOMPARE(blockLayout(writeObject(object)), layout);
+}
+
+void tst_PhysicsRecords::floorBlocks_data()
+{
+    QTest::addColumn<QByteArray>("subBlocks");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("reverse");
+    QByteArray line, fill;
+    {
+        QBuffer b(&line);
+        b.open(QIODevice::WriteOnly);
+        tagPropertyLine().Write(&b);
+    }
+    {
+        QBuffer b(&fill);
+        b.open(QIODevice::WriteOnly);
+        tagPropertyFill().Write(&b);
+    }
+    QTest::newRow("band of 2.5 mm, turned") << Bytes().block(2301, Bytes().raw(fill).u16(250).u8(1)).end().data() << 250 << 1;
+    QTest::newRow("older band: its line dropped, its width kept")
+        << Bytes().block(2300, Bytes().raw(line).u16(400)).end().data() << 400 << 0;
+}
+
+void tst_PhysicsRecords::floorBlocks()
+{
+    QFETCH(QByteArray, subBlocks);
+    QFETCH(int, width);
+    QFETCH(int, reverse);
+    g_bNlfFileFlag = false;
+    CGeometryObject* floor = make(*m_f, 3104, 0, 0);
+    std::unique_ptr<CGeometryObject> back(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(3104)));
+    QVERIFY(readObject(back.get(), withDerived(writeObject(floor), subBlocks)));
+    QVERIFY(!g_bMissingHigherInfo);
+    auto* read = static_cast<CDrawObject_Physics_Mechanics_Floor*>(back.get());
+    QCOMPARE(int(read->m_wShadowLength), width);
+    QCOMPARE(int(read->m_bShadowReverse), reverse);
+    // Written again in the present form.
+    QCOMPARE(blockLayout(writeObject(read)).left(5), QStringLiteral("2301:"));
 }
 
 void tst_PhysicsRecords::meterLetters_data()

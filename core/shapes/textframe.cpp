@@ -229,23 +229,28 @@ void CDrawObject_Geometry_AbstractFloatTypesetFrame::DrawNormal(QPainter &painte
     const bool bOutline = IsShowOutlineFrame();
     if (!bOutline)
         CGeometryObject::DrawNormal(painter, pCorners);
+    // The border's corners are given from the centre the caller moved the
+    // painter to; the area and the outline lie at the root's device
+    // coordinates, so the origin goes back there (a turn stays about the
+    // centre).
+    QPoint centre;
+    GetRotateInfo(centre);
+    painter.save();
+    painter.translate(-ToDevice(centre));
     if (!m_bDrawDragShape)
         TypesetAreaDrawNormal(painter, pCorners);
-    if (!bOutline)
-        return;
     CDXDraTypesetArea *pRoot = GetDraTypesetArea();
-    if (!pRoot)
-        return;
-    const QRect r = pRoot->LogicCoordToDeviceCoord(GetRect());
-    QPen pen(QColor::fromRgba(GetPenColor()));
-    pen.setWidth(1);
-    pen.setStyle(Qt::DashLine);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::BevelJoin);
-    painter.save();
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(r.topLeft(), QPoint(r.right() - 1, r.bottom() - 1)));
+    if (bOutline && pRoot) {
+        const QRect r = pRoot->LogicCoordToDeviceCoord(GetRect());
+        QPen pen(QColor::fromRgba(GetPenColor()));
+        pen.setWidth(1);
+        pen.setStyle(Qt::DashLine);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::BevelJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(r.topLeft(), QPoint(r.right() - 1, r.bottom() - 1)));
+    }
     painter.restore();
 }
 
@@ -429,6 +434,12 @@ CDrawObject_Geometry_TableBox::CDrawObject_Geometry_TableBox(long width, long he
 
 CDrawObject_Geometry_Graphbox::CDrawObject_Geometry_Graphbox(long width, long height)
     : CDrawObject_Geometry_AbstractFloatBox(new CGraphboxFloatTypesetArea(nullptr), width, height)
+{
+}
+
+CDrawObject_Geometry_Graphbox::CDrawObject_Geometry_Graphbox(CGraphboxFloatTypesetArea *pArea, long width,
+                                                             long height)
+    : CDrawObject_Geometry_AbstractFloatBox(pArea, width, height)
 {
 }
 

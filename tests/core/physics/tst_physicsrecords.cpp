@@ -17,7 +17,13 @@
 
 namespace {
 
-// Ids of the physics classes the table builds (one per class id).
+// The apparatus pictures (3700-3899) are pictures, with tests of their own.
+bool isDrawingObject(int id)
+{
+    return id < 3700 || id >= 3900;
+}
+
+// Ids of the physics drawing classes the table builds (one per class id).
 QVector<int> physicsIds()
 {
     QVector<int> ids;
@@ -25,7 +31,8 @@ QVector<int> physicsIds()
     const DXClassIdRow* rows = DXClassIdRows(count);
     for (int i = 0; i < count; ++i) {
         const DXClassIdRow& row = rows[i];
-        if (row.family == DXClassFamily::Physics && row.maker && row.id == row.answeredId && !ids.contains(row.id))
+        if (row.family == DXClassFamily::Physics && row.maker && row.id == row.answeredId && isDrawingObject(row.id)
+            && !ids.contains(row.id))
             ids << row.id;
     }
     return ids;

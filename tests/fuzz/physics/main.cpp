@@ -1,9 +1,9 @@
 // Reads a physics drawing object's record from arbitrary bytes in either
 // file flavour, paints it at zoom 1 and 4 on a document root, hit-tests it,
 // writes it, reads that back and writes again: the two writes must agree.
-// Byte 0 picks the flavour (bit 0), bytes 1-2 the
-// class id (little-endian): one of the physics classes the class-id table
-// builds, or, for any other value, the one at that index.
+// Byte 0 picks the flavour (bit 0), bytes 1-2 the class id (little-endian):
+// one of the physics drawing classes the class-id table builds, or, for any
+// other value, the one at that index.
 #include "fuzzapp.h"
 
 #include "../../core/foundation/objects/objecttestutil.h"
@@ -33,7 +33,9 @@ const QVector<int>& physicsIds()
         const DXClassIdRow* rows = DXClassIdRows(count);
         for (int i = 0; i < count; ++i) {
             const DXClassIdRow& row = rows[i];
-            if (row.family == DXClassFamily::Physics && row.maker && !v.contains(row.id))
+            // The apparatus pictures (3700-3899) have the package target.
+            const bool picture = row.id >= 3700 && row.id < 3900;
+            if (row.family == DXClassFamily::Physics && row.maker && !picture && !v.contains(row.id))
                 v << row.id;
         }
         return v;

@@ -17,6 +17,7 @@
 #include "formula/formularadical.h"
 #include "foundation/rawrecordobject.h"
 #include "geometry/constructions.h"
+#include "physics/physicsobjects.h"
 #include "shapes/basicshapes.h"
 #include "shapes/framedshapes.h"
 #include "shapes/picture.h"

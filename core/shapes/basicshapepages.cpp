@@ -31,43 +31,6 @@ const char* const kFill = "IDS_PROPERTY_TITLE_FILL";
 const char* const kArrow = "IDS_PROPERTY_TITLE_ARROW";
 const char* const kSize = "IDS_PROPERTY_TITLE_USERDEFINE";
 
-template <class Page>
-CObjectPropertySheet* make()
-{
-    return new Page(nullptr);
-}
-
-// The figure and its page of an exchange; null when either is of another
-// kind.
-template <class Figure, class Page>
-bool pair(CGeometryObject* object, CObjectPropertySheet* sheet, Figure*& figure, Page*& page)
-{
-    figure = dynamic_cast<Figure*>(object);
-    page = qobject_cast<Page*>(sheet);
-    return figure && page;
-}
-
-// Each figure's exchange with its own page: the values as the page shows
-// them, and OK rebuilding the figure from them (the members of the figures).
-#define DX_OWN_PAGE(name, Figure, Sheet, showBody, takeBody)                 \
-    void show##name(CGeometryObject* object, CObjectPropertySheet* sheet)    \
-    {                                                                        \
-        Figure* f = nullptr;                                                 \
-        Sheet* p = nullptr;                                                  \
-        if (pair(object, sheet, f, p)) {                                     \
-            showBody;                                                        \
-        }                                                                    \
-    }                                                                        \
-    void take##name(CGeometryObject* object, CObjectPropertySheet* sheet)    \
-    {                                                                        \
-        Figure* f = nullptr;                                                 \
-        Sheet* p = nullptr;                                                  \
-        if (pair(object, sheet, f, p)) {                                     \
-            takeBody;                                                        \
-        }                                                                    \
-    }                                                                        \
-    tagShapePage name##Page(const char* title) { return DXOwnPage(title, &make<Sheet>, &show##name, &take##name); }
-
 DX_OWN_PAGE(RectSize, CDrawObject_Basic_Rect, CPropertyUserDefineRectangle,
             f->GetUserDefineSize(p->m_dLength, p->m_dHeight), f->SetUserDefineSize(p->m_dLength, p->m_dHeight))
 DX_OWN_PAGE(SquareSize, CDrawObject_Basic_Square, CPropertyUserDefineSquare, p->m_dSide = f->GetUserDefineSide(),

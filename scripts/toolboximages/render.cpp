@@ -770,9 +770,9 @@ bool paintObject(QPainter& painter, int id, QString* error)
         shift = QPointF(std::round(shift.x()), std::round(shift.y()));
     {
         // Text and cosmetic pens do not shrink with the painter (glyphs are
-        // hinted at the size they are drawn), so objects holding them (also
-        // figures with labels) are fitted on what they draw at the icon's
-        // own size.
+        // hinted at the size they are drawn), so objects holding them (labels
+        // of figures, a ruler's numbers, a ticker tape's dots) are fitted on
+        // what they draw at the icon's own size.
         const qreal dpr = painter.device()->devicePixelRatioF();
         const QRectF inner(1, 1, kIconSize - 2, kIconSize - 2);
         for (int attempt = 0; attempt < 8; ++attempt) {

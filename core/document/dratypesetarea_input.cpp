@@ -313,7 +313,9 @@ void CDXDraTypesetArea::LinkConstruction(CGeometryObject* n, long parentKind)
         if (!parent->m_arrDeriveChild.contains(n))
             parent->m_arrDeriveChild.append(n);
     };
-    if (group && parentKind == 0) {
+    // A temporary selection goes with the linking: its members are the
+    // parents (also for classes that take the selection whatever it is).
+    if (group && (parentKind == 0 || group == m_pTempCombo)) {
         const QVector<CGeometryObject*> members = group->Members();
         for (CGeometryObject* member : members)
             link(member);

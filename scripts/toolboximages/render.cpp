@@ -768,10 +768,11 @@ bool paintObject(QPainter& painter, int id, QString* error)
     QPointF shift = QPointF(kIconSize / 2.0, kIconSize / 2.0) - ink.center() * scale;
     if (scale == 1.0)
         shift = QPointF(std::round(shift.x()), std::round(shift.y()));
-    if (!placed.figure) {
+    {
         // Text and cosmetic pens do not shrink with the painter (glyphs are
-        // hinted at the size they are drawn), so objects holding them are
-        // fitted on what they draw at the icon's own size.
+        // hinted at the size they are drawn), so objects holding them (labels
+        // of figures, a ruler's numbers, a ticker tape's dots) are fitted on
+        // what they draw at the icon's own size.
         const qreal dpr = painter.device()->devicePixelRatioF();
         const QRectF inner(1, 1, kIconSize - 2, kIconSize - 2);
         for (int attempt = 0; attempt < 8; ++attempt) {

@@ -37,7 +37,7 @@ void SetRectPoints(CGeometryObject *p, long w, long h)
 // --- frame ----------------------------------------------------------------------------
 
 CDrawObject_Geometry_AbstractFloatTypesetFrame::CDrawObject_Geometry_AbstractFloatTypesetFrame(
-        CFloatTypesetArea *pArea, long width, long height)
+        CDXTypesetArea *pArea, long width, long height)
     : CGeometryObject(4, width, height), m_pArea(pArea)
 {
     m_propLine.m_nStyle = 0;
@@ -55,6 +55,11 @@ CDrawObject_Geometry_AbstractFloatTypesetFrame::~CDrawObject_Geometry_AbstractFl
 CDXTypesetArea *CDrawObject_Geometry_AbstractFloatTypesetFrame::GetFloatTypesetArea()
 {
     return m_pArea;
+}
+
+CFloatTypesetArea *CDrawObject_Geometry_AbstractFloatTypesetFrame::Area() const
+{
+    return dynamic_cast<CFloatTypesetArea *>(m_pArea);
 }
 
 long CDrawObject_Geometry_AbstractFloatTypesetFrame::BorderWidth() const
@@ -229,23 +234,27 @@ void CDrawObject_Geometry_AbstractFloatTypesetFrame::DrawNormal(QPainter &painte
     const bool bOutline = IsShowOutlineFrame();
     if (!bOutline)
         CGeometryObject::DrawNormal(painter, pCorners);
+    // The area and the outline lie in the document's device pixels, the
+    // corners about the rotation centre the caller moved the painter to:
+    // back from there, keeping the frame's turn.
+    QPoint centre;
+    GetRotateInfo(centre);
+    painter.save();
+    painter.translate(-ToDevice(centre));
     if (!m_bDrawDragShape)
         TypesetAreaDrawNormal(painter, pCorners);
-    if (!bOutline)
-        return;
     CDXDraTypesetArea *pRoot = GetDraTypesetArea();
-    if (!pRoot)
-        return;
-    const QRect r = pRoot->LogicCoordToDeviceCoord(GetRect());
-    QPen pen(QColor::fromRgba(GetPenColor()));
-    pen.setWidth(1);
-    pen.setStyle(Qt::DashLine);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::BevelJoin);
-    painter.save();
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(r.topLeft(), QPoint(r.right() - 1, r.bottom() - 1)));
+    if (bOutline && pRoot) {
+        const QRect r = pRoot->LogicCoordToDeviceCoord(GetRect());
+        QPen pen(QColor::fromRgba(GetPenColor()));
+        pen.setWidth(1);
+        pen.setStyle(Qt::DashLine);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::BevelJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(r.topLeft(), QPoint(r.right() - 1, r.bottom() - 1)));
+    }
     painter.restore();
 }
 
@@ -344,6 +353,12 @@ CDrawObject_Geometry_AbstractFloatText::CDrawObject_Geometry_AbstractFloatText(l
 {
 }
 
+CDrawObject_Geometry_AbstractFloatText::CDrawObject_Geometry_AbstractFloatText(CDXTypesetArea *pArea, long width,
+                                                                               long height)
+    : CDrawObject_Geometry_AbstractFloatTypesetFrame(pArea, width, height)
+{
+}
+
 void CDrawObject_Geometry_AbstractFloatText::Init2()
 {
     if (!m_pArea)
@@ -439,7 +454,7 @@ void CDrawObject_Geometry_AbstractFloatBox::Init3()
 
 void CDrawObject_Geometry_AbstractFloatBox::ChangeBeyondObjectParent()
 {
-    CFloatTypesetArea *pA = m_pArea;
+    CFloatTypesetArea *pA = Area();
     auto *pP = dynamic_cast<CDXParaTypesetArea *>(m_pParent);
     if (!pA || !pP)
         return;

@@ -1,5 +1,6 @@
 #include "foundation/drawobjectfactory.h"
 
+#include "chemistry/chemistryobjects.h"
 #include "foundation/drawobject.h"
 #include "foundation/geometrycombo.h"
 #include "formula/formulaarithmetic.h"

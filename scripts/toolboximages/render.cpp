@@ -6,6 +6,7 @@
 #include "document/mathsymbols.h"
 #include "formula/formula.h"
 #include "foundation/drawobjectfactory.h"
+#include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
 
 #include <QFile>
@@ -702,11 +703,45 @@ PlacedObject placeObject(int id, QString* error)
     placed.figure = dynamic_cast<CGeometryObject*>(root.m_pFocusDrawObject);
     placed.object = placed.figure;
     root.m_pFocusDrawObject = nullptr;
+    if (!placed.object && root.m_pCurTypesetArea) {
+        // A text frame takes the caret as it is drawn: it is drawn as text,
+        // an empty one with a letter in it, as one being typed into.
+        CDXTypesetArea* inner = root.m_pCurTypesetArea;
+        for (CDrawObject* owner = inner->m_pParent; owner; owner = owner->m_pParent) {
+            if (owner->GetClass() == id) {
+                placed.object = owner;
+                break;
+            }
+        }
+        if (placed.object && inner->m_strText.size() == 1)
+            inner->Char(QLatin1Char('x'), 0);
+        root.m_pCurTypesetArea = root.GetRootTextArea();
+        root.OnIdle();
+    }
     if (!placed.object) {
         *error = QStringLiteral("class %1 was not made by the drag").arg(id);
         return placed;
     }
     return placed;
+}
+
+// An object as the page shows it: a group drawn by the area is its members.
+void drawPlaced(QPainter& painter, CDrawObject* object)
+{
+    if (auto* group = dynamic_cast<CGeometryCombo*>(object)) {
+        for (CGeometryObject* member : group->Members())
+            member->Draw(painter);
+        return;
+    }
+    object->Draw(painter);
+}
+
+// The figures whose pen the icon thins: a group's members, or the figure.
+QVector<CGeometryObject*> penFigures(const PlacedObject& placed)
+{
+    if (auto* group = dynamic_cast<CGeometryCombo*>(placed.figure))
+        return group->Members();
+    return placed.figure ? QVector<CGeometryObject*>{placed.figure} : QVector<CGeometryObject*>{};
 }
 
 } // namespace
@@ -731,7 +766,7 @@ bool paintObject(QPainter& painter, int id, QString* error)
     const auto measure = [&] {
         return measureInk([&](QPainter& p) {
             p.translate(-origin);
-            placed.object->Draw(p);
+            drawPlaced(p, placed.object);
         }, 256);
     };
     const double box = kIconSize - 2;
@@ -746,7 +781,8 @@ bool paintObject(QPainter& painter, int id, QString* error)
     double scale = fitting(ink);
     if (placed.figure) {
         const double onePixel = 2540.0 / 72.0;
-        placed.figure->m_propLine.m_nWidth = quint16(std::lround(onePixel / scale));
+        for (CGeometryObject* figure : penFigures(placed))
+            figure->m_propLine.m_nWidth = quint16(std::lround(onePixel / scale));
         ink = measure();
         scale = fitting(ink);
     }
@@ -754,10 +790,11 @@ bool paintObject(QPainter& painter, int id, QString* error)
     QPointF shift = QPointF(kIconSize / 2.0, kIconSize / 2.0) - ink.center() * scale;
     if (scale == 1.0)
         shift = QPointF(std::round(shift.x()), std::round(shift.y()));
-    if (!placed.figure) {
+    {
         // Text and cosmetic pens do not shrink with the painter (glyphs are
-        // hinted at the size they are drawn), so objects holding them are
-        // fitted on what they draw at the icon's own size.
+        // hinted at the size they are drawn), nor do a figure's strokes
+        // placed by whole device pixels, so what is drawn at the icon's own
+        // size is fitted again when it leaves the margin.
         const qreal dpr = painter.device()->devicePixelRatioF();
         const QRectF inner(1, 1, kIconSize - 2, kIconSize - 2);
         for (int attempt = 0; attempt < 8; ++attempt) {
@@ -765,7 +802,7 @@ bool paintObject(QPainter& painter, int id, QString* error)
                 p.translate(shift);
                 p.scale(scale, scale);
                 p.translate(-origin);
-                placed.object->Draw(p);
+                drawPlaced(p, placed.object);
             });
             if (drawn.isEmpty() || inner.contains(drawn))
                 break;
@@ -777,7 +814,7 @@ bool paintObject(QPainter& painter, int id, QString* error)
     painter.translate(shift);
     painter.scale(scale, scale);
     painter.translate(-origin);
-    placed.object->Draw(painter);
+    drawPlaced(painter, placed.object);
     return true;
 }
 

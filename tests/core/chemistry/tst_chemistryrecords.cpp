@@ -1,0 +1,123 @@
+// Records of every chemistry class that stands in a document: written, read
+// back and written again byte for byte in both file flavours, and copied.
+#include "../formula/formulatestutil.h"
+
+#include "chemistry/apparatuscatalogue.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/geometryobject.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+bool readObject(CDrawObject *object, const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return object->Read(&buffer);
+}
+
+// The ids of the chemistry text, structural formulas and the vessels built
+// so far (rings turn into bonds as they are drawn and are never stored).
+QVector<int> storedIds()
+{
+    QVector<int> ids{2900, 2901, 4600, 4601, 4602, 4800, 4802, 4804, 4806, 4808, 4810, 4910};
+    for (int id = 4700; id <= 4716; ++id)
+        ids << id;
+    int count = 0;
+    const DXApparatusRow *rows = DXApparatusRows(count);
+    for (int i = 0; i < count; ++i)
+        if (DXFindClassIdRow(rows[i].id) && DXFindClassIdRow(rows[i].id)->maker)
+            ids << rows[i].id;
+    return ids;
+}
+
+std::unique_ptr<CDrawObject> made(Doc &d, int id)
+{
+    std::unique_ptr<CDrawObject> object(DXCreateDrawObject(id));
+    if (!object)
+        return object;
+    object->m_pParent = d.area.get();
+    object->m_nAnchorLine = -1;
+    object->SetTextRelation(id < 2999 ? 1 : 0x40);
+    if (!object->Init(id < 2999 ? 240 : 0))
+        return nullptr;
+    object->Init2();
+    return object;
+}
+
+} // namespace
+
+class tst_ChemistryRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { g_bNlfFileFlag = false; g_bMissingHigherInfo = false; }
+    void roundTrip_data();
+    void roundTrip();
+    void catalogueMatchesTheClassTable();
+};
+
+void tst_ChemistryRecords::roundTrip_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("nlf");
+    for (int id : storedIds())
+        for (bool nlf : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(id).arg(nlf ? "nlf" : "native"))) << id << nlf;
+}
+
+void tst_ChemistryRecords::roundTrip()
+{
+    QFETCH(int, id);
+    QFETCH(bool, nlf);
+    Doc d;
+    answerSheets(d, 1);
+    g_bNlfFileFlag = nlf;
+    std::unique_ptr<CDrawObject> object = made(d, id);
+    QVERIFY2(object, "the class is made and initialised");
+    QCOMPARE(object->GetClass(), id);
+    object->m_nX = 1234;
+    object->m_nY = 567;
+    if (auto *g = dynamic_cast<CGeometryObject *>(object.get())) {
+        g->m_propLine.m_nColor = 0xff112233;
+        g->m_propFill.m_nColor = 0xff445566;
+    }
+    const QByteArray first = writeObject(object.get());
+    std::unique_ptr<CDrawObject> back(DXCreateDrawObject(id));
+    back->m_pParent = d.area.get();
+    QVERIFY(readObject(back.get(), first));
+    QVERIFY2(!g_bMissingHigherInfo, "every block of the record is known");
+    QCOMPARE(writeObject(back.get()).toHex(), first.toHex());
+    std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(back.get()));
+    QVERIFY(copy);
+    QCOMPARE(writeObject(copy.get()).toHex(), first.toHex());
+}
+
+void tst_ChemistryRecords::catalogueMatchesTheClassTable()
+{
+    int count = 0;
+    const DXApparatusRow *rows = DXApparatusRows(count);
+    QCOMPARE(count, 48);
+    for (int i = 0; i < count; ++i) {
+        const DXClassIdRow *row = DXFindClassIdRow(rows[i].id);
+        QVERIFY(row);
+        QCOMPARE(QByteArray(row->className), QByteArray(rows[i].className));
+        QCOMPARE(row->points, rows[i].points);
+        QCOMPARE(int(row->DefaultWidth()), rows[i].width);
+        QCOMPARE(int(row->DefaultHeight()), rows[i].height);
+        if (row->maker) {
+            std::unique_ptr<CDrawObject> object(DXCreateDrawObject(rows[i].id));
+            auto *g = dynamic_cast<CGeometryObject *>(object.get());
+            QVERIFY(g);
+            QCOMPARE(g->GetMaxWidthHeightRatio(), rows[i].maxRatio);
+        }
+    }
+}
+
+QTEST_MAIN(tst_ChemistryRecords)
+#include "tst_chemistryrecords.moc"

@@ -3,6 +3,7 @@
 #include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
+#include "subjectpages/glasswarepages.h"
 
 #include <QtGui/QPainter>
 
@@ -229,19 +230,26 @@ void CDrawObject_Chemistry_Conical_Flask::Assign(CDrawObject *pSrc)
 
 void CDrawObject_Chemistry_Conical_Flask::AddOwnPages(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
 {
-    AddFillPage(pages, titles, "IDS_PROPERTY_PLUG");
+    tagVesselPlug::AddPages(pages, titles);
+    pages.append(new CPropertyRatio(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_RATIO"));
 }
 
 void CDrawObject_Chemistry_Conical_Flask::ShowOwnPage(int nIndex, CObjectPropertySheet *pSheet)
 {
-    if (nIndex == 0)
-        ShowFill(pSheet, m_plug.fill);
+    if (auto *pRatio = qobject_cast<CPropertyRatio *>(pSheet))
+        pRatio->m_dRatio = m_dRatio;
+    else
+        m_plug.Show(nIndex, pSheet);
 }
 
 void CDrawObject_Chemistry_Conical_Flask::TakeOwnPage(int nIndex, CObjectPropertySheet *pSheet)
 {
-    if (nIndex == 0)
-        TakeFill(pSheet, m_plug.fill);
+    // The page takes ratios strictly between 0 and 1 only.
+    if (auto *pRatio = qobject_cast<CPropertyRatio *>(pSheet))
+        m_dRatio = pRatio->m_dRatio;
+    else
+        m_plug.Take(nIndex, pSheet);
 }
 
 bool CDrawObject_Chemistry_Conical_Flask::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)

@@ -1,6 +1,8 @@
 #include "chemistry/testtubes.h"
 
 #include "foundation/dxpainter.h"
+#include "properties/propertyfill.h"
+#include "subjectpages/glasswarepages.h"
 #include "foundation/filetag.h"
 
 #include <QtGui/QPainter>
@@ -41,6 +43,38 @@ void tagVesselPlug::Read(QIODevice *pDevice, quint32 nLength)
     quint8 v = 0;
     if (fill.Read(pDevice, nEnd) && pDevice->pos() < nEnd && DxRead(pDevice, v))
         byShown = v;
+}
+
+void tagVesselPlug::AddPages(QVector<CObjectPropertySheet *> &pages, QStringList &titles, CObjectPropertySheet *pFirst)
+{
+    pages.append(pFirst ? pFirst : new CPropertyPlug(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_USER_DEFINE"));
+    pages.append(new CPropertyFill(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_PLUG"));
+}
+
+void tagVesselPlug::Show(int i, CObjectPropertySheet *pSheet) const
+{
+    if (i == 1) {
+        if (auto *pFill = qobject_cast<CPropertyFill *>(pSheet))
+            pFill->m_propertyFill = fill;
+    } else if (auto *pPlug = qobject_cast<CPropertyPlug *>(pSheet)) {
+        pPlug->m_bPlug = byShown != 0;
+    } else if (auto *pArm = qobject_cast<CPropertyTestTubeSideJaws *>(pSheet)) {
+        pArm->m_bPlug = byShown != 0;
+    }
+}
+
+void tagVesselPlug::Take(int i, CObjectPropertySheet *pSheet)
+{
+    if (i == 1) {
+        if (auto *pFill = qobject_cast<CPropertyFill *>(pSheet))
+            fill = pFill->m_propertyFill;
+    } else if (auto *pPlug = qobject_cast<CPropertyPlug *>(pSheet)) {
+        byShown = pPlug->m_bPlug ? 1 : 0;
+    } else if (auto *pArm = qobject_cast<CPropertyTestTubeSideJaws *>(pSheet)) {
+        byShown = pArm->m_bPlug ? 1 : 0;
+    }
 }
 
 void DXWriteFillBlock(QIODevice *pDevice, quint16 nTag, const tagPropertyFill &fill)
@@ -124,19 +158,37 @@ void CDrawObject_Chemistry_Test_Tube::Assign(CDrawObject *pSrc)
 
 void CDrawObject_Chemistry_Test_Tube::AddOwnPages(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
 {
-    AddFillPage(pages, titles, "IDS_PROPERTY_PLUG");
+    tagVesselPlug::AddPages(pages, titles);
 }
 
-void CDrawObject_Chemistry_Test_Tube::ShowOwnPage(int nIndex, CObjectPropertySheet *pSheet)
+void CDrawObject_Chemistry_Test_Tube::ShowOwnPage(int nIndex, CObjectPropertySheet *pSheet) { m_plug.Show(nIndex, pSheet); }
+
+void CDrawObject_Chemistry_Test_Tube::TakeOwnPage(int nIndex, CObjectPropertySheet *pSheet) { m_plug.Take(nIndex, pSheet); }
+
+// --- side-arm tube ----------------------------------------------------------------------
+
+void CDrawObject_Chemistry_Test_Tube_SideJaws::AddOwnPages(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
 {
-    if (nIndex == 0)
-        ShowFill(pSheet, m_plug.fill);
+    tagVesselPlug::AddPages(pages, titles, new CPropertyTestTubeSideJaws(nullptr));
 }
 
-void CDrawObject_Chemistry_Test_Tube::TakeOwnPage(int nIndex, CObjectPropertySheet *pSheet)
+void CDrawObject_Chemistry_Test_Tube_SideJaws::ShowOwnPage(int nIndex, CObjectPropertySheet *pSheet)
 {
-    if (nIndex == 0)
-        TakeFill(pSheet, m_plug.fill);
+    m_plug.Show(nIndex, pSheet);
+    if (auto *pArm = qobject_cast<CPropertyTestTubeSideJaws *>(pSheet)) {
+        pArm->m_dArmLength = CPropertyTestTubeSideJaws::FromPercent(m_byArmLength);
+        pArm->m_dArmRadius = CPropertyTestTubeSideJaws::FromPercent(m_byArmRadius);
+    }
+}
+
+void CDrawObject_Chemistry_Test_Tube_SideJaws::TakeOwnPage(int nIndex, CObjectPropertySheet *pSheet)
+{
+    m_plug.Take(nIndex, pSheet);
+    // The page lets through 0 to 2.55 only, which a byte of percent holds.
+    if (auto *pArm = qobject_cast<CPropertyTestTubeSideJaws *>(pSheet)) {
+        m_byArmLength = CPropertyTestTubeSideJaws::ToPercent(pArm->m_dArmLength);
+        m_byArmRadius = CPropertyTestTubeSideJaws::ToPercent(pArm->m_dArmRadius);
+    }
 }
 
 bool CDrawObject_Chemistry_Test_Tube::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)

@@ -24,6 +24,14 @@ struct tagVesselPlug
     // Block tag: the fill record, then the flag byte.
     void Write(QIODevice *pDevice, quint16 nTag) const;
     void Read(QIODevice *pDevice, quint32 nLength);
+
+    // Its two pages: whether it is drawn, then its fill; a vessel may give
+    // a first page of its own that holds the check box.
+    static void AddPages(QVector<CObjectPropertySheet *> &pages, QStringList &titles,
+                         CObjectPropertySheet *pFirst = nullptr);
+    // Exchange with page i of the two.
+    void Show(int i, CObjectPropertySheet *pSheet) const;
+    void Take(int i, CObjectPropertySheet *pSheet);
 };
 
 class CDrawObject_Chemistry_Test_Tube : public CDrawObject_Chemistry_Beaker
@@ -56,6 +64,9 @@ public:
 
     int GetClass() override { return 4113; }
     void GetBorderPath(QPainterPath &path, QPoint *pPoints) override;
+    void AddOwnPages(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void ShowOwnPage(int nIndex, CObjectPropertySheet *pSheet) override;
+    void TakeOwnPage(int nIndex, CObjectPropertySheet *pSheet) override;
     void Assign(CDrawObject *pSrc) override;
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;

@@ -185,19 +185,17 @@ void CDrawObject_Chemistry_Measuring_Flask::Assign(CDrawObject *pSrc)
 
 void CDrawObject_Chemistry_Measuring_Flask::AddOwnPages(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
 {
-    AddFillPage(pages, titles, "IDS_PROPERTY_PLUG");
+    tagVesselPlug::AddPages(pages, titles);
 }
 
 void CDrawObject_Chemistry_Measuring_Flask::ShowOwnPage(int nIndex, CObjectPropertySheet *pSheet)
 {
-    if (nIndex == 0)
-        ShowFill(pSheet, m_plug.fill);
+    m_plug.Show(nIndex, pSheet);
 }
 
 void CDrawObject_Chemistry_Measuring_Flask::TakeOwnPage(int nIndex, CObjectPropertySheet *pSheet)
 {
-    if (nIndex == 0)
-        TakeFill(pSheet, m_plug.fill);
+    m_plug.Take(nIndex, pSheet);
 }
 
 bool CDrawObject_Chemistry_Measuring_Flask::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)

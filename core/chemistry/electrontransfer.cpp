@@ -102,7 +102,7 @@ void CDrawObject_Chemistry_Electron_Transfer_Arrow::Assign(CDrawObject *pSrc)
     m_byPosition = p->m_byPosition;
     m_byFlag = p->m_byFlag;
     m_wHeightPercent = p->m_wHeightPercent;
-    auto copy = [this](CChemistryEquationTypesetArea *&pTo, CChemistryEquationTypesetArea *pFrom) {
+    auto copy = [](CChemistryEquationTypesetArea *&pTo, CChemistryEquationTypesetArea *pFrom) {
         delete pTo;
         pTo = nullptr;
         if (!pFrom)
@@ -328,7 +328,7 @@ void CDrawObject_Chemistry_Electron_Transfer_Arrow::Draw(QPainter &painter)
         const QRect r = pText->GetRect();
         const QRect device(ToDevice(r.topLeft()), ToDevice(r.bottomRight()));
         painter.save();
-        QPen pen(QColor(Qt::red));
+        QPen pen{QColor(Qt::red)};
         pen.setStyle(Qt::DashLine);
         pen.setWidth(1);
         painter.setPen(pen);

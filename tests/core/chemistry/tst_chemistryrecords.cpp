@@ -6,6 +6,7 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryobject.h"
 
+#include <QtCore/QFile>
 #include <QtTest>
 
 #include <memory>
@@ -81,6 +82,20 @@ void tst_ChemistryRecords::roundTrip()
     std::unique_ptr<CDrawObject> object = made(d, id);
     QVERIFY2(object, "the class is made and initialised");
     QCOMPARE(object->GetClass(), id);
+    // Text in the objects that hold some, typed as a user types it.
+    CDXTypesetArea *text = nullptr;
+    if (auto *formula = dynamic_cast<CDrawObject_Formula *>(object.get()))
+        text = formula->m_arrSubArea.value(0);
+    else if (auto *frame = dynamic_cast<CGeometryObject *>(object.get()))
+        text = frame->GetFloatTypesetArea();
+    if (text) {
+        d.root().m_pCurTypesetArea = text;
+        text->m_nCaretPos = 0;
+        for (QChar c : QStringLiteral("Fe2O3"))
+            text->Char(c, 0);
+        QVERIFY(text->m_strText.startsWith(QStringLiteral("Fe2O3")));
+        object->RecalcSize();
+    }
     object->m_nX = 1234;
     object->m_nY = 567;
     if (auto *g = dynamic_cast<CGeometryObject *>(object.get())) {
@@ -88,6 +103,13 @@ void tst_ChemistryRecords::roundTrip()
         g->m_propFill.m_nColor = 0xff445566;
     }
     const QByteArray first = writeObject(object.get());
+    // The fuzz target's seeds: flavour byte, class id, record.
+    const QString corpus = qEnvironmentVariable("DRAVIX_CHEMISTRY_CORPUS");
+    if (!corpus.isEmpty()) {
+        QFile seed(QStringLiteral("%1/%2_%3").arg(corpus).arg(id).arg(nlf ? "nlf" : "native"));
+        QVERIFY(seed.open(QIODevice::WriteOnly));
+        seed.write(QByteArray(1, char(nlf ? 1 : 0)) + char(id & 0xff) + char(id >> 8) + first);
+    }
     std::unique_ptr<CDrawObject> back(DXCreateDrawObject(id));
     back->m_pParent = d.area.get();
     QVERIFY(readObject(back.get(), first));

@@ -341,6 +341,10 @@ bool CDrawObject_Geometry_AbstractFloatTypesetFrame::Read(QIODevice *pDevice)
             break;
         }
     }
+    // A record without its area still leaves one paragraph end to type at,
+    // as the area read from a record would have.
+    if (m_pArea && !bArea)
+        m_pArea->CheckContent(true);
     if (m_nPointCount < 4)
         SetRectPoints(this, m_nWidth, m_nHeight);
     return bOk;

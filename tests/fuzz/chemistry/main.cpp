@@ -94,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::unique_ptr<CDrawObject> again = read(first, object->GetClass(), area.get());
     if (!again || write(again.get()) != first) {
         fprintf(stderr, "class %d: the record written %s\n", id, again ? "reads back to another record" : "is refused");
+        fprintf(stderr, "%s\n%s\n", first.toHex().constData(), again ? write(again.get()).toHex().constData() : "");
         std::abort();
     }
     std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(object.get()));

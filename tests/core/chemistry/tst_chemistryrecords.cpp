@@ -3,6 +3,8 @@
 #include "../formula/formulatestutil.h"
 
 #include "chemistry/apparatuscatalogue.h"
+#include "chemistry/burettes.h"
+#include "chemistry/testtubes.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryobject.h"
 
@@ -61,6 +63,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void catalogueMatchesTheClassTable();
+    void readersDeclineOtherTags();
 };
 
 void tst_ChemistryRecords::roundTrip_data()
@@ -139,6 +142,38 @@ void tst_ChemistryRecords::catalogueMatchesTheClassTable()
             QCOMPARE(g->GetMaxWidthHeightRatio(), rows[i].maxRatio);
         }
     }
+}
+
+// Each vessel's reader takes its own tags and its bases', and declines
+// the others, which the caller then skips.
+void tst_ChemistryRecords::readersDeclineOtherTags()
+{
+    QBuffer arm;
+    arm.setData(QByteArray("\x96\x14", 2));
+    arm.open(QIODevice::ReadOnly);
+    std::unique_ptr<CDrawObject> tube(DXCreateDrawObject(4101));
+    QVERIFY(!tube->OnLoadDeriveProperty(&arm, DX_TAG_TEST_TUBE_ARM, 2));
+    std::unique_ptr<CDrawObject> sideArm(DXCreateDrawObject(4113));
+    QVERIFY(sideArm->OnLoadDeriveProperty(&arm, DX_TAG_TEST_TUBE_ARM, 2));
+    QCOMPARE(int(static_cast<CDrawObject_Chemistry_Test_Tube_SideJaws *>(sideArm.get())->m_byArmLength), 150);
+    QCOMPARE(int(static_cast<CDrawObject_Chemistry_Test_Tube_SideJaws *>(sideArm.get())->m_byArmRadius), 20);
+
+    // A burette read from a record holding the vessel block only keeps its
+    // stopcock's default fill.
+    Doc d;
+    std::unique_ptr<CDrawObject> beaker(DXCreateDrawObject(4001));
+    static_cast<CDrawObject_Chemistry_Beaker *>(beaker.get())->m_fillLiquid.m_nColor = 0xff0000ff;
+    const QByteArray record = writeObject(beaker.get());
+    std::unique_ptr<CDrawObject> fresh(DXCreateDrawObject(4104));
+    std::unique_ptr<CDrawObject> burette(DXCreateDrawObject(4104));
+    static_cast<CDrawObject_Chemistry_Acid_Buret *>(burette.get())->m_fillCtrl.m_nColor = 0xff123456;
+    const tagPropertyFill before = static_cast<CDrawObject_Chemistry_Acid_Buret *>(fresh.get())->m_fillCtrl;
+    static_cast<CDrawObject_Chemistry_Acid_Buret *>(burette.get())->m_fillCtrl = before;
+    QVERIFY(readObject(burette.get(), record));
+    auto *b = static_cast<CDrawObject_Chemistry_Acid_Buret *>(burette.get());
+    QCOMPARE(b->m_fillLiquid.m_nColor, 0xff0000ffu);
+    QCOMPARE(b->m_fillCtrl.m_nColor, before.m_nColor);
+    QCOMPARE(int(b->m_fillCtrl.m_nKind), int(before.m_nKind));
 }
 
 QTEST_MAIN(tst_ChemistryRecords)

@@ -6,6 +6,7 @@
 #include "document/mathsymbols.h"
 #include "formula/formula.h"
 #include "foundation/drawobjectfactory.h"
+#include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
 
@@ -681,6 +682,9 @@ PlacedObject placeObject(int id, QString* error)
     placed.root.reset(new CDXDraTypesetArea);
     CDXDraTypesetArea& root = *placed.root;
     root.Init(0);
+    // The first font a document has, which text frames type in.
+    if (root.m_arrFontDescr.isEmpty())
+        root.m_arrFontDescr.append(new CFontDescr);
     if (!row || !root.InsertReadyObject(DXCreateDrawObject(id), 64)) {
         *error = QStringLiteral("class %1 cannot be drawn on the page").arg(id);
         return placed;

@@ -23,20 +23,6 @@ DXShapePages vesselPages(CDrawObject_Chemistry_Beaker *p)
             DXRotatePage()};
 }
 
-QRegion rectRegion(long x1, long y1, long x2, long y2)
-{
-    QRegion r;
-    DxQtCorrect_CreateRectRgn(r, x1, y1, x2, y2);
-    return r;
-}
-
-QRegion ellipseRegion(long x1, long y1, long x2, long y2)
-{
-    QRegion r;
-    DxQtCorrect_CreateElliptiQRegion(r, x1, y1, x2, y2);
-    return r;
-}
-
 } // namespace
 
 // --- outline ---------------------------------------------------------------------------
@@ -155,9 +141,9 @@ void CDrawObject_Chemistry_Beaker::GetFillRgn(QRegion &region, QPoint *pPoints)
     DxQtCorrect_CreatePolygonRgn(region, outline, 7, 0);
     // The corners of the squares that lie outside the lip's and the bottom
     // corners' circles.
-    const QRegion lip = rectRegion(x1 - 2 * u, y0, x1, y0 + 2 * u) - ellipseRegion(x1 - 4 * u, y0, x1, y0 + 4 * u);
-    const QRegion right = rectRegion(x1 - 3 * u, y2 - u, x1 - 2 * u, y2) - ellipseRegion(x1 - 4 * u, y2 - 2 * u, x1 - 2 * u, y2);
-    const QRegion left = rectRegion(x0 + u, y2 - u, x0 + 2 * u, y2) - ellipseRegion(x0 + u, y2 - 2 * u, x0 + 3 * u, y2);
+    const QRegion lip = DXVesselRectRegion(x1 - 2 * u, y0, x1, y0 + 2 * u) - DXVesselEllipseRegion(x1 - 4 * u, y0, x1, y0 + 4 * u);
+    const QRegion right = DXVesselRectRegion(x1 - 3 * u, y2 - u, x1 - 2 * u, y2) - DXVesselEllipseRegion(x1 - 4 * u, y2 - 2 * u, x1 - 2 * u, y2);
+    const QRegion left = DXVesselRectRegion(x0 + u, y2 - u, x0 + 2 * u, y2) - DXVesselEllipseRegion(x0 + u, y2 - 2 * u, x0 + 3 * u, y2);
     region -= lip;
     region -= right;
     region -= left;
@@ -396,6 +382,27 @@ void CDrawObject_Chemistry_Beaker::TakeFill(CObjectPropertySheet *pSheet, tagPro
 {
     if (auto *pFill = qobject_cast<CPropertyFill *>(pSheet))
         fill = pFill->m_propertyFill;
+}
+
+QRegion DXVesselRectRegion(long x1, long y1, long x2, long y2)
+{
+    QRegion r;
+    DxQtCorrect_CreateRectRgn(r, x1, y1, x2, y2);
+    return r;
+}
+
+QRegion DXVesselEllipseRegion(long x1, long y1, long x2, long y2)
+{
+    QRegion r;
+    DxQtCorrect_CreateElliptiQRegion(r, x1, y1, x2, y2);
+    return r;
+}
+
+QRegion DXVesselPolygonRegion(std::initializer_list<QPoint> points)
+{
+    QRegion r;
+    DxQtCorrect_CreatePolygonRgn(r, points.begin(), long(points.size()), 0);
+    return r;
 }
 
 bool DXReadFillBlock(QIODevice *pDevice, quint32 nLength, tagPropertyFill &fill)

@@ -14,6 +14,8 @@
 #include <QtCore/QVector>
 #include <QtGui/QRegion>
 
+#include <initializer_list>
+
 enum : quint16 { DX_TAG_LIQUID_VESSEL = 2710 };
 
 // The lines, arcs and Bezier chains of a drawn outline, kept so that one
@@ -117,6 +119,12 @@ protected:
 private:
     void DragLevel(int dx, int dy);
 };
+
+// Regions of the vessels' outlines, from two corners (normalised) or the
+// polygon's points, in device pixels.
+QRegion DXVesselRectRegion(long x1, long y1, long x2, long y2);
+QRegion DXVesselEllipseRegion(long x1, long y1, long x2, long y2);
+QRegion DXVesselPolygonRegion(std::initializer_list<QPoint> points);
 
 // Reads the blocks of a vessel's records: a record whose fields are cut
 // short keeps what it had.

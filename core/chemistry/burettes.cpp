@@ -10,27 +10,6 @@
 
 namespace {
 
-QRegion ellipseRegion(long x1, long y1, long x2, long y2)
-{
-    QRegion r;
-    DxQtCorrect_CreateElliptiQRegion(r, x1, y1, x2, y2);
-    return r;
-}
-
-QRegion rectRegion(long x1, long y1, long x2, long y2)
-{
-    QRegion r;
-    DxQtCorrect_CreateRectRgn(r, x1, y1, x2, y2);
-    return r;
-}
-
-QRegion polygonRegion(std::initializer_list<QPoint> points)
-{
-    QRegion r;
-    DxQtCorrect_CreatePolygonRgn(r, points.begin(), long(points.size()), 0);
-    return r;
-}
-
 // --- dropper measures ------------------------------------------------------------------------
 
 struct Dropper
@@ -217,15 +196,15 @@ void CDrawObject_Chemistry_Reagent_Burette::GetFillRgn(QRegion &region, QPoint *
     if (!p)
         return;
     const Dropper d(p);
-    region = rectRegion(d.gx, d.yn, d.gx + d.Wn, d.yn + d.c2) - ellipseRegion(d.gx, d.yn - d.c1, d.gx + d.Wn, d.yn + d.c1);
-    region += polygonRegion({QPoint(d.gx, d.yn + d.c2), QPoint(d.x0 + d.w1, d.ys), QPoint(d.gx + d.Wn + d.s7, d.ys),
+    region = DXVesselRectRegion(d.gx, d.yn, d.gx + d.Wn, d.yn + d.c2) - DXVesselEllipseRegion(d.gx, d.yn - d.c1, d.gx + d.Wn, d.yn + d.c1);
+    region += DXVesselPolygonRegion({QPoint(d.gx, d.yn + d.c2), QPoint(d.x0 + d.w1, d.ys), QPoint(d.gx + d.Wn + d.s7, d.ys),
                              QPoint(d.gx + d.Wn, d.yn + d.c2)});
-    region += rectRegion(d.x0 + d.w1, d.ys, d.x1 - d.w1, d.ys + d.h19);
-    region += ellipseRegion(d.x0, d.ys, d.x0 + 2 * d.w1, d.ys + d.h19);
-    region += ellipseRegion(d.x0 + d.w1, d.ys + d.h19 - d.h20, d.x0 + d.w1 + 2 * d.s7, d.ys + d.h19 + d.h20);
-    region += ellipseRegion(d.x1 - d.w1 - 2 * d.s7, d.ys + d.h19 - d.h20, d.x1 - d.w1, d.ys + d.h19 + d.h20);
-    region += ellipseRegion(d.x1 - 2 * d.w1, d.ys, d.x1, d.ys + d.h19);
-    region += polygonRegion({QPoint(d.gx, d.yt - d.h20), QPoint(d.gx, d.yt), QPoint(d.xt, d.y3 - 1),
+    region += DXVesselRectRegion(d.x0 + d.w1, d.ys, d.x1 - d.w1, d.ys + d.h19);
+    region += DXVesselEllipseRegion(d.x0, d.ys, d.x0 + 2 * d.w1, d.ys + d.h19);
+    region += DXVesselEllipseRegion(d.x0 + d.w1, d.ys + d.h19 - d.h20, d.x0 + d.w1 + 2 * d.s7, d.ys + d.h19 + d.h20);
+    region += DXVesselEllipseRegion(d.x1 - d.w1 - 2 * d.s7, d.ys + d.h19 - d.h20, d.x1 - d.w1, d.ys + d.h19 + d.h20);
+    region += DXVesselEllipseRegion(d.x1 - 2 * d.w1, d.ys, d.x1, d.ys + d.h19);
+    region += DXVesselPolygonRegion({QPoint(d.gx, d.yt - d.h20), QPoint(d.gx, d.yt), QPoint(d.xt, d.y3 - 1),
                              QPoint(d.xt + d.tw, d.y3 - 1), QPoint(d.gx + d.Wn, d.yt), QPoint(d.gx + d.Wn, d.yt - d.h20)});
 }
 

@@ -23,20 +23,6 @@ constexpr double kArmCapX = 0.3334870921408144;
 constexpr double kArmCapY = 0.9427546655283462;
 constexpr double kLipDrop = 0.9892615368766049;
 
-QRegion ellipseRegion(long x1, long y1, long x2, long y2)
-{
-    QRegion r;
-    DxQtCorrect_CreateElliptiQRegion(r, x1, y1, x2, y2);
-    return r;
-}
-
-QRegion polygonRegion(std::initializer_list<QPoint> points)
-{
-    QRegion r;
-    DxQtCorrect_CreatePolygonRgn(r, points.begin(), long(points.size()), 0);
-    return r;
-}
-
 // Degrees clockwise on the screen from 3 o'clock of p seen from z.
 double clockwise(QPointF z, QPointF p) { return 360.0 - GetAdjustAtanAngle(z, p) * 180.0 / DX_PI; }
 
@@ -211,12 +197,12 @@ void CDrawObject_Chemistry_Conical_Flask::GetFillRgn(QRegion &region, QPoint *p)
     const double a = (1 - DrawRatio()) * W * 0.5;
     const int e = W / 40, g = 2 * (W / 20), h = y0 + g;
     const int xL = x0 + DXTruncToInt(a), xR = x0 + DXTruncToInt(W - a);
-    region = polygonRegion({QPoint(xL - e, h), QPoint(xL, h + e), QPoint(xL, h + W / 5), QPoint(x3, y3 - W / 20),
+    region = DXVesselPolygonRegion({QPoint(xL - e, h), QPoint(xL, h + e), QPoint(xL, h + W / 5), QPoint(x3, y3 - W / 20),
                             QPoint(x3 + W / 20, y3), QPoint(x2 - W / 20, y2), QPoint(x2, y2 - W / 20),
                             QPoint(xR, h + W / 5), QPoint(xR, h + e), QPoint(xR + e, h)});
     QRegion strip;
     DxQtCorrect_CreateRectRgn(strip, x0, y2 - W / 20, x2, y3);
-    region += (ellipseRegion(x0, y2 - g, x0 + g, y2) + ellipseRegion(x2 - g, y2 - g, x2, y2)) & strip;
+    region += (DXVesselEllipseRegion(x0, y2 - g, x0 + g, y2) + DXVesselEllipseRegion(x2 - g, y2 - g, x2, y2)) & strip;
 }
 
 void CDrawObject_Chemistry_Conical_Flask::Assign(CDrawObject *pSrc)
@@ -306,9 +292,9 @@ void CDrawObject_Chemistry_Rochered_Flask::GetFillRgn(QRegion &region, QPoint *p
     if (!p)
         return;
     const RoundFlask g(p, DrawRatio());
-    region = polygonRegion({QPoint(g.xa, g.y0 + 2 * g.k), QPoint(g.xb, g.y0 + 2 * g.k), QPoint(g.xRn, g.y0 + 3 * g.k),
+    region = DXVesselPolygonRegion({QPoint(g.xa, g.y0 + 2 * g.k), QPoint(g.xb, g.y0 + 2 * g.k), QPoint(g.xRn, g.y0 + 3 * g.k),
                             QPoint(g.xRn, g.yB), g.K, g.L, QPoint(g.xLn, g.yB), QPoint(g.xLn, g.y0 + 3 * g.k)});
-    region += ellipseRegion(g.x3, g.y3 - g.W, g.x3 + g.W, g.y3);
+    region += DXVesselEllipseRegion(g.x3, g.y3 - g.W, g.x3 + g.W, g.y3);
 }
 
 void CDrawObject_Chemistry_Rochered_Flask::Effect(DXVesselOutline &o, const QPoint *p)
@@ -347,9 +333,9 @@ void CDrawObject_Chemistry_Bunsen_Flask::GetFillRgn(QRegion &region, QPoint *p)
     const RoundFlask g(p, DrawRatio());
     QRegion cut;
     DxQtCorrect_CreateRectRgn(cut, g.x3, g.Q(), g.x3 + g.W, g.y3);
-    region = polygonRegion({QPoint(g.xa, g.y0 + 2 * g.k), QPoint(g.xb, g.y0 + 2 * g.k), QPoint(g.xRn, g.y0 + 3 * g.k),
+    region = DXVesselPolygonRegion({QPoint(g.xa, g.y0 + 2 * g.k), QPoint(g.xb, g.y0 + 2 * g.k), QPoint(g.xRn, g.y0 + 3 * g.k),
                             QPoint(g.xRn, g.yB), g.K, g.L, QPoint(g.xLn, g.yB), QPoint(g.xLn, g.y0 + 3 * g.k)});
-    region += ellipseRegion(g.x3, g.y3 - g.W, g.x3 + g.W, g.y3) - cut;
+    region += DXVesselEllipseRegion(g.x3, g.y3 - g.W, g.x3 + g.W, g.y3) - cut;
 }
 
 void CDrawObject_Chemistry_Bunsen_Flask::Effect(DXVesselOutline &o, const QPoint *p)
@@ -397,10 +383,10 @@ void CDrawObject_Chemistry_Distillation_Flask::GetFillRgn(QRegion &region, QPoin
     const int k = g.k;
     QPoint arm[3];
     armPoints(g.xRn, g.y0 + 3 * k + g.d, g.W, g.d, arm);
-    region = polygonRegion({QPoint(g.xa, g.y0 + 2 * k), QPoint(g.xb, g.y0 + 2 * k), QPoint(g.xRn, g.y0 + 3 * k),
+    region = DXVesselPolygonRegion({QPoint(g.xa, g.y0 + 2 * k), QPoint(g.xb, g.y0 + 2 * k), QPoint(g.xRn, g.y0 + 3 * k),
                             QPoint(g.xRn, g.y0 + 3 * k + g.d), arm[0], arm[1], arm[2], QPoint(g.xRn, g.yB), g.K, g.L,
                             QPoint(g.xLn, g.yB), QPoint(g.xLn, g.y0 + 3 * k)});
-    region += ellipseRegion(g.x3, g.y3 - g.W, g.x3 + g.W, g.y3);
+    region += DXVesselEllipseRegion(g.x3, g.y3 - g.W, g.x3 + g.W, g.y3);
 }
 
 void CDrawObject_Chemistry_Distillation_Flask::Effect(DXVesselOutline &o, const QPoint *p)
@@ -477,13 +463,13 @@ void CDrawObject_Chemistry_Gas_Collecting_Vessel::GetFillRgn(QRegion &region, QP
     const GasBottle g(p, DrawRatio());
     const int q = g.q, l = g.l, c = g.c;
     const int xn = g.x0 + g.m + g.d + q;
-    region = polygonRegion({QPoint(g.x0 + g.m, g.y0 + 2 * q), QPoint(xn + q, g.y0 + 2 * q),
+    region = DXVesselPolygonRegion({QPoint(g.x0 + g.m, g.y0 + 2 * q), QPoint(xn + q, g.y0 + 2 * q),
                             QPoint(xn, g.y0 + 2 * q + g.kd), QPoint(xn, g.yS), QPoint(xn + l, g.yS + l),
                             QPoint(xn + l, g.y3 - c / 4), QPoint(xn + l - c / 4, g.y3), QPoint(g.x3 + c / 4, g.y3),
                             QPoint(g.x3, g.y3 - c / 4), QPoint(g.x3, g.yS + l), QPoint(g.x3 + l, g.yS),
                             QPoint(g.x3 + l, g.y0 + 2 * q + g.kd), QPoint(g.x0 + g.m, g.y0 + 2 * q)});
-    region += ellipseRegion(g.x3, g.y3 - l, g.x3 + l, g.y3);
-    region += ellipseRegion(g.x3 + g.W - l, g.y3 - l, g.x3 + g.W, g.y3);
-    region += ellipseRegion(g.x0, g.yS, g.x0 + c, g.yS + c);
-    region += ellipseRegion(g.x0 + g.d, g.yS, g.x0 + g.W, g.yS + c);
+    region += DXVesselEllipseRegion(g.x3, g.y3 - l, g.x3 + l, g.y3);
+    region += DXVesselEllipseRegion(g.x3 + g.W - l, g.y3 - l, g.x3 + g.W, g.y3);
+    region += DXVesselEllipseRegion(g.x0, g.yS, g.x0 + c, g.yS + c);
+    region += DXVesselEllipseRegion(g.x0 + g.d, g.yS, g.x0 + g.W, g.yS + c);
 }

@@ -10,20 +10,6 @@
 
 namespace {
 
-QRegion ellipseRegion(long x1, long y1, long x2, long y2)
-{
-    QRegion r;
-    DxQtCorrect_CreateElliptiQRegion(r, x1, y1, x2, y2);
-    return r;
-}
-
-QRegion polygonRegion(std::initializer_list<QPoint> points)
-{
-    QRegion r;
-    DxQtCorrect_CreatePolygonRgn(r, points.begin(), long(points.size()), 0);
-    return r;
-}
-
 // The measures of the volumetric flask (device pixels).
 struct VolumetricFlask
 {
@@ -158,9 +144,9 @@ void CDrawObject_Chemistry_Measuring_Flask::GetFillRgn(QRegion &region, QPoint *
     curves.cubicTo(right[1], right[2], right[3]);
     curves.closeSubpath();
     region = DxQtCorrect_PathToRegion(curves);
-    region += polygonRegion({QPoint(g.x0 + g.h, g.yS), QPoint(g.x1 - g.h, g.yS), QPoint(g.x1, g.y3 - g.e),
+    region += DXVesselPolygonRegion({QPoint(g.x0 + g.h, g.yS), QPoint(g.x1 - g.h, g.yS), QPoint(g.x1, g.y3 - g.e),
                              QPoint(g.x0, g.y3 - g.e)});
-    region += ellipseRegion(g.x0, g.y3 - 2 * g.e, g.x1, g.y3);
+    region += DXVesselEllipseRegion(g.x0, g.y3 - 2 * g.e, g.x1, g.y3);
 }
 
 void CDrawObject_Chemistry_Measuring_Flask::Effect(DXVesselOutline &o, const QPoint *p)
@@ -258,10 +244,10 @@ void CDrawObject_Chemistry_Measuring_Tube::GetFillRgn(QRegion &region, QPoint *p
         return;
     const int x0 = p[0].x(), y0 = p[0].y(), W = p[1].x() - x0, y3 = p[3].y();
     const int s = W / 10, xr = x0 + (9 * W) / 11 + W / 10, f = W / 14;
-    region = polygonRegion({QPoint(x0, y0), QPoint(xr, y0), QPoint(xr, y3 - s), QPoint(xr, y3), QPoint(x0 + s, y3),
+    region = DXVesselPolygonRegion({QPoint(x0, y0), QPoint(xr, y0), QPoint(xr, y3 - s), QPoint(xr, y3), QPoint(x0 + s, y3),
                             QPoint(x0 + s, y3 - s), QPoint(x0 + s, y0 + s), QPoint(x0, y0)});
-    region += ellipseRegion(xr - f, y3 - s, xr + f, y3);
-    region += ellipseRegion(x0 + s - f, y3, x0 + s + f, y3 - s);
+    region += DXVesselEllipseRegion(xr - f, y3 - s, xr + f, y3);
+    region += DXVesselEllipseRegion(x0 + s - f, y3, x0 + s + f, y3 - s);
 }
 
 // --- reagent bottle -----------------------------------------------------------------------
@@ -338,16 +324,16 @@ void CDrawObject_Chemistry_Reagent_Bottle::GetFillRgn(QRegion &region, QPoint *p
     if (!p)
         return;
     const ReagentBottle b(p);
-    region = polygonRegion({QPoint(b.x0 + b.l - b.m, b.y0), QPoint(b.xn + b.m, b.y0), QPoint(b.xn + b.m, b.y0 + b.o),
+    region = DXVesselPolygonRegion({QPoint(b.x0 + b.l - b.m, b.y0), QPoint(b.xn + b.m, b.y0), QPoint(b.xn + b.m, b.y0 + b.o),
                             QPoint(b.xn, b.y0 + b.o), QPoint(b.xn, b.yN), QPoint(b.xw, b.yN + b.g),
                             QPoint(b.xw, b.y3 - b.o), QPoint(b.xw - b.G, b.y3), QPoint(b.xL + b.G, b.y3),
                             QPoint(b.xL, b.y3 - b.o), QPoint(b.xL, b.yN + b.g), QPoint(b.xL + b.l, b.yN),
                             QPoint(b.xL + b.l, b.y0 + b.o), QPoint(b.xL + b.l - b.m, b.y0 + b.o),
                             QPoint(b.xL + b.l - b.m, b.y0)});
-    region += ellipseRegion(b.xn - b.l, b.yN, b.xn + b.l, b.yN + 2 * b.g);
-    region += ellipseRegion(b.xL, b.yN, b.xL + 2 * b.l, b.yN + 2 * b.g);
-    region += ellipseRegion(b.xw - 2 * b.G, b.y3 - 2 * b.o, b.xw, b.y3);
-    region += ellipseRegion(b.xL, b.y3 - 2 * b.o, b.xL + 2 * b.G, b.y3);
+    region += DXVesselEllipseRegion(b.xn - b.l, b.yN, b.xn + b.l, b.yN + 2 * b.g);
+    region += DXVesselEllipseRegion(b.xL, b.yN, b.xL + 2 * b.l, b.yN + 2 * b.g);
+    region += DXVesselEllipseRegion(b.xw - 2 * b.G, b.y3 - 2 * b.o, b.xw, b.y3);
+    region += DXVesselEllipseRegion(b.xL, b.y3 - 2 * b.o, b.xL + 2 * b.G, b.y3);
 }
 
 // --- water-trough vessel --------------------------------------------------------------------
@@ -388,9 +374,9 @@ void CDrawObject_Chemistry_Water_Channel::GetFillRgn(QRegion &region, QPoint *p)
         return;
     const int x0 = p[0].x(), y0 = p[0].y(), x1 = p[1].x(), y1 = p[1].y(), y2 = p[2].y();
     const int u = (x1 - x0) / 25;
-    region = polygonRegion({QPoint(x0, y0), QPoint(x1, y1), QPoint(x1 - u, y0 + 2 * u), QPoint(x1 - u, y2 - u),
+    region = DXVesselPolygonRegion({QPoint(x0, y0), QPoint(x1, y1), QPoint(x1 - u, y0 + 2 * u), QPoint(x1 - u, y2 - u),
                             QPoint(x1 - 2 * u, y2), QPoint(x0 + 2 * u, y2), QPoint(x0 + u, y2 - u),
                             QPoint(x0 + u, y0 + 2 * u), QPoint(x0, y0)});
-    region += ellipseRegion(x1 - 3 * u, y2 - 2 * u, x1 - u, y2);
-    region += ellipseRegion(x0 + u, y2 - 2 * u, x0 + 3 * u, y2);
+    region += DXVesselEllipseRegion(x1 - 3 * u, y2 - 2 * u, x1 - u, y2);
+    region += DXVesselEllipseRegion(x0 + u, y2 - 2 * u, x0 + 3 * u, y2);
 }

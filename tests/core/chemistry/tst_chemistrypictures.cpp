@@ -4,6 +4,7 @@
 // patterns; a benzene ring with a CH3 label.
 #include "../formula/formulatestutil.h"
 #include "../../common/referenceimage.h"
+#include "chemistrypage.h"
 
 #include "chemistry/conicalflasks.h"
 #include "chemistry/electronformula.h"
@@ -61,44 +62,6 @@ QString compare(const QImage &shot, const QString &name)
     return ReferenceImage::Mismatch(shot, QFINDTESTDATA("data/" + name), name);
 }
 
-// A document drawn on by mouse, for the structural formulas.
-struct Page
-{
-    CDXDraTypesetArea root;
-    Page()
-    {
-        root.Init(0);
-        // The document's first font, as a new document has it.
-        auto *font = new CFontDescr;
-        font->m_Font.setPointSizeF(14);
-        root.m_arrFontDescr.append(font);
-    }
-    ~Page()
-    {
-        root.m_pFocusDrawObject = nullptr;
-        root.RemoveTempCombo();
-        qDeleteAll(root.m_arrFontDescr);
-        root.m_arrFontDescr.clear();
-    }
-    QPoint device(QPoint doc) { return root.LogicCoordToDeviceCoord(doc) - QPoint(int(root.m_nScrollX), int(root.m_nScrollY)); }
-    void draw(int id, QPoint a, QPoint b)
-    {
-        root.InsertReadyObject(DXCreateDrawObject(id), 64);
-        const QPoint from = device(a), to = device(b);
-        root.OnMouseMove(from);
-        {
-            QImage scratch(10, 10, QImage::Format_RGB32);
-            QPainter painter(&scratch);
-            root.DrawJoinPoint(painter);
-        }
-        root.OnLButtonDown(from);
-        root.OnMouseMove(from + (to - from) / 2);
-        root.OnMouseMove(to);
-        root.OnLButtonUp(to);
-        root.m_pFocusDrawObject = nullptr;
-        root.m_pCurTypesetArea = root.GetRootTextArea();
-    }
-};
 
 } // namespace
 
@@ -232,13 +195,17 @@ void tst_ChemistryPictures::benzeneWithLabel()
     QFETCH(double, zoom);
     Page page;
     page.draw(4906, QPoint(2000, 2000), QPoint(2600, 2000));
+    page.root.m_pFocusDrawObject = nullptr;
     // A bond from the ring's first corner, and CH3 at its far end.
     page.draw(4800, QPoint(2000, 2000), QPoint(1500, 1700));
+    page.root.m_pFocusDrawObject = nullptr;
     QVector<CDrawObject *> objects = *page.root.GetRootTextArea()->GetObjectList(0x40);
     auto *bond = dynamic_cast<CGeometryObject *>(objects.last());
     QVERIFY(bond);
     const QPoint end = bond->GetRect().topLeft() + bond->m_ptPoints[1];
     page.draw(4709, end, end);
+    page.root.m_pFocusDrawObject = nullptr;
+    page.root.m_pCurTypesetArea = page.root.GetRootTextArea();
     // Its hot point taken to the bond's end, as the user drags it there.
     objects = *page.root.GetRootTextArea()->GetObjectList(0x40);
     auto *label = dynamic_cast<CDrawObject_Chemistry_Molecula_Formula *>(objects.last());

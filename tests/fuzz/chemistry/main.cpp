@@ -28,7 +28,7 @@
 namespace {
 
 // Largest object drawn, 0.01 mm: a page's width, so that a record's size
-// cannot make one input take a minute of region building.
+// or points cannot make one input take a minute of region building.
 constexpr int kDrawnExtent = 25000;
 
 const QVector<int> &chemistryIds()
@@ -125,7 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         object->PtInRegion(p);
         object->IsUponLine(p, 0);
     }
-    if (object->m_nWidth <= kDrawnExtent && object->m_nHeight <= kDrawnExtent) {
+    // The outline comes from the points, which a record may put anywhere.
+    QRect extent(0, 0, int(object->m_nWidth), int(object->m_nHeight));
+    if (auto *figure = dynamic_cast<CGeometryObject *>(object.get()))
+        for (int i = 0; i < figure->GetPointCount(); ++i)
+            extent |= QRect(figure->m_ptPoints[i], QSize(1, 1));
+    if (extent.width() <= kDrawnExtent && extent.height() <= kDrawnExtent) {
         QImage image(96, 96, QImage::Format_ARGB32);
         QPainter painter(&image);
         painter.translate(-root.LogicCoordToDeviceCoord(object->GetRect().topLeft()));

@@ -11,6 +11,7 @@
 #include "subjectpages/glasswarepages.h"
 #include "windows/dxconfig.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -82,6 +83,7 @@ private slots:
     void neckRatioPage();
     void sideArmPage();
     void plugPageShowsAndTakes();
+    void beakerPictures();
 };
 
 void tst_ChemistryVessels::newBeakerLevel()
@@ -424,6 +426,40 @@ void tst_ChemistryVessels::plugPageShowsAndTakes()
     page->DoDataExchange();
     flask->OnSavePropertyDialogData(5, page);
     QCOMPARE(int(flask->m_plug.byShown), 0);
+}
+
+// The beaker's outline and fill region for a frame of 250 x 300 pixels,
+// drawn 10 pixels in from the corner, for the decoder script that draws the
+// same from an SVG of its own (beaker_svg.py); written where
+// DRAVIX_BEAKER_OUT names a folder.
+void tst_ChemistryVessels::beakerPictures()
+{
+    const QString out = qEnvironmentVariable("DRAVIX_BEAKER_OUT");
+    if (out.isEmpty())
+        QSKIP("no folder for the beaker's pictures");
+    ShapeFixture f;
+    auto *beaker = dynamic_cast<CDrawObject_Chemistry_Beaker *>(f.place(4001));
+    QVector<QPoint> p = frame(250, 300);
+    // One pixel wide at 72 dpi.
+    beaker->m_propLine.m_nWidth = 35;
+    for (bool outline : {true, false}) {
+        QImage shot(270, 320, QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        {
+            QPainter painter(&shot);
+            painter.translate(10, 10);
+            if (outline) {
+                beaker->DrawBorder(painter, p.data());
+            } else {
+                QRegion region;
+                beaker->GetFillRgn(region, p.data());
+                painter.setClipRegion(region);
+                painter.resetTransform();
+                painter.fillRect(shot.rect(), Qt::black);
+            }
+        }
+        QVERIFY(shot.save(QDir(out).filePath(outline ? "outline.png" : "fill.png")));
+    }
 }
 
 QTEST_MAIN(tst_ChemistryVessels)

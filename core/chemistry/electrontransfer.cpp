@@ -623,8 +623,12 @@ void CDrawObject_Chemistry_Electron_Transfer_Equation::OnSaveDeriveProperty(QIOD
     CSaveFileBlockTag block;
     block.Begin(pDevice, DX_TAG_TRANSFER_ARROW, 0);
     DxWrite<quint16>(pDevice, quint16(m_arrArrows.size()));
-    for (Arrow *pArrow : qAsConst(m_arrArrows))
+    // The arrows hang on the equation's line, whatever was done to the
+    // equation's since they were added (a reader bounds what it reads).
+    for (Arrow *pArrow : qAsConst(m_arrArrows)) {
+        pArrow->m_nAnchorLine = m_nAnchorLine;
         pArrow->Write(pDevice);
+    }
     block.End();
 }
 

@@ -66,10 +66,20 @@ void tst_ChemistryStructure::ringBecomesBondsOfOneGroup()
     }
     QCOMPARE(doubled, doubles);
     QVERIFY(page.all<CDrawObject_Chemistry_Ring>().isEmpty());
-    // One undo step takes the whole ring back.
+    // One undo step takes the whole ring back, and redo puts it again.
     page.root.OnUndo();
     QVERIFY(page.all<CDrawObject_Chemistry_Bond>().isEmpty());
     QVERIFY(page.all<CGeometryCombo>().isEmpty());
+    page.root.OnRedo();
+    QCOMPARE(page.all<CDrawObject_Chemistry_Bond>().size(), sides);
+    const QVector<CGeometryCombo *> groups = page.all<CGeometryCombo>();
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first()->Members().size(), sides);
+    for (CDrawObject_Chemistry_Bond *b : page.all<CDrawObject_Chemistry_Bond>())
+        QCOMPARE(b->GetComboParent(), static_cast<CGeometryObject *>(groups.first()));
+    page.root.m_pFocusDrawObject = nullptr;
+    page.root.OnUndo();
+    QVERIFY(page.all<CDrawObject_Chemistry_Bond>().isEmpty());
 }
 
 void tst_ChemistryStructure::ringOnBondReusesIt()

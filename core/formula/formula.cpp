@@ -262,7 +262,10 @@ bool DXReadBlockList(QIODevice *pDevice, qint64 nEnd,
 
 bool CDrawObject_Formula::Read(QIODevice *pDevice)
 {
-    return ReadFormulaRecord(pDevice) && KeepValidSubAreas();
+    // A record cut short may still be kept by its list: its slots must fit
+    // the class all the same.
+    const bool bWhole = ReadFormulaRecord(pDevice);
+    return KeepValidSubAreas() && bWhole;
 }
 
 bool CDrawObject_Formula::KeepValidSubAreas()

@@ -4,6 +4,7 @@
 
 #include "chemistry/apparatuscatalogue.h"
 #include "chemistry/burettes.h"
+#include "chemistry/chemistryequation.h"
 #include "chemistry/testtubes.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryobject.h"
@@ -64,6 +65,7 @@ private slots:
     void roundTrip();
     void catalogueMatchesTheClassTable();
     void readersDeclineOtherTags();
+    void formulaCutShortKeepsFittingSlots();
 };
 
 void tst_ChemistryRecords::roundTrip_data()
@@ -174,6 +176,26 @@ void tst_ChemistryRecords::readersDeclineOtherTags()
     QCOMPARE(b->m_fillLiquid.m_nColor, 0xff0000ffu);
     QCOMPARE(b->m_fillCtrl.m_nColor, before.m_nColor);
     QCOMPARE(int(b->m_fillCtrl.m_nKind), int(before.m_nKind));
+}
+
+// A formula whose record is cut short may still be kept by its list: the
+// slots it read must fit its class, as those of a whole record must.
+void tst_ChemistryRecords::formulaCutShortKeepsFittingSlots()
+{
+    Doc d;
+    std::unique_ptr<CDrawObject> object = made(d, 2901);
+    auto *f = dynamic_cast<CDrawObject_Formula *>(object.get());
+    QVERIFY(f);
+    f->AddSubArea(new CChemistryEquationTypesetArea);
+    f->m_arrSubArea.last()->Init(240);
+    const QByteArray record = writeObject(f);
+    for (int cut : {0, 2}) {
+        std::unique_ptr<CDrawObject> back(DXCreateDrawObject(2901));
+        back->m_pParent = d.area.get();
+        QVERIFY(!readObject(back.get(), record.left(record.size() - cut)));
+        auto *g = static_cast<CDrawObject_Formula *>(back.get());
+        QVERIFY2(g->m_arrSubArea.isEmpty() || g->IsSubAreaListValid(), qPrintable(QString::number(cut)));
+    }
 }
 
 QTEST_MAIN(tst_ChemistryRecords)

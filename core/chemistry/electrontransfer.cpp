@@ -4,6 +4,7 @@
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/painterguards.h"
+#include "layout/typesetarea.h"
 #include "layout/typesetroot.h"
 #include "properties/propertyline.h"
 
@@ -117,15 +118,16 @@ void CDrawObject_Chemistry_Electron_Transfer_Arrow::Assign(CDrawObject *pSrc)
 
 long CDrawObject_Chemistry_Electron_Transfer_Arrow::TextHeight(CDXTypesetArea *pArea) const
 {
-    return pArea ? pArea->m_nHeight : 0;
+    // A text's height may come from a record: bounded as positions are.
+    return pArea ? std::clamp<long>(pArea->m_nHeight, 0, DX_MAX_FILE_COORD) : 0;
 }
 
 long CDrawObject_Chemistry_Electron_Transfer_Arrow::CalcArrowHalfPartHeight()
 {
     CDXTypesetArea *pNear = m_byPosition == 1 ? m_pUpText : m_pDownText;
     CDXTypesetArea *pFar = m_byPosition == 1 ? m_pDownText : m_pUpText;
-    const long h = pNear ? pNear->m_nHeight : pFar ? pFar->m_nHeight : kDefaultTextHeight;
-    return h * m_wHeightPercent / 100;
+    const long h = pNear ? TextHeight(pNear) : pFar ? TextHeight(pFar) : kDefaultTextHeight;
+    return std::min<long>(h * m_wHeightPercent / 100, DX_MAX_FILE_COORD);
 }
 
 QRect CDrawObject_Chemistry_Electron_Transfer_Arrow::GetChangeRect()
@@ -612,6 +614,8 @@ bool CDrawObject_Chemistry_Electron_Transfer_Equation::OnLoadDeriveProperty(QIOD
             delete pArrow;
             break;
         }
+        // Bounded as a document's list bounds the objects it reads.
+        DXClampGeometry(pArrow);
         AddArrow(pArrow);
     }
     return true;

@@ -57,6 +57,7 @@ private slots:
     void mathSymbolTakesNearestLetter();
     void labelFilter();
     void fixedLabelDigits();
+    void labelFontPageSetsEveryCharacter();
     void formulaTakesChemistryArea();
 
 private:
@@ -121,6 +122,10 @@ void tst_ChemistryText::digitAtStartKeepsTypingFont()
 void tst_ChemistryText::mathSymbolTakesNearestLetter()
 {
     Doc d;
+    // The document types in a family of the symbol palettes, so that its
+    // first symbol is a maths symbol in it.
+    const tagMathSymbolRef &symbol = SymbolIDRefArr().first();
+    d.root().m_arrFontDescr.at(0)->m_Font.setFamily(symbol.strFamily);
     CDXTypesetArea *a = equation(d, 12.0)->GetFloatTypesetArea();
     a->Char(QLatin1Char('H'), 0);
     // The letter turned red and larger after it was typed: the symbol takes
@@ -130,11 +135,10 @@ void tst_ChemistryText::mathSymbolTakesNearestLetter()
     red->m_nColor = 0xffff0000;
     a->m_arrwFontDsr[0] = quint16(d.root().GetFontDsrID(red, true));
     delete red;
-    const QChar arrow(0x2192);
+    const QChar sign = symbol.chUnicode;
     const QString family = d.root().GetFontDescr(a->m_arrwFontDsr.last())->m_Font.family();
-    if (!IsMathSymbol(arrow, family))
-        QSKIP("the arrow is no maths symbol in the document font");
-    a->Char(arrow, 0);
+    QVERIFY(IsMathSymbol(sign, family));
+    a->Char(sign, 0);
     CFontDescr *f = d.root().GetFontDescr(a->m_arrwFontDsr.at(1));
     QCOMPARE(f->m_Font.pointSizeF(), 20.0);
     QCOMPARE(f->m_nColor, 0xffff0000u);
@@ -182,6 +186,27 @@ void tst_ChemistryText::fixedLabelDigits()
     QCOMPARE(typed.at(0), (Typed{14, 0}));
     QCOMPARE(typed.at(2).offset, 16);
     QVERIFY(qAbs(typed.at(2).points - 8.4) < 1e-9);
+}
+
+// The font chosen on the label's font page reaches its characters; the
+// digits set low stay subscripts of it.
+void tst_ChemistryText::labelFontPageSetsEveryCharacter()
+{
+    Doc d;
+    d.root().m_arrFontDescr.at(0)->m_Font.setPointSizeF(14.0);
+    std::unique_ptr<CDrawObject> object(DXCreateDrawObject(4709));
+    auto *label = dynamic_cast<CDrawObject_Chemistry_Molecula_Formula *>(object.get());
+    label->m_pParent = d.area.get();
+    label->m_nAnchorLine = -1;
+    QVERIFY(label->Init(0));
+    CFontDescr chosen(*d.root().GetFontDescr(0));
+    chosen.m_Font.setPointSizeF(20.5);
+    chosen.m_nColor = 0xff0000ff;
+    label->ApplyFont(chosen);
+    CDXTypesetArea *a = label->GetFloatTypesetArea();
+    QCOMPARE(typedOf(a, d.root()), (TypedList{{20.5, 0}, {20.5, 0}, {12, 16}}));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(d.root().GetFontDescr(a->m_arrwFontDsr.at(i))->m_nColor, 0xff0000ffu);
 }
 
 void tst_ChemistryText::formulaTakesChemistryArea()

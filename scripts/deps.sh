@@ -8,14 +8,19 @@ DRAVIX_PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
   libbox2d-dev libmuparser-dev
   fonts-wqy-microhei fonts-arphic-ukai fonts-urw-base35 fonts-stix fonts-dejavu-core fonts-liberation2
-  xvfb xauth pngcheck librsvg2-bin unicode-data python3 python3-openpyxl coreutils
+  xvfb xauth pngcheck librsvg2-bin unicode-data python3 python3-openpyxl coreutils poppler-utils
 )
 
 # What the generators of committed data files need (tools CI never runs).
 DRAVIX_TOOL_PACKAGES=(python3-pil)
 
-# What scripts/hosted_session.sh needs besides (a manual check, never run by CI).
+# What scripts/hosted_session.sh and scripts/editor_session.sh need besides
+# (manual checks, never run by CI).
 DRAVIX_SESSION_PACKAGES=(xdotool imagemagick)
+
+# What scripts/gen_object_packages.py needs to draw the object packages' pictures
+# (run by hand when they are regenerated, never by CI).
+DRAVIX_GENERATOR_PACKAGES=(python3-pil librsvg2-bin openclipart-svg fonts-wqy-microhei)
 
 dravix_install_missing() {
   dravix_install_packages "${DRAVIX_PACKAGES[@]}"
@@ -27,6 +32,10 @@ dravix_install_tools() {
 
 dravix_install_session_tools() {
   dravix_install_packages "${DRAVIX_SESSION_PACKAGES[@]}"
+}
+
+dravix_install_generator_tools() {
+  dravix_install_packages "${DRAVIX_GENERATOR_PACKAGES[@]}"
 }
 
 dravix_install_packages() {

@@ -10,6 +10,27 @@ namespace {
 
 CDXCommandDialogs* s_pInstalled = nullptr;
 
+// Commands that run a dialog, in the root's states and the main window's
+// menus and bars.
+struct CommandDialog
+{
+    int id;
+    CDXCommandDialogs::Kind kind;
+};
+const CommandDialog kCommandDialogs[] = {
+    {9008, CDXCommandDialogs::PageSetup},        {9019, CDXCommandDialogs::FindObject},
+    {9020, CDXCommandDialogs::FindObject},       {9026, CDXCommandDialogs::Zoom},
+    {9037, CDXCommandDialogs::Customise},        {9038, CDXCommandDialogs::Font},
+    {9039, CDXCommandDialogs::Paragraph},        {9040, CDXCommandDialogs::BulletsAndNumber},
+    {9041, CDXCommandDialogs::TitleNumberStyle}, {9043, CDXCommandDialogs::SnakingColumns},
+    {9051, CDXCommandDialogs::ObjectProperty},   {9052, CDXCommandDialogs::TextWrap},
+    {9053, CDXCommandDialogs::HyperLink},        {9076, CDXCommandDialogs::CopyRectPicture},
+    {9078, CDXCommandDialogs::SelectObjectFile}, {9086, CDXCommandDialogs::OptionDrawObject},
+    {9088, CDXCommandDialogs::TableBiasHead},    {9089, CDXCommandDialogs::TableProperty},
+    {9097, CDXCommandDialogs::TableSplitCell},   {9098, CDXCommandDialogs::SlideSwitch},
+    {9099, CDXCommandDialogs::SlideShow},        {9101, CDXCommandDialogs::About},
+};
+
 } // namespace
 
 bool CDXCommandDialogs::Provides(Kind) const { return false; }
@@ -37,6 +58,11 @@ bool CDXCommandDialogs::RunPinyinOption(tagPinyinOptionDialogData&) { return fal
 bool CDXCommandDialogs::RunSnakingColumns(CDXDraTypesetArea*, CColumnAreaInfo&, int&) { return false; }
 bool CDXCommandDialogs::RunPageNumber(CDXDraTypesetArea*, CPagenoInterfacialExpressionObject*) { return false; }
 bool CDXCommandDialogs::RunCopyRectPicture(tagCopyRectPictureDialogData&) { return false; }
+bool CDXCommandDialogs::RunSlideShow(CDXDraTypesetArea*) { return false; }
+QDialog* CDXCommandDialogs::Show(Kind kind, QWidget* parent)
+{
+    return kind == About ? RunAbout(parent) : nullptr;
+}
 
 int CDXCommandDialogs::RunInputNumber(const QString&, const QString&, int min, int max, int initial)
 {
@@ -85,6 +111,18 @@ QString CDXCommandDialogs::GetSavePictureFileName()
                                         CDXConfig::getTextResource(QStringLiteral("CDXDraTypesetAreaCFileDialog")));
 }
 
+QString CDXCommandDialogs::GetOpenFileName(QWidget* parent, const QString& captionKey, const QString& filterKey)
+{
+    return QFileDialog::getOpenFileName(parent, CDXConfig::getTextResource(captionKey), QString(),
+                                        CDXConfig::getTextResource(filterKey));
+}
+
+QString CDXCommandDialogs::GetSaveFileName(const QString& filterKey)
+{
+    return QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"), QStringLiteral("untitled"),
+                                        CDXConfig::getTextResource(filterKey));
+}
+
 QMessageBox::StandardButton CDXCommandDialogs::Message(const QString& key, QMessageBox::Icon icon,
                                                        QMessageBox::StandardButtons buttons,
                                                        QMessageBox::StandardButton defaultButton,
@@ -104,6 +142,14 @@ CDXCommandDialogs* CDXCommandDialogs::Instance()
 }
 
 void CDXCommandDialogs::Install(CDXCommandDialogs* provider) { s_pInstalled = provider; }
+
+bool CDXCommandDialogs::IsCommandAvailable(int id)
+{
+    for (const CommandDialog& row : kCommandDialogs)
+        if (row.id == id)
+            return IsAvailable(row.kind);
+    return true;
+}
 
 int InputNumber(const QString& title, const QString& label, int min, int max, int initial)
 {

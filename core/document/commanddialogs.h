@@ -103,6 +103,9 @@ struct tagHyperLinkDialogData
 struct tagFindObjectDialogData
 {
     quint8 byDirection = 0; // 0 forward, 1 backward, 2 whole document
+    // The sample text, without its closing paragraph mark; what a search
+    // without sample objects looks for.
+    QString strText;
 };
 
 struct tagInsertTableDialogData
@@ -207,6 +210,11 @@ public:
         TableBiasHead,
         PinyinOption,
         TableProperty, // the table's property pages (CreatePropertyDialog of a table row)
+        // Dialogs of the main window.
+        SlideShow,         // the full-screen show (RunSlideShow)
+        Customise,         // the customise dialog (Show)
+        InsertNewSlidePos, // the launchers of Show only
+        TypesetFormat,
         // Counts asked by objects while they are made (see RunInputNumber).
         InputNumber,
         PolygonBorderCount,
@@ -214,7 +222,7 @@ public:
         MapFrameCount,
         CircuitLinkCount,
         CircuitLinkUMCount,
-        About, // the about box of the main window's command
+        About, // the about box of the main window's command (RunAbout, Show)
         KindCount
     };
 
@@ -254,6 +262,13 @@ public:
     virtual bool RunTableSplitCell(tagTableSplitCellDialogData& data);
     virtual bool RunTableBiasHead(tagTableBiasHeadDialogData& data);
     virtual bool RunPinyinOption(tagPinyinOptionDialogData& data);
+    // The full-screen show of root, run until the user ends it. The show
+    // borrows the root; its view keeps it.
+    virtual bool RunSlideShow(CDXDraTypesetArea* root);
+    // The dialog of a kind over parent, shown without waiting and handed
+    // back (parent owns it); null when the kind is not offered or has no
+    // such dialog.
+    virtual QDialog* Show(Kind kind, QWidget* parent);
 
     // The count dialogs. Objects ask them while they are made and never
     // check Provides: the built-in provider answers without a dialog, with
@@ -277,6 +292,10 @@ public:
 
     // The file a picture goes to; empty when the user cancels.
     virtual QString GetSavePictureFileName();
+    // A document to open or the name to save one under; captionKey and
+    // filterKey are text-resource keys. Empty when the user cancels.
+    virtual QString GetOpenFileName(QWidget* parent, const QString& captionKey, const QString& filterKey);
+    virtual QString GetSaveFileName(const QString& filterKey);
 
     // A modal box whose text is the text resource of key; answers the
     // button pressed.
@@ -291,6 +310,9 @@ public:
     static CDXCommandDialogs* Instance();
     static void Install(CDXCommandDialogs* provider);
     static bool IsAvailable(Kind kind) { return Instance()->Provides(kind); }
+    // Whether the command of that id can run: false for a command whose
+    // dialog is not offered, true for every other command.
+    static bool IsCommandAvailable(int id);
 };
 
 // Asks one whole number from min to max, opening on initial, through the

@@ -231,6 +231,10 @@ public:
     // 0 mirror left-right, 1 top-bottom, 2 turn 90, 3 turn 270, 4 turn 180
     // degrees; acts on a focused picture, one undo step.
     void ImageRotateFlip(int code);
+    // Start or stop the world of the focused simulation frame; nothing
+    // for any other focused object.
+    virtual void phicsWorldStart();
+    virtual void phicsWorldEnd();
     // Pinyin of the selected text of the active area, one undo step each:
     // a label over each Chinese character, or one frame of words.
     int AutoAddPinyin();
@@ -575,6 +579,9 @@ public:
     // Arms (or embeds) an object made by the caller as InsertDrawObject does
     // with a new one; takes the object.
     int InsertReadyObject(CDrawObject* object, quint8 placement);
+    // The net command (9247): the net of the focused solid, derived from it,
+    // as a floating object; nothing for any other object.
+    int InsertNetObject();
     CDXTypesetArea* SetParentTypesetArea(CGeometryObject* object, QPoint logic);
     CDXTypesetArea* ChangeParentTypesetArea(CGeometryObject* object);
     void InsertDiskResource(int) {}
@@ -584,7 +591,10 @@ public:
     void DiscardInsertObject();
 
     // --- command states (dratypesetarea_state.cpp) ---------------------------
+    // To the host through the view's signals.
     void MenuStateUpdate();
+    // To the main window's registered actions of the same commands.
+    void MenuStateSlot();
     void DeriveBarUpdate();
     void DeriveBarForceUpdate();
     void CommonUpdate();

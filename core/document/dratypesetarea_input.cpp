@@ -22,6 +22,7 @@
 #include <QBitmap>
 #include <QCursor>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <cmath>
@@ -295,7 +296,16 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     const quint8 relation = n->GetTextRelation();
     const bool again = m_bInsertObjectContinue && n->IsInsertContinuable();
     EndObjectDrag(p);
+    // A group placeholder hands its place to what it loaded, makes that the
+    // pending object and is gone.
+    const QPointer<CGeometryObject> placed(n);
+    CGeometryObject* const pending = m_pInsertDrawObject;
     n->Init2();
+    if (!placed) {
+        n = m_pInsertDrawObject != pending ? m_pInsertDrawObject : nullptr;
+        if (!n)
+            return;
+    }
     n->CreatePhysicsWorld();
     n->CreatePhysicsWorldItem();
     n->CreateB2Body();
@@ -540,6 +550,10 @@ void CDXDraTypesetArea::OnChar(QChar ch)
 
 void CDXDraTypesetArea::OnDrawObject(unsigned int id)
 {
+    if (id == 9247) {
+        InsertNetObject();
+        return;
+    }
     if ((id >= 1001 && id <= 1999) || (id >= 2900 && id <= 2998)) {
         InsertDrawObject(long(id), 1);
         return;
@@ -629,12 +643,9 @@ namespace {
 // simulation frames built on them.
 bool isHostingBox(CDrawObject* object)
 {
-    const DXClassIdRow* row = object ? DXFindClassIdRow(object->GetClass()) : nullptr;
-    if (!row || !row->className)
-        return false;
-    const QByteArray name(row->className);
-    return name.contains("Textbox") || name.contains("HeaderFooterBox") || name.contains("Graphbox")
-           || name.contains("PhysicsBox");
+    constexpr int kTextbox = 997, kGraphbox = 990;
+    const int id = object ? object->GetClass() : 0;
+    return object && (DXIsKindOfClass(id, kTextbox) || DXIsKindOfClass(id, kGraphbox));
 }
 
 // The first box of the root text's lists (front, around, embedded, behind)
@@ -705,6 +716,9 @@ CDXTypesetArea* CDXDraTypesetArea::ChangeParentTypesetArea(CGeometryObject* obje
         if (QVector<CDrawObject*>* front = target->GetObjectList(0x40))
             front->append(g);
         target->SetDrawObjectPos(g, rect.topLeft());
+        // A simulated object joins the world of its new area, or none.
+        g->CreatePhysicsWorldItem();
+        g->CreateB2Body();
     }
     return target;
 }

@@ -12,6 +12,8 @@
 #include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "tables/tabletypesetarea.h"
+#include "windows/dxaction.h"
+#include "windows/dxconfig.h"
 
 #include <QFont>
 
@@ -132,7 +134,71 @@ bool paragraphIdBelowContents(Root* r)
     return !area || area->GetParaDsr(-1, nullptr, nullptr, nullptr) < 61000;
 }
 
-using Handler = void (*)(Root*, ushort);
+// Where a state handler reports: the view's signals for the host (the
+// hosted family) or the main window's actions (the framed family). A
+// command whose dialog is not offered is reported disabled.
+class StateSink
+{
+public:
+    virtual ~StateSink() = default;
+    virtual void enabled(ushort id, bool on) = 0;
+    virtual void checked(ushort id, bool on) = 0;
+    virtual void text(ushort id, const QString& value) = 0;
+    // Insert table: the host shows it as a check mark, the window enables
+    // or disables its command.
+    virtual void tableInsertable(ushort id, bool on) = 0;
+    // Rotate: enabled first for the host, checked first for the window.
+    virtual void rotate(ushort id, bool can, bool on) = 0;
+};
+
+class HostedSink : public StateSink
+{
+public:
+    explicit HostedSink(Root* r) : m_r(r) {}
+    void enabled(ushort id, bool on) override
+    {
+        report(m_r, on && CDXCommandDialogs::IsCommandAvailable(id), id, 1);
+    }
+    void checked(ushort id, bool on) override { report(m_r, on, id, 2); }
+    void text(ushort id, const QString& value) override
+    {
+        if (m_r->m_pDocument)
+            m_r->m_pDocument->MenuSlotStrUpdate(value, id, 1);
+    }
+    void tableInsertable(ushort id, bool on) override { checked(id, on); }
+    void rotate(ushort id, bool can, bool on) override
+    {
+        enabled(id, can);
+        checked(id, on);
+    }
+
+private:
+    Root* m_r;
+};
+
+class FramedSink : public StateSink
+{
+public:
+    void enabled(ushort id, bool on) override
+    {
+        if (CDXAction* action = CDXConfig::getAction(id))
+            action->setEnabled(on && CDXCommandDialogs::IsCommandAvailable(id));
+    }
+    void checked(ushort id, bool on) override
+    {
+        if (CDXAction* action = CDXConfig::getAction(id))
+            action->setChecked(on);
+    }
+    void text(ushort, const QString&) override {}
+    void tableInsertable(ushort id, bool on) override { enabled(id, on); }
+    void rotate(ushort id, bool can, bool on) override
+    {
+        checked(id, on);
+        enabled(id, can);
+    }
+};
+
+using Handler = void (*)(Root*, ushort, StateSink&);
 
 struct StateRow
 {
@@ -140,98 +206,69 @@ struct StateRow
     ushort ids[6];
 };
 
-// Commands that run a dialog: while no dialog of the kind is offered the
-// command cannot work and is reported disabled.
-struct CommandDialog
-{
-    ushort id;
-    CDXCommandDialogs::Kind kind;
-};
-const CommandDialog kCommandDialogs[] = {
-    {9020, CDXCommandDialogs::FindObject},       {9038, CDXCommandDialogs::Font},
-    {9039, CDXCommandDialogs::Paragraph},        {9040, CDXCommandDialogs::BulletsAndNumber},
-    {9043, CDXCommandDialogs::SnakingColumns},   {9051, CDXCommandDialogs::ObjectProperty},
-    {9052, CDXCommandDialogs::TextWrap},         {9053, CDXCommandDialogs::HyperLink},
-    {9076, CDXCommandDialogs::CopyRectPicture},  {9078, CDXCommandDialogs::SelectObjectFile},
-    {9088, CDXCommandDialogs::TableBiasHead},    {9089, CDXCommandDialogs::TableProperty},
-    {9097, CDXCommandDialogs::TableSplitCell},
-};
-
-bool offered(ushort id)
-{
-    for (const CommandDialog& row : kCommandDialogs)
-        if (row.id == id)
-            return CDXCommandDialogs::IsAvailable(row.kind);
-    return true;
-}
-
-void enabled(Root* r, ushort id, bool on) { report(r, on && offered(id), id, 1); }
-void checked(Root* r, ushort id, bool on) { report(r, on, id, 2); }
-
 // clang-format off
 const StateRow kStateRows[] = {
-    {[](Root* r, ushort id) { enabled(r, id, r->m_undoHistory.m_nRedoIndex != 0 && (r->m_undoHistory.m_nRedoIndex != -1 || !r->m_undoHistory.m_listUndoMacro.isEmpty())); }, {9011}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_undoHistory.m_nRedoIndex >= 0); }, {9012}},
-    {[](Root* r, ushort id) {
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->m_undoHistory.m_nRedoIndex != 0 && (r->m_undoHistory.m_nRedoIndex != -1 || !r->m_undoHistory.m_listUndoMacro.isEmpty())); }, {9011}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->m_undoHistory.m_nRedoIndex >= 0); }, {9012}},
+    {[](Root* r, ushort id, StateSink& s) {
         bool on = hasTextSelection(r);
         if (CGeometryObject* g = focusGeometry(r)) {
             on = true;
             for (CGeometryObject* p : g->m_arrDeriveParent)
                 on = on && dynamic_cast<CGeometryCombo*>(p);
         }
-        enabled(r, id, on); }, {9013}},
-    {[](Root* r, ushort id) { enabled(r, id, hasTextSelection(r) || r->m_pFocusDrawObject); }, {9014}},
-    {[](Root* r, ushort id) { enabled(r, id, true); }, {9015, 9016}},
-    {[](Root* r, ushort id) { enabled(r, id, Root::m_fContinueFindOrReplace != 0); }, {9020}},
-    {[](Root* r, ushort id) { checked(r, id, Root::m_bShowParaMark); }, {9022}},
-    {[](Root* r, ushort id) { checked(r, id, Root::m_bShowHorzRuler); }, {9023}},
-    {[](Root* r, ushort id) { checked(r, id, Root::m_bShowVertRuler); }, {9024}},
-    {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject && !r->m_pSelectTable); }, {9038}},
-    {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject); }, {9039}},
-    {[](Root* r, ushort id) { enabled(r, id, paragraphIdBelowContents(r)); }, {9040}},
-    {[](Root*, ushort) {}, {9041}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pCurTypesetArea == r->GetRootTextArea() && !r->m_pFocusDrawObject); }, {9043}},
-    {[](Root* r, ushort id) { enabled(r, id, !r->m_pFocusDrawObject); }, {9044}},
-    {[](Root* r, ushort id) { checked(r, id, Root::m_bMathMode); }, {9050}},
-    {[](Root* r, ushort id) { enabled(r, id, canShowProperties(r)); }, {9051}},
-    {[](Root* r, ushort id) {
+        s.enabled(id, on); }, {9013}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, hasTextSelection(r) || r->m_pFocusDrawObject); }, {9014}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, true); }, {9015, 9016}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, Root::m_fContinueFindOrReplace != 0); }, {9020}},
+    {[](Root* r, ushort id, StateSink& s) { s.checked(id, Root::m_bShowParaMark); }, {9022}},
+    {[](Root* r, ushort id, StateSink& s) { s.checked(id, Root::m_bShowHorzRuler); }, {9023}},
+    {[](Root* r, ushort id, StateSink& s) { s.checked(id, Root::m_bShowVertRuler); }, {9024}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, !r->m_pFocusDrawObject && !r->m_pSelectTable); }, {9038}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, !r->m_pFocusDrawObject); }, {9039}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, paragraphIdBelowContents(r)); }, {9040}},
+    {[](Root*, ushort, StateSink&) {}, {9041}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->m_pCurTypesetArea == r->GetRootTextArea() && !r->m_pFocusDrawObject); }, {9043}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, !r->m_pFocusDrawObject); }, {9044}},
+    {[](Root* r, ushort id, StateSink& s) { s.checked(id, Root::m_bMathMode); }, {9050}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, canShowProperties(r)); }, {9051}},
+    {[](Root* r, ushort id, StateSink& s) {
         CDrawObject* f = r->m_pFocusDrawObject;
-        enabled(r, id, (f && f->IsAroundByDefault() && !f->IsDeriveChild()) || r->m_pSelectTable); }, {9052}},
-    {[](Root* r, ushort id) { enabled(r, id, canSetHyperlink(r)); }, {9053}},
-    {[](Root* r, ushort id) {
+        s.enabled(id, (f && f->IsAroundByDefault() && !f->IsDeriveChild()) || r->m_pSelectTable); }, {9052}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, canSetHyperlink(r)); }, {9053}},
+    {[](Root* r, ushort id, StateSink& s) {
         const bool can = r->m_pFocusDrawObject && r->m_pFocusDrawObject->IsCanBeRotated();
-        enabled(r, id, can);
-        checked(r, id, r->m_bRotateMode != 0); }, {9054}},
-    {[](Root* r, ushort id) { enabled(r, id, tempCount(r) > 1); }, {9055}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pFocusDrawObject && r->m_pFocusDrawObject != r->m_pTempCombo); }, {9056}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pFocusDrawObject && r->m_pFocusDrawObject->GetTextRelation() > 63); }, {9057, 9058, 9059, 9060}},
-    {[](Root* r, ushort id) { enabled(r, id, canMoveToLayer(r, 0x80)); }, {9061}},
-    {[](Root* r, ushort id) { enabled(r, id, canMoveToLayer(r, 0x40)); }, {9062}},
-    {[](Root* r, ushort id) { enabled(r, id, tempCount(r) > 1); }, {9063, 9064, 9065, 9066, 9067, 9068}},
-    {[](Root* r, ushort id) { enabled(r, id, tempCount(r) > 2); }, {9069, 9070}},
-    {[](Root* r, ushort id) { enabled(r, id, isPicture(r->m_pFocusDrawObject)); }, {9071, 9072, 9073, 9074, 9075}},
-    {[](Root* r, ushort id) { enabled(r, id, canSaveAsPicture(r)); }, {9076}},
-    {[](Root* r, ushort id) { enabled(r, id, dynamic_cast<CGeometryCombo*>(r->m_pFocusDrawObject) != nullptr); }, {9077}},
-    {[](Root* r, ushort id) { enabled(r, id, true); }, {9078}},
-    {[](Root* r, ushort id) { enabled(r, id, false); }, {9079}},
-    {[](Root* r, ushort id) { enabled(r, id, r->IsEnableHotPointMove()); }, {9083}},
-    {[](Root* r, ushort id) { checked(r, id, Root::m_bDrawObjectKeyPointMode); }, {9084}},
-    {[](Root* r, ushort id) { checked(r, id, Root::m_bDrawObjectHotJoinMode); }, {9085}},
-    {[](Root* r, ushort id) { checked(r, id, dynamic_cast<CDXParaTypesetArea*>(r->m_pCurTypesetArea) && !inTableCell(r)); }, {9087}},
-    {[](Root* r, ushort id) { enabled(r, id, r->GetSelectTable() != nullptr); }, {9090, 9091}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable || inTableCell(r)); }, {9092, 9093}},
-    {[](Root* r, ushort id) { enabled(r, id, r->GetSelectTable() != nullptr); }, {9094}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable || inTableCell(r)); }, {9095}},
-    {[](Root* r, ushort id) { enabled(r, id, r->IsTableMergeCell(nullptr, nullptr, false)); }, {9096}},
-    {[](Root* r, ushort id) { enabled(r, id, r->IsTableSplitCell()); }, {9097}},
-    {[](Root* r, ushort id) { enabled(r, id, r->IsSelectOnlyOneTableCell() != nullptr); }, {9088}},
-    {[](Root* r, ushort id) { enabled(r, id, r->m_pSelectTable || inTableCell(r)); }, {9089}},
-    {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r)) checked(r, id, f->m_Font.weight() > 57); }, {9214}},
-    {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r)) checked(r, id, f->m_Font.style() != QFont::StyleNormal); }, {9215}},
-    {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r)) checked(r, id, f->m_Font.underline()); }, {9216}},
-    {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r); f && r->m_pDocument) r->m_pDocument->MenuSlotStrUpdate(f->m_Font.family(), id, 1); }, {9212}},
-    {[](Root* r, ushort id) { if (CFontDescr* f = caretFont(r); f && r->m_pDocument) r->m_pDocument->MenuSlotStrUpdate(QString::number(Root::GetFontPointSize(f), 'g', 6), id, 1); }, {9213}},
-    {[](Root* r, ushort id) { checked(r, id, focusGeometry(r) != nullptr); }, {9001}},
+        s.rotate(id, can, r->m_bRotateMode != 0); }, {9054}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, tempCount(r) > 1); }, {9055}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->m_pFocusDrawObject && r->m_pFocusDrawObject != r->m_pTempCombo); }, {9056}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->m_pFocusDrawObject && r->m_pFocusDrawObject->GetTextRelation() > 63); }, {9057, 9058, 9059, 9060}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, canMoveToLayer(r, 0x80)); }, {9061}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, canMoveToLayer(r, 0x40)); }, {9062}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, tempCount(r) > 1); }, {9063, 9064, 9065, 9066, 9067, 9068}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, tempCount(r) > 2); }, {9069, 9070}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, isPicture(r->m_pFocusDrawObject)); }, {9071, 9072, 9073, 9074, 9075}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, canSaveAsPicture(r)); }, {9076}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, dynamic_cast<CGeometryCombo*>(r->m_pFocusDrawObject) != nullptr); }, {9077}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, true); }, {9078}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, false); }, {9079}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->IsEnableHotPointMove()); }, {9083}},
+    {[](Root* r, ushort id, StateSink& s) { s.checked(id, Root::m_bDrawObjectKeyPointMode); }, {9084}},
+    {[](Root* r, ushort id, StateSink& s) { s.checked(id, Root::m_bDrawObjectHotJoinMode); }, {9085}},
+    {[](Root* r, ushort id, StateSink& s) { s.tableInsertable(id, dynamic_cast<CDXParaTypesetArea*>(r->m_pCurTypesetArea) && !inTableCell(r)); }, {9087}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->GetSelectTable() != nullptr); }, {9090, 9091}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->m_pSelectTable || inTableCell(r)); }, {9092, 9093}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->GetSelectTable() != nullptr); }, {9094}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->m_pSelectTable || inTableCell(r)); }, {9095}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->IsTableMergeCell(nullptr, nullptr, false)); }, {9096}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->IsTableSplitCell()); }, {9097}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->IsSelectOnlyOneTableCell() != nullptr); }, {9088}},
+    {[](Root* r, ushort id, StateSink& s) { s.enabled(id, r->m_pSelectTable || inTableCell(r)); }, {9089}},
+    {[](Root* r, ushort id, StateSink& s) { if (CFontDescr* f = caretFont(r)) s.checked(id, f->m_Font.weight() > 57); }, {9214}},
+    {[](Root* r, ushort id, StateSink& s) { if (CFontDescr* f = caretFont(r)) s.checked(id, f->m_Font.style() != QFont::StyleNormal); }, {9215}},
+    {[](Root* r, ushort id, StateSink& s) { if (CFontDescr* f = caretFont(r)) s.checked(id, f->m_Font.underline()); }, {9216}},
+    {[](Root* r, ushort id, StateSink& s) { if (CFontDescr* f = caretFont(r)) s.text(id, f->m_Font.family()); }, {9212}},
+    {[](Root* r, ushort id, StateSink& s) { if (CFontDescr* f = caretFont(r)) s.text(id, QString::number(Root::GetFontPointSize(f), 'g', 6)); }, {9213}},
+    {[](Root* r, ushort id, StateSink& s) { s.checked(id, focusGeometry(r) != nullptr); }, {9001}},
 };
 // clang-format on
 
@@ -259,14 +296,54 @@ int GetExternDrawObjectID(CDrawObject* object)
     return 0;
 }
 
+int CDXDraTypesetArea::InsertNetObject()
+{
+    auto* solid = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
+    const int net = GetExternDrawObjectID(solid);
+    if (!solid || net == 0)
+        return 0;
+    CGeometryObject::m_nDragType = -1;
+    DiscardInsertObject();
+    auto* object = dynamic_cast<CGeometryObject*>(DXCreateDrawObject(net));
+    // The solid is the net's derive parent before the net is laid out.
+    if (!object || !object->AddDeriveParent(solid)) {
+        delete object;
+        return 0;
+    }
+    const int done = InsertReadyObject(object, 0x40);
+    if (!done)
+        solid->m_arrDeriveChild.removeAll(object); // InsertReadyObject dropped it
+    return done;
+}
+
 void CDXDraTypesetArea::MenuStateUpdate()
 {
     if (!m_pDocument)
         return;
+    HostedSink sink(this);
     for (const StateRow& row : kStateRows)
         for (ushort id : row.ids)
             if (id != 0)
-                row.handler(this, id);
+                row.handler(this, id, sink);
+}
+
+void CDXDraTypesetArea::MenuStateSlot()
+{
+    // The rows from undo to the table commands; the formatting states are
+    // the tool bars' own, and the window has no insert-resource command.
+    FramedSink sink;
+    for (const StateRow& row : kStateRows) {
+        for (ushort id : row.ids) {
+            if (id < 9011 || id > 9097)
+                continue;
+            if (id == 9079) {
+                if (CDXAction* action = CDXConfig::getAction(id))
+                    action->setEnabled(false);
+                continue;
+            }
+            row.handler(this, id, sink);
+        }
+    }
 }
 
 void CDXDraTypesetArea::CommonUpdate()

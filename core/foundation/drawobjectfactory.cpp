@@ -19,6 +19,8 @@
 #include "shapes/framedshapes.h"
 #include "shapes/picture.h"
 #include "shapes/textframe.h"
+#include "simulation/simulationmakers.h"
+#include "solids/solidmakers.h"
 #include "tables/expressionobject.h"
 #include "tables/table.h"
 

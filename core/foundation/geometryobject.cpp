@@ -6,7 +6,9 @@
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
 #include "foundation/geometryhelpers.h"
+#include "layout/typesetarea.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QVector>
 
@@ -26,6 +28,7 @@ bool CGeometryObject::m_bDrawDragShape = false;
 namespace {
 
 constexpr quint16 kTagHyperLink = 30011;
+constexpr quint16 kTagPhysicsItem = 9861;
 // Derive chains are short; the bound keeps a corrupt chain from recursing
 // without end even where a cycle slipped past the link checks.
 constexpr int kMaxDeriveDepth = 256;
@@ -129,6 +132,23 @@ QRect CGeometryObject::GetRegionRect()
 
 bool CGeometryObject::Read(QIODevice* device)
 {
+    const bool whole = ReadRecord(device);
+    // Once the outline is read (or where the record stopped), a kept item
+    // record is offered to the world of the object's area: an object kept
+    // from a damaged record is bound as it is once written and read again.
+    // The body is made from the place and size the area keeps.
+    if (HasPhysicsItemRecord()) {
+        DXClampGeometry(this);
+        QBuffer record;
+        record.setData(PhysicsItemRecord());
+        record.open(QIODevice::ReadOnly);
+        OnLoadPhysicsItem(&record, kTagPhysicsItem, quint32(record.size()));
+    }
+    return whole;
+}
+
+bool CGeometryObject::ReadRecord(QIODevice* device)
+{
     if (!device)
         return false;
     if (!CDrawObject::Read(device))
@@ -142,13 +162,14 @@ bool CGeometryObject::Read(QIODevice* device)
     m_wRotateAngle = NormalizeRotation(rotation);
 
     // A count below what the class constructs, above what the drawing
-    // buffers hold, or beyond the bytes of the record is refused: the object
-    // keeps its own points.
+    // buffers hold, beyond the bytes of the record, or other than the one a
+    // class of fixed points needs is refused: the object keeps its own points.
     qint64 end = device->size();
     if (m_nRecordEnd >= 0 && m_nRecordEnd < end)
         end = m_nRecordEnd;
     const qint64 left = end - device->pos();
-    if (count < m_nConstructPointCount || count > kMaxPoints || qint64(count) * 8 > left)
+    if (count < m_nConstructPointCount || count > kMaxPoints || qint64(count) * 8 > left
+        || (m_nExactPointCount != 0 && count != m_nExactPointCount))
         return false;
     QVector<QPoint> points(count);
     for (QPoint& p : points) {
@@ -321,7 +342,7 @@ void CGeometryObject::InitPt1()
 {
     const QPoint origin = GetRect().topLeft();
     for (int i = 0; i < m_nPointCount; ++i)
-        m_ptWorkPoints[i] = m_ptPoints[i] + origin;
+        m_ptWorkPoints[i] = DXAddClamped(m_ptPoints[i], origin);
 }
 
 QRect CGeometryObject::GetChangeRect()

@@ -196,8 +196,13 @@ protected:
     // Number of points the class constructs; a file may add points, never
     // take them away.
     unsigned short m_nConstructPointCount = 0;
+    // Set by classes whose points each have a fixed role: a stored count
+    // other than this one is refused (0: any count from the constructed one up).
+    unsigned short m_nExactPointCount = 0;
 
 private:
+    // The record as far as it reads; false where it stops.
+    bool ReadRecord(QIODevice* device);
     void WriteHyperLink(QIODevice* device);
     void ReadHyperLink(QIODevice* device, qint64 end);
     void CopyHyperLink(CGeometryObject* source);

@@ -12,6 +12,8 @@
 #include "layout/objectlinks.h"
 #include "layout/paramacros.h"
 #include "layout/typesetroot.h"
+#include "simulation/activeworld.h"
+#include "simulation/circuitworld.h"
 
 #include <QtCore/QBuffer>
 
@@ -45,6 +47,10 @@ CDXParaTypesetArea::CDXParaTypesetArea(CDrawObject *pOwner)
 CDXParaTypesetArea::~CDXParaTypesetArea()
 {
     DeleteOwned();
+    delete m_pActiveWorld;
+    m_pActiveWorld = nullptr;
+    delete m_pCircuitWorld;
+    m_pCircuitWorld = nullptr;
 }
 
 void CDXParaTypesetArea::DeleteBlocks()
@@ -474,8 +480,9 @@ bool CDXParaTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
 
 bool CDXParaTypesetArea::OnLoadPhysicsWorld(QIODevice *pDevice, quint16 nTag, quint32 nLength)
 {
-    if (nTag == DX_TAG_PHYSICSWORLD) {
-        // No simulation world reads it here: the record is kept whole.
+    if (nTag == DX_TAG_PHYSICSWORLD && !m_pActiveWorld) {
+        // No world of this area reads it (simulation frames' areas do): the
+        // record is kept whole.
         m_baPhysicsWorld = pDevice->read(nLength);
         m_bHasPhysicsWorld = true;
     }
@@ -484,11 +491,16 @@ bool CDXParaTypesetArea::OnLoadPhysicsWorld(QIODevice *pDevice, quint16 nTag, qu
 
 void CDXParaTypesetArea::OnSavePhysicsWorld(QIODevice *pDevice)
 {
-    if (!m_bHasPhysicsWorld)
+    if (!m_pActiveWorld && !m_bHasPhysicsWorld)
         return;
     CSaveFileBlockTag block;
     block.Begin(pDevice, DX_TAG_PHYSICSWORLD);
-    pDevice->write(m_baPhysicsWorld);
+    if (m_pActiveWorld) {
+        m_pActiveWorld->write(pDevice);
+        DxWriteEndMark(pDevice);
+    } else {
+        pDevice->write(m_baPhysicsWorld);
+    }
     block.End();
 }
 

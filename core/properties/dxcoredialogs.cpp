@@ -23,12 +23,14 @@
 #include "textdialogs/tableformuladialog.h"
 #include "textdialogs/titlenumberstyledialog.h"
 #include "textdialogs/typesetformatdialog.h"
+#include "windows/findobjectdialog.h"
 
 bool CDXCoreDialogs::Provides(Kind kind) const
 {
     switch (kind) {
     case ObjectProperty:
     case Font:
+    case FindObject:
     case TextWrap:
     case Paragraph:
     case BulletsAndNumber:
@@ -74,6 +76,17 @@ bool CDXCoreDialogs::RunFont(CFontDescr& font)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     font = *dialog.GetFontDescr();
+    return true;
+}
+
+bool CDXCoreDialogs::RunFindObject(tagFindObjectDialogData& data, QVector<CDrawObject*>& samples)
+{
+    CFindObjectDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.byDirection = quint8(dialog.m_nFindDirection);
+    data.strText = dialog.sampleText();
+    samples = dialog.takeSamples();
     return true;
 }
 

@@ -18,6 +18,8 @@ public:
     CDXPropertyDialogHandle* CreatePropertyDialog(CDrawObject* object) override;
     // The font dialog on the copy; the copy changes only on OK.
     bool RunFont(CFontDescr& font) override;
+    // The find dialog: its fresh sample objects and its sample text.
+    bool RunFindObject(tagFindObjectDialogData& data, QVector<CDrawObject*>& samples) override;
 
     // Text, paragraph and table dialogs; each changes what it is given only
     // on OK (the numbering, contents and page-number dialogs write the root's

@@ -69,7 +69,7 @@ QRect CDrawObject_Basic_PureCircle::GetChangeRect()
     if (m_nPointCount < 2)
         return CGeometryObject::GetChangeRect();
     const int r = DXTruncToInt(Distance(m_ptWorkPoints[1], m_ptWorkPoints[0]));
-    return QRect(m_ptWorkPoints[0] - QPoint(r, r), m_ptWorkPoints[0] + QPoint(r - 1, r - 1));
+    return QRect(DXSubClamped(m_ptWorkPoints[0], QPoint(r, r)), DXAddClamped(m_ptWorkPoints[0], QPoint(r - 1, r - 1)));
 }
 
 bool CDrawObject_Basic_PureCircle::IsUponLine(QPoint point, double)
@@ -300,6 +300,7 @@ void CDrawObject_Basic_Circle::DrawNormal(QPainter& painter, QPoint* points)
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QPointF p0(points[0]);
     double r = Distance(QPointF(points[1]), p0);
+    DxQtCorrect_DrawObject_ChangeRadius(this, r);
     // The radius of this drawing; a simulation world that is reset draws
     // with the radius it saved.
     m_dblRadius = r;

@@ -6,6 +6,7 @@
 #include "foundation/dxunits.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
+#include "solids/packagepicture.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -154,9 +155,11 @@ bool CDrawObject_Geometry_Picture::Init(int)
 bool CDrawObject_Geometry_Picture::SaveImageToFile(QString strPath)
 {
     QFile file(strPath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && m_pData)
-        file.write(m_pData.get(), m_nDataLen);
-    return true;
+    if (!m_pData || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(m_pData.get(), m_nDataLen) == qint64(m_nDataLen);
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
 }
 
 bool CDrawObject_Geometry_Picture::ConvToImage(char *&pData, unsigned int &nLen, bool &bFlag, QString &strSuffix,
@@ -223,10 +226,22 @@ bool CDrawObject_Geometry_Picture::OnLoadDeriveProperty(QIODevice *pDevice, quin
     if (!DxHasBytes(pDevice, 4, end) || !DxRead(pDevice, count) || count > quint32(INT_MAX)
         || !DxHasBytes(pDevice, qint64(count), end))
         return false;
-    const QByteArray bytes = pDevice->read(qint64(count));
+    QByteArray bytes = pDevice->read(qint64(count));
     if (bytes.size() != int(count))
         return false;
     m_strSuffix = suffix;
+    if (GetClass() >= 3000 && GetClass() <= 3999) {
+        // A package picture shows its package's picture, whatever the
+        // document holds; without the entry it keeps no bytes.
+        auto *package = dynamic_cast<CDrawObject_Geometry_Package_Picture *>(this);
+        bytes = package ? package->ReadPackageEntry() : QByteArray();
+        if (bytes.isEmpty()) {
+            SetData(nullptr, 0);
+            m_pImage.reset();
+            return false;
+        }
+        count = quint32(bytes.size());
+    }
     SetData(bytes.constData(), count);
     // The record's own size and corners stand: decoding must not replace
     // the frame the user gave the picture with its natural size.
@@ -277,7 +292,10 @@ bool CDrawObject_Geometry_Picture::RotateFlip(int nType)
     const QString suffix = dottedSuffix(m_strSuffix);
     const bool known = std::any_of(std::begin(kRotatableSuffixes), std::end(kRotatableSuffixes),
                                    [&suffix](const char *s) { return suffix.endsWith(QLatin1String(s)); });
-    if (!known || !m_pImage || m_nPointCount < 4)
+    // A package picture is read again from its package with every document:
+    // a turn would not survive.
+    const bool package = GetClass() >= 3000 && GetClass() <= 3999;
+    if (!known || !m_pImage || m_nPointCount < 4 || package)
         return false;
     // A quarter turn swaps the frame's sides. Worked out before anything
     // changes: the points of a damaged record can put the turned frame

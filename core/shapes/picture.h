@@ -52,10 +52,11 @@ public:
     // 0 mirror left to right, 1 top to bottom, 2 turn 90 degrees clockwise,
     // 3 turn 270 degrees, 4 half turn. Re-encodes the stored bytes in the
     // picture's own format; false (nothing changed) when the format cannot
-    // be written, nothing is decoded or the turned frame would leave the
-    // int range.
+    // be written, nothing is decoded, the turned frame would leave the int
+    // range, or the picture is a package's.
     bool RotateFlip(int nType);
-    // Writes the stored bytes unchanged.
+    // Writes the stored bytes unchanged; false when nothing is stored or
+    // the file cannot be written whole.
     bool SaveImageToFile(QString strPath);
 
     const char *GetData() const { return m_pData.get(); }

@@ -234,9 +234,10 @@ void CDrawObject_Geometry_AbstractFloatTypesetFrame::DrawNormal(QPainter &painte
     const bool bOutline = IsShowOutlineFrame();
     if (!bOutline)
         CGeometryObject::DrawNormal(painter, pCorners);
-    // The area and the outline lie in the document's device pixels, the
-    // corners about the rotation centre the caller moved the painter to:
-    // back from there, keeping the frame's turn.
+    // The border's corners are given from the centre the caller moved the
+    // painter to; the area and the outline lie at the root's device
+    // coordinates, so the origin goes back there (a turn stays about the
+    // centre).
     QPoint centre;
     GetRotateInfo(centre);
     painter.save();
@@ -448,6 +449,12 @@ CDrawObject_Geometry_TableBox::CDrawObject_Geometry_TableBox(long width, long he
 
 CDrawObject_Geometry_Graphbox::CDrawObject_Geometry_Graphbox(long width, long height)
     : CDrawObject_Geometry_AbstractFloatBox(new CGraphboxFloatTypesetArea(nullptr), width, height)
+{
+}
+
+CDrawObject_Geometry_Graphbox::CDrawObject_Geometry_Graphbox(CGraphboxFloatTypesetArea *pArea, long width,
+                                                             long height)
+    : CDrawObject_Geometry_AbstractFloatBox(pArea, width, height)
 {
 }
 

@@ -5,6 +5,7 @@
 #include "properties/dxcoredialogs.h"
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
+#include "windows/dxmainwindow.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -18,10 +19,9 @@ Q_LOGGING_CATEGORY(lcFacade, "dravix.facade", QtInfoMsg)
 // it into and is never deleted here.
 CDXDravixForm* g_pDravixWin2 = nullptr;
 
-// The editor window of OpenDravix. The full main window is not built yet;
-// an editor form stands in for it. Its host widget owns it, so it is held
-// by a guard that clears when the host goes first.
-QPointer<CDXDravixForm> g_DravixMainWin;
+// The main window of OpenDravix. Its host widget owns it, so it is held by
+// a guard that clears when the host goes first.
+QPointer<CDXMainWindow> g_DravixMainWin;
 
 namespace {
 
@@ -154,18 +154,18 @@ void DravixQtCore::SetContextMenuAction(QMap<QString, QAction*>& actions)
         g_pDravixWin2->SetContextMenuAction(actions);
 }
 
-// A further call replaces the window: the one remembered is the only one
-// that can be saved and closed.
+// A further call reuses the open window: it is the one that can be saved
+// and closed.
 void DravixQtCore::OpenDravix(const QString& data, QWidget* parent)
 {
-    CloseDravix();
     loadConfiguration();
-    auto* window = new CDXDravixForm;
-    window->setParent(parent);
-    if (parent)
-        window->setMinimumSize(parent->width(), parent->height());
-    window->openDoc();
-    g_DravixMainWin = window;
+    CDXMainWindow* window = g_DravixMainWin;
+    if (!window) {
+        window = new CDXMainWindow(parent);
+        g_DravixMainWin = window;
+        if (parent)
+            window->setMinimumSize(parent->width(), parent->height());
+    }
     window->show();
     if (!data.isEmpty())
         window->LoadDravix(data);
@@ -176,11 +176,8 @@ bool DravixQtCore::SaveDravix(QString& data, QString& pic, int& picFirstLineY, i
 {
     if (!g_DravixMainWin)
         return false;
-    data.clear();
-    pic.clear();
-    picFirstLineY = picFirstLineBaseYPos = picFirstLineHeight = 0;
-    // A document that could not be written is not handed out as an empty
-    // one: the caller would store nothing over the user's work.
+    // With no document, or one that could not be written, the caller would
+    // store nothing over the user's work: false.
     return g_DravixMainWin->SaveDravix(data, pic, picFirstLineY, picFirstLineBaseYPos, picFirstLineHeight);
 }
 
@@ -188,7 +185,7 @@ void DravixQtCore::CloseDravix()
 {
     if (!g_DravixMainWin)
         return;
-    CDXDravixForm* window = g_DravixMainWin;
+    CDXMainWindow* window = g_DravixMainWin;
     g_DravixMainWin = nullptr;
     window->close();
     delete window;

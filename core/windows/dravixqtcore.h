@@ -38,11 +38,12 @@ public:
     void FuncByTBManager(const QString& command);
     void SetContextMenuAction(QMap<QString, QAction*>& actions);
 
-    // The editor window opened over a host widget (the web-start shell's):
-    // one at a time, made by OpenDravix, which loads data when it is not
+    // The full main window opened over a host widget (the web-start shell's
+    // and the editor program's): one at a time, made by the first
+    // OpenDravix and reused by later ones, each loading data when it is not
     // empty, and gone after CloseDravix. SaveDravix is false without one,
-    // leaving its arguments as they were, and when the document could not
-    // be written.
+    // leaving its arguments as they were, without a document and when the
+    // document could not be written.
     void OpenDravix(const QString& data, QWidget* parent);
     bool SaveDravix(QString& data, QString& pic, int& picFirstLineY, int& picFirstLineBaseYPos,
                     int& picFirstLineHeight);

@@ -1,40 +1,39 @@
 #include "windows/dxaction.h"
 
 #include "windows/dxconfig.h"
+#include "windows/dxmainwindow.h"
 
-#include <QtWidgets/QMainWindow>
-
-CDXAction::CDXAction(QMainWindow* mainWindow)
+CDXAction::CDXAction(CDXMainWindow* mainWindow)
     : QAction(mainWindow), m_pMainWindow(mainWindow)
 {
     init(-1);
 }
 
-CDXAction::CDXAction(int id, QMainWindow* mainWindow)
+CDXAction::CDXAction(int id, CDXMainWindow* mainWindow)
     : QAction(mainWindow), m_pMainWindow(mainWindow)
 {
     init(id);
 }
 
-CDXAction::CDXAction(const QString& text, QMainWindow* mainWindow)
+CDXAction::CDXAction(const QString& text, CDXMainWindow* mainWindow)
     : QAction(text, mainWindow), m_pMainWindow(mainWindow)
 {
     init(-1);
 }
 
-CDXAction::CDXAction(int id, const QString& text, QMainWindow* mainWindow)
+CDXAction::CDXAction(int id, const QString& text, CDXMainWindow* mainWindow)
     : QAction(text, mainWindow), m_pMainWindow(mainWindow)
 {
     init(id);
 }
 
-CDXAction::CDXAction(const QIcon& icon, const QString& text, QMainWindow* mainWindow)
+CDXAction::CDXAction(const QIcon& icon, const QString& text, CDXMainWindow* mainWindow)
     : QAction(icon, text, mainWindow), m_pMainWindow(mainWindow)
 {
     init(-1);
 }
 
-CDXAction::CDXAction(int id, const QIcon& icon, const QString& text, QMainWindow* mainWindow)
+CDXAction::CDXAction(int id, const QIcon& icon, const QString& text, CDXMainWindow* mainWindow)
     : QAction(icon, text, mainWindow), m_pMainWindow(mainWindow)
 {
     init(id);
@@ -67,16 +66,15 @@ int CDXAction::getId() const
     return m_nId;
 }
 
-QMainWindow* CDXAction::mainWindow() const
+CDXMainWindow* CDXAction::mainWindow() const
 {
     return m_pMainWindow;
 }
 
 void CDXAction::connectActionAndMainWindow()
 {
-    // By signature, so the action needs nothing of the window but its slot.
     if (m_pMainWindow)
-        connect(this, SIGNAL(triggered(bool)), m_pMainWindow.data(), SLOT(slotsDXAction(bool)));
+        connect(this, &QAction::triggered, m_pMainWindow.data(), &CDXMainWindow::slotsDXAction);
 }
 
 void CDXAction::setActionMap()

@@ -5,7 +5,6 @@
 #include <QtWidgets/QAction>
 
 class CDXMainWindow;
-class QMainWindow;
 
 // Handlers of the main window that an action runs through the window's
 // dispatcher: one without argument, one taking the action's command id.
@@ -31,17 +30,17 @@ public:
 
     // The window is the action's Qt parent and the receiver of its
     // triggers; it may be null.
-    explicit CDXAction(QMainWindow* mainWindow);
-    CDXAction(int id, QMainWindow* mainWindow);
-    CDXAction(const QString& text, QMainWindow* mainWindow);
-    CDXAction(int id, const QString& text, QMainWindow* mainWindow);
-    CDXAction(const QIcon& icon, const QString& text, QMainWindow* mainWindow);
-    CDXAction(int id, const QIcon& icon, const QString& text, QMainWindow* mainWindow);
+    explicit CDXAction(CDXMainWindow* mainWindow);
+    CDXAction(int id, CDXMainWindow* mainWindow);
+    CDXAction(const QString& text, CDXMainWindow* mainWindow);
+    CDXAction(int id, const QString& text, CDXMainWindow* mainWindow);
+    CDXAction(const QIcon& icon, const QString& text, CDXMainWindow* mainWindow);
+    CDXAction(int id, const QIcon& icon, const QString& text, CDXMainWindow* mainWindow);
     ~CDXAction() override;
 
     void setId(int id);
     int getId() const;
-    QMainWindow* mainWindow() const;
+    CDXMainWindow* mainWindow() const;
 
     // Adds one more connection from triggered(bool) to the dispatcher.
     void connectActionAndMainWindow();
@@ -58,7 +57,7 @@ private:
     Q_DISABLE_COPY(CDXAction)
     void init(int id);
 
-    QPointer<QMainWindow> m_pMainWindow;
+    QPointer<CDXMainWindow> m_pMainWindow;
     int m_nId = -1;
 };
 

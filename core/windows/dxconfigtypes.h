@@ -167,6 +167,6 @@ struct StrokeOrderRecord
     static void setMainWindow(QMainWindow* window); \
     static QMainWindow* getMainWindowWidget(); \
     template <class Window = CDXMainWindow> \
-    static Window* getMainWindow() { return static_cast<Window*>(getMainWindowWidget()); }
+    static Window* getMainWindow() { return qobject_cast<Window*>(getMainWindowWidget()); }
 
 #endif // DXCONFIGTYPES_H

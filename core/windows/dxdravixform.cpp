@@ -5,6 +5,7 @@
 #include "document/dxdocument.h"
 #include "foundation/filetag.h"
 #include "layout/typesetarea.h"
+#include "windows/hostexchange.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -68,21 +69,6 @@ const ShortcutRow kShortcuts[] = {
 
 const char kFileFilter[] = "Dravix文件(*.nlf);;所有文件(*.*)";
 
-QString escapePlus(const QByteArray& bytes)
-{
-    QString text = QString::fromLatin1(bytes.toBase64());
-    text.replace(QLatin1Char('+'), QStringLiteral("%2B"));
-    return text;
-}
-
-// Keeps the Windows-compatible flavour on for one exchange with the host
-// and switches it off on every way out.
-struct NlfFlavourScope
-{
-    NlfFlavourScope() { g_bNlfFileFlag = true; }
-    ~NlfFlavourScope() { g_bNlfFileFlag = false; }
-};
-
 } // namespace
 
 bool FindSpecialKeyOnCombo(int key)
@@ -97,6 +83,16 @@ bool FindSpecialKeyOnCombo(int key)
 bool FindSpecialKey(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || FindSpecialKeyOnCombo(key);
+}
+
+unsigned int FindShortcutObject(int key, bool shift)
+{
+    for (const ShortcutRow& row : kShortcuts) {
+        if (row.key != key || (row.shift && !shift))
+            continue;
+        return qstrcmp(row.slot, "OnDrawObject") == 0 ? row.id : 0u;
+    }
+    return 0;
 }
 
 // The command slots' calls on the form's current view. A command with no
@@ -255,13 +251,7 @@ CDXDocument* CDXDravixForm::makeView(bool newFile)
 {
     auto* view = new CDXDocument(this);
     view->setObjectName(QStringLiteral("docName"));
-    auto* vertical = new QScrollBar(Qt::Vertical);
-    auto* horizontal = new QScrollBar(Qt::Horizontal);
-    for (QScrollBar* bar : {vertical, horizontal}) {
-        bar->setRange(0, 1000);
-        bar->setPageStep(200);
-    }
-    view->SetScrollBars(vertical, horizontal);
+    view->MakeScrollBars();
     view->OnNewDocument(newFile);
     return view;
 }
@@ -320,15 +310,8 @@ bool CDXDravixForm::LoadDravix(QString dataBase64Info)
         openDocument(true);
         return true;
     }
-    dataBase64Info.replace(QStringLiteral("%2B"), QStringLiteral("+"));
     openDocument(false);
-    bool ok = false;
-    {
-        NlfFlavourScope flavour;
-        QByteArray bytes = QByteArray::fromBase64(dataBase64Info.toLatin1());
-        QBuffer buffer(&bytes);
-        ok = GetRootArea()->LoadFile(&buffer);
-    }
+    const bool ok = DXLoadExchange(GetRootArea(), dataBase64Info);
     if (!ok) {
         // Nothing half read stays on screen: the host gets false and the
         // user a clean, empty document.
@@ -345,21 +328,8 @@ bool CDXDravixForm::SaveDravix(QString& dataBase64Info, QString& picBase64Info, 
     CDXDraTypesetArea* root = GetRootArea();
     if (!root)
         return false;
-    NlfFlavourScope flavour;
-    dataBase64Info.clear();
-    picBase64Info.clear();
     picFirstLineY = picFirstLineBaseYPos = picFirstLineHeight = 0;
-
-    QByteArray document;
-    QBuffer documentBuffer(&document);
-    QByteArray picture;
-    QBuffer pictureBuffer(&picture);
-    if (!root->SaveFile(&documentBuffer)
-        || !root->SaveAsImageFile(&pictureBuffer))
-        return false;
-    dataBase64Info = escapePlus(document);
-    picBase64Info = escapePlus(picture);
-    return true;
+    return DXSaveExchange(root, dataBase64Info, picBase64Info);
 }
 
 // --- file dialogs ------------------------------------------------------------

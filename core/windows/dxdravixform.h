@@ -21,6 +21,9 @@ class QAction;
 // Keys that go to the document as key codes, not as typed text.
 bool FindSpecialKeyOnCombo(int key);
 bool FindSpecialKey(int key);
+// The class id that Ctrl with the key inserts (with Shift also held for
+// the rows that ask it), 0 for none.
+unsigned int FindShortcutObject(int key, bool shift);
 
 class CDXDravixForm : public QWidget
 {

@@ -2,6 +2,7 @@
 
 #include "windows/dxaction.h"
 #include "windows/dxconfig.h"
+#include "windows/dxmainwindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
@@ -107,7 +108,7 @@ void CToolBar::dynCreateAction()
     m_bNeedMenuAction = false;
     if (CDXConfig::getAction(m_nToolBarId))
         return;
-    auto* action = new CDXAction(m_nToolBarId, windowTitle(), CDXConfig::getMainWindowWidget());
+    auto* action = new CDXAction(m_nToolBarId, windowTitle(), CDXConfig::getMainWindow());
     connect(action, &QAction::triggered, this, qOverload<bool>(&CToolBar::ShowOrHideToolBar));
     action->setCheckable(true);
     action->setChecked(true);

@@ -11,6 +11,7 @@
 
 #include "imageplan.h"
 #include "render.h"
+#include "windows/dxconfig.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +65,12 @@ int main(int argc, char** argv)
     QString error;
     if (!LoadImageFonts(&error)) {
         err << error << '\n';
+        return 1;
+    }
+    // Objects that name their data by a text (the packaged apparatus
+    // pictures find their package entries so) need the texts, as in the editor.
+    if (!CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"))) {
+        err << "the text resources cannot be read\n";
         return 1;
     }
 

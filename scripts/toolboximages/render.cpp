@@ -685,11 +685,16 @@ PlacedObject placeObject(int id, QString* error)
     // The first font a document has, which text frames type in.
     if (root.m_arrFontDescr.isEmpty())
         root.m_arrFontDescr.append(new CFontDescr);
-    if (!row || !root.InsertReadyObject(DXCreateDrawObject(id), 64)) {
+    CDrawObject* made = row ? DXCreateDrawObject(id) : nullptr;
+    // A class made without arguments has the size its constructor gives.
+    const bool ownSize = made && row->argCount == 0;
+    const long width = ownSize ? made->m_nWidth : row ? row->DefaultWidth() : 0;
+    const long height = ownSize ? made->m_nHeight : row ? row->DefaultHeight() : 0;
+    if (!made || !root.InsertReadyObject(made, 64)) {
         *error = QStringLiteral("class %1 cannot be drawn on the page").arg(id);
         return placed;
     }
-    const double w = root.MMToPixel(row->DefaultWidth()), h = root.MMToPixel(row->DefaultHeight());
+    const double w = root.MMToPixel(width), h = root.MMToPixel(height);
     QPointF box;
     if (std::max(w, h) < 14)
         box = QPointF(7, 7);
@@ -706,22 +711,15 @@ PlacedObject placeObject(int id, QString* error)
     root.OnLButtonUp(to);
     placed.figure = dynamic_cast<CGeometryObject*>(root.m_pFocusDrawObject);
     placed.object = placed.figure;
+    // A frame takes the caret into its own area instead of the focus; its
+    // outline is drawn with a cosmetic pen, fitted as the text objects are.
+    if (!placed.object && root.m_pCurTypesetArea && root.m_pCurTypesetArea != root.GetRootTextArea())
+        placed.object = dynamic_cast<CGeometryObject*>(root.m_pCurTypesetArea->m_pParent);
     root.m_pFocusDrawObject = nullptr;
-    if (!placed.object && root.m_pCurTypesetArea) {
-        // A text frame takes the caret as it is drawn: it is drawn as text,
-        // an empty one with a letter in it, as one being typed into.
-        CDXTypesetArea* inner = root.m_pCurTypesetArea;
-        for (CDrawObject* owner = inner->m_pParent; owner; owner = owner->m_pParent) {
-            if (owner->GetClass() == id) {
-                placed.object = owner;
-                break;
-            }
-        }
-        if (placed.object && inner->m_strText.size() == 1)
-            inner->Char(QLatin1Char('x'), 0);
-        root.m_pCurTypesetArea = root.GetRootTextArea();
-        root.OnIdle();
-    }
+    // An empty frame is drawn with a letter in it, as one being typed into.
+    if (placed.object && !placed.figure && root.m_pCurTypesetArea->m_strText.size() == 1)
+        root.m_pCurTypesetArea->Char(QLatin1Char('x'), 0);
+    root.m_pCurTypesetArea = root.GetRootTextArea();
     if (!placed.object) {
         *error = QStringLiteral("class %1 was not made by the drag").arg(id);
         return placed;
@@ -766,12 +764,16 @@ bool paintObject(QPainter& painter, int id, QString* error)
     const PlacedObject placed = placeObject(id, error);
     if (!placed.object)
         return false;
-    const QPoint origin = placed.root->LogicCoordToDeviceCoord(placed.object->GetRect()).topLeft();
+    const QRect frame = placed.root->LogicCoordToDeviceCoord(placed.object->GetRect());
+    const QPoint origin = frame.topLeft();
+    // The scratch is centred on the origin: wide enough for all the object
+    // draws (a packaged picture is some 300 pixels at its natural size).
+    const int side = std::max(256, 2 * std::max(frame.width(), frame.height()) + 32);
     const auto measure = [&] {
         return measureInk([&](QPainter& p) {
             p.translate(-origin);
             drawPlaced(p, placed.object);
-        }, 256);
+        }, side);
     };
     const double box = kIconSize - 2;
     const auto fitting = [box](const QRectF& ink) { return std::min(1.0, box / std::max(ink.width(), ink.height())); };

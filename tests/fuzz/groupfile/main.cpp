@@ -1,12 +1,13 @@
-// Arbitrary bytes as an object-group file: its head, then the global block
-// into a scratch root and the object list, as the group loaders read it.
+// Arbitrary bytes as an object-group file, read by the group placeholder
+// into a document (head, descriptor tables, objects, renumbering) and, when
+// it accepts them, placed: its objects handed to the document and painted.
 #include "document/dratypesetarea.h"
-#include "document/objectgroupfile.h"
-#include "foundation/drawobject.h"
-#include "foundation/filetag.h"
-#include "layout/chartypesetarea.h"
+#include "foundation/drawobjectfactory.h"
+#include "solids/loadgroup.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include "fuzzapp.h"
 
 #include <cstddef>
@@ -18,20 +19,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    if (!DXReadObjectGroupHead(&buffer))
-        return 0;
     CDXDraTypesetArea root;
-    CDXCharTypesetArea area(&root);
-    QVector<CDrawObject*> objects;
-    CLoadFileBlockTag cursor;
-    quint16 tag = 0;
-    quint32 length = 0;
-    while (cursor.Next(&buffer, tag, length)) {
-        if (tag == 2)
-            root.LoadFileGlobal(&buffer, cursor.GetBlockEnd());
-        else if (tag == 1031)
-            area.LoadObjects(&buffer, objects, cursor.GetBlockEnd());
+    auto* placeholder = dynamic_cast<CDrawObject_Geometry_LoadGroup*>(DXCreateDrawObject(996));
+    placeholder->m_pParent = &root;
+    placeholder->SetTextRelation(0x40);
+    placeholder->m_nAnchorLine = -1;
+    if (!placeholder->LoadFromFile(static_cast<QIODevice&>(buffer))) {
+        delete placeholder;
+        return 0;
     }
-    qDeleteAll(objects);
+    // Placed as the root does it: filed in front of the text, then it hands
+    // its objects over and deletes itself.
+    root.GetObjectList(0x40)->append(placeholder);
+    root.m_pInsertDrawObject = placeholder;
+    placeholder->Init2();
+    root.m_pInsertDrawObject = nullptr;
+    root.m_pFocusDrawObject = nullptr;
+    QImage canvas(64, 64, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    for (CDrawObject* object : *root.GetObjectList(0x40))
+        object->Draw(painter);
     return 0;
 }

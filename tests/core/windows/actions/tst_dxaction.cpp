@@ -2,14 +2,35 @@
 // to the main window's dispatcher.
 #include "windows/dxaction.h"
 #include "windows/dxconfig.h"
-
-#include "testwindow.h"
+#include "windows/dxmainwindow.h"
+#include "windows/toolbar.h"
 
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// A main window whose dispatcher writes down the id handlers it runs: an
+// action marked by recordById runs OnDrawObject with its id.
+struct DispatchProbe
+{
+    CDXMainWindow window;
+    QStringList calls;
+    DispatchProbe()
+    {
+        window.SetRootCallHook([this](const DXRootCall& call) { calls << call.toString(); });
+    }
+    static void recordById(CDXAction* action)
+    {
+        action->m_nHandlerKind = CDXAction::IdHandler;
+        action->m_pfnIdHandler = &CDXMainWindow::OnDrawObject;
+    }
+};
+
+} // namespace
 
 class tst_DXAction : public QObject
 {
@@ -20,6 +41,7 @@ private slots:
 
     void constructors_data();
     void constructors();
+    void checkedStateReachesTheDispatcher();
     void withoutWindow();
     void sameIdTwice();
     void actionsWithoutId();
@@ -51,35 +73,51 @@ void tst_DXAction::constructors()
     QFETCH(QString, text);
     QFETCH(bool, icon);
 
-    TestWindow window;
+    DispatchProbe probe;
+    CDXMainWindow* window = &probe.window;
     QPixmap pixmap(8, 8);
     pixmap.fill(Qt::red);
     const QIcon image(pixmap);
     CDXAction* action = nullptr;
     switch (form) {
-    case 0: action = new CDXAction(&window); break;
-    case 1: action = new CDXAction(id, &window); break;
-    case 2: action = new CDXAction(text, &window); break;
-    case 3: action = new CDXAction(id, text, &window); break;
-    case 4: action = new CDXAction(image, text, &window); break;
-    default: action = new CDXAction(id, image, text, &window); break;
+    case 0: action = new CDXAction(window); break;
+    case 1: action = new CDXAction(id, window); break;
+    case 2: action = new CDXAction(text, window); break;
+    case 3: action = new CDXAction(id, text, window); break;
+    case 4: action = new CDXAction(image, text, window); break;
+    default: action = new CDXAction(id, image, text, window); break;
     }
 
     QCOMPARE(action->getId(), id);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->icon().isNull(), !icon);
-    QVERIFY2(action->parent() == &window, "the window is the Qt parent");
-    QCOMPARE(action->mainWindow(), static_cast<QMainWindow*>(&window));
+    QVERIFY2(action->parent() == window, "the window is the Qt parent");
+    QCOMPARE(action->mainWindow(), window);
     QVERIFY2(CDXConfig::getAction(id) == action, "every action registers under its id");
     QCOMPARE(action->m_nHandlerKind, int(CDXAction::NoHandler));
     QVERIFY(!action->m_pfnHandler);
     QVERIFY(!action->m_pfnIdHandler);
 
+    DispatchProbe::recordById(action);
+    action->trigger();
+    QVERIFY2(probe.calls == QStringList{QStringLiteral("OnDrawObject(%1)").arg(id)},
+             qPrintable("a trigger reaches the window's dispatcher: " + probe.calls.join(' ')));
+}
+
+void tst_DXAction::checkedStateReachesTheDispatcher()
+{
+    DispatchProbe probe;
+    CToolBar bar(QStringLiteral("bar"), &probe.window, CToolBar::UserBar);
+    bar.hide();
+    CToolBar::addToolBar(9690, &bar);
+    auto* action = new CDXAction(9690, &probe.window);
+    action->m_nHandlerKind = CDXAction::ToolBarHandler;
     action->setCheckable(true);
     action->trigger();
-    QCOMPARE(window.dispatched.size(), 1);
-    QVERIFY2(window.dispatched.at(0).first == action, "a trigger reaches the window's dispatcher");
-    QVERIFY(window.dispatched.at(0).second);
+    QVERIFY2(!bar.isHidden(), "checking shows the tool bar of the action's id");
+    action->trigger();
+    QVERIFY2(bar.isHidden(), "unchecking hides it");
+    CToolBar::deleteToolBar(&bar);
 }
 
 void tst_DXAction::withoutWindow()
@@ -94,13 +132,14 @@ void tst_DXAction::withoutWindow()
 
 void tst_DXAction::sameIdTwice()
 {
-    TestWindow window;
-    auto* first = new CDXAction(9020, QStringLiteral("first"), &window);
-    auto* second = new CDXAction(9020, QStringLiteral("second"), &window);
-    QCOMPARE(CDXConfig::getAction(9020), second);
+    DispatchProbe probe;
+    auto* first = new CDXAction(9620, QStringLiteral("first"), &probe.window);
+    auto* second = new CDXAction(9620, QStringLiteral("second"), &probe.window);
+    QCOMPARE(CDXConfig::getAction(9620), second);
+    DispatchProbe::recordById(first);
     first->trigger();
-    QCOMPARE(window.dispatched.size(), 1);
-    QVERIFY2(window.dispatched.at(0).first == first, "the replaced action still runs through its own connection");
+    QVERIFY2(probe.calls == QStringList{QStringLiteral("OnDrawObject(9620)")},
+             "the replaced action still runs through its own connection");
 }
 
 void tst_DXAction::actionsWithoutId()
@@ -149,16 +188,18 @@ void tst_DXAction::setActionMapTakesTheIdBack()
 
 void tst_DXAction::eachConnectAddsOneConnection()
 {
-    TestWindow window;
-    auto* action = new CDXAction(500, &window);
+    DispatchProbe probe;
+    auto* action = new CDXAction(9650, &probe.window);
+    DispatchProbe::recordById(action);
     action->connectActionAndMainWindow();
     action->trigger();
-    QCOMPARE(window.dispatched.size(), 2);
+    QCOMPARE(probe.calls.size(), 2);
 
-    CDXAction loose(501, nullptr);
-    loose.connectActionAndMainWindow();  // nothing to connect to
+    CDXAction loose(9651, nullptr);
+    DispatchProbe::recordById(&loose);
+    loose.connectActionAndMainWindow(); // nothing to connect to
     loose.trigger();
-    QCOMPARE(window.dispatched.size(), 2);
+    QCOMPARE(probe.calls.size(), 2);
 }
 
 QTEST_MAIN(tst_DXAction)

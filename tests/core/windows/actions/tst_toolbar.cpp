@@ -230,7 +230,8 @@ void tst_ToolBar::firstFloatMakesOneMenuEntry()
     QCOMPARE(entry->text(), QStringLiteral("Shapes"));
     QVERIFY(entry->isCheckable());
     QVERIFY(entry->isChecked());
-    QCOMPARE(entry->parent(), m_window.get());
+    // The registered stand-in is no editor main window: the entry gets none.
+    QVERIFY(!entry->mainWindow());
     QCOMPARE(m_toolBarMenu->actions(), menuRegistered ? QList<QAction*>{entry} : QList<QAction*>{});
 
     // Docked and floating again: the entry exists, so nothing more is made.

@@ -303,7 +303,7 @@ void tst_UiRegistry::destroyedActionLeavesNoEntry()
 
     // An action that dies with its window goes the same way.
     auto* window = new TestWindow;
-    new CDXAction(9103, window);
+    (new CDXAction(9103, nullptr))->setParent(window);
     QVERIFY(CDXConfig::getAction(9103));
     delete window;
     QVERIFY(!CDXConfig::getAction(9103));

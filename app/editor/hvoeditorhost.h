@@ -1,0 +1,40 @@
+#ifndef HVOEDITORHOST_H
+#define HVOEDITORHOST_H
+
+// The editor program's window: a plain top-level widget that holds the
+// core library's full main window through the facade's main-window
+// operations, and keeps it as large as itself.
+
+#include <QtWidgets/QWidget>
+
+class DravixQtCore;
+
+class HvoEditorHost : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HvoEditorHost(DravixQtCore* core, QWidget* parent = nullptr);
+    ~HvoEditorHost() override;
+
+    // Shows the main window with data (an exchanged document, or empty for
+    // a new one).
+    void open(const QString& data);
+    // The main window's document as exchanged text; false without one.
+    bool save(QString& data, QString& picture);
+    // The main window goes; the host stays.
+    void close();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitEditor();
+
+    DravixQtCore* m_pCore;
+};
+
+// The exchanged text of a document file: base64 of its bytes with every
+// "+" written "%2B". Empty when the file cannot be read.
+QString HvoExchangeTextOfFile(const QString& path);
+
+#endif // HVOEDITORHOST_H

@@ -1,0 +1,167 @@
+// Three hot paths of the solids family:
+// - a chart of 6 groups, each a 60-cell range, painted over tables of 100
+//   and 200 rows (the ranges stand at the tables' ends; time should grow no
+//   faster than the rows);
+// - 200 package pictures made from the physics package, beside decoding
+//   the same bytes with a plain QImageReader;
+// - a drag step (the handle move, its net following, the drag outline) of
+//   a 99-sided pyramid and its net.
+#include "document/dratypesetarea.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/fontdescr.h"
+#include "solids/solidmakers.h"
+#include "solids/objectpackage.h"
+#include "tables/cellcoord.h"
+#include "tables/table.h"
+#include "tables/tableformula.h"
+#include "tables/tabletypesetarea.h"
+#include "windows/dxconfig.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
+#include <QtGui/QImageReader>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRepeats = 5; // best of, against noise
+
+double bestMs(int rounds, const std::function<void()>& step)
+{
+    double best = 1e300;
+    for (int r = 0; r < kRepeats; ++r) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < rounds; ++i)
+            step();
+        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / rounds);
+    }
+    return best;
+}
+
+double chartPaint(int rows)
+{
+    CDXDraTypesetArea root;
+    auto* font = new CFontDescr;
+    font->m_Font.setPointSizeF(10.5);
+    root.m_arrFontDescr.append(font);
+    root.m_nPageWidth = 40000;
+    root.m_nPageHeight = 60000;
+    root.Init(0);
+    root.m_pCurTypesetArea = &root;
+    root.InsertTable(0, 10, rows, false);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 10; ++c) {
+            CTableCell* cell = root.GetTableRow(r)->m_ppCell.at(c);
+            DXSetCellText(cell, QString::number((r * 7 + c * 3) % 50));
+            cell->Typeset(0, -1);
+        }
+    auto* chart = dynamic_cast<CDrawObject_Geometry_Chart*>(DXCreateDrawObject(995));
+    chart->m_pParent = &root;
+    chart->m_nAnchorLine = -1;
+    chart->SetTextRelation(0x40);
+    root.GetObjectList(0x40)->append(chart);
+    chart->m_arrGroupName.clear();
+    chart->m_arrGroupValue.clear();
+    for (int g = 0; g < 6; ++g) {
+        const int first = rows - 6 * (g + 1);
+        chart->m_arrGroupName << QString();
+        chart->m_arrGroupValue << GetTableAreaStr(0, 9, quint16(first), quint16(first + 5));
+    }
+    QImage image(400, 300, QImage::Format_RGB32);
+    return bestMs(20, [&] {
+        QPainter painter(&image);
+        chart->Draw(painter);
+    });
+}
+
+void packagePictures(double& made, double& decoded)
+{
+    QVector<int> ids;
+    for (int id = 3700; id <= 3752; ++id)
+        ids << id;
+    for (int id = 3780; id <= 3789; ++id)
+        ids << id;
+    made = bestMs(1, [&] {
+        for (int i = 0; i < 200; ++i) {
+            std::unique_ptr<CDrawObject> picture(DXCreateDrawObject(ids[i % ids.size()]));
+            picture->Init(0);
+        }
+    }) / 200;
+    QVector<QByteArray> bytes;
+    for (int id : ids) {
+        std::unique_ptr<CDrawObject> made(DXCreateDrawObject(id));
+        bytes << DXReadPackageEntry("Physics.dat", dynamic_cast<CDrawObject_Geometry_Package_Picture*>(made.get())->GetEntryName());
+    }
+    decoded = bestMs(1, [&] {
+        for (int i = 0; i < 200; ++i) {
+            QByteArray b = bytes[i % bytes.size()];
+            QBuffer buffer(&b);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
+            QImage image;
+            reader.read(&image);
+        }
+    }) / 200;
+}
+
+double pyramidDrag()
+{
+    CDXDraTypesetArea root;
+    root.m_nPageWidth = 100000;
+    root.m_nPageHeight = 100000;
+    auto* pyramid = dynamic_cast<CDrawObject_Geometry_Solid_Regular_Pyramid*>(DXCreateDrawObject(821));
+    pyramid->m_pParent = &root;
+    pyramid->m_nAnchorLine = -1;
+    pyramid->SetTextRelation(0x40);
+    root.GetObjectList(0x40)->append(pyramid);
+    pyramid->SetSideCount(99);
+    auto* net = dynamic_cast<CGeometryObject*>(DXCreateDrawObject(864));
+    net->m_pParent = &root;
+    net->m_nAnchorLine = -1;
+    net->SetTextRelation(0x40);
+    root.GetObjectList(0x40)->append(net);
+    net->AddDeriveParent(pyramid);
+    net->Init2();
+    root.m_pFocusDrawObject = pyramid;
+    QImage image(600, 600, QImage::Format_RGB32);
+    CGeometryObject::m_ptDragOrg = QPoint(0, 0);
+    CGeometryObject::m_ptDragCur = QPoint(1, 1);
+    const int before = net->m_ptWorkPoints[2].x();
+    int step = 0;
+    const double ms = bestMs(200, [&] {
+        pyramid->InitPt1();
+        net->InitPt1();
+        CGeometryObject::m_nDragType = 0;
+        pyramid->ChangingPos(10 * (++step % 50), 0);
+        QPainter painter(&image);
+        pyramid->XorDragShape(painter);
+        CGeometryObject::m_nDragType = -1;
+    });
+    if (net->m_ptWorkPoints[2].x() == before)
+        std::printf("(the net did not follow)\n");
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
+    for (int rows : {100, 200})
+        std::printf("chart, 6 groups of 60 cells, over %d table rows: %.3f ms a paint\n", rows, chartPaint(rows));
+    double made = 0, decoded = 0;
+    packagePictures(made, decoded);
+    std::printf("package picture made (lookup, read, decode): %.3f ms; the same bytes through QImageReader: %.3f ms\n",
+                made, decoded);
+    std::printf("drag step of a 99-sided pyramid and its net: %.3f ms\n", pyramidDrag());
+    return 0;
+}

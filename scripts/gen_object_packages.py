@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""Writes the object packages core/resources/Physics.dat and chemistry.dat.
+
+An object package is the bytes "NLOPKG", a u32 version 0x01000000, a u32
+entry count, a u32 package length (all little-endian), then one 50-byte
+directory entry per file (a 42-byte GB2312 name padded with NUL bytes, a u32
+data offset, a u32 size) and the files, in directory order without gaps.
+
+Physics.dat holds 64 little-endian TIFF pictures, at most 400 pixels a side
+(palette colours, deflate-compressed): a public-domain drawing of Debian's
+openclipart-svg where the table below names one (rendered by rsvg-convert of
+librsvg2-bin), else a plate with the apparatus's name in WenQuanYi Micro Hei.
+chemistry.dat holds 22 object-group files written by the editor's own group
+writer (scripts/objectgroups, built with the core); until the chemistry
+apparatus exists each set is a text frame with its name.
+
+The Debian packages it needs are installed when it runs (scripts/deps.sh,
+DRAVIX_GENERATOR_PACKAGES), never by CI. The group writer is built in
+DRAVIX_GEN_BUILD_DIR (default: build-test of the worktree, configured when
+missing).
+
+    scripts/gen_object_packages.py [--out folder]
+"""
+import argparse
+import io
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+
+TOP = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+CLIPART = "/usr/share/openclipart/svg"
+FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+MAX_SIDE = 400
+HEAD, ENTRY, NAME = 18, 50, 42
+
+# The physics pictures in package order, each with the drawing it is made
+# from (a path below the clip-art folder) or None for a name plate.
+PHYSICS = [
+    ("安培表(实物图).tif", None),
+    ("半圆导体球(实物图).tif", None),
+    ("打点计时器(实物图).tif", None),
+    ("弹簧秤(实物图).tif", None),
+    ("导体球(实物图).tif", None),
+    ("灯泡(实物图).tif", "electronics/bulb/lightbulb_jon_phillips_01.svg"),
+    ("电灯(实物图).tif", "office/desk_lamp_gerald_g._01.svg"),
+    ("电度表(实物图).tif", None),
+    ("电流表(实物图).tif", None),
+    ("电源1(实物图).tif", "electronics/battery/battery_01.svg"),
+    ("电源2(实物图).tif", "electronics/battery/battery_snuatautisticido_01.svg"),
+    ("电阻箱(实物图).tif", None),
+    ("法拉第圆筒(实物图).tif", None),
+    ("伏特表(实物图).tif", None),
+    ("坩埚钳(实物图).tif", None),
+    ("感应线圈(实物图).tif", None),
+    ("滑动变阻(实物图).tif", None),
+    ("开关(实物图).tif", None),
+    ("秒表(实物图).tif", "recreation/sports/cronometro_mauro_olivo_01.svg"),
+    ("示教表(实物图).tif", None),
+    ("天平(实物图).tif", "science/scale_01.svg"),
+    ("万用表(实物图).tif", None),
+    ("验电器(实物图).tif", None),
+    ("游标卡尺(实物图).tif", None),
+    ("砝码(实物图).tif", None),
+    ("飞机侧视(实物图).tif", "transportation/vehicles/airplane_nicu_buculei_01.svg"),
+    ("飞机俯视(实物图).tif", "transportation/vehicles/aircraft_jarno_vasamaa1.svg"),
+    ("杆秤(实物图).tif", None),
+    ("钩码2(实物图).tif", None),
+    ("钩码(实物图).tif", None),
+    ("火箭(实物图).tif", "transportation/vehicles/rocket.svg"),
+    ("剪刀(实物图).tif", "education/scissors_02.svg"),
+    ("轿车(实物图).tif", "transportation/vehicles/car.svg"),
+    ("静电计(实物图).tif", None),
+    ("蜡烛(实物图).tif", "unsorted/candela.svg"),
+    ("榔头(实物图).tif", "tools/hammer_nicu_buculei_01.svg"),
+    ("螺钉(实物图).tif", None),
+    ("螺旋浆(实物图).tif", None),
+    ("汽车(实物图).tif", "transportation/vehicles/bus_01.svg"),
+    ("潜艇(实物图).tif", None),
+    ("手电筒(实物图).tif", None),
+    ("铁球(实物图).tif", None),
+    ("铁轮(实物图).tif", "tools/ruota_dentata_grigia_arc_01.svg"),
+    ("线圈(实物图).tif", "electronics/bobine_czara1_christophe_01.svg"),
+    ("橡胶轮(实物图).tif", None),
+    ("小车(实物图).tif", "recreation/toys/wagon_01.svg"),
+    ("音叉(实物图).tif", None),
+    ("炸弹(实物图).tif", "tools/weapons/bomb_01.svg"),
+    ("子弹(实物图).tif", None),
+    ("足球(实物图).tif", "recreation/sports/soccer_ball_ganson.svg"),
+    ("条形磁铁(实物图).tif", None),
+    ("U型磁铁(实物图).tif", "tools/calamita_architetto_fran_01.svg"),
+    ("电机磁铁(实物图).tif", None),
+    ("小磁针(实物图).tif", "tools/bussola_mauro_olivo_01.svg"),
+    ("人物-举.tif", None),
+    ("人物-拉.tif", None),
+    ("抛物体(实物图).tif", None),
+    ("人物-跑.tif", "recreation/runner_simple_with_wake_marks_01.svg"),
+    ("人物-跳2.tif", None),
+    ("人物-跳.tif", None),
+    ("人物-推.tif", None),
+    ("人物-砸.tif", None),
+    ("人物-走.tif", None),
+    ("人物-坐.tif", None),
+]
+
+CHEMISTRY = [
+    "装置制取氧气.DGO", "装置排水法收集氢气.DGO", "装置向下排空气法收集氢气.DGO", "装置氢气还原CuO.DGO",
+    "装置制取二氧化碳.DGO", "装置CO还原CuO.DGO", "装置碳酸根离子检验.DGO", "装置鉴别Na2CO3和NaHCO3.DGO",
+    "装置加热NaHCO3.DGO", "装置制取氯气.DGO", "装置CO还原氧化铁.DGO", "装置乙烯的实验室制法.DGO",
+    "装置实验室蒸馏石油.DGO", "装置乙酸乙脂的制取.DGO", "集气装置集气瓶.DGO", "集气装置集气瓶带塞子.DGO",
+    "集气装置集气瓶带液体烧杯.DGO", "集气装置试管带液体.DGO", "集气装置试管带塞子.DGO", "集气装置烧杯带液体.DGO",
+    "集气装置水槽带试管.DGO", "集气装置水槽加集气瓶.DGO",
+]
+
+
+def install_generator_tools():
+    deps = os.path.join(TOP, "scripts", "deps.sh")
+    subprocess.run(["bash", "-c", 'source "$0" && dravix_install_generator_tools', deps], check=True)
+
+
+def package(entries):
+    """The package bytes of (name, data) pairs."""
+    offset = HEAD + ENTRY * len(entries)
+    total = offset + sum(len(d) for _, d in entries)
+    out = bytearray(b"NLOPKG" + struct.pack("<III", 0x01000000, len(entries), total))
+    for name, data in entries:
+        raw = name.encode("gb2312")
+        if len(raw) > NAME:
+            raise ValueError("entry name longer than %d bytes: %s" % (NAME, name))
+        out += raw.ljust(NAME, b"\0") + struct.pack("<II", offset, len(data))
+        offset += len(data)
+    for _, data in entries:
+        out += data
+    assert len(out) == total
+    return bytes(out)
+
+
+def fit(image):
+    """The image within MAX_SIDE pixels a side, on white."""
+    from PIL import Image
+    image = image.convert("RGBA")
+    box = image.getbbox()
+    if box:
+        image = image.crop(box)
+    scale = min(1.0, MAX_SIDE / max(image.size))
+    size = (max(1, round(image.width * scale)), max(1, round(image.height * scale)))
+    image = image.resize(size, Image.LANCZOS)
+    white = Image.new("RGBA", image.size, (255, 255, 255, 255))
+    return Image.alpha_composite(white, image).convert("RGB")
+
+
+def drawing(svg):
+    from PIL import Image
+    png = subprocess.run(["rsvg-convert", "-a", "-w", str(MAX_SIDE), "-h", str(MAX_SIDE), os.path.join(CLIPART, svg)],
+                         check=True, stdout=subprocess.PIPE).stdout
+    return fit(Image.open(io.BytesIO(png)))
+
+
+def plate(name):
+    """A framed plate with the apparatus's name."""
+    from PIL import Image, ImageDraw, ImageFont
+    text = name.rsplit(".", 1)[0].replace("(实物图)", "")
+    font = ImageFont.truetype(FONT, 30)
+    left, top, right, bottom = font.getbbox(text)
+    width = min(MAX_SIDE, max(160, right - left + 48))
+    image = Image.new("RGB", (width, 96), (246, 246, 240))
+    draw = ImageDraw.Draw(image)
+    draw.rectangle((1, 1, width - 2, 94), outline=(90, 90, 90), width=2)
+    draw.text(((width - (right - left)) / 2 - left, (96 - (bottom - top)) / 2 - top), text, font=font,
+              fill=(40, 40, 40))
+    return image
+
+
+def tiff(image):
+    """Little-endian TIFF of palette colours, deflate-compressed."""
+    from PIL import Image
+    small = image.convert("P", palette=Image.ADAPTIVE, colors=64)
+    out = io.BytesIO()
+    small.save(out, format="TIFF", compression="tiff_deflate")
+    data = out.getvalue()
+    assert data[:4] == b"II*\0", "a little-endian TIFF"
+    return data
+
+
+def physics_package():
+    entries = []
+    for name, svg in PHYSICS:
+        entries.append((name, tiff(drawing(svg) if svg else plate(name))))
+    return package(entries)
+
+
+def group_writer():
+    build = os.environ.get("DRAVIX_GEN_BUILD_DIR", os.path.join(TOP, "build-test"))
+    if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
+        subprocess.run(["cmake", "-S", TOP, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release"], check=True)
+    subprocess.run(["cmake", "--build", build, "--target", "dravix_groupwriter", "--parallel", "6"], check=True)
+    return os.path.join(build, "scripts", "objectgroups", "dravix_groupwriter")
+
+
+def chemistry_package():
+    tool = group_writer()
+    with tempfile.TemporaryDirectory() as folder:
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", ASAN_OPTIONS="detect_leaks=0")
+        subprocess.run([tool, folder] + CHEMISTRY, check=True, env=env)
+        entries = []
+        for name in CHEMISTRY:
+            with open(os.path.join(folder, name), "rb") as f:
+                entries.append((name, f.read()))
+    return package(entries)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--out", default=os.path.join(TOP, "core", "resources"))
+    args = parser.parse_args()
+    install_generator_tools()
+    for name, data in (("Physics.dat", physics_package()), ("chemistry.dat", chemistry_package())):
+        with open(os.path.join(args.out, name), "wb") as f:
+            f.write(data)
+        print("%s: %d bytes" % (name, len(data)))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

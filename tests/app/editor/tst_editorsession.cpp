@@ -1,0 +1,172 @@
+// The editor program's session as scripts/editor_session.sh runs it on a
+// display, here without one: a document handed in as exchange data, Chinese
+// typed through the input method, a text frame drawn from its menu command,
+// the document handed out again and opened in a new window. With
+// DRAVIX_SESSION_SHOTS set to a folder each step leaves a picture there;
+// DRAVIX_SESSION_LESSON names a file that gets a copy of the lesson.
+#include "hvoeditorhost.h"
+
+#include "../../common/testfonts.h"
+
+#include "document/dratypesetarea.h"
+#include "document/dxdocument.h"
+#include "layout/typesetarea.h"
+#include "resources/coreresources.h"
+#include "windows/dravixqtcore.h"
+#include "windows/dxaction.h"
+#include "windows/dxconfig.h"
+#include "windows/dxeditortab.h"
+#include "windows/dxmainwindow.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QInputMethodEvent>
+#include <QtTest>
+
+class tst_EditorSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void session();
+
+private:
+    void shot(QWidget* window, const QString& name);
+    int m_step = 0;
+};
+
+void tst_EditorSession::initTestCase()
+{
+    DravixInitCoreResources();
+    QVERIFY(!TestFonts::cjk().isEmpty());
+    // The lesson's paragraph style takes its name from the texts.
+    QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+}
+
+// Dark pixels of the view inside an object's place on the screen.
+static int inkIn(CDXDocument* view, CDrawObject* object)
+{
+    QApplication::processEvents();
+    CDXDraTypesetArea* root = view->GetTypesetArea();
+    const QRect place = root->LogicCoordToDeviceCoord(object->GetRect())
+                            .translated(-int(root->m_nScrollX), -int(root->m_nScrollY));
+    const QImage picture = view->grab().toImage();
+    int ink = 0;
+    for (int y = place.top() + 2; y < place.bottom() - 1; ++y)
+        for (int x = place.left() + 2; x < place.right() - 1; ++x)
+            if (picture.rect().contains(x, y) && qGray(picture.pixel(x, y)) < 128)
+                ++ink;
+    return ink;
+}
+
+void tst_EditorSession::shot(QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("DRAVIX_SESSION_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    window->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(++m_step, 2, 10, QLatin1Char('0')).arg(name));
+}
+
+void tst_EditorSession::session()
+{
+    QTemporaryDir folder;
+    const QString oldFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    DravixQtCore core;
+    core.LoadNeedFonts();
+
+    // A lesson saved as the platform keeps documents.
+    QString path = folder.filePath("lesson.nlf");
+    {
+        CDXDraTypesetArea lesson(nullptr);
+        lesson.NewFile();
+        lesson.CalcLayout();
+        for (QChar c : QString::fromUtf8("第一课："))
+            lesson.OnChar(c);
+        QVERIFY(lesson.Save(path));
+    }
+    // scripts/editor_session.sh starts its session from the same lesson.
+    const QString keep = qEnvironmentVariable("DRAVIX_SESSION_LESSON");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QVERIFY(QFile::copy(path, keep));
+    }
+    const QString start = HvoExchangeTextOfFile(path);
+    QVERIFY(!start.isEmpty());
+    QVERIFY(HvoExchangeTextOfFile(folder.filePath("missing.nlf")).isEmpty());
+    QString saved;
+    {
+        HvoEditorHost host(&core);
+        host.resize(1600, 1000);
+        host.open(start);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto* window = CDXConfig::getMainWindow();
+        QVERIFY(window && window->parentWidget() == &host);
+        QCOMPARE(window->geometry(), host.rect());
+        QCOMPARE(window->editorTab()->tabText(window->editorTab()->currentIndex()), QStringLiteral("webdata"));
+        shot(&host, "opened");
+
+        // Chinese through the input method, at the end of the text.
+        CDXDraTypesetArea* root = window->currentRoot();
+        CDXTypesetArea* text = root->GetRootTextArea();
+        text->m_nCaretPos = text->GetTextLength() - 1;
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8("数学课本"));
+        QApplication::sendEvent(window, &commit);
+        QVERIFY2(text->m_strText.startsWith(QString::fromUtf8("第一课：数学课本")), qPrintable(text->m_strText));
+        shot(&host, "typed");
+
+        // A text frame from its menu command, dragged on the page.
+        CDXConfig::getAction(9049)->trigger();
+        QVERIFY(root->m_pInsertDrawObject);
+        CDXDocument* view = window->currentDocument();
+        const QPoint from(view->width() / 2, view->height() / 2), to = from + QPoint(240, 120);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(view, (from + to) / 2);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        const QVector<CDrawObject*>& front = *root->GetObjectList(0x40);
+        QVERIFY2(front.size() == 1 && front.first()->GetClass() == 989, "the frame is on the page");
+        shot(&host, "frame");
+        // The caret went into the frame: the next words are its text.
+        QInputMethodEvent inFrame;
+        inFrame.setCommitString(QString::fromUtf8("课文"));
+        QApplication::sendEvent(window, &inFrame);
+        QVERIFY(root->m_pCurTypesetArea != text);
+        QCOMPARE(root->m_pCurTypesetArea->m_strText.left(2), QString::fromUtf8("课文"));
+        QVERIFY2(inkIn(view, front.first()) > 20, "the frame's words show inside the frame");
+
+        QString picture;
+        QVERIFY(host.save(saved, picture));
+        QVERIFY(!picture.isEmpty());
+        host.resize(800, 600);
+        QCOMPARE(window->size(), QSize(800, 600));
+        shot(&host, "small");
+    }
+    QVERIFY2(!CDXConfig::getMainWindow(), "the host closes the window it holds");
+
+    // The saved document opens again with its text and its frame.
+    HvoEditorHost again(&core);
+    again.resize(1600, 1000);
+    again.open(saved);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    CDXDraTypesetArea* root = CDXConfig::getMainWindow()->currentRoot();
+    QVERIFY(root->GetRootTextArea()->m_strText.contains(QString::fromUtf8("数学课本")));
+    bool frame = false;
+    for (CDrawObject* object : *root->GetObjectList(0x40))
+        frame = frame || object->GetClass() == 989;
+    QVERIFY2(frame, "the text frame came back");
+    CDXDocument* view = CDXConfig::getMainWindow()->currentDocument();
+    for (CDrawObject* object : *root->GetObjectList(0x40))
+        QVERIFY2(inkIn(view, object) > 20, "the frame's words show inside the frame");
+    shot(&again, "reopened");
+    again.close();
+    QDir::setCurrent(oldFolder);
+}
+
+QTEST_MAIN(tst_EditorSession)
+#include "tst_editorsession.moc"

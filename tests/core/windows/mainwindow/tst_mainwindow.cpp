@@ -1,0 +1,454 @@
+// The main window as it is built: menus from the tables and their registry
+// keys, the four tool bars in two rows, the first document, the call each
+// menu and tool-bar action makes on the root, the keys and the input
+// method, and the command states its actions take from the document.
+#include "mainwindowtestutil.h"
+
+#include "dialogs/dxaboutdialog.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/geometrycombo.h"
+#include "layout/typesetarea.h"
+#include "properties/dxcoredialogs.h"
+#include "windows/dxaction.h"
+#include "windows/dxmenubar.h"
+#include "windows/dxtoolbarmanager.h"
+#include "windows/menutables.h"
+#include "windows/toolbar.h"
+
+#include <QtGui/QInputMethodEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFontComboBox>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QWidgetAction>
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menusFromTheTables();
+    void toolBarsInTwoRows();
+    void firstDocumentAndTabWidth();
+    void actionsMakeTheirCalls_data();
+    void actionsMakeTheirCalls();
+    void toolBarEntriesShowAndHide();
+    void undoAndRedoHaveBothShortcuts();
+    void keys_data();
+    void keys();
+    void ctrlZUndoesThroughTheMenu();
+    void inputMethodCommit();
+    void framedStates_data();
+    void framedStates();
+    void commandsWithoutTheirDialogAreDisabled();
+    void aboutOpensTheCoreAboutBox();
+
+private:
+    std::unique_ptr<ToolBoxFixture> m_tables;
+    std::unique_ptr<WindowDialogs> m_dialogs;
+    std::unique_ptr<HostedWindow> m_hosted;
+    QStringList m_calls;
+};
+
+void tst_MainWindow::initTestCase()
+{
+    DravixInitCoreResources();
+    QVERIFY(!TestFonts::cjk().isEmpty());
+}
+
+void tst_MainWindow::init()
+{
+    m_tables.reset(new ToolBoxFixture);
+    m_dialogs.reset(new WindowDialogs);
+    m_hosted.reset(new HostedWindow);
+    m_calls.clear();
+}
+
+void tst_MainWindow::cleanup()
+{
+    m_hosted.reset();
+    m_dialogs.reset();
+    m_tables.reset();
+}
+
+void tst_MainWindow::menusFromTheTables()
+{
+    const int rows[] = {15, 13, 9, 15, 23, 6, 2, 3, 2};
+    const QList<QAction*> bar = m_hosted->window->dxMenuBar()->actions();
+    QCOMPARE(bar.size(), 9);
+    for (int i = 0; i < 9; ++i) {
+        QMenu* menu = CDXConfig::getMenu(QString::number(i));
+        QVERIFY2(menu && bar.at(i)->menu() == menu, "each top menu is registered under its index");
+        QCOMPARE(menu->title(), CDXConfig::getTextResource(DXUI::menus[i].titleKey));
+        QCOMPARE(menu->actions().size(), rows[i]);
+    }
+    QCOMPARE(CDXConfig::getMenu("1")->title(), QString::fromUtf8("编辑"));
+
+    // Submenus by their title and by the id of each of their rows.
+    QMenu* toolBars = CDXConfig::getMenu(QString::fromUtf8("工具栏"));
+    QVERIFY(toolBars);
+    for (const char* id : {"9027", "9028", "9029", "9272", "9037"})
+        QCOMPARE(CDXConfig::getMenu(QLatin1String(id)), toolBars);
+    QMenu* order = CDXConfig::getMenu(QString::fromUtf8("图形叠放次序"));
+    QVERIFY(order && order != toolBars);
+    QCOMPARE(CDXConfig::getMenu("9062"), order);
+    QCOMPARE(CDXConfig::getMenu("9097"), CDXConfig::getMenu(QString::fromUtf8("合并拆分")));
+
+    // Separators, checkable rows and texts as the tables give them.
+    QMenu* view = CDXConfig::getMenu("2");
+    QVERIFY(view->actions().at(2)->isSeparator());
+    for (int id : {9021, 9027, 9028, 9029, 9272})
+        QVERIFY2(CDXConfig::getAction(id)->isCheckable() && CDXConfig::getAction(id)->isChecked(), qPrintable(QString::number(id)));
+    // The document's switches, once its first refresh has run.
+    QCOMPARE(CDXConfig::getAction(9023)->isChecked(), CDXDraTypesetArea::m_bShowHorzRuler);
+    QCOMPARE(CDXConfig::getAction(9024)->isChecked(), CDXDraTypesetArea::m_bShowVertRuler);
+    QVERIFY(CDXConfig::getAction(9025)->isCheckable() && !CDXConfig::getAction(9025)->isChecked());
+    QVERIFY(!CDXConfig::getAction(9026)->isCheckable());
+    QCOMPARE(CDXConfig::getAction(9013)->text(), QString::fromUtf8("复制(&C)\tCtrl+C"));
+    QCOMPARE(CDXConfig::getAction(9020)->shortcut(), QKeySequence(Qt::Key_F3));
+    QCOMPARE(CDXConfig::getAction(9005)->shortcutContext(), Qt::ApplicationShortcut);
+    // The recent-file row stands alone while there is no recent file.
+    QVERIFY(CDXConfig::getAction(9009)->isVisible());
+}
+
+void tst_MainWindow::toolBarsInTwoRows()
+{
+    m_hosted->host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hosted->host.get()));
+    const QList<QToolBar*>& bars = m_hosted->window->toolBars();
+    QCOMPARE(bars.size(), 4);
+    const int ids[] = {9027, 9028, 9029, 9272};
+    for (int i = 0; i < 4; ++i) {
+        auto* bar = qobject_cast<CToolBar*>(bars.at(i));
+        QVERIFY(bar);
+        QCOMPARE(bar->getToolBarId(), ids[i]);
+        QCOMPARE(CDXConfig::getToolBar(ids[i]), bar);
+        QCOMPARE(m_hosted->window->toolBarArea(bar), Qt::TopToolBarArea);
+    }
+    QVERIFY(m_hosted->window->toolBarBreak(bars.at(2)));
+    QCOMPARE(bars.at(0)->y(), bars.at(1)->y());
+    QCOMPARE(bars.at(2)->y(), bars.at(3)->y());
+    QVERIFY2(bars.at(0)->y() < bars.at(2)->y(), "standard and formatting above drawing and line property");
+    QVERIFY(bars.at(1)->x() > bars.at(0)->x());
+    // A button whose picture is missing shows the command's short name.
+    for (QToolBar* bar : bars)
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator() || !action->icon().pixmap(16, 16).isNull() || qobject_cast<QWidgetAction*>(action))
+                continue;
+            const QString name = action->iconText();
+            QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('&')) && !name.contains(QLatin1Char('\t'))
+                         && !name.contains(QLatin1Char('(')) && !name.endsWith(QLatin1String("...")),
+                     qPrintable(action->text() + QStringLiteral(": ") + name));
+        }
+    if (QAction* save = CDXConfig::getAction(9005); save && save->icon().pixmap(16, 16).isNull())
+        QCOMPARE(save->iconText(), QString::fromUtf8("保存"));
+}
+
+void tst_MainWindow::firstDocumentAndTabWidth()
+{
+    CDXEditorTab* tabs = m_hosted->tabs();
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Dravix1~~"));
+    QVERIFY(m_hosted->root());
+    QVERIFY2(!m_hosted->root()->IsModified(), "the first document is not modified");
+    QVERIFY2(tabs->tabBar()->isHidden(), "one page: no tab bar");
+    m_hosted->host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hosted->host.get()));
+    for (int width : {1000, 1210}) {
+        m_hosted->window->resize(width, 700);
+        QCOMPARE(tabs->width(), width - 154);
+    }
+    CDXDocument* view = tabs->currentDocument();
+    QVERIFY(view);
+    QCOMPARE(view->objectName(), QStringLiteral("docName"));
+    QCOMPARE(view->focusProxy(), m_hosted->window);
+}
+
+void tst_MainWindow::actionsMakeTheirCalls_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("call");
+    const struct
+    {
+        int id;
+        const char* call;
+    } rows[] = {
+        {9008, "OnPageSetup()"},
+        {9011, "OnUndo()"}, {9012, "OnRedo()"}, {9013, "OnCopy()"}, {9014, "OnCut()"}, {9015, "OnPaste()"},
+        {9016, "OnDelete()"}, {9017, "OnSelectAll()"}, {9018, "OnEditCopyRectPicture()"}, {9019, "OnEditFind()"},
+        {9020, "OnEditContinue(false)"}, {9022, "ViewParaMark(-1)"}, {9023, "ViewRulerHorz(-1)"},
+        {9024, "ViewRulerVert(-1)"}, {9026, "OnZoom()"},
+        {9038, "OnFontDialog()"}, {9039, "OnParaDialog()"}, {9040, "ItemSignAndNumber()"},
+        {9041, "MultiLevelNumber()"}, {9042, "InsertContent(true)"}, {9043, "ColumnTypeset()"},
+        {9044, "InsertSeparator()"}, {9045, "InsertPageNumber()"}, {9046, "OnDrawObject(993)"},
+        {9047, "OnDrawObject(997)"}, {9048, "OnDrawObject(990)"}, {9049, "OnDrawObject(989)"},
+        {9050, "OptionMathMode(-1)"},
+        {9051, "OnObjectProperty()"}, {9052, "OnObjectTextRalation()"}, {9053, "OnPropertyHyperlink()"},
+        {9054, "OnDrawObjectRotate()"}, {9055, "OnDrawObjectGroup()"}, {9056, "OnDrawObjectGroupCancel()"},
+        {9057, "ObjectOrder(1)"}, {9058, "ObjectOrder(2)"}, {9059, "ObjectOrder(3)"}, {9060, "ObjectOrder(4)"},
+        {9061, "ChangeObjectTextRalation(64)"}, {9062, "ChangeObjectTextRalation(128)"},
+        {9063, "OnDrawObjectAlignLeft()"}, {9064, "OnDrawObjectAlignCenter()"}, {9065, "OnDrawObjectAlignRight()"},
+        {9066, "OnDrawObjectAlignTop()"}, {9067, "OnDrawObjectAlignMiddle()"}, {9068, "OnDrawObjectAlignBottom()"},
+        {9069, "OnDrawObjectAverageHorz()"}, {9070, "OnDrawObjectAverageVert()"},
+        {9071, "ImageRotateFlip(0)"}, {9072, "ImageRotateFlip(1)"}, {9073, "ImageRotateFlip(2)"},
+        {9074, "ImageRotateFlip(3)"}, {9075, "ImageRotateFlip(4)"}, {9076, "OnDrawObjectSaveAsPicture()"},
+        {9077, "SaveAsDrawObjectGroup()"}, {9078, "InsertFileObject()"}, {9079, "InsertDiskResource(-1)"},
+        {9080, "OnDrawObject(994)"}, {9081, "OnDrawObject(995)"}, {9082, "OnDrawObject(988)"},
+        {9083, "HotPointMove()"}, {9084, "OptionKeyPointMode(-1)"}, {9085, "OptionHotJoinMode(-1)"},
+        {9086, "OnOptionDrawObject()"},
+        {9087, "TableInsertTable()"}, {9088, "TableBiasHead()"}, {9089, "TableCellProperty()"},
+        {9090, "TableInsertRow(true)"}, {9091, "TableInsertRow(false)"}, {9092, "TableInsertCol(true)"},
+        {9093, "TableInsertCol(false)"}, {9094, "TableDeleteRow()"}, {9095, "TableDeleteCol()"},
+        {9096, "TableMergeCell()"}, {9097, "TableSplitCell()"},
+        {9098, "SlideSwitchPage()"}, {9102, "phicsWorldStart()"}, {9103, "phicsWorldEnd()"},
+        {9104, "phicsWorldArtilleryFire()"},
+        // The tool bars' own actions.
+        {9214, "OnFont(3,,0,4278190080)"}, {9215, "OnFont(4,,0,4278190080)"}, {9218, "OnPara(0)"},
+        {9219, "OnPara(1)"}, {9220, "OnPara(2)"}, {9221, "OnPara(3)"}, {9222, "OnMoveObject()"},
+        {9223, "OnMoveObjectHorz()"}, {9224, "OnMoveObjectVert()"}, {9225, "OnMousePickPointOrLine()"},
+        {9226, "DrawobjectRectSelect()"}, {9227, "OnSelectPlusMode()"}, {9228, "OnSelectMinusMode()"},
+        {9231, "OptionInsertObjectContinue(-1)"}, {9235, "OnDrawObject(987)"}, {9244, "OnDrawObject(998)"},
+        // Shown, but bound to nothing.
+        {9239, ""}, {9210, ""}, {9217, ""},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(QByteArray::number(row.id).constData()) << row.id << QString::fromLatin1(row.call);
+}
+
+void tst_MainWindow::actionsMakeTheirCalls()
+{
+    QFETCH(int, id);
+    QFETCH(QString, call);
+    m_hosted->window->SetRootCallHook([this](const DXRootCall& c) { m_calls << c.toString(); });
+    CDXAction* action = CDXConfig::getAction(id);
+    QVERIFY2(action, "every command has its action");
+    action->setEnabled(true);
+    action->trigger();
+    QCOMPARE(m_calls, call.isEmpty() ? QStringList() : QStringList{call});
+
+    // Without a document the same action reaches nothing.
+    m_calls.clear();
+    m_hosted->tabs()->removeCurrentPage();
+    action->setEnabled(true);
+    action->trigger();
+    QVERIFY(m_calls.isEmpty());
+}
+
+void tst_MainWindow::toolBarEntriesShowAndHide()
+{
+    m_hosted->host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hosted->host.get()));
+    m_hosted->window->SetRootCallHook([this](const DXRootCall& c) { m_calls << c.toString(); });
+    for (int id : {9027, 9028, 9029, 9272}) {
+        CToolBar* bar = CDXConfig::getToolBar(id);
+        CDXAction* entry = CDXConfig::getAction(id);
+        QCOMPARE(entry->m_nHandlerKind, int(CDXAction::ToolBarHandler));
+        entry->trigger();
+        QVERIFY2(!entry->isChecked() && bar->isHidden(), "unchecking hides the bar");
+        entry->trigger();
+        QVERIFY2(entry->isChecked() && bar->isVisible(), "checking shows it again");
+    }
+    QVERIFY2(m_calls.isEmpty(), "no command runs");
+}
+
+void tst_MainWindow::undoAndRedoHaveBothShortcuts()
+{
+    QCOMPARE(CDXConfig::getAction(9011)->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}));
+    QCOMPARE(CDXConfig::getAction(9012)->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Backspace)}));
+    CDXToolBarManager* bars = m_hosted->window->toolBarManager();
+    QCOMPARE(bars->getToolBar(7), bars->getToolBar(0));
+    QVERIFY(bars->LoadToolBar(7, m_hosted->window));
+    // The font box lists each family once.
+    QFontComboBox* families = bars->fontNameCombo();
+    QStringList names;
+    for (int i = 0; i < families->count(); ++i)
+        names << families->itemText(i);
+    QCOMPARE(names.removeDuplicates(), 0);
+    QVERIFY(!families->isEditable());
+}
+
+void tst_MainWindow::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("calls");
+    const int ctrl = int(Qt::ControlModifier);
+    // The modifier keys go down first; they reach OnKey as well.
+    const QString control = QStringLiteral("OnKey(%1)").arg(int(Qt::Key_Control));
+    const QString shift = QStringLiteral("OnKey(%1)").arg(int(Qt::Key_Shift));
+    QTest::newRow("Ctrl+[") << int(Qt::Key_BracketLeft) << ctrl << QString()
+                            << QStringList{control, "OnDrawObject(1203)", "OnKey(91)"};
+    QTest::newRow("Ctrl+Shift+[") << int(Qt::Key_BracketLeft) << (ctrl | int(Qt::ShiftModifier)) << QString()
+                                  << QStringList{shift, control, "OnDrawObject(1204)", "OnKey(91)"};
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << ctrl << QString()
+                            << QStringList{control, "OnDrawObject(1101)", "OnKey(82)"};
+    QTest::newRow("Ctrl without a shortcut") << int(Qt::Key_Q) << ctrl << QString() << QStringList{control, "OnKey(81)"};
+    for (int key : {int(Qt::Key_Escape), int(Qt::Key_Delete), int(Qt::Key_Backspace), int(Qt::Key_Return),
+                    int(Qt::Key_Enter), int(Qt::Key_Space), int(Qt::Key_Home), int(Qt::Key_End), int(Qt::Key_Left),
+                    int(Qt::Key_Up), int(Qt::Key_Right), int(Qt::Key_Down), int(Qt::Key_Shift), int(Qt::Key_Control)})
+        QTest::newRow(qPrintable(QStringLiteral("special %1").arg(key, 0, 16)))
+            << key << 0 << (key == Qt::Key_Space ? QStringLiteral(" ") : QString())
+            << QStringList{QStringLiteral("OnKey(%1)").arg(key)};
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << QStringLiteral("\t") << QStringList{"OnKey(16777217)"};
+    QTest::newRow("F5") << int(Qt::Key_F5) << 0 << QString() << QStringList();
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << QString() << QStringList();
+    QTest::newRow("white space only") << int(Qt::Key_unknown) << 0 << QString(QChar(0x3000)) << QStringList();
+    QTest::newRow("a letter") << int(Qt::Key_A) << 0 << QStringLiteral("a") << QStringList{"OnChar(a)"};
+    QTest::newRow("Chinese") << 0x4E2D << 0 << QString::fromUtf8("中") << QStringList{"OnChar(中)"};
+}
+
+void tst_MainWindow::keys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QStringList, calls);
+    m_hosted->host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hosted->host.get()));
+    m_hosted->window->SetRootCallHook([this](const DXRootCall& c) { m_calls << c.toString(); });
+    QTest::sendKeyEvent(QTest::Press, m_hosted->window, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(m_calls == calls, qPrintable(m_calls.join(' ')));
+    QTest::sendKeyEvent(QTest::Release, m_hosted->window, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+}
+
+void tst_MainWindow::ctrlZUndoesThroughTheMenu()
+{
+    m_hosted->host->show();
+    QApplication::setActiveWindow(m_hosted->host.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_hosted->host.get()));
+    m_hosted->type(QStringLiteral("ab"));
+    CDXTypesetArea* text = m_hosted->root()->GetRootTextArea();
+    QCOMPARE(text->m_strText.left(2), QStringLiteral("ab"));
+    QTest::keyClick(m_hosted->window, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY2(!text->m_strText.startsWith(QLatin1String("ab")), qPrintable(text->m_strText));
+    QTest::keyClick(m_hosted->window, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(text->m_strText.startsWith(QLatin1String("ab")));
+}
+
+void tst_MainWindow::inputMethodCommit()
+{
+    m_hosted->window->SetRootCallHook([this](const DXRootCall& c) { m_calls << c.toString(); });
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("数学课"));
+    QApplication::sendEvent(m_hosted->window, &commit);
+    QCOMPARE(m_calls, (QStringList{QString::fromUtf8("OnChar(数)"), QString::fromUtf8("OnChar(学)"),
+                                   QString::fromUtf8("OnChar(课)")}));
+    QVERIFY(commit.isAccepted());
+}
+
+namespace {
+
+using Setup = std::function<void(CDXDraTypesetArea*)>;
+using States = QMap<int, bool>;
+
+// A geometry object of the factory floating in front of the text.
+CGeometryObject* place(CDXDraTypesetArea* root, int id, int x)
+{
+    auto* o = dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id));
+    Q_ASSERT(o);
+    o->m_nAnchorLine = -1;
+    o->m_nX = x;
+    o->m_nY = 1000;
+    o->m_nWidth = o->m_nHeight = 500;
+    o->m_pParent = root;
+    o->m_byTextRelation = 0x40;
+    root->GetObjectList(0x40)->append(o);
+    o->InitPt1();
+    return o;
+}
+
+void selectObjects(CDXDraTypesetArea* root, int count)
+{
+    QVector<CGeometryObject*> objects;
+    for (int i = 0; i < count; ++i)
+        objects << place(root, 100, 1000 + 2000 * i);
+    root->m_pFocusDrawObject = objects.first();
+    for (int i = 1; i < count; ++i)
+        root->AddTempComboObj(objects.at(i), true);
+    root->m_pFocusDrawObject = root->m_pTempCombo;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+void tst_MainWindow::framedStates_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<States>("states");
+    QTest::newRow("new document") << Setup([](CDXDraTypesetArea*) {})
+                                  << States{{9011, false}, {9012, false}, {9013, false}, {9014, false},
+                                            {9015, true},  {9016, true},  {9055, false}, {9079, false},
+                                            {9087, true},  {9090, false}, {9038, true}};
+    QTest::newRow("a selection") << Setup([](CDXDraTypesetArea* r) {
+        for (QChar c : QStringLiteral("abc"))
+            r->OnChar(c);
+        r->OnSelectAll();
+    }) << States{{9011, true}, {9013, true}, {9014, true}, {9053, true}, {9038, true}};
+    QTest::newRow("two selected objects") << Setup([](CDXDraTypesetArea* r) { selectObjects(r, 2); })
+                                          << States{{9055, true},  {9063, true},  {9068, true}, {9069, false},
+                                                    {9070, false}, {9014, true},  {9038, false}};
+    QTest::newRow("three selected objects") << Setup([](CDXDraTypesetArea* r) { selectObjects(r, 3); })
+                                            << States{{9055, true}, {9063, true}, {9069, true}, {9070, true}};
+}
+
+void tst_MainWindow::framedStates()
+{
+    QFETCH(Setup, setup);
+    QFETCH(States, states);
+    CDXDraTypesetArea* root = m_hosted->root();
+    setup(root);
+    root->OnIdle();
+    for (auto it = states.cbegin(); it != states.cend(); ++it)
+        QVERIFY2(CDXConfig::getAction(it.key())->isEnabled() == it.value(),
+                 qPrintable(QStringLiteral("%1 should be %2").arg(it.key()).arg(it.value() ? "enabled" : "disabled")));
+    // The window's own commands keep what they had.
+    QVERIFY(CDXConfig::getAction(9000)->isEnabled());
+    QVERIFY(CDXConfig::getAction(9022)->isChecked() == CDXDraTypesetArea::m_bShowParaMark);
+}
+
+void tst_MainWindow::commandsWithoutTheirDialogAreDisabled()
+{
+    m_hosted.reset();
+    m_dialogs->refused = {CDXCommandDialogs::About, CDXCommandDialogs::SlideShow, CDXCommandDialogs::Customise,
+                          CDXCommandDialogs::Font};
+    m_hosted.reset(new HostedWindow);
+    m_hosted->root()->OnIdle();
+    for (int id : {9101, 9099, 9037, 9038})
+        QVERIFY2(!CDXConfig::getAction(id)->isEnabled(), qPrintable(QString::number(id)));
+    for (int id : {9100, 9098, 9039})
+        QVERIFY2(CDXConfig::getAction(id)->isEnabled(), qPrintable(QString::number(id)));
+}
+
+void tst_MainWindow::aboutOpensTheCoreAboutBox()
+{
+    // The library's own dialogs: About comes through the non-waiting Show.
+    m_hosted.reset();
+    m_dialogs.reset();
+    CDXCoreDialogs core;
+    CDXCommandDialogs::Install(&core);
+    m_hosted.reset(new HostedWindow);
+    m_hosted->root()->OnIdle();
+    CDXAction* about = CDXConfig::getAction(9101);
+    QVERIFY(about->isEnabled());
+    about->trigger();
+    const QList<CDXAboutDialog*> boxes = m_hosted->window->findChildren<CDXAboutDialog*>();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first()->isVisible());
+    boxes.first()->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(m_hosted->window->findChildren<CDXAboutDialog*>().isEmpty(), "the box goes when closed");
+    m_hosted.reset();
+    CDXCommandDialogs::Install(nullptr);
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

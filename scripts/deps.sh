@@ -6,10 +6,10 @@ set -euo pipefail
 DRAVIX_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
+  qttranslations5-l10n
   libbox2d-dev libmuparser-dev
   fonts-wqy-microhei fonts-arphic-ukai fonts-urw-base35 fonts-stix fonts-dejavu-core fonts-liberation2
-  xvfb xauth pngcheck unicode-data python3 python3-sympy python3-openpyxl python3-mpmath coreutils poppler-utils
-  qttranslations5-l10n
+  xvfb xauth pngcheck librsvg2-bin unicode-data python3 python3-sympy python3-openpyxl python3-mpmath coreutils poppler-utils
 )
 
 # What the generators of committed data files need (tools CI never runs).

@@ -2,6 +2,7 @@
 // group commands.
 #include "document/dratypesetarea.h"
 
+#include "document/documentmembership.h"
 #include "document/dxdocument.h"
 #include "document/macrobase.h"
 #include "document/macrorecords.h"
@@ -486,11 +487,19 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     n->CreatePhysicsWorldItem();
     n->CreateB2Body();
     n->Init3();
+    m_pInsertDrawObject = nullptr;
+    if (!DXIsInDocument(this, n)) {
+        // The object gave way to what it made of itself (a ring to its
+        // bonds), which recorded its own undo step and selection.
+        delete n;
+        SetModifiedFlag(true);
+        Repaint();
+        return;
+    }
     if (derived)
         AddUndoMacro(new CMacroEmpty);
     else
         AddUndoMacro(new CMacroDrawObject(m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea(), 0, n, true));
-    m_pInsertDrawObject = nullptr;
     m_pFocusDrawObject = n;
     if (CDXTypesetArea* inner = n->GetInitActiveArea()) {
         if (static_cast<CDrawObject*>(inner) != n) {

@@ -66,7 +66,7 @@ public:
     CDrawObject_Physics_Calorifics_Tube(unsigned short n, long width, long height);
     int GetClass() override { return 3201; }
     void DrawNormal(QPainter& painter, QPoint* points) override;
-    double GetFixedAspectRatio() override { return 0.5; }
+    double GetMaxWidthHeightRatio() override { return 0.5; }
     void ChangingSize(int dx, int dy) override;
 
 protected:
@@ -80,7 +80,7 @@ public:
     CDrawObject_Physics_Calorifics_U_Tube1(unsigned short n, long width, long height);
     int GetClass() override { return 3202; }
     void DrawNormal(QPainter& painter, QPoint* points) override;
-    double GetFixedAspectRatio() override { return 1.0; }
+    double GetMaxWidthHeightRatio() override { return 1.0; }
     void ChangingSize(int dx, int dy) override;
 
 protected:

@@ -96,7 +96,7 @@ void CDrawObject_Basic_PureRect::ChangingSize(int dx, int dy)
         w[2].ry() += 1;
         w[3].ry() += 1;
     }
-    const double r = GetFixedAspectRatio();
+    const double r = GetMaxWidthHeightRatio();
     if (r > 0) {
         const int x = DXTruncToInt(r * (double(w[3].y()) - w[0].y()));
         if (w[1].x() - w[0].x() > x) {

@@ -34,21 +34,6 @@ using Coordinate = CDrawObject_Geometry_Analytic_Coordinate;
 
 namespace {
 
-// The payload of block 2000 of a written record.
-QByteArray derivedPayload(const QByteArray& record)
-{
-    const int length = int(qFromLittleEndian<quint32>(record.constData() + 22));
-    return record.mid(26, length);
-}
-
-// The record with its block 2000 holding the given sub-blocks instead.
-QByteArray withDerived(const QByteArray& record, const QByteArray& subBlocks)
-{
-    const int at = 20;
-    const int length = int(qFromLittleEndian<quint32>(record.constData() + at + 2));
-    return record.left(at) + Bytes().block(2000, subBlocks).data() + record.mid(at + 6 + length);
-}
-
 QByteArray f64(double v)
 {
     char b[8];

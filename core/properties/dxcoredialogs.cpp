@@ -8,6 +8,7 @@
 #include "dialogs/hyperlinkdialog.h"
 #include "dialogs/optiondrawobjectdialog.h"
 #include "dialogs/pagedlgsetup.h"
+#include "dialogs/selectnlodialog.h"
 #include "dialogs/zoomdialog.h"
 #include "properties/dlgproperty.h"
 #include "properties/propertyfont.h"
@@ -52,6 +53,7 @@ bool CDXCoreDialogs::Provides(Kind kind) const
     case PageSetup:
     case HyperLink:
     case CopyRectPicture:
+    case SelectObjectFile:
     case About:
     case InputNumber:
     case PolygonBorderCount:
@@ -267,6 +269,15 @@ bool CDXCoreDialogs::RunArrayBeyondLine(tagArrayBeyondLineDialogData& data)
     data.nCount = dialog.m_nCount;
     data.bStart = dialog.m_bStartPoint;
     data.bEnd = dialog.m_bEndPoint;
+    return true;
+}
+
+bool CDXCoreDialogs::RunSelectObjectFile(QString& path)
+{
+    CSelectNloDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    path = dialog.m_strFilePath;
     return true;
 }
 

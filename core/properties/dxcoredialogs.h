@@ -35,6 +35,7 @@ public:
     bool RunTableSplitCell(tagTableSplitCellDialogData& data) override;
     bool RunTableBiasHead(tagTableBiasHeadDialogData& data) override;
     bool RunPinyinOption(tagPinyinOptionDialogData& data) override;
+    bool RunSelectObjectFile(QString& path) override;
 
     // The drawing options on the data's settings.
     bool RunOptionDrawObject(tagOptionDrawObjectDialogData& data) override;

@@ -6,6 +6,7 @@
 #include "dialogs/drawobjectarraydialogs.h"
 #include "dialogs/dxaboutdialog.h"
 #include "dialogs/hyperlinkdialog.h"
+#include "dialogs/kelvraslidedlg.h"
 #include "dialogs/optiondrawobjectdialog.h"
 #include "dialogs/pagedlgsetup.h"
 #include "dialogs/selectnlodialog.h"
@@ -54,6 +55,7 @@ bool CDXCoreDialogs::Provides(Kind kind) const
     case HyperLink:
     case CopyRectPicture:
     case SelectObjectFile:
+    case SlideShow:
     case About:
     case InputNumber:
     case PolygonBorderCount:
@@ -278,6 +280,16 @@ bool CDXCoreDialogs::RunSelectObjectFile(QString& path)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     path = dialog.m_strFilePath;
+    return true;
+}
+
+bool CDXCoreDialogs::RunSlideShow(CDXDraTypesetArea* root)
+{
+    if (!root)
+        return false;
+    // Gone before the caller frees the root.
+    CKelvraSlideDlg show(root);
+    show.exec();
     return true;
 }
 

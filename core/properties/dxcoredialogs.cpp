@@ -10,6 +10,7 @@
 #include "dialogs/optiondrawobjectdialog.h"
 #include "dialogs/pagedlgsetup.h"
 #include "dialogs/selectnlodialog.h"
+#include "dialogs/slideswitchdialog.h"
 #include "dialogs/zoomdialog.h"
 #include "properties/dlgproperty.h"
 #include "properties/propertyfont.h"
@@ -55,6 +56,7 @@ bool CDXCoreDialogs::Provides(Kind kind) const
     case HyperLink:
     case CopyRectPicture:
     case SelectObjectFile:
+    case SlideSwitch:
     case SlideShow:
     case About:
     case InputNumber:
@@ -280,6 +282,25 @@ bool CDXCoreDialogs::RunSelectObjectFile(QString& path)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     path = dialog.m_strFilePath;
+    return true;
+}
+
+bool CDXCoreDialogs::RunSlideSwitch(tagSlideSwitchDialogData& data)
+{
+    CSlideSwitchDialog dialog(nullptr);
+    dialog.m_bDefault = data.bDefault;
+    dialog.m_bClickSwitch = data.bClick;
+    dialog.m_bTimeSwitch = data.bTimed;
+    dialog.m_nSeconds = (unsigned char)qBound(0, data.nSeconds, 99);
+    dialog.m_nPageRange = (unsigned char)qBound(0, data.nScope, 2);
+    dialog.OnInitDialog();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.bDefault = dialog.m_bDefault;
+    data.bClick = dialog.m_bClickSwitch;
+    data.bTimed = dialog.m_bTimeSwitch;
+    data.nSeconds = dialog.m_nSeconds;
+    data.nScope = dialog.m_nPageRange;
     return true;
 }
 

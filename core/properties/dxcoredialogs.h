@@ -48,6 +48,7 @@ public:
     bool RunZoom(tagZoomDialogData& data) override;
     bool RunPageSetup(tagPageSetupDialogData& data) override;
     bool RunHyperLink(tagHyperLinkDialogData& data) override;
+    bool RunSlideSwitch(tagSlideSwitchDialogData& data) override;
     bool RunSlideShow(CDXDraTypesetArea* root) override;
     // Opens on the clipboard and 300 dpi, whatever the data holds.
     bool RunCopyRectPicture(tagCopyRectPictureDialogData& data) override;

@@ -9,6 +9,7 @@
 #include "dialogs/hyperlinkdialog.h"
 #include "dialogs/optiondrawobjectdialog.h"
 #include "dialogs/pagedlgsetup.h"
+#include "dialogs/slideswitchdialog.h"
 #include "dialogs/zoomdialog.h"
 #include "windows/dxconfig.h"
 
@@ -270,10 +271,15 @@ void tst_DocumentDialogs::screenshots()
     link.OnInitDialog();
     CCopyRectPictureDialog picture;
     CDXAboutDialog about;
+    CSlideSwitchDialog slide;
+    slide.m_bDefault = true;
+    slide.m_bTimeSwitch = true;
+    slide.m_nSeconds = 5;
+    slide.OnInitDialog();
     const QVector<QPair<QDialog *, const char *>> shots{
         {&option, "drawingoptions"}, {&zoom, "zoom"},         {&preview, "zoompreview"},
         {&page, "pagesetup"},        {&landscape, "pagesetup_custom"}, {&link, "hyperlink"},
-        {&picture, "copypicture"},   {&about, "about"}};
+        {&picture, "copypicture"},   {&about, "about"},           {&slide, "slideswitch"}};
     for (const auto &shot : shots) {
         shot.first->show();
         QVERIFY(QTest::qWaitForWindowExposed(shot.first));

@@ -3,8 +3,11 @@
 // the insert-file-object command makes of its answer.
 #include "../dialogtestutil.h"
 
+#include "dialogs/insertdiskresourcedlg.h"
+#include "dialogs/insertnewslideposdialog.h"
 #include "dialogs/selectnlodialog.h"
 #include "document/dialogquillet.h"
+#include "document/dxdocument.h"
 #include "document/dratypesetarea.h"
 #include "document/filemessage.h"
 #include "foundation/drawobjectfactory.h"
@@ -18,7 +21,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QFileSystemModel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QTreeView>
+#include <QtWidgets/QTreeWidget>
 
 #include <memory>
 
@@ -143,6 +149,9 @@ private slots:
     void switchesRestored();
     void insertFileObject_data();
     void insertFileObject();
+    void fileBrowser();
+    void resourceFrame_data();
+    void resourceFrame();
     void screenshots();
 };
 
@@ -422,6 +431,57 @@ void tst_Choosers::insertFileObject()
     delete pending;
 }
 
+// A clicked picture shows at its own size from the corner, cut at the
+// frame; a folder or a file without a picture empties the preview.
+void tst_Choosers::fileBrowser()
+{
+    Tree tree;
+    QVERIFY(tree.ok);
+    CInsertNewSlidePosDialog browser;
+    const auto clickOn = [&](const char *name) {
+        emit browser.Tree()->clicked(browser.Model()->index(tree.path(QLatin1String(name))));
+    };
+    clickOn("wide.png");
+    QVERIFY(browser.Preview()->pixmap());
+    QCOMPARE(browser.Preview()->pixmap()->size(), QSize(800, 100));
+    QCOMPARE(browser.Preview()->size(), QSize(291, 251));
+    QCOMPARE(browser.Preview()->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    clickOn("one");
+    QVERIFY(!browser.Preview()->pixmap() || browser.Preview()->pixmap()->isNull());
+    clickOn("small.png");
+    QCOMPARE(browser.Preview()->pixmap()->size(), QSize(40, 20));
+    clickOn("notes.txt");
+    QVERIFY(!browser.Preview()->pixmap() || browser.Preview()->pixmap()->isNull());
+    RunModal(browser, [&] { DialogScript::run(&browser, QStringLiteral("ok")); });
+    QCOMPARE(browser.result(), int(QDialog::Accepted));
+}
+
+void tst_Choosers::resourceFrame_data()
+{
+    QTest::addColumn<bool>("init");
+    QTest::newRow("initialised") << true;
+    QTest::newRow("never initialised") << false;
+}
+
+// Built and destroyed clean (the sanitizer sees a double free); its lists
+// stay empty and its folder is the relative resource folder.
+void tst_Choosers::resourceFrame()
+{
+    QFETCH(bool, init);
+    CDXDocument owner;
+    auto *dialog = new CInsertDiskResourceDlg(3, &owner);
+    if (init) {
+        dialog->OnInitDialog();
+        QCOMPARE(dialog->ResourceFolder(), QStringLiteral("resource\\"));
+        QVERIFY(dialog->PreviewView()->m_pTypesetArea);
+    }
+    QCOMPARE(dialog->findChild<QListWidget *>(QStringLiteral("categories"))->count(), 0);
+    QCOMPARE(dialog->findChild<QTreeWidget *>(QStringLiteral("files"))->topLevelItemCount(), 0);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("选择分类资源"));
+    QVERIFY(!dialog->IsPictureExtension());
+    delete dialog;
+}
+
 // Pictures of the chooser's previews for a look by eye, in DRAVIX_SHOT_DIR.
 void tst_Choosers::screenshots()
 {
@@ -430,6 +490,17 @@ void tst_Choosers::screenshots()
         QSKIP("set DRAVIX_SHOT_DIR to write the chooser's pictures");
     Tree tree;
     QVERIFY(tree.ok);
+    CInsertNewSlidePosDialog browser;
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    emit browser.Tree()->clicked(browser.Model()->index(tree.path(QStringLiteral("wide.png"))));
+    browser.grab().save(dir + QStringLiteral("/filebrowser.png"));
+    CDXDocument owner;
+    CInsertDiskResourceDlg resources(0, &owner);
+    resources.OnInitDialog();
+    resources.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&resources));
+    resources.grab().save(dir + QStringLiteral("/diskresource.png"));
     for (const char *file : {"wide.png", "tall.jpg", "narrow.dgo", "broad.DGO"}) {
         CSelectNloDialog chooser;
         chooser.SetTreeRoot(tree.dir.path());

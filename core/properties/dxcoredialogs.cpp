@@ -3,6 +3,7 @@
 #include "dialogs/circuitlinkcountdialogs.h"
 #include "dialogs/copyrectpicturedialog.h"
 #include "dialogs/countdialogs.h"
+#include "dialogs/customsizedlg.h"
 #include "dialogs/drawobjectarraydialogs.h"
 #include "dialogs/dxaboutdialog.h"
 #include "dialogs/hyperlinkdialog.h"
@@ -58,6 +59,7 @@ bool CDXCoreDialogs::Provides(Kind kind) const
     case SelectObjectFile:
     case SlideSwitch:
     case SlideShow:
+    case Customise:
     case About:
     case InputNumber:
     case PolygonBorderCount:
@@ -386,6 +388,16 @@ QDialog* CDXCoreDialogs::RunAbout(QWidget* parent)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
     return box;
+}
+
+QDialog* CDXCoreDialogs::Show(Kind kind, QWidget* parent)
+{
+    if (kind != Customise)
+        return CDXCommandDialogs::Show(kind, parent);
+    auto* dialog = new CCustomsizeDlg(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
 }
 
 int CDXCoreDialogs::RunInputNumber(const QString& title, const QString& label, int min, int max, int initial)

@@ -53,6 +53,8 @@ public:
     // Opens on the clipboard and 300 dpi, whatever the data holds.
     bool RunCopyRectPicture(tagCopyRectPictureDialogData& data) override;
     QDialog* RunAbout(QWidget* parent) override;
+    // The customise dialog over parent, deleted when closed.
+    QDialog* Show(Kind kind, QWidget* parent) override;
 
     // Counts, each in its dialog.
     int RunInputNumber(const QString& title, const QString& label, int min, int max, int initial) override;

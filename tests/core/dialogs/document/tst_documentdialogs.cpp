@@ -224,6 +224,11 @@ void tst_DocumentDialogs::images_data()
     QTest::newRow("portrait") << ":/DravixCore/images/pagevert.bmp" << QSize(34, 44);
     QTest::newRow("landscape") << ":/DravixCore/images/pagehorz.bmp" << QSize(44, 34);
     QTest::newRow("program icon") << ":/DravixCore/images/QuilletProg.ico" << QSize(64, 64);
+    QTest::newRow("help") << ":/DravixCore/images/help-dra.bmp" << QSize(20, 20);
+    QTest::newRow("new") << ":/DravixCore/images/new-dra.bmp" << QSize(16, 18);
+    QTest::newRow("delete") << ":/DravixCore/images/delete-dra.bmp" << QSize(18, 18);
+    QTest::newRow("up") << ":/DravixCore/images/up-dra.bmp" << QSize(18, 18);
+    QTest::newRow("down") << ":/DravixCore/images/down-dra.bmp" << QSize(18, 18);
 }
 
 void tst_DocumentDialogs::images()

@@ -37,6 +37,9 @@ CKelvraSlideDlg::CKelvraSlideDlg(CDXDraTypesetArea* area) : CDXDialog(nullptr), 
 {
     setObjectName(QStringLiteral("slideshow"));
     setStyleSheet(QStringLiteral("background-color: black;"));
+    // The screen's size also where no window manager makes it full screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
     showFullScreen();
     OnInitDialog();
     m_pTimer = new QTimer(this);

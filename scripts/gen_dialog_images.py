@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the core's dialog images (core/resources/images/): the page
 orientation pictures of the page-setup dialog (pagevert.bmp, pagehorz.bmp,
-32-bit BMPs with alpha) and the program icon (QuilletProg.ico, the shell's
+32-bit BMPs with alpha), the customise dialog's buttons (help-dra.bmp, a
+question mark; new-dra.bmp, a sheet; delete-dra.bmp, a cross; up-dra.bmp and
+down-dra.bmp, arrows) and the program icon (QuilletProg.ico, the shell's
 application picture as PNGs of 64 and 128 pixels in an ICO container).
 
 Plain geometry, drawn with the shell image generator's shapes.
@@ -9,7 +11,7 @@ Plain geometry, drawn with the shell image generator's shapes.
 import os
 import struct
 
-from gen_shell_images import draw, images, outline, polygon, segment
+from gen_shell_images import cross, disc, draw, images, outline, polygon, ring, segment
 from pngwrite import png_bytes
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -37,6 +39,38 @@ def page(width, height):
     while y < y1 - 3:
         layers.append((TEXT, segment(left, y, right, y, 1.4)))
         y += 4
+    return layers
+
+
+MARK = (0x1E, 0x5A, 0xB4)
+CROSS = (0xC8, 0x32, 0x28)
+
+
+def question(size):
+    """A question mark in a ring."""
+    c = size / 2.0
+    r = size / 2.0 - 1.5
+    layers = [(MARK, ring(c, c, r, 1.4))]
+    # The hook: three strokes round the top, then down to the stem.
+    pts = [(c - 2.6, c - 2.2), (c - 1.6, c - 4.2), (c + 1.6, c - 4.2), (c + 2.6, c - 2.2), (c + 0.5, c - 0.4), (c + 0.5, c + 1.8)]
+    for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+        layers.append((MARK, segment(xa, ya, xb, yb, 1.6)))
+    layers.append((MARK, disc(c + 0.5, c + 4.4, 1.1)))
+    return layers
+
+
+def arrow(width, height, up):
+    """A filled arrow pointing up or down, centred."""
+    cx = width / 2.0
+    top, bottom = 2.5, height - 2.5
+    head = (bottom - top) * 0.5
+    if up:
+        tip, base, tail = top, top + head, bottom
+    else:
+        tip, base, tail = bottom, bottom - head, top
+    half = head * 0.9
+    layers = [(MARK, polygon([(cx, tip), (cx + half, base), (cx - half, base)]))]
+    layers.append((MARK, segment(cx, base, cx, tail, head * 0.55)))
     return layers
 
 
@@ -74,6 +108,16 @@ def main():
         f.write(bmp_bytes(draw(34, 44, page(34, 44))))
     with open(os.path.join(OUT, "pagehorz.bmp"), "wb") as f:
         f.write(bmp_bytes(draw(44, 34, page(44, 34))))
+    buttons = {
+        "help-dra.bmp": (20, 20, question(20)),
+        "new-dra.bmp": (16, 18, page(16, 18)),
+        "delete-dra.bmp": (18, 18, [(CROSS, stroke) for stroke in cross(9, 9, 6, 2.2)]),
+        "up-dra.bmp": (18, 18, arrow(18, 18, True)),
+        "down-dra.bmp": (18, 18, arrow(18, 18, False)),
+    }
+    for file, (width, height, layers) in buttons.items():
+        with open(os.path.join(OUT, file), "wb") as f:
+            f.write(bmp_bytes(draw(width, height, layers)))
     name, width, height, layers = next(i for i in images() if i[0] == "app.png")
     pictures = [(png_bytes(draw(width * k, height * k, scaled(layers, k))), width * k, height * k) for k in (1, 2)]
     with open(os.path.join(OUT, "QuilletProg.ico"), "wb") as f:

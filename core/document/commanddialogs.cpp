@@ -55,6 +55,7 @@ bool CDXCommandDialogs::RunInsertTable(tagInsertTableDialogData&) { return false
 bool CDXCommandDialogs::RunTableSplitCell(tagTableSplitCellDialogData&) { return false; }
 bool CDXCommandDialogs::RunTableBiasHead(tagTableBiasHeadDialogData&) { return false; }
 bool CDXCommandDialogs::RunPinyinOption(tagPinyinOptionDialogData&) { return false; }
+bool CDXCommandDialogs::RunSelectObjectFile(QString&) { return false; }
 bool CDXCommandDialogs::RunSnakingColumns(CDXDraTypesetArea*, CColumnAreaInfo&, int&) { return false; }
 bool CDXCommandDialogs::RunPageNumber(CDXDraTypesetArea*, CPagenoInterfacialExpressionObject*) { return false; }
 bool CDXCommandDialogs::RunCopyRectPicture(tagCopyRectPictureDialogData&) { return false; }

@@ -262,6 +262,8 @@ public:
     virtual bool RunTableSplitCell(tagTableSplitCellDialogData& data);
     virtual bool RunTableBiasHead(tagTableBiasHeadDialogData& data);
     virtual bool RunPinyinOption(tagPinyinOptionDialogData& data);
+    // The object-group and picture chooser; path receives the chosen path.
+    virtual bool RunSelectObjectFile(QString& path);
     // The full-screen show of root, run until the user ends it. The show
     // borrows the root; its view keeps it.
     virtual bool RunSlideShow(CDXDraTypesetArea* root);

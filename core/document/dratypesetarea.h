@@ -208,6 +208,9 @@ public:
     // --- object-group file (objectgroupfile.cpp) -----------------------------
     bool SaveAsDrawObjectGroup();
     bool SaveAsDrawObjectGroup(CGeometryCombo* group, QString& fileName);
+    // Asks an object-group file or a picture in the chooser and leaves it
+    // pending, to be placed by the next mouse press.
+    void InsertFileObject();
 
     // --- clipboard (dratypesetarea_clipboard.cpp) ----------------------------
     bool OnCopy();

@@ -5,6 +5,7 @@
 #include "document/dracaret.h"
 #include "document/dxdocument.h"
 #include "document/singledoctypesetarea.h"
+#include "document/slidecanvas.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometryobject.h"
 #include "foundation/paradescr.h"
@@ -12,7 +13,9 @@
 #include "windows/dxconfig.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtMath>
@@ -414,6 +417,11 @@ void CDXDraTypesetArea::PaintPageLayer(QPainter& painter, const QSize& size)
     const long mt = pixelsOf(m_nTopMargin, z, dx), mb = pixelsOf(m_nBottomMargin, z, dx);
     for (long i = first; i <= last; ++i) {
         const int t = int(i * stride + m_nPageGap);
+        // A slide shows the page alone, white on the black canvas.
+        if (m_nSlidePage >= 0) {
+            painter.fillRect(QRect(int(m_nPageLeftGap), t, int(pw), int(p)), Qt::white);
+            continue;
+        }
         if (!single) {
             painter.setPen(Qt::black);
             painter.setBrush(Qt::white);
@@ -442,10 +450,30 @@ void CDXDraTypesetArea::PaintPageLayer(QPainter& painter, const QSize& size)
     DrawRuler(painter);
 }
 
+void DXPaintSlideCanvas(CDXDraTypesetArea* root)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize(800, 600);
+    if (root->m_pixmapSlide.size() != size)
+        root->m_pixmapSlide = QPixmap(size);
+    root->m_pixmapSlide.fill(Qt::black);
+    QPainter painter(&root->m_pixmapSlide);
+    // The current page alone: the show scrolls its top to the screen's.
+    painter.setClipRect(QRect(int(root->m_nPageLeftGap), int(root->m_nSlidePage * root->MMToPixel(long(root->m_nPageHeight)) - root->m_nScrollY),
+                              int(root->MMToPixel(long(root->m_nPageWidth))), int(root->MMToPixel(long(root->m_nPageHeight)))));
+    root->PaintPageLayer(painter, size);
+    root->m_bRedraw = false;
+}
+
 void CDXDraTypesetArea::PaintView(bool singleDocument)
 {
     if (!m_pDocument)
         return;
+    if (m_nSlidePage >= 0) {
+        DXPaintSlideCanvas(this);
+        QPainter(m_pDocument).drawPixmap(0, 0, m_pixmapSlide);
+        return;
+    }
     m_nDisplayPage = -1;
     const QSize size(std::max(1, ViewWidth()), std::max(1, ViewHeight()));
     if (m_bRedraw || m_imageBuffer.size() != size) {

@@ -1,11 +1,14 @@
 #include "document/objectgroupfile.h"
 
 #include "document/dratypesetarea.h"
+#include "document/commanddialogs.h"
 #include "document/filemessage.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
 #include "layout/chartypesetarea.h"
 #include "layout/typesetarea.h"
+#include "shapes/picture.h"
+#include "solids/loadgroup.h"
 
 #include <QtCore/QFileDevice>
 #include <QtCore/QSaveFile>
@@ -93,6 +96,40 @@ bool CDXDraTypesetArea::SaveAsDrawObjectGroup()
         return false;
     QString name = DXGroupFileName(chosen);
     return SaveAsDrawObjectGroup(group, name);
+}
+
+void CDXDraTypesetArea::InsertFileObject()
+{
+    CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
+    if (!dialogs->Provides(CDXCommandDialogs::SelectObjectFile))
+        return;
+    if (m_pInsertDrawObject)
+        OnKey(Qt::Key_Escape);
+    QString path;
+    if (!dialogs->RunSelectObjectFile(path))
+        return;
+    CGeometryObject* object = nullptr;
+    if (DXIsGroupFileName(path)) {
+        auto* group = new CDrawObject_Geometry_LoadGroup(4, 4000, 2000);
+        group->m_pParent = this;
+        if (group->LoadFromFile(path))
+            object = group;
+        else
+            delete group;
+    } else if (DXIsPictureFileName(path)) {
+        auto* picture = new CDrawObject_Geometry_Picture(4, 6000, 4000);
+        picture->m_pParent = this;
+        // A picture without a reader here (a metafile) has no size.
+        if (picture->LoadFromFile(path) && picture->m_nWidth > 0 && picture->m_nHeight > 0)
+            object = picture;
+        else
+            delete picture;
+    }
+    if (!object)
+        return;
+    object->SetTextRelation(0x40);
+    m_pInsertDrawObject = object;
+    OnSetCursor();
 }
 
 bool CDXDraTypesetArea::SaveAsDrawObjectGroup(CGeometryCombo* group, QString& fileName)

@@ -3,11 +3,15 @@
 #include "dialogs/circuitlinkcountdialogs.h"
 #include "dialogs/copyrectpicturedialog.h"
 #include "dialogs/countdialogs.h"
+#include "dialogs/customsizedlg.h"
 #include "dialogs/drawobjectarraydialogs.h"
 #include "dialogs/dxaboutdialog.h"
 #include "dialogs/hyperlinkdialog.h"
+#include "dialogs/kelvraslidedlg.h"
 #include "dialogs/optiondrawobjectdialog.h"
 #include "dialogs/pagedlgsetup.h"
+#include "dialogs/selectnlodialog.h"
+#include "dialogs/slideswitchdialog.h"
 #include "dialogs/zoomdialog.h"
 #include "properties/dlgproperty.h"
 #include "properties/propertyfont.h"
@@ -52,6 +56,10 @@ bool CDXCoreDialogs::Provides(Kind kind) const
     case PageSetup:
     case HyperLink:
     case CopyRectPicture:
+    case SelectObjectFile:
+    case SlideSwitch:
+    case SlideShow:
+    case Customise:
     case About:
     case InputNumber:
     case PolygonBorderCount:
@@ -270,6 +278,44 @@ bool CDXCoreDialogs::RunArrayBeyondLine(tagArrayBeyondLineDialogData& data)
     return true;
 }
 
+bool CDXCoreDialogs::RunSelectObjectFile(QString& path)
+{
+    CSelectNloDialog dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    path = dialog.m_strFilePath;
+    return true;
+}
+
+bool CDXCoreDialogs::RunSlideSwitch(tagSlideSwitchDialogData& data)
+{
+    CSlideSwitchDialog dialog(nullptr);
+    dialog.m_bDefault = data.bDefault;
+    dialog.m_bClickSwitch = data.bClick;
+    dialog.m_bTimeSwitch = data.bTimed;
+    dialog.m_nSeconds = (unsigned char)qBound(0, data.nSeconds, 99);
+    dialog.m_nPageRange = (unsigned char)qBound(0, data.nScope, 2);
+    dialog.OnInitDialog();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    data.bDefault = dialog.m_bDefault;
+    data.bClick = dialog.m_bClickSwitch;
+    data.bTimed = dialog.m_bTimeSwitch;
+    data.nSeconds = dialog.m_nSeconds;
+    data.nScope = dialog.m_nPageRange;
+    return true;
+}
+
+bool CDXCoreDialogs::RunSlideShow(CDXDraTypesetArea* root)
+{
+    if (!root)
+        return false;
+    // Gone before the caller frees the root.
+    CKelvraSlideDlg show(root);
+    show.exec();
+    return true;
+}
+
 bool CDXCoreDialogs::RunZoom(tagZoomDialogData& data)
 {
     CZoomDialog dialog(data.byKind, data.dPercent / 100.0, nullptr);
@@ -342,6 +388,16 @@ QDialog* CDXCoreDialogs::RunAbout(QWidget* parent)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
     return box;
+}
+
+QDialog* CDXCoreDialogs::Show(Kind kind, QWidget* parent)
+{
+    if (kind != Customise)
+        return CDXCommandDialogs::Show(kind, parent);
+    auto* dialog = new CCustomsizeDlg(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
 }
 
 int CDXCoreDialogs::RunInputNumber(const QString& title, const QString& label, int min, int max, int initial)

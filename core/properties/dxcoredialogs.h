@@ -35,6 +35,7 @@ public:
     bool RunTableSplitCell(tagTableSplitCellDialogData& data) override;
     bool RunTableBiasHead(tagTableBiasHeadDialogData& data) override;
     bool RunPinyinOption(tagPinyinOptionDialogData& data) override;
+    bool RunSelectObjectFile(QString& path) override;
 
     // The drawing options on the data's settings.
     bool RunOptionDrawObject(tagOptionDrawObjectDialogData& data) override;
@@ -47,9 +48,13 @@ public:
     bool RunZoom(tagZoomDialogData& data) override;
     bool RunPageSetup(tagPageSetupDialogData& data) override;
     bool RunHyperLink(tagHyperLinkDialogData& data) override;
+    bool RunSlideSwitch(tagSlideSwitchDialogData& data) override;
+    bool RunSlideShow(CDXDraTypesetArea* root) override;
     // Opens on the clipboard and 300 dpi, whatever the data holds.
     bool RunCopyRectPicture(tagCopyRectPictureDialogData& data) override;
     QDialog* RunAbout(QWidget* parent) override;
+    // The customise dialog over parent, deleted when closed.
+    QDialog* Show(Kind kind, QWidget* parent) override;
 
     // Counts, each in its dialog.
     int RunInputNumber(const QString& title, const QString& label, int min, int max, int initial) override;

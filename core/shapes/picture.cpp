@@ -367,3 +367,13 @@ CDrawObject *DXMakePicture(const DXClassIdRow &row)
 {
     return new CDrawObject_Geometry_Picture(quint16(row.points), row.width, row.height);
 }
+
+bool DXIsPictureFileName(const QString &path)
+{
+    static const char *const endings[] = {".BMP", ".DIB", ".WMF", ".EMF", ".JPG",  ".JPEG",
+                                          ".GIF", ".PNG", ".TIF", ".TIFF", ".ICO"};
+    for (const char *ending : endings)
+        if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+            return true;
+    return false;
+}

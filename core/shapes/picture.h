@@ -83,4 +83,7 @@ private:
 
 CDrawObject *DXMakePicture(const DXClassIdRow &row);
 
+// Whether a path names a picture file by its ending, in any case.
+bool DXIsPictureFileName(const QString &path);
+
 #endif // PICTURE_H

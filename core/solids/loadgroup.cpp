@@ -139,3 +139,5 @@ CDrawObject* DXMakeLoadGroup(const DXClassIdRow& row)
     return new CDrawObject_Geometry_LoadGroup(static_cast<unsigned short>(row.points), row.DefaultWidth(),
                                               row.DefaultHeight());
 }
+
+bool DXIsGroupFileName(const QString& path) { return path.endsWith(QLatin1String(".DGO"), Qt::CaseInsensitive); }

@@ -57,6 +57,9 @@ public:
 
 CDrawObject* DXMakeLoadGroup(const DXClassIdRow& row);
 
+// Whether a path names an object-group file (".DGO" in any case).
+bool DXIsGroupFileName(const QString& path);
+
 // The message box of the group loader: the title resource
 // "CDrawObject_Geometry_LoadGroupLoadFromFile_3" and a text.
 void DXGroupLoadMessage(const QString& text);

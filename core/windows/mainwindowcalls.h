@@ -63,7 +63,7 @@ class CDXDraTypesetArea;
     X(ImageRotateFlip, Int, r->ImageRotateFlip(c.number))                                      \
     X(OnDrawObjectSaveAsPicture, None, r->OnDrawObjectSaveAsPicture())                         \
     X(SaveAsDrawObjectGroup, None, r->SaveAsDrawObjectGroup())                                 \
-    X(InsertFileObject, None, pending(r))                                                      \
+    X(InsertFileObject, None, r->InsertFileObject())                                           \
     X(InsertDiskResource, Int, r->InsertDiskResource(c.number))                                \
     X(HotPointMove, None, r->HotPointMove())                                                   \
     X(OnOptionDrawObject, None, r->OnOptionDrawObject())                                       \

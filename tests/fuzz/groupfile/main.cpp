@@ -1,6 +1,9 @@
 // Arbitrary bytes as an object-group file, read by the group placeholder
 // into a document (head, descriptor tables, objects, renumbering) and, when
-// it accepts them, placed: its objects handed to the document and painted.
+// it accepts them, placed: its objects handed to the document and painted;
+// then once more as the object chooser's preview places them.
+#include "dialogs/selectnlodialog.h"
+#include "document/dialogquillet.h"
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
 #include "solids/loadgroup.h"
@@ -19,6 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
+    {
+        CDialogQuillet preview(nullptr, QRect(0, 0, 321, 249));
+        auto* group = dynamic_cast<CDrawObject_Geometry_LoadGroup*>(DXCreateDrawObject(996));
+        group->m_pParent = &preview;
+        if (!group->LoadFromFile(static_cast<QIODevice&>(buffer))
+            || !DXPreviewGroup(&preview, group, QRect(10, 10, 9000, 8000)))
+            delete group;
+        buffer.seek(0);
+    }
     CDXDraTypesetArea root;
     auto* placeholder = dynamic_cast<CDrawObject_Geometry_LoadGroup*>(DXCreateDrawObject(996));
     placeholder->m_pParent = &root;

@@ -9,6 +9,7 @@
 #include "dialogs/hyperlinkdialog.h"
 #include "dialogs/optiondrawobjectdialog.h"
 #include "dialogs/pagedlgsetup.h"
+#include "dialogs/slideswitchdialog.h"
 #include "dialogs/zoomdialog.h"
 #include "windows/dxconfig.h"
 
@@ -223,6 +224,11 @@ void tst_DocumentDialogs::images_data()
     QTest::newRow("portrait") << ":/DravixCore/images/pagevert.bmp" << QSize(34, 44);
     QTest::newRow("landscape") << ":/DravixCore/images/pagehorz.bmp" << QSize(44, 34);
     QTest::newRow("program icon") << ":/DravixCore/images/QuilletProg.ico" << QSize(64, 64);
+    QTest::newRow("help") << ":/DravixCore/images/help-dra.bmp" << QSize(20, 20);
+    QTest::newRow("new") << ":/DravixCore/images/new-dra.bmp" << QSize(16, 18);
+    QTest::newRow("delete") << ":/DravixCore/images/delete-dra.bmp" << QSize(18, 18);
+    QTest::newRow("up") << ":/DravixCore/images/up-dra.bmp" << QSize(18, 18);
+    QTest::newRow("down") << ":/DravixCore/images/down-dra.bmp" << QSize(18, 18);
 }
 
 void tst_DocumentDialogs::images()
@@ -270,10 +276,15 @@ void tst_DocumentDialogs::screenshots()
     link.OnInitDialog();
     CCopyRectPictureDialog picture;
     CDXAboutDialog about;
+    CSlideSwitchDialog slide;
+    slide.m_bDefault = true;
+    slide.m_bTimeSwitch = true;
+    slide.m_nSeconds = 5;
+    slide.OnInitDialog();
     const QVector<QPair<QDialog *, const char *>> shots{
         {&option, "drawingoptions"}, {&zoom, "zoom"},         {&preview, "zoompreview"},
         {&page, "pagesetup"},        {&landscape, "pagesetup_custom"}, {&link, "hyperlink"},
-        {&picture, "copypicture"},   {&about, "about"}};
+        {&picture, "copypicture"},   {&about, "about"},           {&slide, "slideswitch"}};
     for (const auto &shot : shots) {
         shot.first->show();
         QVERIFY(QTest::qWaitForWindowExposed(shot.first));

@@ -109,6 +109,8 @@ private slots:
     void textLink();
     void copyPicture_data();
     void copyPicture();
+    void slideSwitch_data();
+    void slideSwitch();
 };
 
 void tst_RootDialogs::initTestCase()
@@ -460,6 +462,81 @@ void tst_RootDialogs::copyPicture()
     QCOMPARE(picture.isNull(), dpi == 0);
     if (dpi)
         QCOMPARE(picture.width(), int(std::lround((area.right() - area.left()) * dpi / 2540.0)));
+}
+
+// A slide pair as the page layer keeps it: mode, and the seconds above it.
+constexpr int pair(int mode, int seconds) { return mode | (seconds << 8); }
+
+void tst_RootDialogs::slideSwitch_data()
+{
+    QTest::addColumn<int>("pageBefore");
+    QTest::addColumn<int>("defaultBefore");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("pageAfter");  // the caret's page
+    QTest::addColumn<int>("otherAfter"); // the last page
+    QTest::addColumn<int>("defaultAfter");
+
+    const int fresh = pair(1, 0);
+    QTest::newRow("new document, time off with 10")
+        << fresh << fresh
+        << "?range=当前页面 ?default=clear ?click=checked ?time=clear ?seconds=0 seconds=10 ok" << fresh << fresh
+        << fresh;
+    QTest::newRow("current page follows the default") << pair(2, 3) << fresh << "?time=checked ?seconds=3 default ok"
+                                                       << pair(0, 0) << pair(2, 3) << fresh;
+    QTest::newRow("default record") << fresh << fresh << "range=缺省页面 ?default=clear- click time seconds=5 ok"
+                                    << fresh << fresh << pair(2, 5);
+    QTest::newRow("all pages, also one that followed the default")
+        << pair(0, 0) << pair(2, 5) << "range=全部页面 ?default=clear ?click=checked ?time=checked seconds=4 ok"
+        << pair(1, 4) << pair(1, 4) << pair(2, 5);
+    QTest::newRow("a page that follows the default may stop")
+        << pair(0, 0) << pair(2, 5) << "?default=checked ?click=clear- ?time=checked- ?seconds=5- default click ok"
+        << pair(1, 5) << pair(0, 0) << pair(2, 5);
+    QTest::newRow("cancel") << pair(2, 3) << fresh << "default cancel" << pair(2, 3) << pair(2, 3) << fresh;
+}
+
+void tst_RootDialogs::slideSwitch()
+{
+    QFETCH(int, pageBefore);
+    QFETCH(int, defaultBefore);
+    QFETCH(QString, script);
+    QFETCH(int, pageAfter);
+    QFETCH(int, otherAfter);
+    QFETCH(int, defaultAfter);
+
+    Doc d;
+    RecordingDialogs dialogs;
+    CDXDraTypesetArea &root = d.root();
+    root.m_nPageHeight = 2000;
+    QStringList paras;
+    for (int i = 0; i < 12; ++i)
+        paras << QStringLiteral("p%1").arg(i);
+    setDocumentText(root, paras);
+    const int pages = root.m_arrdwEndLineOfPage.size();
+    QVERIFY(pages > 1);
+    root.m_bySlideSwitchMode = quint8(defaultBefore & 0xFF);
+    root.m_bySlideSwitchSeconds = quint8(defaultBefore >> 8);
+    root.m_arrwPageSlide.fill(quint16(pageBefore));
+    root.m_nCaretPos = 0;
+    root.m_bModified = false;
+
+    answered(root, &CDXDraTypesetArea::SlideSwitchPage, script);
+
+    QCOMPARE(int(root.m_arrwPageSlide.at(0)), pageAfter);
+    QCOMPARE(int(root.m_arrwPageSlide.last()), otherAfter);
+    QCOMPARE(root.m_bySlideSwitchMode | (root.m_bySlideSwitchSeconds << 8), defaultAfter);
+    const bool changed = pageAfter != pageBefore || otherAfter != pageBefore || defaultAfter != defaultBefore;
+    QCOMPARE(root.IsModified(), !script.endsWith(QLatin1String("cancel")));
+    if (!changed)
+        return;
+    for (bool nlf : {true, false}) {
+        Reloaded back;
+        reload(root, nlf, back);
+        QVERIFY(back.ok);
+        QCOMPARE(back.root.m_arrwPageSlide.size(), pages);
+        QCOMPARE(int(back.root.m_arrwPageSlide.at(0)), pageAfter);
+        QCOMPARE(int(back.root.m_arrwPageSlide.last()), otherAfter);
+        QCOMPARE(back.root.m_bySlideSwitchMode | (back.root.m_bySlideSwitchSeconds << 8), defaultAfter);
+    }
 }
 
 QTEST_MAIN(tst_RootDialogs)

@@ -9,6 +9,7 @@
 //
 // Run it on the offscreen platform (scripts/gen_toolbox_images.sh does).
 
+#include "editortabs.h"
 #include "imageplan.h"
 #include "render.h"
 #include "windows/dxconfig.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv)
                 errors << QStringLiteral("%1 cannot be written").arg(path);
         }
     }
+
+    errors << RenderEditorTabImages(folder);
 
     int total = 0;
     for (auto group = plan.placeholders.cbegin(); group != plan.placeholders.cend(); ++group) {

@@ -711,6 +711,11 @@ PlacedObject placeObject(int id, QString* error)
 
 } // namespace
 
+QPainterPath ImageTextPath(const QString& fontKey, double pixelSize, const QString& text)
+{
+    return textPath(rawFont(fontKey, pixelSize), text);
+}
+
 bool CanPlaceObject(int id)
 {
     CDXDraTypesetArea root;

@@ -13,6 +13,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QMap>
 #include <QtCore/QSet>
+#include <QtGui/QImage>
 #include <QtGui/QKeySequence>
 #include <QtTest>
 
@@ -91,6 +92,7 @@ private slots:
     void symbolsAreThePaletteTable();
     void texts_data();
     void texts();
+    void shownImagesResolve();
 };
 
 void tst_ToolBoxRecords::initTestCase()
@@ -370,6 +372,31 @@ void tst_ToolBoxRecords::texts()
 {
     QFETCH(QString, key);
     QTEST(CDXConfig::getTextResource(key), "text");
+}
+
+// What the toolbox shows: every item's image at 16 x 16 (its twin at
+// 32 x 32) and every tab's at 64 x 16. Group images are never shown.
+void tst_ToolBoxRecords::shownImagesResolve()
+{
+    auto check = [](const QString& path, QSize size) {
+        const QImage image(path);
+        QVERIFY2(image.size() == size, qPrintable(path));
+        const QString twin = path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
+        QVERIFY2(QImage(twin).size() == size * 2, qPrintable(twin));
+    };
+    for (const DXUI::ToolBoxTabStruct& tab : DXUI::toolBoxTabs)
+        check(tab.strIcon, QSize(64, 16));
+    for (const DXUI::ToolBoxTabStruct& tab : DXUI::toolBoxTabsDlg)
+        check(tab.strIcon, QSize(64, 16));
+    int items = 0;
+    for (const DXUI::ToolBoxGroupStruct* group : allGroups())
+        for (int i = 0; i < group->nItemCount; ++i)
+            if (!group->pItems[i].strIcon.isEmpty()) {
+                check(group->pItems[i].strIcon, QSize(16, 16));
+                ++items;
+            }
+    QCOMPARE(items, 931);
+    QVERIFY(QImage(kRoot + QStringLiteral("NoSuchImage.png")).isNull());
 }
 
 QTEST_MAIN(tst_ToolBoxRecords)

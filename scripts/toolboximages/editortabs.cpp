@@ -14,12 +14,6 @@ const QString kCoreRoot = QStringLiteral(":/DravixCore/");
 constexpr int kTabWidth = 64;
 constexpr int kTabHeight = 16;
 
-QString twinName(const QString& file)
-{
-    const int dot = file.lastIndexOf(QLatin1Char('.'));
-    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
-}
-
 // The first item of the tab that has an image.
 QString firstItemFile(const DXUI::ToolBoxTabStruct& tab)
 {
@@ -40,13 +34,13 @@ QStringList RenderEditorTabImages(const QDir& folder)
         const QString item = firstItemFile(tab);
         const QString title = CDXConfig::getTextResource(tab.strTitleKey);
         for (int dpr : {1, 2}) {
-            const QString name = dpr == 1 ? file : twinName(file);
+            const QString name = dpr == 1 ? file : TwinImageName(file);
             const QString path = folder.filePath(name);
             if (QFileInfo::exists(path)) {
                 errors << QStringLiteral("%1 is an item image too").arg(name);
                 continue;
             }
-            const QImage picture(folder.filePath(dpr == 1 ? item : twinName(item)));
+            const QImage picture(folder.filePath(dpr == 1 ? item : TwinImageName(item)));
             QPainterPath text = ImageTextPath(QStringLiteral("cjk"), 11.0 * dpr, title);
             if (picture.isNull() || text.isEmpty()) {
                 errors << QStringLiteral("tab %1: no picture of %2 or no outline of its title").arg(tab.nIndex).arg(item);

@@ -23,13 +23,6 @@
 
 namespace {
 
-// The name Qt looks for beside a file at device-pixel ratio 2.
-QString twinName(const QString& file)
-{
-    const int dot = file.lastIndexOf(QLatin1Char('.'));
-    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
-}
-
 // Whether an image is drawn, and only inside its one-pixel margin.
 QString checkInk(const QImage& image)
 {
@@ -80,7 +73,7 @@ int main(int argc, char** argv)
     for (const ImageJob& job : plan.jobs) {
         for (int dpr : {1, 2}) {
             const QImage image = RenderToolBoxImage(job, dpr, &error);
-            const QString file = dpr == 1 ? job.file : twinName(job.file);
+            const QString file = dpr == 1 ? job.file : TwinImageName(job.file);
             if (image.isNull()) {
                 errors << QStringLiteral("%1 (%2): %3").arg(file, job.origin, error);
                 continue;

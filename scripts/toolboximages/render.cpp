@@ -711,6 +711,12 @@ PlacedObject placeObject(int id, QString* error)
 
 } // namespace
 
+QString TwinImageName(const QString& file)
+{
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+}
+
 QPainterPath ImageTextPath(const QString& fontKey, double pixelSize, const QString& text)
 {
     return textPath(rawFont(fontKey, pixelSize), text);

@@ -19,6 +19,9 @@ bool LoadImageFonts(QString* error);
 // may refuse until the dialog that fills it in exists).
 bool CanPlaceObject(int id);
 
+// The name Qt looks for beside a file at device-pixel ratio 2.
+QString TwinImageName(const QString& file);
+
 // The outline of a text in one of the loaded fonts ("cjk", "sans", ...) at
 // a pixel size, its baseline at y 0; empty when a character is missing.
 QPainterPath ImageTextPath(const QString& fontKey, double pixelSize, const QString& text);

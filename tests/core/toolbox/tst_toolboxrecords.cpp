@@ -162,8 +162,9 @@ void tst_ToolBoxRecords::groups()
         const QString where = QStringLiteral("group %1").arg(row[1]);
         QVERIFY2(row.size() == 6, qPrintable(where));
         int t = 0;
-        while (DXUI::toolBoxTabs[t].strTitleKey != row[0])
+        while (t < DXUI::toolBoxTabCount && DXUI::toolBoxTabs[t].strTitleKey != row[0])
             ++t;
+        QVERIFY2(t < DXUI::toolBoxTabCount, qPrintable(row[0]));
         const DXUI::ToolBoxTabStruct& tab = DXUI::toolBoxTabs[t];
         QVERIFY2(&group >= tab.pGroups && &group < tab.pGroups + tab.nGroupCount, qPrintable(where));
         QCOMPARE(group.nToolBarID, row[1].toInt());

@@ -3,6 +3,7 @@
 // test of the same path; a 400 mm number axis of 10 subdivisions and a
 // 400 mm sine painted at 400 % beside bare QPainter calls drawing the same
 // pieces.
+#include "../common/benchtimer.h"
 #include "document/commanddialogs.h"
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kPoints = 10000;
 constexpr int kRepeats = 5; // best of, against noise
 
@@ -41,16 +41,7 @@ public:
 };
 
 // Best time of kRepeats runs of f, in milliseconds.
-double best(const std::function<void()>& f)
-{
-    double ms = 1e300;
-    for (int r = 0; r < kRepeats; ++r) {
-        const auto t0 = Clock::now();
-        f();
-        ms = std::min(ms, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return ms;
-}
+double best(const std::function<void()>& f) { return BenchBestMs(kRepeats, f); }
 
 std::unique_ptr<CGeometryObject> place(CDXDraTypesetArea& root, int id)
 {

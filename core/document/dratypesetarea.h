@@ -231,6 +231,10 @@ public:
     // 0 mirror left-right, 1 top-bottom, 2 turn 90, 3 turn 270, 4 turn 180
     // degrees; acts on a focused picture, one undo step.
     void ImageRotateFlip(int code);
+    // Start or stop the world of the focused simulation frame; nothing
+    // for any other focused object.
+    virtual void phicsWorldStart();
+    virtual void phicsWorldEnd();
     // Pinyin of the selected text of the active area, one undo step each:
     // a label over each Chinese character, or one frame of words.
     int AutoAddPinyin();
@@ -466,6 +470,10 @@ public:
     CDrawObject* m_pFocusDrawObject = nullptr;
     quint8 m_bForceLinePropertyUpdate = 0;
     CGeometryObject* m_pInsertDrawObject = nullptr;
+    // A construction that did its work when its creation ended and leaves
+    // (without an undo step) once the birth is over, and who is then focused.
+    CGeometryObject* m_pRemoveAfterCreation = nullptr;
+    CGeometryObject* m_pFocusAfterRemoval = nullptr;
     QPoint m_ptCaret;
     qint32 m_nCaretPixelX = 0;
     CDXTypesetArea* m_pCaretFontArea = nullptr;
@@ -593,6 +601,8 @@ public:
     void MenuStateSlot();
     void DeriveBarUpdate();
     void DeriveBarForceUpdate();
+    // The ids of the derived-object bar that the selection can make.
+    QVector<ushort> DeriveBarEnabledIds();
     void CommonUpdate();
     static CDrawObject* s_pDeriveBarObject;
 
@@ -606,6 +616,14 @@ private:
     void InitRootText();
     void ReleaseView();
     void CreatingPress(QPoint device);
+    // The press that places a construction: its links, place and first
+    // computation; false for objects drawn like basic figures.
+    bool PlaceConstruction(QPoint device, CGeometryObject* object);
+    // Links a new construction to the selection by its parent kind.
+    void LinkConstruction(CGeometryObject* object, long parentKind);
+    // Makes the objects members of one permanent group, merging the groups
+    // some of them belong to.
+    void JoinOneGroup(const QVector<CGeometryObject*>& objects);
     void EndCreation(QPoint device);
     void EndMove(QPoint device);
     void Repaint();

@@ -195,6 +195,8 @@ void CDXDraTypesetArea::OnLButtonDown(QPoint point)
 void CDXDraTypesetArea::CreatingPress(QPoint p)
 {
     CGeometryObject* n = m_pInsertDrawObject;
+    if (PlaceConstruction(p, n))
+        return;
     const QPoint logic = DeviceCoordToLogicCoord(p);
     CDXTypesetArea* area = SetParentTypesetArea(n, logic);
     if (QVector<CDrawObject*>* front = area ? area->GetObjectList(0x40) : nullptr) {
@@ -207,6 +209,171 @@ void CDXDraTypesetArea::CreatingPress(QPoint p)
     m_pFocusDrawObject = n;
     // The drag that follows sizes the new object.
     BeginObjectDrag(p);
+}
+
+bool CDXDraTypesetArea::PlaceConstruction(QPoint p, CGeometryObject* n)
+{
+    long parentKind = 0;
+    char flag = 2;
+    if (!GetDeriveClassInfo(n->GetClass(), parentKind, flag))
+        return false;
+    const int mode = quint8(flag);
+    // The multi-selection ends in the linking: what is needed of it is
+    // taken first.
+    CDrawObject* before = m_pFocusDrawObject == m_pTempCombo ? nullptr : m_pFocusDrawObject;
+    CDrawObject* selected = m_pTempCombo ? static_cast<CDrawObject*>(m_pTempCombo) : m_pFocusDrawObject;
+    const qint32 selectedLine = selected ? selected->m_nAnchorLine : n->m_nAnchorLine;
+    const QPoint selectedPos = selected ? QPoint(selected->m_nX, selected->m_nY) : QPoint(n->m_nX, n->m_nY);
+    LinkConstruction(n, parentKind);
+
+    const QPoint logic = DeviceCoordToLogicCoord(p);
+    CDXTypesetArea* area = SetParentTypesetArea(n, logic);
+    if (QVector<CDrawObject*>* front = area ? area->GetObjectList(0x40) : nullptr) {
+        if (!front->contains(n))
+            front->append(n);
+    }
+    if (mode == 0) {
+        // Made where the selection stands, in its frame.
+        n->m_nAnchorLine = selectedLine;
+        n->m_nX = selectedPos.x();
+        n->m_nY = selectedPos.y();
+        n->Init2();
+    } else if (mode != 255) {
+        CGeometryObject::m_nDragType = -4;
+        if (area)
+            area->SetDrawObjectPos(n, logic);
+        if (mode == 1)
+            n->Init2();
+        else
+            n->InitingPos(0, 0);
+    }
+    n->InitPt1();
+    m_pFocusDrawObject = n;
+
+    const bool finished = n->IsCreateFinished();
+    if (!finished && mode >= 2 && mode != 255) {
+        // Drawn with the mouse from here on, like a basic figure.
+        m_bLButtonDown = 1;
+        return true;
+    }
+    m_pInsertDrawObject = nullptr;
+    if (!finished) {
+        auto* para = dynamic_cast<CDXParaTypesetArea*>(n->GetParentTypesetArea());
+        auto* same = para ? dynamic_cast<CGeometryObject*>(para->GetSuperPositionObject(n)) : nullptr;
+        if (same) {
+            // The construction stands already: that one is taken.
+            n->OnDeleteObject();
+            delete n;
+            n = same;
+            m_pFocusDrawObject = same;
+        }
+        n->Init3();
+    } else {
+        m_pFocusDrawObject = before;
+    }
+    if (n->IsDeriveChild())
+        AddUndoMacro(new CMacroEmpty);
+    if (mode != 1)
+        CGeometryObject::m_nDragType = -1;
+    if (auto* group = dynamic_cast<CGeometryCombo*>(n->GetComboParent()))
+        group->CalcSize();
+    RemoveTempCombo();
+    if (CGeometryObject* gone = m_pRemoveAfterCreation) {
+        // It did its work when its creation ended; it leaves without a step
+        // of its own.
+        m_pRemoveAfterCreation = nullptr;
+        CGeometryObject* next = m_pFocusAfterRemoval;
+        m_pFocusAfterRemoval = nullptr;
+        const bool wasDisabled = m_undoHistory.m_bDisableUndo;
+        m_undoHistory.m_bDisableUndo = true;
+        m_pFocusDrawObject = gone;
+        CGeometryObject::m_nDragType = -1;
+        OnKey(Qt::Key_Delete);
+        m_undoHistory.m_bDisableUndo = wasDisabled;
+        m_pFocusDrawObject = next;
+    }
+    SetModifiedFlag(true);
+    Repaint();
+    OnSetCursor();
+    return true;
+}
+
+void CDXDraTypesetArea::LinkConstruction(CGeometryObject* n, long parentKind)
+{
+    auto* focus = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
+    if (!focus || parentKind == -2)
+        return;
+    CGeometryCombo* group = m_pTempCombo ? m_pTempCombo : dynamic_cast<CGeometryCombo*>(focus);
+    // Once more, for the order the class reads its parents in.
+    char flag = 0;
+    CheckDeriveParentValid(n->GetClass(), group ? group : focus, flag);
+    auto link = [n](CGeometryObject* parent) {
+        if (!n->m_arrDeriveParent.contains(parent))
+            n->m_arrDeriveParent.append(parent);
+        if (!parent->m_arrDeriveChild.contains(n))
+            parent->m_arrDeriveChild.append(n);
+    };
+    if (group && parentKind == 0) {
+        const QVector<CGeometryObject*> members = group->Members();
+        for (CGeometryObject* member : members)
+            link(member);
+        if (group != m_pTempCombo) {
+            group->AddMember(n);
+            return;
+        }
+        QVector<CGeometryObject*> all = members;
+        all.append(n);
+        JoinOneGroup(all);
+        return;
+    }
+    CGeometryObject* parent = group ? static_cast<CGeometryObject*>(group) : focus;
+    link(parent);
+    if (auto* permanent = dynamic_cast<CGeometryCombo*>(parent->GetComboParent())) {
+        permanent->AddMember(n);
+        return;
+    }
+    JoinOneGroup({parent, n});
+}
+
+void CDXDraTypesetArea::JoinOneGroup(const QVector<CGeometryObject*>& objects)
+{
+    // The permanent groups the objects stand in; the first one stays.
+    QVector<CGeometryCombo*> groups;
+    for (CGeometryObject* object : objects) {
+        auto* g = dynamic_cast<CGeometryCombo*>(object->GetComboParent());
+        if (g && g != m_pTempCombo && !groups.contains(g))
+            groups.append(g);
+    }
+    RemoveTempCombo();
+    if (groups.isEmpty()) {
+        m_pFocusDrawObject = objects.first();
+        for (int i = 1; i < objects.size(); ++i)
+            AddTempComboObj(objects.at(i), true);
+        CreateDrawObjectGroup();
+        return;
+    }
+    CGeometryCombo* kept = groups.first();
+    for (int i = 1; i < groups.size(); ++i) {
+        CGeometryCombo* other = groups.at(i);
+        for (CGeometryObject* member : QVector<CGeometryObject*>(other->Members())) {
+            member->m_arrDeriveParent.removeAll(other);
+            kept->AddMember(member);
+        }
+        other->m_arrDeriveChild.clear();
+        kept->m_listHotJoin.append(other->m_listHotJoin);
+        other->m_listHotJoin.clear();
+        if (CDrawObject* area = other->GetParentAreaObject())
+            area->DeleteDrawObject(other);
+        if (s_pDeriveBarObject == other)
+            s_pDeriveBarObject = nullptr;
+        // Records name objects by their places: none may outlive the merge.
+        AddUndoMacro(new CMacroEmpty);
+        delete other;
+    }
+    for (CGeometryObject* object : objects)
+        if (object->GetComboParent() != kept)
+            kept->AddMember(object);
+    kept->CalcSize();
 }
 
 void CDXDraTypesetArea::OnMouseMove(QPoint point)
@@ -240,6 +407,12 @@ void CDXDraTypesetArea::OnMouseMove(QPoint point)
     }
     if (CGeometryObject::m_nDragType == -1 || p == CGeometryObject::m_ptDragCur)
         return;
+    if (CGeometryObject::m_nDragType == -4) {
+        // A construction placed by this press stays as it was placed.
+        auto* placed = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
+        if (!m_pInsertDrawObject || (placed && placed->IsCreateNoDrag()))
+            return;
+    }
     MoveObjectDrag(p);
     RepaintDragMode();
 }
@@ -273,6 +446,8 @@ void CDXDraTypesetArea::OnLButtonUp(QPoint point)
             area->LButtonUp(p);
     } else if (m_pInsertDrawObject) {
         EndCreation(p);
+    } else if (CGeometryObject::m_nDragType == -4) {
+        // The press made the construction; the release has nothing to do.
     } else if (CGeometryObject::m_nDragType != -1) {
         EndMove(p);
     }
@@ -634,12 +809,9 @@ namespace {
 // simulation frames built on them.
 bool isHostingBox(CDrawObject* object)
 {
-    const DXClassIdRow* row = object ? DXFindClassIdRow(object->GetClass()) : nullptr;
-    if (!row || !row->className)
-        return false;
-    const QByteArray name(row->className);
-    return name.contains("Textbox") || name.contains("HeaderFooterBox") || name.contains("Graphbox")
-           || name.contains("PhysicsBox");
+    constexpr int kTextbox = 997, kGraphbox = 990;
+    const int id = object ? object->GetClass() : 0;
+    return object && (DXIsKindOfClass(id, kTextbox) || DXIsKindOfClass(id, kGraphbox));
 }
 
 // The first box of the root text's lists (front, around, embedded, behind)
@@ -710,6 +882,9 @@ CDXTypesetArea* CDXDraTypesetArea::ChangeParentTypesetArea(CGeometryObject* obje
         if (QVector<CDrawObject*>* front = target->GetObjectList(0x40))
             front->append(g);
         target->SetDrawObjectPos(g, rect.topLeft());
+        // A simulated object joins the world of its new area, or none.
+        g->CreatePhysicsWorldItem();
+        g->CreateB2Body();
     }
     return target;
 }

@@ -11,6 +11,7 @@
 #include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "shapes/picture.h"
+#include "simulation/activebox.h"
 #include "tables/tabletypesetarea.h"
 
 #include <QtCore/QPointer>
@@ -388,4 +389,16 @@ void CDXDraTypesetArea::DrawobjectRectSelect()
         OnKey(Qt::Key_Escape);
     m_fDrawObjectSelectMode = m_fDrawObjectSelectMode == 0 ? 1 : 0;
     OnSetCursor();
+}
+
+void CDXDraTypesetArea::phicsWorldStart()
+{
+    if (auto* frame = dynamic_cast<CDrawObject_Active_Box*>(m_pFocusDrawObject))
+        frame->ActiveWorldStart();
+}
+
+void CDXDraTypesetArea::phicsWorldEnd()
+{
+    if (auto* frame = dynamic_cast<CDrawObject_Active_Box*>(m_pFocusDrawObject))
+        frame->ActiveWorldEnd();
 }

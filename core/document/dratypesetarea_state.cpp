@@ -354,7 +354,8 @@ void CDXDraTypesetArea::CommonUpdate()
 
 void CDXDraTypesetArea::DeriveBarUpdate()
 {
-    if (m_pFocusDrawObject == s_pDeriveBarObject)
+    const CDrawObject* tested = m_pTempCombo ? static_cast<CDrawObject*>(m_pTempCombo) : m_pFocusDrawObject;
+    if (tested == s_pDeriveBarObject)
         return;
     DeriveBarForceUpdate();
 }
@@ -362,11 +363,18 @@ void CDXDraTypesetArea::DeriveBarUpdate()
 void CDXDraTypesetArea::DeriveBarForceUpdate()
 {
     s_pDeriveBarObject = m_pTempCombo ? static_cast<CDrawObject*>(m_pTempCombo) : m_pFocusDrawObject;
+    const QVector<ushort> enabledIds = DeriveBarEnabledIds();
+    if (m_pDocument)
+        m_pDocument->DeriveBarUpdate(kDeriveBarIDs, kDeriveBarCount, enabledIds);
+}
+
+QVector<ushort> CDXDraTypesetArea::DeriveBarEnabledIds()
+{
     const int net = GetExternDrawObjectID(m_pFocusDrawObject);
     QVector<ushort> enabledIds;
     const bool physics = m_pFocusDrawObject && m_pFocusDrawObject->m_pPhysicsItem;
     auto* selection = m_pTempCombo ? static_cast<CGeometryObject*>(m_pTempCombo) : dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
-    if (s_pDeriveBarObject && !physics) {
+    if (selection && !physics) {
         for (ushort id : kDeriveBarIDs) {
             const long k = (id == 9247 && net != 0 && m_pFocusDrawObject) ? net : id;
             long parent = 0;
@@ -375,6 +383,5 @@ void CDXDraTypesetArea::DeriveBarForceUpdate()
                 enabledIds.append(id);
         }
     }
-    if (m_pDocument)
-        m_pDocument->DeriveBarUpdate(kDeriveBarIDs, kDeriveBarCount, enabledIds);
+    return enabledIds;
 }

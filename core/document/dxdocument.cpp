@@ -4,6 +4,7 @@
 #include "document/singledoctypesetarea.h"
 #include "foundation/drawobject.h"
 #include "foundation/drawobjectfactory.h"
+#include "simulation/activeworld.h"
 #include "windows/dxaction.h"
 #include "windows/dxconfig.h"
 
@@ -150,13 +151,41 @@ void CDXDocument::resizeEvent(QResizeEvent*)
         m_pHScrollBar->setVisible(m_pHScrollBar->maximum() > 0);
 }
 
+void CDXDocument::StartSimulationTimer()
+{
+    if (m_nTimerID == -1)
+        m_nTimerID = startTimer(kSimulationInterval, Qt::PreciseTimer);
+}
+
 void CDXDocument::timerEvent(QTimerEvent* event)
 {
-    // No simulation world registers with the view yet; the timer only
-    // repaints while one would be stepped.
-    if (event->timerId() != m_nTimerID || m_arrActiveWorld.isEmpty() || !m_pTypesetArea)
+    if (event->timerId() != m_nTimerID) {
+        QWidget::timerEvent(event);
         return;
+    }
+    if (!m_pTypesetArea) {
+        killTimer(m_nTimerID);
+        m_nTimerID = -1;
+        return;
+    }
     m_pTypesetArea->m_bSimulationStepped = false;
+    // A world's step may end another's frame; the count is read each time.
+    for (int i = 0; i < m_arrActiveWorld.size(); ++i) {
+        Engine_Active_World* world = m_arrActiveWorld.at(i);
+        if (!world || world->m_byStop != 0)
+            continue;
+        world->NextStep();
+        m_pTypesetArea->m_bSimulationStepped = true;
+    }
+    if (m_pTypesetArea->m_bSimulationStepped) {
+        // The page image is drawn again once per tick, however many worlds
+        // stepped.
+        m_pTypesetArea->m_bRedraw = true;
+        update();
+    } else {
+        killTimer(m_nTimerID);
+        m_nTimerID = -1;
+    }
 }
 
 void CDXDocument::MenuSlotUpdate(bool data, ushort id, int type) { emit updateMenuSlotToUI(data, id, type); }

@@ -12,6 +12,7 @@
 
 class CDXDraTypesetArea;
 class CDrawObject;
+class Engine_Active_World;
 class QAction;
 class QScrollBar;
 
@@ -38,15 +39,22 @@ public:
     // Context menu of the current state: the object menu with a focused
     // object, else the text menu.
     void RebuildContextMenu();
+    // Runs the simulation timer (a tick about every 33 ms, the worlds'
+    // time step) unless it runs already; it stops by itself after a tick in
+    // which no world ran.
+    void StartSimulationTimer();
+    static constexpr int kSimulationInterval = 33;
 
     QVector<ushort> m_arrObjectMenuID;
     QVector<ushort> m_arrTextMenuID;
     QMap<QString, QAction*> m_mapContextMenuAction;
     CDXDraTypesetArea* m_pTypesetArea = nullptr;
-    QVector<void*> m_arrActiveWorld;
+    // The worlds of the document's simulation frames, in order of
+    // registration; each adds and removes itself.
+    QVector<Engine_Active_World*> m_arrActiveWorld;
     QScrollBar* m_pVScrollBar = nullptr;
     QScrollBar* m_pHScrollBar = nullptr;
-    int m_nTimerID = -1;
+    int m_nTimerID = -1; // the simulation timer, -1 while none runs
 
 signals:
     void updateMenuSlotToUI(bool data, ushort ID, int type);

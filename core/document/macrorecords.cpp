@@ -599,6 +599,9 @@ void CMacroModifyDrawObject::Undo()
     if (pTo && pTo != pFrom) {
         pFrom->removeAll(m_pDrawObject);
         pTo->append(m_pDrawObject);
+        // Back in the area it left: bound to that area's world again.
+        m_pDrawObject->CreatePhysicsWorldItem();
+        m_pDrawObject->CreateB2Body();
     }
     CDXAreaPath::Locate(m_pTypesetArea, m_pDrawObject, m_nObjectList, m_nObjectIndex);
     pRoot->m_pFocusDrawObject = m_pDrawObject;

@@ -125,7 +125,28 @@ bool allMembers(const QVector<CGeometryObject*>* members, int kind, int minCount
     return true;
 }
 
+// Exchanges a pair given in the opposite order of the rule's.
+bool putInOrder(const RuleRow& rule, CGeometryObject*& a, CGeometryObject*& b)
+{
+    if (isKind(a, rule.first) && isKind(b, rule.second))
+        return false;
+    if (!isKind(a, rule.second) || !isKind(b, rule.first))
+        return false;
+    std::swap(a, b);
+    return true;
+}
+
 } // namespace
+
+bool DXPutDeriveParentsInOrder(long classId, QVector<CGeometryObject*>& parents)
+{
+    const RuleRow* rule = findRule(classId);
+    if (!rule || rule->rule != Rule::OrderedPair || parents.size() < 2)
+        return false;
+    if (dynamic_cast<CGeometryCombo*>(parents[0]) || dynamic_cast<CGeometryCombo*>(parents[1]))
+        return false;
+    return putInOrder(*rule, parents[0], parents[1]);
+}
 
 bool GetDeriveClassInfo(long classId, long& parent, char& flag)
 {
@@ -157,10 +178,7 @@ bool CheckDeriveParentValid(long classId, CGeometryObject* selection, char& flag
         case Rule::OrderedPair:
             if (!membersInRange(members, 2, 2))
                 return false;
-            if (isKind((*members)[0], rule->second) && isKind((*members)[1], rule->first)) {
-                std::swap((*members)[0], (*members)[1]);
-                return true;
-            }
+            putInOrder(*rule, (*members)[0], (*members)[1]);
             return isKind((*members)[0], rule->first) && isKind((*members)[1], rule->second);
         case Rule::ShapeIds: {
             const int id = selection->GetClass();

@@ -3,6 +3,8 @@
 
 #include "foundation/drawobjectfactory.h" // the kind keys the rules test
 
+#include <QtCore/QVector>
+
 class CGeometryObject;
 
 // One row: the class of a derived object, how the document root places a
@@ -25,5 +27,9 @@ bool GetDeriveClassInfo(long classId, long& parent, char& flag);
 // be the parents of a new object of classId; may put a two-member group into
 // the order the construction expects. flag is set once the row is found.
 bool CheckDeriveParentValid(long classId, CGeometryObject* selection, char& flag);
+// Puts the first two parents of an object of classId (groups at the end of
+// the list left where they are) into the order the class reads them, for a
+// class whose two parents differ in kind; true when they were exchanged.
+bool DXPutDeriveParentsInOrder(long classId, QVector<CGeometryObject*>& parents);
 
 #endif // DERIVECLASSINFO_H

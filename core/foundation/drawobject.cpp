@@ -2,6 +2,7 @@
 
 #include "document/dratypesetarea.h"
 #include "foundation/filetag.h"
+#include "simulation/activeworld.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -54,7 +55,14 @@ CDrawObject::CDrawObject(long width, long height)
 {
 }
 
-CDrawObject::~CDrawObject() = default;
+CDrawObject::~CDrawObject()
+{
+    // The item leaves its world (and takes its bodies out) through its own
+    // destructor.
+    Engine_Active_Item* item = m_pPhysicsItem;
+    m_pPhysicsItem = nullptr;
+    delete item;
+}
 
 unsigned char CDrawObject::GetTextRelation() { return 1; }
 void CDrawObject::SetTextRelation(unsigned char) {}
@@ -226,9 +234,14 @@ bool CDrawObject::Read(QIODevice* device)
             DxRead(device, m_byExtra1);
             DxRead(device, m_byExtra2);
             break;
-        case kTagPhysicsItem:
-            OnLoadPhysicsItem(device, tag, length);
+        case kTagPhysicsItem: {
+            // Kept as read; a geometry object offers it to its area's world
+            // once its whole record, outline included, is read.
+            const QByteArray payload = device->read(qint64(length));
+            if (payload.size() == qint64(length))
+                SetPhysicsItemRecord(payload);
             break;
+        }
         case kTagDeriveProperty: {
             CLoadFileBlockTag inner(cursor.GetBlockEnd());
             quint16 subTag = 0;
@@ -300,16 +313,23 @@ bool CDrawObject::OnLoadPhysicsItem(QIODevice* device, quint16 tag, quint32 leng
 {
     if (tag != kTagPhysicsItem || !device)
         return false;
-    // No simulation world reads the item yet: its bytes are kept whole and
-    // written back unchanged. The block's length was checked against the
-    // device by the cursor that found it.
+    // The block's length was checked against the device by the cursor that
+    // found it. The world of the object's own area reads the record when it
+    // binds the object; with no world there the bytes are kept whole and
+    // written back unchanged.
     const QByteArray payload = device->read(qint64(length));
-    if (payload.size() == qint64(length))
-        SetPhysicsItemRecord(payload);
+    if (payload.size() != qint64(length))
+        return false;
+    SetPhysicsItemRecord(payload);
+    CreatePhysicsWorldItem();
     return false;
 }
 
-void CDrawObject::OnSavePhysicsItem(QIODevice*) {}
+void CDrawObject::OnSavePhysicsItem(QIODevice* device)
+{
+    if (m_pPhysicsItem)
+        m_pPhysicsItem->write(device);
+}
 
 void CDrawObject::Draw(QPainter& painter) { DrawNormal(painter, nullptr); }
 void CDrawObject::DrawSaveAsPicture(QPainter& painter) { Draw(painter); }

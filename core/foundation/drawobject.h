@@ -153,8 +153,9 @@ public:
     bool CheckPageLimit();
 
     // Simulation item record (block 9861) kept as its bytes while no
-    // simulation world reads it, so a document's simulated objects survive
-    // a load and save unchanged.
+    // simulation world holds the object, so a document's simulated objects
+    // survive a load and save unchanged; a world reads it when it binds the
+    // object.
     bool HasPhysicsItemRecord() const { return m_bHasPhysicsItemRecord; }
     const QByteArray& PhysicsItemRecord() const { return m_baPhysicsItemRecord; }
     void SetPhysicsItemRecord(const QByteArray& record)

@@ -6,17 +6,18 @@
 
 namespace {
 
-// Foot of the perpendicular in double precision; both forms share it.
+// Foot of the perpendicular in double precision; both forms share it. The
+// order of the operations is part of the contract (truncation follows it).
 QPointF uprightFoot(double px, double py, double ax, double ay, double bx, double by)
 {
     if (ay == by)
         return QPointF(px, ay);
     if (ax == bx)
         return QPointF(ax, py);
-    const double k1 = -(ax - bx) / (ay - by); // slope of the perpendicular
-    const double k2 = (by - ay) / (bx - ax);  // slope of the line
-    const double x = (ay + k1 * px - py - k2 * ax) / (k1 - k2);
-    const double y = (x - px) * k1 + py;
+    const double k = (by - ay) / (bx - ax);   // slope of the line
+    const double kp = -(ax - bx) / (ay - by); // slope of the perpendicular
+    const double x = (kp * px - py - k * ax + ay) / (kp - k);
+    const double y = kp * (x - px) + py;
     return QPointF(x, y);
 }
 

@@ -6,6 +6,8 @@
 // the screen (the y difference is taken upwards) and lie in [0, 2*pi).
 // Integer results are truncated toward zero, never rounded.
 
+#include "foundation/dravixglobal.h"
+
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
 #include <QtCore/QRect>
@@ -81,9 +83,11 @@ double Distance(QPointF a, QPointF b);
 double Distance(QPoint p, QPoint a, QPoint b);
 double Distance(QPointF p, QPointF a, QPointF b);
 
-// Foot of the perpendicular from p on the infinite line through a and b.
-QPoint GetUprightPoint(QPoint p, QPoint a, QPoint b);
-QPointF GetUprightPoint(QPointF p, QPointF a, QPointF b);
+// Foot of the perpendicular from p on the infinite line through a and b
+// (two equal points count as a horizontal line). Every caller relies on the
+// one formula: which coordinate truncates where depends on its arithmetic.
+DRAVIXCORE_EXPORT QPoint GetUprightPoint(QPoint p, QPoint a, QPoint b);
+DRAVIXCORE_EXPORT QPointF GetUprightPoint(QPointF p, QPointF a, QPointF b);
 
 // Direction angle of the vector (dx, dy), dy pointing up; radians in [0, 2*pi).
 double GetAdjustAtanAngle(double dx, double dy);

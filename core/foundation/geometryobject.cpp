@@ -1,12 +1,15 @@
 #include "foundation/geometryobject.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/deriveclassinfo.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
 #include "foundation/geometryhelpers.h"
+#include "layout/typesetarea.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QVector>
 
@@ -26,6 +29,7 @@ bool CGeometryObject::m_bDrawDragShape = false;
 namespace {
 
 constexpr quint16 kTagHyperLink = 30011;
+constexpr quint16 kTagPhysicsItem = 9861;
 // Derive chains are short; the bound keeps a corrupt chain from recursing
 // without end even where a cycle slipped past the link checks.
 constexpr int kMaxDeriveDepth = 256;
@@ -128,6 +132,23 @@ QRect CGeometryObject::GetRegionRect()
 }
 
 bool CGeometryObject::Read(QIODevice* device)
+{
+    const bool whole = ReadRecord(device);
+    // Once the outline is read (or where the record stopped), a kept item
+    // record is offered to the world of the object's area: an object kept
+    // from a damaged record is bound as it is once written and read again.
+    // The body is made from the place and size the area keeps.
+    if (HasPhysicsItemRecord()) {
+        DXClampGeometry(this);
+        QBuffer record;
+        record.setData(PhysicsItemRecord());
+        record.open(QIODevice::ReadOnly);
+        OnLoadPhysicsItem(&record, kTagPhysicsItem, quint32(record.size()));
+    }
+    return whole;
+}
+
+bool CGeometryObject::ReadRecord(QIODevice* device)
 {
     if (!device)
         return false;
@@ -311,11 +332,11 @@ void CGeometryObject::SetRotateAngle(unsigned short angle)
     const QRect r0 = GetRect();
     const QRect r = GetChangeRect();
     for (int i = 0; i < m_nPointCount; ++i)
-        m_ptPoints[i] = m_ptWorkPoints[i] - r.topLeft();
-    m_nWidth = r.right() - r.left() + 1;
-    m_nHeight = r.bottom() - r.top() + 1;
-    m_nX += r.left() - r0.left();
-    m_nY += r.top() - r0.top();
+        m_ptPoints[i] = DXSubClamped(m_ptWorkPoints[i], r.topLeft());
+    m_nWidth = DXClampToInt(qint64(r.right()) - r.left() + 1);
+    m_nHeight = DXClampToInt(qint64(r.bottom()) - r.top() + 1);
+    m_nX = DXClampToInt(qint64(m_nX) + r.left() - r0.left());
+    m_nY = DXClampToInt(qint64(m_nY) + r.top() - r0.top());
 }
 
 void CGeometryObject::InitPt1()
@@ -457,7 +478,8 @@ bool CGeometryObject::IsSizeHWRelate() { return false; }
 bool CGeometryObject::IsCanBeRotatedInCombo() { return false; }
 bool CGeometryObject::IsInsertContinuable() { return false; }
 bool CGeometryObject::IsDragTagReverseOrder() { return false; }
-bool CGeometryObject::IsPickInvalid() { return false; }
+bool CGeometryObject::IsCreateFinished() { return false; }
+bool CGeometryObject::IsCreateNoDrag() { return false; }
 int CGeometryObject::GetInitJoinActorID() { return -1; }
 int CGeometryObject::GetInitDragTagID() { return -1; }
 bool CGeometryObject::IsRotateAngleStored() { return false; }
@@ -479,3 +501,5 @@ QPoint CGeometryObject::GetPickPoint(int i, QPoint* points)
 }
 
 void CGeometryObject::ContainAdjust(int dx, int dy) { ChangingSize(dx, dy); }
+
+void CGeometryObject::RestoreDeriveParentOrder() { DXPutDeriveParentsInOrder(GetClass(), m_arrDeriveParent); }

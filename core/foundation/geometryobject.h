@@ -73,7 +73,16 @@ public:
     virtual bool IsCanBeRotatedInCombo();
     virtual bool IsInsertContinuable();
     virtual bool IsDragTagReverseOrder();
-    virtual bool IsPickInvalid();
+    // Asked at the press that places a new object: true ends its creation at
+    // once (a pick that found nothing answers true and is discarded).
+    virtual bool IsCreateFinished();
+    // True when mouse moves while the placing press is held leave the new
+    // object as it was placed.
+    virtual bool IsCreateNoDrag();
+    // After a list was read, puts the parents this object was linked to
+    // back into the order its class reads them (the list stores them in
+    // list order).
+    virtual void RestoreDeriveParentOrder();
     virtual int GetInitJoinActorID();
     virtual int GetInitDragTagID();
     virtual void ChangingSize(int dx, int dy);
@@ -199,6 +208,8 @@ protected:
     unsigned short m_nExactPointCount = 0;
 
 private:
+    // The record as far as it reads; false where it stops.
+    bool ReadRecord(QIODevice* device);
     void WriteHyperLink(QIODevice* device);
     void ReadHyperLink(QIODevice* device, qint64 end);
     void CopyHyperLink(CGeometryObject* source);

@@ -4,6 +4,9 @@
 #include "document/dratypesetarea.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryhelpers.h"
+#include "simulation/dxb2body.h"
+#include "simulation/physicsitem.h"
+#include "simulation/physicsworld.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -302,13 +305,14 @@ QRect CGeometryObject::GetMoveTagRect()
 void CGeometryObject::ChangingSize(int dx, int dy)
 {
     if (m_nDragType >= 0 && m_nDragType < m_nPointCount)
-        m_ptWorkPoints[m_nDragType] += QPoint(dx, dy);
+        m_ptWorkPoints[m_nDragType] = DXAddClamped(m_ptWorkPoints[m_nDragType], QPoint(dx, dy));
 }
 
 void CGeometryObject::MovingPos(int dx, int dy)
 {
+    // Points may stand at the int range's end (a construction out of sight).
     for (int i = 0; i < m_nPointCount; ++i)
-        m_ptWorkPoints[i] += QPoint(dx, dy);
+        m_ptWorkPoints[i] = DXAddClamped(m_ptWorkPoints[i], QPoint(dx, dy));
 }
 
 void CGeometryObject::ChangingPos()
@@ -619,15 +623,17 @@ void CGeometryObject::ChangePos()
     if (m_nPointCount == 0)
         return;
     CDrawObject* area = GetParentAreaObject();
+    // Working points may lie anywhere in the int range (read from a file, or
+    // a construction out of sight): the box saturates.
     if (!area || !area->SetDrawObjectPos(this, r.topLeft())) {
         const QPoint current = GetRect().topLeft();
-        m_nX += r.left() - current.x();
-        m_nY += r.top() - current.y();
+        m_nX = DXClampToInt(qint64(m_nX) + r.left() - current.x());
+        m_nY = DXClampToInt(qint64(m_nY) + r.top() - current.y());
     }
-    m_nWidth = r.right() - r.left() + 1;
-    m_nHeight = r.bottom() - r.top() + 1;
+    m_nWidth = DXClampToInt(qint64(r.right()) - r.left() + 1);
+    m_nHeight = DXClampToInt(qint64(r.bottom()) - r.top() + 1);
     for (int i = 0; i < m_nPointCount; ++i)
-        m_ptPoints[i] = m_ptWorkPoints[i] - r.topLeft();
+        m_ptPoints[i] = DXSubClamped(m_ptWorkPoints[i], r.topLeft());
     ActiveAdjustCDrawObject();
 }
 
@@ -703,11 +709,51 @@ double CGeometryObject::GetPtCenterForParentArea(QPoint& centre)
     return 0.0;
 }
 
-// The rigid-body item exists once the simulation is built; without it the
-// hooks leave the object as it is.
-void CGeometryObject::CreatePhysicsWorldItem() {}
-void CGeometryObject::CDrawObjectAdjustActive() {}
-void CGeometryObject::ActiveAdjustCDrawObject() {}
+void CGeometryObject::CreatePhysicsWorldItem()
+{
+    DXBindPhysicsItem(this);
+}
+
+// An object of no shape family of its own follows its body as a turned
+// frame; the shapes carry the turn in their points instead.
+void CGeometryObject::CDrawObjectAdjustActive()
+{
+    auto* item = dynamic_cast<Engine_Physics_Item*>(m_pPhysicsItem);
+    dxb2Body* body = item ? item->m_pBody : nullptr;
+    if (!body)
+        return;
+    const float a = body->GetAngle();
+    if (!(double(a) == item->m_dBodyAngle)) {
+        m_wRotateAngle = BodyAngleToRotation(a);
+        QPoint centre;
+        GetPtCenterForParentArea(centre);
+        item->m_nCentreOffsetX = DXClampToInt(qint64(centre.x()) - m_nX);
+        item->m_nCentreOffsetY = DXClampToInt(qint64(centre.y()) - m_nY);
+        item->m_dBodyAngle = a;
+    }
+    const b2Vec2 p = body->GetPosition();
+    const QPoint shift = DXAreaShift(this);
+    m_nX = DXTruncToInt(double(p.x) * Engine_Physics_World::kUnit - item->m_nCentreOffsetX - shift.x());
+    m_nY = DXTruncToInt(double(p.y) * Engine_Physics_World::kUnit - item->m_nCentreOffsetY - shift.y());
+}
+
+void CGeometryObject::ActiveAdjustCDrawObject()
+{
+    auto* item = dynamic_cast<Engine_Physics_Item*>(m_pPhysicsItem);
+    if (!item || !item->m_pBody)
+        return;
+    if (m_nDragType >= 0) {
+        adjustshape();
+        return;
+    }
+    const double angle = Engine_Physics_Item::BodyAngleOfRotation(GetRotateAngle());
+    const double unit = Engine_Physics_World::kUnit;
+    const QPoint shift = DXAreaShift(this);
+    item->m_pBody->SetXForm(b2Vec2(float((double(item->m_nCentreOffsetX) + m_nX + shift.x()) / unit),
+                                   float((double(item->m_nCentreOffsetY) + m_nY + shift.y()) / unit)),
+                            float(angle));
+    item->m_dBodyAngle = float(angle);
+}
 
 // --- drawing -----------------------------------------------------------------
 
@@ -890,6 +936,10 @@ bool CGeometryObject::OnDeleteObject()
     if (guard.tooDeep())
         return false;
     const bool removed = CDrawObject::OnDeleteObject();
+    // Out of the document, the object's bodies leave the world; binding it
+    // again (an undo) makes them anew.
+    if (m_pPhysicsItem)
+        m_pPhysicsItem->OnObjectRemoved();
     for (CGeometryObject* parent : m_arrDeriveParent) {
         if (!parent)
             continue;

@@ -4,6 +4,7 @@
 #include "layout/aroundblock.h"
 
 #include "foundation/drawobject.h"
+#include "foundation/geometryhelpers.h"
 #include "layout/paratypesetarea.h"
 
 #include <algorithm>
@@ -38,21 +39,22 @@ void CAroundBlock::CalcRect(CDXParaTypesetArea *pArea)
     QVector<QRect> groups;
     long nAnchor = std::max<long>(0, m_arrObject.first()->m_nAnchorLine);
     for (CDrawObject *pObject : qAsConst(m_arrObject)) {
-        QRect r = pObject->GetRegionRect().translated(-area.left(), -area.top());
+        const QRect page = pObject->GetRegionRect();
+        QRect r(DXSubClamped(page.topLeft(), area.topLeft()), DXSubClamped(page.bottomRight(), area.topLeft()));
         if (pObject->m_nAnchorLine != nAnchor) {
             const long dy = pArea->GetLineYPos(pObject->m_nAnchorLine) - pArea->GetLineYPos(nAnchor);
             if (dy < 1) {
                 nAnchor = std::max<long>(0, pObject->m_nAnchorLine);
             } else {
                 pObject->m_nAnchorLine = qint32(nAnchor);
-                pObject->m_nY += qint32(dy);
+                pObject->m_nY = DXClampToInt(qint64(pObject->m_nY) + dy);
                 pObject->ResetSubAreaPos(0, 0);
             }
         }
         int nFirst = -1;
         for (int i = 0; i < groups.size();) {
             const QRect &g = groups.at(i);
-            if (r.left() < g.right() + kMinGap && r.right() >= g.left() - kMinGap) {
+            if (r.left() < qint64(g.right()) + kMinGap && r.right() >= qint64(g.left()) - kMinGap) {
                 r = r.united(g);
                 if (nFirst < 0)
                     nFirst = i;
@@ -80,13 +82,14 @@ void CAroundBlock::CalcRect(CDXParaTypesetArea *pArea)
     for (CDrawObject *pObject : qAsConst(m_arrObject)) {
         if (pObject->m_nAnchorLine == nAnchor)
             continue;
-        pObject->m_nY += qint32(pArea->GetLineYPos(pObject->m_nAnchorLine) - y0);
+        pObject->m_nY = DXClampToInt(qint64(pObject->m_nY) + pArea->GetLineYPos(pObject->m_nAnchorLine) - y0);
         pObject->m_nAnchorLine = qint32(nAnchor);
     }
     long nTop = 0, nBottom = 0, nRightMost = 0;
     for (int i = 0; i < groups.size(); ++i) {
-        groups[i].translate(0, int(-y0));
-        const QRect &g = groups.at(i);
+        // Objects may stand anywhere in the int range: the move saturates.
+        QRect &g = groups[i];
+        g.setCoords(g.left(), DXClampToInt(qint64(g.top()) - y0), g.right(), DXClampToInt(qint64(g.bottom()) - y0));
         nTop = i == 0 ? g.top() : std::min<long>(nTop, g.top());
         nBottom = i == 0 ? g.bottom() : std::max<long>(nBottom, g.bottom());
         nRightMost = i == 0 ? g.right() : std::max<long>(nRightMost, g.right());
@@ -99,7 +102,7 @@ void CAroundBlock::CalcRect(CDXParaTypesetArea *pArea)
     for (const QRect &g : qAsConst(groups)) {
         if (g.left() - nPrevRight > kMinGap - 1)
             m_arrRect.append(QRect(QPoint(int(nPrevRight), int(nTop)), QPoint(g.left(), int(nBottom))));
-        if (g.right() - g.left() + 1 > kMinGap - 1) {
+        if (qint64(g.right()) - g.left() + 1 > kMinGap - 1) {
             if (g.top() >= nTop + kMinGap)
                 m_arrRect.append(QRect(QPoint(g.left(), int(nTop)), QPoint(g.right(), g.top())));
             if (nBottom - kMinGap >= g.bottom())

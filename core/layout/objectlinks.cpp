@@ -78,6 +78,13 @@ void DXResolveGroupJoins(CDrawObject *pObject)
         pGroup->ResolveJoinMembers();
 }
 
+void DXRestoreDeriveParentOrder(CDrawObject *pObject)
+{
+    auto *pGeom = dynamic_cast<CGeometryObject *>(pObject);
+    if (pGeom && pGeom->IsDeriveChild())
+        pGeom->RestoreDeriveParentOrder();
+}
+
 bool DXIsGroup(CDrawObject *pObject) { return dynamic_cast<CGeometryCombo *>(pObject) != nullptr; }
 // The frame and table classes come with their subsystems.
 bool DXIsHeaderFooterBox(CDrawObject *pObject)

@@ -24,6 +24,9 @@ bool DXLinkDeriveChild(CDrawObject *pParent, CDrawObject *pChild);
 // After a list was read: a group turns its stored member indexes into
 // member pointers.
 void DXResolveGroupJoins(CDrawObject *pObject);
+// After a list was read: an object puts its parents back into the order its
+// class reads them.
+void DXRestoreDeriveParentOrder(CDrawObject *pObject);
 
 bool DXIsGroup(CDrawObject *pObject);
 bool DXIsHeaderFooterBox(CDrawObject *pObject);

@@ -4,6 +4,7 @@
 
 #include "document/dratypesetarea.h"
 #include "foundation/filetag.h"
+#include "foundation/geometryhelpers.h"
 #include "foundation/geometryobject.h"
 #include "layout/typesetroot.h"
 
@@ -317,8 +318,9 @@ void CDXPageTypesetArea::SetDrawObjectPos(QPoint pt, CDrawObject *pObject)
     else
         nLine = GetAnchorLineAt(pt);
     const QRect lr = GetLineRect(nLine);
-    const long nNewX = pt.x() - (pObject->IsEmbedObject() ? lr.left() : GetRect().left());
-    const long nNewY = pt.y() - lr.top();
+    // Objects may stand anywhere in the int range: the place saturates.
+    const long nNewX = DXClampToInt(qint64(pt.x()) - (pObject->IsEmbedObject() ? lr.left() : GetRect().left()));
+    const long nNewY = DXClampToInt(qint64(pt.y()) - lr.top());
     const long dx = nNewX - pObject->m_nX, dy = nNewY - pObject->m_nY;
     pObject->m_nAnchorLine = qint32(nLine);
     pObject->m_nX = qint32(nNewX);

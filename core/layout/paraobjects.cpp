@@ -95,8 +95,11 @@ bool CDXParaTypesetArea::DeleteDrawObject(CDrawObject *pObject)
 {
     if (!pObject)
         return false;
-    if (pObject->IsEmbedObject())
-        return CDXLineTypesetArea::DeleteDrawObject(pObject);
+    if (pObject->IsEmbedObject() && CDXLineTypesetArea::DeleteDrawObject(pObject))
+        return true;
+    // A list is read by its block, whatever relation its objects state: an
+    // object that says "in line" may stand in another list, and must leave
+    // it, or whoever takes it over would own an object still on the page.
     for (QVector<CDrawObject *> *pList : {&m_arrAroundObject, &m_arrFloatObject, &m_arrBackObject}) {
         const int i = pList->indexOf(pObject);
         if (i >= 0) {
@@ -432,7 +435,7 @@ CDrawObject *CDXParaTypesetArea::MakePickObject(CGeometryObject *pObject, int nC
                 return pG;
             }
         }
-    if (pPick->IsPickInvalid()) {
+    if (pPick->IsCreateFinished()) {
         discard();
         return nullptr;
     }

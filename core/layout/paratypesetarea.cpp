@@ -12,6 +12,8 @@
 #include "layout/objectlinks.h"
 #include "layout/paramacros.h"
 #include "layout/typesetroot.h"
+#include "simulation/activeworld.h"
+#include "simulation/circuitworld.h"
 
 #include <QtCore/QBuffer>
 
@@ -35,6 +37,19 @@ bool HasPlainText(CDXTypesetArea *pArea, long nStart, long nEnd)
     return false;
 }
 
+// An object stands in the list its block names. One whose relation names
+// another list takes this list's; otherwise deleting it and undoing that
+// would move it between lists, and the constructions on it would be left on
+// the page while the undo record owns them.
+void TakeListRelation(CDXParaTypesetArea *pArea, QVector<CDrawObject *> &list, int nFrom, unsigned char byRelation)
+{
+    for (int i = nFrom; i < list.size(); ++i) {
+        CDrawObject *pObject = list.at(i);
+        if (pObject && pArea->GetObjectList(pObject->GetTextRelation()) != &list)
+            pObject->SetTextRelation(byRelation);
+    }
+}
+
 } // namespace
 
 CDXParaTypesetArea::CDXParaTypesetArea(CDrawObject *pOwner)
@@ -45,6 +60,10 @@ CDXParaTypesetArea::CDXParaTypesetArea(CDrawObject *pOwner)
 CDXParaTypesetArea::~CDXParaTypesetArea()
 {
     DeleteOwned();
+    delete m_pActiveWorld;
+    m_pActiveWorld = nullptr;
+    delete m_pCircuitWorld;
+    m_pCircuitWorld = nullptr;
 }
 
 void CDXParaTypesetArea::DeleteBlocks()
@@ -451,15 +470,24 @@ bool CDXParaTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
     case DX_TAG_AROUNDBLOCKS:
         ReadBlocks(pDevice, nEnd);
         break;
-    case DX_TAG_FLOATOBJECTS:
+    case DX_TAG_FLOATOBJECTS: {
+        const int nFrom = m_arrFloatObject.size();
         LoadObjects(pDevice, m_arrFloatObject, nEnd);
+        TakeListRelation(this, m_arrFloatObject, nFrom, 0x40);
         break;
-    case DX_TAG_BACKOBJECTS:
+    }
+    case DX_TAG_BACKOBJECTS: {
+        const int nFrom = m_arrBackObject.size();
         LoadObjects(pDevice, m_arrBackObject, nEnd);
+        TakeListRelation(this, m_arrBackObject, nFrom, 0x80);
         break;
-    case DX_TAG_AROUNDOBJECTS:
+    }
+    case DX_TAG_AROUNDOBJECTS: {
+        const int nFrom = m_arrAroundObject.size();
         LoadObjects(pDevice, m_arrAroundObject, nEnd);
+        TakeListRelation(this, m_arrAroundObject, nFrom, 0x30);
         break;
+    }
     case DX_TAG_TEXTLINKS:
         ReadLinks(pDevice, nEnd);
         break;
@@ -474,8 +502,9 @@ bool CDXParaTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
 
 bool CDXParaTypesetArea::OnLoadPhysicsWorld(QIODevice *pDevice, quint16 nTag, quint32 nLength)
 {
-    if (nTag == DX_TAG_PHYSICSWORLD) {
-        // No simulation world reads it here: the record is kept whole.
+    if (nTag == DX_TAG_PHYSICSWORLD && !m_pActiveWorld) {
+        // No world of this area reads it (simulation frames' areas do): the
+        // record is kept whole.
         m_baPhysicsWorld = pDevice->read(nLength);
         m_bHasPhysicsWorld = true;
     }
@@ -484,11 +513,16 @@ bool CDXParaTypesetArea::OnLoadPhysicsWorld(QIODevice *pDevice, quint16 nTag, qu
 
 void CDXParaTypesetArea::OnSavePhysicsWorld(QIODevice *pDevice)
 {
-    if (!m_bHasPhysicsWorld)
+    if (!m_pActiveWorld && !m_bHasPhysicsWorld)
         return;
     CSaveFileBlockTag block;
     block.Begin(pDevice, DX_TAG_PHYSICSWORLD);
-    pDevice->write(m_baPhysicsWorld);
+    if (m_pActiveWorld) {
+        m_pActiveWorld->write(pDevice);
+        DxWriteEndMark(pDevice);
+    } else {
+        pDevice->write(m_baPhysicsWorld);
+    }
     block.End();
 }
 

@@ -15,7 +15,8 @@ class CAroundBlock;
 class CTable;
 struct tagValue;
 class CGeometryObject;
-class Engine_Physics_World;
+class Engine_Active_World;
+class Engine_Circuit_World;
 struct tagHyperLink;
 
 // Record tags of the paragraph layer.
@@ -54,9 +55,12 @@ public:
     QList<CAroundBlock *> m_listAroundBlock;
     QList<tagHyperLink *> m_listHyperLink;
     quint8 m_byVertAlign = 0;
-    // The simulation world, when one is bound; while none is, the world's
-    // record is kept as its bytes so that nothing is lost.
-    Engine_Physics_World *m_pPhysicsWorld = nullptr;
+    // The worlds of a simulation frame's area, owned and deleted after the
+    // area's objects: the stepped world of a rigid-body or optics frame and
+    // the circuit world of a circuit lab. A world record no world of the
+    // frame reads is kept as its bytes so that nothing is lost.
+    Engine_Active_World *m_pActiveWorld = nullptr;
+    Engine_Circuit_World *m_pCircuitWorld = nullptr;
     QByteArray m_baPhysicsWorld;
     bool m_bHasPhysicsWorld = false;
 

@@ -742,8 +742,10 @@ bool CDXTypesetArea::LoadObjects(QIODevice *pDevice, QVector<CDrawObject *> &lis
             g_bMissingHigherInfo = true;
         }
     }
-    for (int i = nFirst; i < list.size(); ++i)
+    for (int i = nFirst; i < list.size(); ++i) {
         DXResolveGroupJoins(list.at(i));
+        DXRestoreDeriveParentOrder(list.at(i));
+    }
     return bWellFormed;
 }
 

@@ -300,6 +300,7 @@ void CDrawObject_Basic_Circle::DrawNormal(QPainter& painter, QPoint* points)
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QPointF p0(points[0]);
     double r = Distance(QPointF(points[1]), p0);
+    DxQtCorrect_DrawObject_ChangeRadius(this, r);
     // The radius of this drawing; a simulation world that is reset draws
     // with the radius it saved.
     m_dblRadius = r;

@@ -39,8 +39,8 @@ public:
     bool IsDragTagReverseOrder() override { return true; }
     void ChangingSize(int dx, int dy) override;
     virtual bool IsRadiusLocked() { return IsDeriveChild(); }
-    // Rebuilds the rigid body of a circle read from a file; nothing to do
-    // while no simulation world holds it.
+    // The shape of the body read with the circle; circles that take no
+    // part in a simulation have none.
     virtual void adjustshapeFromFile() {}
 
 protected:
@@ -78,6 +78,17 @@ public:
     void ChangingSize(int dx, int dy) override;
     void ChangingSizeWithCombo(QPoint oldTopLeft, QPoint newTopLeft, double sx, double sy) override;
 
+    // Circle body of the frame's inscribed circle (basicbodies.cpp).
+    bool OnLoadPhysicsItem(QIODevice* device, quint16 tag, quint32 length) override;
+    void CreateB2Body() override;
+    void CDrawObjectAdjustActive() override;
+    void adjustshape() override;
+    void ActiveAdjustCDrawObject() override;
+    void adjustshapeFromFile() override;
+    // The radius (device pixels) a circle of a simulation is drawn with:
+    // its body's reference radius while its world's record asks for it.
+    friend void DxQtCorrect_DrawObject_ChangeRadius(CDrawObject_Basic_Circle* circle, double& radius);
+
     bool IsSector() const { return m_byMode != 0; }
 
     // The size page: the radius in mm, editable unless the radius is
@@ -100,6 +111,8 @@ private:
     // Puts the sector ends on the rim of radius r at their angles b and c.
     void PlaceSectorEnds(double b, double c, double r);
 };
+
+void DxQtCorrect_DrawObject_ChangeRadius(CDrawObject_Basic_Circle* circle, double& radius);
 
 class CDrawObject_Basic_Sector : public CDrawObject_Basic_Circle
 {

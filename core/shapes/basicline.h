@@ -34,9 +34,13 @@ public:
     int GetInitDragType() override { return 1; }
     int GetInitJoinActorID() override;
     int GetEndJoinActorID();
-    // Rebuilds the rigid body of a line read from a file; nothing to do
-    // while no simulation world holds it.
-    virtual void adjustshapeFromFile() {}
+    // Thin four-corner body along the line (basicbodies.cpp).
+    bool OnLoadPhysicsItem(QIODevice* device, quint16 tag, quint32 length) override;
+    void CreateB2Body() override;
+    void CDrawObjectAdjustActive() override;
+    void adjustshape() override;
+    void ActiveAdjustCDrawObject() override;
+    virtual void adjustshapeFromFile();
 
     // Selects the line record's pen without a brush for a stroke; false
     // when the line is set to no pen and nothing is to be drawn.

@@ -68,8 +68,9 @@ QRect CDrawObject_Basic_PurePoint::GetChangeRect()
 {
     if (m_nPointCount < 2)
         return CGeometryObject::GetChangeRect();
+    // A point out of sight stands at the far end of the int range.
     const int r = DXTruncToInt(Distance(m_ptWorkPoints[1], m_ptWorkPoints[0]));
-    return QRect(m_ptWorkPoints[0] - QPoint(r, r), m_ptWorkPoints[0] + QPoint(r - 1, r - 1));
+    return QRect(DXSubClamped(m_ptWorkPoints[0], QPoint(r, r)), DXAddClamped(m_ptWorkPoints[0], QPoint(r - 1, r - 1)));
 }
 
 void CDrawObject_Basic_PurePoint::GetFillRgn(QRegion& region, QPoint* points)
@@ -84,7 +85,7 @@ void CDrawObject_Basic_PurePoint::GetFillRgn(QRegion& region, QPoint* points)
 void CDrawObject_Basic_PurePoint::ChangingSize(int dx, int dy)
 {
     for (int i = 0; i < std::min(2, int(m_nPointCount)); ++i)
-        m_ptWorkPoints[i] += QPoint(dx, dy);
+        m_ptWorkPoints[i] = DXAddClamped(m_ptWorkPoints[i], QPoint(dx, dy));
 }
 
 // --- point with display styles ------------------------------------------------------

@@ -20,9 +20,16 @@ public:
     bool IsInitMinSize() override { return true; }
     int GetPickPointCount() override = 0;
     bool PickLine(QPoint* point, unsigned short* first, unsigned short* second) override;
-    // Rebuilds the rigid body of an object read from a file; nothing to do
-    // while no simulation world holds the object.
-    virtual void adjustshapeFromFile() {}
+
+    // Rigid body of a figure in a rigid-body frame (basicbodies.cpp): a
+    // polygon body of the outline's convex hull.
+    bool OnLoadPhysicsItem(QIODevice* device, quint16 tag, quint32 length) override;
+    void CreateB2Body() override;
+    void CDrawObjectAdjustActive() override;
+    void adjustshape() override;
+    void ActiveAdjustCDrawObject() override;
+    // The shape of the body read with the object.
+    virtual void adjustshapeFromFile();
 
     // Device point against the polygon of the first n defining points (all
     // for n = 0 or n not below the count). Works for any geometry object.

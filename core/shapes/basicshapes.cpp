@@ -2,18 +2,6 @@
 
 #include "foundation/drawobjectfactory.h"
 
-#include <type_traits>
-
-template <typename Shape>
-CDrawObject* DXMakeBasicShape(const DXClassIdRow& row)
-{
-    const auto n = static_cast<unsigned short>(row.points);
-    if constexpr (std::is_constructible_v<Shape, unsigned short, long, long>)
-        return new Shape(n, row.DefaultWidth(), row.DefaultHeight());
-    else
-        return new Shape(n, row.DefaultWidth());
-}
-
 template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Rect>(const DXClassIdRow&);
 template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Square>(const DXClassIdRow&);
 template CDrawObject* DXMakeBasicShape<CDrawObject_Basic_Parallelogram>(const DXClassIdRow&);

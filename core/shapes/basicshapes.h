@@ -19,11 +19,20 @@
 #include "shapes/basicrect.h"
 #include "shapes/basictriangle.h"
 
-struct DXClassIdRow;
+#include "foundation/drawobjectfactory.h"
+
+#include <type_traits>
 
 // Builds Shape from its row: (points, width, height) or (points, size) as
-// the class's constructor takes them.
+// the class's constructor takes them. The constructions are made by it too.
 template <typename Shape>
-CDrawObject* DXMakeBasicShape(const DXClassIdRow& row);
+CDrawObject* DXMakeBasicShape(const DXClassIdRow& row)
+{
+    const auto n = static_cast<unsigned short>(row.points);
+    if constexpr (std::is_constructible_v<Shape, unsigned short, long, long>)
+        return new Shape(n, row.DefaultWidth(), row.DefaultHeight());
+    else
+        return new Shape(n, row.DefaultWidth());
+}
 
 #endif // BASICSHAPES_H

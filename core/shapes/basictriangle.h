@@ -60,6 +60,8 @@ public:
     bool IsSizeHWRelate() override { return true; }
     void ChangingSize(int dx, int dy) override;
     double GetRotateInfo(QPoint& centre) override;
+    // Follows its body whether its world runs or not.
+    void CDrawObjectAdjustActive() override;
 };
 
 class CDrawObject_Basic_Triangle_Isoceles : public CDrawObject_Basic_Triangle

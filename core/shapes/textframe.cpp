@@ -437,6 +437,12 @@ CDrawObject_Geometry_Graphbox::CDrawObject_Geometry_Graphbox(long width, long he
 {
 }
 
+CDrawObject_Geometry_Graphbox::CDrawObject_Geometry_Graphbox(CGraphboxFloatTypesetArea *pArea, long width,
+                                                             long height)
+    : CDrawObject_Geometry_AbstractFloatBox(pArea, width, height)
+{
+}
+
 void CDrawObject_Geometry_AbstractFloatBox::Init3()
 {
     ChangeBeyondObjectParent();

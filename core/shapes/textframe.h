@@ -8,6 +8,7 @@
 #include "foundation/geometryobject.h"
 
 class CFloatTypesetArea;
+class CGraphboxFloatTypesetArea;
 struct DXClassIdRow;
 
 enum : quint16 {
@@ -135,6 +136,10 @@ public:
     CDrawObject_Geometry_Graphbox(long width = 3000, long height = 4000);
     int GetClass() override { return 990; }
     bool IsAroundByDefault() override { return false; }
+
+protected:
+    // For frames whose area is a kind of graph-box area of their own.
+    CDrawObject_Geometry_Graphbox(CGraphboxFloatTypesetArea *pArea, long width, long height);
 };
 
 // A box shown on every page its flags allow.

@@ -680,11 +680,16 @@ PlacedObject placeObject(int id, QString* error)
     placed.root.reset(new CDXDraTypesetArea);
     CDXDraTypesetArea& root = *placed.root;
     root.Init(0);
-    if (!row || !root.InsertReadyObject(DXCreateDrawObject(id), 64)) {
+    CDrawObject* made = row ? DXCreateDrawObject(id) : nullptr;
+    // A class made without arguments has the size its constructor gives.
+    const bool ownSize = made && row->argCount == 0;
+    const long width = ownSize ? made->m_nWidth : row ? row->DefaultWidth() : 0;
+    const long height = ownSize ? made->m_nHeight : row ? row->DefaultHeight() : 0;
+    if (!made || !root.InsertReadyObject(made, 64)) {
         *error = QStringLiteral("class %1 cannot be drawn on the page").arg(id);
         return placed;
     }
-    const double w = root.MMToPixel(row->DefaultWidth()), h = root.MMToPixel(row->DefaultHeight());
+    const double w = root.MMToPixel(width), h = root.MMToPixel(height);
     QPointF box;
     if (std::max(w, h) < 14)
         box = QPointF(7, 7);
@@ -701,7 +706,12 @@ PlacedObject placeObject(int id, QString* error)
     root.OnLButtonUp(to);
     placed.figure = dynamic_cast<CGeometryObject*>(root.m_pFocusDrawObject);
     placed.object = placed.figure;
+    // A frame takes the caret into its own area instead of the focus; its
+    // outline is drawn with a cosmetic pen, fitted as the text objects are.
+    if (!placed.object && root.m_pCurTypesetArea && root.m_pCurTypesetArea != root.GetRootTextArea())
+        placed.object = dynamic_cast<CGeometryObject*>(root.m_pCurTypesetArea->m_pParent);
     root.m_pFocusDrawObject = nullptr;
+    root.m_pCurTypesetArea = root.GetRootTextArea();
     if (!placed.object) {
         *error = QStringLiteral("class %1 was not made by the drag").arg(id);
         return placed;

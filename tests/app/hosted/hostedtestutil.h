@@ -11,6 +11,7 @@
 #include "windows/dravixqtcore.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QToolButton>
@@ -20,6 +21,20 @@ inline QByteArray HostedReadFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Makes out the folder the stand-in SDK writes a saved session to, without
+// what an earlier run left there, for a session with new content.
+inline bool HostedOutputFolder(const QString &out)
+{
+    if (!QDir().mkpath(out))
+        return false;
+    for (const char *name : {"document.nlf", "preview.png", "data.txt", "imgData.txt", "calls.log"})
+        QFile::remove(out + QLatin1Char('/') + QLatin1String(name));
+    qputenv("ZORSDK_OUTPUT_DIR", QFile::encodeName(out));
+    qunsetenv("ZORSDK_DOCUMENT");
+    qunsetenv("ZORSDK_NO_INIT_DATA");
+    return true;
 }
 
 // Parses the hosted command line naming the stand-in SDK and initialises it;

@@ -22,12 +22,7 @@ private slots:
     void drawTypeAndSave()
     {
         const QString out = QStringLiteral(HOSTED_SHAPE_OUTPUT);
-        QVERIFY(QDir().mkpath(out));
-        for (const char *name : {"document.nlf", "preview.png", "data.txt", "imgData.txt", "calls.log"})
-            QFile::remove(out + QLatin1Char('/') + QLatin1String(name));
-        qputenv("ZORSDK_OUTPUT_DIR", QFile::encodeName(out));
-        qunsetenv("ZORSDK_DOCUMENT");
-        qunsetenv("ZORSDK_NO_INIT_DATA");
+        QVERIFY(HostedOutputFolder(out));
 
         HostedParts parts;
         QVERIFY(parts.started);

@@ -1,6 +1,8 @@
 // Prints what a native document holds, for checks by script: the root
 // text (UTF-8, control characters escaped) and one line per object of the
-// root text with its list, class id, rectangle and point count.
+// root text with its list, class id, rectangle and point count; below a
+// simulation frame, one "inside:" line per object of its area, ending in
+// "body" when the object is bound to a rigid body of the frame's world.
 //
 //   nlfdump FILE
 //
@@ -10,6 +12,8 @@
 #include "foundation/geometryobject.h"
 #include "layout/typesetarea.h"
 #include "resources/coreresources.h"
+#include "simulation/activebox.h"
+#include "simulation/physicsitem.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,17 +49,23 @@ int main(int argc, char** argv)
     out << "text: " << text << '\n';
     const struct { unsigned char relation; const char* name; } lists[] = {
         {0x01, "embedded"}, {0x40, "front"}, {0x10, "around"}, {0x80, "behind"}};
-    for (const auto& list : lists) {
-        QVector<CDrawObject*>* objects = area ? area->GetObjectList(list.relation) : nullptr;
-        if (!objects)
-            continue;
-        for (CDrawObject* object : *objects) {
-            const QRect r = object->GetRect();
-            auto* geometry = dynamic_cast<CGeometryObject*>(object);
-            out << "object: " << list.name << " class " << object->GetClass() << " at " << r.x() << ','
-                << r.y() << " size " << r.width() << 'x' << r.height() << " points "
-                << (geometry ? geometry->m_nPointCount : 0) << '\n';
+    auto dump = [&](auto& self, CDXTypesetArea* in, const char* head) -> void {
+        for (const auto& list : lists) {
+            QVector<CDrawObject*>* objects = in ? in->GetObjectList(list.relation) : nullptr;
+            if (!objects)
+                continue;
+            for (CDrawObject* object : *objects) {
+                const QRect r = object->GetRect();
+                auto* geometry = dynamic_cast<CGeometryObject*>(object);
+                auto* item = dynamic_cast<Engine_Physics_Item*>(object->m_pPhysicsItem);
+                out << head << list.name << " class " << object->GetClass() << " at " << r.x() << ',' << r.y()
+                    << " size " << r.width() << 'x' << r.height() << " points "
+                    << (geometry ? geometry->m_nPointCount : 0) << (item && item->m_pBody ? " body" : "") << '\n';
+                if (auto* frame = dynamic_cast<CDrawObject_Active_Box*>(object))
+                    self(self, frame->ActiveArea(), "  inside: ");
+            }
         }
-    }
+    };
+    dump(dump, area, "object: ");
     return 0;
 }

@@ -27,6 +27,10 @@ while IFS=$'\t' read -r r d; do
     # Weak copies of the type information of Qt's own exported classes
     # belong to Qt, whichever library happens to emit them.
     if [[ "$d" =~ ^typeinfo\ (name\ )?for\ Q[A-Za-z0-9]*$ ]]; then continue; fi
+    # Likewise Box2D's: its abstract shape class has no key function, so
+    # every user emits its vtable and type information, public as Box2D
+    # declares them.
+    if [[ "$d" =~ ^(vtable|typeinfo|typeinfo\ name)\ for\ b2[A-Za-z0-9]*$ ]]; then continue; fi
     # Sanitizer bookkeeping of an exported class's static data.
     if [[ "$r" =~ ^__odr_asan[._].*($mangled_alt) ]]; then continue; fi
     echo "exported but not public: $d ($r)"

@@ -29,6 +29,7 @@ private slots:
     void bodyAngleToRotation_data();
     void bodyAngleToRotation();
     void regionRectGrowsByHalfLine();
+    void boxOfFarPointsSaturates();
     void deriveLinks();
     void assignCopiesPointsRecordsRelations();
 };
@@ -277,6 +278,28 @@ void tst_GeometryObject::regionRectGrowsByHalfLine()
     QCOMPARE(shape.GetRegionRect(), shape.GetRect().adjusted(-13, -13, 13, 13));
     shape.m_propLine.m_nWidth = 0;
     QCOMPARE(shape.GetRegionRect(), shape.GetRect());
+}
+
+// Working points as far apart as a file can put them: the committed box
+// saturates instead of overflowing.
+void tst_GeometryObject::boxOfFarPointsSaturates()
+{
+    CTestShape shape(100, 2, 4000, 2000);
+    shape.place(0, 0, {QPoint(0, 0), QPoint(10, 10)});
+    shape.m_ptWorkPoints[0] = QPoint(-1520885178, 0);
+    shape.m_ptWorkPoints[1] = QPoint(1527196972, 5);
+    shape.ChangePos();
+    QCOMPARE(shape.m_nX, -1520885178);
+    QCOMPARE(shape.m_nWidth, INT_MAX);
+    QCOMPARE(shape.m_ptPoints[1], QPoint(INT_MAX, 5));
+    // Working points taken from a box at the range's end saturate too.
+    shape.m_nX = INT_MIN;
+    shape.m_ptPoints[0] = QPoint(-1, 0);
+    shape.InitPt1();
+    QCOMPARE(shape.m_ptWorkPoints[0].x(), INT_MIN);
+    // And so do their moves.
+    shape.MovingPos(-400, 0);
+    QCOMPARE(shape.m_ptWorkPoints[0].x(), INT_MIN);
 }
 
 void tst_GeometryObject::deriveLinks()

@@ -277,6 +277,11 @@ void tst_PageArea::floatingAnchor()
     QVERIFY(child.AddDeriveParent(&parent));
     d.root.SetDrawObjectPos(QPoint(700, int(y)), &child);
     QCOMPARE(child.m_nAnchorLine, 2);
+    // Out of sight at the int range's end, on a line further down: the
+    // place saturates.
+    parent.m_nAnchorLine = int(p1);
+    d.root.SetDrawObjectPos(QPoint(INT_MIN, INT_MIN), &child);
+    QCOMPARE(child.m_nY, INT_MIN);
 }
 
 QTEST_MAIN(tst_PageArea)

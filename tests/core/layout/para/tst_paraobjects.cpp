@@ -91,6 +91,7 @@ private slots:
     void cleanup();
     void listChoice_data();
     void listChoice();
+    void deletedFromTheListItStandsIn();
     void pastedWrappedObjectsEachPushText();
     void pasteSkipsUnknownRecords();
     void drawnOnThePage_data();
@@ -156,6 +157,20 @@ void tst_ParaObjects::listChoice()
         QVERIFY(a->DeleteDrawObject(&s));
         QVERIFY(!pList->contains(&s));
     }
+}
+
+void tst_ParaObjects::deletedFromTheListItStandsIn()
+{
+    // A damaged file can put an object that says "in line" into the front
+    // list; deleting it must take it out of that list.
+    TestRoot t;
+    auto a = makePara(t, 400, QStringLiteral("text\r"));
+    TestShape s;
+    s.SetTextRelation(1);
+    a->GetObjectListAt(1)->append(&s);
+    QVERIFY(a->DeleteDrawObject(&s));
+    QVERIFY(!a->GetObjectListAt(1)->contains(&s));
+    QVERIFY(!a->DeleteDrawObject(&s));
 }
 
 void tst_ParaObjects::pastedWrappedObjectsEachPushText()

@@ -33,6 +33,7 @@ private slots:
     void bands_data();
     void bands();
     void blocksFollowObjects();
+    void objectsFarOffThePage();
     void textGoesAroundInBandOrder();
     void oneSidedObjects_data();
     void oneSidedObjects();
@@ -142,6 +143,24 @@ void tst_ParaWrap::blocksFollowObjects()
     QVERIFY(a->m_listAroundBlock.isEmpty());
     a->ChangeAroundBlock(s2, 1); // in no block: nothing happens
     QVERIFY(a->m_listAroundBlock.isEmpty());
+}
+
+// Objects may stand anywhere in the int range (a damaged file, or a
+// construction out of sight): their blocks saturate, never overflow.
+void tst_ParaWrap::objectsFarOffThePage()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, manyWords(20));
+    TestShape *above = addShape(*a, 0x30, 1000, 1000, 2000, 1000);
+    TestShape *right = addShape(*a, 0x30, 6000, 1000, 2000, 1000);
+    above->m_nY = INT_MIN + 100;
+    above->m_nAnchorLine = 3;
+    a->ChangeAroundBlock(above, 2);
+    right->m_nX = INT_MAX - 1000;
+    a->ChangeAroundBlock(right, 2);
+    QCOMPARE(a->m_listAroundBlock.size(), 2);
+    for (CAroundBlock *b : a->m_listAroundBlock)
+        QVERIFY(b->m_nTop <= b->m_nBottom);
 }
 
 void tst_ParaWrap::textGoesAroundInBandOrder()

@@ -19,6 +19,7 @@
 
 #include "messagecatcher.h"
 #include "pyoracle.h"
+#include "../../simulation/simtestutil.h"
 
 #include <QtTest>
 #include <QtWidgets/QCheckBox>
@@ -34,16 +35,11 @@
 
 namespace {
 
-// A simulation item stands for itself: the test's body values.
-PhicsObjectPorpertyStuct* bodyOf(Engine_Active_Item* item) { return reinterpret_cast<PhicsObjectPorpertyStuct*>(item); }
-
 class BoundFigure : public CGeometryObject
 {
 public:
     BoundFigure() : CGeometryObject(4, 1000, 1000) {}
     int GetClass() override { return 9997; }
-    void adjustshape() override { ++adjusted; }
-    int adjusted = 0;
 };
 
 PhicsObjectPorpertyStuct body(double density, double restitution, double friction, double mass, bool movable,
@@ -160,48 +156,36 @@ void tst_PhysicsPages::physicsControls()
 
 void tst_PhysicsPages::physicsInTheDefaultSet()
 {
-    DXSetPhysicsBodyAccess(&bodyOf);
     BoundFigure free;
     CDlgProperty plain(&free, nullptr);
     QCOMPARE(plain.tabWidget()->count(), 3);
 
-    BoundFigure bound;
-    PhicsObjectPorpertyStuct values = body(2, 0.5, 0.3, 12, true, true);
-    bound.m_pPhysicsItem = reinterpret_cast<Engine_Active_Item*>(&values);
-    {
-        CDlgProperty dialog(&bound, nullptr);
-        QCOMPARE(dialog.tabWidget()->tabText(dialog.tabWidget()->count() - 1), QStringLiteral("物理世界"));
-        auto* page = dialog.findChild<dxphicsobjectporpertydlg*>();
-        QVERIFY(page);
-        QCOMPARE(page->m_physicsProperty, values);
-        QCOMPARE(page->densitySpin()->value(), 2.0);
-        page->densitySpin()->setValue(3.25);
-        dialog.okAction();
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    }
-    QCOMPARE(values, body(3.25, 0.5, 0.3, 12, true, true));
-    QCOMPARE(bound.adjusted, 1);
-    bound.m_pPhysicsItem = nullptr;
-
-    // The figures with lists of their own take it last too.
+    // Figures bound to a rigid body in a physics frame take the page last;
+    // OK stores the values in the body's item and makes the body anew.
+    SimDoc d;
+    auto* frame = placeFrame(d.root, new CDrawObject_Active_PhysicsBox, QPoint(2000, 3000));
     for (int id : {100, 108, 110, 121}) {
-        std::unique_ptr<CGeometryObject> figure(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id)));
+        auto* figure = dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id));
         QVERIFY(figure);
         figure->Init(0);
-        figure->m_pPhysicsItem = reinterpret_cast<Engine_Active_Item*>(&values);
+        drop(frame, figure, QPoint(500, 500));
+        Engine_Physics_Item* item = itemOf(figure);
+        QVERIFY(item);
+        item->m_material = body(2, 0.5, 0.3, 12, true, true);
         {
-            CDlgProperty dialog(figure.get(), nullptr);
+            CDlgProperty dialog(figure, nullptr);
             QCOMPARE(dialog.tabWidget()->tabText(dialog.tabWidget()->count() - 1), QStringLiteral("物理世界"));
             auto* page = dialog.findChild<dxphicsobjectporpertydlg*>();
-            QCOMPARE(page->m_physicsProperty, values);
+            QVERIFY(page);
+            QCOMPARE(page->m_physicsProperty, item->m_material);
+            QCOMPARE(page->densitySpin()->value(), 2.0);
             page->frictionSpin()->setValue(0.75);
             dialog.okAction();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
         }
-        QCOMPARE(values.dFriction, 0.75);
-        values.dFriction = 0.3;
-        figure->m_pPhysicsItem = nullptr;
+        QCOMPARE(item->m_material, body(2, 0.5, 0.75, 12, true, true));
+        QVERIFY2(item->m_pBody && !item->m_pBody->IsStatic(), qPrintable(QString::number(id)));
     }
-    DXSetPhysicsBodyAccess(nullptr);
 }
 
 void tst_PhysicsPages::meterArc()

@@ -1,0 +1,14 @@
+#ifndef SIMULATIONHOST_H
+#define SIMULATIONHOST_H
+
+// What the simulation takes of the document root: the view a world is
+// stepped by, found through the object's own document.
+
+class CDrawObject;
+class CDXDocument;
+
+// The view showing the document the object belongs to; null for an object
+// outside any shown document.
+CDXDocument *DXSimulationView(CDrawObject *pObject);
+
+#endif // SIMULATIONHOST_H

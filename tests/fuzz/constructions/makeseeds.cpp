@@ -1,0 +1,107 @@
+// Writes the seed documents of the constructions fuzz target: each family
+// of constructions on its parents, in both file flavours (first byte).
+#include "../../core/geometry/constructionfixture.h"
+
+#include "geometry/tangents.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtWidgets/QApplication>
+
+#include <functional>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    using Scene = std::function<void(ConstructionDoc&)>;
+    const QVector<Scene> scenes = {
+        [](ConstructionDoc& d) {
+            CGeometryObject* c = d.circle({5000, 5000}, 2000);
+            d.build(501, {c}, {9000, 5000});
+            d.build(502, {c}, {5000, 1000});
+            d.build(503, {c}, {8000, 8000});
+            d.build(504, {c});
+            d.build(505, {c});
+            d.build(506, {c});
+            d.build(512, {c}, {1000, 9000});
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* c = d.circle({5000, 5000}, 2000);
+            CGeometryObject* l = d.line({1000, 9000}, {9000, 1000});
+            CGeometryObject* m = d.build(508, {c, l});
+            CGeometryObject* p = d.point({11000, 5000});
+            auto* t = dynamic_cast<CDrawObject_Geometry_Circle_Point_Tangent*>(d.build(507, {c, p}));
+            t->m_byShown = 1;
+            d.build(513, {c, p});
+            d.build(610, {m, l});
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* a = d.circle({4000, 4000}, 2000);
+            CGeometryObject* b = d.circle({7000, 4000}, 1200);
+            d.build(509, {a, b});
+            d.build(510, {a, b});
+            d.build(511, {a, d.circle({12000, 9000}, 600)});
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* p = d.point({2000, 2000});
+            CGeometryObject* q = d.point({6000, 2500});
+            CGeometryObject* r = d.point({3500, 6000});
+            d.build(301, {p}, {500, 7000});
+            d.build(302, {q}, {6500, 3000});
+            d.build(303, {p, q});
+            d.build(304, {q, r});
+            d.build(305, {r, q});
+            d.build(307, {p, q, r});
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* l = d.line({1000, 7000}, {8000, 3000});
+            CGeometryObject* m = d.build(308, {l}, {2500, 6000});
+            d.build(309, {l});
+            d.build(310, {l}, {10000, 2000});
+            d.build(340, {l}, {6500, 7500});
+            d.build(341, {l}, {6000, 1500});
+            d.build(342, {l});
+            d.build(311, {l, d.point({4000, 1500})});
+            d.build(312, {l, m});
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* a = d.line({500, 7500}, {11000, 7500});
+            CGeometryObject* b = d.line({2000, 9000}, {7000, 1000});
+            d.build(314, {a, b});
+            d.build(315, {a, b}, {7500, 6000});
+            d.build(317, {a, b}, {2500, 6500});
+            d.build(343, {a, b}, {9000, 4000});
+            d.build(611, {b, a});
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* p = d.polygon({5000, 3000}, 1800, 6);
+            d.build(601, {p});
+            d.build(602, {p});
+            d.build(612, {p, d.line({500, 6000}, {11000, 6500})});
+        },
+    };
+    int written = 0;
+    for (bool windows : {false, true}) {
+        for (const Scene& scene : scenes) {
+            ConstructionDoc d;
+            g_bNlfFileFlag = windows;
+            scene(d);
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            if (!d.root.SaveFile(&buffer))
+                return 1;
+            const QByteArray bytes = QByteArray(1, windows ? '\1' : '\0') + buffer.data();
+            QFile file(folder.filePath(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex())));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return 1;
+            ++written;
+        }
+    }
+    g_bNlfFileFlag = false;
+    return written > 0 ? 0 : 1;
+}

@@ -2,6 +2,7 @@
 // group commands.
 #include "document/dratypesetarea.h"
 
+#include "document/documentmembership.h"
 #include "document/dxdocument.h"
 #include "document/macrobase.h"
 #include "document/macrorecords.h"
@@ -313,7 +314,9 @@ void CDXDraTypesetArea::LinkConstruction(CGeometryObject* n, long parentKind)
         if (!parent->m_arrDeriveChild.contains(n))
             parent->m_arrDeriveChild.append(n);
     };
-    if (group && parentKind == 0) {
+    // A temporary selection goes with the linking: its members are the
+    // parents (also for classes that take the selection whatever it is).
+    if (group && (parentKind == 0 || group == m_pTempCombo)) {
         const QVector<CGeometryObject*> members = group->Members();
         for (CGeometryObject* member : members)
             link(member);
@@ -484,11 +487,19 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     n->CreatePhysicsWorldItem();
     n->CreateB2Body();
     n->Init3();
+    m_pInsertDrawObject = nullptr;
+    if (!DXIsInDocument(this, n)) {
+        // The object gave way to what it made of itself (a ring to its
+        // bonds), which recorded its own undo step and selection.
+        delete n;
+        SetModifiedFlag(true);
+        Repaint();
+        return;
+    }
     if (derived)
         AddUndoMacro(new CMacroEmpty);
     else
         AddUndoMacro(new CMacroDrawObject(m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea(), 0, n, true));
-    m_pInsertDrawObject = nullptr;
     m_pFocusDrawObject = n;
     if (CDXTypesetArea* inner = n->GetInitActiveArea()) {
         if (static_cast<CDrawObject*>(inner) != n) {

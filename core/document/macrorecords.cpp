@@ -460,6 +460,9 @@ void CMacroDrawObject::Undo()
     // The record takes out its one object, never a selection around it.
     pRoot->RemoveTempCombo();
     pRoot->m_pFocusDrawObject = m_pDrawObject;
+    auto *pGeom = dynamic_cast<CGeometryObject *>(m_pDrawObject);
+    auto *pOwnGroup = pGeom ? dynamic_cast<CGeometryCombo *>(pGeom->GetComboParent()) : nullptr;
+    const bool bFirstTakeOut = m_arrDissolved.isEmpty();
     CDXTypesetArea *pParent = m_pDrawObject->GetParentTypesetArea();
     if (!pParent)
         pParent = m_pTypesetArea;
@@ -473,6 +476,25 @@ void CMacroDrawObject::Undo()
         d.pGroup->m_arrDeriveChild.clear();
         if (CDXTypesetArea *pHome = d.pGroup->GetParentTypesetArea())
             pHome->DeleteDrawObject(d.pGroup);
+    }
+    // Taking out an object that joined a group as it was placed (a line
+    // snapped onto another object, a bond of a ring) can leave the group
+    // with one member: the group goes too, with this record, as a removal
+    // by the user would take it.
+    if (bFirstTakeOut && pOwnGroup && pOwnGroup->Members().size() <= 1) {
+        int nList = -1;
+        long nIndex = -1;
+        CDXTypesetArea *pHome = pOwnGroup->GetParentTypesetArea();
+        if (pHome && CDXAreaPath::Locate(pHome, pOwnGroup, nList, nIndex)) {
+            CGeometryObject *pLast = pOwnGroup->Members().value(0, nullptr);
+            if (pLast)
+                pLast->m_arrDeriveParent.removeAll(pOwnGroup);
+            pOwnGroup->m_arrDeriveChild.clear();
+            pHome->DeleteDrawObject(pOwnGroup);
+            if (pRoot->m_pFocusDrawObject == pOwnGroup)
+                pRoot->m_pFocusDrawObject = nullptr;
+            AddDissolvedGroup(pOwnGroup, pLast, nList, nIndex);
+        }
     }
     m_bOwnObject = !m_bOwnObject;
     pRoot->m_bRedraw = true;

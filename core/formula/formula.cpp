@@ -3,6 +3,7 @@
 
 #include "formula/formula.h"
 
+#include "chemistry/chemistrytextarea.h"
 #include "document/commanddialogs.h"
 #include "formula/formulaareas.h"
 #include "foundation/filetag.h"
@@ -173,13 +174,14 @@ CDXTypesetArea *CDrawObject_Formula::DXCreateCDXTypesetArea(int nId)
     case 9803: return new CDXParaTypesetArea(nullptr);
     case 9804: return new CDXPageTypesetArea(nullptr);
     case 9805: return new CDXColumnTypesetArea(nullptr);
+    case 9810: return new CChemistryEquationTypesetArea;
     case 9811: return new CPinyinLabelHanziTypesetArea;
     case 9812: return new CFormulaArithmeticCharTypesetArea;
     case 9813: return new CFormulaArithmeticLineTypesetArea;
     case 9814: return new CPinyinLabelPinyinTypesetArea;
     case 9820: return new CFormulaCharTypesetArea;
     case 9821: return new CFormulaLineTypesetArea;
-    default: return nullptr; // 9810 (chemistry equation text) is not built yet
+    default: return nullptr;
     }
 }
 
@@ -260,7 +262,10 @@ bool DXReadBlockList(QIODevice *pDevice, qint64 nEnd,
 
 bool CDrawObject_Formula::Read(QIODevice *pDevice)
 {
-    return ReadFormulaRecord(pDevice) && KeepValidSubAreas();
+    // A record cut short may still be kept by its list: its slots must fit
+    // the class all the same.
+    const bool bWhole = ReadFormulaRecord(pDevice);
+    return KeepValidSubAreas() && bWhole;
 }
 
 bool CDrawObject_Formula::KeepValidSubAreas()

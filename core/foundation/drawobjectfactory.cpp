@@ -1,5 +1,8 @@
 #include "foundation/drawobjectfactory.h"
 
+#include "analytic/analyticcoordinate.h"
+#include "analytic/analyticcurve.h"
+#include "chemistry/chemistryobjects.h"
 #include "foundation/drawobject.h"
 #include "foundation/geometrycombo.h"
 #include "formula/formulaarithmetic.h"
@@ -15,6 +18,7 @@
 #include "formula/formularadical.h"
 #include "foundation/rawrecordobject.h"
 #include "geometry/constructions.h"
+#include "physics/physicsobjects.h"
 #include "shapes/basicshapes.h"
 #include "shapes/framedshapes.h"
 #include "shapes/picture.h"

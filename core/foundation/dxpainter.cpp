@@ -22,9 +22,30 @@ QPolygon polygonOf(const QPoint *p, long n)
     return QPolygon(QVector<QPoint>(p, p + count));
 }
 
+// Qt's polygon scanner gives up on a polygon more than 2^16 pixels high or
+// wide (answering an empty region and leaving what it built; its ellipse
+// constructor even a region that crashes the next operation): such a
+// polygon is clipped to the 2^16 pixels around the origin, about which
+// objects draw, so that what a page shows of it is still filled.
+constexpr int kRegionReach = 1 << 15; // device pixels either way
+
+QRegion scannedRegion(const QPolygon &polygon, Qt::FillRule rule)
+{
+    const QRect bounds = polygon.boundingRect();
+    if (polygon.isEmpty() || (bounds.width() <= 2 * kRegionReach && bounds.height() <= 2 * kRegionReach))
+        return QRegion(polygon, rule);
+    QPainterPath path;
+    path.setFillRule(rule);
+    path.addPolygon(QPolygonF(polygon));
+    path.closeSubpath();
+    QPainterPath window;
+    window.addRect(QRectF(-kRegionReach, -kRegionReach, 2 * kRegionReach, 2 * kRegionReach));
+    return QRegion(path.intersected(window).toFillPolygon(QTransform()).toPolygon(), rule);
+}
+
 QRegion fillRegionOf(const QPainterPath &path)
 {
-    return QRegion(path.toFillPolygon(QTransform()).toPolygon(), Qt::OddEvenFill);
+    return scannedRegion(path.toFillPolygon(QTransform()).toPolygon(), Qt::OddEvenFill);
 }
 
 QRect spanRect(long x1, long y1, long x2, long y2)
@@ -89,7 +110,7 @@ int DxQtCorrect_PainterAngle(double angle)
 
 void DxQtCorrect_CreatePolygonRgn(QRegion &r, const QPoint *p, long n, long)
 {
-    r = QRegion(polygonOf(p, n), Qt::WindingFill);
+    r = scannedRegion(polygonOf(p, n), Qt::WindingFill);
 }
 
 QRegion DxQtCorrect_CreatePolygonRgn(const QPoint *p, int n)
@@ -121,7 +142,16 @@ void DxQtCorrect_FillRgn(QPainter &g, QBrush brush, QRegion r)
 
 void DxQtCorrect_CreateElliptiQRegion(QRegion &r, long x1, long y1, long x2, long y2)
 {
-    r = QRegion(spanRect(x1, y1, x2, y2), QRegion::Ellipse);
+    // The polygon QRegion's ellipse constructor scans, scanned as every
+    // polygon region is.
+    const QRect box = spanRect(x1, y1, x2, y2);
+    if (box.isEmpty()) {
+        r = QRegion();
+        return;
+    }
+    QPainterPath path;
+    path.addEllipse(box.x(), box.y(), box.width(), box.height());
+    r = scannedRegion(path.toSubpathPolygons().value(0).toPolygon(), Qt::OddEvenFill);
 }
 
 void DxQtCorrect_CreateRectRgn(QRegion &r, long x1, long y1, long x2, long y2)
@@ -131,7 +161,7 @@ void DxQtCorrect_CreateRectRgn(QRegion &r, long x1, long y1, long x2, long y2)
 
 void DxQtCorrect_CreateFromPath(QRegion &r, QList<QPoint> list)
 {
-    r = QRegion(QPolygon(list.toVector()), Qt::WindingFill);
+    r = scannedRegion(QPolygon(list.toVector()), Qt::WindingFill);
 }
 
 void DxQtCorrect_PathToRegion(QList<QPoint> &, QPainterPath &path, QRegion &r)
@@ -141,7 +171,7 @@ void DxQtCorrect_PathToRegion(QList<QPoint> &, QPainterPath &path, QRegion &r)
 
 QRegion DxQtCorrect_PathToRegion(QList<QPoint> &list, QPainterPath &)
 {
-    return QRegion(QPolygon(list.toVector()), Qt::WindingFill);
+    return scannedRegion(QPolygon(list.toVector()), Qt::WindingFill);
 }
 
 void DxQtCorrect_PathToRegion(QPainterPath &path, QRegion &r)

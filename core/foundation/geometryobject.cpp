@@ -473,7 +473,7 @@ void CGeometryObject::InitializingSize(int, int) {}
 int CGeometryObject::GetInitDragType() { return -4; }
 bool CGeometryObject::IsInitMinSize() { return false; }
 bool CGeometryObject::IsInitSizeFixed() { return false; }
-double CGeometryObject::GetFixedAspectRatio() { return 0.0; }
+double CGeometryObject::GetMaxWidthHeightRatio() { return 0.0; }
 bool CGeometryObject::IsSizeHWRelate() { return false; }
 bool CGeometryObject::IsCanBeRotatedInCombo() { return false; }
 bool CGeometryObject::IsInsertContinuable() { return false; }

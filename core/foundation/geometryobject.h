@@ -68,7 +68,9 @@ public:
     virtual int GetInitDragType();
     virtual bool IsInitMinSize();
     virtual bool IsInitSizeFixed();
-    virtual double GetFixedAspectRatio();
+    // The largest width-to-height ratio the object may take while it is
+    // drawn or its frame dragged (0: no limit); the height may always grow.
+    virtual double GetMaxWidthHeightRatio();
     virtual bool IsSizeHWRelate();
     virtual bool IsCanBeRotatedInCombo();
     virtual bool IsInsertContinuable();

@@ -424,7 +424,7 @@ void CGeometryObject::InitingPos(int dx, int dy)
     const int previous = m_nDragType;
     m_nDragType = GetInitDragType();
     if (m_nDragType == -4) {
-        const double r = GetFixedAspectRatio();
+        const double r = GetMaxWidthHeightRatio();
         if (r > 0 && dy < int(std::trunc(dx / r)))
             dx = int(std::trunc(r * dy));
         const double w = m_nWidth, h = m_nHeight;
@@ -469,7 +469,7 @@ void CGeometryObject::ChangingFrame(int dx, int dy)
     const int W = R - L + 1, H = B - T + 1;
     if (W <= 0 || H <= 0)
         return;
-    const double r = GetFixedAspectRatio();
+    const double r = GetMaxWidthHeightRatio();
     const int handle = m_nDragType;
     if (IsSizeHWRelate()) {
         if (m_nWidth == 0) {

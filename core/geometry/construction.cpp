@@ -72,10 +72,8 @@ void MoveCornerTo(CGeometryObject* self, CGeometryObject* frame, QPoint page)
         self->m_nAnchorLine = frame->m_nAnchorLine;
 }
 
-void PlaceOnPoints(CGeometryObject* self, CGeometryObject* frame, const QPoint* points, int n, bool inclusive)
+QRect BoxOf(const QPoint* points, int n)
 {
-    if (n <= 0)
-        return;
     int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
     for (int i = 1; i < n; ++i) {
         left = std::min(left, points[i].x());
@@ -83,6 +81,15 @@ void PlaceOnPoints(CGeometryObject* self, CGeometryObject* frame, const QPoint* 
         top = std::min(top, points[i].y());
         bottom = std::max(bottom, points[i].y());
     }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void PlaceOnPoints(CGeometryObject* self, CGeometryObject* frame, const QPoint* points, int n, bool inclusive)
+{
+    if (n <= 0)
+        return;
+    const QRect box = BoxOf(points, n);
+    const int left = box.left(), right = box.right(), top = box.top(), bottom = box.bottom();
     const int extra = inclusive ? 1 : 0;
     MoveCornerTo(self, frame, QPoint(left, top));
     self->m_nWidth = DXClampToInt(qint64(right) - left + extra);

@@ -54,6 +54,8 @@ QPoint FramePosition(CGeometryObject* frame, QPoint page);
 // differences with `inclusive` false), the defining points the points
 // minus the corner; the anchor line the frame's.
 void PlaceOnPoints(CGeometryObject* self, CGeometryObject* frame, const QPoint* points, int n, bool inclusive = true);
+// The box (left, top)-(right, bottom) of n points (n > 0).
+QRect BoxOf(const QPoint* points, int n);
 // The same box around the working points (after ChangePos's rule).
 void PlaceOnWorkingPoints(CGeometryObject* self, CGeometryObject* frame, bool inclusive = true);
 // Puts the object's box corner at a page point in the frame of `frame`.

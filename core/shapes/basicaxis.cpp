@@ -3,6 +3,7 @@
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "shapes/basicpolygon.h"
+#include "shapes/pixelwalk.h"
 #include "shapes/shapesupport.h"
 
 #include <QFont>
@@ -19,47 +20,6 @@ constexpr int kMaxShort = std::numeric_limits<qint16>::max();
 
 // Floor division, also for negative numerators.
 qint64 floorDiv(qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-// Visits the indices j in [first, last] of positions pos(j) (device
-// pixels, growing by step > 0 per index) that fall within [lo, hi], at most
-// one per pixel: f(j, jEnd, x) with x = trunc(pos(j)) and [j, jEnd] the
-// indices that land on that pixel. The work is bounded by the span of
-// pixels, however many indices there are.
-template <typename Pos, typename F>
-void forEachPixel(qint64 first, qint64 last, double step, double lo, double hi, Pos&& pos, F&& f)
-{
-    if (first > last || !(step > 0) || !std::isfinite(step) || !(lo <= hi))
-        return;
-    const double base = pos(0);
-    auto at = [&](qint64 j) { return std::trunc(pos(j)); };
-    if (step >= 1) {
-        const qint64 j0 = std::max<qint64>(first, qint64(std::floor((lo - base) / step)) - 2);
-        const qint64 j1 = std::min<qint64>(last, qint64(std::ceil((hi - base) / step)) + 2);
-        for (qint64 j = j0; j <= j1; ++j) {
-            const double x = at(j);
-            if (x >= lo && x <= hi)
-                f(j, j, DXTruncToInt(x));
-        }
-        return;
-    }
-    // The first index whose pixel is at least x.
-    auto firstAt = [&](double x) {
-        qint64 j = std::min<qint64>(last + 1, std::max<qint64>(first, qint64(std::ceil((x - base) / step))));
-        while (j > first && at(j - 1) >= x)
-            --j;
-        while (j <= last && at(j) < x)
-            ++j;
-        return j;
-    };
-    const double x0 = std::max(std::ceil(lo), at(first)), x1 = std::min(std::floor(hi), at(last));
-    qint64 j = firstAt(x0);
-    for (double x = x0; x <= x1 && j <= last; ++x) {
-        const qint64 next = firstAt(x + 1);
-        if (at(j) == x)
-            f(j, next - 1, DXTruncToInt(x));
-        j = next;
-    }
-}
 
 } // namespace
 
@@ -209,7 +169,7 @@ void CDrawObject_Basic_Coordinate_Axis::DrawNormal(QPainter& painter, QPoint* po
         const QRectF visible = DXVisibleRect(painter);
         const double reach = std::abs(f) + painter.pen().widthF() + 1;
         if (!visible.isEmpty() && visible.top() <= reach && visible.bottom() >= -reach) {
-            forEachPixel(
+            DXForEachPixel(
                 first, last, step, visible.left() - reach, visible.right() + reach,
                 [&](qint64 i) { return DXShapeRoot::DblMMToPixel(this, double(i) * s) + d0 + 0.5; },
                 [&](qint64 i, qint64 iEnd, int x) {
@@ -301,14 +261,14 @@ void CDrawObject_Basic_Coordinate_Axis::DrawNormal(QPainter& painter, QPoint* po
     };
     if (!visible.isEmpty()) {
         if (fromStart) {
-            forEachPixel(
+            DXForEachPixel(
                 mFirst, mLast, majorStep, along0 - reach, along1 + reach,
                 [&](qint64 m) { return base + DXShapeRoot::DblMMToPixel(this, double(m * sub) * s) + 0.5; },
                 [&](qint64 m, qint64, int) { label(m); });
         } else {
             // Positions fall as the tick number grows: walk the numbers
             // backwards.
-            forEachPixel(
+            DXForEachPixel(
                 -mLast, -mFirst, majorStep, along0 - reach, along1 + reach,
                 [&](qint64 j) { return base + DXShapeRoot::DblMMToPixel(this, double(j * sub) * s) + 0.5; },
                 [&](qint64 j, qint64, int) { label(-j); });
@@ -364,8 +324,9 @@ void CDrawObject_Basic_Coordinate_Axis::GetAxisPageValues(tagAxisPageValues& val
 
 bool CDrawObject_Basic_Coordinate_Axis::SetAxisPageValues(const tagAxisPageValues& values)
 {
-    const double space = std::trunc(values.dTickSpace * 100);
-    const double height = std::trunc(values.dTickHeight * 100);
+    // Millimetres to hundredths, rounded: 1.15 mm is 115, not 114.
+    const double space = std::round(values.dTickSpace * 100);
+    const double height = std::round(values.dTickHeight * 100);
     if (!(space <= kMaxShort) || !(std::abs(height) <= kMaxShort) || values.nSubdivision > kMaxShort)
         return false;
     tagAxisSettings& s = m_settings;

@@ -96,7 +96,7 @@ void CDrawObject_Basic_PureRect::ChangingSize(int dx, int dy)
         w[2].ry() += 1;
         w[3].ry() += 1;
     }
-    const double r = GetFixedAspectRatio();
+    const double r = GetMaxWidthHeightRatio();
     if (r > 0) {
         const int x = DXTruncToInt(r * (double(w[3].y()) - w[0].y()));
         if (w[1].x() - w[0].x() > x) {
@@ -164,7 +164,11 @@ void CDrawObject_Basic_BiasRect::ChangingSize(int dx, int dy)
     const int k = m_nDragType;
     if (k < 0 || k > 3 || m_nPointCount < 4)
         return;
-    QPoint* w = m_ptWorkPoints;
+    DXTurnRectOnDiagonal(m_ptWorkPoints, k, dx, dy);
+}
+
+void DXTurnRectOnDiagonal(QPoint* w, int k, int dx, int dy)
+{
     if (k == 1 || k == 3) {
         // Turn the dragged diagonal about the centre, keeping its length.
         const QPointF m((double(w[0].x()) + w[2].x()) / 2, (double(w[0].y()) + w[2].y()) / 2);

@@ -67,6 +67,12 @@ public:
     double GetRotateInfo(QPoint& centre) override;
 };
 
+// The drag of a rectangle on its diagonal 0-2 (working points w): corner 1
+// or 3 moves on the circle over the diagonal and the opposite one follows;
+// corner 0 or 2 moves, and the rectangle turns and scales with the diagonal
+// about the other.
+void DXTurnRectOnDiagonal(QPoint* w, int k, int dx, int dy);
+
 class CDrawObject_Basic_RectShapeObject : public CDrawObject_Basic_PureRect
 {
 public:

@@ -2,6 +2,8 @@
 // class's list (see shapes/shapepages.h).
 #include "shapes/basicshapes.h"
 
+#include "analytic/propertycoordinateaxis.h"
+
 #include "properties/propertycirclearc.h"
 #include "properties/propertygrid.h"
 #include "properties/propertyuserdefine.h"
@@ -28,43 +30,6 @@ const char* const kLine = "IDS_PROPERTY_TITLE_LINE";
 const char* const kFill = "IDS_PROPERTY_TITLE_FILL";
 const char* const kArrow = "IDS_PROPERTY_TITLE_ARROW";
 const char* const kSize = "IDS_PROPERTY_TITLE_USERDEFINE";
-
-template <class Page>
-CObjectPropertySheet* make()
-{
-    return new Page(nullptr);
-}
-
-// The figure and its page of an exchange; null when either is of another
-// kind.
-template <class Figure, class Page>
-bool pair(CGeometryObject* object, CObjectPropertySheet* sheet, Figure*& figure, Page*& page)
-{
-    figure = dynamic_cast<Figure*>(object);
-    page = qobject_cast<Page*>(sheet);
-    return figure && page;
-}
-
-// Each figure's exchange with its own page: the values as the page shows
-// them, and OK rebuilding the figure from them (the members of the figures).
-#define DX_OWN_PAGE(name, Figure, Sheet, showBody, takeBody)                 \
-    void show##name(CGeometryObject* object, CObjectPropertySheet* sheet)    \
-    {                                                                        \
-        Figure* f = nullptr;                                                 \
-        Sheet* p = nullptr;                                                  \
-        if (pair(object, sheet, f, p)) {                                     \
-            showBody;                                                        \
-        }                                                                    \
-    }                                                                        \
-    void take##name(CGeometryObject* object, CObjectPropertySheet* sheet)    \
-    {                                                                        \
-        Figure* f = nullptr;                                                 \
-        Sheet* p = nullptr;                                                  \
-        if (pair(object, sheet, f, p)) {                                     \
-            takeBody;                                                        \
-        }                                                                    \
-    }                                                                        \
-    tagShapePage name##Page(const char* title) { return DXOwnPage(title, &make<Sheet>, &show##name, &take##name); }
 
 DX_OWN_PAGE(RectSize, CDrawObject_Basic_Rect, CPropertyUserDefineRectangle,
             f->GetUserDefineSize(p->m_dLength, p->m_dHeight), f->SetUserDefineSize(p->m_dLength, p->m_dHeight))
@@ -93,6 +58,43 @@ DX_OWN_PAGE(CircleSize, CDrawObject_Basic_Circle, CPropertyUserDefineCircle,
             f->GetUserDefineRadius(p->m_dRadius, p->m_bEnable), if (p->m_bEnable) f->SetUserDefineRadius(p->m_dRadius))
 DX_OWN_PAGE(LineSize, CDrawObject_Basic_Line, CPropertyUserDefineLine, f->GetUserDefineLine(p->m_dLength, p->m_dAngle),
             f->SetUserDefineLine(p->m_dLength, p->m_dAngle))
+// The number axis page keeps its sizes as decimal point text.
+void showNumberAxis(CDrawObject_Basic_Coordinate_Axis& axis, CPropertyBasicCoordinateAxis& page)
+{
+    tagAxisPageValues v;
+    axis.GetAxisPageValues(v);
+    page.m_bOriginAtTop = v.bOriginAtStart ? 1 : 0;
+    page.m_bShowOriginTick = v.bShowOriginLabel ? 1 : 0;
+    page.m_dblOriginValue = v.dOrigin;
+    page.m_dblTickInterval = v.dTickSpace;
+    page.m_dblTickHeight = v.dTickHeight;
+    page.m_dblTickIncrement = v.dTickIncrement;
+    page.m_wMinorTickCount = quint16(std::max(v.nSubdivision, 0));
+    page.m_nLabelMode = v.nLabelMode;
+    page.m_nLabelPosition = v.nLabelPos;
+    page.m_strLabelFontSize = v.strFontSize;
+    page.m_nDecimals = v.nDecimals;
+}
+
+void takeNumberAxis(CDrawObject_Basic_Coordinate_Axis& axis, CPropertyBasicCoordinateAxis& page)
+{
+    tagAxisPageValues v;
+    v.bOriginAtStart = page.m_bOriginAtTop != 0;
+    v.bShowOriginLabel = page.m_bShowOriginTick != 0;
+    v.dOrigin = page.m_dblOriginValue;
+    v.dTickSpace = page.m_dblTickInterval;
+    v.dTickHeight = page.m_dblTickHeight;
+    v.dTickIncrement = page.m_dblTickIncrement;
+    v.nSubdivision = page.m_wMinorTickCount;
+    v.nLabelMode = page.m_nLabelMode;
+    v.nLabelPos = page.m_nLabelPosition;
+    v.strFontSize = page.m_strLabelFontSize;
+    v.nDecimals = page.m_nDecimals;
+    axis.SetAxisPageValues(v);
+}
+
+DX_OWN_PAGE(NumberAxis, CDrawObject_Basic_Coordinate_Axis, CPropertyBasicCoordinateAxis, showNumberAxis(*f, *p),
+            takeNumberAxis(*f, *p))
 DX_OWN_PAGE(AngleSize, CDrawObject_Basic_Angle, CPropertyUserDefineAngle, p->m_dAngle = f->GetUserDefineAngle(),
             f->SetUserDefineAngle(p->m_dAngle))
 
@@ -211,5 +213,6 @@ DXShapePages CDrawObject_Basic_Angle::Pages()
 DX_SHAPE_PAGES(CDrawObject_Basic_Coordinate_Axis)
 DXShapePages CDrawObject_Basic_Coordinate_Axis::Pages()
 {
-    return {DXLinePage("IDS_PROPERTY_COORDINATE_AXIS_LINE", m_propLine), DXArrowPage(kArrow, m_propArrow)};
+    return {NumberAxisPage("IDS_PROPERTY_COORDINATE_AXIS"), DXLinePage("IDS_PROPERTY_COORDINATE_AXIS_LINE", m_propLine),
+            DXArrowPage(kArrow, m_propArrow)};
 }

@@ -33,6 +33,8 @@ void DXCreateShapePages(const DXShapePages& list, QVector<CObjectPropertySheet*>
             pages.append(new CPropertyFill(nullptr));
         else if (entry.arrow)
             pages.append(new CPropertyLineArrow(nullptr));
+        else if (entry.arrowHead)
+            pages.append(new CPropertyArrow(nullptr));
         else
             pages.append(new CPropertyRotate(nullptr));
         titles.append(QString::fromLatin1(entry.title));
@@ -50,6 +52,8 @@ void DXShowShapePage(CGeometryObject* object, const DXShapePages& list, int inde
         fill->m_propertyFill = *entry.fill;
     else if (auto* arrow = qobject_cast<CPropertyLineArrow*>(page); arrow && entry.arrow)
         arrow->m_propertyLineArrow = *entry.arrow;
+    else if (auto* head = qobject_cast<CPropertyArrow*>(page); head && entry.arrowHead)
+        head->m_propertyArrow = *entry.arrowHead;
     else if (entry.show)
         entry.show(object, page);
     else if (qobject_cast<CPropertyRotate*>(page) || qobject_cast<dxphicsobjectporpertydlg*>(page))
@@ -67,6 +71,8 @@ bool DXTakeShapePage(CGeometryObject* object, const DXShapePages& list, int inde
         *entry.fill = fill->m_propertyFill;
     else if (auto* arrow = qobject_cast<CPropertyLineArrow*>(page); arrow && entry.arrow)
         *entry.arrow = arrow->m_propertyLineArrow;
+    else if (auto* head = qobject_cast<CPropertyArrow*>(page); head && entry.arrowHead)
+        *entry.arrowHead = head->m_propertyArrow;
     else if (entry.take)
         entry.take(object, page);
     else if (qobject_cast<CPropertyRotate*>(page) || qobject_cast<dxphicsobjectporpertydlg*>(page))

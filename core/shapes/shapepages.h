@@ -8,6 +8,7 @@
 // page, which the geometry object exchanges. Since an entry's position is
 // its place in the list, exchanges follow the list and never a fixed index.
 
+#include <QtCore/QObject>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
@@ -16,6 +17,7 @@ class CObjectPropertySheet;
 struct tagPropertyFill;
 struct tagPropertyLine;
 struct tagPropertyLineArrow;
+struct tagPropertyArrow;
 
 struct tagShapePage
 {
@@ -27,12 +29,17 @@ struct tagShapePage
     CObjectPropertySheet* (*make)() = nullptr;
     void (*show)(CGeometryObject*, CObjectPropertySheet*) = nullptr;
     void (*take)(CGeometryObject*, CObjectPropertySheet*) = nullptr;
+    tagPropertyArrow* arrowHead = nullptr; // one arrowhead (CPropertyArrow)
 };
 using DXShapePages = QVector<tagShapePage>;
 
 inline tagShapePage DXLinePage(const char* title, tagPropertyLine& line) { return {title, &line, nullptr, nullptr}; }
 inline tagShapePage DXFillPage(const char* title, tagPropertyFill& fill) { return {title, nullptr, &fill, nullptr}; }
 inline tagShapePage DXArrowPage(const char* title, tagPropertyLineArrow& arrow) { return {title, nullptr, nullptr, &arrow}; }
+inline tagShapePage DXArrowHeadPage(const char* title, tagPropertyArrow& arrow)
+{
+    return {title, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &arrow};
+}
 inline tagShapePage DXRotatePage() { return {"IDS_PROPERTY_TITLE_ROTATE", nullptr, nullptr, nullptr}; }
 // The physics-world page, while the figure is bound to a rigid body.
 tagShapePage DXPhysicsPage();
@@ -44,6 +51,46 @@ inline tagShapePage DXOwnPage(const char* title, CObjectPropertySheet* (*make)()
 }
 // Appends the physics-world page when the figure has a rigid body.
 void DXAddPhysicsPage(CGeometryObject* object, DXShapePages& list);
+
+// A page of its own made with no parent.
+template <class Page>
+CObjectPropertySheet* DXMakePage()
+{
+    return new Page(nullptr);
+}
+
+// The figure and its page of an exchange; false when either is of another
+// kind.
+template <class Figure, class Page>
+bool DXPagePair(CGeometryObject* object, CObjectPropertySheet* sheet, Figure*& figure, Page*& page)
+{
+    figure = dynamic_cast<Figure*>(object);
+    page = qobject_cast<Page*>(sheet);
+    return figure && page;
+}
+
+// A figure's exchange with a page of its own: showBody puts the figure's
+// values (f) into the page (p), takeBody rebuilds the figure from them on
+// OK; name##Page(title) is the list entry. The page's class need only be
+// complete where this stands.
+#define DX_OWN_PAGE(name, Figure, Sheet, showBody, takeBody)                                                   \
+    void show##name(CGeometryObject* object, CObjectPropertySheet* sheet)                                      \
+    {                                                                                                          \
+        Figure* f = nullptr;                                                                                   \
+        Sheet* p = nullptr;                                                                                    \
+        if (DXPagePair(object, sheet, f, p)) {                                                                 \
+            showBody;                                                                                          \
+        }                                                                                                      \
+    }                                                                                                          \
+    void take##name(CGeometryObject* object, CObjectPropertySheet* sheet)                                      \
+    {                                                                                                          \
+        Figure* f = nullptr;                                                                                   \
+        Sheet* p = nullptr;                                                                                    \
+        if (DXPagePair(object, sheet, f, p)) {                                                                 \
+            takeBody;                                                                                          \
+        }                                                                                                      \
+    }                                                                                                          \
+    tagShapePage name##Page(const char* title) { return DXOwnPage(title, &DXMakePage<Sheet>, &show##name, &take##name); }
 
 // The pages of the list with their title keys.
 void DXCreateShapePages(const DXShapePages& list, QVector<CObjectPropertySheet*>& pages, QStringList& titles);

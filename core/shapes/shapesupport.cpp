@@ -15,6 +15,12 @@ bool IsFocused(CDrawObject* object)
     return root && root->m_pFocusDrawObject == object;
 }
 
+CDrawObject* FocusObject(CDrawObject* object)
+{
+    CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
+    return root ? root->m_pFocusDrawObject : nullptr;
+}
+
 bool IsDragged(CDrawObject* object)
 {
     CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;

@@ -15,6 +15,9 @@ namespace DXShapeRoot {
 
 // The object the user is handling.
 bool IsFocused(CDrawObject* object);
+// The object the user is handling in the document of object (null without
+// a document).
+CDrawObject* FocusObject(CDrawObject* object);
 // The object the user drags directly: the one being placed, else the
 // focused one.
 bool IsDragged(CDrawObject* object);

@@ -37,7 +37,7 @@ void SetRectPoints(CGeometryObject *p, long w, long h)
 // --- frame ----------------------------------------------------------------------------
 
 CDrawObject_Geometry_AbstractFloatTypesetFrame::CDrawObject_Geometry_AbstractFloatTypesetFrame(
-        CFloatTypesetArea *pArea, long width, long height)
+        CDXTypesetArea *pArea, long width, long height)
     : CGeometryObject(4, width, height), m_pArea(pArea)
 {
     m_propLine.m_nStyle = 0;
@@ -55,6 +55,11 @@ CDrawObject_Geometry_AbstractFloatTypesetFrame::~CDrawObject_Geometry_AbstractFl
 CDXTypesetArea *CDrawObject_Geometry_AbstractFloatTypesetFrame::GetFloatTypesetArea()
 {
     return m_pArea;
+}
+
+CFloatTypesetArea *CDrawObject_Geometry_AbstractFloatTypesetFrame::Area() const
+{
+    return dynamic_cast<CFloatTypesetArea *>(m_pArea);
 }
 
 long CDrawObject_Geometry_AbstractFloatTypesetFrame::BorderWidth() const
@@ -337,6 +342,10 @@ bool CDrawObject_Geometry_AbstractFloatTypesetFrame::Read(QIODevice *pDevice)
             break;
         }
     }
+    // A record without its area still leaves one paragraph end to type at,
+    // as the area read from a record would have.
+    if (m_pArea && !bArea)
+        m_pArea->CheckContent(true);
     if (m_nPointCount < 4)
         SetRectPoints(this, m_nWidth, m_nHeight);
     return bOk;
@@ -346,6 +355,12 @@ bool CDrawObject_Geometry_AbstractFloatTypesetFrame::Read(QIODevice *pDevice)
 
 CDrawObject_Geometry_AbstractFloatText::CDrawObject_Geometry_AbstractFloatText(long width, long height)
     : CDrawObject_Geometry_AbstractFloatTypesetFrame(new CLabelFloatTypesetArea(nullptr), width, height)
+{
+}
+
+CDrawObject_Geometry_AbstractFloatText::CDrawObject_Geometry_AbstractFloatText(CDXTypesetArea *pArea, long width,
+                                                                               long height)
+    : CDrawObject_Geometry_AbstractFloatTypesetFrame(pArea, width, height)
 {
 }
 
@@ -450,7 +465,7 @@ void CDrawObject_Geometry_AbstractFloatBox::Init3()
 
 void CDrawObject_Geometry_AbstractFloatBox::ChangeBeyondObjectParent()
 {
-    CFloatTypesetArea *pA = m_pArea;
+    CFloatTypesetArea *pA = Area();
     auto *pP = dynamic_cast<CDXParaTypesetArea *>(m_pParent);
     if (!pA || !pP)
         return;

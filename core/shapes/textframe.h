@@ -21,8 +21,9 @@ enum : quint16 {
 class CDrawObject_Geometry_AbstractFloatTypesetFrame : public CGeometryObject
 {
 public:
-    // Takes the area it shows (owned).
-    CDrawObject_Geometry_AbstractFloatTypesetFrame(CFloatTypesetArea *pArea, long width, long height);
+    // Takes the area it shows (owned): a floating paragraph area, or the
+    // one-line area of a chemistry text.
+    CDrawObject_Geometry_AbstractFloatTypesetFrame(CDXTypesetArea *pArea, long width, long height);
     ~CDrawObject_Geometry_AbstractFloatTypesetFrame() override;
 
     quint16 m_nMarginLeft = 0;
@@ -31,7 +32,8 @@ public:
     quint16 m_nMarginBottom = 0;
 
     CDXTypesetArea *GetFloatTypesetArea() override;
-    CFloatTypesetArea *Area() const { return m_pArea; }
+    // The area as a floating paragraph area; null for a one-line area.
+    CFloatTypesetArea *Area() const;
 
     bool Init(int nSize) override;
     void Init2() override;
@@ -59,7 +61,7 @@ protected:
     // The area inside the margins and half the border.
     void PlaceArea();
     long BorderWidth() const;
-    CFloatTypesetArea *m_pArea = nullptr;
+    CDXTypesetArea *m_pArea = nullptr;
 };
 
 // Frames that take their size from their text.
@@ -67,6 +69,8 @@ class CDrawObject_Geometry_AbstractFloatText : public CDrawObject_Geometry_Abstr
 {
 public:
     CDrawObject_Geometry_AbstractFloatText(long width, long height);
+    // A frame showing an area of its own kind (owned).
+    CDrawObject_Geometry_AbstractFloatText(CDXTypesetArea *pArea, long width, long height);
     void Init2() override;
     bool RecalcSize() override;
     int GetDragTagPoint(QPoint *) override { return 0; }
@@ -105,7 +109,7 @@ public:
 class CDrawObject_Geometry_AbstractFloatBox : public CDrawObject_Geometry_AbstractFloatTypesetFrame
 {
 public:
-    CDrawObject_Geometry_AbstractFloatBox(CFloatTypesetArea *pArea, long width, long height)
+    CDrawObject_Geometry_AbstractFloatBox(CDXTypesetArea *pArea, long width, long height)
         : CDrawObject_Geometry_AbstractFloatTypesetFrame(pArea, width, height) {}
     void Init3() override;
     bool IsCanBeRotated() override { return false; }

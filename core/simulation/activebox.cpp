@@ -52,16 +52,18 @@ CActiveBoxFloatTypesetArea *CDrawObject_Active_Box::ActiveArea() const
 
 Engine_Active_World *CDrawObject_Active_Box::World() const
 {
-    return m_pArea ? m_pArea->m_pActiveWorld : nullptr;
+    CFloatTypesetArea *pArea = Area();
+    return pArea ? pArea->m_pActiveWorld : nullptr;
 }
 
 void CDrawObject_Active_Box::Assign(CDrawObject *pSrc)
 {
     CDrawObject_Geometry_Graphbox::Assign(pSrc);
-    if (!m_pArea || !m_pArea->m_pActiveWorld)
+    CFloatTypesetArea *pArea = Area();
+    if (!pArea || !pArea->m_pActiveWorld)
         return;
-    for (QVector<CDrawObject *> *pList : {&m_pArea->m_arrFloatObject, &m_pArea->m_arrBackObject,
-                                          &m_pArea->m_arrAroundObject}) {
+    for (QVector<CDrawObject *> *pList : {&pArea->m_arrFloatObject, &pArea->m_arrBackObject,
+                                          &pArea->m_arrAroundObject}) {
         for (CDrawObject *p : qAsConst(*pList)) {
             if (!p)
                 continue;

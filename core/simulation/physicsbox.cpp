@@ -23,8 +23,9 @@ Engine_Physics_World *CDrawObject_Active_PhysicsBox::PhysicsWorld() const
 void CDrawObject_Active_PhysicsBox::CreatePhysicsWorld()
 {
     // One world per frame: a frame that has one keeps it.
-    if (m_pArea && !m_pArea->m_pActiveWorld)
-        m_pArea->m_pActiveWorld = new Engine_Physics_World(m_pArea);
+    CFloatTypesetArea *pArea = Area();
+    if (pArea && !pArea->m_pActiveWorld)
+        pArea->m_pActiveWorld = new Engine_Physics_World(pArea);
 }
 
 Engine_Active_World *CDrawObject_Active_PhysicsBox::CreateLoadingWorld(CDXParaTypesetArea *pArea)

@@ -6,6 +6,8 @@
 #include "document/mathsymbols.h"
 #include "formula/formula.h"
 #include "foundation/drawobjectfactory.h"
+#include "foundation/fontdescr.h"
+#include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
 
 #include <QFile>
@@ -680,6 +682,9 @@ PlacedObject placeObject(int id, QString* error)
     placed.root.reset(new CDXDraTypesetArea);
     CDXDraTypesetArea& root = *placed.root;
     root.Init(0);
+    // The first font a document has, which text frames type in.
+    if (root.m_arrFontDescr.isEmpty())
+        root.m_arrFontDescr.append(new CFontDescr);
     CDrawObject* made = row ? DXCreateDrawObject(id) : nullptr;
     // A class made without arguments has the size its constructor gives.
     const bool ownSize = made && row->argCount == 0;
@@ -711,12 +716,34 @@ PlacedObject placeObject(int id, QString* error)
     if (!placed.object && root.m_pCurTypesetArea && root.m_pCurTypesetArea != root.GetRootTextArea())
         placed.object = dynamic_cast<CGeometryObject*>(root.m_pCurTypesetArea->m_pParent);
     root.m_pFocusDrawObject = nullptr;
+    // An empty frame is drawn with a letter in it, as one being typed into.
+    if (placed.object && !placed.figure && root.m_pCurTypesetArea->m_strText.size() == 1)
+        root.m_pCurTypesetArea->Char(QLatin1Char('x'), 0);
     root.m_pCurTypesetArea = root.GetRootTextArea();
     if (!placed.object) {
         *error = QStringLiteral("class %1 was not made by the drag").arg(id);
         return placed;
     }
     return placed;
+}
+
+// An object as the page shows it: a group drawn by the area is its members.
+void drawPlaced(QPainter& painter, CDrawObject* object)
+{
+    if (auto* group = dynamic_cast<CGeometryCombo*>(object)) {
+        for (CGeometryObject* member : group->Members())
+            member->Draw(painter);
+        return;
+    }
+    object->Draw(painter);
+}
+
+// The figures whose pen the icon thins: a group's members, or the figure.
+QVector<CGeometryObject*> penFigures(const PlacedObject& placed)
+{
+    if (auto* group = dynamic_cast<CGeometryCombo*>(placed.figure))
+        return group->Members();
+    return placed.figure ? QVector<CGeometryObject*>{placed.figure} : QVector<CGeometryObject*>{};
 }
 
 } // namespace
@@ -756,7 +783,7 @@ bool paintObject(QPainter& painter, int id, QString* error)
     const auto measure = [&] {
         return measureInk([&](QPainter& p) {
             p.translate(-origin);
-            placed.object->Draw(p);
+            drawPlaced(p, placed.object);
         }, side);
     };
     const double box = kIconSize - 2;
@@ -771,7 +798,8 @@ bool paintObject(QPainter& painter, int id, QString* error)
     double scale = fitting(ink);
     if (placed.figure) {
         const double onePixel = 2540.0 / 72.0;
-        placed.figure->m_propLine.m_nWidth = quint16(std::lround(onePixel / scale));
+        for (CGeometryObject* figure : penFigures(placed))
+            figure->m_propLine.m_nWidth = quint16(std::lround(onePixel / scale));
         ink = measure();
         scale = fitting(ink);
     }
@@ -779,10 +807,12 @@ bool paintObject(QPainter& painter, int id, QString* error)
     QPointF shift = QPointF(kIconSize / 2.0, kIconSize / 2.0) - ink.center() * scale;
     if (scale == 1.0)
         shift = QPointF(std::round(shift.x()), std::round(shift.y()));
-    if (!placed.figure) {
+    {
         // Text and cosmetic pens do not shrink with the painter (glyphs are
-        // hinted at the size they are drawn), so objects holding them are
-        // fitted on what they draw at the icon's own size.
+        // hinted at the size they are drawn), nor do a figure's strokes placed
+        // by whole device pixels, so objects holding them (labels of figures,
+        // a ruler's numbers, a ticker tape's dots) are fitted again on what
+        // they draw at the icon's own size when it leaves the margin.
         const qreal dpr = painter.device()->devicePixelRatioF();
         const QRectF inner(1, 1, kIconSize - 2, kIconSize - 2);
         for (int attempt = 0; attempt < 8; ++attempt) {
@@ -790,7 +820,7 @@ bool paintObject(QPainter& painter, int id, QString* error)
                 p.translate(shift);
                 p.scale(scale, scale);
                 p.translate(-origin);
-                placed.object->Draw(p);
+                drawPlaced(p, placed.object);
             });
             if (drawn.isEmpty() || inner.contains(drawn))
                 break;
@@ -802,7 +832,7 @@ bool paintObject(QPainter& painter, int id, QString* error)
     painter.translate(shift);
     painter.scale(scale, scale);
     painter.translate(-origin);
-    placed.object->Draw(painter);
+    drawPlaced(painter, placed.object);
     return true;
 }
 

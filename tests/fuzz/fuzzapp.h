@@ -7,9 +7,11 @@
 #include "foundation/filetag.h"
 #include "layout/typesetarea.h"
 
+#include <QtCore/QBuffer>
 #include <QtWidgets/QApplication>
 
 #include <cstdint>
+#include <memory>
 
 inline void ensureFuzzApp()
 {
@@ -45,6 +47,24 @@ inline CDrawObject* fuzzReadObject(QIODevice* device, int id, qint64 end)
     if (object)
         DXClampGeometry(object);
     return object;
+}
+
+// The same from bytes, for targets that check a record reads back whole.
+inline std::unique_ptr<CDrawObject> fuzzReadRecord(const QByteArray& bytes, int id)
+{
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    return std::unique_ptr<CDrawObject>(fuzzReadObject(&in, id, -1));
+}
+
+// An object's record as a document writes it.
+inline QByteArray fuzzWriteRecord(CDrawObject* object)
+{
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    object->Write(&out);
+    return out.data();
 }
 
 #endif // FUZZAPP_H

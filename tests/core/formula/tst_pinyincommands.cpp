@@ -272,13 +272,17 @@ void tst_PinyinCommands::insertedFormulaTakesCaret()
     QCOMPARE(d.root().m_pCurTypesetArea, f.first()->GetInitActiveArea());
     QCOMPARE(d.area->m_strText.size(), 4);
 
-    // In the one-line slot only a formula may go: an electron-dot formula,
-    // not built as a formula, is refused; a nested label is taken.
+    // In the one-line slot only a formula may go: a plain inline object is
+    // refused; an electron-dot formula and a nested label are taken.
     CDXTypesetArea *slot = d.root().m_pCurTypesetArea;
-    d.root().OnDrawObject(2900);
+    QCOMPARE(d.root().InsertReadyObject(new TestShape, 1), 0);
     QCOMPARE(slot->m_arrEmbedObject.size(), 0);
-    d.root().OnDrawObject(1351);
+    d.root().OnDrawObject(2900);
     QCOMPARE(slot->m_arrEmbedObject.size(), 1);
+    d.root().m_pCurTypesetArea = slot;
+    slot->m_nCaretPos = slot->m_strText.size() - 1;
+    d.root().OnDrawObject(1351);
+    QCOMPARE(slot->m_arrEmbedObject.size(), 2);
 }
 
 void tst_PinyinCommands::printOnlyHanziIsHiddenOnScreen()

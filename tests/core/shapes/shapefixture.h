@@ -17,6 +17,21 @@
 #include <memory>
 #include <vector>
 
+// The payload of block 2000 (the derived properties) of a written record.
+inline QByteArray derivedPayload(const QByteArray& record)
+{
+    const int length = int(qFromLittleEndian<quint32>(record.constData() + 22));
+    return record.mid(26, length);
+}
+
+// The record with its block 2000 holding the given sub-blocks instead.
+inline QByteArray withDerived(const QByteArray& record, const QByteArray& subBlocks)
+{
+    const int at = 20;
+    const int length = int(qFromLittleEndian<quint32>(record.constData() + at + 2));
+    return record.left(at) + Bytes().block(2000, subBlocks).data() + record.mid(at + 6 + length);
+}
+
 // Answers the polygon's side count with nSides; a negative count cancels.
 class CSidesDialogs : public CDXCommandDialogs
 {

@@ -53,7 +53,7 @@ class CTestFrame : public CDrawObject_Basic_PureRect
 public:
     CTestFrame(double aspect = 0) : CDrawObject_Basic_PureRect(4, 4000, 2000), m_dAspect(aspect) {}
     int GetClass() override { return 4711; }
-    double GetFixedAspectRatio() override { return m_dAspect; }
+    double GetMaxWidthHeightRatio() override { return m_dAspect; }
     double m_dAspect;
 };
 

@@ -2,6 +2,8 @@
 // of constructions on its parents, in both file flavours (first byte).
 #include "../../core/geometry/constructionfixture.h"
 
+#include "geometry/copies.h"
+#include "geometry/picks.h"
 #include "geometry/tangents.h"
 
 #include <QtCore/QCryptographicHash>
@@ -83,6 +85,80 @@ int main(int argc, char** argv)
             d.build(601, {p});
             d.build(602, {p});
             d.build(612, {p, d.line({500, 6000}, {11000, 6500})});
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* t = d.add(110, {1000, 1000});
+            t->m_ptPoints[0] = QPoint(0, 5000);
+            t->m_ptPoints[1] = QPoint(7000, 4500);
+            t->m_ptPoints[2] = QPoint(2000, 0);
+            t->m_nWidth = 7000;
+            t->m_nHeight = 5000;
+            t->InitPt1();
+            d.build(402, {t}, {1000, 6000});
+            d.build(403, {t}, {8000, 5500});
+            d.build(404, {t}, {3000, 1000});
+            d.build(405, {t}, {3000, 1000});
+            d.build(407, {t});
+            d.build(408, {t});
+            d.build(401, {t}, {1000, 6000});
+            d.build(406, {t}, {3000, 1000});
+            d.build(988, {t}, {9000, 2000});
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* p = d.point({2000, 6000});
+            CGeometryObject* q = d.point({4000, 2000});
+            CGeometryObject* r = d.point({8000, 5000});
+            d.build(306, {p, q, r});
+            d.build(412, {r, p, q});
+            d.build(316, {p, q, r});
+            CGeometryObject* a = d.add(131, {1000, 7000});
+            a->m_ptPoints[0] = QPoint(0, 3000);
+            a->m_ptPoints[1] = QPoint(5000, 3000);
+            a->m_ptPoints[2] = QPoint(3000, 0);
+            a->m_nWidth = 5000;
+            a->m_nHeight = 3000;
+            a->InitPt1();
+            d.build(313, {a});
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* t = d.add(110, {1000, 1000});
+            t->m_ptPoints[0] = QPoint(0, 4000);
+            t->m_ptPoints[1] = QPoint(6000, 4000);
+            t->m_ptPoints[2] = QPoint(2000, 0);
+            t->m_nWidth = 6000;
+            t->m_nHeight = 4000;
+            t->InitPt1();
+            d.build(992, {t}, {7000, 5000});
+            d.build(991, {t}, {4000, 5000});
+            // Damaged: indices beyond the triangle's three vertices.
+            auto* far = dynamic_cast<CDrawObject_Geometry_Pick_Point*>(d.build(992, {t}, {1000, 5000}));
+            far->m_nPickIndex = 7;
+            auto* wide = dynamic_cast<CDrawObject_Geometry_Pick_Line*>(d.build(991, {t}, {2000, 3000}));
+            wide->m_nPickIndex2 = -9;
+            CGeometryObject* a = d.line({1000, 7000}, {6000, 7000});
+            CGeometryObject* b = d.line({6000, 7000}, {6000, 10000});
+            d.build(334, {a, b}, {5000, 8000});
+            CGeometryObject* piece = d.add(336, {2000, 9000});
+            piece->m_ptPoints[1] = QPoint(3000, 500);
+            piece->InitPt1();
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* rect = d.add(100, {1000, 1000});
+            d.build(605, {rect});
+            d.build(606, {rect});
+            CGeometryObject* t = d.add(110, {1000, 6000});
+            d.build(409, {t});
+            d.build(410, {t});
+            // Object copies, which documents may hold: a point and a
+            // triangle inside.
+            auto* a = dynamic_cast<CDrawObject_Geometry_Object_Congruence*>(d.add(603, {9000, 1000}));
+            a->SetInner(DXCreateDrawObject(120));
+            a->ChangePos();
+            a->AddDeriveParent(rect);
+            auto* b = dynamic_cast<CDrawObject_Geometry_Object_Congruence*>(d.add(608, {9000, 5000}));
+            b->SetInner(DXCreateDrawObject(110));
+            b->ChangePos();
+            b->AddDeriveParent(t);
         },
     };
     int written = 0;

@@ -10,7 +10,6 @@
 #include "foundation/filetag.h"
 #include "foundation/geometryobject.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
@@ -55,22 +54,6 @@ int shapeId(int key)
     return ids.contains(key) ? key : ids[key % ids.size()];
 }
 
-QByteArray write(CDrawObject *object)
-{
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    object->Write(&out);
-    return out.data();
-}
-
-std::unique_ptr<CDrawObject> read(const QByteArray &bytes, int id)
-{
-    QBuffer in;
-    in.setData(bytes);
-    in.open(QIODevice::ReadOnly);
-    return std::unique_ptr<CDrawObject>(fuzzReadObject(&in, id, -1));
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -81,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int id = shapeId(data[1] | (data[2] << 8));
     const QByteArray record(reinterpret_cast<const char *>(data + 3), int(size - 3));
 
-    std::unique_ptr<CDrawObject> object = read(record, id);
+    std::unique_ptr<CDrawObject> object = fuzzReadRecord(record, id);
     if (object) {
         object->GetRegionRect();
         object->GetViewValidRect();
@@ -91,12 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             object->PtInRegion(p);
             object->IsUponLine(p, 0);
         }
-        const QByteArray first = write(object.get());
-        std::unique_ptr<CDrawObject> again = read(first, object->GetClass());
-        if (!again || write(again.get()) != first)
+        const QByteArray first = fuzzWriteRecord(object.get());
+        std::unique_ptr<CDrawObject> again = fuzzReadRecord(first, object->GetClass());
+        if (!again || fuzzWriteRecord(again.get()) != first)
             std::abort();
         std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(object.get()));
-        if (!copy || write(copy.get()) != first)
+        if (!copy || fuzzWriteRecord(copy.get()) != first)
             std::abort();
     }
     return 0;

@@ -488,6 +488,20 @@ void tst_Painting::regionsFromRectangles()
     QVERIFY(r.boundingRect().width() >= 98 && r.boundingRect().height() >= 58);
     QVERIFY(r.contains(QPoint(50, 30)));
     QVERIFY(!r.contains(QPoint(2, 2)));
+    // The ellipse QRegion makes of a box, and a region that stays usable
+    // for a box far beyond any page.
+    for (const QRect box : {QRect(0, 0, 100, 60), QRect(-7, 3, 1, 1), QRect(5, 5, 2000, 30)}) {
+        DxQtCorrect_CreateElliptiQRegion(r, box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+        QCOMPARE(r, QRegion(box, QRegion::Ellipse));
+    }
+    DxQtCorrect_CreateElliptiQRegion(r, -1000000000, -1000000000, 1000000000, 1000000000);
+    QVERIFY(r.contains(QPoint(0, 0)));
+    QVERIFY(!(r - QRegion(0, 0, 10, 10)).isEmpty());
+    // A polygon taller than the scanner takes is filled where a page shows.
+    const QPoint tall[] = {{0, -300000}, {200000, 1}, {3, 300000}};
+    DxQtCorrect_CreatePolygonRgn(r, tall, 3, 0);
+    QVERIFY(r.contains(QPoint(10, 0)));
+    QVERIFY(!r.contains(QPoint(-10, 0)));
 }
 
 void tst_Painting::combineRegions_data()

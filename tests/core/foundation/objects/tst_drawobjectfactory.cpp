@@ -107,7 +107,7 @@ void tst_DrawObjectFactory::constructorSizes_data()
     QTest::newRow("flow chart rule") << 2605 << 4 << 2000 << 2000;
     QTest::newRow("block arrow rule") << 2700 << 5 << 3000 << 2000;
     QTest::newRow("package picture rule") << 3789 << 4 << 6000 << 4000;
-    QTest::newRow("bond, default length") << 4810 << 2 << -1 << 0;
+    QTest::newRow("apparatus, a record kept") << 4110 << 2 << 2000 << 100;
     QTest::newRow("whole apparatus set") << 5038 << 4 << 4000 << 2000;
     QTest::newRow("grid") << 5601 << 4 << 8000 << 1000;
     QTest::newRow("circuit meter") << 8014 << 8 << 1800 << 300;
@@ -157,7 +157,7 @@ void tst_DrawObjectFactory::neighbourIds_data()
     QTest::addColumn<int>("answered");
     QTest::newRow("411") << 411 << 406;
     QTest::newRow("901") << 901 << 900;
-    QTest::newRow("3136") << 3136 << 3137;
+    QTest::newRow("3136 is its own class") << 3136 << 3136;
     QTest::newRow("3741") << 3741 << 3740;
     QTest::newRow("earlier Tian grid") << 45500 << 5600;
     QTest::newRow("earlier Mi grid") << 45501 << 5601;

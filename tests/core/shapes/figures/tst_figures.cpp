@@ -19,21 +19,6 @@ using Points = QVector<QPoint>;
 // Ids of this family's classes made by the factory.
 const int kFigureIds[] = {108, 109, 131, 134, 140, 141, 150, 151, 152, 153, 154, 155, 161};
 
-// The record with its block 2000 holding the given sub-blocks instead.
-QByteArray withDerived(const QByteArray& record, const QByteArray& subBlocks)
-{
-    const int at = 20;
-    const int length = int(qFromLittleEndian<quint32>(record.constData() + at + 2));
-    return record.left(at) + Bytes().block(2000, subBlocks).data() + record.mid(at + 6 + length);
-}
-
-// The payload of block 2000 of a written record.
-QByteArray derivedPayload(const QByteArray& record)
-{
-    const int length = int(qFromLittleEndian<quint32>(record.constData() + 22));
-    return record.mid(26, length);
-}
-
 double degreesFrom(QPoint centre, QPoint p) { return GetAdjustAtanAngle(centre, p) * 180 / DX_PI; }
 
 } // namespace

@@ -143,7 +143,7 @@ void tst_ShapePages::tabs_data()
     QTest::newRow("line") << 130 << false << QStringList{"线条", "箭头", "自定义"};
     QTest::newRow("arrow line") << 133 << false << QStringList{"线条", "箭头", "自定义"};
     QTest::newRow("angle mark") << 131 << false << QStringList{"线条", "自定义"};
-    QTest::newRow("number axis") << 134 << false << QStringList{"轴线", "箭头"};
+    QTest::newRow("number axis") << 134 << false << QStringList{"坐标轴", "坐标轴线型", "箭头"};
     QTest::newRow("regular polygon") << 140 << false << turning;
     QTest::newRow("polygon") << 141 << false << turning;
     for (int id : {150, 151, 152, 153, 154, 155, 161})
@@ -219,8 +219,8 @@ void tst_ShapePages::eachPageTakesItsOwnRecord_data()
     QTest::newRow("circle's own line") << 121 << 0;
     QTest::newRow("elliptic arc's complementary arc") << 181 << 4;
     QTest::newRow("line's arrow heads") << 130 << 1;
-    QTest::newRow("axis line") << 134 << 0;
-    QTest::newRow("axis arrow heads") << 134 << 1;
+    QTest::newRow("axis line") << 134 << 1;
+    QTest::newRow("axis arrow heads") << 134 << 2;
 }
 
 void tst_ShapePages::eachPageTakesItsOwnRecord()
@@ -237,7 +237,7 @@ void tst_ShapePages::eachPageTakesItsOwnRecord()
     auto* circle = dynamic_cast<CDrawObject_Basic_Circle*>(object);
     auto* ellipse = dynamic_cast<CDrawObject_Basic_Ellipse*>(object);
     if (auto* line = qobject_cast<CPropertyLine*>(page)) {
-        lineRecord = tab == 0 ? &object->m_propLine
+        lineRecord = tab == 0 || (tab == 1 && !circle && !ellipse) ? &object->m_propLine
                      : tab == 3 ? (circle ? &circle->m_propRadiusLine : &ellipse->m_propRadiusLine)
                                 : (circle ? &circle->m_propArcLine : &ellipse->m_propArcLine);
         QCOMPARE(line->m_propertyLine, *lineRecord);
@@ -267,9 +267,9 @@ void tst_ShapePages::eachPageTakesItsOwnRecord()
         QCOMPARE(fillRecord->m_nColor, 0xff00ff00u);
         QCOMPARE(object->m_propFill.m_nColor, 0xff336699u);
     }
-    if (tab != 0)
+    if (lineRecord != &object->m_propLine)
         QCOMPARE(object->m_propLine, mainLine);
-    if (auto* line = dynamic_cast<CDrawObject_Basic_Line*>(object); line && tab == 1) {
+    if (auto* line = dynamic_cast<CDrawObject_Basic_Line*>(object); line && qobject_cast<CPropertyLineArrow*>(page)) {
         QCOMPARE(int(line->m_propArrow.m_nStartKind), 0);
         QCOMPARE(int(line->m_propArrow.m_nEndKind), int(DX_ARROW_TRIANGLE));
     }

@@ -30,12 +30,14 @@ Points workOf(CGeometryObject* object)
 // The net the command made for the focused solid (the last front object).
 CDrawObject_Geometry_Solid_Spread* netOf(SolidRoot& r, CGeometryObject* solid)
 {
+    // The net is born as a construction of its solid: it becomes the solid's
+    // one new derive child, and the two are joined in one group.
     r.root.m_pFocusDrawObject = solid;
-    const int before = r.root.GetObjectList(0x40)->size();
+    const int before = solid ? solid->m_arrDeriveChild.size() : 0;
     r.root.OnDrawObject(9247);
-    if (r.root.GetObjectList(0x40)->size() != before + 1)
+    if (!solid || solid->m_arrDeriveChild.size() != before + 1)
         return nullptr;
-    return dynamic_cast<CDrawObject_Geometry_Solid_Spread*>(r.root.GetObjectList(0x40)->last());
+    return dynamic_cast<CDrawObject_Geometry_Solid_Spread*>(solid->m_arrDeriveChild.last());
 }
 
 // Drags handle of the focused parent by (dx, dy) as the view does.
@@ -97,7 +99,11 @@ void tst_Nets::netCommand()
     QCOMPARE(made ? made->GetClass() : 0, net);
     if (!made)
         return;
-    QCOMPARE(made->m_arrDeriveParent, QVector<CGeometryObject*>{solid});
+    // Its solid first, then the group both stand in.
+    QCOMPARE(made->m_arrDeriveParent.size(), 2);
+    QCOMPARE(made->m_arrDeriveParent.first(), solid);
+    QVERIFY(made->GetComboParent());
+    QCOMPARE(made->GetComboParent(), solid->GetComboParent());
     QCOMPARE(solid->m_arrDeriveChild, QVector<CGeometryObject*>{made});
     QCOMPARE(int(made->GetTextRelation()), 0x40);
     QCOMPARE(made->GetDragTagPoint(nullptr), 0);

@@ -1,0 +1,197 @@
+// A default coordinate system with 12 curves (x*x, sin(x)/x, a parametric
+// curve on t in [-1000, 1000], a polar curve and the eight fixed forms)
+// painted into a 1920 x 1080 image at 100 % and 400 %: milliseconds and
+// samples per paint, beside the samples of the typed curves evaluated with
+// muparser in the same run; and a system of 1 mm ticks with 99 minor steps
+// and all four grids.
+#include "analytic/analyticcoordinate.h"
+#include "analytic/analyticcurve.h"
+#include "analytic/analyticexprargu.h"
+#include "analytic/analyticsampler.h"
+#include "document/dratypesetarea.h"
+#include "foundation/drawobjectfactory.h"
+#include "tables/transexpr.h"
+
+#include <muParser.h>
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRepeats = 5; // best of, against noise
+
+using Coordinate = CDrawObject_Geometry_Analytic_Coordinate;
+using Curve = CDrawObject_Geometry_Analytic_Define;
+
+QByteArray compile(const char* text, const char* variable)
+{
+    CVariableList vars;
+    vars.append(CVariable(QString::fromLatin1(variable), CVariable::TypeNumber));
+    QByteArray code;
+    CTransExpr::ValidateStoredCode(code, QString::fromLatin1(text), &vars);
+    return code;
+}
+
+template <class T>
+T* add(CDXDraTypesetArea& root, std::vector<std::unique_ptr<CDrawObject>>& owned, int id)
+{
+    owned.emplace_back(DXCreateDrawObject(id));
+    CDrawObject* o = owned.back().get();
+    o->m_pParent = root.GetRootTextArea();
+    o->SetTextRelation(0x40);
+    o->m_nAnchorLine = -1;
+    o->m_nX = 1000;
+    o->m_nY = 1000;
+    return static_cast<T*>(o);
+}
+
+double bestOf(const std::function<void()>& work)
+{
+    double best = 1e300;
+    for (int i = 0; i < kRepeats; ++i) {
+        const auto t0 = Clock::now();
+        work();
+        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    return best;
+}
+
+double paint(const std::function<void(QPainter&)>& draw)
+{
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    return bestOf([&] {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        draw(painter);
+    });
+}
+
+// The samples one paint of a curve takes, counted by the same walk.
+long samples(Curve* curve, Coordinate* c)
+{
+    double start = 0, end = 0, low = 0, high = 0;
+    if (!curve->GetArgu()->GetDrawRange(start, end, low, high, c))
+        return 0;
+    const double step = DXCurveStep(Curve::PixelStep(c), start, end);
+    return step > 0 ? long(std::floor((end - start) / step)) + 2 : 0;
+}
+
+// The typed curves' expressions in muparser, over the samples their
+// curves take.
+struct MuCurve
+{
+    const char* expression[2];
+    const char* variable;
+    double start, step;
+    long count;
+};
+
+double muparserRun(const std::vector<MuCurve>& curves, double& sink)
+{
+    return bestOf([&] {
+        for (const MuCurve& m : curves) {
+            double v = 0;
+            mu::Parser parsers[2];
+            for (int i = 0; i < 2 && m.expression[i]; ++i) {
+                parsers[i].DefineVar(m.variable, &v);
+                parsers[i].SetExpr(m.expression[i]);
+            }
+            for (long k = 0; k < m.count; ++k) {
+                v = m.start + double(k) * m.step;
+                for (int i = 0; i < 2 && m.expression[i]; ++i)
+                    sink += parsers[i].Eval();
+            }
+        }
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::printf("zoom  paint ms  samples  | muparser ms for the typed curves' samples\n");
+    for (double zoom : {1.0, 4.0}) {
+        CDXDraTypesetArea root;
+        root.m_dZoom = zoom;
+        std::vector<std::unique_ptr<CDrawObject>> owned;
+        auto* c = add<Coordinate>(root, owned, 700);
+        std::vector<Curve*> curves;
+        for (int id : {761, 761, 763, 762, 702, 711, 712, 713, 720, 721, 722, 723}) {
+            Curve* curve = add<Curve>(root, owned, id);
+            curve->m_arrDeriveParent.append(c);
+            curves.push_back(curve);
+        }
+        static_cast<CAnalyticGeometryArgu_DigitalCurve*>(curves[0]->GetArgu())->SetCode(0, compile("x*x", "x"));
+        static_cast<CAnalyticGeometryArgu_DigitalCurve*>(curves[1]->GetArgu())->SetCode(0, compile("sin(x)/x", "x"));
+        auto* parametric = static_cast<CAnalyticGeometryArgu_EquationCurve*>(curves[2]->GetArgu());
+        parametric->m_dMin = -1000;
+        parametric->m_dMax = 1000;
+        parametric->SetCode(0, compile("3*sin(t)", "t"));
+        parametric->SetCode(1, compile("2*cos(t*1.5)", "t"));
+        auto* polar = static_cast<CAnalyticGeometryArgu_PolarCurve*>(curves[3]->GetArgu());
+        polar->m_dMin = 0;
+        polar->m_dMax = 2;
+        polar->SetCode(0, compile("1+cos(w)", "w"));
+
+        long total = 0;
+        for (Curve* curve : curves)
+            total += samples(curve, c);
+        const QPoint origin = root.LogicCoordToDeviceCoord(QPoint(0, 0));
+        const double ms = paint([&](QPainter& p) {
+            p.translate(-origin);
+            c->Draw(p);
+            for (Curve* curve : curves)
+                curve->Draw(p);
+        });
+        std::vector<MuCurve> mu;
+        const char* const exprs[4][2] = {{"x*x", nullptr}, {"sin(x)/x", nullptr}, {"3*sin(t)", "2*cos(t*1.5)"},
+                                        {"1+cos(w)", nullptr}};
+        const char* const vars[4] = {"x", "x", "t", "w"};
+        for (int i = 0; i < 4; ++i) {
+            double start = 0, end = 0, low = 0, high = 0;
+            curves[size_t(i)]->GetArgu()->GetDrawRange(start, end, low, high, c);
+            const double step = DXCurveStep(Curve::PixelStep(c), start, end);
+            mu.push_back({{exprs[i][0], exprs[i][1]}, vars[i], start, step, samples(curves[size_t(i)], c)});
+        }
+        double sink = 0;
+        const double muMs = muparserRun(mu, sink);
+        long typed = 0;
+        for (const MuCurve& m : mu)
+            typed += m.count;
+        std::printf("%3.0f %%  %8.2f  %7ld  | %8.2f for %ld samples (checksum %.4g)\n", zoom * 100, ms, total, muMs,
+                    typed, sink);
+        for (Curve* curve : curves)
+            curve->m_arrDeriveParent.clear();
+    }
+
+    CDXDraTypesetArea root;
+    std::vector<std::unique_ptr<CDrawObject>> owned;
+    auto* fine = add<Coordinate>(root, owned, 700);
+    fine->m_nXTickSpace = fine->m_nYTickSpace = 100;
+    fine->m_nXMinorCount = fine->m_nYMinorCount = 99;
+    for (tagPropertyLine* grid : {&fine->m_lineXGrid, &fine->m_lineYGrid, &fine->m_lineXSmallGrid, &fine->m_lineYSmallGrid})
+        grid->m_nStyle = 1;
+    const QPoint origin = root.LogicCoordToDeviceCoord(QPoint(0, 0));
+    for (double zoom : {1.0, 4.0}) {
+        root.m_dZoom = zoom;
+        const double ms = paint([&](QPainter& p) {
+            p.translate(-origin);
+            fine->Draw(p);
+        });
+        std::printf("1 mm ticks, 99 minor steps, grids at %3.0f %%: %8.2f ms\n", zoom * 100, ms);
+    }
+    return 0;
+}

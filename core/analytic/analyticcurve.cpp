@@ -1,0 +1,360 @@
+#include "analytic/analyticcurve.h"
+
+#include "analytic/analyticcoordinate.h"
+#include "analytic/analyticexprargu.h"
+#include "analytic/analyticsampler.h"
+#include "analytic/propertygeometryanalytic.h"
+#include "document/commanddialogs.h"
+#include "document/propertydialoghandle.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/dxpainter.h"
+#include "foundation/filetag.h"
+#include "foundation/geometryhelpers.h"
+#include "properties/propertyfill.h"
+#include "properties/propertyline.h"
+#include "shapes/shapesupport.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPolygon>
+#include <QtGui/QRegion>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The most vertices one polyline of a curve gets.
+constexpr int kPieceLength = 64;
+
+} // namespace
+
+// --- the shared part -----------------------------------------------------------------
+
+CDrawObject_Geometry_Analytic_Define::CDrawObject_Geometry_Analytic_Define(CAnalyticGeometryArgu* argu)
+    : CGeometryObject(0, 0, 0)
+    , m_pArgu(argu)
+{
+    if (m_pArgu)
+        m_pArgu->ResetContent();
+}
+
+CDrawObject_Geometry_Analytic_Define::~CDrawObject_Geometry_Analytic_Define() = default;
+
+void CDrawObject_Geometry_Analytic_Define::Assign(CDrawObject* source)
+{
+    CGeometryObject::Assign(source);
+    auto* other = dynamic_cast<CDrawObject_Geometry_Analytic_Define*>(source);
+    if (!other || other == this || !m_pArgu || !other->m_pArgu)
+        return;
+    m_pArgu->Assign(other->m_pArgu.get());
+    // A typed curve's copy paints with the same code, without a new check.
+    auto* typed = dynamic_cast<CAnalyticGeometryArgu_Typed*>(m_pArgu.get());
+    if (auto* from = dynamic_cast<CAnalyticGeometryArgu_Typed*>(other->m_pArgu.get()); typed && from)
+        typed->CopyCode(from);
+}
+
+// The first coordinate system among the parents (the group the birth
+// joins the curve to is a parent too).
+CDrawObject_Geometry_Analytic_Coordinate* CDrawObject_Geometry_Analytic_Define::GetCoordinate()
+{
+    for (CGeometryObject* parent : qAsConst(m_arrDeriveParent))
+        if (auto* c = dynamic_cast<CDrawObject_Geometry_Analytic_Coordinate*>(parent))
+            return c;
+    return nullptr;
+}
+
+bool CDrawObject_Geometry_Analytic_Define::Init(int)
+{
+    // The pages see the selected coordinate system while the dialog runs;
+    // the construction protocol links the curve to it afterwards.
+    auto* coordinate = dynamic_cast<CDrawObject_Geometry_Analytic_Coordinate*>(DXShapeRoot::FocusObject(this));
+    if (coordinate)
+        m_arrDeriveParent.append(coordinate);
+    bool accepted = true;
+    CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
+    if (dialogs->Provides(CDXCommandDialogs::ObjectProperty)) {
+        std::unique_ptr<CDXPropertyDialogHandle> dialog(dialogs->CreatePropertyDialog(this));
+        accepted = dialog && dialog->Exec() == 1;
+    }
+    m_arrDeriveParent.clear();
+    return accepted;
+}
+
+QRect CDrawObject_Geometry_Analytic_Define::GetRect()
+{
+    CDrawObject_Geometry_Analytic_Coordinate* c = GetCoordinate();
+    return c ? c->GetRect() : CGeometryObject::GetRect();
+}
+
+// Anywhere in the axis box of the coordinate system, edges included.
+bool CDrawObject_Geometry_Analytic_Define::PtInRegion(QPoint devicePoint)
+{
+    CDrawObject_Geometry_Analytic_Coordinate* c = GetCoordinate();
+    if (!c || c->GetPointCount() < 9)
+        return false;
+    const QPoint corner = c->GetRect().topLeft();
+    const QPoint* p = c->m_ptPoints;
+    const QPoint a = c->ToDevice(DXAddClamped(corner, QPoint(p[5].x(), p[7].y())));
+    const QPoint b = c->ToDevice(DXAddClamped(corner, QPoint(p[6].x(), p[8].y())));
+    return devicePoint.x() >= a.x() && devicePoint.x() <= b.x() && devicePoint.y() >= a.y()
+           && devicePoint.y() <= b.y();
+}
+
+void CDrawObject_Geometry_Analytic_Define::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages,
+                                                                     QStringList& titles)
+{
+    pages << new CPropertyLine(nullptr);
+    titles << QStringLiteral("IDS_PROPERTY_TITLE_LINE");
+}
+
+// The equation page exchanges the parameters; the line (the point's fill)
+// page the curve's record.
+void CDrawObject_Geometry_Analytic_Define::OnInitPropertyDialogData(int, CObjectPropertySheet* sheet)
+{
+    if (auto* values = dynamic_cast<tagAnalyticPageValues*>(sheet)) {
+        if (m_pArgu)
+            m_pArgu->InitDialogData(values);
+    } else if (auto* line = qobject_cast<CPropertyLine*>(sheet)) {
+        line->m_propertyLine = m_propLine;
+    } else if (auto* fill = qobject_cast<CPropertyFill*>(sheet)) {
+        fill->m_propertyFill = m_propFill;
+    }
+}
+
+// For the equation page: whether anything of the curve shows (the values
+// are kept either way).
+bool CDrawObject_Geometry_Analytic_Define::OnSavePropertyDialogData(int, CObjectPropertySheet* sheet)
+{
+    if (auto* values = dynamic_cast<tagAnalyticPageValues*>(sheet)) {
+        if (!m_pArgu)
+            return false;
+        m_pArgu->SaveDialogData(values);
+        double start = 0, end = 0, low = 0, high = 0;
+        CDrawObject_Geometry_Analytic_Coordinate* c = GetCoordinate();
+        return c && m_pArgu->GetDrawRange(start, end, low, high, c);
+    }
+    if (auto* line = qobject_cast<CPropertyLine*>(sheet)) {
+        m_propLine = line->m_propertyLine;
+        return true;
+    }
+    if (auto* fill = qobject_cast<CPropertyFill*>(sheet)) {
+        m_propFill = fill->m_propertyFill;
+        return true;
+    }
+    return false;
+}
+
+bool CDrawObject_Geometry_Analytic_Define::OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length)
+{
+    if (tag != DX_TAG_ANALYTIC_CURVE)
+        return false;
+    if (m_pArgu)
+        m_pArgu->Load(device, device->pos() + length);
+    return true;
+}
+
+void CDrawObject_Geometry_Analytic_Define::OnSaveDeriveProperty(QIODevice* device)
+{
+    if (!m_pArgu)
+        return;
+    CSaveFileBlockTag block;
+    block.Begin(device, DX_TAG_ANALYTIC_CURVE, 0);
+    m_pArgu->Save(device);
+    block.End();
+}
+
+void CDrawObject_Geometry_Analytic_Define::GetFillRgn(QRegion& region, QPoint* points)
+{
+    if (points)
+        DxQtCorrect_CreatePolygonRgn(region, points, 4, 0);
+}
+
+void CDrawObject_Geometry_Analytic_Define::DrawNormal(QPainter& painter, QPoint*) { Draw(painter, nullptr); }
+
+double CDrawObject_Geometry_Analytic_Define::PixelStep(CDrawObject_Geometry_Analytic_Coordinate* coordinate,
+                                                       bool alongY)
+{
+    if (!coordinate)
+        return 0;
+    // One device pixel in 0.01 mm, unrounded: at a large zoom it is less
+    // than one hundredth of a millimetre.
+    const double pixel = DXShapeRoot::DblMMToPixel(coordinate, 1.0);
+    if (!(pixel > 0) || !std::isfinite(pixel))
+        return 0;
+    return 1.0 / pixel / (alongY ? coordinate->YScale() : coordinate->XScale());
+}
+
+bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y,
+                                                       CDrawObject_Geometry_Analytic_Coordinate* coordinate)
+{
+    CDrawObject_Geometry_Analytic_Coordinate* c = coordinate ? coordinate : GetCoordinate();
+    if (!c)
+        return false;
+    if (m_pArgu && m_pArgu->IsInverseForm())
+        std::swap(x, y);
+    if (!c->ConvToPtDraw(point, x, y))
+        return false;
+    if (!coordinate)
+        point = DXSubClamped(point, GetDeviceRotateCenter());
+    return true;
+}
+
+void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_Geometry_Analytic_Coordinate* coordinate)
+{
+    if (m_bDrawDragShape || !m_pArgu)
+        return;
+    CDrawObject_Geometry_Analytic_Coordinate* c = coordinate ? coordinate : GetCoordinate();
+    double start = 0, end = 0, low = 0, high = 0;
+    if (!c || !m_pArgu->GetDrawRange(start, end, low, high, c))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    m_propLine.Select(painter, GetDrawModes());
+    // The pen steps, gathered into one polyline per piece. A step with both
+    // ends beyond one side of what the painter shows is left out (a curve
+    // at a large zoom mostly lies off the view).
+    const double reach = painter.pen().widthF() + 2;
+    const QRectF visible = DXVisibleRect(painter).adjusted(-reach, -reach, reach, reach);
+    auto outside = [&](QPoint p) {
+        return (p.x() < visible.left() ? 1 : p.x() > visible.right() ? 2 : 0)
+               | (p.y() < visible.top() ? 4 : p.y() > visible.bottom() ? 8 : 0);
+    };
+    QPolygon piece;
+    auto flush = [&] {
+        if (piece.size() >= 2)
+            painter.drawPolyline(piece);
+        piece.clear();
+    };
+    DXSampleCurve(*m_pArgu, start, end, PixelStep(c), [&](double x, double y, bool move) {
+        QPoint point;
+        if (!DevicePoint(point, x, y, coordinate)) {
+            flush();
+            return;
+        }
+        if (move || (!piece.isEmpty() && !visible.isEmpty() && (outside(piece.last()) & outside(point))))
+            flush();
+        if (piece.isEmpty() || piece.last() != point)
+            piece << point;
+        // Long polylines stroke much slower than pieces of them.
+        if (piece.size() >= kPieceLength) {
+            flush();
+            piece << point;
+        }
+    });
+    flush();
+    painter.restore();
+}
+
+// --- the point -----------------------------------------------------------------------
+
+CDrawObject_Geometry_Analytic_Define_Point::CDrawObject_Geometry_Analytic_Define_Point()
+    : CDrawObject_Geometry_Analytic_Define(new CAnalyticGeometryArgu_Point)
+{
+    m_propFill.m_nKind = 1;
+    m_propLine.m_nWidth = 50; // the radius of the dot
+}
+
+void CDrawObject_Geometry_Analytic_Define_Point::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages,
+                                                                           QStringList& titles)
+{
+    pages << new CPropertyGeometryAnalyticPoint(nullptr) << new CPropertyFill(nullptr);
+    titles << QStringLiteral("IDS_PROPERTY_COORDINATE") << QStringLiteral("IDS_PROPERTY_TITLE_FILL");
+}
+
+void CDrawObject_Geometry_Analytic_Define_Point::DrawNormal(QPainter& painter, QPoint*)
+{
+    auto* argu = static_cast<CAnalyticGeometryArgu_Point*>(m_pArgu.get());
+    QPoint centre;
+    if (m_bDrawDragShape || !DevicePoint(centre, argu->m_dX, argu->m_dY, nullptr))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    m_propFill.Select(painter, GetDrawModes());
+    if (m_bHighLight)
+        painter.setBrush(QColor::fromRgba(GetPenColor()));
+    painter.setPen(Qt::NoPen);
+    const long width = long(std::trunc(DXShapeRoot::DblMMToPixel(this, m_propLine.m_nWidth)));
+    const int r = width > 1 ? int(std::min<long>(width, 10000)) : 2;
+    painter.drawEllipse(QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+    painter.restore();
+}
+
+// --- the straight line -------------------------------------------------------------------
+
+CDrawObject_Geometry_Analytic_Define_Line::CDrawObject_Geometry_Analytic_Define_Line()
+    : CDrawObject_Geometry_Analytic_Define(new CAnalyticGeometryArgu_Line)
+{
+}
+
+// One segment between the ends of the part that shows.
+void CDrawObject_Geometry_Analytic_Define_Line::DrawNormal(QPainter& painter, QPoint*)
+{
+    CDrawObject_Geometry_Analytic_Coordinate* c = GetCoordinate();
+    double x0 = 0, x1 = 0, low = 0, high = 0;
+    if (m_bDrawDragShape || !c || !m_pArgu->GetDrawRange(x0, x1, low, high, c))
+        return;
+    const double y0 = x0 != x1 ? m_pArgu->Y(x0) : low;
+    const double y1 = x0 != x1 ? m_pArgu->Y(x1) : high;
+    QPoint a, b;
+    c->ConvToPtDraw(a, x0, y0);
+    c->ConvToPtDraw(b, x1, y1);
+    const QPoint centre = GetDeviceRotateCenter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    m_propLine.Select(painter, GetDrawModes());
+    painter.drawLine(DXSubClamped(a, centre), DXSubClamped(b, centre));
+    painter.restore();
+}
+
+// --- the other curves --------------------------------------------------------------------
+
+#define DX_ANALYTIC_CURVE(Class, Argu) \
+    Class::Class()                     \
+        : CDrawObject_Geometry_Analytic_Define(new Argu) {}
+
+DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_Parabola, CAnalyticGeometryArgu_Parabola)
+DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_Ellipse, CAnalyticGeometryArgu_Ellipse)
+DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_Hyperbola, CAnalyticGeometryArgu_Hyperbola)
+DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_ExpLog, CAnalyticGeometryArgu_ExpLog)
+DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_SinCos, CAnalyticGeometryArgu_SinCos)
+DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_AsinAcos, CAnalyticGeometryArgu_ArcsinArccos)
+DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_TanCtgAtanActg, CAnalyticGeometryArgu_TgCtgArctgArcctg)
+DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_Digital_Curve, CAnalyticGeometryArgu_DigitalCurve)
+DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_Polar_Curve, CAnalyticGeometryArgu_PolarCurve)
+DX_ANALYTIC_CURVE(CDrawObject_Geometry_Analytic_Define_Equation_Curve, CAnalyticGeometryArgu_EquationCurve)
+
+// The equation page first, then the line.
+#define DX_EQUATION_PAGES(Class, Page)                                                              \
+    void Class::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) \
+    {                                                                                               \
+        pages << new Page(nullptr) << new CPropertyLine(nullptr);                                   \
+        titles << QStringLiteral("IDS_PROPERTY_EQUATION") << QStringLiteral("IDS_PROPERTY_TITLE_LINE"); \
+    }
+
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_Line, CPropertyGeometryAnalyticLine)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_Parabola, CPropertyGeometryAnalyticParabola)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_Ellipse, CPropertyGeometryAnalyticEllipse)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_Hyperbola, CPropertyGeometryAnalyticHyperbola)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_ExpLog, CPropertyGeometryAnalyticExpLog)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_SinCos, CPropertyGeometryAnalyticSinCos)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_AsinAcos, CPropertyGeometryAnalyticArcsinArccos)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_TanCtgAtanActg, CPropertyGeometryAnalyticTgCtgArctgArcctg)
+
+template <class Curve>
+CDrawObject* DXMakeAnalyticCurve(const DXClassIdRow&)
+{
+    return new Curve;
+}
+
+template CDrawObject* DXMakeAnalyticCurve<CDrawObject_Geometry_Analytic_Define_Point>(const DXClassIdRow&);
+template CDrawObject* DXMakeAnalyticCurve<CDrawObject_Geometry_Analytic_Define_Line>(const DXClassIdRow&);
+template CDrawObject* DXMakeAnalyticCurve<CDrawObject_Geometry_Analytic_Define_Parabola>(const DXClassIdRow&);
+template CDrawObject* DXMakeAnalyticCurve<CDrawObject_Geometry_Analytic_Define_Ellipse>(const DXClassIdRow&);
+template CDrawObject* DXMakeAnalyticCurve<CDrawObject_Geometry_Analytic_Define_Hyperbola>(const DXClassIdRow&);
+template CDrawObject* DXMakeAnalyticCurve<CDrawObject_Geometry_Analytic_Define_ExpLog>(const DXClassIdRow&);
+template CDrawObject* DXMakeAnalyticCurve<CDrawObject_Geometry_Analytic_Define_SinCos>(const DXClassIdRow&);
+template CDrawObject* DXMakeAnalyticCurve<CDrawObject_Geometry_Analytic_Define_AsinAcos>(const DXClassIdRow&);
+template CDrawObject* DXMakeAnalyticCurve<CDrawObject_Geometry_Analytic_Define_TanCtgAtanActg>(const DXClassIdRow&);
+template CDrawObject* DXMakeAnalyticCurve<CDrawObject_Geometry_Analytic_Define_Digital_Curve>(const DXClassIdRow&);
+template CDrawObject* DXMakeAnalyticCurve<CDrawObject_Geometry_Analytic_Define_Polar_Curve>(const DXClassIdRow&);
+template CDrawObject* DXMakeAnalyticCurve<CDrawObject_Geometry_Analytic_Define_Equation_Curve>(const DXClassIdRow&);

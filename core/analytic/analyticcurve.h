@@ -1,0 +1,163 @@
+#ifndef ANALYTICCURVE_H
+#define ANALYTICCURVE_H
+
+// The curves given by their equation: a derive child of a coordinate
+// system (its first parent) with no geometry of its own. The curve owns
+// its parameter object; at every paint it samples the equation over the
+// visible part of the axes, one device pixel at a time, so it follows its
+// coordinate system through every move, resize and change of scale.
+
+#include "analytic/analyticargu.h"
+#include "foundation/geometryobject.h"
+
+#include <memory>
+
+class CDrawObject_Geometry_Analytic_Coordinate;
+struct DXClassIdRow;
+
+enum : quint16 { DX_TAG_ANALYTIC_CURVE = 2001 };
+
+class CDrawObject_Geometry_Analytic_Define : public CGeometryObject
+{
+public:
+    // Takes the parameter object, reset to its kind's defaults.
+    explicit CDrawObject_Geometry_Analytic_Define(CAnalyticGeometryArgu* argu);
+    ~CDrawObject_Geometry_Analytic_Define() override;
+
+    using CGeometryObject::Draw;
+
+    void Assign(CDrawObject* source) override;
+    // Runs the property dialog on the selected coordinate system; true on OK
+    // (also where no dialog can be shown: the curve keeps its defaults).
+    bool Init(int size) override;
+    QRect GetRect() override;
+    bool PtInRegion(QPoint devicePoint) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
+    void OnSaveDeriveProperty(QIODevice* device) override;
+    void DrawNormal(QPainter& painter, QPoint* points) override;
+    void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    void GetFillRgn(QRegion& region, QPoint* points) override;
+
+    // Paints the curve on its own coordinate system in the document, or on
+    // the one given (the page's preview) in page pixels.
+    void Draw(QPainter& painter, CDrawObject_Geometry_Analytic_Coordinate* coordinate);
+
+    // The coordinate system: the first such derive parent.
+    CDrawObject_Geometry_Analytic_Coordinate* GetCoordinate();
+    CAnalyticGeometryArgu* GetArgu() const { return m_pArgu.get(); }
+    // The step of one device pixel along the x axis, in axis units.
+    static double PixelStep(CDrawObject_Geometry_Analytic_Coordinate* coordinate, bool alongY = false);
+
+protected:
+    // A value point as a device point to draw at: exchanged for an inverse
+    // form, converted through the coordinate system and, in the document,
+    // relative to the painter's origin; false outside the axis box.
+    bool DevicePoint(QPoint& point, double x, double y, CDrawObject_Geometry_Analytic_Coordinate* coordinate);
+
+    std::unique_ptr<CAnalyticGeometryArgu> m_pArgu;
+};
+
+class CDrawObject_Geometry_Analytic_Define_Point : public CDrawObject_Geometry_Analytic_Define
+{
+public:
+    CDrawObject_Geometry_Analytic_Define_Point();
+    int GetClass() override { return 701; }
+    // Its coordinates page, then its fill.
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void DrawNormal(QPainter& painter, QPoint* points) override;
+};
+
+class CDrawObject_Geometry_Analytic_Define_Line : public CDrawObject_Geometry_Analytic_Define
+{
+public:
+    CDrawObject_Geometry_Analytic_Define_Line();
+    int GetClass() override { return 702; }
+    // Its equation page, then its line.
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    void DrawNormal(QPainter& painter, QPoint* points) override;
+};
+
+class CDrawObject_Geometry_Analytic_Define_Parabola : public CDrawObject_Geometry_Analytic_Define
+{
+public:
+    CDrawObject_Geometry_Analytic_Define_Parabola();
+    int GetClass() override { return 711; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+};
+
+class CDrawObject_Geometry_Analytic_Define_Ellipse : public CDrawObject_Geometry_Analytic_Define
+{
+public:
+    CDrawObject_Geometry_Analytic_Define_Ellipse();
+    int GetClass() override { return 712; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+};
+
+class CDrawObject_Geometry_Analytic_Define_Hyperbola : public CDrawObject_Geometry_Analytic_Define
+{
+public:
+    CDrawObject_Geometry_Analytic_Define_Hyperbola();
+    int GetClass() override { return 713; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+};
+
+class CDrawObject_Geometry_Analytic_Define_ExpLog : public CDrawObject_Geometry_Analytic_Define
+{
+public:
+    CDrawObject_Geometry_Analytic_Define_ExpLog();
+    int GetClass() override { return 720; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+};
+
+class CDrawObject_Geometry_Analytic_Define_SinCos : public CDrawObject_Geometry_Analytic_Define
+{
+public:
+    CDrawObject_Geometry_Analytic_Define_SinCos();
+    int GetClass() override { return 721; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+};
+
+class CDrawObject_Geometry_Analytic_Define_AsinAcos : public CDrawObject_Geometry_Analytic_Define
+{
+public:
+    CDrawObject_Geometry_Analytic_Define_AsinAcos();
+    int GetClass() override { return 722; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+};
+
+class CDrawObject_Geometry_Analytic_Define_TanCtgAtanActg : public CDrawObject_Geometry_Analytic_Define
+{
+public:
+    CDrawObject_Geometry_Analytic_Define_TanCtgAtanActg();
+    int GetClass() override { return 723; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+};
+
+class CDrawObject_Geometry_Analytic_Define_Digital_Curve : public CDrawObject_Geometry_Analytic_Define
+{
+public:
+    CDrawObject_Geometry_Analytic_Define_Digital_Curve();
+    int GetClass() override { return 761; }
+};
+
+class CDrawObject_Geometry_Analytic_Define_Polar_Curve : public CDrawObject_Geometry_Analytic_Define
+{
+public:
+    CDrawObject_Geometry_Analytic_Define_Polar_Curve();
+    int GetClass() override { return 762; }
+};
+
+class CDrawObject_Geometry_Analytic_Define_Equation_Curve : public CDrawObject_Geometry_Analytic_Define
+{
+public:
+    CDrawObject_Geometry_Analytic_Define_Equation_Curve();
+    int GetClass() override { return 763; }
+};
+
+// The maker of the class-id table for each curve class.
+template <class Curve>
+CDrawObject* DXMakeAnalyticCurve(const DXClassIdRow& row);
+
+#endif // ANALYTICCURVE_H

@@ -1,0 +1,124 @@
+#ifndef ANALYTICEXPRARGU_H
+#define ANALYTICEXPRARGU_H
+
+// Curve parameters typed as expressions: y = f(x) or x = f(y), r = f(w) or
+// w = f(r), and x(t), y(t). Each keeps the text as typed and the byte code
+// compiled from it; code read from a document runs only after the check of
+// stored code, and code that fails it is compiled again from its text.
+
+#include "analytic/analyticargu.h"
+#include "tables/exprvariables.h"
+#include "tables/runexpr.h"
+
+#include <QtCore/QByteArray>
+
+// What the three kinds share: one or two code slots (owned buffers, as
+// the page's CopyExprObj stores them) and the evaluator they run on.
+class CAnalyticGeometryArgu_Typed : public CAnalyticGeometryArgu
+{
+public:
+    CAnalyticGeometryArgu_Typed();
+    ~CAnalyticGeometryArgu_Typed() override;
+
+    QString GetOutRangeKey() override;
+    bool IsInverseForm() override;
+    bool GetXRange(double& min, double& max, double a, double b) override;
+    bool GetYRange(double& min, double& max, double a, double b) override;
+
+    // The code of slot i (0: the expression, or x(t); 1: y(t)).
+    QByteArray Code(int i) const;
+    void SetCode(int i, const QByteArray& code);
+    // Copies the code of every slot of another kind of the same class.
+    void CopyCode(CAnalyticGeometryArgu_Typed* other);
+    // Whether every slot the kind evaluates holds code.
+    virtual bool HasCode() const;
+
+    quint8 m_byType = 0; // 1: the inverse form (x = f(y), w = f(r))
+    double m_dMin = -5.0;
+    double m_dMax = 5.0;
+
+protected:
+    // The name the expression of slot i reads its variable by.
+    virtual QString VariableName(int i) const = 0;
+    virtual int SlotCount() const { return 1; }
+    // Runs the code of slot i with its variable at value; false when the
+    // code is missing or gives no number (a finite one).
+    bool Evaluate(int i, double value, double& result);
+    // Code read from a file: checked, else compiled again from text.
+    void TakeStoredCode(int i, QByteArray code, const QString& text);
+    // Record 2010 of the kinds of one expression.
+    void SaveOneExpression(QIODevice* device, const QString& text, const quint8* piUnit);
+    void LoadOneExpression(QIODevice* device, qint64 end, QString& text, quint8* piUnit);
+    // A record's string, code length and code bytes, bounded by end.
+    static bool ReadCode(QIODevice* device, qint64 end, quint16 length, QByteArray& code);
+
+    unsigned short m_nCodeLen[2] = {0, 0};
+    char* m_pCode[2] = {nullptr, nullptr};
+
+private:
+    CVariableList m_vars;
+    CRunExpr m_run;
+};
+
+class CAnalyticGeometryArgu_DigitalCurve : public CAnalyticGeometryArgu_Typed
+{
+public:
+    CAnalyticGeometryArgu_DigitalCurve() { ResetContent(); }
+    void ResetContent() override;
+    void Assign(CAnalyticGeometryArgu* other) override;
+    void InitDialogData(tagAnalyticPageValues* page) override;
+    void SaveDialogData(tagAnalyticPageValues* page) override;
+    void Load(QIODevice* device, qint64 end = -1) override;
+    void Save(QIODevice* device) override;
+    int GetY(double& first, double& second, double s) override;
+
+    QString m_strExpr;
+
+protected:
+    QString VariableName(int) const override;
+};
+
+class CAnalyticGeometryArgu_PolarCurve : public CAnalyticGeometryArgu_Typed
+{
+public:
+    CAnalyticGeometryArgu_PolarCurve() { ResetContent(); }
+    void ResetContent() override;
+    void Assign(CAnalyticGeometryArgu* other) override;
+    void InitDialogData(tagAnalyticPageValues* page) override;
+    void SaveDialogData(tagAnalyticPageValues* page) override;
+    void Load(QIODevice* device, qint64 end = -1) override;
+    void Save(QIODevice* device) override;
+    bool IsParametric() override { return true; }
+    int GetY(double& first, double& second, double s) override;
+
+    QString m_strExpr;
+    quint8 m_bPiUnit = 1;
+
+protected:
+    QString VariableName(int) const override;
+};
+
+class CAnalyticGeometryArgu_EquationCurve : public CAnalyticGeometryArgu_Typed
+{
+public:
+    CAnalyticGeometryArgu_EquationCurve() { ResetContent(); }
+    void ResetContent() override;
+    void Assign(CAnalyticGeometryArgu* other) override;
+    void InitDialogData(tagAnalyticPageValues* page) override;
+    void SaveDialogData(tagAnalyticPageValues* page) override;
+    void Load(QIODevice* device, qint64 end = -1) override;
+    void Save(QIODevice* device) override;
+    bool IsInverseForm() override { return false; }
+    bool IsParametric() override { return true; }
+    int GetY(double& first, double& second, double t) override;
+    bool HasCode() const override;
+
+    QString m_strExprX;
+    QString m_strExprY;
+
+protected:
+    QString VariableName(int) const override { return QStringLiteral("t"); }
+    int SlotCount() const override { return 2; }
+};
+
+#endif // ANALYTICEXPRARGU_H

@@ -1,0 +1,31 @@
+#ifndef CHEMISTRYOBJECTS_H
+#define CHEMISTRYOBJECTS_H
+
+// The chemistry objects and their maker for the class-id table.
+
+#include "chemistry/burettes.h"
+#include "chemistry/chemistrybond.h"
+#include "chemistry/chemistryequation.h"
+#include "chemistry/chemistryring.h"
+#include "chemistry/conicalflasks.h"
+#include "chemistry/electronformula.h"
+#include "chemistry/electrontransfer.h"
+#include "chemistry/moleculaformula.h"
+#include "chemistry/testtubes.h"
+#include "chemistry/volumetricvessels.h"
+#include "foundation/drawobjectfactory.h"
+
+#include <type_traits>
+
+// Builds Object on the row's points, width and height, or with no
+// arguments for the classes made empty (formulas, rings).
+template <typename Object>
+CDrawObject *DXMakeChemistry(const DXClassIdRow &row)
+{
+    if constexpr (std::is_constructible_v<Object, unsigned short, long, long>)
+        return new Object(static_cast<unsigned short>(row.points), row.DefaultWidth(), row.DefaultHeight());
+    else
+        return new Object;
+}
+
+#endif // CHEMISTRYOBJECTS_H

@@ -1,0 +1,346 @@
+#include "physics/coils.h"
+
+#include "foundation/drawobjectfactory.h"
+#include "foundation/dxpainter.h"
+#include "foundation/filetag.h"
+#include "subjectpages/electricspages.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+// --- box coils ----------------------------------------------------------------------------
+
+DXShapePages CDrawObject_Physics_Coil_Up::Pages()
+{
+    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine), DXRotatePage()};
+}
+
+int CDrawObject_Physics_Coil_Up::GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source)
+{
+    if (reverse)
+        *reverse = -1;
+    if (m_nPointCount < 4)
+        return 0;
+    int first = 0, second = 0;
+    LeadCorners(first, second);
+    const QPoint* from = source ? source : m_ptPoints;
+    if (points) {
+        if (index < 0) {
+            points[0] = from[first];
+            points[1] = from[second];
+        } else if (index < 2) {
+            *points = from[index == 0 ? first : second];
+        }
+    }
+    return 2;
+}
+
+void CDrawObject_Physics_Coil_Up::DrawNormal(QPainter& painter, QPoint* p)
+{
+    if (!p || m_nPointCount < 4)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    m_propLine.Select(painter, GetDrawModes());
+    painter.setBrush(Qt::NoBrush);
+    const Side side = Orientation();
+    const bool horizontal = side == TurnsUp || side == TurnsDown;
+    // Every turn 3 mm high at any size; the leads 0.5 mm in.
+    const int a = int(ToPixel(300) / 2), d = int(ToPixel(50));
+    const qint64 from = horizontal ? p[0].x() : p[0].y(), to = horizontal ? p[1].x() : p[3].y();
+    const qint64 lax = std::abs(to - from);
+    const qint64 count = a > 0 ? (lax - 2 * d) / (2 * a) : 0;
+    if (count < 1) {
+        static const int kSides[4][4] = {{3, 0, 1, 2}, {0, 3, 2, 1}, {1, 0, 3, 2}, {0, 1, 2, 3}};
+        const QPoint sides[4] = {p[kSides[side][0]], p[kSides[side][1]], p[kSides[side][2]], p[kSides[side][3]]};
+        painter.drawPolyline(sides, 4);
+        return;
+    }
+    const double step = double(lax - 2 * d) / double(count);
+    const int dd = to < from ? -d : d;
+    const double b = double(std::min(from, to) + d);
+    auto lead = [&](QPoint corner, QPoint bend, QPoint end) {
+        const QPoint l[3] = {corner, bend, end};
+        painter.drawPolyline(l, 3);
+    };
+    double startAngle = 180;
+    switch (side) {
+    case TurnsUp:
+        lead(p[3], QPoint(p[3].x(), p[0].y() + a), QPoint(p[3].x() + dd, p[0].y() + a));
+        lead(p[2], QPoint(p[2].x(), p[1].y() + a), QPoint(p[2].x() - dd, p[1].y() + a));
+        startAngle = 180;
+        break;
+    case TurnsDown:
+        lead(p[0], QPoint(p[3].x(), p[3].y() - a), QPoint(p[3].x() + dd, p[3].y() - a));
+        lead(p[1], QPoint(p[2].x(), p[2].y() - a), QPoint(p[2].x() - dd, p[2].y() - a));
+        startAngle = 0;
+        break;
+    case TurnsLeft:
+        lead(p[1], QPoint(p[0].x() + a, p[0].y()), QPoint(p[0].x() + a, p[0].y() + dd));
+        lead(p[2], QPoint(p[3].x() + a, p[3].y()), QPoint(p[3].x() + a, p[3].y() - dd));
+        startAngle = 90;
+        break;
+    case TurnsRight:
+        lead(p[0], QPoint(p[1].x() - a, p[1].y()), QPoint(p[1].x() - a, p[1].y() + dd));
+        lead(p[3], QPoint(p[2].x() - a, p[2].y()), QPoint(p[2].x() - a, p[2].y() - dd));
+        startAngle = 270;
+        break;
+    }
+    // The turns that can show.
+    const QRectF visible = DXVisibleRect(painter);
+    qint64 first = 0, last = -1;
+    if (visible.isEmpty())
+        return;
+    DXIndexRange(b, step, count, (horizontal ? visible.left() : visible.top()) - step - 1,
+                 (horizontal ? visible.right() : visible.bottom()) + 1, first, last);
+    for (qint64 i = first; i <= last; ++i) {
+        const double s0 = b + std::trunc(double(i) * step), s1 = b + std::trunc(double(i) * step + step);
+        QRectF r;
+        switch (side) {
+        case TurnsUp: r = QRectF(s0, p[0].y(), s1 - s0, 2.0 * a); break;
+        case TurnsDown: r = QRectF(s0, double(p[3].y()) - 2 * a, s1 - s0, 2.0 * a); break;
+        case TurnsLeft: r = QRectF(p[0].x(), s0, 2.0 * a, s1 - s0); break;
+        case TurnsRight: r = QRectF(double(p[1].x()) - 2 * a, s0, 2.0 * a, s1 - s0); break;
+        }
+        DxQtCorrect_Painter_drawArc(painter, r, startAngle, 180);
+    }
+}
+
+// --- drawn coils -------------------------------------------------------------------------
+
+CDrawObject_Physics_Coil_Base::CDrawObject_Physics_Coil_Base(unsigned short n, long width, long height)
+    : CDXPhysicsPages(n, width, height)
+{
+    m_lineBack.m_nStyle = 0;
+    if (m_nPointCount >= 3) {
+        m_ptPoints[0] = QPoint(0, int(height / 2));
+        m_ptPoints[1] = QPoint(int(width), int(height / 2));
+        m_ptPoints[2] = QPoint(int(width / 2), 0);
+    }
+}
+
+CDrawObject_Physics_Coil_HalfCircle::CDrawObject_Physics_Coil_HalfCircle(unsigned short n, long width, long height)
+    : CDrawObject_Physics_Coil_Base(n, width, height)
+{
+    m_byCoilType = HalfCircle;
+    if (m_nPointCount >= 3) {
+        m_ptPoints[0] = QPoint(0, int(height));
+        m_ptPoints[1] = QPoint(int(width), int(height));
+    }
+}
+
+void DXPhysicsRowValues(CDrawObject_Physics_Coil_Base* object, const DXClassIdRow& row)
+{
+    if (!row.builtAs)
+        return;
+    object->m_byCoilType = quint8(row.value1);
+    object->m_lineBack.m_nStyle = row.value2;
+}
+
+namespace {
+
+DX_OWN_PAGE(CoilType, CDrawObject_Physics_Coil_Base, CPropertyElectricsCoil, f->GetCoilPage(p->m_nCoilType, p->m_nCoilTurns),
+            f->SetCoilPage(p->m_nCoilType, p->m_nCoilTurns))
+
+} // namespace
+
+DXShapePages CDrawObject_Physics_Coil_Base::Pages()
+{
+    return {CoilTypePage("IDS_PROPERTY_TYPE"), DXLinePage("IDS_PROPERTY_FRONTLINE", m_propLine), DXLinePage("IDS_PROPERTY_BACKLINE", m_lineBack)};
+}
+
+void CDrawObject_Physics_Coil_Base::GetCoilPage(int& type, int& turns) const
+{
+    type = m_byCoilType;
+    turns = m_byCoilTurns;
+}
+
+void CDrawObject_Physics_Coil_Base::SetCoilPage(int type, int turns)
+{
+    if (type >= CurveRight && type <= HalfCircle)
+        m_byCoilType = quint8(type);
+    m_byCoilTurns = quint8(std::clamp(turns, 0, kMaxTurns));
+}
+
+void CDrawObject_Physics_Coil_Base::Assign(CDrawObject* source)
+{
+    CDXPhysicsPages::Assign(source);
+    if (auto* coil = dynamic_cast<CDrawObject_Physics_Coil_Base*>(source)) {
+        m_byCoilType = coil->m_byCoilType;
+        m_byCoilTurns = coil->m_byCoilTurns;
+        m_lineBack = coil->m_lineBack;
+    }
+}
+
+bool CDrawObject_Physics_Coil_Base::OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length)
+{
+    if (tag != DX_TAG_DRAWN_COIL)
+        return false;
+    const qint64 end = device->pos() + length;
+    quint8 type = 0, turns = 0;
+    tagPropertyLine back = m_lineBack;
+    if (DxRead(device, type) && DxRead(device, turns) && back.Read(device, end)) {
+        m_byCoilType = type;
+        m_byCoilTurns = turns;
+        m_lineBack = back;
+    }
+    return true;
+}
+
+void CDrawObject_Physics_Coil_Base::OnSaveDeriveProperty(QIODevice* device)
+{
+    CSaveFileBlockTag block;
+    block.Begin(device, DX_TAG_DRAWN_COIL, 0);
+    DxWrite<quint8>(device, m_byCoilType);
+    DxWrite<quint8>(device, m_byCoilTurns);
+    m_lineBack.Write(device);
+    block.End();
+}
+
+void CDrawObject_Physics_Coil_Base::GetRgnExtra(int& along, int& across)
+{
+    CDXPhysicsPages::GetRgnExtra(along, across);
+    if (m_byCoilType != HalfCircle && m_nPointCount >= 3)
+        across = DXClampToInt(qint64(across) + ToPixel(DXTruncToInt(Distance(DXMid(m_ptPoints[0], m_ptPoints[1]), m_ptPoints[2]))));
+}
+
+QRect CDrawObject_Physics_Coil_Base::GetChangeRect()
+{
+    QRect r = CDXPhysicsPages::GetChangeRect();
+    if (m_byCoilType == HalfCircle || m_nPointCount < 3)
+        return r;
+    // The turns swing to both sides of the axis.
+    const QPoint* w = m_ptWorkPoints;
+    const QPoint mirror = DXSubClamped(DXAddClamped(w[0], w[1]), w[2]);
+    return r.united(QRect(mirror, mirror));
+}
+
+bool CDrawObject_Physics_Coil_Base::PtInRegion(QPoint devicePoint)
+{
+    if (m_byCoilType == HalfCircle)
+        return CDXPhysicsPages::PtInRegion(devicePoint);
+    return CDrawObject_Basic_PureLine::PtInRegion(devicePoint);
+}
+
+void CDrawObject_Physics_Coil_Base::DrawNormal(QPainter& painter, QPoint* p)
+{
+    if (!p || m_nPointCount < 3)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const tagDrawModes modes = GetDrawModes();
+    QPen back;
+    m_lineBack.GetPen(back, modes);
+    // A back line of no style never shows, also not highlighted.
+    const bool drawBack = !m_bDrawDragShape && !(m_bHighLight && m_lineBack.m_nStyle == 0) && back.style() != Qt::NoPen;
+    const QPoint m = DXMid(p[0], p[1]);
+    const double h = Distance(m, p[2]), l = Distance(p[0], p[1]);
+    painter.save();
+    m_propLine.Select(painter, modes);
+    painter.setBrush(Qt::NoBrush);
+    DxQtCorrect_UseRotateTransformDrawMode(painter, p, 0);
+    switch (m_byCoilType) {
+    case CurveRight:
+    case CurveLeft: DrawCurve(painter, p, h, l, back, drawBack); break;
+    case CircleRight:
+    case CircleLeft: DrawLoops(painter, p, h, l, back, drawBack); break;
+    case HalfCircle: DrawHalves(painter, p, h, l); break;
+    default: break;
+    }
+    painter.restore();
+}
+
+void CDrawObject_Physics_Coil_Base::DrawCurve(QPainter& painter, const QPoint* p, double h, double l, const QPen& back,
+                                              bool drawBack)
+{
+    const int turns = m_byCoilTurns;
+    if (turns == 0)
+        return;
+    const QPoint m = DXMid(p[0], p[1]);
+    const double g = (p[2].y() >= m.y()) == (m_byCoilType == CurveRight) ? 1 : -1;
+    const double pitch = l / turns;
+    const double kappa = 0.8500000238418579;
+    auto y = [&](double x) { return g * h * std::sin(DX_2PI * x / pitch); };
+    const qint64 e = qint64(0.16169908882255538 * pitch), f = qint64(pitch - 0.16169908882255538 * pitch);
+    const QPen front = painter.pen();
+    // The turns that can show, in the frame along the axis.
+    const QRectF visible = DXVisibleRect(painter);
+    qint64 first = 0, last = -1;
+    if (visible.isEmpty()
+        || !DXIndexRange(0, pitch, turns, visible.left() - pitch - 1, visible.right() + 1, first, last))
+        return;
+    for (qint64 k = first; k <= last; ++k) {
+        const double x0 = double(k) * pitch;
+        QPolygonF rising, crest, falling;
+        for (qint64 i = 0; i <= e; ++i)
+            rising << QPointF(x0 + i, y(double(i)));
+        rising << QPointF(x0 + e + 1, kappa * g * h);
+        crest << QPointF(x0 + e + 1, kappa * g * h);
+        for (qint64 j = e + 1; j < f; ++j)
+            crest << QPointF(x0 + j, y(double(j)));
+        crest << QPointF(x0 + f, -kappa * g * h);
+        for (qint64 i = f; i < qint64(pitch); ++i)
+            falling << QPointF(x0 + i, y(double(i)));
+        falling << QPointF(double(k + 1) * pitch, 0);
+        if (drawBack) {
+            painter.setPen(back);
+            painter.drawPolyline(rising);
+            painter.drawPolyline(falling);
+        }
+        painter.setPen(front);
+        painter.drawPolyline(crest);
+    }
+}
+
+void CDrawObject_Physics_Coil_Base::DrawLoops(QPainter& painter, const QPoint* p, double h, double l, const QPen& back,
+                                              bool drawBack)
+{
+    const QPoint m = DXMid(p[0], p[1]);
+    const double s = p[2].y() <= m.y() ? 1 : -1;
+    const int n = m_byCoilTurns;
+    const double overlap = 0.3499999940395355;
+    const double w = l / ((n + 1) - overlap * n);
+    const double o = overlap * w, q = w - o;
+    const double alpha = std::atan(0.7599342025803262 * h / (0.22749999821186062 * w * 0.5)) * 180 / DX_PI;
+    const double beta = std::atan(2 * 0.7599342025803262 * h / q) * 180 / DX_PI;
+    const QPen front = painter.pen();
+    auto rect = [&](double x, double width) { return QRectF(x, -h, width, 3 * h); };
+    auto arc = [&](bool isFront, const QRectF& r, double start, double sweep) {
+        if (!isFront && !drawBack)
+            return;
+        painter.setPen(isFront ? front : back);
+        DxQtCorrect_Painter_drawArc(painter, r, start, sweep);
+    };
+    if (m_byCoilType == CircleRight) {
+        arc(true, rect(0, w), 180, 180 * s);
+        for (int k = 1; k <= n; ++k) {
+            arc(true, rect(k * q, o), 0, (180 - alpha) * s);
+            arc(false, rect(k * q, o), (180 - alpha) * s, alpha * s);
+            arc(false, rect(k * q, w), 180, beta * s);
+            arc(true, rect(k * q, w), 180 + beta * s, (180 - beta) * s);
+        }
+    } else {
+        for (int k = 1; k <= n; ++k) {
+            arc(true, rect((k - 1) * q, w), 180, (180 - beta) * s);
+            arc(false, rect((k - 1) * q, w), -beta * s, beta * s);
+            arc(false, rect(k * q, w), 0, alpha * s);
+            arc(true, rect(k * q, w), alpha * s, (180 - alpha) * s);
+        }
+        arc(true, rect(n * q, w), 180, 180 * s);
+    }
+    painter.setPen(front);
+}
+
+void CDrawObject_Physics_Coil_Base::DrawHalves(QPainter& painter, const QPoint* p, double h, double l)
+{
+    const int turns = m_byCoilTurns;
+    if (turns == 0)
+        return;
+    const QPoint m = DXMid(p[0], p[1]);
+    const QPoint turned = RotatePoint(p[2], m, -GetAdjustAtanAngle(m, p[1]));
+    const double sweep = turned.y() < m.y() ? 180 : -180;
+    const double pitch = l / turns;
+    for (int k = 0; k < turns; ++k)
+        DxQtCorrect_Painter_drawArc(painter, QRectF(k * pitch, -h, pitch, 3 * h), 180, sweep);
+}

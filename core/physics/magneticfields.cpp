@@ -1,0 +1,360 @@
+#include "physics/magneticfields.h"
+
+#include "foundation/drawobjectfactory.h"
+#include "foundation/dxpainter.h"
+#include "foundation/filetag.h"
+
+#include "subjectpages/magneticfieldpages.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Crosses (and discs) centred at the grid's points; h is the half side.
+class CSymbolGrid
+{
+public:
+    CSymbolGrid(QPainter& painter, int h, bool dots, const QBrush& disc) : m_painter(painter), m_h(h), m_dots(dots), m_disc(disc) {}
+    void Add(QPoint x)
+    {
+        const int h = m_h;
+        if (m_dots) {
+            m_painter.setBrush(m_disc);
+            m_painter.drawEllipse(QRect(x.x() - h, x.y() - h, 2 * h, 2 * h));
+        }
+        m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
+        if (m_lines.size() >= 4096)
+            Flush();
+    }
+    void Flush()
+    {
+        m_painter.drawLines(m_lines);
+        m_lines.clear();
+    }
+    ~CSymbolGrid() { Flush(); }
+
+private:
+    QPainter& m_painter;
+    int m_h;
+    bool m_dots;
+    QBrush m_disc;
+    QVector<QLine> m_lines;
+};
+
+// Indices 0 .. count - 1 of positions base + MMToPixel(i * s + offset)
+// that come within margin of [low, high]; the rounded conversion is
+// bracketed by one index each side.
+bool visibleIndices(CGeometryObject* object, double base, long s, long offset, qint64 count, double low, double high,
+                    double margin, qint64& first, qint64& last)
+{
+    const double scale = DXShapeRoot::DblMMToPixel(object, 1.0);
+    if (!DXIndexRange(base + scale * offset, scale * s, count, low - margin - 2 * scale * s - 2,
+                      high + margin + 2 * scale * s + 2, first, last))
+        return false;
+    return true;
+}
+
+} // namespace
+
+// --- rectangular fields -----------------------------------------------------------------
+
+CDrawObject_Physics_MagneticField_In::CDrawObject_Physics_MagneticField_In(unsigned short n, long width, long height)
+    : CDXPhysicsPages(n, width, height)
+{
+    m_arrowField.m_nKind = DX_ARROW_TRIANGLE;
+    // Travels with the record; a rectangular field paints no fill.
+    m_propFill.m_nKind = 3;
+    m_propFill.m_nPattern = 7;
+}
+
+CDrawObject_Physics_MagneticField_Out::CDrawObject_Physics_MagneticField_Out(unsigned short n, long width, long height)
+    : CDrawObject_Physics_MagneticField_In(n, width, height)
+{
+    m_byFieldType = OutOf;
+    m_wSymbolSize = 25;
+}
+
+void DXPhysicsRowValues(CDrawObject_Physics_MagneticField_In* object, const DXClassIdRow& row)
+{
+    if (row.builtAs)
+        object->m_byFieldType = quint8(row.value1);
+}
+
+namespace {
+
+void showField(const tagMagneticFieldPage& field, CPropertyMegneticFieldBase& page)
+{
+    page.m_nFieldType = field.nType;
+    page.m_dFieldSize = field.dSizeMM;
+    page.m_dFieldSpacing = field.dSpacingMM;
+}
+
+tagMagneticFieldPage takeField(const CPropertyMegneticFieldBase& page)
+{
+    tagMagneticFieldPage field;
+    field.nType = page.m_nFieldType;
+    field.dSizeMM = page.m_dFieldSize;
+    field.dSpacingMM = page.m_dFieldSpacing;
+    return field;
+}
+
+// A field's page values.
+template <typename Field>
+tagMagneticFieldPage fieldOf(const Field& f)
+{
+    tagMagneticFieldPage field;
+    f.GetFieldPage(field);
+    return field;
+}
+
+DX_OWN_PAGE(Field, CDrawObject_Physics_MagneticField_In, CPropertyMegneticField, showField(fieldOf(*f), *p),
+            f->SetFieldPage(takeField(*p)))
+DX_OWN_PAGE(CircleField, CDrawObject_Physics_MagneticCircleField_In, CPropertyMegneticCircleField,
+            showField(fieldOf(*f), *p), f->SetFieldPage(takeField(*p)))
+
+} // namespace
+
+DXShapePages CDrawObject_Physics_MagneticField_In::Pages()
+{
+    return {FieldPage("IDS_PROPERTY_TYPE"), DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine), DXArrowHeadPage("IDS_PROPERTY_TITLE_ARROW", m_arrowField),
+            DXRotatePage()};
+}
+
+namespace {
+
+quint16 hundredths(double mm) { return quint16(std::isfinite(mm) ? std::clamp(std::trunc(mm * 100 + 0.5), 0.0, 65535.0) : 0.0); }
+
+template <typename Field>
+void getPage(const Field* f, tagMagneticFieldPage& page)
+{
+    page.nType = f->m_byFieldType;
+    page.dSizeMM = f->m_wSymbolSize / 100.0;
+    page.dSpacingMM = f->m_wFieldSpacing / 100.0;
+}
+
+template <typename Field>
+void setPage(Field* f, const tagMagneticFieldPage& page)
+{
+    f->m_byFieldType = quint8(std::clamp(page.nType, 0, 255));
+    f->m_wSymbolSize = hundredths(page.dSizeMM);
+    f->m_wFieldSpacing = hundredths(page.dSpacingMM);
+}
+
+template <typename Record, typename Field>
+bool readField(Field* f, QIODevice* device, quint32 length, Record& record)
+{
+    const qint64 end = device->pos() + length;
+    quint8 type = 0;
+    quint16 size = 0, spacing = 0;
+    Record r = record;
+    if (DxRead(device, type) && DxRead(device, size) && DxRead(device, spacing) && r.Read(device, end)) {
+        f->m_byFieldType = type;
+        f->m_wSymbolSize = size;
+        f->m_wFieldSpacing = spacing;
+        record = r;
+    }
+    return true;
+}
+
+template <typename Record, typename Field>
+void writeField(Field* f, QIODevice* device, const Record& record)
+{
+    CSaveFileBlockTag block;
+    block.Begin(device, DX_TAG_MAGNETIC_FIELD, 0);
+    DxWrite<quint8>(device, f->m_byFieldType);
+    DxWrite<quint16>(device, f->m_wSymbolSize);
+    DxWrite<quint16>(device, f->m_wFieldSpacing);
+    record.Write(device);
+    block.End();
+}
+
+// Half the side of a cross (or the radius of a dot) in pixels.
+int halfSide(CGeometryObject* object, quint16 size)
+{
+    const long px = object->ToPixel(size);
+    return px >= 2 ? int(px / 2) : 1;
+}
+
+} // namespace
+
+void CDrawObject_Physics_MagneticField_In::GetFieldPage(tagMagneticFieldPage& page) const { getPage(this, page); }
+void CDrawObject_Physics_MagneticField_In::SetFieldPage(const tagMagneticFieldPage& page) { setPage(this, page); }
+
+void CDrawObject_Physics_MagneticField_In::Assign(CDrawObject* source)
+{
+    CDXPhysicsPages::Assign(source);
+    if (auto* f = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(source)) {
+        m_byFieldType = f->m_byFieldType;
+        m_wSymbolSize = f->m_wSymbolSize;
+        m_wFieldSpacing = f->m_wFieldSpacing;
+        m_arrowField = f->m_arrowField;
+    }
+}
+
+bool CDrawObject_Physics_MagneticField_In::OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length)
+{
+    return tag == DX_TAG_MAGNETIC_FIELD && readField(this, device, length, m_arrowField);
+}
+
+void CDrawObject_Physics_MagneticField_In::OnSaveDeriveProperty(QIODevice* device)
+{
+    writeField(this, device, m_arrowField);
+}
+
+void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint* p)
+{
+    if (!p || m_nPointCount < 4)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const tagDrawModes modes = GetDrawModes();
+    m_propLine.Select(painter, modes);
+    painter.setBrush(Qt::NoBrush);
+    if (m_bDrawDragShape) {
+        painter.drawPolygon(p, 4);
+        return;
+    }
+    const long s = m_wFieldSpacing;
+    // A spacing of no pixel draws nothing.
+    if (s <= 0 || ToPixel(s) <= 0)
+        return;
+    const qint64 rows = qint64(Distance(m_ptPoints[3], m_ptPoints[0]) / s);
+    const qint64 cols = qint64(Distance(m_ptPoints[1], m_ptPoints[0]) / s);
+    const QRectF visible = DXVisibleRect(painter);
+    if (visible.isEmpty())
+        return;
+    auto at = [&](qint64 i) { return long(ToPixel(DXClampToInt(i * s + s / 2))); };
+    const int type = m_byFieldType;
+    if (type == Into || type == OutOf) {
+        const int h = halfSide(this, m_wSymbolSize);
+        qint64 i0 = 0, i1 = -1, j0 = 0, j1 = -1;
+        if (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), h, i0, i1)
+            || !visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), h, j0, j1))
+            return;
+        CSymbolGrid grid(painter, h, type == OutOf, QBrush(DXOpaque(m_propLine.m_nColor)));
+        for (qint64 i = i0; i <= i1; ++i)
+            for (qint64 j = j0; j <= j1; ++j)
+                grid.Add(QPoint(DXClampToInt(p[0].x() + at(j)), DXClampToInt(p[0].y() + at(i))));
+        return;
+    }
+    const long l = ToPixel(m_arrowField.m_nLength);
+    const quint32 colour = m_arrowField.m_nColor;
+    if (type == Up || type == Down) {
+        const int mid = DXMid(p[0], p[3]).y();
+        qint64 first = 0, last = -1;
+        if (!visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), ToPixel(m_arrowField.m_nWidth), first, last))
+            return;
+        for (qint64 i = first; i <= last; ++i) {
+            const int x = DXClampToInt(p[0].x() + at(i));
+            m_propLine.Select(painter, modes);
+            painter.drawLine(QPoint(x, p[0].y()), QPoint(x, p[3].y()));
+            if (type == Up)
+                m_arrowField.DrawArrow(painter, QPoint(x, DXClampToInt(qint64(mid) - l)), DX_3PI_2, m_propLine.m_nWidth, colour, modes);
+            else
+                m_arrowField.DrawArrow(painter, QPoint(x, DXClampToInt(qint64(mid) + l)), DX_PI_2, m_propLine.m_nWidth, colour, modes);
+        }
+        return;
+    }
+    if (type == Left || type == Right) {
+        const int mid = DXMid(p[0], p[1]).x();
+        qint64 first = 0, last = -1;
+        if (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), ToPixel(m_arrowField.m_nWidth), first, last))
+            return;
+        for (qint64 i = first; i <= last; ++i) {
+            const int y = DXClampToInt(p[0].y() + at(i));
+            m_propLine.Select(painter, modes);
+            painter.drawLine(QPoint(p[0].x(), y), QPoint(p[1].x(), y));
+            if (type == Left)
+                m_arrowField.DrawArrow(painter, QPoint(DXClampToInt(qint64(mid) - l), y), 0, m_propLine.m_nWidth, colour, modes);
+            else
+                m_arrowField.DrawArrow(painter, QPoint(DXClampToInt(qint64(mid) + l), y), DX_PI, m_propLine.m_nWidth, colour, modes);
+        }
+    }
+}
+
+// --- circular fields ----------------------------------------------------------------------
+
+CDrawObject_Physics_MagneticCircleField_In::CDrawObject_Physics_MagneticCircleField_In(unsigned short n, long diameter)
+    : CDXPhysicsPages(n, diameter)
+{
+}
+
+CDrawObject_Physics_MagneticCircleField_Out::CDrawObject_Physics_MagneticCircleField_Out(unsigned short n, long diameter)
+    : CDrawObject_Physics_MagneticCircleField_In(n, diameter)
+{
+    m_byFieldType = 1;
+    m_wSymbolSize = 25;
+}
+
+DXShapePages CDrawObject_Physics_MagneticCircleField_In::Pages()
+{
+    return {CircleFieldPage("IDS_PROPERTY_TYPE"), DXLinePage("IDS_PROPERTY_MAGNETICFIELD_LINE", m_lineField),
+            DXLinePage("IDS_PROPERTY_CIRCLE_LINE", m_propLine), DXFillPage("IDS_PROPERTY_TITLE_FILL", m_propFill)};
+}
+
+void CDrawObject_Physics_MagneticCircleField_In::GetFieldPage(tagMagneticFieldPage& page) const { getPage(this, page); }
+void CDrawObject_Physics_MagneticCircleField_In::SetFieldPage(const tagMagneticFieldPage& page) { setPage(this, page); }
+
+void CDrawObject_Physics_MagneticCircleField_In::Assign(CDrawObject* source)
+{
+    CDXPhysicsPages::Assign(source);
+    if (auto* f = dynamic_cast<CDrawObject_Physics_MagneticCircleField_In*>(source)) {
+        m_byFieldType = f->m_byFieldType;
+        m_wSymbolSize = f->m_wSymbolSize;
+        m_wFieldSpacing = f->m_wFieldSpacing;
+        m_lineField = f->m_lineField;
+    }
+}
+
+bool CDrawObject_Physics_MagneticCircleField_In::OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length)
+{
+    return tag == DX_TAG_MAGNETIC_FIELD && readField(this, device, length, m_lineField);
+}
+
+void CDrawObject_Physics_MagneticCircleField_In::OnSaveDeriveProperty(QIODevice* device)
+{
+    writeField(this, device, m_lineField);
+}
+
+void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, QPoint* p)
+{
+    if (!p || m_nPointCount < 2)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (m_bDrawDragShape) {
+        CDXPhysicsPages::DrawNormal(painter, p);
+        return;
+    }
+    const tagDrawModes modes = GetDrawModes();
+    const double r = Distance(QPointF(p[1]), QPointF(p[0]));
+    m_propLine.Select(painter, modes);
+    m_propFill.Select(painter, modes);
+    painter.drawEllipse(QRect(DXTruncToInt(p[0].x() - r), DXTruncToInt(p[0].y() - r), DXTruncToInt(2 * r), DXTruncToInt(2 * r)));
+    const long s = m_wFieldSpacing;
+    if (s <= 0 || ToPixel(s) <= 0)
+        return;
+    painter.save();
+    QPainterPath circle;
+    circle.addEllipse(QRectF(p[0].x() - r, p[0].y() - r, 2 * r, 2 * r));
+    painter.setClipPath(circle, Qt::IntersectClip);
+    m_lineField.Select(painter, modes);
+    const quint32 colour = m_bHighLight ? GetHighlightColor(m_lineField.m_nColor) : m_lineField.m_nColor;
+    const int h = halfSide(this, m_wSymbolSize);
+    // The grid centred on the circle's centre, cut at its edge.
+    const qint64 n = (qint64(m_ptPoints[1].x()) - m_ptPoints[0].x() - m_wSymbolSize / 2) / s;
+    const QRectF visible = DXVisibleRect(painter);
+    qint64 i0 = 0, i1 = -1, j0 = 0, j1 = -1;
+    if (n >= -1 && !visible.isEmpty()
+        && visibleIndices(this, p[0].y(), s, -(n + 1) * s, 2 * n + 3, visible.top(), visible.bottom(), h, i0, i1)
+        && visibleIndices(this, p[0].x(), s, -(n + 1) * s, 2 * n + 3, visible.left(), visible.right(), h, j0, j1)) {
+        CSymbolGrid grid(painter, h, m_byFieldType == 1, QBrush(DXOpaque(colour)));
+        for (qint64 i = i0; i <= i1; ++i)
+            for (qint64 j = j0; j <= j1; ++j)
+                grid.Add(QPoint(DXClampToInt(p[0].x() + ToPixel(DXClampToInt((j - n - 1) * s))),
+                                DXClampToInt(p[0].y() + ToPixel(DXClampToInt((i - n - 1) * s)))));
+    }
+    painter.restore();
+}

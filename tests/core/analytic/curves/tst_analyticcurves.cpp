@@ -1,0 +1,1098 @@
+// The curve objects on a coordinate system: their birth through the root
+// with the system selected (kept only on OK), one vertex per device pixel
+// with the last exactly at the range end, the pen lifted outside the axis
+// box, at poles and where no value exists, the point and the straight
+// line, hits, copies, records 2001 in both flavours, paints that end, and
+// reviewed pictures of one curve of each class at two zooms.
+#include "../../geometry/constructionfixture.h"
+
+#include "../../../common/recordingpainter.h"
+#include "../../../common/referenceimage.h"
+#include "../../../common/testfonts.h"
+
+#include "analytic/analyticcoordinate.h"
+#include "analytic/analyticcurve.h"
+#include "analytic/analyticexprargu.h"
+#include "analytic/propertygeometryanalytic.h"
+#include "properties/dxvalidator.h"
+#include "properties/propertyfill.h"
+#include "windows/dxconfig.h"
+#include "document/commanddialogs.h"
+#include "document/propertydialoghandle.h"
+#include "tables/transexpr.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QRadioButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+
+using Coordinate = CDrawObject_Geometry_Analytic_Coordinate;
+using Curve = CDrawObject_Geometry_Analytic_Define;
+
+namespace {
+
+const int kCurveIds[] = {701, 702, 711, 712, 713, 720, 721, 722, 723, 761, 762, 763};
+
+QByteArray compile(const QString& text, const QString& variable)
+{
+    CVariableList vars;
+    vars.append(CVariable(variable, CVariable::TypeNumber));
+    QByteArray code;
+    CTransExpr::ValidateStoredCode(code, text, &vars);
+    return code;
+}
+
+// Answers the property dialog with OK or Cancel and counts its runs.
+class CAnswerDialogs : public CDXCommandDialogs
+{
+public:
+    struct Handle : CDXPropertyDialogHandle
+    {
+        explicit Handle(int answer) : m_nAnswer(answer) {}
+        int Exec() override { return m_nAnswer; }
+        void ReinitPage(int) override {}
+        int m_nAnswer;
+    };
+    explicit CAnswerDialogs(int answer) : m_nAnswer(answer) { Install(this); }
+    ~CAnswerDialogs() override { Install(nullptr); }
+    bool Provides(Kind kind) const override { return kind == ObjectProperty; }
+    CDXPropertyDialogHandle* CreatePropertyDialog(CDrawObject* object) override
+    {
+        ++m_nRuns;
+        auto* curve = dynamic_cast<Curve*>(object);
+        m_pSeenParent = curve ? curve->GetCoordinate() : nullptr;
+        return new Handle(m_nAnswer);
+    }
+    int m_nAnswer;
+    int m_nRuns = 0;
+    Coordinate* m_pSeenParent = nullptr;
+};
+
+// The pieces a curve draws on its own system, in device pixels. A curve
+// draws a long piece as polylines of 64 vertices, each starting where the
+// last ended: those are joined again.
+QVector<QPolygonF> drawn(Curve* curve)
+{
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        curve->Draw(painter, curve->GetCoordinate());
+    }
+    QVector<QPolygonF> pieces;
+    for (const QPolygonF& p : device.engine().polylines) {
+        if (!pieces.isEmpty() && pieces.last().size() >= 64 && (pieces.last().size() - 1) % 63 == 0
+            && pieces.last().last() == p.first())
+            pieces.last() << p.mid(1);
+        else
+            pieces << p;
+    }
+    return pieces;
+}
+
+int vertexCount(const QVector<QPolygonF>& pieces)
+{
+    int n = 0;
+    for (const QPolygonF& p : pieces)
+        n += p.size();
+    return n;
+}
+
+} // namespace
+
+class tst_AnalyticCurves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"))); }
+    void init();
+    void cleanup();
+
+    void factoryCurves();
+    void birthThroughTheRoot_data();
+    void birthThroughTheRoot();
+    void recordRoundTrip_data();
+    void recordRoundTrip();
+    void otherTagIsNewerData();
+
+    void onePixelPerVertex();
+    void squareLeavesTheBox();
+    void rangeShorterThanAStep();
+    void tangentBreaksAtPoles();
+    void ellipseHalvesMeet();
+    void typedWithoutValueLiftsThePen();
+    void parametricAndPolar();
+    void followsItsSystem();
+    void verticalLine();
+    void pointDot();
+    void hitCoversTheAxisBox();
+    void copiesAreIndependent();
+    void paintsEnd_data();
+    void paintsEnd();
+    void pointPage_data();
+    void pointPage();
+    void pointPageValues();
+    void linePageForms();
+    void linePageLimits();
+    void linePageChecksBeforeOk_data();
+    void linePageChecksBeforeOk();
+    void sinePagePiBox();
+    void tangentPageRows();
+    void trigonometricPagesCheck_data();
+    void trigonometricPagesCheck();
+    void parabolaPage();
+    void conicPagesExchange();
+    void conicPagesCheck_data();
+    void conicPagesCheck();
+
+    void referencePictures_data();
+    void referencePictures();
+
+private:
+    Curve* curve(int id, Coordinate* on = nullptr)
+    {
+        return static_cast<Curve*>(m_d->build(id, {on ? on : m_system}));
+    }
+    QPoint expected(Coordinate* c, double x, double y)
+    {
+        // The frame-relative point truncated toward zero, then the page and
+        // the device.
+        const QPoint* p = c->m_ptPoints;
+        const QPoint frame(p[4].x() + int(std::trunc(c->XScale() * x)), p[4].y() - int(std::trunc(c->YScale() * y)));
+        return m_d->root.LogicCoordToDeviceCoord(c->GetRect().topLeft() + frame);
+    }
+
+    std::unique_ptr<ConstructionDoc> m_d;
+    Coordinate* m_system = nullptr;
+};
+
+void tst_AnalyticCurves::init()
+{
+    m_d.reset(new ConstructionDoc);
+    m_system = static_cast<Coordinate*>(m_d->add(700, QPoint(1000, 1000)));
+}
+
+void tst_AnalyticCurves::cleanup()
+{
+    m_system = nullptr;
+    m_d.reset();
+}
+
+// --- birth and records ---------------------------------------------------------------------
+
+void tst_AnalyticCurves::factoryCurves()
+{
+    for (int id : kCurveIds) {
+        std::unique_ptr<CDrawObject> object(DXCreateDrawObject(id));
+        auto* c = dynamic_cast<Curve*>(object.get());
+        QVERIFY2(c, qPrintable(QString::number(id)));
+        QCOMPARE(c->GetClass(), id);
+        QCOMPARE(c->GetPointCount(), 0);
+        QVERIFY(c->GetArgu());
+        QCOMPARE(c->GetArgu()->IsParametric(), id == 762 || id == 763);
+    }
+    std::unique_ptr<CDrawObject> point(DXCreateDrawObject(701));
+    auto* p = static_cast<Curve*>(point.get());
+    QCOMPARE(int(p->m_propFill.m_nKind), 1);
+    QCOMPARE(int(p->m_propLine.m_nWidth), 50);
+}
+
+void tst_AnalyticCurves::birthThroughTheRoot_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("OK") << 1 << true;
+    QTest::newRow("Cancel") << 0 << false;
+}
+
+// With the system selected the curve is made at once; its dialog sees the
+// system, and Cancel leaves nothing.
+void tst_AnalyticCurves::birthThroughTheRoot()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, kept);
+    CAnswerDialogs dialogs(answer);
+    m_d->root.LoseFocus();
+    m_d->root.m_pFocusDrawObject = m_system;
+    QCOMPARE(m_d->root.InsertDrawObject(711, 64), kept ? 1 : 0);
+    QCOMPARE(dialogs.m_nRuns, 1);
+    QCOMPARE(dialogs.m_pSeenParent, m_system);
+    Curve* made = nullptr;
+    for (CGeometryObject* o : m_system->m_arrDeriveChild)
+        if (o->GetClass() == 711)
+            made = static_cast<Curve*>(o);
+    QCOMPARE(made != nullptr, kept);
+    if (kept) {
+        QVERIFY(made->m_arrDeriveParent.contains(m_system));
+        QCOMPARE(made->GetCoordinate(), m_system);
+        QVERIFY(made->GetParentTypesetArea());
+        QVERIFY(made->GetParentTypesetArea()->GetObjectList(0x40)->contains(made));
+        QCOMPARE(made->GetRect(), m_system->GetRect());
+    } else {
+        QVERIFY(m_system->m_arrDeriveChild.isEmpty());
+    }
+}
+
+void tst_AnalyticCurves::recordRoundTrip_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("windows");
+    for (int id : kCurveIds)
+        for (bool windows : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(id).arg(windows ? "nlf" : "native"))) << id << windows;
+}
+
+// Block 2001 holds the parameters' block list; written, read and written
+// again, the bytes agree, and a copy writes them too.
+void tst_AnalyticCurves::recordRoundTrip()
+{
+    QFETCH(int, id);
+    QFETCH(bool, windows);
+    g_bNlfFileFlag = windows;
+    Curve* c = curve(id);
+    c->m_propLine.m_nColor = 0xff204080;
+    if (auto* typed = dynamic_cast<CAnalyticGeometryArgu_DigitalCurve*>(c->GetArgu())) {
+        typed->m_strExpr = QStringLiteral("x^3-x");
+        typed->SetCode(0, compile(typed->m_strExpr, "x"));
+    }
+    const QByteArray first = recordOf(c);
+    QVERIFY(first.contains(QByteArray("\xd1\x07", 2)));
+    std::unique_ptr<CDrawObject> back(DXCreateDrawObject(id));
+    g_bMissingHigherInfo = false;
+    QBuffer in;
+    in.setData(first);
+    in.open(QIODevice::ReadOnly);
+    QVERIFY(back->Read(&in));
+    QVERIFY(!g_bMissingHigherInfo);
+    QCOMPARE(recordOf(back.get()).toHex(), first.toHex());
+    std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(back.get()));
+    QCOMPARE(recordOf(copy.get()).toHex(), first.toHex());
+    g_bNlfFileFlag = false;
+}
+
+void tst_AnalyticCurves::otherTagIsNewerData()
+{
+    Curve* c = curve(702);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(!c->OnLoadDeriveProperty(&buffer, 2002, 0));
+}
+
+// --- sampling ------------------------------------------------------------------------------
+
+// x*x on [-5, 5]: one vertex per device pixel of the x axis where the curve
+// is inside the axis box, each where the conversion puts it.
+void tst_AnalyticCurves::onePixelPerVertex()
+{
+    auto* c = curve(761);
+    auto* argu = static_cast<CAnalyticGeometryArgu_DigitalCurve*>(c->GetArgu());
+    argu->SetCode(0, compile("x*x", "x"));
+    const QVector<QPolygonF> pieces = drawn(c);
+    QCOMPARE(pieces.size(), 1);
+    const QPolygonF& line = pieces.first();
+    const double step = Curve::PixelStep(m_system);
+    // The x axis is 1000 hundredths per unit, a pixel 2540/72 hundredths.
+    QVERIFY(std::abs(step - 2540.0 / 72 / 1000) < 1e-12);
+    // The samples: a pixel apart over the x axis [-3.2, 3.2], the last at
+    // its end; each vertex is where the conversion puts a sample inside
+    // the axis box (samples on one device point make one vertex).
+    QVector<QPointF> samples;
+    const double start = -3.2, end = 3.2;
+    for (double x = start;; x = std::min(end, x + step)) {
+        QPoint page;
+        const QPointF p = expected(m_system, x, x * x);
+        if (m_system->ConvToPt1(page, x, x * x) && (samples.isEmpty() || samples.last() != p))
+            samples << p;
+        if (x >= end)
+            break;
+    }
+    QCOMPARE(line.size(), samples.size());
+    for (int i = 0; i < line.size(); ++i)
+        QVERIFY2(line[i] == samples[i], qPrintable(QStringLiteral("vertex %1: (%2, %3) against (%4, %5)")
+                                                       .arg(i).arg(line[i].x()).arg(line[i].y())
+                                                       .arg(samples[i].x()).arg(samples[i].y())));
+    for (int i = 1; i < line.size(); ++i)
+        QVERIFY(line[i].x() - line[i - 1].x() <= 1.0);
+}
+
+// Outside the axis box the pen lifts: a parabola leaving the top and
+// coming back is two pieces, each inside the box.
+void tst_AnalyticCurves::squareLeavesTheBox()
+{
+    auto* c = curve(711);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Parabola*>(c->GetArgu());
+    argu->m_dA = -1;
+    argu->m_dC = 3; // y = 3 - x²: above the box for |x| < 0.89
+    const QVector<QPolygonF> pieces = drawn(c);
+    QCOMPARE(pieces.size(), 2);
+    const QPoint top = expected(m_system, 0, 2.2), bottom = expected(m_system, 0, -2.2);
+    for (const QPolygonF& piece : pieces)
+        for (const QPointF& p : piece)
+            QVERIFY(p.y() >= top.y() && p.y() <= bottom.y());
+}
+
+void tst_AnalyticCurves::rangeShorterThanAStep()
+{
+    auto* c = curve(761);
+    auto* argu = static_cast<CAnalyticGeometryArgu_DigitalCurve*>(c->GetArgu());
+    argu->SetCode(0, compile("x", "x"));
+    argu->m_dMin = 0.5;
+    argu->m_dMax = 0.5 + Curve::PixelStep(m_system) / 2;
+    QCOMPARE(vertexCount(drawn(c)), 0);
+    argu->m_dMax = 0.5 + Curve::PixelStep(m_system) * 1.5;
+    const QVector<QPolygonF> pieces = drawn(c);
+    QCOMPARE(pieces.size(), 1);
+    QCOMPARE(pieces.first().last(), QPointF(expected(m_system, argu->m_dMax, argu->m_dMax)));
+}
+
+// No segment crosses an asymptote: tan on [-1.5, 1.5] (units of pi) draws
+// one piece per branch; the cotangent breaks at 0.
+void tst_AnalyticCurves::tangentBreaksAtPoles()
+{
+    auto* c = curve(723);
+    auto* argu = static_cast<CAnalyticGeometryArgu_TgCtgArctgArcctg*>(c->GetArgu());
+    argu->m_dPeriodMin = -1.45;
+    argu->m_dPeriodMax = 1.45;
+    argu->m_dRangeMin = -100;
+    argu->m_dRangeMax = 100;
+    // The x axis shows [-3.2, 3.2]: with 0.5 per unit it shows the period.
+    m_system->m_dXIncrement = 0.5;
+    const QVector<QPolygonF> pieces = drawn(c);
+    QCOMPARE(pieces.size(), 3); // the branches about -1, 0 and 1
+    const double poles[] = {-0.5, 0.5};
+    for (const QPolygonF& piece : pieces)
+        for (double pole : poles) {
+            const double x = expected(m_system, pole, 0).x();
+            QVERIFY(!(piece.first().x() < x && piece.last().x() > x));
+        }
+    argu->m_byType = 1;
+    argu->m_dPeriodMin = -0.45;
+    argu->m_dPeriodMax = 0.45;
+    QCOMPARE(drawn(c).size(), 2);
+}
+
+// An ellipse inside the axes: the halves leave the left vertex together and
+// meet at the right one.
+void tst_AnalyticCurves::ellipseHalvesMeet()
+{
+    auto* c = curve(712);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Ellipse*>(c->GetArgu());
+    argu->m_dA = 2;
+    argu->m_dB = 1;
+    const QVector<QPolygonF> pieces = drawn(c);
+    QVERIFY(!pieces.isEmpty());
+    const QPointF left = expected(m_system, -2, 0), right = expected(m_system, 2, 0);
+    int fromLeft = 0, toRight = 0;
+    for (const QPolygonF& piece : pieces) {
+        for (const QPointF& p : piece)
+            QVERIFY(p.x() >= left.x() - 1 && p.x() <= right.x() + 1);
+        fromLeft += piece.first() == left;
+        toRight += piece.last() == right;
+    }
+    QCOMPARE(fromLeft, 2);
+    QCOMPARE(toRight, 2);
+}
+
+// ln(x) over [-2, 2]: nothing where no value exists, not a line along the
+// axis.
+void tst_AnalyticCurves::typedWithoutValueLiftsThePen()
+{
+    auto* c = curve(761);
+    auto* argu = static_cast<CAnalyticGeometryArgu_DigitalCurve*>(c->GetArgu());
+    argu->m_dMin = -2;
+    argu->m_dMax = 2;
+    argu->SetCode(0, compile("ln(x)", "x"));
+    const QVector<QPolygonF> pieces = drawn(c);
+    QCOMPARE(pieces.size(), 1);
+    const double zero = expected(m_system, 0, 0).x();
+    for (const QPointF& p : pieces.first())
+        QVERIFY(p.x() > zero);
+}
+
+void tst_AnalyticCurves::parametricAndPolar()
+{
+    auto* line = curve(763);
+    auto* t = static_cast<CAnalyticGeometryArgu_EquationCurve*>(line->GetArgu());
+    t->m_dMin = 0;
+    t->m_dMax = 1;
+    t->SetCode(0, compile("t", "t"));
+    t->SetCode(1, compile("t", "t"));
+    QVector<QPolygonF> pieces = drawn(line);
+    QCOMPARE(pieces.size(), 1);
+    QCOMPARE(pieces.first().first(), QPointF(expected(m_system, 0, 0)));
+    QCOMPARE(pieces.first().last(), QPointF(expected(m_system, 1, 1)));
+
+    auto* circle = curve(762);
+    auto* r = static_cast<CAnalyticGeometryArgu_PolarCurve*>(circle->GetArgu());
+    r->m_dMin = 0;
+    r->m_dMax = 2;
+    r->SetCode(0, compile("1", "w"));
+    pieces = drawn(circle);
+    QCOMPARE(pieces.size(), 1);
+    const QPointF centre = expected(m_system, 0, 0);
+    for (const QPointF& p : pieces.first())
+        QVERIFY(std::abs(std::hypot(p.x() - centre.x(), p.y() - centre.y()) - 1000 * 72.0 / 2540) <= 1.5);
+    QCOMPARE(pieces.first().first(), QPointF(expected(m_system, 1, 0)));
+    // w = f(r): the sample is r and runs along the first axis.
+    r->m_byType = 1;
+    r->m_bPiUnit = 0;
+    r->m_dMin = 1;
+    r->m_dMax = 2;
+    r->SetCode(0, compile("0", "r"));
+    pieces = drawn(circle);
+    QCOMPARE(pieces.size(), 1);
+    QCOMPARE(pieces.first().first(), QPointF(expected(m_system, 1, 0)));
+    QCOMPARE(pieces.first().last(), QPointF(expected(m_system, 2, 0)));
+}
+
+// In the document the curve draws relative to the painter's origin and
+// follows its system's moves.
+void tst_AnalyticCurves::followsItsSystem()
+{
+    auto* c = curve(702);
+    m_d->drag(m_system, 4, QPoint(-1000, 500)); // the origin
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        c->Draw(painter);
+    }
+    const auto& lines = device.engine().lines;
+    QCOMPARE(lines.size(), 1);
+    const QPoint centre = c->GetDeviceRotateCenter();
+    // x + y = 0 from the top left to the bottom right of what shows.
+    double sMin = 0, sMax = 0, vMin = 0, vMax = 0;
+    QVERIFY(c->GetArgu()->GetDrawRange(sMin, sMax, vMin, vMax, m_system));
+    QCOMPARE(lines.first().p1() + centre, QPointF(expected(m_system, sMin, -sMin)));
+    QCOMPARE(lines.first().p2() + centre, QPointF(expected(m_system, sMax, -sMax)));
+}
+
+void tst_AnalyticCurves::verticalLine()
+{
+    auto* c = curve(702);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Line*>(c->GetArgu());
+    argu->m_dB = 0;
+    argu->m_dC = -1; // x = 1
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        c->Draw(painter);
+    }
+    const auto& lines = device.engine().lines;
+    QCOMPARE(lines.size(), 1);
+    const QPoint centre = c->GetDeviceRotateCenter();
+    QCOMPARE(lines.first().p1() + centre, QPointF(expected(m_system, 1, -2.2)));
+    QCOMPARE(lines.first().p2() + centre, QPointF(expected(m_system, 1, 2.2)));
+}
+
+void tst_AnalyticCurves::pointDot()
+{
+    auto* c = curve(701);
+    RecordingDevice device;
+    auto paint = [&] {
+        device.engine().clear();
+        QPainter painter(&device);
+        c->Draw(painter);
+    };
+    paint();
+    QCOMPARE(device.engine().ellipses.size(), 1);
+    // 0.5 mm is one pixel: the dot keeps a radius of 2.
+    QCOMPARE(device.engine().ellipses.first().width(), 4.0);
+    c->m_propLine.m_nWidth = 200;
+    paint();
+    const QPoint centre = expected(m_system, 1, 2) - c->GetDeviceRotateCenter();
+    const double r = std::trunc(200 * 72.0 / 2540);
+    QCOMPARE(device.engine().ellipses.first(), QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+    c->m_propLine.m_nWidth = 1;
+    paint();
+    QCOMPARE(device.engine().ellipses.first().width(), 4.0);
+    static_cast<CAnalyticGeometryArgu_Point*>(c->GetArgu())->m_dY = 2.5;
+    paint();
+    QVERIFY(device.engine().ellipses.isEmpty());
+}
+
+// A click anywhere in the axis box hits the curve, also one drawing
+// nothing.
+void tst_AnalyticCurves::hitCoversTheAxisBox()
+{
+    auto* c = curve(712);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Ellipse*>(c->GetArgu());
+    argu->m_dH = 50; // far outside the axes
+    QCOMPARE(vertexCount(drawn(c)), 0);
+    QVERIFY(c->PtInRegion(expected(m_system, -3.2, 2.2)));
+    QVERIFY(c->PtInRegion(expected(m_system, 3.2, -2.2)));
+    QVERIFY(c->PtInRegion(expected(m_system, 0.5, 0.5)));
+    QVERIFY(!c->PtInRegion(expected(m_system, 3.3, 0)));
+    QVERIFY(!c->PtInRegion(expected(m_system, 0, -2.3)));
+}
+
+void tst_AnalyticCurves::copiesAreIndependent()
+{
+    auto* c = curve(763);
+    auto* argu = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
+    argu->m_strExprX = QStringLiteral("t");
+    argu->SetCode(0, compile("t", "t"));
+    argu->SetCode(1, compile("t*t", "t"));
+    std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(c));
+    auto* other = static_cast<CAnalyticGeometryArgu_EquationCurve*>(static_cast<Curve*>(copy.get())->GetArgu());
+    QVERIFY(other != argu);
+    QVERIFY(other->HasCode());
+    argu->m_dMax = 1;
+    argu->SetCode(1, QByteArray());
+    QCOMPARE(other->m_dMax, 5.0);
+    double y = 0, x = 0;
+    QCOMPARE(other->GetY(y, x, 2), 1);
+    QCOMPARE(y, 4.0);
+}
+
+void tst_AnalyticCurves::paintsEnd_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("range");
+    QTest::newRow("400 %") << 4.0 << 1000.0;
+    QTest::newRow("40 times, a pixel below 0.01 mm") << 40.0 << 1000.0;
+    QTest::newRow("a range of 1e300") << 1.0 << 1e300;
+}
+
+// A parametric curve over any range at any zoom takes at most the sample
+// cap per paint.
+void tst_AnalyticCurves::paintsEnd()
+{
+    QFETCH(double, zoom);
+    QFETCH(double, range);
+    m_d->root.m_dZoom = zoom;
+    auto* c = curve(763);
+    auto* argu = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
+    argu->m_dMin = -range;
+    argu->m_dMax = range;
+    argu->SetCode(0, compile("sin(t)*3", "t"));
+    argu->SetCode(1, compile("cos(t)*2", "t"));
+    QVERIFY(Curve::PixelStep(m_system) > 0);
+    const int vertices = vertexCount(drawn(c));
+    QVERIFY(vertices > 0);
+    QVERIFY2(vertices <= (1 << 18) + 2, qPrintable(QString::number(vertices)));
+}
+
+void tst_AnalyticCurves::pointPage_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("in range") << "1000000" << "-1000000" << true << "";
+    QTest::newRow("x too large") << "1000001" << "0" << false << "x=";
+    QTest::newRow("y too small") << "0" << "-1000001" << false << "y=";
+    QTest::newRow("empty reads 0") << "" << "-" << true << "";
+}
+
+// Numbers out of range keep the dialog open with the message naming the
+// field; what is accepted reaches the parameters on OK.
+void tst_AnalyticCurves::pointPage()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(bool, accepted);
+    QFETCH(QString, message);
+    QString shown;
+    DXValidator::SetMessageHandler([&](QWidget*, const QString& text) { shown = text; });
+    auto* c = curve(701);
+    QVector<CObjectPropertySheet*> pages;
+    QStringList titles;
+    c->CreatePropertyChildDialog(pages, titles);
+    QCOMPARE(titles, (QStringList{"IDS_PROPERTY_COORDINATE", "IDS_PROPERTY_TITLE_FILL"}));
+    auto* page = qobject_cast<CPropertyGeometryAnalyticPoint*>(pages.first());
+    QVERIFY(page);
+    QVERIFY(qobject_cast<CPropertyFill*>(pages.last()));
+    c->OnInitPropertyDialogData(0, page);
+    page->OnInitDialog();
+    // The parameters' values, not the page's own.
+    QCOMPARE(page->m_pEditX->text(), QStringLiteral("1"));
+    QCOMPARE(page->m_pEditY->text(), QStringLiteral("2"));
+    QCOMPARE(page->m_pLabel->text(), QStringLiteral("设置点的坐标"));
+    page->m_pEditX->setText(x);
+    page->m_pEditY->setText(y);
+    QCOMPARE(page->inputValidation(), accepted);
+    DXValidator::SetMessageHandler({});
+    QCOMPARE(shown.contains(message), true);
+    QCOMPARE(shown.isEmpty(), accepted);
+    if (accepted) {
+        page->DoDataExchange();
+        // Whether the point shows; it is kept either way.
+        QCOMPARE(c->OnSavePropertyDialogData(0, page), x.isEmpty());
+        auto* argu = static_cast<CAnalyticGeometryArgu_Point*>(c->GetArgu());
+        QCOMPARE(argu->m_dX, x.toDouble());
+        QCOMPARE(argu->m_dY, y.toDouble());
+    }
+    qDeleteAll(pages);
+}
+
+void tst_AnalyticCurves::pointPageValues()
+{
+    auto* c = curve(701);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Point*>(c->GetArgu());
+    argu->m_dX = 0.1;
+    argu->m_dY = 1234567.25;
+    CPropertyGeometryAnalyticPoint page(nullptr);
+    c->OnInitPropertyDialogData(0, &page);
+    page.OnInitDialog();
+    QCOMPARE(page.m_pEditX->text(), QStringLiteral("0.1"));
+    QCOMPARE(page.m_pEditY->text(), QStringLiteral("1234567.25"));
+    QCOMPARE(DXAnalyticNumberText(1e-7), QStringLiteral("1e-07"));
+    page.DoDataExchange();
+    c->OnSavePropertyDialogData(0, &page);
+    QCOMPARE(argu->m_dX, 0.1);
+    QCOMPARE(argu->m_dY, 1234567.25);
+}
+
+namespace {
+
+// The line page of a curve, opened as the dialog opens it.
+std::unique_ptr<CPropertyGeometryAnalyticLine> openLinePage(Curve* c)
+{
+    std::unique_ptr<CPropertyGeometryAnalyticLine> page(new CPropertyGeometryAnalyticLine(nullptr));
+    c->OnInitPropertyDialogData(0, page.get());
+    page->OnInitDialog();
+    return page;
+}
+
+bool okLinePage(Curve* c, CPropertyGeometryAnalyticLine& page)
+{
+    if (!page.inputValidation())
+        return false;
+    page.DoDataExchange();
+    c->OnSavePropertyDialogData(0, &page);
+    return true;
+}
+
+} // namespace
+
+void tst_AnalyticCurves::linePageForms()
+{
+    auto* c = curve(702);
+    QVector<CObjectPropertySheet*> pages;
+    QStringList titles;
+    c->CreatePropertyChildDialog(pages, titles);
+    QCOMPARE(titles, (QStringList{"IDS_PROPERTY_EQUATION", "IDS_PROPERTY_TITLE_LINE"}));
+    qDeleteAll(pages);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Line*>(c->GetArgu());
+    {
+        auto page = openLinePage(c);
+        QVERIFY(page->m_pForm[0]->isChecked());
+        QCOMPARE(page->m_pEquation->text(), QStringLiteral("ax + by + c = 0"));
+        page->m_pForm[1]->setChecked(true);
+        page->m_pParam[0]->setText("2");
+        page->m_pParam[1]->setText("1");
+        QVERIFY(okLinePage(c, *page));
+    }
+    QCOMPARE(int(argu->m_byForm), 1);
+    QCOMPARE(argu->m_dA, 2.0);
+    QCOMPARE(argu->m_dB, 1.0);
+    {
+        auto page = openLinePage(c);
+        QCOMPARE(page->m_pEquation->text(), QStringLiteral("y = kx + b"));
+        QCOMPARE(page->m_pParamLabel[0]->text(), QStringLiteral("k ="));
+        QCOMPARE(page->m_pParamLabel[1]->text(), QStringLiteral("b ="));
+        QVERIFY(page->m_pParam[2]->isHidden());
+        QVERIFY(page->m_pParam[3]->isHidden());
+        QVERIFY(!page->m_pLimitY->isEnabled());
+        page->m_pForm[3]->setChecked(true);
+        QVERIFY(!page->m_pParam[3]->isHidden());
+        QCOMPARE(page->m_pParamLabel[3]->text(), QStringLiteral("y2 ="));
+    }
+    // A stored form no page offers opens as the general form and stores 0.
+    argu->m_byForm = 7;
+    auto page = openLinePage(c);
+    QVERIFY(page->m_pForm[0]->isChecked());
+    QVERIFY(okLinePage(c, *page));
+    QCOMPARE(int(argu->m_byForm), 0);
+}
+
+void tst_AnalyticCurves::linePageLimits()
+{
+    auto* c = curve(702);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Line*>(c->GetArgu());
+    argu->m_bLimitX = argu->m_bLimitY = 1;
+    auto page = openLinePage(c);
+    // Both stored: only the y limit stays checked.
+    QVERIFY(!page->m_pLimitX->isChecked());
+    QVERIFY(page->m_pLimitY->isChecked());
+    QVERIFY(page->m_pYFrom->isEnabled());
+    QVERIFY(!page->m_pXFrom->isEnabled());
+    page->m_pLimitX->setChecked(true);
+    QVERIFY(!page->m_pLimitY->isChecked());
+    QVERIFY(page->m_pXFrom->isEnabled());
+    page->m_pXFrom->setText("-1");
+    page->m_pXTo->setText("0.5");
+    QVERIFY(okLinePage(c, *page));
+    QCOMPARE(int(argu->m_bLimitX), 1);
+    QCOMPARE(int(argu->m_bLimitY), 0);
+    QCOMPARE(argu->m_dXMin, -1.0);
+    QCOMPARE(argu->m_dXMax, 0.5);
+}
+
+void tst_AnalyticCurves::linePageChecksBeforeOk_data()
+{
+    QTest::addColumn<int>("field"); // 0-3 the parameters, 4 x from (with the x limit)
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("hidden d") << 3 << "2000000" << "d";
+    QTest::newRow("a") << 0 << "1000001" << "a";
+    QTest::newRow("x from") << 4 << "-1000001" << "限定x取值范围在";
+    QTest::newRow("bounds pass") << 0 << "1000000" << "";
+}
+
+// A number out of range shows its message and keeps the dialog open,
+// nothing stored; the line page as every other.
+void tst_AnalyticCurves::linePageChecksBeforeOk()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QString shown;
+    DXValidator::SetMessageHandler([&](QWidget*, const QString& message) { shown = message; });
+    auto* c = curve(702);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Line*>(c->GetArgu());
+    auto page = openLinePage(c);
+    page->m_pForm[2]->setChecked(true);
+    if (field == 4) {
+        page->m_pLimitX->setChecked(true);
+        page->m_pXFrom->setText(text);
+    } else {
+        page->m_pParam[field]->setText(text);
+    }
+    const bool ok = okLinePage(c, *page);
+    DXValidator::SetMessageHandler({});
+    QCOMPARE(ok, name.isEmpty());
+    QVERIFY(shown.contains(name));
+    QCOMPARE(int(argu->m_byForm), ok ? 2 : 0);
+    QCOMPARE(int(argu->m_bLimitX), 0);
+}
+
+namespace {
+
+template <class Page>
+std::unique_ptr<Page> openPage(Curve* c)
+{
+    std::unique_ptr<Page> page(new Page(nullptr));
+    c->OnInitPropertyDialogData(0, page.get());
+    page->OnInitDialog();
+    return page;
+}
+
+template <class Page>
+bool okPage(Curve* c, Page& page)
+{
+    if (!page.inputValidation())
+        return false;
+    page.DoDataExchange();
+    c->OnSavePropertyDialogData(0, &page);
+    return true;
+}
+
+} // namespace
+
+// The pi box converts the x range at each click (2 shows as 6.28319 and
+// back, 15 as 4.77465 and back); opening converts nothing.
+void tst_AnalyticCurves::sinePagePiBox()
+{
+    auto* c = curve(721);
+    auto* argu = static_cast<CAnalyticGeometryArgu_SinCos*>(c->GetArgu());
+    argu->m_dXMax = 15;
+    auto page = openPage<CPropertyGeometryAnalyticSinCos>(c);
+    QVERIFY(page->m_pPi->isChecked());
+    QCOMPARE(page->m_pXTo->text(), QStringLiteral("15"));
+    QVERIFY(page->m_pForm[0]->isChecked());
+    page->m_pPi->click();
+    QCOMPARE(page->m_pXTo->text(), QStringLiteral("47.1239"));
+    QCOMPARE(int(page->m_bPi), 0);
+    page->m_pPi->click();
+    QCOMPARE(page->m_pXTo->text(), QStringLiteral("15"));
+    page->m_pXTo->setText("2");
+    page->m_pPi->click();
+    QCOMPARE(page->m_pXTo->text(), QStringLiteral("6.28319"));
+    page->m_pPi->click();
+    QCOMPARE(page->m_pXTo->text(), QStringLiteral("2"));
+    page->m_pPi->click();
+    QVERIFY(okPage(c, *page));
+    QCOMPARE(int(argu->m_bPiUnit), 0);
+    QCOMPARE(argu->m_dXMax, 6.28319);
+    // Without the pi unit 15 shows 4.77465 in units of pi, and 15 again.
+    argu->m_dXMax = 15;
+    auto again = openPage<CPropertyGeometryAnalyticSinCos>(c);
+    QVERIFY(!again->m_pPi->isChecked());
+    again->m_pPi->click();
+    QCOMPARE(again->m_pXTo->text(), QStringLiteral("4.77465"));
+    again->m_pPi->click();
+    QCOMPARE(again->m_pXTo->text(), QStringLiteral("15"));
+    // A stored form no page offers opens as the sine, the form it is
+    // drawn as, and stores it.
+    argu->m_byType = 3;
+    auto odd = openPage<CPropertyGeometryAnalyticSinCos>(c);
+    QVERIFY(odd->m_pForm[0]->isChecked());
+    QVERIFY(okPage(c, *odd));
+    QCOMPARE(int(argu->m_byType), 0);
+}
+
+void tst_AnalyticCurves::tangentPageRows()
+{
+    auto* c = curve(723);
+    auto* argu = static_cast<CAnalyticGeometryArgu_TgCtgArctgArcctg*>(c->GetArgu());
+    argu->m_byType = 2;
+    auto page = openPage<CPropertyGeometryAnalyticTgCtgArctgArcctg>(c);
+    QVERIFY(page->m_pForm[2]->isChecked());
+    QVERIFY(page->m_pPeriodFrom->isHidden());
+    QCOMPARE(page->m_pRangeLabel->text(), QStringLiteral("限定 x 取值范围在"));
+    // The hidden period range is converted and stored all the same.
+    page->m_pPi->click();
+    QCOMPARE(page->m_pPeriodTo->text(), QStringLiteral("1.5708"));
+    page->m_pForm[0]->click();
+    QVERIFY(!page->m_pPeriodFrom->isHidden());
+    QCOMPARE(page->m_pRangeLabel->text(), QStringLiteral("限定 y 取值范围在"));
+    QVERIFY(okPage(c, *page));
+    QCOMPARE(int(argu->m_byType), 0);
+    QCOMPARE(int(argu->m_bPiUnit), 0);
+    QCOMPARE(argu->m_dPeriodMax, 1.5708);
+    auto arc = openPage<CPropertyGeometryAnalyticArcsinArccos>(curve(722));
+    QVERIFY(arc->m_pForm[0]->isChecked());
+    QCOMPARE(arc->m_pXFrom->text(), QStringLiteral("-1"));
+}
+
+void tst_AnalyticCurves::trigonometricPagesCheck_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    for (int id : {721, 722, 723}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 1000001").arg(id))) << id << "1000001" << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 -1000000").arg(id))) << id << "-1000000" << true;
+    }
+}
+
+// 1000001 in the last checked field keeps each page open; the bound passes.
+void tst_AnalyticCurves::trigonometricPagesCheck()
+{
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QString shown;
+    DXValidator::SetMessageHandler([&](QWidget*, const QString& message) { shown = message; });
+    Curve* c = curve(id);
+    bool ok = false;
+    if (id == 721) {
+        auto page = openPage<CPropertyGeometryAnalyticSinCos>(c);
+        page->m_pXTo->setText(text);
+        ok = okPage(c, *page);
+    } else if (id == 722) {
+        auto page = openPage<CPropertyGeometryAnalyticArcsinArccos>(c);
+        page->m_pXTo->setText(text);
+        ok = okPage(c, *page);
+    } else {
+        auto page = openPage<CPropertyGeometryAnalyticTgCtgArctgArcctg>(c);
+        page->m_pPeriodTo->setText(text);
+        ok = okPage(c, *page);
+    }
+    DXValidator::SetMessageHandler({});
+    QCOMPARE(ok, accepted);
+    QCOMPARE(shown.isEmpty(), accepted);
+}
+
+// Form 3 opens with its picture, the labels of h, k, p and the range
+// letter y; OK without changes stores it again; switching forms keeps the
+// numbers.
+void tst_AnalyticCurves::parabolaPage()
+{
+    auto* c = curve(711);
+    auto* argu = static_cast<CAnalyticGeometryArgu_Parabola*>(c->GetArgu());
+    argu->m_byForm = 3;
+    argu->m_dA = 1.5;
+    auto page = openPage<CPropertyGeometryAnalyticParabola>(c);
+    QVERIFY(page->m_pForm[3]->isChecked());
+    QVERIFY(!page->m_pForm[3]->icon().isNull());
+    QCOMPARE(page->m_pParamLabel[0]->text(), QStringLiteral("h ="));
+    QCOMPARE(page->m_pParamLabel[2]->text(), QStringLiteral("p ="));
+    QCOMPARE(page->m_pRangeLetter->text(), QStringLiteral("y"));
+    const QByteArray before = recordOf(c);
+    QVERIFY(okPage(c, *page));
+    QCOMPARE(recordOf(c).toHex(), before.toHex());
+    auto again = openPage<CPropertyGeometryAnalyticParabola>(c);
+    again->m_pForm[0]->setChecked(true);
+    QCOMPARE(again->m_pParamLabel[0]->text(), QStringLiteral("a ="));
+    QCOMPARE(again->m_pRangeLetter->text(), QStringLiteral("x"));
+    QCOMPARE(again->m_pParam[0]->text(), QStringLiteral("1.5"));
+    QVERIFY(okPage(c, *again));
+    QCOMPARE(int(argu->m_byForm), 0);
+    QCOMPARE(argu->m_dA, 1.5);
+    // A form no page offers opens as the form it is drawn as.
+    argu->m_byForm = 9;
+    QVERIFY(openPage<CPropertyGeometryAnalyticParabola>(c)->m_pForm[0]->isChecked());
+}
+
+// Every value goes to the page and back; the pictures are there.
+void tst_AnalyticCurves::conicPagesExchange()
+{
+    auto* ellipse = curve(712);
+    auto* e = static_cast<CAnalyticGeometryArgu_Ellipse*>(ellipse->GetArgu());
+    e->m_dA = 0; // accepted
+    auto ep = openPage<CPropertyGeometryAnalyticEllipse>(ellipse);
+    QVERIFY(!ep->m_pPicture->pixmap()->isNull());
+    QCOMPARE(ep->m_pEdit[2]->text(), QStringLiteral("0"));
+    ep->m_pEdit[0]->setText("0.25");
+    QVERIFY(okPage(ellipse, *ep));
+    QCOMPARE(e->m_dH, 0.25);
+
+    auto* hyperbola = curve(713);
+    auto* h = static_cast<CAnalyticGeometryArgu_Hyperbola*>(hyperbola->GetArgu());
+    auto hp = openPage<CPropertyGeometryAnalyticHyperbola>(hyperbola);
+    QVERIFY(hp->m_pForm[0]->isChecked());
+    QCOMPARE(hp->m_pRangeLetter->text(), QStringLiteral("x"));
+    hp->m_pForm[1]->setChecked(true);
+    QCOMPARE(hp->m_pRangeLetter->text(), QStringLiteral("y"));
+    hp->m_pFrom->setText("3");
+    hp->m_pTo->setText("-3"); // reversed ends are accepted
+    QVERIFY(okPage(hyperbola, *hp));
+    QCOMPARE(int(h->m_byForm), 1);
+    QCOMPARE(h->m_dMin, 3.0);
+    QCOMPARE(h->m_dMax, -3.0);
+
+    auto* exp = curve(720);
+    auto* x = static_cast<CAnalyticGeometryArgu_ExpLog*>(exp->GetArgu());
+    auto xp = openPage<CPropertyGeometryAnalyticExpLog>(exp);
+    QVERIFY(!xp->m_pPicture[1]->pixmap()->isNull());
+    QCOMPARE(xp->m_pEdit[1]->text(), QStringLiteral("2.718281828459045"));
+    xp->m_pForm[1]->setChecked(true);
+    xp->m_pEdit[1]->setText("1"); // base 1 is accepted
+    QVERIFY(okPage(exp, *xp));
+    QCOMPARE(int(x->m_byType), 1);
+    QCOMPARE(x->m_dBase, 1.0);
+}
+
+void tst_AnalyticCurves::conicPagesCheck_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    for (int id : {711, 712, 713, 720}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 1000001").arg(id))) << id << "1000001" << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 1000000").arg(id))) << id << "1000000" << true;
+    }
+}
+
+// 1000001 in the last edit each page checks keeps it open.
+void tst_AnalyticCurves::conicPagesCheck()
+{
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QString shown;
+    DXValidator::SetMessageHandler([&](QWidget*, const QString& message) { shown = message; });
+    Curve* c = curve(id);
+    bool ok = false;
+    if (id == 711) {
+        auto page = openPage<CPropertyGeometryAnalyticParabola>(c);
+        page->m_pTo->setText(text);
+        ok = okPage(c, *page);
+    } else if (id == 712) {
+        auto page = openPage<CPropertyGeometryAnalyticEllipse>(c);
+        page->m_pEdit[3]->setText(text);
+        ok = okPage(c, *page);
+    } else if (id == 713) {
+        auto page = openPage<CPropertyGeometryAnalyticHyperbola>(c);
+        page->m_pTo->setText(text);
+        ok = okPage(c, *page);
+    } else {
+        auto page = openPage<CPropertyGeometryAnalyticExpLog>(c);
+        page->m_pXTo->setText(text);
+        ok = okPage(c, *page);
+    }
+    DXValidator::SetMessageHandler({});
+    QCOMPARE(ok, accepted);
+    QCOMPARE(shown.isEmpty(), accepted);
+}
+
+// --- pictures -------------------------------------------------------------------------------
+
+void tst_AnalyticCurves::referencePictures_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100") << 1.0;
+    QTest::newRow("200") << 2.0;
+}
+
+// One curve of each class on four systems of three, each curve in its own
+// colour.
+void tst_AnalyticCurves::referencePictures()
+{
+    QFETCH(double, zoom);
+    const QString serif = TestFonts::serif();
+    const QString latin = TestFonts::latin();
+    if (serif.isEmpty() || latin.isEmpty())
+        QSKIP("fonts-liberation2 or fonts-dejavu-core missing");
+    m_d->root.m_dZoom = zoom;
+    const int w = 7500, h = 5800;
+    QVector<Coordinate*> systems{m_system};
+    m_system->m_fontName.m_Font.setFamily(latin);
+    m_d->area->SetDrawObjectPos(m_system, QPoint(250, 600));
+    for (int i = 1; i < 4; ++i) {
+        auto* s = static_cast<Coordinate*>(m_d->add(700, QPoint((i % 2) * w + 250, (i / 2) * h + 600)));
+        s->m_fontName.m_Font.setFamily(latin);
+        systems << s;
+    }
+    const quint32 colours[3] = {0xffd02020, 0xff2060d0, 0xff109030};
+    QVector<Curve*> curves;
+    for (int i = 0; i < 12; ++i) {
+        Curve* c = curve(kCurveIds[i], systems[i / 3]);
+        c->m_propLine.m_nColor = colours[i % 3];
+        c->m_propFill.m_nColor = colours[i % 3];
+        c->m_propLine.m_nWidth = c->GetClass() == 701 ? 60 : 20;
+        curves << c;
+    }
+    // 701 (1, 2), 702 x + y = 0, 711 y = x² (first system)
+    // 712 and 713 at (0.5, 0), 720 2^x (second)
+    static_cast<CAnalyticGeometryArgu_Ellipse*>(curves[3]->GetArgu())->m_dA = 2.5;
+    static_cast<CAnalyticGeometryArgu_Ellipse*>(curves[3]->GetArgu())->m_dB = 1.5;
+    static_cast<CAnalyticGeometryArgu_ExpLog*>(curves[5]->GetArgu())->m_dBase = 2;
+    // 721 sin, 722 arcsin in units of pi, 723 tan (third)
+    static_cast<CAnalyticGeometryArgu_SinCos*>(curves[6]->GetArgu())->m_bPiUnit = 0;
+    static_cast<CAnalyticGeometryArgu_SinCos*>(curves[6]->GetArgu())->m_dXMin = -3.2;
+    static_cast<CAnalyticGeometryArgu_SinCos*>(curves[6]->GetArgu())->m_dXMax = 3.2;
+    auto* tan = static_cast<CAnalyticGeometryArgu_TgCtgArctgArcctg*>(curves[8]->GetArgu());
+    tan->m_bPiUnit = 0;
+    tan->m_dPeriodMin = -3.2;
+    tan->m_dPeriodMax = 3.2;
+    // 761 sin(x)/x*2, 762 r = 1 + cos(w), 763 a Lissajous figure (fourth)
+    auto* digital = static_cast<CAnalyticGeometryArgu_DigitalCurve*>(curves[9]->GetArgu());
+    digital->SetCode(0, compile("sin(x*2)/x", "x"));
+    auto* polar = static_cast<CAnalyticGeometryArgu_PolarCurve*>(curves[10]->GetArgu());
+    polar->m_dMin = 0;
+    polar->m_dMax = 2;
+    polar->SetCode(0, compile("1+cos(w)", "w"));
+    auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(curves[11]->GetArgu());
+    equation->m_dMin = 0;
+    equation->m_dMax = 6.3;
+    equation->SetCode(0, compile("3*sin(t*2)", "t"));
+    equation->SetCode(1, compile("2*cos(t*3)", "t"));
+
+    const QPoint origin = m_d->root.LogicCoordToDeviceCoord(QPoint(0, 0));
+    const QSize size(int(m_d->root.MMToPixel(2 * w)), int(m_d->root.MMToPixel(2 * h)));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(-origin);
+        for (Coordinate* s : systems)
+            s->Draw(painter);
+        for (Curve* c : curves)
+            c->Draw(painter);
+    }
+    const QString name = QStringLiteral("curves_%1.png").arg(int(zoom * 100));
+    const QString reference = QFINDTESTDATA("data/" + name);
+    const QString fault = ReferenceImage::Mismatch(image, reference, name);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+QTEST_MAIN(tst_AnalyticCurves)
+#include "tst_analyticcurves.moc"

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Decodes the chemistry objects' records with nothing but struct: each
+record's derived-property block holds the blocks its class writes, in order,
+with the lengths and fields they must have. The records come from the
+records test, which writes one file per class and flavour when asked."""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+
+DERIVED = 2000
+
+
+def blocks(data, pos, end):
+    """[(tag, start, end)] of a block list up to its 0 tag, and the end."""
+    out = []
+    while True:
+        assert pos + 2 <= end, "block list without end mark"
+        (tag,) = struct.unpack_from("<H", data, pos)
+        pos += 2
+        if tag == 0:
+            return out, pos
+        (length,) = struct.unpack_from("<I", data, pos)
+        pos += 4
+        assert pos + length <= end, "block %d overruns" % tag
+        out.append((tag, pos, pos + length))
+        pos += length
+
+
+def derived(data, start, end):
+    """The derived-property blocks of an object record at start."""
+    top, _ = blocks(data, start + 20, end)  # after anchor, x, y, width, height
+    found = [b for b in top if b[0] == DERIVED]
+    assert len(found) == 1, [t for t, _, _ in top]
+    _, s, e = found[0]
+    inner, pos = blocks(data, s, e)
+    assert pos == e, "bytes after the derived blocks"
+    return inner
+
+
+# Line and fill records: their fields, then u16 0; the Windows-compatible
+# flavour keeps more fields.
+LINE = {False: 12, True: 16}
+FILL = {False: 10, True: 16}
+
+
+def record_end(data, pos, end, size):
+    """Skips a line or fill record of size bytes and its end mark."""
+    assert pos + size + 2 <= end, "record overruns its block"
+    assert struct.unpack_from("<H", data, pos + size)[0] == 0, "record without its end mark"
+    return pos + size + 2
+
+
+def check_arrow(data, start, end):
+    tags = derived(data, start, end)
+    assert tags[0][0] == 2620 and tags[0][2] - tags[0][1] == 4, tags[0]
+    position, flag, percent = struct.unpack_from("<BBH", data, tags[0][1])
+    assert position in (0, 1) and percent > 0, (position, percent)
+    assert [t for t, _, _ in tags[1:]] in ([], [2630], [2631], [2630, 2631]), tags
+
+
+def check(name, data):
+    nlf = data[0] == 1
+    cid = struct.unpack_from("<H", data, 1)[0]
+    rec = 3
+    tags = derived(data, rec, len(data))
+    names = [t for t, _, _ in tags]
+    size = {t: e - s for t, s, e in tags}
+    if 4800 <= cid <= 4810:
+        assert names == [2600] and size[2600] == 7, (names, size)
+    elif 4700 <= cid <= 4716:
+        assert names == [2610] and size[2610] == 1, (names, size)
+        assert data[tags[0][1]] < 9
+    elif cid == 2900:
+        assert names == [2940] and size[2940] == 5, (names, size)
+        left, right, top, bottom, links = struct.unpack_from("<5B", data, tags[0][1])
+        assert max(left, right, top, bottom) <= 12 and links <= 3
+    elif cid == 4601:
+        assert names == [2620], names
+        _, s, e = tags[0]
+        (n,) = struct.unpack_from("<H", data, s)
+        assert n == 2, n
+        # The first arrow's record follows the count: a whole geometry
+        # record, whose derived-property block carries the arrow's fields.
+        check_arrow(data, s + 2, e)
+    elif cid == 4602:
+        check_arrow(data, rec, len(data))
+    elif 4001 <= cid <= 4113:
+        own = {4101: [2720], 4113: [2720, 2890], 4102: [2750], 4103: [2750], 4104: [2760], 4105: [2760],
+               4002: [2730], 4003: [2730], 4004: [2730], 4005: [2730], 4006: [2730], 4007: [2740]}.get(cid, [])
+        assert names == [2710] + own, (cid, names)
+        _, s, e = tags[0]
+        assert record_end(data, record_end(data, s, e, LINE[nlf]), e, FILL[nlf]) == e, "2710: a line and a fill record"
+        for t, s, e in tags[1:]:
+            if t == 2890:
+                assert e - s == 2, "2890 is written as 2"
+                continue
+            after = record_end(data, s, e, FILL[nlf])
+            rest = {2720: 1, 2740: 1, 2730: 9}.get(t, 0)
+            assert e - after == rest, (t, e - after)
+    else:
+        # The inline formula and the equation and ellipse write none.
+        assert names == [], (cid, names)
+    return cid
+
+
+def main():
+    with tempfile.TemporaryDirectory() as tmp:
+        env = dict(os.environ, DRAVIX_CHEMISTRY_CORPUS=tmp, QT_QPA_PLATFORM="offscreen")
+        subprocess.run([sys.argv[1], "roundTrip"], check=True, env=env, stdout=subprocess.DEVNULL)
+        names = sorted(os.listdir(tmp))
+        assert len(names) > 40, "records written: %d" % len(names)
+        for name in names:
+            data = open(os.path.join(tmp, name), "rb").read()
+            check(name, data)
+            print("ok", name)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,214 @@
+// Handle drags of the physics objects on their working points: what each
+// keeps while its frame or an end moves.
+#include "../shapes/shapefixture.h"
+
+#include "physics/physicsobjects.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Points = QVector<QPoint>;
+
+Points points(CGeometryObject* object)
+{
+    return Points(object->m_ptPoints, object->m_ptPoints + object->GetPointCount());
+}
+
+// Answers the lead-out count of a multi-lead wire.
+class CLeadOuts : public CDXCommandDialogs
+{
+public:
+    explicit CLeadOuts(int count) : m_nCount(count) { Install(this); }
+    ~CLeadOuts() override { Install(nullptr); }
+    bool Provides(Kind kind) const override { return kind == CircuitLinkUMCount; }
+    bool RunCircuitLinkUMCount(tagCircuitLinkUMCountDialogData& data) override
+    {
+        data.nLineCount = m_nCount;
+        return true;
+    }
+    int m_nCount;
+};
+
+} // namespace
+
+class tst_PhysicsDrags : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_f.reset(new ShapeFixture); }
+    void cleanup() { m_f.reset(); }
+    void wireColumnKeepsItsFraction();
+    void multiLeadWire();
+    void lineSymbolKeepsItsBody();
+    void shortLineSymbolHasTwoHandles_data();
+    void shortLineSymbolHasTwoHandles();
+    void boxTerminalsStayInside();
+    void tickerDotsKeepApart();
+    void rheostatSliderStaysInside_data();
+    void rheostatSliderStaysInside();
+    void pendulumBobRange_data();
+    void pendulumBobRange();
+    void cartBodyIsItsHull();
+
+private:
+    std::unique_ptr<ShapeFixture> m_f;
+};
+
+void tst_PhysicsDrags::wireColumnKeepsItsFraction()
+{
+    CGeometryObject* wire = m_f->place(3001);
+    wire->m_ptPoints[2].rx() = 600; // a third of the way
+    m_f->drag(wire, 1, QPoint(1800, 0));
+    const Points p = points(wire);
+    QCOMPARE(p[2].x() - p[0].x(), (p[1].x() - p[0].x()) / 3);
+}
+
+void tst_PhysicsDrags::multiLeadWire()
+{
+    CLeadOuts answer(32);
+    CGeometryObject* wire = m_f->place(3013);
+    QVERIFY(wire->Init(0));
+    QCOMPARE(wire->GetPointCount(), 33);
+    Points p = points(wire);
+    for (int k = 3; k < 33; ++k)
+        QCOMPARE(p[k], DXBlend(33 - k, p[0], k - 2, p[1], 31));
+    // The end dragged back near the first: the lead-outs pack 1.5 mm apart.
+    m_f->drag(wire, 1, p[0] - p[1] + QPoint(0, 100));
+    p = points(wire);
+    QPoint previous = p[0];
+    for (int k = 3; k < 33; ++k) {
+        QVERIFY2((p[k] - previous).manhattanLength() >= 150,
+                 qPrintable(QStringLiteral("lead-out %1 at (%2, %3)").arg(k).arg(p[k].x()).arg(p[k].y())));
+        previous = p[k];
+    }
+}
+
+void tst_PhysicsDrags::lineSymbolKeepsItsBody()
+{
+    CGeometryObject* resistor = m_f->place(3503);
+    const Points before = points(resistor);
+    m_f->drag(resistor, 1, QPoint(1800, 0));
+    const Points p = points(resistor);
+    QCOMPARE(p[1].x() - p[0].x(), 2 * (before[1].x() - before[0].x()));
+    // The body's centre keeps its share of the lead; the body its length.
+    QCOMPARE(p[6].x() - p[0].x(), DXMulDiv(before[6].x() - before[0].x(), p[1].x() - p[0].x(), before[1].x() - before[0].x()));
+    QCOMPARE(p[3].x() - p[2].x(), before[3].x() - before[2].x());
+    QCOMPARE(p[6].x() - p[2].x(), p[3].x() - p[6].x());
+}
+
+void tst_PhysicsDrags::shortLineSymbolHasTwoHandles_data()
+{
+    QTest::addColumn<int>("extra"); // lead length beyond the body
+    QTest::addColumn<int>("handles");
+    QTest::newRow("2 mm longer than the body: the ends alone") << 200 << 2;
+    QTest::newRow("2.01 mm longer: every handle") << 201 << 7;
+}
+
+void tst_PhysicsDrags::shortLineSymbolHasTwoHandles()
+{
+    QFETCH(int, extra);
+    QFETCH(int, handles);
+    CGeometryObject* resistor = m_f->place(3503);
+    QPoint* p = resistor->m_ptPoints;
+    const int body = p[3].x() - p[2].x();
+    p[1].rx() = p[0].x() + body + extra;
+    QCOMPARE(resistor->GetDragTagPoint(nullptr), handles);
+}
+
+void tst_PhysicsDrags::boxTerminalsStayInside()
+{
+    CGeometryObject* box = m_f->place(3030);
+    QVERIFY(box->Init(0));
+    m_f->drag(box, 2, QPoint(1000, 600));
+    const Points p = points(box);
+    const int w = p[1].x() - p[0].x(), h = p[3].y() - p[0].y();
+    auto* circuit = static_cast<CDrawObject_Physics_Electrics_Circuit1*>(box);
+    const int left = circuit->m_byLeftCount, right = circuit->m_byRightCount;
+    for (int k = 0; k < left + right; ++k) {
+        const QPoint t = p[4 + k] - p[0];
+        QCOMPARE(t.x(), k < left ? 300 : w - 300);
+        QVERIFY(t.y() >= 300 && t.y() <= h - 300);
+    }
+}
+
+void tst_PhysicsDrags::tickerDotsKeepApart()
+{
+    CGeometryObject* tape = m_f->place(3142);
+    QVERIFY(tape->Init(0));
+    const Points before = points(tape);
+    QVERIFY(before.size() > 5);
+    // The second dot dragged onto the first.
+    m_f->drag(tape, 5, before[4] - before[5]);
+    const Points p = points(tape);
+    QVERIFY2(std::abs(p[5].x() - p[4].x()) >= 100, qPrintable(QStringLiteral("%1 %2").arg(p[4].x()).arg(p[5].x())));
+}
+
+void tst_PhysicsDrags::rheostatSliderStaysInside_data()
+{
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<int>("expected"); // the slider's height in the frame
+    QTest::newRow("far up") << -5000 << 300;
+    QTest::newRow("far down") << 5000 << 600 - 300;
+}
+
+void tst_PhysicsDrags::rheostatSliderStaysInside()
+{
+    QFETCH(int, dy);
+    QFETCH(int, expected);
+    CGeometryObject* rheostat = m_f->place(3506);
+    const int before = rheostat->m_ptPoints[4].x();
+    m_f->drag(rheostat, 4, QPoint(250, dy));
+    const Points p = points(rheostat);
+    // Within the rectangle's last unit: a floating frame spans h - 1.
+    QVERIFY2(std::abs(p[4].y() - p[0].y() - expected) <= 1, qPrintable(QString::number(p[4].y() - p[0].y())));
+    QCOMPARE(p[4].x() - before, 250);
+}
+
+void tst_PhysicsDrags::pendulumBobRange_data()
+{
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<double>("share"); // of the string from its top to the bob's centre
+    QTest::newRow("up to the top: the bob at half the string") << QPoint(0, -5000) << 0.5;
+    QTest::newRow("just past the end: no bob") << QPoint(0, 700) << 1.0;
+    QTest::newRow("far past the end: no bob") << QPoint(0, 5000) << 1.0;
+    QTest::newRow("within the lower half") << QPoint(0, 200) << 0.85;
+}
+
+void tst_PhysicsDrags::pendulumBobRange()
+{
+    QFETCH(QPoint, delta);
+    QFETCH(double, share);
+    CGeometryObject* pendulum = m_f->place(3134);
+    m_f->drag(pendulum, 2, delta);
+    const Points p = points(pendulum);
+    const double string = std::hypot(p[1].x() - p[0].x(), p[1].y() - p[0].y());
+    const double at = std::hypot(p[2].x() - p[0].x(), p[2].y() - p[0].y());
+    QVERIFY2(std::abs(at / string - share) < 0.01, qPrintable(QString::number(at / string)));
+}
+
+void tst_PhysicsDrags::cartBodyIsItsHull()
+{
+    auto* cart = dynamic_cast<CDrawObject_Physics_Mechanics_Dolly*>(m_f->place(3107));
+    QVERIFY(cart);
+    const QVector<QPointF> hull = cart->GetBodyHull();
+    QVERIFY(hull.size() >= 3 && hull.size() <= 8);
+    // Convex, turning one way, with no three points on a line.
+    const int n = hull.size();
+    int sign = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF a = hull[i], b = hull[(i + 1) % n], c = hull[(i + 2) % n];
+        const double cross = (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
+        QVERIFY2(std::abs(cross) > 1e-9, qPrintable(QStringLiteral("vertices %1-%2 collinear").arg(i).arg((i + 2) % n)));
+        const int s = cross > 0 ? 1 : -1;
+        QVERIFY(sign == 0 || s == sign);
+        sign = s;
+    }
+}
+
+QTEST_MAIN(tst_PhysicsDrags)
+#include "tst_physicsdrags.moc"

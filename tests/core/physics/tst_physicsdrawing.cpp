@@ -1,0 +1,228 @@
+// What the physics objects draw, counted on a recording paint device: the
+// marks of fields, dials, scales and rulers, the shortest coils and
+// springs, and the caps that keep document values from driving the loops.
+#include "../shapes/shapefixture.h"
+
+#include "../../common/recordingpainter.h"
+
+#include "physics/physicsobjects.h"
+
+#include <QPainter>
+#include <QtTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+// Draws the object on a recording device in the fixture's root.
+void record(ShapeFixture& f, CGeometryObject* object, RecordingEngine*& engine, RecordingDevice& device)
+{
+    engine = &device.engine();
+    engine->clear();
+    QPainter painter(&device);
+    painter.translate(-f.device(QPoint(0, 0)));
+    object->Draw(painter);
+}
+
+} // namespace
+
+// The centres of the crosses among the lines (two lines a cross).
+QVector<QPointF> crossCentres(const QVector<QLineF>& lines)
+{
+    QVector<QPointF> centres;
+    for (int i = 0; i + 1 < lines.size(); i += 2)
+        centres << lines[i].center();
+    return centres;
+}
+
+int distinct(const QVector<QPointF>& points, bool x)
+{
+    std::set<int> values;
+    for (const QPointF& p : points)
+        values.insert(qRound(x ? p.x() : p.y()));
+    return int(values.size());
+}
+
+class tst_PhysicsDrawing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_f.reset(new ShapeFixture); }
+    void cleanup() { m_f.reset(); }
+    void fieldCrosses_data();
+    void fieldCrosses();
+    void fieldSpacingCapped_data();
+    void fieldSpacingCapped();
+    void dialTicks();
+    void arcScaleMajorTicks();
+    void arcScaleCountsCapped();
+    void rulerTicks();
+    void shortBoxCoilDrawsThreeSides();
+    void shortSpringIsALine();
+
+private:
+    // The frame's top left corner as recorded: the device keeps the
+    // painter's coordinates, which an object that turns centres on itself.
+    QPointF corner(CGeometryObject* object)
+    {
+        const QRect frame = m_f->root->LogicCoordToDeviceCoord(object->GetRect());
+        return QPointF(-frame.width() / 2.0, -frame.height() / 2.0);
+    }
+    std::unique_ptr<ShapeFixture> m_f;
+};
+
+void tst_PhysicsDrawing::fieldCrosses_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("crosses");
+    QTest::addColumn<int>("grid");
+    QTest::newRow("field into the page") << 3601 << 49 << 7;
+    QTest::newRow("circular field") << 3631 << 81 << 9;
+}
+
+void tst_PhysicsDrawing::fieldCrosses()
+{
+    QFETCH(int, id);
+    QFETCH(int, crosses);
+    QFETCH(int, grid);
+    CGeometryObject* field = m_f->place(id, 1000, 1000);
+    RecordingDevice device;
+    RecordingEngine* e = nullptr;
+    record(*m_f, field, e, device);
+    const QVector<QPointF> centres = crossCentres(e->lines);
+    QCOMPARE(centres.size(), crosses);
+    QCOMPARE(distinct(centres, true), grid);
+    QCOMPARE(distinct(centres, false), grid);
+    if (id == 3601) {
+        // The first cross 2 mm in from the corner.
+        const double twoMM = 2 * 72 / 25.4 * m_f->root->m_dZoom;
+        QPointF first = centres[0];
+        for (const QPointF& c : centres)
+            first = QPointF(std::min(first.x(), c.x()), std::min(first.y(), c.y()));
+        QVERIFY(std::abs(first.x() - corner(field).x() - twoMM) <= 1);
+        QVERIFY(std::abs(first.y() - corner(field).y() - twoMM) <= 1);
+    }
+}
+
+void tst_PhysicsDrawing::fieldSpacingCapped_data()
+{
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("0.01 mm at 100 %") << 1 << 1.0;
+    QTest::newRow("0.01 mm at 400 %") << 1 << 4.0;
+    QTest::newRow("none") << 0 << 1.0;
+}
+
+void tst_PhysicsDrawing::fieldSpacingCapped()
+{
+    QFETCH(int, spacing);
+    QFETCH(double, zoom);
+    m_f->root->m_dZoom = zoom;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(3601, 1000, 1000));
+    QVERIFY(field);
+    field->m_wFieldSpacing = quint16(spacing);
+    RecordingDevice device;
+    RecordingEngine* e = nullptr;
+    record(*m_f, field, e, device);
+    // At most about one symbol per device pixel of the frame.
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
+    if (spacing == 0)
+        QCOMPARE(e->lines.size(), 0);
+    else
+        QVERIFY2(e->lines.size() / 2 <= (frame.width() + 2) * (frame.height() + 2),
+                 qPrintable(QString::number(e->lines.size())));
+}
+
+void tst_PhysicsDrawing::dialTicks()
+{
+    CGeometryObject* dial = m_f->place(3596, 1000, 1000);
+    RecordingDevice device;
+    RecordingEngine* e = nullptr;
+    record(*m_f, dial, e, device);
+    QCOMPARE(e->lines.size(), 42);
+    QStringList numbers;
+    for (const RecordedText& t : e->texts)
+        numbers << t.text;
+    QCOMPARE(numbers, (QStringList{"0", "10", "20", "30", "40"}));
+}
+
+void tst_PhysicsDrawing::arcScaleMajorTicks()
+{
+    auto* scale = dynamic_cast<CDrawObject_Physics_Electrics_ArcMeter*>(m_f->place(3597, 1000, 1000));
+    QVERIFY(scale);
+    RecordingDevice device;
+    RecordingEngine* e = nullptr;
+    record(*m_f, scale, e, device);
+    QStringList numbers;
+    for (const RecordedText& t : e->texts)
+        numbers << t.text;
+    QCOMPARE(numbers, (QStringList{"0", "1", "2", "3"}));
+    // Three steps of ten minor ticks, the pointer's line, the two arcs'
+    // joining lines aside: 4 major, 3 x 9 others.
+    QVERIFY(e->lines.size() >= 4 + 27);
+}
+
+void tst_PhysicsDrawing::arcScaleCountsCapped()
+{
+    auto* scale = dynamic_cast<CDrawObject_Physics_Electrics_ArcMeter*>(m_f->place(3597, 1000, 1000));
+    scale->m_wOuterCount = 65535;
+    scale->m_byOuterMinorCount = 255;
+    scale->m_bInnerScale = 1;
+    scale->m_wInnerCount = 65535;
+    scale->m_byInnerMinorCount = 255;
+    RecordingDevice device;
+    RecordingEngine* e = nullptr;
+    record(*m_f, scale, e, device);
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(scale->GetViewValidRect());
+    // Ticks per scale at most about one per pixel along the arc.
+    const int cap = 2 * 4 * (frame.width() + frame.height() + 10);
+    QVERIFY2(e->lines.size() <= cap, qPrintable(QStringLiteral("%1 > %2").arg(e->lines.size()).arg(cap)));
+    QVERIFY(e->texts.size() <= cap);
+}
+
+void tst_PhysicsDrawing::rulerTicks()
+{
+    CGeometryObject* ruler = m_f->place(3110, 1000, 1000);
+    RecordingDevice device;
+    RecordingEngine* e = nullptr;
+    record(*m_f, ruler, e, device);
+    // A tick a millimetre, from 5 mm to 75 mm of the 80 mm ruler.
+    QCOMPARE(e->lines.size(), 71);
+    const double mm = 72 / 25.4 * m_f->root->m_dZoom;
+    QVERIFY(std::abs(e->lines[0].x1() - corner(ruler).x() - 5 * mm) <= 1);
+    for (int i = 1; i < e->lines.size(); ++i)
+        QVERIFY(std::abs(e->lines[i].x1() - e->lines[0].x1() - i * mm) <= 1);
+}
+
+void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()
+{
+    // Narrower than a turn with its leads (4 mm).
+    CDrawObject_Physics_Coil_Up coil(4, 300, 500);
+    coil.m_pParent = m_f->area.get();
+    coil.m_nAnchorLine = -1;
+    coil.SetTextRelation(0x40);
+    RecordingDevice device;
+    RecordingEngine* e = nullptr;
+    record(*m_f, &coil, e, device);
+    QCOMPARE(e->polylines.size(), 1);
+    QCOMPARE(e->polylines[0].size(), 4);
+    QCOMPARE(e->paths.size(), 0);
+}
+
+void tst_PhysicsDrawing::shortSpringIsALine()
+{
+    CGeometryObject* spring = m_f->place(3101, 1000, 1000);
+    // The ends closer than the body's pitch.
+    spring->m_ptPoints[1] = spring->m_ptPoints[0] + QPoint(300, 0);
+    RecordingDevice device;
+    RecordingEngine* e = nullptr;
+    record(*m_f, spring, e, device);
+    QVERIFY(!e->lines.isEmpty());
+    for (const QLineF& l : e->lines)
+        QCOMPARE(l.y1(), l.y2());
+}
+
+QTEST_MAIN(tst_PhysicsDrawing)
+#include "tst_physicsdrawing.moc"

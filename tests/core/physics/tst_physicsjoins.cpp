@@ -1,0 +1,153 @@
+// Wires joining circuit symbols in a document area: an end released near a
+// terminal snaps onto it and both join one group, the wire follows the
+// symbol, a box terminal holds the wire's end, the option off lets the end
+// go, and the objects that take no join stay apart.
+#include "../shapes/shapefixture.h"
+
+#include "foundation/geometrycombo.h"
+#include "foundation/hotjoin.h"
+#include "physics/physicsobjects.h"
+
+#include <QtTest>
+
+#include <memory>
+
+class tst_PhysicsJoins : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wireEndReleasedNearATerminal_data();
+    void wireEndReleasedNearATerminal();
+    void wireFollowsTheMovedSymbol();
+    void optionOffUnjoins();
+
+private:
+    // The object of id made as the toolbox makes it, in the area's front.
+    CGeometryObject* add(int id, int x, int y);
+    QPoint absolute(CGeometryObject* object, int point) { return object->GetRect().topLeft() + object->m_ptPoints[point]; }
+    QPoint device(QPoint doc) { return m_f->device(doc); }
+    // Within a device pixel: the root places a released end from the
+    // pixel it snapped to.
+    static bool near(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 36; }
+    // Drags the focused object's point at from to the device point to.
+    void dragEnd(CGeometryObject* object, QPoint from, QPoint to);
+    std::unique_ptr<ShapeFixture> m_f;
+};
+
+void tst_PhysicsJoins::init()
+{
+    m_f.reset(new ShapeFixture);
+    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = true;
+    CDXDraTypesetArea::m_bDrawObjectKeyPointMode = true;
+}
+
+void tst_PhysicsJoins::cleanup()
+{
+    // Groups first: they name the objects.
+    const QVector<CDrawObject*> front = m_f->area->m_front;
+    for (CDrawObject* object : front) {
+        if (dynamic_cast<CGeometryCombo*>(object))
+            delete object;
+    }
+    m_f->area->m_front.clear();
+    m_f->root->m_pTempCombo = nullptr;
+    m_f.reset();
+    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = true;
+}
+
+CGeometryObject* tst_PhysicsJoins::add(int id, int x, int y)
+{
+    CGeometryObject* object = m_f->place(id, x, y);
+    if (object && (DXIsKindOfClass(id, 3030)) && !object->Init(0))
+        return nullptr;
+    if (object)
+        m_f->area->m_front.append(object);
+    return object;
+}
+
+void tst_PhysicsJoins::dragEnd(CGeometryObject* object, QPoint from, QPoint to)
+{
+    m_f->root->m_pFocusDrawObject = object;
+    m_f->root->BeginObjectDrag(from);
+    m_f->root->EndObjectDrag(to);
+    m_f->root->m_pFocusDrawObject = nullptr;
+}
+
+void tst_PhysicsJoins::wireEndReleasedNearATerminal_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("point"); // of the target the end is released by
+    QTest::addColumn<bool>("joins");
+    QTest::addColumn<bool>("locked"); // the joined end cannot be dragged
+    QTest::newRow("battery's first end") << 3501 << 0 << true << false;
+    QTest::newRow("lamp's second end") << 3502 << 1 << true << false;
+    QTest::newRow("circuit box terminal") << 3030 << 5 << true << true;
+    QTest::newRow("charge") << 3611 << 0 << false << false;
+    QTest::newRow("sun") << 3301 << 0 << false << false;
+    QTest::newRow("lens line") << 3308 << 0 << false << false;
+}
+
+void tst_PhysicsJoins::wireEndReleasedNearATerminal()
+{
+    QFETCH(int, id);
+    QFETCH(int, point);
+    QFETCH(bool, joins);
+    QFETCH(bool, locked);
+    CGeometryObject* wire = add(3005, 0, 0);
+    CGeometryObject* target = add(id, 6000, 6000);
+    QVERIFY(wire && target);
+    const QPoint end = absolute(wire, 1);
+    const QPoint terminal = absolute(target, point);
+    // Released 3 and 2 pixels off the terminal.
+    dragEnd(wire, device(end), device(terminal) + QPoint(3, 2));
+    auto* group = dynamic_cast<CGeometryCombo*>(wire->GetComboParent());
+    QCOMPARE(group != nullptr, joins);
+    if (!joins)
+        return;
+    QVERIFY(near(absolute(wire, 1), terminal));
+    QCOMPARE(target->GetComboParent(), static_cast<CGeometryObject*>(group));
+    QCOMPARE(group->m_listHotJoin.size(), 1);
+    m_f->root->m_pFocusDrawObject = wire;
+    QCOMPARE(wire->IsJoinActorLocked(1), locked);
+    m_f->root->m_pFocusDrawObject = nullptr;
+}
+
+void tst_PhysicsJoins::wireFollowsTheMovedSymbol()
+{
+    CGeometryObject* wire = add(3005, 0, 0);
+    CGeometryObject* battery = add(3501, 6000, 6000);
+    dragEnd(wire, device(absolute(wire, 1)), device(absolute(battery, 0)) + QPoint(1, 1));
+    QVERIFY(wire->GetComboParent());
+    // The battery dragged by its lead.
+    const QPoint body = device(DXMid(absolute(battery, 0), absolute(battery, 2)));
+    m_f->root->m_pFocusDrawObject = battery;
+    m_f->root->BeginObjectDrag(body);
+    QCOMPARE(CGeometryObject::m_nDragType, -2);
+    m_f->root->EndObjectDrag(body + QPoint(30, 20));
+    m_f->root->m_pFocusDrawObject = nullptr;
+    QVERIFY(absolute(battery, 0) != QPoint(6000, 6300));
+    QVERIFY(near(absolute(wire, 1), absolute(battery, 0)));
+    QCOMPARE(absolute(wire, 0), QPoint(0, 0));
+}
+
+void tst_PhysicsJoins::optionOffUnjoins()
+{
+    CGeometryObject* wire = add(3005, 0, 0);
+    CGeometryObject* battery = add(3501, 6000, 6000);
+    dragEnd(wire, device(absolute(wire, 1)), device(absolute(battery, 0)));
+    auto* group = dynamic_cast<CGeometryCombo*>(wire->GetComboParent());
+    QVERIFY(group);
+    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = false;
+    dragEnd(wire, device(absolute(wire, 1)), device(absolute(battery, 0)) + QPoint(60, 40));
+    QVERIFY(absolute(wire, 1) != absolute(battery, 0));
+    bool joined = false;
+    for (const CHotJoin* j : qAsConst(group->m_listHotJoin))
+        joined |= j->m_pActor == wire;
+    QVERIFY(!joined);
+}
+
+QTEST_MAIN(tst_PhysicsJoins)
+#include "tst_physicsjoins.moc"

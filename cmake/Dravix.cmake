@@ -26,12 +26,20 @@ endfunction()
 # Compiles every image under DIR into TARGET's resources under PREFIX, keeping
 # their paths below DIR, through a resource file NAME.qrc written into the
 # build folder. Both libraries compile the one folder of toolbox images so.
+# ALIASES name=file ... gives a file under DIR a second name.
 function(dravix_add_image_folder TARGET NAME PREFIX DIR)
+  cmake_parse_arguments(A "" "" "ALIASES" ${ARGN})
   file(GLOB_RECURSE _images CONFIGURE_DEPENDS RELATIVE "${DIR}" "${DIR}/*.png" "${DIR}/*.PNG")
   list(SORT _images)
   set(_qrc "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"${PREFIX}\">\n")
   foreach(_image IN LISTS _images)
     string(APPEND _qrc "    <file alias=\"${_image}\">${DIR}/${_image}</file>\n")
+  endforeach()
+  foreach(_alias IN LISTS A_ALIASES)
+    string(REPLACE "=" ";" _pair "${_alias}")
+    list(GET _pair 0 _name)
+    list(GET _pair 1 _image)
+    string(APPEND _qrc "    <file alias=\"${_name}\">${DIR}/${_image}</file>\n")
   endforeach()
   string(APPEND _qrc "</qresource>\n</RCC>\n")
   set(_file "${CMAKE_CURRENT_BINARY_DIR}/${NAME}.qrc")

@@ -15,7 +15,8 @@ import xml.etree.ElementTree as ET
 TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 CORE = os.path.join(TOP, "core", "resources", "TextResource_zh_CN.xml")
 COREUI = os.path.join(TOP, "coreui", "resources", "TextResource_zh_CN.xml")
-DIFFERENT = {"MACTypesetAreaDefaultFontDescr", "CDrawObject_Geometry_FontStrokeBasicFontShowFontName"}
+# 712: the editor's toolbox item draws an ellipse; the UI-core keeps its own text.
+DIFFERENT = {"MACTypesetAreaDefaultFontDescr", "CDrawObject_Geometry_FontStrokeBasicFontShowFontName", "712"}
 TAIL_MARK = "later entries of repeated keys"
 
 

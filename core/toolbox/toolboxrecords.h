@@ -58,6 +58,23 @@ struct ToolBoxTables
     int nDialogTabCount = 0;
 };
 
+// The built-in tables: the main window's seven tabs, the find dialog's four,
+// and the group tables they point at. The item tables are reached through
+// their groups.
+constexpr int toolBoxTabCount = 7;
+constexpr int toolBoxTabDlgCount = 4;
+extern const ToolBoxTabStruct toolBoxTabs[toolBoxTabCount];
+extern const ToolBoxTabStruct toolBoxTabsDlg[toolBoxTabDlgCount];
+extern const ToolBoxGroupStruct toolBoxsGeometry[11];
+extern const ToolBoxGroupStruct toolBoxsPhysics[5];
+extern const ToolBoxGroupStruct toolBoxsChemistry[4];
+extern const ToolBoxGroupStruct toolBoxsFormula[11];
+extern const ToolBoxGroupStruct toolBoxsSynbol[6];
+extern const ToolBoxGroupStruct toolBoxsArtChinese[2];
+extern const ToolBoxGroupStruct toolBoxsActiveView[2];
+// Three more groups that no reader uses.
+extern const ToolBoxGroupStruct toolBoxs[3];
+
 // The tables in use: the built-in ones unless a fixture was set.
 const ToolBoxTables& toolBoxTables();
 // Puts tables in place of the built-in ones (not taken over); null puts the

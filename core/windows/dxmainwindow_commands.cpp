@@ -9,6 +9,10 @@
 
 using Op = DXRootCall;
 
+namespace {
+constexpr unsigned int kChemistryTransferItem = 9271;
+}
+
 void CDXMainWindow::OnEditUndo() { RootCall(Op::OnUndo); }
 void CDXMainWindow::OnEditRedo() { RootCall(Op::OnRedo); }
 void CDXMainWindow::OnUpdateEditCopy() { RootCall(Op::OnCopy); }
@@ -99,7 +103,15 @@ void CDXMainWindow::OnTableDeleteCol() { RootCall(Op::TableDeleteCol); }
 void CDXMainWindow::OnTableMergeCell() { RootCall(Op::TableMergeCell); }
 void CDXMainWindow::OnTableSplitCell() { RootCall(Op::TableSplitCell); }
 
-void CDXMainWindow::OnDrawObject(unsigned int id) { RootCall(Op::OnDrawObject, int(id)); }
+// 9271 is the transfer arrow's item: no object of its own, the root's
+// transfer command hangs the arrow on an equation.
+void CDXMainWindow::OnDrawObject(unsigned int id)
+{
+    if (id == kChemistryTransferItem)
+        RootCall(Op::OnChemistryTransfer);
+    else
+        RootCall(Op::OnDrawObject, int(id));
+}
 void CDXMainWindow::InsertMathSymbol(unsigned int id) { RootCall(Op::InsertMathSymbol, int(id)); }
 
 void CDXMainWindow::DrawObjectArray(unsigned int id)

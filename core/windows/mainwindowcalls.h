@@ -90,6 +90,7 @@ class CDXDraTypesetArea;
     X(OnDrawObjectArrayBeyondLine, None, r->OnDrawObjectArrayBeyondLine())                     \
     X(AutoAddPinyin, None, r->AutoAddPinyin())                                                 \
     X(AutoConvPinyin, None, r->AutoConvPinyin())                                               \
+    X(OnChemistryTransfer, None, pending(r))                                                   \
     X(OnPageSetup, None, r->OnPageSetup())                                                     \
     X(SlideSwitchPage, None, r->SlideSwitchPage())                                             \
     X(OnFilePrintPreview, None, pending(r))                                                    \

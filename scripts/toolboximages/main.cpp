@@ -9,6 +9,7 @@
 //
 // Run it on the offscreen platform (scripts/gen_toolbox_images.sh does).
 
+#include "editortabs.h"
 #include "imageplan.h"
 #include "render.h"
 #include "windows/dxconfig.h"
@@ -21,13 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-// The name Qt looks for beside a file at device-pixel ratio 2.
-QString twinName(const QString& file)
-{
-    const int dot = file.lastIndexOf(QLatin1Char('.'));
-    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
-}
 
 // Whether an image is drawn, and only inside its one-pixel margin.
 QString checkInk(const QImage& image)
@@ -79,7 +73,7 @@ int main(int argc, char** argv)
     for (const ImageJob& job : plan.jobs) {
         for (int dpr : {1, 2}) {
             const QImage image = RenderToolBoxImage(job, dpr, &error);
-            const QString file = dpr == 1 ? job.file : twinName(job.file);
+            const QString file = dpr == 1 ? job.file : TwinImageName(job.file);
             if (image.isNull()) {
                 errors << QStringLiteral("%1 (%2): %3").arg(file, job.origin, error);
                 continue;
@@ -92,6 +86,8 @@ int main(int argc, char** argv)
                 errors << QStringLiteral("%1 cannot be written").arg(path);
         }
     }
+
+    errors << RenderEditorTabImages(folder);
 
     int total = 0;
     for (auto group = plan.placeholders.cbegin(); group != plan.placeholders.cend(); ++group) {

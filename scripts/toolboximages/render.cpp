@@ -748,6 +748,17 @@ QVector<CGeometryObject*> penFigures(const PlacedObject& placed)
 
 } // namespace
 
+QString TwinImageName(const QString& file)
+{
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+}
+
+QPainterPath ImageTextPath(const QString& fontKey, double pixelSize, const QString& text)
+{
+    return textPath(rawFont(fontKey, pixelSize), text);
+}
+
 bool CanPlaceObject(int id)
 {
     CDXDraTypesetArea root;

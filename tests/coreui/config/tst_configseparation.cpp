@@ -52,13 +52,14 @@ private slots:
     }
 
     // The two files hold the same texts (scripts/sync_text_resources.py
-    // copies entries across); only two keys differ on purpose.
+    // copies entries across); only three keys differ on purpose.
     void sharedKeysAgree()
     {
         QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
         QVERIFY(HvoDataConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
         const QSet<QString> different{QStringLiteral("MACTypesetAreaDefaultFontDescr"),
-                                      QStringLiteral("CDrawObject_Geometry_FontStrokeBasicFontShowFontName")};
+                                      QStringLiteral("CDrawObject_Geometry_FontStrokeBasicFontShowFontName"),
+                                      QStringLiteral("712")};
         for (auto it = CDXConfig::s_textResource.cbegin(); it != CDXConfig::s_textResource.cend(); ++it) {
             if (different.contains(it.key()) || !HvoDataConfig::s_textResource.contains(it.key()))
                 continue;

@@ -3,6 +3,7 @@
 #include "resources/coreuiresources.h"
 #include "../formslots.h"
 #include "mathsymbols.h"
+#include "../../common/toolboxrows.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -57,6 +58,7 @@ private slots:
     void groups();
     void itemRows_data();
     void itemRows();
+    void itemsAreTheSharedRows();
     void handlers_data();
     void handlers();
     void symbolRuns_data();
@@ -308,6 +310,44 @@ void TestToolBoxTables::itemRows()
     QCOMPARE(item.icon, kImages + icon);
     QCOMPARE(item.handlerName, handler);
     QCOMPARE(item.shortcut, shortcut);
+}
+
+void TestToolBoxTables::itemsAreTheSharedRows()
+{
+    static const QMap<QString, QString> slotOf = {
+        {QStringLiteral("Draw"), QStringLiteral("OnDrawObject")},
+        {QStringLiteral("Symbol"), QStringLiteral("InsertMathSymbol")},
+        {QStringLiteral("Array"), QStringLiteral("DrawObjectArray")},
+        {QStringLiteral("AddPinyin"), QStringLiteral("AutoAddPinyin")},
+        {QStringLiteral("ConvPinyin"), QStringLiteral("AutoConvPinyin")},
+        {QStringLiteral("Transfer"), QStringLiteral("OnChemistryTransfer")},
+    };
+    // The format tab repeats the formula tab's groups; each group once.
+    QSet<int> seen;
+    for (const SubjectTabStruct& tab : DXUI::subjectTabs) {
+        for (int g = 0; g < tab.groupCount; ++g) {
+            const ToolBoxGroupStruct& group = tab.groups[g];
+            if (seen.contains(group.id))
+                continue;
+            seen.insert(group.id);
+            const QVector<ToolBoxRow> rows = toolBoxRowsOf(group.id, false);
+            QCOMPARE(group.itemCount, rows.size());
+            for (int i = 0; i < rows.size(); ++i) {
+                const ToolBoxItemStruct& item = group.items[i];
+                const ToolBoxRow& row = rows[i];
+                if (row.scope == ToolBoxRow::Empty) {
+                    QCOMPARE(item.id, 0);
+                    QVERIFY(item.handlerName.isEmpty() && item.icon.isEmpty());
+                    continue;
+                }
+                QCOMPARE(item.id, row.id);
+                QCOMPARE(item.icon, kImages + row.uiImage);
+                QCOMPARE(item.handlerName, slotOf.value(row.handler));
+                QCOMPARE(item.shortcut, row.shortcut);
+            }
+        }
+    }
+    QCOMPARE(seen.size(), 41);
 }
 
 void TestToolBoxTables::handlers_data()

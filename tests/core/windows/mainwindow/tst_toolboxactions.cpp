@@ -1,0 +1,298 @@
+// The editor toolbox's items in a real main window over the built-in
+// tables: each item's action calls its handler with its id, the texts the
+// buttons show, the shortcuts, and what a few items do to a real document.
+
+#include "mainwindowtestutil.h"
+
+#include "foundation/fontdescr.h"
+#include "foundation/geometryobject.h"
+#include "layout/typesetarea.h"
+#include "windows/dxaction.h"
+#include "windows/dxdragpushbutton.h"
+#include "windows/dxflowlayout.h"
+#include "windows/dxtoolbox.h"
+
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QShortcut>
+#include <QtWidgets/QToolButton>
+
+namespace {
+
+// What the window asks of the root for an item.
+QString expectedCall(const DXUI::ToolBoxActionStruct& item)
+{
+    if (!item.pfnFunc)
+        return QString();
+    if (item.pfnFunc == &CDXMainWindow::InsertMathSymbol)
+        return QStringLiteral("InsertMathSymbol(%1)").arg(item.nID);
+    if (item.pfnFunc == &CDXMainWindow::AutoAddPinyin)
+        return QStringLiteral("AutoAddPinyin()");
+    if (item.pfnFunc == &CDXMainWindow::AutoConvPinyin)
+        return QStringLiteral("AutoConvPinyin()");
+    if (item.pfnFunc == &CDXMainWindow::DrawObjectArray) {
+        static const char* const arrays[] = {"OnDrawObjectArrayRectFill()", "OnDrawObjectArrayLine()",
+                                             "OnDrawObjectArrayRect()", "OnDrawObjectArrayCircle()",
+                                             "OnDrawObjectArrayBeyondLine()"};
+        return QLatin1String(arrays[item.nID - 9248]);
+    }
+    if (item.nID == 9271)
+        return QStringLiteral("OnChemistryTransfer()");
+    return QStringLiteral("OnDrawObject(%1)").arg(item.nID);
+}
+
+} // namespace
+
+class tst_ToolBoxActions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyItemCallsItsHandler();
+    void withoutDocumentNothingHappens();
+    void texts_data();
+    void texts();
+    void shortcutsAreUnambiguous();
+    void ctrlMinusInsertsOneFraction();
+    void symbolsTypeTheirCharacters();
+    void netOfTheFocusedSolid();
+
+private:
+    QList<QPushButton*> headers(int tab) const;
+    // Opens every group of every tab; the buttons in table order.
+    QVector<QToolButton*> openAll();
+    void record();
+
+    std::unique_ptr<WindowDialogs> m_dialogs;
+    std::unique_ptr<HostedWindow> m_hosted;
+    QStringList m_calls;
+};
+
+void tst_ToolBoxActions::initTestCase()
+{
+    DravixInitCoreResources();
+    QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+    QCOMPARE(DXUI::toolBoxTables().pTabs, &DXUI::toolBoxTabs[0]);
+}
+
+void tst_ToolBoxActions::init()
+{
+    m_dialogs.reset(new WindowDialogs);
+    m_hosted.reset(new HostedWindow);
+    m_calls.clear();
+}
+
+void tst_ToolBoxActions::cleanup()
+{
+    m_hosted.reset();
+    m_dialogs.reset();
+}
+
+void tst_ToolBoxActions::record()
+{
+    m_hosted->window->SetRootCallHook([this](const DXRootCall& c) { m_calls << c.toString(); });
+}
+
+QList<QPushButton*> tst_ToolBoxActions::headers(int tab) const
+{
+    QList<QPushButton*> list;
+    QWidget* page = m_hosted->window->toolBox()->widget(tab);
+    for (QPushButton* button : page->findChildren<QPushButton*>())
+        if (!dynamic_cast<CDXDragPushButton*>(button) && button->isCheckable())
+            list << button;
+    return list;
+}
+
+QVector<QToolButton*> tst_ToolBoxActions::openAll()
+{
+    CDXToolBox* box = m_hosted->window->toolBox();
+    QVector<QToolButton*> buttons;
+    for (int t = 0; t < DXUI::toolBoxTabCount; ++t) {
+        box->setCurrentIndex(t);
+        const DXUI::ToolBoxTabStruct& tab = DXUI::toolBoxTabs[t];
+        for (int g = 0; g < tab.nGroupCount; ++g) {
+            const QString title = CDXConfig::getTextResource(tab.pGroups[g].strTitleKey);
+            QPushButton* header = nullptr;
+            for (QPushButton* button : headers(t))
+                if (button->text() == title)
+                    header = button;
+            if (!header)
+                return {};
+            header->click();
+            CDXFlowLayout* flow = box->getFlowLayout(title);
+            for (int i = 0; flow && i < flow->count(); ++i)
+                buttons << qobject_cast<QToolButton*>(flow->itemAt(i)->widget());
+        }
+    }
+    return buttons;
+}
+
+void tst_ToolBoxActions::everyItemCallsItsHandler()
+{
+    const QVector<QToolButton*> buttons = openAll();
+    QCOMPARE(buttons.size(), 959);
+    record();
+    int b = 0;
+    int items = 0;
+    for (const DXUI::ToolBoxTabStruct& tab : DXUI::toolBoxTabs) {
+        for (int g = 0; g < tab.nGroupCount; ++g) {
+            const DXUI::ToolBoxGroupStruct& group = tab.pGroups[g];
+            for (int i = 0; i < group.nItemCount; ++i, ++b) {
+                const DXUI::ToolBoxActionStruct& item = group.pItems[i];
+                auto* action = qobject_cast<CDXAction*>(buttons[b]->defaultAction());
+                QVERIFY(action);
+                QCOMPARE(action->getId(), item.nID);
+                m_calls.clear();
+                buttons[b]->click();
+                const QString expected = expectedCall(item);
+                const QStringList wanted = expected.isEmpty() ? QStringList() : QStringList{expected};
+                QVERIFY2(m_calls == wanted, qPrintable(QStringLiteral("group %1 item %2: %3")
+                                                           .arg(group.nToolBarID).arg(item.nID)
+                                                           .arg(m_calls.join(QLatin1Char(' ')))));
+                if (item.nID) {
+                    ++items;
+                    QVERIFY2(!action->icon().isNull(), qPrintable(item.strIcon));
+                } else {
+                    QVERIFY(action->icon().isNull());
+                    QVERIFY(buttons[b]->toolTip().isEmpty());
+                }
+            }
+        }
+    }
+    QCOMPARE(items, 931);
+}
+
+void tst_ToolBoxActions::withoutDocumentNothingHappens()
+{
+    const QVector<QToolButton*> buttons = openAll();
+    QCOMPARE(buttons.size(), 959);
+    m_hosted->window->closeDocument();
+    QVERIFY(!m_hosted->root());
+    record();
+    for (QToolButton* button : buttons)
+        button->click();
+    QCOMPARE(m_calls, QStringList());
+}
+
+void tst_ToolBoxActions::texts_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no text") << 6000 << "6000";
+    QTest::newRow("labelled arrow") << 133 << "标签箭头";
+    QTest::newRow("column arithmetic") << 1800 << "通用算术式";
+    QTest::newRow("symbol") << 37001 << "无";
+    QTest::newRow("pinyin") << 37913 << "无";
+    QTest::newRow("stroke animation") << 986 << "插入汉字笔画动画";
+}
+
+void tst_ToolBoxActions::texts()
+{
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    for (QToolButton* button : openAll()) {
+        if (qobject_cast<CDXAction*>(button->defaultAction())->getId() != id)
+            continue;
+        QCOMPARE(button->defaultAction()->text(), text);
+        QCOMPARE(button->toolTip(), text);
+        return;
+    }
+    QFAIL("no button");
+}
+
+void tst_ToolBoxActions::shortcutsAreUnambiguous()
+{
+    const QVector<QToolButton*> buttons = openAll();
+    QMap<QKeySequence, int> toolbox;
+    for (QToolButton* button : buttons)
+        if (!button->defaultAction()->shortcut().isEmpty())
+            toolbox[button->defaultAction()->shortcut()] += 1;
+    QCOMPARE(toolbox.size(), 12);
+    for (auto it = toolbox.cbegin(); it != toolbox.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(it.key().toString()));
+    // No menu or tool-bar command of the window takes one of them.
+    for (QAction* action : m_hosted->window->findChildren<QAction*>()) {
+        if (qobject_cast<CDXAction*>(action) && toolbox.contains(action->shortcut())
+            && std::any_of(buttons.cbegin(), buttons.cend(),
+                           [action](QToolButton* b) { return b->defaultAction() == action; }))
+            continue;
+        for (const QKeySequence& keys : action->shortcuts())
+            QVERIFY2(!toolbox.contains(keys), qPrintable(action->text() + QLatin1Char(' ') + keys.toString()));
+    }
+    for (QShortcut* shortcut : m_hosted->window->findChildren<QShortcut*>())
+        QVERIFY2(!toolbox.contains(shortcut->key()), qPrintable(shortcut->key().toString()));
+}
+
+// Before the group is opened the window's own key handling makes the
+// fraction; afterwards the item's shortcut does, and the key goes no
+// further.
+void tst_ToolBoxActions::ctrlMinusInsertsOneFraction()
+{
+    m_hosted->host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hosted->host.get()));
+    CDXDocument* view = m_hosted->window->currentDocument();
+    QVERIFY(view);
+    view->setFocus();
+    record();
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(m_calls.count(QStringLiteral("OnDrawObject(1001)")), 1);
+
+    openAll();
+    QVERIFY(CDXConfig::getAction(1001));
+    view->setFocus();
+    m_calls.clear();
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(m_calls.count(QStringLiteral("OnDrawObject(1001)")), 1);
+}
+
+void tst_ToolBoxActions::symbolsTypeTheirCharacters()
+{
+    const QVector<QToolButton*> buttons = openAll();
+    auto click = [&buttons](int id) {
+        for (QToolButton* button : buttons)
+            if (qobject_cast<CDXAction*>(button->defaultAction())->getId() == id)
+                return button->click(), true;
+        return false;
+    };
+    CDXDraTypesetArea* root = m_hosted->root();
+    QVERIFY(root);
+    QVERIFY(click(37615));
+    QVERIFY(click(37804));
+    QVERIFY(click(37913));
+    CDXTypesetArea* area = root->m_pCurTypesetArea ? root->m_pCurTypesetArea : root->GetRootTextArea();
+    QVERIFY(area);
+    const QString text = area->m_strText;
+    QVERIFY2(text.startsWith(QStringLiteral("ΔΔè")), qPrintable(text));
+    auto family = [&](int pos) { return root->m_arrFontDescr.at(area->m_arrwFontDsr.at(pos))->m_Font.family(); };
+    QCOMPARE(family(0), family(1));
+    QCOMPARE(family(2), QStringLiteral("新宋体"));
+}
+
+// The net item stands for the net of the focused cube, which is made at
+// once in the cube's place and takes the focus.
+void tst_ToolBoxActions::netOfTheFocusedSolid()
+{
+    const QVector<QToolButton*> buttons = openAll();
+    CDXDraTypesetArea* root = m_hosted->root();
+    root->OnDrawObject(812);
+    QVERIFY(root->m_pInsertDrawObject);
+    root->OnLButtonDown(QPoint(100, 100));
+    root->OnMouseMove(QPoint(200, 180));
+    root->OnLButtonUp(QPoint(200, 180));
+    CDrawObject* cube = root->m_pFocusDrawObject;
+    QVERIFY(cube);
+    QCOMPARE(cube->GetClass(), 812);
+    QToolButton* net = nullptr;
+    for (QToolButton* button : buttons)
+        if (qobject_cast<CDXAction*>(button->defaultAction())->getId() == 9247)
+            net = button;
+    QVERIFY(net);
+    net->click();
+    QVERIFY(root->m_pFocusDrawObject && root->m_pFocusDrawObject != cube);
+    QCOMPARE(root->m_pFocusDrawObject->GetClass(), 863);
+}
+
+QTEST_MAIN(tst_ToolBoxActions)
+#include "tst_toolboxactions.moc"

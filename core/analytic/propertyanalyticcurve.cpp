@@ -196,15 +196,87 @@ void CPropertyGeometryAnalyticCurve::paintEvent(QPaintEvent* event)
     painter.restore();
 }
 
+// --- one expression in two forms ---------------------------------------------------------
+
+CPropertyGeometryAnalyticFormCurve::CPropertyGeometryAnalyticFormCurve(const FormTexts* forms, const char* variable)
+    : CPropertyGeometryAnalyticCurve(nullptr)
+    , m_trans(nullptr, m_szCode)
+    , m_forms(forms)
+{
+    renameVariable(m_vars, variable);
+    m_trans.m_pVariables = &m_vars;
+}
+
+void CPropertyGeometryAnalyticFormCurve::Connect(QPushButton* check, QPushButton* preview)
+{
+    for (QRadioButton* form : m_pForm)
+        connect(form, &QRadioButton::clicked, this, &CPropertyGeometryAnalyticFormCurve::OnRadioForm);
+    connect(check, &QPushButton::clicked, this, &CPropertyGeometryAnalyticCurve::OnTest);
+    connect(preview, &QPushButton::clicked, this, &CPropertyGeometryAnalyticCurve::OnPreview);
+}
+
+void CPropertyGeometryAnalyticFormCurve::OnInitDialog()
+{
+    CPropertyGeometryAnalyticCurve::OnInitDialog();
+    if (m_nForm == 0 || m_nForm == 1)
+        m_pForm[m_nForm]->setChecked(true);
+    OnRadioForm();
+    if (m_pPi)
+        m_pPi->setChecked(m_bPi != 0);
+    ShowRange(m_pFrom, m_pTo);
+    m_pExpr->setText(m_strExpr);
+}
+
+void CPropertyGeometryAnalyticFormCurve::OnRadioForm()
+{
+    for (int i = 0; i < 2; ++i) {
+        if (!m_pForm[i]->isChecked())
+            continue;
+        m_pEquation->setText(Text(m_forms[i].equationKey));
+        m_pRangeCaption->setText(Text(m_forms[i].rangeKey));
+        renameVariable(m_vars, m_forms[i].variable);
+    }
+}
+
+void CPropertyGeometryAnalyticFormCurve::ReadWidgets()
+{
+    m_nForm = m_pForm[0]->isChecked() ? 0 : 1;
+    ReadRange(m_pFrom, m_pTo);
+    if (m_pPi)
+        m_bPi = m_pPi->isChecked() ? 1 : 0;
+    m_strExpr = m_pExpr->text().trimmed();
+    m_nCodeLen = AnalyticCurveValidateExpr(m_strExpr, m_trans);
+    m_code = codeOf(m_szCode, m_nCodeLen);
+}
+
+bool CPropertyGeometryAnalyticFormCurve::Test()
+{
+    ReadWidgets();
+    return m_nCodeLen != 0;
+}
+
+void CPropertyGeometryAnalyticFormCurve::DoDataExchange() { ReadWidgets(); }
+
 // --- y = f(x) or x = f(y) --------------------------------------------------------------
 
-CPropertyGeometryAnalyticDigitalCurve::CPropertyGeometryAnalyticDigitalCurve(QWidget* parent)
-    : CPropertyGeometryAnalyticCurve(parent)
-    , m_trans(nullptr, m_szCode)
+namespace {
+
+const CPropertyGeometryAnalyticFormCurve::FormTexts kDigitalForms[2] = {
+    {"CPropertyGeometryAnalyticDigitalCurveLabel_2_Item2", "CPropertyGeometryAnalyticDigitalCurveLabel_3_Item2", "x"},
+    {"CPropertyGeometryAnalyticDigitalCurveLabel_2", "CPropertyGeometryAnalyticDigitalCurveLabel_3", "y"},
+};
+
+const CPropertyGeometryAnalyticFormCurve::FormTexts kPolarForms[2] = {
+    {"CPropertyGeometryAnalyticPolarCurveLabel_2", "CPropertyGeometryAnalyticPolarCurveLabel_3", "w"},
+    {"CPropertyGeometryAnalyticPolarCurveLabel_2_Item2", "CPropertyGeometryAnalyticPolarCurveLabel_3_Item2", "r"},
+};
+
+} // namespace
+
+CPropertyGeometryAnalyticDigitalCurve::CPropertyGeometryAnalyticDigitalCurve(QWidget*)
+    : CPropertyGeometryAnalyticFormCurve(kDigitalForms, "x")
 {
     m_nForm = 1;
-    renameVariable(m_vars, "x");
-    m_trans.m_pVariables = &m_vars;
     resize(481, 421);
     setWindowTitle(Text("CPropertyGeometryAnalyticDigitalWindowTitle"));
     Label(this, "CPropertyGeometryAnalyticDigitalCurveLabel", QRect(30, 24, 54, 13));
@@ -212,6 +284,7 @@ CPropertyGeometryAnalyticDigitalCurve::CPropertyGeometryAnalyticDigitalCurve(QWi
     m_pForm[1] = RadioButton(this, "CPropertyGeometryAnalyticDigitalCurveRadioButton_2", QRect(180, 20, 91, 17));
     m_pExpr = edit(this, QRect(110, 50, 261, 20));
     m_pEquation = Label(this, "CPropertyGeometryAnalyticDigitalCurveLabel_2", QRect(30, 53, 121, 16), m_pExpr);
+    m_pEquation->lower();
     auto* check = Button(this, "CPropertyGeometryAnalyticDigitalCurvePushButton", QRect(380, 50, 75, 23));
     m_pFrom = edit(this, QRect(180, 80, 60, 20));
     m_pRangeCaption = Label(this, "CPropertyGeometryAnalyticDigitalCurveLabel_3", QRect(30, 84, 161, 16), m_pFrom);
@@ -221,64 +294,17 @@ CPropertyGeometryAnalyticDigitalCurve::CPropertyGeometryAnalyticDigitalCurve(QWi
     Label(this, "CPropertyGeometryAnalyticDigitalCurveLabel_5", QRect(340, 80, 41, 20));
     auto* preview = Button(this, "CPropertyGeometryAnalyticDigitalCurvePushButton_2", QRect(380, 80, 75, 23));
     AddFunctionList(QRect(380, 129, 71, 242), QRect(390, 113, 54, 13), "CPropertyGeometryAnalyticDigitalCurveLabel_6");
-    for (QRadioButton* form : m_pForm)
-        connect(form, &QRadioButton::clicked, this, &CPropertyGeometryAnalyticDigitalCurve::OnRadioForm);
-    connect(check, &QPushButton::clicked, this, &CPropertyGeometryAnalyticCurve::OnTest);
-    connect(preview, &QPushButton::clicked, this, &CPropertyGeometryAnalyticCurve::OnPreview);
+    Connect(check, preview);
     for (QLineEdit* range : {m_pFrom, m_pTo})
         range->setValidator(new QDoubleValidator(this));
 }
 
-void CPropertyGeometryAnalyticDigitalCurve::OnInitDialog()
-{
-    CPropertyGeometryAnalyticCurve::OnInitDialog();
-    if (m_nForm == 0 || m_nForm == 1)
-        m_pForm[m_nForm]->setChecked(true);
-    OnRadioForm();
-    ShowRange(m_pFrom, m_pTo);
-    m_pExpr->setText(m_strExpr);
-}
-
-void CPropertyGeometryAnalyticDigitalCurve::OnRadioForm()
-{
-    if (m_pForm[1]->isChecked()) {
-        m_pEquation->setText(Text("CPropertyGeometryAnalyticDigitalCurveLabel_2"));
-        m_pRangeCaption->setText(Text("CPropertyGeometryAnalyticDigitalCurveLabel_3"));
-        renameVariable(m_vars, "y");
-    } else if (m_pForm[0]->isChecked()) {
-        m_pEquation->setText(Text("CPropertyGeometryAnalyticDigitalCurveLabel_2_Item2"));
-        m_pRangeCaption->setText(Text("CPropertyGeometryAnalyticDigitalCurveLabel_3_Item2"));
-        renameVariable(m_vars, "x");
-    }
-}
-
-void CPropertyGeometryAnalyticDigitalCurve::ReadWidgets()
-{
-    m_nForm = m_pForm[0]->isChecked() ? 0 : 1;
-    ReadRange(m_pFrom, m_pTo);
-    m_strExpr = m_pExpr->text().trimmed();
-    m_nCodeLen = AnalyticCurveValidateExpr(m_strExpr, m_trans);
-    m_code = codeOf(m_szCode, m_nCodeLen);
-}
-
-bool CPropertyGeometryAnalyticDigitalCurve::Test()
-{
-    ReadWidgets();
-    return m_nCodeLen != 0;
-}
-
-void CPropertyGeometryAnalyticDigitalCurve::DoDataExchange() { ReadWidgets(); }
-
-
 // --- r = f(w) or w = f(r) --------------------------------------------------------------
 
-CPropertyGeometryAnalyticPolarCurve::CPropertyGeometryAnalyticPolarCurve(QWidget* parent)
-    : CPropertyGeometryAnalyticCurve(parent)
-    , m_trans(nullptr, m_szCode)
+CPropertyGeometryAnalyticPolarCurve::CPropertyGeometryAnalyticPolarCurve(QWidget*)
+    : CPropertyGeometryAnalyticFormCurve(kPolarForms, "w")
 {
     m_nForm = -1;
-    renameVariable(m_vars, "w");
-    m_trans.m_pVariables = &m_vars;
     resize(488, 385);
     setWindowTitle(Text("CPropertyGeometryAnalyticDigitalWindowTitle"));
     Label(this, "CPropertyGeometryAnalyticPolarCurveLabel", QRect(30, 14, 54, 13));
@@ -287,6 +313,7 @@ CPropertyGeometryAnalyticPolarCurve::CPropertyGeometryAnalyticPolarCurve(QWidget
     m_pPi = CheckBox(this, "CPropertyGeometryAnalyticPolarCheckBox", QRect(320, 10, 131, 17));
     m_pExpr = edit(this, QRect(110, 40, 261, 20));
     m_pEquation = Label(this, "CPropertyGeometryAnalyticPolarCurveLabel_2", QRect(30, 43, 121, 16), m_pExpr);
+    m_pEquation->lower();
     auto* check = Button(this, "CPropertyGeometryAnalyticPolarCurvePushButton", QRect(380, 40, 75, 23));
     m_pFrom = edit(this, QRect(160, 70, 61, 20));
     m_pRangeCaption = Label(this, "CPropertyGeometryAnalyticPolarCurveLabel_3", QRect(30, 70, 161, 20), m_pFrom);
@@ -296,58 +323,18 @@ CPropertyGeometryAnalyticPolarCurve::CPropertyGeometryAnalyticPolarCurve(QWidget
     Label(this, "CPropertyGeometryAnalyticPolarCurveLabel_5", QRect(320, 70, 41, 20));
     auto* preview = Button(this, "CPropertyGeometryAnalyticPolarCurvePushButton_2", QRect(380, 70, 75, 23));
     AddFunctionList(QRect(380, 119, 71, 251), QRect(384, 103, 54, 13), "CPropertyGeometryAnalyticPolarCurveLabel_6");
-    for (QRadioButton* form : m_pForm)
-        connect(form, &QRadioButton::clicked, this, &CPropertyGeometryAnalyticPolarCurve::OnRadioForm);
-    connect(check, &QPushButton::clicked, this, &CPropertyGeometryAnalyticCurve::OnTest);
-    connect(preview, &QPushButton::clicked, this, &CPropertyGeometryAnalyticCurve::OnPreview);
+    Connect(check, preview);
     for (QLineEdit* range : {m_pFrom, m_pTo})
         range->setValidator(new QDoubleValidator(this));
 }
 
+// The polar range takes the general number check of the pages.
 void CPropertyGeometryAnalyticPolarCurve::OnInitDialog()
 {
-    CPropertyGeometryAnalyticCurve::OnInitDialog();
-    if (m_nForm == 0 || m_nForm == 1)
-        m_pForm[m_nForm]->setChecked(true);
-    OnRadioForm();
-    m_pPi->setChecked(m_bPi != 0);
-    ShowRange(m_pFrom, m_pTo);
+    CPropertyGeometryAnalyticFormCurve::OnInitDialog();
     initDefValidate(m_pFrom, DXValidator::Real);
     initDefValidate(m_pTo, DXValidator::Real);
-    m_pExpr->setText(m_strExpr);
 }
-
-void CPropertyGeometryAnalyticPolarCurve::OnRadioForm()
-{
-    if (m_pForm[0]->isChecked()) {
-        m_pEquation->setText(Text("CPropertyGeometryAnalyticPolarCurveLabel_2"));
-        m_pRangeCaption->setText(Text("CPropertyGeometryAnalyticPolarCurveLabel_3"));
-        renameVariable(m_vars, "w");
-    } else if (m_pForm[1]->isChecked()) {
-        m_pEquation->setText(Text("CPropertyGeometryAnalyticPolarCurveLabel_2_Item2"));
-        m_pRangeCaption->setText(Text("CPropertyGeometryAnalyticPolarCurveLabel_3_Item2"));
-        renameVariable(m_vars, "r");
-    }
-}
-
-void CPropertyGeometryAnalyticPolarCurve::ReadWidgets()
-{
-    m_nForm = m_pForm[0]->isChecked() ? 0 : 1;
-    ReadRange(m_pFrom, m_pTo);
-    m_bPi = m_pPi->isChecked() ? 1 : 0;
-    m_strExpr = m_pExpr->text().trimmed();
-    m_nCodeLen = AnalyticCurveValidateExpr(m_strExpr, m_trans);
-    m_code = codeOf(m_szCode, m_nCodeLen);
-}
-
-bool CPropertyGeometryAnalyticPolarCurve::Test()
-{
-    ReadWidgets();
-    return m_nCodeLen != 0;
-}
-
-void CPropertyGeometryAnalyticPolarCurve::DoDataExchange() { ReadWidgets(); }
-
 
 // --- x(t), y(t) ------------------------------------------------------------------------
 

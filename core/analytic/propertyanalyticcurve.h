@@ -66,12 +66,18 @@ protected:
     void AddFunctionList(const QRect& list, const QRect& caption, const char* captionKey);
 };
 
-// y = f(x) or x = f(y).
-class CPropertyGeometryAnalyticDigitalCurve : public CPropertyGeometryAnalyticCurve
+// The pages of one expression in two forms (y = f(x) or x = f(y), r = f(w)
+// or w = f(r)): what each form's radio button switches.
+class CPropertyGeometryAnalyticFormCurve : public CPropertyGeometryAnalyticCurve
 {
     Q_OBJECT
 public:
-    explicit CPropertyGeometryAnalyticDigitalCurve(QWidget* parent);
+    struct FormTexts
+    {
+        const char* equationKey;
+        const char* rangeKey;
+        const char* variable; // the name the compiler resolves
+    };
 
     void OnInitDialog() override;
     void DoDataExchange() override;
@@ -81,9 +87,9 @@ public:
     quint16 m_nCodeLen = 0;
     CVariableList m_vars;
     CTransExpr m_trans;
-    CDrawObject_Geometry_Analytic_Define_Digital_Curve m_previewCurve;
 
     QRadioButton* m_pForm[2] = {};
+    QCheckBox* m_pPi = nullptr; // the polar page's only
     QLabel* m_pEquation = nullptr;
     QLineEdit* m_pExpr = nullptr;
     QLabel* m_pRangeCaption = nullptr;
@@ -94,45 +100,42 @@ public slots:
     void OnRadioForm();
 
 protected:
-    CDrawObject_Geometry_Analytic_Define& PreviewCurve() override { return m_previewCurve; }
+    // forms: the texts of the first and of the second button.
+    CPropertyGeometryAnalyticFormCurve(const FormTexts* forms, const char* variable);
+    // Connects the buttons once setupUi made them.
+    void Connect(QPushButton* check, QPushButton* preview);
 
 private:
     void ReadWidgets();
+    const FormTexts* m_forms;
+};
+
+// y = f(x) or x = f(y).
+class CPropertyGeometryAnalyticDigitalCurve : public CPropertyGeometryAnalyticFormCurve
+{
+    Q_OBJECT
+public:
+    explicit CPropertyGeometryAnalyticDigitalCurve(QWidget* parent);
+
+    CDrawObject_Geometry_Analytic_Define_Digital_Curve m_previewCurve;
+
+protected:
+    CDrawObject_Geometry_Analytic_Define& PreviewCurve() override { return m_previewCurve; }
 };
 
 // r = f(w) or w = f(r), angles optionally in units of pi.
-class CPropertyGeometryAnalyticPolarCurve : public CPropertyGeometryAnalyticCurve
+class CPropertyGeometryAnalyticPolarCurve : public CPropertyGeometryAnalyticFormCurve
 {
     Q_OBJECT
 public:
     explicit CPropertyGeometryAnalyticPolarCurve(QWidget* parent);
 
     void OnInitDialog() override;
-    void DoDataExchange() override;
-    bool Test() override;
 
-    char m_szCode[CTransExpr::TokenTextSize] = {};
-    quint16 m_nCodeLen = 0;
-    CVariableList m_vars;
-    CTransExpr m_trans;
     CDrawObject_Geometry_Analytic_Define_Polar_Curve m_previewCurve;
-
-    QRadioButton* m_pForm[2] = {};
-    QCheckBox* m_pPi = nullptr;
-    QLabel* m_pEquation = nullptr;
-    QLineEdit* m_pExpr = nullptr;
-    QLabel* m_pRangeCaption = nullptr;
-    QLineEdit* m_pFrom = nullptr;
-    QLineEdit* m_pTo = nullptr;
-
-public slots:
-    void OnRadioForm();
 
 protected:
     CDrawObject_Geometry_Analytic_Define& PreviewCurve() override { return m_previewCurve; }
-
-private:
-    void ReadWidgets();
 };
 
 // x(t) and y(t).

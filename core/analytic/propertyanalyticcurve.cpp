@@ -111,8 +111,11 @@ void CPropertyGeometryAnalyticCurve::OnInitDialog()
     if (c.GetPointCount() >= 9 && width > 0) {
         const double factor = double(DXRoot::PixelToMM(c.GetParentTypesetArea(), m_rcPreview.width())) / width;
         auto scale = [factor](long v) { return long(std::trunc(double(v) * factor)); };
-        c.m_nXTickSpace = qint16(scale(c.m_nXTickSpace));
-        c.m_nYTickSpace = qint16(scale(c.m_nYTickSpace));
+        // A tick spacing stays a positive length the field can hold, also
+        // when a tiny or a huge system is scaled to the rectangle.
+        auto tick = [&scale](qint16 v) { return qint16(qBound<long>(1, scale(v), 32767)); };
+        c.m_nXTickSpace = tick(c.m_nXTickSpace);
+        c.m_nYTickSpace = tick(c.m_nYTickSpace);
         for (int i = 0; i < c.GetPointCount(); ++i)
             c.m_ptPoints[i] = QPoint(int(scale(c.m_ptPoints[i].x())), int(scale(c.m_ptPoints[i].y())));
     }

@@ -86,6 +86,7 @@ private slots:
     void previewIsThePagesOwn_data();
     void previewIsThePagesOwn();
     void reopenShowsStoredValues();
+    void tinySystemKeepsItsTicks();
     void hostileExpressions_data();
     void hostileExpressions();
 
@@ -311,6 +312,23 @@ void tst_AnalyticCurvePages::reopenShowsStoredValues()
     QCOMPARE(exprField(page.get())->text(), QStringLiteral("cos(t)"));
     QCOMPARE(exprField(page.get(), 1)->text(), QStringLiteral("sin(t)"));
     QVERIFY(dialogs.m_shown.isEmpty());
+}
+
+// The miniature scales a system to the rectangle: a tiny one scales its
+// tick spacing up beyond what the field holds, which stays a positive
+// length, and the preview paints.
+void tst_AnalyticCurvePages::tinySystemKeepsItsTicks()
+{
+    CRecordingDialogs dialogs;
+    for (int i = 0; i < m_system->GetPointCount(); ++i)
+        m_system->m_ptPoints[i] /= 100;
+    Curve* c = curve(761);
+    auto page = open(c);
+    QVERIFY(page->m_coordinate.m_nXTickSpace > 0);
+    QVERIFY(page->m_coordinate.m_nYTickSpace > 0);
+    exprField(page.get())->setText("x");
+    page->OnTest();
+    QVERIFY(inkInPreview(page.get()) > 0);
 }
 
 void tst_AnalyticCurvePages::hostileExpressions_data()

@@ -125,14 +125,19 @@ void CPropertyGeometryAnalyticCurve::OnInitDialog()
 
 void CPropertyGeometryAnalyticCurve::ShowRange(QLineEdit* from, QLineEdit* to)
 {
-    from->setText(QString::number(m_dblFrom, 'g', 6));
-    to->setText(QString::number(m_dblTo, 'g', 6));
+    m_shownRange[0] = QString::number(m_dblFrom, 'g', 6);
+    m_shownRange[1] = QString::number(m_dblTo, 'g', 6);
+    from->setText(m_shownRange[0]);
+    to->setText(m_shownRange[1]);
 }
 
+// A field left as shown keeps the stored value: six digits would round it.
 void CPropertyGeometryAnalyticCurve::ReadRange(QLineEdit* from, QLineEdit* to)
 {
-    m_dblFrom = from->text().toDouble();
-    m_dblTo = to->text().toDouble();
+    if (from->text() != m_shownRange[0])
+        m_dblFrom = from->text().toDouble();
+    if (to->text() != m_shownRange[1])
+        m_dblTo = to->text().toDouble();
 }
 
 bool CPropertyGeometryAnalyticCurve::inputValidation()

@@ -64,6 +64,9 @@ protected:
     void ShowRange(QLineEdit* from, QLineEdit* to);
     void ReadRange(QLineEdit* from, QLineEdit* to);
     void AddFunctionList(const QRect& list, const QRect& caption, const char* captionKey);
+
+private:
+    QString m_shownRange[2]; // the range texts as shown, null before
 };
 
 // The pages of one expression in two forms (y = f(x) or x = f(y), r = f(w)

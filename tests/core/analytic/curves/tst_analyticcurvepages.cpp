@@ -302,6 +302,14 @@ void tst_AnalyticCurvePages::reopenShowsStoredValues()
     QCOMPARE(p->m_pExpr->text(), QStringLiteral("r/2"));
     QCOMPARE(p->m_pFrom->text(), QStringLiteral("0.123457"));
     QCOMPARE(p->m_pTo->text(), QStringLiteral("0"));
+    // OK without changes keeps the digits the field does not show.
+    auto* polar = static_cast<CAnalyticGeometryArgu_PolarCurve*>(c->GetArgu());
+    QVERIFY(ok(c, *page));
+    QCOMPARE(polar->m_dMin, 0.123456789);
+    page = open(c);
+    static_cast<CPropertyGeometryAnalyticPolarCurve*>(page.get())->m_pFrom->setText("0.5");
+    QVERIFY(ok(c, *page));
+    QCOMPARE(polar->m_dMin, 0.5);
 
     Curve* e = curve(763);
     page = open(e);

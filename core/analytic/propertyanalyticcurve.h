@@ -49,7 +49,7 @@ public:
     void SetPreviewSource(CDrawObject_Geometry_Analytic_Coordinate* coordinate, const tagPropertyLine& line);
 
     QListWidget* m_pFuncList = nullptr;
-    QRect m_rcPreview = QRect(0, 0, 0, 0);
+    QRect m_rcPreview; // empty until OnInitDialog
     CDrawObject_Geometry_Analytic_Coordinate_Preview m_coordinate;
 
 public slots:

@@ -3,6 +3,7 @@
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticexprargu.h"
 #include "analytic/analyticsampler.h"
+#include "analytic/propertyanalyticcurve.h"
 #include "analytic/propertygeometryanalytic.h"
 #include "document/commanddialogs.h"
 #include "document/propertydialoghandle.h"
@@ -114,6 +115,9 @@ void CDrawObject_Geometry_Analytic_Define::OnInitPropertyDialogData(int, CObject
     if (auto* values = dynamic_cast<tagAnalyticPageValues*>(sheet)) {
         if (m_pArgu)
             m_pArgu->InitDialogData(values);
+        // A typed curve's page previews on a copy of the curve's system.
+        if (auto* typed = qobject_cast<CPropertyGeometryAnalyticCurve*>(sheet))
+            typed->SetPreviewSource(GetCoordinate(), m_propLine);
     } else if (auto* line = qobject_cast<CPropertyLine*>(sheet)) {
         line->m_propertyLine = m_propLine;
     } else if (auto* fill = qobject_cast<CPropertyFill*>(sheet)) {
@@ -339,6 +343,9 @@ DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_ExpLog, CPropertyGeometry
 DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_SinCos, CPropertyGeometryAnalyticSinCos)
 DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_AsinAcos, CPropertyGeometryAnalyticArcsinArccos)
 DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_TanCtgAtanActg, CPropertyGeometryAnalyticTgCtgArctgArcctg)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_Digital_Curve, CPropertyGeometryAnalyticDigitalCurve)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_Polar_Curve, CPropertyGeometryAnalyticPolarCurve)
+DX_EQUATION_PAGES(CDrawObject_Geometry_Analytic_Define_Equation_Curve, CPropertyGeometryAnalyticEquationCurve)
 
 template <class Curve>
 CDrawObject* DXMakeAnalyticCurve(const DXClassIdRow&)

@@ -140,6 +140,7 @@ class CDrawObject_Geometry_Analytic_Define_Digital_Curve : public CDrawObject_Ge
 public:
     CDrawObject_Geometry_Analytic_Define_Digital_Curve();
     int GetClass() override { return 761; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_Polar_Curve : public CDrawObject_Geometry_Analytic_Define
@@ -147,6 +148,7 @@ class CDrawObject_Geometry_Analytic_Define_Polar_Curve : public CDrawObject_Geom
 public:
     CDrawObject_Geometry_Analytic_Define_Polar_Curve();
     int GetClass() override { return 762; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_Equation_Curve : public CDrawObject_Geometry_Analytic_Define
@@ -154,6 +156,7 @@ class CDrawObject_Geometry_Analytic_Define_Equation_Curve : public CDrawObject_G
 public:
     CDrawObject_Geometry_Analytic_Define_Equation_Curve();
     int GetClass() override { return 763; }
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
 };
 
 // The maker of the class-id table for each curve class.

@@ -3,13 +3,9 @@
 
 #include "menuimages.h"
 
-namespace {
-
 // A table of three rows and two columns; the row and column commands light
 // the part they work on before it is drawn.
 #define TABLE_GRID "@k R 1.5 1.5 13 13 L 1.5 5.5 14.5 5.5 L 1.5 10.5 14.5 10.5 L 8 1.5 8 14.5"
-
-} // namespace
 
 const MenuImage kMenuImages[33] = {
     {"MenuFileNew", "@k +f Z 3.5 1.5 9.5 1.5 12.5 4.5 12.5 14.5 3.5 14.5 -f L 9.5 1.5 9.5 4.5 12.5 4.5", ""},

@@ -3,6 +3,7 @@
 #include "windows/dxconfig.h"
 #include "windows/dxmainwindow.h"
 
+#include <QFileInfo>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleFactory>
@@ -17,6 +18,19 @@ bool isCommand(int kind)
 }
 
 constexpr int kRecentFileLabel = 9009;
+
+// The image file a row names; a name without an ending finds the PNG image
+// of that name. Empty when there is none, so that the item shows no icon.
+QString imageFile(const QString& name)
+{
+    if (name.isEmpty())
+        return QString();
+    if (QFileInfo::exists(name))
+        return name;
+    if (QFileInfo(name).suffix().isEmpty() && QFileInfo::exists(name + QStringLiteral(".png")))
+        return name + QStringLiteral(".png");
+    return QString();
+}
 
 // Some texts write a key after a backslash and "t"; as a tab the menu shows
 // it at the right, where the shortcuts stand.
@@ -92,11 +106,13 @@ void CDXMenuBar::initMenuFromUI()
 
 void CDXMenuBar::addActionIcon(CDXAction* action, DXUI::MenuActionStruct row)
 {
-    if (row.icon.isEmpty())
+    const QString file = imageFile(row.icon);
+    if (file.isEmpty())
         return;
-    QIcon icon(row.icon);
-    if (!row.activeIcon.isEmpty())
-        icon.addFile(row.activeIcon, QSize(), QIcon::Active, QIcon::Off);
+    QIcon icon(file);
+    const QString active = imageFile(row.activeIcon);
+    if (!active.isEmpty())
+        icon.addFile(active, QSize(), QIcon::Active, QIcon::Off);
     action->setIcon(icon);
 }
 

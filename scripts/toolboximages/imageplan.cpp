@@ -1,5 +1,6 @@
 #include "imageplan.h"
 
+#include "menuimages.h"
 #include "pictograms.h"
 #include "toolbartables.h"
 #include "toolboxtables.h"
@@ -161,6 +162,14 @@ public:
             if (!HasPictogram(job.key))
                 plan.errors << QStringLiteral("context action %1 has no pictogram").arg(row.id);
             add(row.icon, job);
+        }
+        for (const MenuImage& menu : kMenuImages) {
+            ImageJob job;
+            job.key = QStringLiteral("image:%1.png").arg(QLatin1String(menu.name));
+            job.origin = QStringLiteral("menu image %1").arg(QLatin1String(menu.name));
+            if (PictogramScript(job.key).isEmpty())
+                plan.errors << QStringLiteral("menu image %1 has no pictogram").arg(QLatin1String(menu.name));
+            add(kCoreRoot + QStringLiteral("images/") + QLatin1String(menu.name) + QStringLiteral(".png"), job);
         }
         // The items that show a placeholder, whichever item chose it.
         QMap<QString, ImageSource> sources;

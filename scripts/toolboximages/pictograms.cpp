@@ -6,6 +6,8 @@
 
 #include "pictograms.h"
 
+#include "menuimages.h"
+
 #include <QHash>
 #include <QPointF>
 #include <QVector>
@@ -220,10 +222,7 @@ QHash<QString, QString> buildTable()
                                           "L 1.5 9.5 3.5 9.5 L 12.5 9.5 14.5 9.5 L 1.5 13.5 14.5 13.5");
     image("ToolBarMediaLink.png", "@b = C 5.5 10 3.5 C 10.5 6 3.5");
 
-    // ---- context actions ----
-    image("MenuEditCopy.png", "@k +f R 1.5 1.5 8 10 R 6.5 4.5 8 10");
-    image("MenuEditPaste.png", "@k +f R 2.5 3.5 11 11 -f @b +F R 5.5 1.5 5 3 -f @k L 5 8.5 11 8.5 L 5 11.5 11 11.5");
-    image("MenuEditCut.png", "@k C 4.5 11.5 2.5 C 11.5 11.5 2.5 L 6 9.5 11.5 1.5 L 10 9.5 4.5 1.5");
+    // ---- context actions (copy, cut and paste show their menu images) ----
     image("MenuEditDelete.png", "@r = L 3.5 3.5 12.5 12.5 L 12.5 3.5 3.5 12.5");
 
     // ---- placeholders: one pictogram per group ----
@@ -261,6 +260,13 @@ QHash<QString, QString> buildTable()
     group(624, "@k R 1.5 1.5 13 13 ~ L 8 1.5 8 14.5 L 1.5 8 14.5 8");
     group(725, "@k L 1.5 13.5 14.5 13.5 L 1.5 13.5 14.5 5 C 6 8 2.5");
     group(726, "@k R 1.5 3.5 13 9 C 8 3.5 2 L 6.5 12.5 9.5 12.5");
+
+    // ---- menu images, after the bar images some of them share ----
+    for (const MenuImage& menu : kMenuImages) {
+        const QString script = *menu.script ? QString::fromUtf8(menu.script)
+                                            : t.value(QStringLiteral("image:") + QLatin1String(menu.sameAs));
+        t.insert(QStringLiteral("image:%1.png").arg(QLatin1String(menu.name)), script);
+    }
     return t;
 }
 

@@ -16,11 +16,14 @@
 #include "windows/menutables.h"
 #include "windows/toolbar.h"
 
+#include <QtCore/QSet>
 #include <QtGui/QInputMethodEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFontComboBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>
+
+#include <functional>
 
 class tst_MainWindow : public QObject
 {
@@ -32,6 +35,8 @@ private slots:
     void cleanup();
 
     void menusFromTheTables();
+    void menuImages_data();
+    void menuImages();
     void toolBarsInTwoRows();
     void firstDocumentAndTabWidth();
     void actionsMakeTheirCalls_data();
@@ -115,6 +120,53 @@ void tst_MainWindow::menusFromTheTables()
     QCOMPARE(CDXConfig::getAction(9005)->shortcutContext(), Qt::ApplicationShortcut);
     // The recent-file row stands alone while there is no recent file.
     QVERIFY(CDXConfig::getAction(9009)->isVisible());
+}
+
+void tst_MainWindow::menuImages_data()
+{
+    // The menu items that show an image; every other item shows none, though
+    // its row names one. Delete shares the image of the context menu's delete.
+    static const QSet<QString> shown = {
+        "MenuFileNew", "MenuFileOpen", "MenuFileSave", "MenuFilePreviewAndPrint", "MenuEditUndo", "MenuEditRedo",
+        "MenuEditCopy", "MenuEditCut", "MenuEditPaste", "MenuEditScreenShot", "MenuEditDelete",
+        "MenuTypesetInsertGraphTextBox", "MenuTypesetInsertGraphBox", "MenuTypesetInsertTextBox",
+        "MenuGraphicsGraphicsProperties", "MenuGraphicsTextWrapping", "MenuGraphicsSuperLink",
+        "MenuGraphicsRotaryGraphics", "MenuGraphicsInsertClassificationResources", "MenuGraphicsInsertPicture",
+        "MenuGraphicsInsertChart", "MenuGraphicsEnableLinkedKeyPoints", "MenuGraphicsEnableHotLinkedKeyPoints",
+        "MenuTableInsertTable", "MenuTableSlashHeader", "MenuTableProperties", "MenuTableInsertRowTop",
+        "MenuTableInsertRowBottom", "MenuTableInsertColumnLeft", "MenuTableInsertColumnRight",
+        "MenuTableDeleteRow", "MenuTableDeleteColumn", "MenuTableMergeCell", "MenuTableSplitCell"};
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("hasImage");
+    std::function<void(const DXUI::MenuActionStruct*, int)> addRows = [&](const DXUI::MenuActionStruct* rows,
+                                                                          int count) {
+        for (int i = 0; i < count; ++i) {
+            if (rows[i].subMenu)
+                addRows(rows[i].subMenu, rows[i].subMenuCount);
+            if (rows[i].id < 0 || rows[i].icon.isEmpty())
+                continue;
+            const QString name = rows[i].icon.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(rows[i].id).arg(name)))
+                << rows[i].id << shown.contains(name);
+        }
+    };
+    for (const DXUI::MenuStruct& menu : DXUI::menus)
+        addRows(menu.actions, menu.actionCount);
+}
+
+void tst_MainWindow::menuImages()
+{
+    QFETCH(int, id);
+    QFETCH(bool, hasImage);
+    const QIcon icon = CDXConfig::getAction(id)->icon();
+    QCOMPARE(!icon.isNull(), hasImage);
+    if (!hasImage)
+        return;
+    // Drawn at both sizes: the image and its "@2x" twin.
+    const QString file = QStringLiteral(":/DravixCore/images/%1").arg(QString::fromLatin1(QTest::currentDataTag()).section(' ', 1));
+    QCOMPARE(QImage(file + QStringLiteral(".png")).size(), QSize(16, 16));
+    QCOMPARE(QImage(file + QStringLiteral("@2x.png")).size(), QSize(32, 32));
+    QCOMPARE(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
 }
 
 void tst_MainWindow::toolBarsInTwoRows()

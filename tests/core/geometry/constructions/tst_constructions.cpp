@@ -1,6 +1,7 @@
 // Constructions computed from their parents, following them and dragged
 // along their constraints, on the examples of their families; their records;
 // the faults of degenerate parents; reference pictures.
+#include "../constructionchecks.h"
 #include "../constructionfixture.h"
 
 #include "../../../common/referenceimage.h"
@@ -569,24 +570,8 @@ void tst_Constructions::referencePictures()
         CGeometryObject* tool = d.build(331, {l, c}, cell(2, 2, {1800, 2000}));
         tool->Init3();
     }
-    const QPoint origin = d.root.LogicCoordToDeviceCoord(QPoint(0, 0));
-    const QSize size(int(d.root.MMToPixel(3 * w)), int(d.root.MMToPixel(3 * h)));
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.translate(-origin);
-        painter.setPen(QColor(200, 200, 200));
-        for (int i = 1; i < 3; ++i) {
-            painter.drawLine(d.root.LogicCoordToDeviceCoord(QPoint(i * w, 0)), d.root.LogicCoordToDeviceCoord(QPoint(i * w, 3 * h)));
-            painter.drawLine(d.root.LogicCoordToDeviceCoord(QPoint(0, i * h)), d.root.LogicCoordToDeviceCoord(QPoint(3 * w, i * h)));
-        }
-        for (CDrawObject* o : shown)
-            o->Draw(painter);
-    }
     const QString name = QStringLiteral("constructions_%1.png").arg(int(zoom * 100));
-    const QString reference = QFINDTESTDATA("data/" + name);
-    const QString fault = ReferenceImage::Mismatch(image, reference, name);
+    const QString fault = PanelPictureFault(d, shown, 3, 3, w, h, QFINDTESTDATA("data/" + name), name);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

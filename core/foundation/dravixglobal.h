@@ -3,7 +3,8 @@
 
 #include <QtCore/qglobal.h>
 
-// The core library exports only its facade; everything else stays hidden.
+// Marks the core library's facade; what the library exports is decided by
+// its version script (dravixqtcore.map).
 #if defined(DRAVIXCORE_LIBRARY)
 #  define DRAVIXCORE_EXPORT Q_DECL_EXPORT
 #else

@@ -11,6 +11,7 @@
 #include "chemistry/electronformula.h"
 #include "chemistry/electrontransfer.h"
 #include "chemistry/moleculaformula.h"
+#include "chemistry/stirringrod.h"
 #include "chemistry/testtubes.h"
 #include "chemistry/volumetricvessels.h"
 #include "foundation/drawobjectfactory.h"

@@ -4,6 +4,7 @@
 #include "../../common/recordingpainter.h"
 #include "../../common/referenceimage.h"
 
+#include "chemistry/dryingtube.h"
 #include "chemistry/stirringrod.h"
 #include "properties/objectpropertysheet.h"
 #include "subjectpages/glasswarepages.h"
@@ -57,6 +58,17 @@ QImage drawnNormal(CGeometryObject *object, QVector<QPoint> points, QSize size, 
     return shot;
 }
 
+tagPropertyFill DXTestSolid(quint32 colour)
+{
+    tagPropertyFill fill;
+    fill.m_nKind = 1;
+    fill.m_nColor = colour;
+    return fill;
+}
+
+// Pixels at 100 % as 0.01 mm (72 dpi).
+int DXTestMM(int pixels) { return pixels * 2540 / 72; }
+
 bool columnsBlank(const QImage &shot, int from, int to)
 {
     for (int x = std::max(0, from); x < std::min(to, shot.width()); ++x)
@@ -67,7 +79,7 @@ bool columnsBlank(const QImage &shot, int from, int to)
 }
 
 // The apparatus of the pictures, in toolbox order.
-const int kApparatus[] = {4311, 4306, 4305};
+const int kApparatus[] = {4311, 4306, 4305, 4106, 4107, 4108};
 
 // Switches every part an apparatus can show or hide; false when it has
 // none (its background is filled instead, to show the fill).
@@ -75,6 +87,15 @@ bool switchParts(CGeometryObject *object)
 {
     if (auto *c = dynamic_cast<CDrawObject_Chemistry_Prolong *>(object)) {
         c->m_bPlug = !c->m_bPlug;
+        return true;
+    }
+    if (auto *d = dynamic_cast<CDrawObject_Chemistry_Drying_Tube *>(object)) {
+        d->m_bPlug = !d->m_bPlug;
+        d->m_bStuff = !d->m_bStuff;
+        return true;
+    }
+    if (auto *t = dynamic_cast<CDrawObject_Chemistry_Acuti_Tube2 *>(object)) {
+        t->m_bPlug = !t->m_bPlug;
         return true;
     }
     return false;
@@ -115,6 +136,12 @@ private slots:
     void thermometerTicks_data();
     void thermometerTicks();
     void condenserWithoutStopper();
+    void dryingTubeParts_data();
+    void dryingTubeParts();
+    void nozzleTubeTaper_data();
+    void nozzleTubeTaper();
+    void bentNozzleHitTest_data();
+    void bentNozzleHitTest();
     void pageLists_data();
     void pageLists();
     void plugPages_data();
@@ -305,6 +332,111 @@ void tst_ChemistryGlass::condenserWithoutStopper()
         drawnNormal(c, tiny, QSize(40, 40), QPoint(20, 20));
 }
 
+void tst_ChemistryGlass::dryingTubeParts_data()
+{
+    QTest::addColumn<bool>("plug");
+    QTest::addColumn<bool>("stuff");
+    QTest::newRow("both") << true << true;
+    QTest::newRow("no stopper") << false << true;
+    QTest::newRow("no desiccant") << true << false;
+    QTest::newRow("neither") << false << false;
+}
+
+// At 245 x 735 pixels: the stopper stands above the rim (y0 to y0 + W/5),
+// the desiccant fills the bulb between yC and yE.
+void tst_ChemistryGlass::dryingTubeParts()
+{
+    QFETCH(bool, plug);
+    QFETCH(bool, stuff);
+    ShapeFixture f;
+    auto *d = dynamic_cast<CDrawObject_Chemistry_Drying_Tube *>(f.place(4106));
+    QCOMPARE(d->GetMaxWidthHeightRatio(), 0.6);
+    d->m_fillPlug = DXTestSolid(0xff00ff00);
+    d->m_fillStuff = DXTestSolid(0xffff0000);
+    d->m_bPlug = plug;
+    d->m_bStuff = stuff;
+    const QVector<QPoint> frame{QPoint(0, 0), QPoint(245, 0), QPoint(245, 735), QPoint(0, 735)};
+    const QImage shot = drawnNormal(d, frame, QSize(285, 775), QPoint(20, 20));
+    // Middle of the stopper above the rim; middle of the bulb.
+    QCOMPARE(shot.pixel(20 + 122, 20 + 25) == qRgb(0, 255, 0), plug);
+    QCOMPARE(shot.pixel(20 + 122, 20 + 49 + 13 + 65 + 108) == qRgb(255, 0, 0), stuff);
+    // A frame too narrow to have a collar draws without the stopper's flare.
+    for (int w : {0, 1, 3, 4, -2})
+        drawnNormal(d, {QPoint(0, 0), QPoint(w, 0), QPoint(w, 12), QPoint(0, 12)}, QSize(40, 40), QPoint(20, 20));
+}
+
+void tst_ChemistryGlass::nozzleTubeTaper_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("thick");
+    QTest::addColumn<int>("full"); // where the full thickness ends
+    QTest::newRow("long") << 300 << 40 << 220;
+    QTest::newRow("shorter than twice its thickness") << 60 << 40 << 0;
+}
+
+// The straight nozzle tube keeps its thickness up to 2t before point 1,
+// then narrows to a nozzle a fifth as wide.
+void tst_ChemistryGlass::nozzleTubeTaper()
+{
+    QFETCH(int, length);
+    QFETCH(int, thick);
+    QFETCH(int, full);
+    ShapeFixture f;
+    CGeometryObject *tube = f.place(4107);
+    tube->m_propFill = DXTestSolid(0xff0000ff);
+    tube->m_propLine.m_nStyle = 0;
+    const QVector<QPoint> p{QPoint(0, 0), QPoint(length, 0), QPoint(length / 2, thick / 2), QPoint(length / 2, -thick / 2)};
+    const QImage shot = drawnNormal(tube, p, QSize(length + 40, thick + 40), QPoint(20, 20 + thick / 2));
+    auto blueSpan = [&](int x) {
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            n += qBlue(shot.pixel(20 + x, y)) > 200 && qRed(shot.pixel(20 + x, y)) < 80;
+        return n;
+    };
+    if (full > 0)
+        QVERIFY2(std::abs(blueSpan(full - 5) - thick) <= 2, qPrintable(QString::number(blueSpan(full - 5))));
+    QVERIFY2(blueSpan(full + (length - full) / 2) < thick - 2, "narrower past the taper's start");
+    QVERIFY2(std::abs(blueSpan(length - 1) - 2 * (thick / 10)) <= 2, qPrintable(QString::number(blueSpan(length - 1))));
+}
+
+void tst_ChemistryGlass::bentNozzleHitTest_data()
+{
+    QTest::addColumn<QPoint>("at"); // pixels from the frame's top left
+    QTest::addColumn<bool>("upon");
+    // A frame of 280 x 170 pixels: xA 40, xB 52, xC 86, yT 10, yM 84,
+    // the inner stopper block's right side 69.
+    QTest::newRow("collar top") << QPoint(70, 12) << true;
+    QTest::newRow("collar bottom") << QPoint(80, 80) << true;
+    QTest::newRow("outer block's left side") << QPoint(3, 50) << true;
+    QTest::newRow("outer block's top, stopper hidden") << QPoint(20, 10) << true;
+    QTest::newRow("inner block's right side") << QPoint(69, 40) << true;
+    QTest::newRow("inside the arm") << QPoint(120, 45) << false;
+    QTest::newRow("on the outer curve") << QPoint(200, 10) << false;
+    QTest::newRow("below the flange") << QPoint(20, 140) << false;
+}
+
+void tst_ChemistryGlass::bentNozzleHitTest()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, upon);
+    ShapeFixture f;
+    CGeometryObject *tube = f.place(4108, 2000, 2000);
+    QCOMPARE(int(dynamic_cast<CDrawObject_Chemistry_Acuti_Tube2 *>(tube)->m_bPlug), 0);
+    tube->m_ptPoints[1] = QPoint(DXTestMM(280), 0);
+    tube->m_ptPoints[2] = QPoint(DXTestMM(280), DXTestMM(170));
+    tube->m_ptPoints[3] = QPoint(0, DXTestMM(170));
+    tube->InitPt1();
+    const QPoint origin = f.device(tube->GetRect().topLeft() + tube->m_ptPoints[0]);
+    QCOMPARE(tube->IsUponLine(origin + at, 0), upon);
+    // Turned, the same point of the frame answers the same.
+    tube->SetRotateAngle(9000);
+    tube->InitPt1();
+    QPoint centre;
+    const double angle = tube->GetRotateInfo(centre);
+    const QPoint c = tube->GetDeviceRotateCenter();
+    QCOMPARE(tube->IsUponLine(RotatePoint(origin + at, c, angle), 0), upon);
+}
+
 void tst_ChemistryGlass::pageLists_data()
 {
     QTest::addColumn<int>("id");
@@ -318,6 +450,17 @@ void tst_ChemistryGlass::pageLists_data()
                                << QStringList{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_BACKGROUND",
                                               "IDS_PROPERTY_STREAMPIPE", "IDS_PROPERTY_PLUG",
                                               "IDS_PROPERTY_USER_DEFINE", "IDS_PROPERTY_TITLE_ROTATE"};
+    QTest::newRow("drying tube") << 4106
+                                 << QStringList{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_EFFECT_LINE",
+                                                "IDS_PROPERTY_BACKGROUND",   "IDS_PROPERTY_TITLE_ROTATE",
+                                                "IDS_PROPERTY_PLUG",         "IDS_PROPERTY_STUFF",
+                                                "IDS_PROPERTY_USER_DEFINE"};
+    QTest::newRow("straight nozzle tube")
+        << 4107 << QStringList{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_EFFECT_LINE", "IDS_PROPERTY_BACKGROUND"};
+    QTest::newRow("bent nozzle tube") << 4108
+                                      << QStringList{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_EFFECT_LINE",
+                                                     "IDS_PROPERTY_BACKGROUND",   "IDS_PROPERTY_TITLE_ROTATE",
+                                                     "IDS_PROPERTY_USER_DEFINE",  "IDS_PROPERTY_PLUG"};
 }
 
 void tst_ChemistryGlass::pageLists()
@@ -349,6 +492,9 @@ void tst_ChemistryGlass::plugPages_data()
     QTest::addColumn<int>("box");
     QTest::addColumn<bool>("shown"); // the new object's state
     QTest::newRow("condenser") << 4305 << 4 << 0 << true;
+    QTest::newRow("drying tube's stopper") << 4106 << 6 << 0 << true;
+    QTest::newRow("drying tube's desiccant") << 4106 << 6 << 1 << true;
+    QTest::newRow("bent nozzle tube") << 4108 << 4 << 0 << false;
 }
 
 // A check box of an option page shows the object's flag and sets it back.

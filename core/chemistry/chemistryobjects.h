@@ -8,6 +8,7 @@
 #include "chemistry/chemistryequation.h"
 #include "chemistry/chemistryring.h"
 #include "chemistry/conicalflasks.h"
+#include "chemistry/deliverypipes.h"
 #include "chemistry/dryingtube.h"
 #include "chemistry/electronformula.h"
 #include "chemistry/electrontransfer.h"

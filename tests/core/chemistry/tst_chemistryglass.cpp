@@ -2,8 +2,10 @@
 // hit tests, the measures the pictures show, degenerate sizes and the pages.
 #include "../shapes/shapefixture.h"
 #include "../../common/recordingpainter.h"
+#include "../../common/messagecatcher.h"
 #include "../../common/referenceimage.h"
 
+#include "chemistry/deliverypipes.h"
 #include "chemistry/dryingtube.h"
 #include "chemistry/stirringrod.h"
 #include "properties/objectpropertysheet.h"
@@ -14,6 +16,9 @@
 #include <QPainter>
 #include <QtTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+
+#include <cstring>
 
 #include <cmath>
 #include <memory>
@@ -79,7 +84,7 @@ bool columnsBlank(const QImage &shot, int from, int to)
 }
 
 // The apparatus of the pictures, in toolbox order.
-const int kApparatus[] = {4311, 4306, 4305, 4106, 4107, 4108};
+const int kApparatus[] = {4311, 4306, 4305, 4106, 4107, 4108, 4109, 4110, 4111, 4112};
 
 // Switches every part an apparatus can show or hide; false when it has
 // none (its background is filled instead, to show the fill).
@@ -92,6 +97,10 @@ bool switchParts(CGeometryObject *object)
     if (auto *d = dynamic_cast<CDrawObject_Chemistry_Drying_Tube *>(object)) {
         d->m_bPlug = !d->m_bPlug;
         d->m_bStuff = !d->m_bStuff;
+        return true;
+    }
+    if (auto *pipe = dynamic_cast<CDrawObject_Chemistry_Straight_Pipe *>(object)) {
+        pipe->m_bStartRubber = pipe->m_bEndRubber = pipe->m_bMiddleRubber = 1;
         return true;
     }
     if (auto *t = dynamic_cast<CDrawObject_Chemistry_Acuti_Tube2 *>(object)) {
@@ -142,6 +151,16 @@ private slots:
     void nozzleTubeTaper();
     void bentNozzleHitTest_data();
     void bentNozzleHitTest();
+    void pipeFoldedBack_data();
+    void pipeFoldedBack();
+    void pipeSizesFromFile_data();
+    void pipeSizesFromFile();
+    void pipeSizesFollowZoom();
+    void middlePointFollows_data();
+    void middlePointFollows();
+    void pipeHitTests_data();
+    void pipeHitTests();
+    void pipeSizePage();
     void pageLists_data();
     void pageLists();
     void plugPages_data();
@@ -437,6 +456,224 @@ void tst_ChemistryGlass::bentNozzleHitTest()
     QCOMPARE(tube->IsUponLine(RotatePoint(origin + at, c, angle), 0), upon);
 }
 
+// Pixels the object paints on white, and the box holding them.
+QRect paintedBox(const QImage &shot)
+{
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+void tst_ChemistryGlass::pipeFoldedBack_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QVector<QPoint>>("points"); // device pixels
+    QTest::newRow("one bend, back the way it came")
+        << 4111 << QVector<QPoint>{QPoint(0, 0), QPoint(150, 0), QPoint(20, 0)};
+    QTest::newRow("one bend, on in line") << 4111 << QVector<QPoint>{QPoint(0, 0), QPoint(100, 0), QPoint(150, 0)};
+    QTest::newRow("two bends, the middle leg folded")
+        << 4112 << QVector<QPoint>{QPoint(0, 100), QPoint(0, 0), QPoint(0, 80), QPoint(100, 80), QPoint(0, 40)};
+}
+
+// A pipe that folds back on itself has no corner at the bend: it is cut
+// square there, and nothing is drawn far from its points.
+void tst_ChemistryGlass::pipeFoldedBack()
+{
+    QFETCH(int, id);
+    QFETCH(QVector<QPoint>, points);
+    ShapeFixture f;
+    CGeometryObject *pipe = f.place(id);
+    QRect around;
+    for (const QPoint &p : qAsConst(points))
+        around |= QRect(p, QSize(1, 1));
+    const QImage shot = drawnNormal(pipe, points, QSize(400, 400), QPoint(150, 150));
+    const QRect box = paintedBox(shot).translated(-150, -150);
+    QVERIFY2(!box.isEmpty(), "the pipe is drawn");
+    QVERIFY2(around.adjusted(-10, -10, 10, 10).contains(box),
+             qPrintable(QStringLiteral("%1 %2 %3 x %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+}
+
+void tst_ChemistryGlass::pipeSizesFromFile_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("asDefault");
+    QTest::newRow("not a number") << std::nan("") << true;
+    QTest::newRow("infinite") << HUGE_VAL << true;
+    QTest::newRow("minus infinite") << -HUGE_VAL << true;
+    QTest::newRow("huge") << 1e300 << false;
+    QTest::newRow("tiny") << 5e-324 << false;
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << false;
+}
+
+// The sizes come back from a record bit for bit, whatever they hold; one
+// that is no number draws as the default.
+void tst_ChemistryGlass::pipeSizesFromFile()
+{
+    QFETCH(double, size);
+    QFETCH(bool, asDefault);
+    for (int id : {4110, 4111, 4112}) {
+        ShapeFixture f;
+        auto *pipe = dynamic_cast<CDrawObject_Chemistry_Straight_Pipe *>(f.place(id));
+        pipe->m_bStartRubber = pipe->m_bEndRubber = pipe->m_bMiddleRubber = 1;
+        const QVector<QPoint> points = id == 4110 ? QVector<QPoint>{QPoint(0, 0), QPoint(200, 60)}
+                                                  : QVector<QPoint>{QPoint(0, 150), QPoint(10, 0), QPoint(190, 0),
+                                                                    QPoint(200, 150), QPoint(100, 0)};
+        const QImage made = drawnNormal(pipe, points, QSize(300, 260), QPoint(50, 50));
+        pipe->m_dRubberRadius = pipe->m_dRubberLength = pipe->m_dPipeRadius = size;
+        for (bool nlf : {false, true}) {
+            g_bNlfFileFlag = nlf;
+            const QByteArray record = written(pipe);
+            std::unique_ptr<CDrawObject> back(DXCreateDrawObject(id));
+            QBuffer b;
+            b.setData(record);
+            b.open(QIODevice::ReadOnly);
+            QVERIFY(back->Read(&b));
+            auto *p = static_cast<CDrawObject_Chemistry_Straight_Pipe *>(back.get());
+            for (double v : {p->m_dRubberRadius, p->m_dRubberLength, p->m_dPipeRadius})
+                QVERIFY2(std::memcmp(&v, &size, sizeof v) == 0, "the same bits");
+        }
+        g_bNlfFileFlag = false;
+        const QImage drawn = drawnNormal(pipe, points, QSize(300, 260), QPoint(50, 50));
+        if (asDefault)
+            QVERIFY2(drawn == made, qPrintable(QString::number(id)));
+        pipe->PtInRegion(QPoint(10, 10));
+        pipe->IsUponLine(QPoint(10, 10), 0);
+    }
+}
+
+// Radius and sleeves keep their size on the page: their pixels follow the
+// zoom, not the pipe's length.
+void tst_ChemistryGlass::pipeSizesFollowZoom()
+{
+    ShapeFixture f;
+    auto *pipe = dynamic_cast<CDrawObject_Chemistry_Straight_Pipe *>(f.place(4110));
+    f.root->m_dZoom = 1;
+    const auto one = pipe->PixelSizes();
+    QCOMPARE(one.r, int(f.root->MMToPixel(50)));
+    QCOMPARE(one.Lr, int(f.root->MMToPixel(500)));
+    pipe->m_ptPoints[1] = QPoint(9000, 0);
+    QCOMPARE(pipe->PixelSizes().R, one.R);
+    f.root->m_dZoom = 4;
+    const auto four = pipe->PixelSizes();
+    QCOMPARE(four.R, int(f.root->MMToPixel(120)));
+    QVERIFY(std::abs(four.Lr - 4 * one.Lr) <= 2);
+}
+
+void tst_ChemistryGlass::middlePointFollows_data()
+{
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QPoint>("delta");
+    QTest::newRow("point 1") << 1 << QPoint(-400, 300);
+    QTest::newRow("point 2") << 2 << QPoint(700, -200);
+    QTest::newRow("point 0") << 0 << QPoint(100, 100);
+    QTest::newRow("the middle itself is no handle") << 4 << QPoint(500, 500);
+}
+
+void tst_ChemistryGlass::middlePointFollows()
+{
+    QFETCH(int, handle);
+    QFETCH(QPoint, delta);
+    ShapeFixture f;
+    CGeometryObject *pipe = f.place(4112, 1000, 1000);
+    QCOMPARE(pipe->GetDragTagPoint(nullptr), 4);
+    // Drawn with the mouse, the pipe scales into the dragged frame.
+    QCOMPARE(pipe->GetInitDragType(), -4);
+    const QVector<QPoint> before = ShapeFixture::absolute(pipe);
+    f.drag(pipe, handle, delta);
+    const QVector<QPoint> after = ShapeFixture::absolute(pipe);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(after[i], before[i] + (i == handle ? delta : QPoint()));
+    QCOMPARE(after[4], (after[1] + after[2]) / 2);
+}
+
+void tst_ChemistryGlass::pipeHitTests_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QPoint>("at"); // pixels from point 0 at 400 %
+    QTest::addColumn<bool>("upon");
+    QTest::addColumn<bool>("inside");
+    // The straight pipe runs right 400 pixels: its radius is 6 pixels,
+    // its sleeves' 14; its region reaches 4 pixels from the axis.
+    QTest::newRow("straight: on a side") << 4110 << QPoint(200, -6) << true << false;
+    QTest::newRow("straight: on the axis") << 4110 << QPoint(200, 0) << false << true;
+    QTest::newRow("straight: far end") << 4110 << QPoint(398, 2) << true << true;
+    QTest::newRow("straight: start widened to the sleeve") << 4110 << QPoint(0, -12) << true << false;
+    QTest::newRow("straight: away") << 4110 << QPoint(200, 40) << false << false;
+    // The bent pipes answer their axis only (radius 9 pixels).
+    QTest::newRow("one bend: on the axis") << 4111 << QPoint(200, 0) << true << true;
+    QTest::newRow("one bend: on the outline") << 4111 << QPoint(200, 9) << false << true;
+    QTest::newRow("one bend: down the second leg") << 4111 << QPoint(400, 150) << true << true;
+    QTest::newRow("one bend: away") << 4111 << QPoint(200, 200) << false << true;
+    QTest::newRow("one bend: beyond the frame") << 4111 << QPoint(200, 600) << false << false;
+    QTest::newRow("two bends: across the top") << 4112 << QPoint(150, -300) << true << true;
+    QTest::newRow("two bends: inside the arch") << 4112 << QPoint(150, -150) << false << true;
+}
+
+void tst_ChemistryGlass::pipeHitTests()
+{
+    QFETCH(int, id);
+    QFETCH(QPoint, at);
+    QFETCH(bool, upon);
+    QFETCH(bool, inside);
+    ShapeFixture f;
+    f.root->m_dZoom = 4;
+    CGeometryObject *pipe = f.place(id, 2000, 2000);
+    const int u = DXTestMM(25); // 100 pixels at 400 %
+    if (id == 4110) {
+        pipe->m_ptPoints[1] = QPoint(4 * u, 0);
+    } else if (id == 4111) {
+        pipe->m_ptPoints[0] = QPoint(0, 0);
+        pipe->m_ptPoints[1] = QPoint(4 * u, 0);
+        pipe->m_ptPoints[2] = QPoint(4 * u, 3 * u);
+    } else {
+        pipe->m_ptPoints[0] = QPoint(0, 3 * u);
+        pipe->m_ptPoints[1] = QPoint(0, 0);
+        pipe->m_ptPoints[2] = QPoint(3 * u, 0);
+        pipe->m_ptPoints[3] = QPoint(3 * u, 3 * u);
+        pipe->m_ptPoints[4] = QPoint(3 * u / 2, 0);
+    }
+    pipe->m_nWidth = 4 * u;
+    pipe->m_nHeight = 3 * u;
+    pipe->InitPt1();
+    const QPoint p = f.device(pipe->GetRect().topLeft() + pipe->m_ptPoints[0]) + at;
+    QCOMPARE(pipe->IsUponLine(p, 0), upon);
+    QCOMPARE(pipe->PtInRegion(p), inside);
+}
+
+// The size page shows the three sizes and takes back what is typed; a
+// field out of the standard range keeps the dialog open with its message.
+void tst_ChemistryGlass::pipeSizePage()
+{
+    ShapeFixture f;
+    auto *pipe = dynamic_cast<CDrawObject_Chemistry_Straight_Pipe *>(f.place(4111));
+    Pages pages(pipe);
+    auto *page = qobject_cast<CPropertyStraightPipeDefine *>(pages.pages.value(4));
+    QVERIFY(page);
+    pipe->OnInitPropertyDialogData(4, page);
+    page->OnInitDialog();
+    QCOMPARE(page->field(0)->text(), QStringLiteral("5"));
+    QCOMPARE(page->field(1)->text(), QStringLiteral("1.2"));
+    QCOMPARE(page->field(2)->text(), QStringLiteral("0.8"));
+    page->field(1)->setText(QStringLiteral("2000000"));
+    {
+        MessageCatcher messages;
+        QVERIFY(!page->inputValidation());
+        QCOMPARE(messages.texts.size(), 1);
+    }
+    page->field(0)->setText(QStringLiteral("7.5"));
+    page->field(1)->setText(QStringLiteral("2"));
+    page->field(2)->setText(QStringLiteral("0.25"));
+    QVERIFY(page->inputValidation());
+    page->DoDataExchange();
+    QVERIFY(pipe->OnSavePropertyDialogData(4, page));
+    QCOMPARE(pipe->m_dRubberLength, 7.5);
+    QCOMPARE(pipe->m_dRubberRadius, 2.0);
+    QCOMPARE(pipe->m_dPipeRadius, 0.25);
+}
+
 void tst_ChemistryGlass::pageLists_data()
 {
     QTest::addColumn<int>("id");
@@ -461,6 +698,14 @@ void tst_ChemistryGlass::pageLists_data()
                                       << QStringList{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_EFFECT_LINE",
                                                      "IDS_PROPERTY_BACKGROUND",   "IDS_PROPERTY_TITLE_ROTATE",
                                                      "IDS_PROPERTY_USER_DEFINE",  "IDS_PROPERTY_PLUG"};
+    QTest::newRow("connecting tube") << 4109
+                                     << QStringList{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_BACKGROUND",
+                                                    "IDS_PROPERTY_PLUG", "IDS_PROPERTY_TITLE_ROTATE"};
+    const QStringList pipe{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_BACKGROUND", "IDS_PROPERTY_RUBBER",
+                           "IDS_PROPERTY_USER_COM_DEFINE", "IDS_PROPERTY_USER_SIZE_DEFINE"};
+    QTest::newRow("straight pipe") << 4110 << pipe;
+    QTest::newRow("pipe with one bend") << 4111 << pipe;
+    QTest::newRow("pipe with two bends") << 4112 << pipe;
 }
 
 void tst_ChemistryGlass::pageLists()
@@ -495,6 +740,9 @@ void tst_ChemistryGlass::plugPages_data()
     QTest::newRow("drying tube's stopper") << 4106 << 6 << 0 << true;
     QTest::newRow("drying tube's desiccant") << 4106 << 6 << 1 << true;
     QTest::newRow("bent nozzle tube") << 4108 << 4 << 0 << false;
+    QTest::newRow("straight pipe's start sleeve") << 4110 << 3 << 0 << false;
+    QTest::newRow("pipe with one bend's end sleeve") << 4111 << 3 << 1 << false;
+    QTest::newRow("pipe with two bends' middle sleeve") << 4112 << 3 << 2 << false;
 }
 
 // A check box of an option page shows the object's flag and sets it back.

@@ -15,6 +15,7 @@
 #include "chemistry/moleculaformula.h"
 #include "chemistry/stirringrod.h"
 #include "chemistry/testtubes.h"
+#include "chemistry/tundish.h"
 #include "chemistry/volumetricvessels.h"
 #include "foundation/drawobjectfactory.h"
 

@@ -8,6 +8,7 @@
 #include "chemistry/deliverypipes.h"
 #include "chemistry/dryingtube.h"
 #include "chemistry/stirringrod.h"
+#include "chemistry/tundish.h"
 #include "properties/objectpropertysheet.h"
 #include "subjectpages/glasswarepages.h"
 #include "windows/dxconfig.h"
@@ -84,7 +85,7 @@ bool columnsBlank(const QImage &shot, int from, int to)
 }
 
 // The apparatus of the pictures, in toolbox order.
-const int kApparatus[] = {4311, 4306, 4305, 4106, 4107, 4108, 4109, 4110, 4111, 4112};
+const int kApparatus[] = {4311, 4306, 4305, 4106, 4107, 4108, 4109, 4110, 4111, 4112, 4201, 4202, 4203, 4204};
 
 // Switches every part an apparatus can show or hide; false when it has
 // none (its background is filled instead, to show the fill).
@@ -101,6 +102,10 @@ bool switchParts(CGeometryObject *object)
     }
     if (auto *pipe = dynamic_cast<CDrawObject_Chemistry_Straight_Pipe *>(object)) {
         pipe->m_bStartRubber = pipe->m_bEndRubber = pipe->m_bMiddleRubber = 1;
+        return true;
+    }
+    if (auto *funnel = dynamic_cast<CDrawObject_Chemistry_Tundish_Division *>(object)) {
+        funnel->m_bPlug = !funnel->m_bPlug;
         return true;
     }
     if (auto *t = dynamic_cast<CDrawObject_Chemistry_Acuti_Tube2 *>(object)) {
@@ -161,6 +166,13 @@ private slots:
     void pipeHitTests_data();
     void pipeHitTests();
     void pipeSizePage();
+    void newFunnels_data();
+    void newFunnels();
+    void separatoryStopper_data();
+    void separatoryStopper();
+    void separatoryFillRegion_data();
+    void separatoryFillRegion();
+    void separatoryKeepsDefaultsFromVesselBlock();
     void pageLists_data();
     void pageLists();
     void plugPages_data();
@@ -674,6 +686,128 @@ void tst_ChemistryGlass::pipeSizePage()
     QCOMPARE(pipe->m_dPipeRadius, 0.25);
 }
 
+void tst_ChemistryGlass::newFunnels_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("funnel") << 4201 << 1.0;
+    QTest::newRow("long-stem funnel") << 4202 << 0.8;
+    QTest::newRow("separatory funnel") << 4203 << 0.4;
+    QTest::newRow("cone funnel") << 4204 << 0.3;
+}
+
+// A new funnel shows liquid from a fifth of its height down; every width
+// down to a few pixels draws.
+void tst_ChemistryGlass::newFunnels()
+{
+    QFETCH(int, id);
+    QFETCH(double, ratio);
+    ShapeFixture f;
+    auto *funnel = dynamic_cast<CDrawObject_Chemistry_Beaker *>(f.place(id));
+    QVERIFY(funnel);
+    QCOMPARE(funnel->m_ptPoints[4], QPoint(int(funnel->m_nWidth / 2), int(funnel->m_nHeight / 5)));
+    QCOMPARE(funnel->GetMaxWidthHeightRatio(), ratio);
+    for (int w : {0, 3, 8, 9, 60, 79, 80, 300}) {
+        QVector<QPoint> frame{QPoint(0, 0), QPoint(w, 0), QPoint(w, 4 * w), QPoint(0, 4 * w), QPoint(w / 2, w)};
+        drawnNormal(funnel, frame, QSize(340, 1240), QPoint(20, 20));
+        QRegion region;
+        funnel->GetFillRgn(region, frame.data());
+    }
+}
+
+void tst_ChemistryGlass::separatoryStopper_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("separatory funnel") << 4203;
+    QTest::newRow("cone funnel") << 4204;
+}
+
+// Without the stopper nothing stands above the neck's mouth (yM = W/2).
+void tst_ChemistryGlass::separatoryStopper()
+{
+    QFETCH(int, id);
+    ShapeFixture f;
+    auto *funnel = dynamic_cast<CDrawObject_Chemistry_Tundish_Division *>(f.place(id));
+    QCOMPARE(int(funnel->m_bPlug), 1);
+    const int W = 200;
+    const QVector<QPoint> frame{QPoint(0, 0), QPoint(W, 0), QPoint(W, 5 * W), QPoint(0, 5 * W), QPoint(W / 2, W)};
+    auto drawn = [&] {
+        QImage shot(W + 40, 5 * W + 40, QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        QPainter painter(&shot);
+        painter.translate(20, 20);
+        funnel->DrawBorder(painter, const_cast<QPoint *>(frame.constData()));
+        return shot;
+    };
+    auto inkAbove = [](const QImage &shot, int y) {
+        for (int row = 0; row < y; ++row)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, row) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    QVERIFY(inkAbove(drawn(), 20 + W / 2 - 2));
+    funnel->m_bPlug = 0;
+    QVERIFY(!inkAbove(drawn(), 20 + W / 2 - 2));
+}
+
+void tst_ChemistryGlass::separatoryFillRegion_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("separatory funnel") << 4203;
+    QTest::newRow("cone funnel") << 4204;
+}
+
+// The stopcock's barrel lies outside the fill region, the stem above and
+// below it and the body inside.
+void tst_ChemistryGlass::separatoryFillRegion()
+{
+    QFETCH(int, id);
+    ShapeFixture f;
+    auto *funnel = dynamic_cast<CDrawObject_Chemistry_Tundish_Division *>(f.place(id));
+    const int W = 220, H = 6 * W;
+    QVector<QPoint> frame{QPoint(0, 0), QPoint(W, 0), QPoint(W, H), QPoint(0, H), QPoint(W / 2, W)};
+    QRegion region;
+    funnel->GetFillRgn(region, frame.data());
+    const bool cone = id == 4204;
+    const int yN = W / 2 + W / 11, Sh = cone ? 25 * W / 70 : 3 * W / 7, Lo = cone ? (25 * W / 14) * 4 / 5 : 4 * W / 7;
+    const int yB = yN + Sh + Lo, t = W / 10, xm = W / 2;
+    QVERIFY(region.contains(QPoint(xm, yN + Sh)));
+    QVERIFY(region.contains(QPoint(xm, yB + t / 2)));
+    QVERIFY(!region.contains(QPoint(xm, yB + t + t / 2)));
+    QVERIFY(region.contains(QPoint(xm - 2, yB + 2 * t + 5)));
+    QVERIFY(!region.contains(QPoint(xm, W / 2 - 3)));
+}
+
+// A record holding the vessel block only keeps the stopper's defaults.
+void tst_ChemistryGlass::separatoryKeepsDefaultsFromVesselBlock()
+{
+    ShapeFixture f;
+    auto *plain = dynamic_cast<CDrawObject_Chemistry_Beaker *>(f.place(4201));
+    plain->m_fillLiquid.m_nColor = 0xff0000ff;
+    const QByteArray record = written(plain);
+    std::unique_ptr<CDrawObject> object(DXCreateDrawObject(4203));
+    auto *funnel = static_cast<CDrawObject_Chemistry_Tundish_Division *>(object.get());
+    funnel->m_bPlug = 0;
+    funnel->m_fillHead.m_nColor = 0xff123456;
+    const CDrawObject_Chemistry_Tundish_Division fresh(5, 1000, 3000);
+    funnel->m_bPlug = fresh.m_bPlug;
+    funnel->m_fillHead = fresh.m_fillHead;
+    QBuffer b;
+    b.setData(record);
+    b.open(QIODevice::ReadOnly);
+    QVERIFY(funnel->Read(&b));
+    QCOMPARE(funnel->m_fillLiquid.m_nColor, 0xff0000ffu);
+    QCOMPARE(int(funnel->m_bPlug), 1);
+    QVERIFY(funnel->m_fillPlug == DXTestSolid(0xffffffff));
+    QVERIFY(funnel->m_fillHead == DXTestSolid(0xffffffff));
+    // And its own block is declined by the plain funnel.
+    QBuffer own;
+    own.setData(QByteArray(20, '\0'));
+    own.open(QIODevice::ReadOnly);
+    QVERIFY(!plain->OnLoadDeriveProperty(&own, DX_TAG_SEPARATORY_FUNNEL, 20));
+}
+
 void tst_ChemistryGlass::pageLists_data()
 {
     QTest::addColumn<int>("id");
@@ -706,6 +840,13 @@ void tst_ChemistryGlass::pageLists_data()
     QTest::newRow("straight pipe") << 4110 << pipe;
     QTest::newRow("pipe with one bend") << 4111 << pipe;
     QTest::newRow("pipe with two bends") << 4112 << pipe;
+    const QStringList vessel{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_EFFECT_LINE", "IDS_PROPERTY_BACKGROUND",
+                             "IDS_PROPERTY_LIQUID", "IDS_PROPERTY_TITLE_ROTATE"};
+    QTest::newRow("funnel") << 4201 << vessel;
+    QTest::newRow("long-stem funnel") << 4202 << vessel;
+    const QStringList separatory = vessel + QStringList{"IDS_PROPERTY_USER_DEFINE", "IDS_PROPERTY_PLUG", "IDS_PROPERTY_HEAD"};
+    QTest::newRow("separatory funnel") << 4203 << separatory;
+    QTest::newRow("cone funnel") << 4204 << separatory;
 }
 
 void tst_ChemistryGlass::pageLists()
@@ -740,6 +881,7 @@ void tst_ChemistryGlass::plugPages_data()
     QTest::newRow("drying tube's stopper") << 4106 << 6 << 0 << true;
     QTest::newRow("drying tube's desiccant") << 4106 << 6 << 1 << true;
     QTest::newRow("bent nozzle tube") << 4108 << 4 << 0 << false;
+    QTest::newRow("separatory funnel's stopper") << 4203 << 5 << 0 << true;
     QTest::newRow("straight pipe's start sleeve") << 4110 << 3 << 0 << false;
     QTest::newRow("pipe with one bend's end sleeve") << 4111 << 3 << 1 << false;
     QTest::newRow("pipe with two bends' middle sleeve") << 4112 << 3 << 2 << false;
@@ -791,6 +933,11 @@ void tst_ChemistryGlass::pictures()
         for (int variant = 0; variant < 3; ++variant, ++k) {
             CGeometryObject *o = f.place(id, 1200 + (k % 6) * cell, 800 + (k / 6) * cell);
             QVERIFY(o);
+            // Liquid in the vessels, to their level's new place.
+            if (auto *v = dynamic_cast<CDrawObject_Chemistry_Beaker *>(o)) {
+                v->m_fillLiquid.m_nKind = 1;
+                v->m_fillLiquid.m_nColor = 0xff80b0e0;
+            }
             if (variant == 1 && !switchParts(o)) {
                 o->m_propFill.m_nKind = 1;
                 o->m_propFill.m_nColor = 0xffc8e0f0;

@@ -12,6 +12,7 @@
 #include "chemistry/dryingtube.h"
 #include "chemistry/electronformula.h"
 #include "chemistry/electrontransfer.h"
+#include "chemistry/hobdesk.h"
 #include "chemistry/moleculaformula.h"
 #include "chemistry/stirringrod.h"
 #include "chemistry/testtubes.h"

@@ -7,6 +7,7 @@
 
 #include "chemistry/deliverypipes.h"
 #include "chemistry/dryingtube.h"
+#include "chemistry/hobdesk.h"
 #include "chemistry/stirringrod.h"
 #include "chemistry/tundish.h"
 #include "properties/objectpropertysheet.h"
@@ -85,7 +86,7 @@ bool columnsBlank(const QImage &shot, int from, int to)
 }
 
 // The apparatus of the pictures, in toolbox order.
-const int kApparatus[] = {4311, 4306, 4305, 4106, 4107, 4108, 4109, 4110, 4111, 4112, 4201, 4202, 4203, 4204};
+const int kApparatus[] = {4311, 4306, 4305, 4106, 4107, 4108, 4109, 4110, 4111, 4112, 4201, 4202, 4203, 4204, 4301};
 
 // Switches every part an apparatus can show or hide; false when it has
 // none (its background is filled instead, to show the fill).
@@ -102,6 +103,10 @@ bool switchParts(CGeometryObject *object)
     }
     if (auto *pipe = dynamic_cast<CDrawObject_Chemistry_Straight_Pipe *>(object)) {
         pipe->m_bStartRubber = pipe->m_bEndRubber = pipe->m_bMiddleRubber = 1;
+        return true;
+    }
+    if (auto *stand = dynamic_cast<CDrawObject_Chemistry_Hob_Desk *>(object)) {
+        stand->m_fillIronBar = stand->m_fillIronBase = DXTestSolid(0xffa0a0a4);
         return true;
     }
     if (auto *funnel = dynamic_cast<CDrawObject_Chemistry_Tundish_Division *>(object)) {
@@ -173,6 +178,13 @@ private slots:
     void separatoryFillRegion_data();
     void separatoryFillRegion();
     void separatoryKeepsDefaultsFromVesselBlock();
+    void standHandles_data();
+    void standHandles();
+    void standCornerKeepsProportions_data();
+    void standCornerKeepsProportions();
+    void standRepaintCoversFlange();
+    void standHitTests_data();
+    void standHitTests();
     void pageLists_data();
     void pageLists();
     void plugPages_data();
@@ -808,6 +820,121 @@ void tst_ChemistryGlass::separatoryKeepsDefaultsFromVesselBlock()
     QVERIFY(!plain->OnLoadDeriveProperty(&own, DX_TAG_SEPARATORY_FUNNEL, 20));
 }
 
+void tst_ChemistryGlass::standHandles_data()
+{
+    // The new stand of 3000 x 4000: base top y4 3600, rod top y5 0, rod
+    // axis x 600, thickness handle x 660.
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QVector<QPoint>>("expected"); // points 0, 4, 5, 6, 7 after
+    QTest::newRow("base up, stops at mid-height")
+        << 4 << QPoint(0, -3000)
+        << QVector<QPoint>{QPoint(0, 0), QPoint(1500, 2000), QPoint(600, 0), QPoint(660, 1200), QPoint(600, 1800)};
+    QTest::newRow("base down, stops at the bottom")
+        << 4 << QPoint(0, 900)
+        << QVector<QPoint>{QPoint(0, 0), QPoint(1500, 4000), QPoint(600, 0), QPoint(660, 1200), QPoint(600, 1800)};
+    QTest::newRow("rod top down, stops at 2 y4 - y3")
+        << 5 << QPoint(0, 5000)
+        << QVector<QPoint>{QPoint(0, 3200), QPoint(1500, 3600), QPoint(600, 3200), QPoint(660, 3600), QPoint(600, 3466)};
+    QTest::newRow("rod top up, the frame follows")
+        << 5 << QPoint(0, -1000)
+        << QVector<QPoint>{QPoint(0, -1000), QPoint(1500, 3600), QPoint(600, -1000), QPoint(660, 1500), QPoint(600, 666)};
+    QTest::newRow("rod thicker")
+        << 6 << QPoint(90, 70)
+        << QVector<QPoint>{QPoint(0, 0), QPoint(1500, 3600), QPoint(600, 0), QPoint(750, 1200), QPoint(600, 1800)};
+    QTest::newRow("rod moved")
+        << 7 << QPoint(400, 70)
+        << QVector<QPoint>{QPoint(0, 0), QPoint(1500, 3600), QPoint(1000, 0), QPoint(1060, 1200), QPoint(1000, 1800)};
+}
+
+void tst_ChemistryGlass::standHandles()
+{
+    QFETCH(int, handle);
+    QFETCH(QPoint, delta);
+    QFETCH(QVector<QPoint>, expected);
+    ShapeFixture f;
+    CGeometryObject *stand = f.place(4301, 1000, 1000);
+    f.drag(stand, handle, delta, false);
+    const QPoint o(1000, 1000);
+    const QPoint *w = stand->m_ptWorkPoints;
+    const QVector<QPoint> got{w[0] - o, w[4] - o, w[5] - o, w[6] - o, w[7] - o};
+    QCOMPARE(got, expected);
+}
+
+void tst_ChemistryGlass::standCornerKeepsProportions_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QPoint>("delta");
+    QTest::newRow("bottom right, larger") << 2 << QPoint(1500, 2000);
+    QTest::newRow("top left, larger") << 0 << QPoint(-1500, -2000);
+    QTest::newRow("bottom left, smaller") << 3 << QPoint(600, -800);
+}
+
+// A corner drag scales the base's height and the rod's place with the
+// frame and keeps the rod's thickness.
+void tst_ChemistryGlass::standCornerKeepsProportions()
+{
+    QFETCH(int, corner);
+    QFETCH(QPoint, delta);
+    ShapeFixture f;
+    CGeometryObject *stand = f.place(4301, 5000, 5000);
+    f.drag(stand, corner, delta);
+    const QVector<QPoint> p = ShapeFixture::absolute(stand);
+    const double W = p[1].x() - p[0].x(), H = p[3].y() - p[0].y();
+    QCOMPARE(p[6].x() - p[5].x(), 60);
+    QCOMPARE(p[7].x(), p[5].x());
+    QCOMPARE(p[5].y(), p[0].y());
+    QVERIFY2(std::abs((p[3].y() - p[4].y()) / H - 0.1) < 0.002, qPrintable(QString::number((p[3].y() - p[4].y()) / H)));
+    QVERIFY2(std::abs((p[5].x() - p[0].x()) / W - 0.2) < 0.002, qPrintable(QString::number((p[5].x() - p[0].x()) / W)));
+}
+
+// Widening the rod widens its foot flange by half as much again on each
+// side; the repaint rectangle grows once the flange leaves the frame.
+void tst_ChemistryGlass::standRepaintCoversFlange()
+{
+    ShapeFixture f;
+    CGeometryObject *stand = f.place(4301, 1000, 1000);
+    QCOMPARE(stand->GetViewValidRect(), stand->GetRect());
+    f.drag(stand, 6, QPoint(540, 0));
+    const QRect frame = stand->GetRect();
+    // Half-width 600 at x 600: the flange reaches 900 left of the axis.
+    const QRect grown = stand->GetViewValidRect();
+    QCOMPARE(grown.left(), frame.left() + 600 - 900);
+    QVERIFY(grown.right() >= frame.right());
+    QCOMPARE(grown.top(), frame.top());
+    QCOMPARE(grown.bottom(), frame.bottom());
+}
+
+void tst_ChemistryGlass::standHitTests_data()
+{
+    QTest::addColumn<QPoint>("at"); // pixels from the frame's top left at 400 %
+    QTest::addColumn<bool>("upon");
+    QTest::addColumn<bool>("inside");
+    // A stand of 340 x 454 pixels: rod axis x 68, half-width 7, base top
+    // y 408, slab top 417, arch top 438.
+    // The rod is tested on its right side: its left is its closing edge.
+    QTest::newRow("on the rod") << QPoint(74, 150) << true << true;
+    QTest::newRow("beside the rod") << QPoint(160, 150) << false << false;
+    QTest::newRow("on the slab's right side") << QPoint(340, 430) << true << true;
+    QTest::newRow("in the base, off its edges") << QPoint(170, 427) << false << true;
+    QTest::newRow("in the arch") << QPoint(170, 448) << false << true;
+    QTest::newRow("below the frame") << QPoint(170, 500) << false << false;
+}
+
+void tst_ChemistryGlass::standHitTests()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, upon);
+    QFETCH(bool, inside);
+    ShapeFixture f;
+    f.root->m_dZoom = 4;
+    CGeometryObject *stand = f.place(4301, 1000, 1000);
+    stand->InitPt1();
+    const QPoint origin = f.device(stand->GetRect().topLeft());
+    QCOMPARE(stand->IsUponLine(origin + at, 0), upon);
+    QCOMPARE(stand->PtInRegion(origin + at), inside);
+}
+
 void tst_ChemistryGlass::pageLists_data()
 {
     QTest::addColumn<int>("id");
@@ -847,6 +974,8 @@ void tst_ChemistryGlass::pageLists_data()
     const QStringList separatory = vessel + QStringList{"IDS_PROPERTY_USER_DEFINE", "IDS_PROPERTY_PLUG", "IDS_PROPERTY_HEAD"};
     QTest::newRow("separatory funnel") << 4203 << separatory;
     QTest::newRow("cone funnel") << 4204 << separatory;
+    QTest::newRow("iron stand") << 4301
+                                << QStringList{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_IRONBAR", "IDS_PROPERTY_IRONBASE"};
 }
 
 void tst_ChemistryGlass::pageLists()

@@ -871,6 +871,28 @@ bool paintPlaceholder(QPainter& painter, const QString& key, QString* error)
     return paintScript(painter, key, true, error);
 }
 
+// ---- floors -----------------------------------------------------------------
+
+// A strip of floor filled with the tile at half its size, under a firm top
+// edge, as the floor object lies on the page.
+bool paintTile(QPainter& painter, const QString& resource, QString* error)
+{
+    const QImage tile(resource);
+    if (tile.isNull()) {
+        *error = QStringLiteral("the tile %1 cannot be read").arg(resource);
+        return false;
+    }
+    QBrush brush(tile);
+    brush.setTransform(QTransform::fromScale(0.5, 0.5));
+    const QRectF floor(1.5, 6.5, 13, 8);
+    painter.setPen(QPen(QColor(0x9A, 0xA3, 0xAE), 1.0));
+    painter.setBrush(brush);
+    painter.drawRect(floor);
+    painter.setPen(QPen(QColor(0x22, 0x22, 0x22), 1.0));
+    painter.drawLine(QPointF(1.5, 6.5), QPointF(14.5, 6.5));
+    return true;
+}
+
 } // namespace
 
 bool LoadImageFonts(QString* error)
@@ -888,11 +910,13 @@ bool LoadImageFonts(QString* error)
 
 QImage RenderToolBoxImage(const ImageJob& job, int dpr, QString* error)
 {
-    QImage image(kIconSize * dpr, kIconSize * dpr, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
+    // A larger image is the same drawing at a higher ratio.
+    const int ratio = dpr * job.scale;
+    QImage image(kIconSize * ratio, kIconSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     // 72 dots per inch at full size.
-    image.setDotsPerMeterX(2835 * dpr);
-    image.setDotsPerMeterY(2835 * dpr);
+    image.setDotsPerMeterX(2835 * ratio);
+    image.setDotsPerMeterY(2835 * ratio);
     image.fill(Qt::transparent);
     bool ok = false;
     {
@@ -903,7 +927,9 @@ QImage RenderToolBoxImage(const ImageJob& job, int dpr, QString* error)
         case ImageSource::Symbol: ok = paintSymbol(painter, job.id, error); break;
         case ImageSource::Pictogram: ok = paintFittedScript(painter, job.key, error); break;
         case ImageSource::Placeholder: ok = paintPlaceholder(painter, job.key, error); break;
+        case ImageSource::Tile: ok = paintTile(painter, job.key, error); break;
         }
     }
+    image.setDevicePixelRatio(dpr);
     return ok ? image : QImage();
 }

@@ -37,6 +37,18 @@ const struct
     {9081, 995}, // chart
 };
 
+// The pinyin commands show what they make of a character: its pinyin over
+// it, and the pinyin word that stands for it.
+const struct
+{
+    int item;
+    int object;
+    const char* texts[2];
+} kPinyinCommands[] = {
+    {51498, 1351, {"汉", "hàn"}},
+    {51499, 1352, {"hàn", nullptr}},
+};
+
 // Both roots compile the one folder of the UI-core resources.
 QString fileOf(const QString& resource)
 {
@@ -63,6 +75,16 @@ public:
             job.source = ImageSource::Symbol;
             job.id = item.id;
             return job;
+        }
+        for (const auto& command : kPinyinCommands) {
+            if (command.item == item.id && m_placeable(command.object)) {
+                job.source = ImageSource::Object;
+                job.id = command.object;
+                for (const char* text : command.texts)
+                    if (text)
+                        job.slotTexts << QString::fromUtf8(text);
+                return job;
+            }
         }
         long parent = 0;
         char flag = 0;

@@ -25,6 +25,7 @@ struct ImageJob
     int id = 0;      // class id or symbol id; group id for a placeholder
     QString key;     // pictogram key; the tile's resource path for a tile
     int scale = 1;   // 2 for the 32 x 32 group images
+    QStringList slotTexts; // what an inline object's slots show, in order
     QString origin;  // what chose the source, for messages
 };
 

@@ -49,6 +49,18 @@ const struct
     {51499, 1352, {"hàn", nullptr}},
 };
 
+// The editor's table of three more groups (read by nothing) names two
+// images of physics groups of its own; each shows its group's first item.
+// Its third row names the chemistry tab's image.
+const struct
+{
+    const char* file;
+    int group;
+} kEditorGroupImages[] = {
+    {"images/ToolBoxPhysicsElectricsElementMenu.png", 21},
+    {"images/ToolBoxPhysicsElectromagenticsMenu.png", 22},
+};
+
 // Both roots compile the one folder of the UI-core resources.
 QString fileOf(const QString& resource)
 {
@@ -211,6 +223,18 @@ public:
                 job.origin = QStringLiteral("group %1").arg(tab.groups[g].id);
                 job.scale = 2;
                 add(tab.groups[g].icon, job);
+            }
+        }
+        for (const auto& image : kEditorGroupImages) {
+            for (const SubjectTabStruct& tab : DXUI::subjectTabs) {
+                for (int g = 0; g < tab.groupCount; ++g) {
+                    if (tab.groups[g].id != image.group)
+                        continue;
+                    ImageJob job = firstItemJob(tab.groups[g]);
+                    job.origin = QStringLiteral("editor group image of group %1").arg(image.group);
+                    job.scale = 2;
+                    add(kCoreRoot + QLatin1String(image.file), job);
+                }
             }
         }
         // The formatting tab stands for the formatting bar and the more tab

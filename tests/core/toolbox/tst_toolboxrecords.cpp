@@ -413,6 +413,8 @@ void tst_ToolBoxRecords::shownImagesResolve()
         else
             check(group->strIcon, QSize(32, 32));
     }
+    for (const DXUI::ToolBoxGroupStruct& group : DXUI::toolBoxs)
+        check(group.strIcon, tabImages.contains(group.strIcon) ? QSize(64, 16) : QSize(32, 32));
     for (const QString& image : CDXToolBarManager::NavigationImages())
         check(kRoot + image, QSize(16, 16));
     QVERIFY(QImage(kRoot + QStringLiteral("NoSuchImage.png")).isNull());

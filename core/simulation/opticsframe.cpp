@@ -3,6 +3,7 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryhelpers.h"
 #include "simulation/opticsmakers.h"
+#include "simulation/raydiagrams.h"
 #include "subjectpages/physicsvaluepages.h"
 #include "windows/dxconfig.h"
 
@@ -38,6 +39,23 @@ void DrawIncident(QPainter &painter, const tagPropertyLineArrow &record, QPoint 
 } // namespace
 
 // --- shared ---------------------------------------------------------------------------
+
+void DXDragUprightCorner(QPoint *w, int k, int dx, int dy, QSize least, int most)
+{
+    const QPoint fixed = w[(k + 2) % 4];
+    const bool left = k == 0 || k == 3, top = k == 0 || k == 1;
+    qint64 x = qint64(w[k].x()) + dx, y = qint64(w[k].y()) + dy;
+    x = left ? std::min<qint64>(x, qint64(fixed.x()) - least.width()) : std::max<qint64>(x, qint64(fixed.x()) + least.width());
+    y = top ? std::min<qint64>(y, qint64(fixed.y()) - least.height()) : std::max<qint64>(y, qint64(fixed.y()) + least.height());
+    if (most > 0)
+        y = top ? std::max<qint64>(y, qint64(fixed.y()) - most) : std::min<qint64>(y, qint64(fixed.y()) + most);
+    const int l = DXClampToInt(left ? x : fixed.x()), r = DXClampToInt(left ? fixed.x() : x);
+    const int t = DXClampToInt(top ? y : fixed.y()), b = DXClampToInt(top ? fixed.y() : y);
+    w[0] = QPoint(l, t);
+    w[1] = QPoint(r, t);
+    w[2] = QPoint(r, b);
+    w[3] = QPoint(l, b);
+}
 
 QPoint DXOpticsMiddle(QPoint a, QPoint b)
 {
@@ -421,21 +439,8 @@ bool CDrawObject_photology_Physics_Refraction_surface::OnSavePropertyDialogData(
 
 void CDrawObject_photology_Physics_Refraction_surface::ChangingSize(int dx, int dy)
 {
-    const int k = m_nDragType;
-    if (k < 0 || k > 3 || m_nPointCount < 4)
-        return;
-    QPoint *w = m_ptWorkPoints;
-    const QPoint fixed = w[(k + 2) % 4];
-    const bool left = k == 0 || k == 3, top = k == 0 || k == 1;
-    qint64 x = qint64(w[k].x()) + dx, y = qint64(w[k].y()) + dy;
-    x = left ? std::min<qint64>(x, qint64(fixed.x()) - 300) : std::max<qint64>(x, qint64(fixed.x()) + 300);
-    y = top ? std::min<qint64>(y, qint64(fixed.y()) - 500) : std::max<qint64>(y, qint64(fixed.y()) + 500);
-    const int l = DXClampToInt(left ? x : fixed.x()), r = DXClampToInt(left ? fixed.x() : x);
-    const int t = DXClampToInt(top ? y : fixed.y()), b = DXClampToInt(top ? fixed.y() : y);
-    w[0] = QPoint(l, t);
-    w[1] = QPoint(r, t);
-    w[2] = QPoint(r, b);
-    w[3] = QPoint(l, b);
+    if (m_nDragType >= 0 && m_nDragType <= 3 && m_nPointCount >= 4)
+        DXDragUprightCorner(m_ptWorkPoints, m_nDragType, dx, dy, QSize(300, 500));
 }
 
 QVector<QLine> CDrawObject_photology_Physics_Refraction_surface::Rays(const QPoint *p)
@@ -590,3 +595,10 @@ template CDrawObject *DXMakeOpticsObject<CDrawObject_Photology_Physics_Refractio
 template CDrawObject *DXMakeOpticsObject<CDrawObject_photology_Physics_Refraction_surface>(const DXClassIdRow &);
 template CDrawObject *
 DXMakeOpticsObject<CDrawObject_Photology_Physics_Refraction_Triangle_Equilateral>(const DXClassIdRow &);
+template CDrawObject *DXMakeOpticsObject<CDrawObject_Photology_Physics_Refraction_Surface_thus>(const DXClassIdRow &);
+template CDrawObject *
+DXMakeOpticsObject<CDrawObject_Photology_Physics_Refraction_Reflection_Surface_thus>(const DXClassIdRow &);
+template CDrawObject *
+DXMakeOpticsObject<CDrawObject_Photology_Physics_Refraction_Reflection_Surface_triangle>(const DXClassIdRow &);
+template CDrawObject *DXMakeOpticsObject<CDrawObject_Photology_Physics_convex_imaging>(const DXClassIdRow &);
+template CDrawObject *DXMakeOpticsObject<CDrawObject_Photology_Physics_Concave_imaging>(const DXClassIdRow &);

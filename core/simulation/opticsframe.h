@@ -177,6 +177,11 @@ QPoint DXOpticsMiddle(QPoint a, QPoint b);
 QPoint DXShifted(QPoint p, double dx, double dy);
 tagPropertyLineArrow DXEndArrow(const tagPropertyLineArrow &record, quint8 kind = DX_ARROW_TRIANGLE);
 
+// A corner k (0-3) of a rectangle's working points w dragged by (dx, dy):
+// the rectangle stays upright, at least `least` in size and at most `most`
+// high (0: no bound), the opposite corner where it was.
+void DXDragUprightCorner(QPoint *w, int k, int dx, int dy, QSize least, int most = 0);
+
 // The fill the refraction drawings are given: bitmap 104, the glass.
 void DXSelectGlassFill(CGeometryObject *pObject, QPainter &painter);
 // The refraction page among an object's pages; null for another page.

@@ -114,6 +114,7 @@ private slots:
     void prismRays_data();
     void prismRays();
     void slabStaysUpright();
+    void writeFuzzSeeds();
 };
 
 void tst_OpticsFrame::initTestCase()
@@ -476,6 +477,59 @@ void tst_OpticsFrame::slabStaysUpright()
     QCOMPARE(q[0].x(), q[3].x());
     QCOMPARE(q[1].x(), q[2].x());
     QCOMPARE(q[1].x() - q[0].x(), 1000);
+}
+
+// With DRAVIX_WRITE_FUZZ_SEEDS set to a folder, writes the seeds of the
+// optics frame fuzz target there: frames holding every optics object, the
+// ray diagrams, facing mirrors and nothing, in both flavours, with and
+// without running. The first byte: bit 0 the flavour, bit 1 running.
+void tst_OpticsFrame::writeFuzzSeeds()
+{
+    const QString dir = qEnvironmentVariable("DRAVIX_WRITE_FUZZ_SEEDS");
+    if (dir.isEmpty())
+        QSKIP("DRAVIX_WRITE_FUZZ_SEEDS names no folder");
+    using Fill = void (*)(CDrawObject_Light_PhysicsBox *);
+    const QVector<QPair<QString, Fill>> scenes = {
+        {"empty", [](CDrawObject_Light_PhysicsBox *) {}},
+        {"everything",
+         [](CDrawObject_Light_PhysicsBox *f) {
+             source(f, QPoint(500, 600));
+             mirror(f, QPoint(2400, 100), QPoint(2800, 1500));
+             drop(f, new Block(4, 2000, 800), QPoint(300, 1900));
+             drop(f, new Prism(3, 1800, 1200), QPoint(900, 2700));
+             drop(f, make<Slab>(6034), QPoint(100, 100));
+             drop(f, make<Wedge>(6035), QPoint(100, 100));
+         }},
+        {"facing-mirrors",
+         [](CDrawObject_Light_PhysicsBox *f) {
+             source(f, QPoint(1500, 1000));
+             mirror(f, QPoint(2800, 0), QPoint(2800, 2000));
+             mirror(f, QPoint(200, 0), QPoint(200, 2000));
+         }},
+        {"diagrams",
+         [](CDrawObject_Light_PhysicsBox *f) {
+             source(f, QPoint(500, 600));
+             for (int id : {3310, 3311, 3312})
+                 drop(f, DXCreateDrawObject(id), QPoint(300, 1500));
+         }},
+        {"bodies-first",
+         [](CDrawObject_Light_PhysicsBox *f) {
+             drop(f, new Block(4, 2000, 800), QPoint(300, 300));
+             drop(f, new Prism(3, 1800, 1200), QPoint(600, 1500));
+             source(f, QPoint(100, 700));
+             source(f, QPoint(100, 1900));
+         }},
+    };
+    for (const auto &scene : scenes)
+        for (int selector = 0; selector < 4; ++selector) {
+            Flavour flavour((selector & 1) != 0);
+            SimDoc d;
+            auto *frame = newFrame(d.root);
+            scene.second(frame);
+            QFile file(QStringLiteral("%1/%2-%3").arg(dir, scene.first).arg(selector));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(1, char(selector)) + recordOf(*frame));
+        }
 }
 
 QTEST_MAIN(tst_OpticsFrame)

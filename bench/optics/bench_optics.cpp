@@ -1,6 +1,6 @@
 // Tracing in an optics frame, as after every edit of one of its objects:
-// one source and 10 or 50 bodies (mirror lines, glass blocks and prisms in
-// a grid the ray zig-zags through), the whole trace (ObtainPath) and a
+// one source and 10 or 50 bodies (glass blocks in a row the ray crosses,
+// mirror lines and prisms beside it), the whole trace (ObtainPath) and a
 // retrace with the sources' fronts started over, beside the budget of a
 // mouse move (16 ms).
 #include "document/dratypesetarea.h"
@@ -56,22 +56,22 @@ CDrawObject_Light_PhysicsBox *makeScene(CDXDraTypesetArea &root, int n)
         return o;
     };
     drop(DXCreateDrawObject(6041), QPoint(500, 2500));
-    const int columns = 10;
+    // Glass blocks in a row along the ray (each crossed), every third body
+    // a mirror line or a prism beside the row (each tried at every step).
+    int x = 4000;
     for (int i = 0; i < n; ++i) {
-        const QPoint at(4000 + (i % columns) * 5200, 2000 + (i / columns) * 9000 + (i % 2) * 1500);
-        switch (i % 3) {
-        case 0: {
+        if (i % 3 != 2) {
+            auto *b = static_cast<CGeometryObject *>(DXCreateDrawObject(6042));
+            b->m_ptPoints[1].setX(600);
+            b->m_ptPoints[2].setX(600);
+            drop(b, QPoint(x, 1500));
+            x += 900;
+        } else if (i % 2) {
             auto *m = static_cast<CGeometryObject *>(DXCreateDrawObject(6044));
-            m->m_ptPoints[1] = QPoint(700, 3200 - (i % 5) * 300);
-            drop(m, at);
-            break;
-        }
-        case 1:
-            drop(DXCreateDrawObject(6042), at);
-            break;
-        default:
-            drop(DXCreateDrawObject(6043), at);
-            break;
+            m->m_ptPoints[1] = QPoint(700, 3200);
+            drop(m, QPoint(x - 450, 5000));
+        } else {
+            drop(DXCreateDrawObject(6043), QPoint(x - 450, 5000));
         }
     }
     return frame;

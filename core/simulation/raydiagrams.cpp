@@ -78,12 +78,10 @@ void DXDiagramDot::Draw(QPainter &painter, const QVector<QPoint> &points)
         DrawDot(painter, front.m_listKeyPoint[index]);
 }
 
-bool DXDiagramDot::Advance()
+void DXDiagramDot::Advance()
 {
-    if (++index < front.m_nGenerated)
-        return false;
-    index = 0;
-    return true;
+    if (++index >= front.m_nGenerated)
+        index = 0;
 }
 
 void DXDiagramDot::Reset()

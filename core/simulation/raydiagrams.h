@@ -28,8 +28,8 @@ struct DXDiagramDot
     // Rebuilt from the points when not ready, then drawn (hidden at 0
     // and at the front's end).
     void Draw(QPainter &painter, const QVector<QPoint> &points);
-    // One key point on; true when it went past the end and back to 0.
-    bool Advance();
+    // One key point on, back to 0 past the end.
+    void Advance();
     void Reset();
 };
 

@@ -294,8 +294,27 @@ void tst_OpticsFrame::recordsRoundTrip()
     back->ActiveWorldStart();
     QCOMPARE(rayOf(objects[0]), traced);
 
+    // An item record that is not a light item's stays as its bytes.
+    {
+        SimDoc e;
+        auto *keeper = newFrame(e.root);
+        auto *kept = make<Mirror>(6044);
+        const QByteArray alien = QByteArray("not a light item", 16) + QByteArray(2, '\0');
+        kept->SetPhysicsItemRecord(alien);
+        kept->m_pParent = keeper->ActiveArea();
+        kept->SetTextRelation(0x40);
+        keeper->ActiveArea()->m_arrFloatObject.append(kept);
+        const QByteArray a = recordOf(*keeper);
+        CDrawObject_Light_PhysicsBox again;
+        again.m_pParent = &e.root;
+        QVERIFY(readRecord(again, a));
+        CDrawObject *readBack = again.ActiveArea()->m_arrFloatObject.value(0);
+        QVERIFY(readBack && !readBack->m_pPhysicsItem && readBack->PhysicsItemRecord() == alien);
+        QVERIFY(recordOf(again) == a);
+    }
+
     // Each object alone in a frame, for every id.
-    for (int id : {6034, 6035, 6041, 6042, 6043, 6044}) {
+    for (int id : {3310, 3311, 3312, 3313, 3314, 6034, 6035, 6041, 6042, 6043, 6044}) {
         SimDoc e;
         auto *one = newFrame(e.root);
         drop(one, DXCreateDrawObject(id), QPoint(300, 300));

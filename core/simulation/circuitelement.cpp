@@ -22,7 +22,10 @@ bool CDXCircuitElement::ReadResult()
         return false;
     if (pWorld->m_bDirty)
         pWorld->Solve();
-    Record().readresult(pWorld->m_pCircuit);
+    if (m_item.m_nSolve == pWorld->m_nSolve)
+        Record().readresult(pWorld->m_pCircuit);
+    else
+        Record().readresult(nullptr);
     return true;
 }
 

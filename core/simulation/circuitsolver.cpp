@@ -349,17 +349,16 @@ bool Circuit2D::CreateCurrentMatrix()
             else
                 r[size_t(potentials) + k] = -b.m_dResistance;
         }
-        for (size_t v = 0; v < nodes; ++v) {
-            if (column[v] < 0 || int(v) == ground)
-                continue;
-            std::vector<double> &r = m[row++];
-            for (size_t k = 0; k < records.size(); ++k) {
-                const CircuitBase &b = m_vecBase[records[k]];
-                if (size_t(b.m_nNextNode) == v)
-                    r[size_t(potentials) + k] += 1.0;
-                if (size_t(b.m_nPreNode) == v)
-                    r[size_t(potentials) + k] -= 1.0;
-            }
+        std::vector<size_t> lawRow(nodes, 0);
+        for (size_t v = 0; v < nodes; ++v)
+            if (column[v] >= 0 && int(v) != ground)
+                lawRow[v] = row++;
+        for (size_t k = 0; k < records.size(); ++k) {
+            const CircuitBase &b = m_vecBase[records[k]];
+            if (int(b.m_nNextNode) != ground)
+                m[lawRow[size_t(b.m_nNextNode)]][size_t(potentials) + k] += 1.0;
+            if (int(b.m_nPreNode) != ground)
+                m[lawRow[size_t(b.m_nPreNode)]][size_t(potentials) + k] -= 1.0;
         }
         m_nVariables += int(n);
         std::vector<double> x;

@@ -60,7 +60,8 @@ bool Engine_Circuit_Item::read(QIODevice *pDevice, qint64 nEnd)
 void Engine_Circuit_Item::write(QIODevice *pDevice) const
 {
     CSaveFileBlockTag block;
-    if (m_pBase->m_nID == -1) {
+    // Wires are nodes; every other object an element with its links.
+    if (m_nKind != Passive && m_nKind != Source) {
         const CircuitNode &n = *m_pNode;
         block.Begin(pDevice, DX_TAG_CIRCUIT_NODES, quint32(12 + 4 * (n.m_vecIn.size() + n.m_vecOut.size())));
         DxWrite<qint32>(pDevice, n.m_nID);
@@ -148,6 +149,7 @@ void Engine_Circuit_World::Solve()
     Circuit2D &c = *m_pCircuit;
     c.Clear();
     m_bDirty = false;
+    ++m_nSolve;
     if (!m_pArea)
         return;
     LabContents lab;
@@ -209,6 +211,7 @@ void Engine_Circuit_World::Solve()
         r.m_nPreNode = node(first[i]);
         r.m_nNextNode = node(first[i] + 1);
         r.m_nID = nextId++;
+        e->m_item.m_nSolve = m_nSolve;
         nodes[size_t(r.m_nPreNode)].m_vecOut.push_back(r.m_nID);
         nodes[size_t(r.m_nNextNode)].m_vecIn.push_back(r.m_nID);
     }

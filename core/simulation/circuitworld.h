@@ -41,11 +41,13 @@ public:
 
     // The item record (a block list closed by u16 0): the links of a
     // two-terminal element (block 9876), or the node of a wire (block
-    // 9877). Reads nothing past nEnd; false when the record is cut short.
+    // 9877), by the item's kind. Reads nothing past nEnd; false when the record is cut short.
     bool read(QIODevice *pDevice, qint64 nEnd);
     void write(QIODevice *pDevice) const;
 
     int m_nKind;
+    // The solve of its world that numbered the own record last (0 none).
+    int m_nSolve = 0;
     std::unique_ptr<CircuitBase> m_pBase = std::make_unique<CircuitBase>();
     std::unique_ptr<CircuitNode> m_pNode = std::make_unique<CircuitNode>();
 };
@@ -73,6 +75,9 @@ public:
     Circuit2D *m_pCircuit;
     quint8 m_bRunning = 0;
     bool m_bDirty = false;
+    // Counts the solves, so that an element numbered by an earlier one
+    // (or by another world) reads nothing of this one.
+    int m_nSolve = 0;
 };
 
 // The circuit world of the paragraph area holding the object, or null.

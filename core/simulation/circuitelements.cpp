@@ -32,104 +32,29 @@ T *sameClass(CDrawObject *p)
 
 namespace {
 
-// The resistance page of the resistor, the source and the rheostat.
-template <typename Element>
-void showResistance(CGeometryObject *object, CObjectPropertySheet *sheet);
-template <typename Element>
-void takeResistance(CGeometryObject *object, CObjectPropertySheet *sheet);
+// The resistance pages of the resistor, the source and the rheostat: the
+// values go back into the element and its record; a running lab solves
+// again with them.
+DX_OWN_PAGE(ResistorResult, CDrawDynamic_Resistance, CPropertyActiveResistance,
+            (f->m_dShowVoltage = f->m_dShowResistance * f->m_dShowCurrent, p->m_dResistance = f->m_dShowResistance,
+             p->m_dCurrent = f->m_dShowCurrent, p->m_dVoltage = f->m_dShowVoltage),
+            (f->m_dShowResistance = p->m_dResistance, f->m_dShowCurrent = p->m_dCurrent, f->m_dShowVoltage = p->m_dVoltage,
+             f->Record().m_dResistance = p->m_dResistance, f->Record().m_dCurrent = p->m_dCurrent, f->CircuitChanged()))
 
-template <>
-void showResistance<CDrawDynamic_Resistance>(CGeometryObject *object, CObjectPropertySheet *sheet)
-{
-    auto *e = dynamic_cast<CDrawDynamic_Resistance *>(object);
-    auto *p = qobject_cast<CPropertyActiveResistance *>(sheet);
-    if (!e || !p)
-        return;
-    e->m_dShowVoltage = e->m_dShowResistance * e->m_dShowCurrent;
-    p->m_dResistance = e->m_dShowResistance;
-    p->m_dCurrent = e->m_dShowCurrent;
-    p->m_dVoltage = e->m_dShowVoltage;
-}
+// A source may have no resistance of its own; its voltage is its force.
+DX_OWN_PAGE(SourceResult, CDrawDynamic_VoltageSource, CPropertyActiveResistance,
+            (p->m_bPositiveResistance = false, p->m_dResistance = f->m_dShowResistance, p->m_dCurrent = f->m_dShowCurrent,
+             p->m_dVoltage = f->m_dShowVoltage),
+            (f->m_dShowResistance = p->m_dResistance, f->m_dShowCurrent = p->m_dCurrent, f->m_dShowVoltage = p->m_dVoltage,
+             f->Record().m_dResistance = p->m_dResistance, f->Record().m_dCurrent = p->m_dCurrent,
+             f->Record().m_dVoltage = p->m_dVoltage, f->CircuitChanged()))
 
-template <>
-void takeResistance<CDrawDynamic_Resistance>(CGeometryObject *object, CObjectPropertySheet *sheet)
-{
-    auto *e = dynamic_cast<CDrawDynamic_Resistance *>(object);
-    auto *p = qobject_cast<CPropertyActiveResistance *>(sheet);
-    if (!e || !p)
-        return;
-    e->m_dShowResistance = p->m_dResistance;
-    e->m_dShowCurrent = p->m_dCurrent;
-    e->m_dShowVoltage = p->m_dVoltage;
-    e->Record().m_dResistance = p->m_dResistance;
-    e->Record().m_dCurrent = p->m_dCurrent;
-    e->CircuitChanged();
-}
-
-template <>
-void showResistance<CDrawDynamic_VoltageSource>(CGeometryObject *object, CObjectPropertySheet *sheet)
-{
-    auto *e = dynamic_cast<CDrawDynamic_VoltageSource *>(object);
-    auto *p = qobject_cast<CPropertyActiveResistance *>(sheet);
-    if (!e || !p)
-        return;
-    p->m_bPositiveResistance = false;
-    p->m_dResistance = e->m_dShowResistance;
-    p->m_dCurrent = e->m_dShowCurrent;
-    p->m_dVoltage = e->m_dShowVoltage;
-}
-
-template <>
-void takeResistance<CDrawDynamic_VoltageSource>(CGeometryObject *object, CObjectPropertySheet *sheet)
-{
-    auto *e = dynamic_cast<CDrawDynamic_VoltageSource *>(object);
-    auto *p = qobject_cast<CPropertyActiveResistance *>(sheet);
-    if (!e || !p)
-        return;
-    e->m_dShowResistance = p->m_dResistance;
-    e->m_dShowCurrent = p->m_dCurrent;
-    e->m_dShowVoltage = p->m_dVoltage;
-    e->Record().m_dResistance = p->m_dResistance;
-    e->Record().m_dCurrent = p->m_dCurrent;
-    e->Record().m_dVoltage = p->m_dVoltage;
-    e->CircuitChanged();
-}
-
-template <>
-void showResistance<CDrawDynamic_SlidingResistance>(CGeometryObject *object, CObjectPropertySheet *sheet)
-{
-    auto *e = dynamic_cast<CDrawDynamic_SlidingResistance *>(object);
-    auto *p = qobject_cast<CPropertyActiveResistance *>(sheet);
-    if (!e || !p)
-        return;
-    p->m_dResistance = e->m_dMaxResistance;
-    p->m_dCurrent = e->m_dShowCurrent;
-    p->m_dVoltage = e->m_dShowVoltage;
-}
-
-template <>
-void takeResistance<CDrawDynamic_SlidingResistance>(CGeometryObject *object, CObjectPropertySheet *sheet)
-{
-    auto *e = dynamic_cast<CDrawDynamic_SlidingResistance *>(object);
-    auto *p = qobject_cast<CPropertyActiveResistance *>(sheet);
-    if (!e || !p)
-        return;
-    e->m_dMaxResistance = p->m_dResistance;
-    e->m_dShowCurrent = p->m_dCurrent;
-    e->m_dShowVoltage = p->m_dVoltage;
-    e->PrepareRecord();
-    e->Record().m_dCurrent = p->m_dCurrent;
-    e->Record().m_dVoltage = p->m_dVoltage;
-    e->CircuitChanged();
-}
-
-template <typename Element>
-DXShapePages resistancePages(tagPropertyLine &line)
-{
-    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", line),
-            DXOwnPage("IDS_PROPERTY_RESISTANCE", &DXMakePage<CPropertyActiveResistance>, &showResistance<Element>,
-                      &takeResistance<Element>)};
-}
+// The rheostat's page sets the whole winding's resistance.
+DX_OWN_PAGE(RheostatResult, CDrawDynamic_SlidingResistance, CPropertyActiveResistance,
+            (p->m_dResistance = f->m_dMaxResistance, p->m_dCurrent = f->m_dShowCurrent, p->m_dVoltage = f->m_dShowVoltage),
+            (f->m_dMaxResistance = p->m_dResistance, f->m_dShowCurrent = p->m_dCurrent, f->m_dShowVoltage = p->m_dVoltage,
+             f->PrepareRecord(), f->Record().m_dCurrent = p->m_dCurrent, f->Record().m_dVoltage = p->m_dVoltage,
+             f->CircuitChanged()))
 
 } // namespace
 
@@ -280,7 +205,10 @@ bool CDrawDynamic_SlidingResistance::Write(QIODevice *pDevice)
     return bOk;
 }
 
-DXShapePages CDrawDynamic_SlidingResistance::Pages() { return resistancePages<CDrawDynamic_SlidingResistance>(m_propLine); }
+DXShapePages CDrawDynamic_SlidingResistance::Pages()
+{
+    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine), RheostatResultPage("IDS_PROPERTY_RESISTANCE")};
+}
 
 void CDrawDynamic_SlidingResistance::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
 {
@@ -353,7 +281,10 @@ bool CDrawDynamic_Resistance::Write(QIODevice *pDevice)
     return bOk;
 }
 
-DXShapePages CDrawDynamic_Resistance::Pages() { return resistancePages<CDrawDynamic_Resistance>(m_propLine); }
+DXShapePages CDrawDynamic_Resistance::Pages()
+{
+    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine), ResistorResultPage("IDS_PROPERTY_RESISTANCE")};
+}
 
 // --- switch ---------------------------------------------------------------------------
 
@@ -590,7 +521,10 @@ bool CDrawDynamic_VoltageSource::Write(QIODevice *pDevice)
     return bOk;
 }
 
-DXShapePages CDrawDynamic_VoltageSource::Pages() { return resistancePages<CDrawDynamic_VoltageSource>(m_propLine); }
+DXShapePages CDrawDynamic_VoltageSource::Pages()
+{
+    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine), SourceResultPage("IDS_PROPERTY_RESISTANCE")};
+}
 
 // --- wires ---------------------------------------------------------------------------------
 

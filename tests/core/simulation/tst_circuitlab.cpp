@@ -11,6 +11,8 @@
 #include "subjectpages/propertyactivemeter.h"
 #include "windows/dxconfig.h"
 
+#include "dialogs/propertyactiveresistance.h"
+
 #include <QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -43,6 +45,8 @@ private slots:
     void ammeterRanges_data();
     void ammeterRanges();
     void voltmeterReadsOut();
+    void resistancePages_data();
+    void resistancePages();
     void meterPageExchange();
     void meterPagePreviewClamps();
     void solvedLabReference_data();
@@ -311,6 +315,51 @@ void tst_CircuitLab::voltmeterReadsOut()
     for (const RecordedText &t : device.engine().texts)
         texts << t.text;
     QVERIFY2(texts.contains(QStringLiteral("5 V")), qPrintable(texts.join(QLatin1Char('|'))));
+}
+
+void tst_CircuitLab::resistancePages_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("shownResistance");
+    QTest::addColumn<double>("shownVoltage");
+    QTest::addColumn<bool>("positive");
+    QTest::newRow("resistor") << 8014 << 1.0 << 0.0 << true;
+    QTest::newRow("source") << 8017 << 0.0 << 5.0 << false;
+    QTest::newRow("rheostat") << 8013 << 10.0 << 0.0 << true;
+}
+
+void tst_CircuitLab::resistancePages()
+{
+    QFETCH(int, id);
+    QFETCH(double, shownResistance);
+    QFETCH(double, shownVoltage);
+    QFETCH(bool, positive);
+    CircuitLab lab;
+    auto *element = lab.add(id, QPoint(500, 500));
+    QVector<CObjectPropertySheet *> pages;
+    QStringList titles;
+    element->CreatePropertyChildDialog(pages, titles);
+    QCOMPARE(titles, QStringList({QStringLiteral("IDS_PROPERTY_TITLE_LINE"), QStringLiteral("IDS_PROPERTY_RESISTANCE")}));
+    auto *page = qobject_cast<CPropertyActiveResistance *>(pages.value(1));
+    QVERIFY(page);
+    element->OnInitPropertyDialogData(1, page);
+    QCOMPARE(page->m_dResistance, shownResistance);
+    QCOMPARE(page->m_dVoltage, shownVoltage);
+    QCOMPARE(page->m_bPositiveResistance, positive);
+    page->m_dResistance = 8.0;
+    page->m_dVoltage = 6.0;
+    element->OnSavePropertyDialogData(1, page);
+    auto *e = dynamic_cast<CDXCircuitElement *>(element);
+    if (id == 8013) {
+        // The whole winding; the slider in the middle takes half of it.
+        QCOMPARE(static_cast<CDrawDynamic_SlidingResistance *>(element)->m_dMaxResistance, 8.0);
+        QCOMPARE(e->Record().m_dResistance, 4.0);
+    } else {
+        QCOMPARE(e->Record().m_dResistance, 8.0);
+    }
+    if (id == 8017)
+        QCOMPARE(e->Record().m_dVoltage, 6.0);
+    qDeleteAll(pages);
 }
 
 void tst_CircuitLab::meterPageExchange()

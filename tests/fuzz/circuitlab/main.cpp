@@ -1,7 +1,8 @@
 // Reads a circuit-lab frame (its world, its live elements and their item
 // records) or one live element from arbitrary bytes in either file
-// flavour, writes it, reads that back and writes again: the two writings
-// must agree. A frame is then started, which builds and solves its
+// flavour, writes it and reads that back: an element's record, and the
+// records of a frame's elements, must come out of the second reading as
+// they went in. A frame is then started, which builds and solves its
 // circuit, and every element reads its result. The first byte picks the
 // flavour (bit 0) and the class (bits 1-4: 0 the frame, 1-10 the elements
 // 8011-8020).
@@ -15,6 +16,32 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+template <typename F>
+void forElements(CDrawObject_Active_Circuit *frame, F &&f)
+{
+    CActiveBoxFloatTypesetArea *area = frame->ActiveArea();
+    for (const QVector<CDrawObject *> *list : {&area->m_arrFloatObject, &area->m_arrBackObject, &area->m_arrAroundObject})
+        for (CDrawObject *p : *list)
+            if (auto *e = dynamic_cast<CDXCircuitElement *>(p))
+                f(p, e);
+}
+
+// What the circuit code wrote: the element's record, or the records of
+// the frame's elements (the frame's text is the text area's own matter).
+QByteArray circuitRecords(CDrawObject *object)
+{
+    auto *frame = dynamic_cast<CDrawObject_Active_Circuit *>(object);
+    if (!frame)
+        return fuzzWriteRecord(object);
+    QByteArray all;
+    forElements(frame, [&](CDrawObject *p, CDXCircuitElement *) { all += fuzzWriteRecord(p); });
+    return all;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -31,18 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::unique_ptr<CDrawObject> object = fuzzReadRecord(record, id);
     if (!object)
         return 0;
-    const QByteArray first = fuzzWriteRecord(object.get());
-    std::unique_ptr<CDrawObject> again = fuzzReadRecord(first, id);
-    if (!again || fuzzWriteRecord(again.get()) != first)
+    std::unique_ptr<CDrawObject> again = fuzzReadRecord(fuzzWriteRecord(object.get()), id);
+    if (!again || circuitRecords(again.get()) != circuitRecords(object.get()))
         std::abort();
     auto *frame = dynamic_cast<CDrawObject_Active_Circuit *>(object.get());
     if (!frame)
         return 0;
     frame->ActiveWorldStart();
-    CActiveBoxFloatTypesetArea *area = frame->ActiveArea();
-    for (const QVector<CDrawObject *> *list : {&area->m_arrFloatObject, &area->m_arrBackObject, &area->m_arrAroundObject})
-        for (CDrawObject *p : *list)
-            if (auto *e = dynamic_cast<CDXCircuitElement *>(p))
-                e->ReadResult();
+    forElements(frame, [](CDrawObject *, CDXCircuitElement *e) { e->ReadResult(); });
     return 0;
 }

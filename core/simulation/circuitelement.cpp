@@ -42,11 +42,3 @@ void CDXCircuitElement::WriteItemBlock(QIODevice *pDevice, quint16 nTag) const
     m_item.write(pDevice);
     block.End();
 }
-
-bool CDXCircuitElement::ReadItemBlock(QIODevice *pDevice, quint16 nTag, quint32 nLength, quint16 nOwnTag)
-{
-    if (nTag != nOwnTag)
-        return false;
-    m_item.read(pDevice, pDevice->pos() + qint64(nLength));
-    return true;
-}

@@ -39,8 +39,6 @@ public:
 
     // Block tag, item record, end mark.
     void WriteItemBlock(QIODevice *pDevice, quint16 nTag) const;
-    // A block read into the item when its tag is the element's.
-    bool ReadItemBlock(QIODevice *pDevice, quint16 nTag, quint32 nLength, quint16 nOwnTag);
 
     Engine_Circuit_Item m_item;
 };

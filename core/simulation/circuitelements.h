@@ -44,8 +44,8 @@ public:
 
 protected:
     // The fields after the geometry record, then the blocks up to the end
-    // mark, the item record read from the element's own block. False (and
-    // the fields unchanged) when the fields are cut short.
+    // mark, the item record read from the element's own block. False when
+    // the fields (then unchanged) or the item record are cut short.
     bool ReadCircuitTail(QIODevice *pDevice, std::initializer_list<double *> fields, quint16 nTag)
     {
         double values[4] = {};
@@ -59,10 +59,14 @@ protected:
         CLoadFileBlockTag cursor(this->GetRecordEnd());
         quint16 tag = 0;
         quint32 length = 0;
-        while (cursor.Next(pDevice, tag, length))
-            if (!ReadItemBlock(pDevice, tag, length, nTag))
+        bool whole = true;
+        while (cursor.Next(pDevice, tag, length)) {
+            if (tag == nTag)
+                whole = m_item.read(pDevice, cursor.GetBlockEnd()) && whole;
+            else
                 g_bMissingHigherInfo = true;
-        return true;
+        }
+        return whole;
     }
     void WriteCircuitTail(QIODevice *pDevice, std::initializer_list<double> fields, quint16 nTag)
     {

@@ -125,10 +125,14 @@ void tst_CircuitLab::labSolvesThroughWiresAndControls()
     QCOMPARE(lab.lamp->m_bLit, quint8(0));
     QVERIFY(lab.ammeter->m_bReadOut);
 
-    // Closing the blade solves again at once; the slider stands in the
-    // middle, so the first solve already takes 5 ohms of the winding.
+    // Closing the blade solves again at once (the view is repainted whole);
+    // the slider stands in the middle, so the first solve already takes
+    // 5 ohms of the winding.
+    lab.doc.root.m_bRedraw = false;
     dragHandle(lab.sw, 2, QPoint(0, 400));
     QVERIFY(lab.sw->m_bClosed);
+    QVERIFY(lab.doc.root.m_bRedraw);
+    QVERIFY(lab.world()->m_bDirty);
     lab.paint();
     QVERIFY2(near(lab.ammeter->m_dValue, SeriesLab::current(5.0), 1e-9), qPrintable(QString::number(lab.ammeter->m_dValue)));
     QVERIFY(lab.lamp->m_bLit);

@@ -8,6 +8,7 @@ DRAVIX_PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
   qttranslations5-l10n
   libbox2d-dev libmuparser-dev
+  ngspice libeigen3-dev
   fonts-wqy-microhei fonts-arphic-ukai fonts-urw-base35 fonts-stix fonts-dejavu-core fonts-liberation2
   xvfb xauth pngcheck librsvg2-bin unicode-data python3 python3-sympy python3-openpyxl python3-mpmath coreutils poppler-utils
 )

@@ -11,4 +11,8 @@ class CDXDocument;
 // outside any shown document.
 CDXDocument *DXSimulationView(CDrawObject *pObject);
 
+// A full redraw of the document the object belongs to (a solved circuit
+// changes what every element shows).
+void DXSimulationRepaint(CDrawObject *pObject);
+
 #endif // SIMULATIONHOST_H

@@ -23,6 +23,7 @@
 #include "shapes/framedshapes.h"
 #include "shapes/picture.h"
 #include "shapes/textframe.h"
+#include "simulation/circuitmakers.h"
 #include "simulation/opticsmakers.h"
 #include "simulation/simulationmakers.h"
 #include "solids/solidmakers.h"

@@ -58,10 +58,7 @@ void CDrawObject_Geometry_Analytic_Define::Assign(CDrawObject* source)
 // joins the curve to is a parent too).
 CDrawObject_Geometry_Analytic_Coordinate* CDrawObject_Geometry_Analytic_Define::GetCoordinate()
 {
-    for (CGeometryObject* parent : qAsConst(m_arrDeriveParent))
-        if (auto* c = dynamic_cast<CDrawObject_Geometry_Analytic_Coordinate*>(parent))
-            return c;
-    return nullptr;
+    return DXAnalyticCoordinate(m_arrDeriveParent);
 }
 
 bool CDrawObject_Geometry_Analytic_Define::Init(int)

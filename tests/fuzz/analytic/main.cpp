@@ -4,15 +4,21 @@
 // record (block 2001). A system is drawn at a zoom and converts values;
 // parameters answer samples, ranges and breaks on a default system; a
 // curve is drawn on a default system at the zoom. Each is written, read
-// back and written again: the two writes must agree. Byte 0: bit 0 the
-// flavour, bits 1-3 the zoom, bits 4-7 the reader (0 the system, 1-12 a
-// kind of parameters, 13-15 a curve, whose class byte 1 picks).
+// back and written again: the two writes must agree. A curve drawn with
+// the mouse (stored as its base shape) is read the same way, drawn, hit,
+// shown on its equation page and put back from it, and has a handle
+// dragged. Byte 0: bit 0 the flavour, bits 1-3 the zoom, bits 4-7 the
+// reader (0 the system, 1-12 a kind of parameters, 13-14 a curve, whose
+// class byte 1 picks, 15 a drawn curve, whose class byte 1 picks and
+// whose drag bytes 2-5 give).
 #include "fuzzapp.h"
 
 #include "analytic/analyticargu.h"
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticcurve.h"
+#include "analytic/analyticdraw.h"
 #include "analytic/analyticexprargu.h"
+#include "analytic/propertygeometryanalytic.h"
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
@@ -47,6 +53,7 @@ std::unique_ptr<CDrawObject> read(const QByteArray& bytes, int id)
 
 const double kZooms[8] = {1.0, 2.0, 4.0, 0.25, 10.0, 1.5, 0.1, 40.0};
 const int kCurveIds[12] = {701, 702, 711, 712, 713, 720, 721, 722, 723, 761, 762, 763};
+const int kDrawIds[7] = {771, 772, 773, 774, 775, 776, 777};
 
 // One document for every input: its zoom is set per input.
 CDXDraTypesetArea& root()
@@ -143,6 +150,72 @@ void fuzzArgu(int kind, const QByteArray& bytes)
     }
 }
 
+// The equation page of a drawn curve, made once: its values are what the
+// curve shows and takes back.
+CObjectPropertySheet* equationPage(int id)
+{
+    static CPropertyGeometryAnalyticPoint* point = new CPropertyGeometryAnalyticPoint(nullptr);
+    static CPropertyGeometryAnalyticLine* line = new CPropertyGeometryAnalyticLine(nullptr);
+    static CPropertyGeometryAnalyticEllipse* ellipse = new CPropertyGeometryAnalyticEllipse(nullptr);
+    static CPropertyGeometryAnalyticParabola* parabola = new CPropertyGeometryAnalyticParabola(nullptr);
+    switch (id) {
+    case 771: return point;
+    case 772: return line;
+    case 773: return ellipse;
+    case 774:
+    case 775: return parabola;
+    default: return nullptr;
+    }
+}
+
+void fuzzDrawn(const QByteArray& record, double zoom)
+{
+    if (record.size() < 5)
+        return;
+    const int id = kDrawIds[quint8(record[0]) % 7];
+    const int handle = qint8(record[1]) % 4;
+    const int dx = qint8(record[2]) * 97, dy = qint8(record[3]) * 89;
+    const bool followSystem = record[4] & 1;
+    std::unique_ptr<CDrawObject> object = read(record.mid(5), id);
+    auto* curve = dynamic_cast<CGeometryObject*>(object.get());
+    if (!curve)
+        return;
+    root().m_dZoom = zoom;
+    std::unique_ptr<CDrawObject> system(DXCreateDrawObject(700));
+    auto* c = static_cast<CDrawObject_Geometry_Analytic_Coordinate*>(system.get());
+    place(c);
+    place(curve);
+    curve->m_arrDeriveParent.append(c);
+    paint(curve);
+    curve->PtInRegion(QPoint(20, 20));
+    curve->IsUponLine(QPoint(30, 12), 5.0);
+    if (CObjectPropertySheet* page = equationPage(id)) {
+        curve->OnInitPropertyDialogData(0, page);
+        curve->OnSavePropertyDialogData(0, page);
+    }
+    // A handle of the curve, or of its system handing the change on.
+    c->InitPt1();
+    curve->InitPt1();
+    root().m_pFocusDrawObject = followSystem ? static_cast<CDrawObject*>(c) : curve;
+    if (followSystem)
+        c->m_ptWorkPoints[4] += QPoint(dx, dy);
+    CGeometryObject::m_nDragType = handle;
+    curve->ChangingSize(dx, dy);
+    curve->ChangePos();
+    CGeometryObject::m_nDragType = -1;
+    root().m_pFocusDrawObject = nullptr;
+    paint(curve);
+    curve->m_arrDeriveParent.clear();
+    curve->m_pParent = nullptr;
+    c->m_pParent = nullptr;
+    const QByteArray first = write(curve);
+    std::unique_ptr<CDrawObject> again = read(first, id);
+    if (!again || write(again.get()) != first) {
+        fprintf(stderr, "drawn curve %d: the record written %s\n", id, again ? "reads back to another record" : "is refused");
+        abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -156,6 +229,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int reader = data[0] >> 4;
     if (reader >= 1 && reader <= 12) {
         fuzzArgu(reader - 1, record);
+        return 0;
+    }
+    if (reader == 15) {
+        fuzzDrawn(record, zoom);
         return 0;
     }
     if (reader > 12) {

@@ -226,7 +226,7 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
             painter.drawPolyline(piece);
         piece.clear();
     };
-    DXSampleCurve(*m_pArgu, start, end, PixelStep(c), [&](double x, double y, bool move) {
+    DXSampleCurve(*m_pArgu, start, end, PixelStep(c), painter.pen().widthF(), [&](double x, double y, bool move) {
         QPoint point;
         if (!DevicePoint(point, x, y, coordinate)) {
             flush();

@@ -100,7 +100,7 @@ QRect boxOf(std::initializer_list<QPoint> points)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// p mirrored in the vertical (vertical = true: x = axis) or horizontal line.
+// p mirrored in the line x = axis (inX) or y = axis.
 QPoint mirrored(QPoint p, int axis, bool inX)
 {
     const int m = DXClampToInt(2 * qint64(axis) - (inX ? p.x() : p.y()));

@@ -150,6 +150,31 @@ void fuzzArgu(int kind, const QByteArray& bytes)
     }
 }
 
+// A curve on a default system in the document at the zoom, drawn and hit.
+std::unique_ptr<CDrawObject> onDefaultSystem(CGeometryObject* curve, double zoom)
+{
+    root().m_dZoom = zoom;
+    std::unique_ptr<CDrawObject> system(DXCreateDrawObject(700));
+    auto* c = static_cast<CGeometryObject*>(system.get());
+    place(c);
+    place(curve);
+    curve->m_arrDeriveParent.append(c);
+    paint(curve);
+    curve->PtInRegion(QPoint(20, 20));
+    return system;
+}
+
+// Written, read back and written again, the record must agree.
+void checkRoundTrip(CDrawObject* object, int id, const char* what)
+{
+    const QByteArray first = write(object);
+    std::unique_ptr<CDrawObject> again = read(first, id);
+    if (!again || write(again.get()) != first) {
+        fprintf(stderr, "%s %d: the record written %s\n", what, id, again ? "reads back to another record" : "is refused");
+        abort();
+    }
+}
+
 // The equation page of a drawn curve, made once: its values are what the
 // curve shows and takes back.
 CObjectPropertySheet* equationPage(int id)
@@ -180,14 +205,8 @@ void fuzzDrawn(const QByteArray& record, double zoom)
     auto* curve = dynamic_cast<CGeometryObject*>(object.get());
     if (!curve)
         return;
-    root().m_dZoom = zoom;
-    std::unique_ptr<CDrawObject> system(DXCreateDrawObject(700));
+    std::unique_ptr<CDrawObject> system = onDefaultSystem(curve, zoom);
     auto* c = static_cast<CDrawObject_Geometry_Analytic_Coordinate*>(system.get());
-    place(c);
-    place(curve);
-    curve->m_arrDeriveParent.append(c);
-    paint(curve);
-    curve->PtInRegion(QPoint(20, 20));
     curve->IsUponLine(QPoint(30, 12), 5.0);
     if (CObjectPropertySheet* page = equationPage(id)) {
         curve->OnInitPropertyDialogData(0, page);
@@ -208,12 +227,15 @@ void fuzzDrawn(const QByteArray& record, double zoom)
     curve->m_arrDeriveParent.clear();
     curve->m_pParent = nullptr;
     c->m_pParent = nullptr;
-    const QByteArray first = write(curve);
-    std::unique_ptr<CDrawObject> again = read(first, id);
-    if (!again || write(again.get()) != first) {
-        fprintf(stderr, "drawn curve %d: the record written %s\n", id, again ? "reads back to another record" : "is refused");
+    // A drag can take a curve read at the edge of the positions a document
+    // holds beyond them: what it leaves is read as a document reads it (the
+    // reader bounds positions and points), and that reads back unchanged.
+    std::unique_ptr<CDrawObject> settled = read(write(curve), id);
+    if (!settled) {
+        fprintf(stderr, "drawn curve %d: the record a drag leaves is refused\n", id);
         abort();
     }
+    checkRoundTrip(settled.get(), id, "drawn curve");
 }
 
 } // namespace
@@ -243,22 +265,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto* curve = dynamic_cast<CDrawObject_Geometry_Analytic_Define*>(object.get());
         if (!curve)
             return 0;
-        root().m_dZoom = zoom;
-        std::unique_ptr<CDrawObject> system(DXCreateDrawObject(700));
-        auto* c = static_cast<CDrawObject_Geometry_Analytic_Coordinate*>(system.get());
-        place(c);
-        place(curve);
-        curve->m_arrDeriveParent.append(c);
-        paint(curve);
-        curve->PtInRegion(QPoint(20, 20));
+        std::unique_ptr<CDrawObject> system = onDefaultSystem(curve, zoom);
         curve->m_arrDeriveParent.clear();
         curve->m_pParent = nullptr;
-        const QByteArray first = write(curve);
-        std::unique_ptr<CDrawObject> again = read(first, id);
-        if (!again || write(again.get()) != first) {
-            fprintf(stderr, "curve %d: the record written %s\n", id, again ? "reads back to another record" : "is refused");
-            abort();
-        }
+        checkRoundTrip(curve, id, "curve");
         return 0;
     }
     std::unique_ptr<CDrawObject> object = read(record, 700);
@@ -266,11 +276,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!c)
         return 0;
     exercise(c, zoom);
-    const QByteArray first = write(c);
-    std::unique_ptr<CDrawObject> again = read(first, 700);
-    if (!again || write(again.get()) != first) {
-        fprintf(stderr, "the record written %s\n", again ? "reads back to another record" : "is refused");
-        abort();
-    }
+    checkRoundTrip(c, 700, "system");
     return 0;
 }

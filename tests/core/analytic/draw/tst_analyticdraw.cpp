@@ -114,6 +114,7 @@ private slots:
 
     void followTheOrigin_data();
     void followTheOrigin();
+    void followAfterSaveAndLoad();
     void movedOnTheirOwn();
     void ownHandles_data();
     void ownHandles();
@@ -359,6 +360,51 @@ void tst_AnalyticDraw::followTheOrigin()
                                 .arg(i).arg(v.x()).arg(v.y()).arg(before[i].x()).arg(before[i].y())));
     }
     QCOMPARE(Points(o->m_ptPoints, o->m_ptPoints + o->GetPointCount()), shape);
+}
+
+// Saved in either flavour and loaded back, the curves are still the
+// system's children and follow its origin.
+void tst_AnalyticDraw::followAfterSaveAndLoad()
+{
+    for (bool windows : {false, true}) {
+        g_bNlfFileFlag = windows;
+        ConstructionDoc d;
+        CGeometryObject* system = d.add(700, QPoint(1000, 1000));
+        for (int id : kDrawIds) {
+            CGeometryObject* o = d.add(id, QPoint(3200, 2100));
+            o->AddDeriveParent(system);
+        }
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(d.root.SaveFile(&out));
+        ConstructionDoc e;
+        QBuffer in;
+        in.setData(out.data());
+        in.open(QIODevice::ReadOnly);
+        QVERIFY(e.root.LoadFile(&in));
+        Coordinate* loaded = nullptr;
+        for (CDrawObject* o : *e.area->GetObjectList(0x40))
+            if (o->GetClass() == 700)
+                loaded = static_cast<Coordinate*>(o);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->m_arrDeriveChild.size(), 7);
+        QVector<QVector<QPointF>> before;
+        for (CGeometryObject* child : loaded->m_arrDeriveChild) {
+            QVector<QPointF> values;
+            for (const QPoint& p : pagePoints(child))
+                values << loaded->PageToValue(p);
+            before << values;
+        }
+        e.drag(loaded, 4, QPoint(-600, 300));
+        for (int k = 0; k < loaded->m_arrDeriveChild.size(); ++k) {
+            CGeometryObject* child = loaded->m_arrDeriveChild[k];
+            const Points after = pagePoints(child);
+            for (int i = 0; i < after.size(); ++i)
+                QVERIFY2((loaded->PageToValue(after[i]) - before[k][i]).manhattanLength() < 1e-9,
+                         qPrintable(QStringLiteral("%1, point %2").arg(child->GetClass()).arg(i)));
+        }
+    }
+    g_bNlfFileFlag = false;
 }
 
 // Unlike the curves given by an equation, a drawn curve moves on its own,

@@ -20,6 +20,10 @@ DRAVIX_TOOL_PACKAGES=(python3-pil)
 # (manual checks, never run by CI).
 DRAVIX_SESSION_PACKAGES=(xdotool imagemagick)
 
+# What scripts/plot_analytic_curves.sh needs to plot the analytic curves'
+# equations beside their reviewed pictures (looked at, never run by CI).
+DRAVIX_PLOT_PACKAGES=(gnuplot-nox imagemagick)
+
 # What scripts/gen_object_packages.py needs to draw the object packages' pictures
 # (run by hand when they are regenerated, never by CI).
 DRAVIX_GENERATOR_PACKAGES=(python3-pil librsvg2-bin openclipart-svg fonts-wqy-microhei)
@@ -34,6 +38,10 @@ dravix_install_tools() {
 
 dravix_install_session_tools() {
   dravix_install_packages "${DRAVIX_SESSION_PACKAGES[@]}"
+}
+
+dravix_install_plot_tools() {
+  dravix_install_packages "${DRAVIX_PLOT_PACKAGES[@]}"
 }
 
 dravix_install_generator_tools() {

@@ -2,6 +2,7 @@
 
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticcurve.h"
+#include "analytic/analyticdraw.h"
 #include "chemistry/chemistryobjects.h"
 #include "foundation/drawobject.h"
 #include "foundation/geometrycombo.h"

@@ -140,26 +140,27 @@ QHash<QString, QString> buildTable()
     item(701, axes + "P 11.5 4.5 @g ~ L 11.5 4.5 11.5 8 L 11.5 4.5 8 4.5");
     item(702, axes + "L 2 13 14 3");
     item(711, "@g Y 8 11.5 @b" + graph([](double x) { return x * x; }, -1.9, 1.9, 8, 11.5, 3.2, 2.5));
-    item(712, axes + graph([](double x) { return 2.0 / x; }, 0.1, 4, 8, 8, 1.6, 1.6)
-                   + graph([](double x) { return 2.0 / x; }, -4, -0.1, 8, 8, 1.6, 1.6));
-    item(713, axes + graph([](double x) { return std::exp(x); }, -4, 2, 8, 8, 1.6, 1.6)
+    item(712, axes + "E 8 8 6 3.8");
+    item(713, axes + curve([](double s) { return QPointF(8 + 2.2 * std::cosh(s), 8 - 2.2 * std::sinh(s)); }, -1.8, 1.8)
+                   + curve([](double s) { return QPointF(8 - 2.2 * std::cosh(s), 8 - 2.2 * std::sinh(s)); }, -1.8, 1.8));
+    item(720, axes + graph([](double x) { return std::exp(x); }, -4, 2, 8, 8, 1.6, 1.6)
                    + graph([](double x) { return std::log(x); }, 0.02, 4, 8, 8, 1.6, 1.6));
-    item(720, axes + graph([](double x) { return std::sin(x); }, -kPi, kPi, 8, 8, 2.1, 4));
-    item(721, axes + graph([](double x) { return std::asin(x); }, -1, 1, 8, 8, 5.5, 3.6));
-    item(722, axes + graph([](double x) { return std::tan(x); }, -1.45, 1.45, 8, 8, 2.2, 1.4));
-    item(723, axes + graph([](double x) { return x * x * x - x; }, -1.6, 1.6, 8, 8, 4, 2.8));
-    item(761, "@g Y 8 8 @b" + curve([](double a) {
+    item(721, axes + graph([](double x) { return std::sin(x); }, -kPi, kPi, 8, 8, 2.1, 4));
+    item(722, axes + graph([](double x) { return std::asin(x); }, -1, 1, 8, 8, 5.5, 3.6));
+    item(723, axes + graph([](double x) { return std::tan(x); }, -1.45, 1.45, 8, 8, 2.2, 1.4));
+    item(761, axes + graph([](double x) { return std::sin(3 * x) * std::exp(-0.25 * x * x); }, -3, 3, 8, 8, 2.1, 5));
+    item(762, "@g Y 8 8 @b" + curve([](double a) {
                const double r = 5.8 * std::cos(2 * a);
                return QPointF(8 + r * std::cos(a), 8 - r * std::sin(a));
            }, 0, 2 * kPi, 96));
-    item(762, axes + graph([](double x) { return std::sin(3 * x) * std::exp(-0.25 * x * x); }, -3, 3, 8, 8, 2.1, 5));
-    item(763, axes + "S 4.5 4.5 S 11.5 5 S 12 11 S 4 11.5");
-    item(771, axes + "L 2.5 12.5 13.5 3.5 S 2.5 12.5 S 13.5 3.5");
-    item(772, axes + "E 8 8 6 3.8 S 14 8 S 8 4.2");
-    item(773, axes + graph([](double x) { return x * x; }, -1.8, 1.8, 8, 8, 3.2, 1.9) + " S 8 8 S 13.76 1.84");
-    item(774, axes + curve([](double y) { return QPointF(8 + 1.9 * y * y, 8 - 3.2 * y); }, -1.9, 1.9) + " S 8 8 S 13.8 1.9");
-    item(775, axes + curve([](double s) { return QPointF(8 + 2.2 * std::cosh(s), 8 - 2.2 * std::sinh(s)); }, -1.8, 1.8)
-                   + curve([](double s) { return QPointF(8 - 2.2 * std::cosh(s), 8 - 2.2 * std::sinh(s)); }, -1.8, 1.8));
+    item(763, "@g Y 8 8 @b" + curve([](double t) { return QPointF(8 + 5.8 * std::sin(2 * t), 8 - 5.5 * std::cos(3 * t)); },
+                                     0, 2 * kPi, 96));
+    // The curves drawn with the mouse show their handles.
+    item(771, axes + "P 11.5 4.5 S 11.5 4.5");
+    item(772, axes + "L 2.5 12.5 13.5 3.5 S 2.5 12.5 S 13.5 3.5");
+    item(773, axes + "E 8 8 6 3.8 S 14 8 S 8 4.2");
+    item(774, axes + graph([](double x) { return x * x; }, -1.8, 1.8, 8, 8, 3.2, 1.9) + " S 8 8 S 13.76 1.84");
+    item(775, axes + curve([](double y) { return QPointF(8 + 1.9 * y * y, 8 - 3.2 * y); }, -1.9, 1.9) + " S 8 8 S 13.8 1.9");
     item(776, axes + curve([](double s) { return QPointF(8 + 2.2 * std::sinh(s), 8 - 2.2 * std::cosh(s)); }, -1.8, 1.8)
                    + curve([](double s) { return QPointF(8 + 2.2 * std::sinh(s), 8 + 2.2 * std::cosh(s)); }, -1.8, 1.8));
 

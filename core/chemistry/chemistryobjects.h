@@ -3,13 +3,16 @@
 
 // The chemistry objects and their maker for the class-id table.
 
+#include "chemistry/atomstructure.h"
 #include "chemistry/burettes.h"
+#include "chemistry/burners.h"
 #include "chemistry/chemistrybond.h"
 #include "chemistry/chemistryequation.h"
 #include "chemistry/chemistryring.h"
 #include "chemistry/conicalflasks.h"
 #include "chemistry/electronformula.h"
 #include "chemistry/electrontransfer.h"
+#include "chemistry/gasgenerator.h"
 #include "chemistry/moleculaformula.h"
 #include "chemistry/testtubes.h"
 #include "chemistry/volumetricvessels.h"

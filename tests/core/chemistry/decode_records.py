@@ -60,6 +60,45 @@ def check_arrow(data, start, end):
     assert [t for t, _, _ in tags[1:]] in ([], [2630], [2631], [2630, 2631]), tags
 
 
+# The strings the records test gives the atom diagram: symbol, charge,
+# mass number, atomic number.
+ATOM_STRINGS = ["铁", "3+", "56", "26"]
+
+
+def iconv(text, encoding):
+    return subprocess.run(["iconv", "-f", "UTF-8", "-t", encoding], input=text.encode("utf-8"),
+                          stdout=subprocess.PIPE, check=True).stdout
+
+
+def check_atom(data, tags, nlf):
+    assert [t for t, _, _ in tags] == [2930], tags
+    _, pos, end = tags[0]
+    for text in ATOM_STRINGS:
+        if nlf:
+            n = data[pos]
+            pos += 1
+            # The Windows-compatible form keeps two bytes a character and a
+            # closing one, padded with 0.
+            gbk = iconv(text, "GBK")
+            assert n == 2 * len(text) + 1 and data[pos:pos + n] == gbk + b"\0" * (n - len(gbk)), (text, data[pos:pos + n])
+        else:
+            (n,) = struct.unpack_from("<I", data, pos)
+            pos += 4
+            assert data[pos:pos + n] == iconv(text, "UTF-16LE"), (text, data[pos:pos + n])
+        pos += n
+    count = data[pos]
+    electrons = struct.unpack_from("<7H", data, pos + 1)
+    assert count == 4 and electrons == (2, 8, 14, 2, 0, 0, 0), (count, electrons)
+    pos += 15
+    # Three font records (60-byte face record, twips, colour, end mark): 12,
+    # 10 and 8 points.
+    for twips in (240, 200, 160):
+        assert struct.unpack_from("<H", data, pos + 60)[0] == twips
+        assert struct.unpack_from("<H", data, pos + 66)[0] == 0, "font record without its end mark"
+        pos += 68
+    assert record_end(data, record_end(data, pos, end, LINE[nlf]), end, LINE[nlf]) == end, "2930: two line records"
+
+
 def check(name, data):
     nlf = data[0] == 1
     cid = struct.unpack_from("<H", data, 1)[0]
@@ -99,6 +138,19 @@ def check(name, data):
             after = record_end(data, s, e, FILL[nlf])
             rest = {2720: 1, 2740: 1, 2730: 9}.get(t, 0)
             assert e - after == rest, (t, e - after)
+    elif cid in (4302, 4303, 4304):
+        own = {4302: [2830], 4304: [2840]}.get(cid, [])
+        assert names == [2710] + own, (cid, names)
+        _, s, e = tags[0]
+        assert record_end(data, record_end(data, s, e, LINE[nlf]), e, FILL[nlf]) == e, "2710: a line and a fill record"
+        for t, s, e in tags[1:]:
+            if t == 2830:
+                assert record_end(data, record_end(data, s, e, LINE[nlf]), e, FILL[nlf]) == e, "2830: wick line and fill"
+            else:
+                after = record_end(data, record_end(data, s, e, FILL[nlf]), e, FILL[nlf])
+                assert e - after == 3 and all(b in (0, 1) for b in data[after:e]), "2840: two fills, three flags"
+    elif cid == 4501:
+        check_atom(data, tags, nlf)
     else:
         # The inline formula and the equation and ellipse write none.
         assert names == [], (cid, names)

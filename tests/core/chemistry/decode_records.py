@@ -107,6 +107,8 @@ APPARATUS = {
     4109: [(2790, "F")], 4110: [(2800, "DDDBBBF")], 4111: [(2800, "DDDBBBF")], 4112: [(2800, "DDDBBBF")],
     4201: [(2710, "LF")], 4202: [(2710, "LF")], 4203: [(2710, "LF"), (2810, "FFB")], 4204: [(2710, "LF"), (2810, "FFB")],
     4301: [(2820, "LFF")],
+    4307: [(2870, "F")], 4308: [(2870, "F"), (2880, "LD")], 4309: [(2700, "L")], 4310: [(2700, "L")],
+    4312: [(2900, "FFF")], 4313: [(2910, "FFFFF")], 4315: [(2700, "L")], 4403: [(2700, "L")],
     4302: [(2710, "LF"), (2830, "LF")], 4303: [(2710, "LF")], 4304: [(2710, "LF"), (2840, "FFBBB")],
 }
 # A new pipe's sizes: rubber radius, rubber length, pipe radius (mm).
@@ -136,6 +138,8 @@ def check_fields(cid, nlf, data, tags):
             assert flags == [0, 0, 0], flags
         if tag in (2850, 2770, 2810):
             assert flags[0] == 1, (cid, "stopper shown", flags)
+        if tag == 2880:
+            assert doubles == [1.6], (cid, "gauze spacing", doubles)
         if tag == 2840:
             assert flags == [1, 1, 1], (cid, "granules, tube and drain stopper shown", flags)
         if tag == 2780:

@@ -8,7 +8,10 @@
 
 #include "chemistry/atomstructure.h"
 #include "chemistry/burners.h"
+#include "chemistry/clamps.h"
+#include "chemistry/flames.h"
 #include "chemistry/gasgenerator.h"
+#include "chemistry/smallware.h"
 #include "properties/objectpropertysheet.h"
 #include "subjectpages/glasswarepages.h"
 #include "subjectpages/propertyelementdefine.h"
@@ -21,6 +24,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -95,6 +99,14 @@ private slots:
     void atomSameDirectionIsAFullCircle();
     void atomShellPage_data();
     void atomShellPage();
+    void clampBossStops_data();
+    void clampBossStops();
+    void clampKeepsItsProportions();
+    void gaugeArches_data();
+    void gaugeArches();
+    void flameLayerFills();
+    void contourColourOnConstruction_data();
+    void contourColourOnConstruction();
     void degenerateFramesDraw_data();
     void degenerateFramesDraw();
 };
@@ -152,6 +164,21 @@ void tst_ChemistryApparatus::outlineHits_data()
     QTest::newRow("blowtorch: body block bottom") << 4303 << 0.5 << 1 - 140.0 / 386 << true;
     QTest::newRow("blowtorch: reservoir bottom") << 4303 << 0.5 << 1.0 << false;
     QTest::newRow("blowtorch: off to the left") << 4303 << 0.05 << 0.2 << false;
+    // Midway along the right streak 3, from (x1 - W/3, H/10) to (x1 - 7W/16, 4H/5).
+    QTest::newRow("blowtorch flame: on right streak 3") << 4314 << 1 - (1.0 / 3 + 7.0 / 16) / 2 << (0.1 + 0.8) / 2 << true;
+    QTest::newRow("blowtorch flame: beside the cone") << 4314 << 0.95 << 0.9 << false;
+    QTest::newRow("trough: outer wall") << 4403 << 0.0 << 0.5 << true;
+    QTest::newRow("trough: inner bottom rim") << 4403 << 0.5 << 1 - 1.0 / 40 << true;
+    QTest::newRow("trough: inside") << 4403 << 0.5 << 0.5 << false;
+    QTest::newRow("trough: the view's corner") << 4403 << -2.0 << -2.0 << false;
+    QTest::newRow("watch glass: the top's crest") << 4405 << 0.5 << 0.1 << true;
+    QTest::newRow("watch glass: the bottom's crest") << 4405 << 0.5 << 1.0 << true;
+    QTest::newRow("watch glass: the frame's top edge") << 4405 << 0.5 << 0.0 << false;
+    QTest::newRow("evaporating dish: anywhere inside") << 4404 << 0.3 << 0.4 << true;
+    QTest::newRow("test-tube holder: handle bottom") << 4309 << 0.5 << 1.0 << true;
+    QTest::newRow("test-tube holder: the loop") << 4309 << 0.0 << 0.3 << false;
+    QTest::newRow("pinch clamp: top ring") << 4310 << 0.5 << 0.0 << true;
+    QTest::newRow("pinch clamp: the wire's stem") << 4310 << 0.5 << 0.5 << false;
 }
 
 void tst_ChemistryApparatus::outlineHits()
@@ -326,6 +353,26 @@ void tst_ChemistryApparatus::ownPages_data()
     QTest::newRow("blowtorch") << 4303 << vessel;
     QTest::newRow("generator") << 4304
                                << vessel + QStringList{"IDS_PROPERTY_PLUG", "IDS_PROPERTY_SOLID", "IDS_PROPERTY_USER_COM_DEFINE"};
+    const QStringList plain{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_BACKGROUND", "IDS_PROPERTY_TITLE_ROTATE"};
+    const QStringList clamp = plain + QStringList{"IDS_PROPERTY_IRONPIN"};
+    const QStringList holder{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_EFFECT_LINE", "IDS_PROPERTY_BACKGROUND",
+                             "IDS_PROPERTY_TITLE_ROTATE"};
+    QTest::newRow("iron clamp") << 4307 << clamp;
+    QTest::newRow("iron ring") << 4308 << clamp + QStringList{"IDS_PROPERTY_ASBESTINENET", "IDS_PROPERTY_USER_DEFINE"};
+    QTest::newRow("test-tube holder") << 4309 << holder;
+    QTest::newRow("pinch clamp") << 4310 << holder;
+    QTest::newRow("flame 1") << 4312
+                             << QStringList{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_FIRE2", "IDS_PROPERTY_FIRE3",
+                                            "IDS_PROPERTY_FIRE4", "IDS_PROPERTY_TITLE_ROTATE"};
+    QTest::newRow("flame 2") << 4313
+                             << QStringList{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_FIRE0", "IDS_PROPERTY_FIRE1",
+                                            "IDS_PROPERTY_FIRE2", "IDS_PROPERTY_FIRE3", "IDS_PROPERTY_FIRE4",
+                                            "IDS_PROPERTY_TITLE_ROTATE"};
+    QTest::newRow("blowtorch flame") << 4314 << plain;
+    QTest::newRow("water drop") << 4315 << holder;
+    for (int id : {4401, 4402, 4404, 4405})
+        QTest::newRow(qPrintable(QString::number(id))) << id << plain;
+    QTest::newRow("trough") << 4403 << holder;
     QTest::newRow("atom") << 4501
                           << QStringList{"IDS_PROPERTY_ELEMENT",      "IDS_PROPERTY_ELECTRON",
                                          "IDS_PROPERTY_ELEMENT_FONT", "IDS_PROPERTY_ELECTRON_FONT",
@@ -354,6 +401,15 @@ void tst_ChemistryApparatus::ownPages()
         QVERIFY(object->OnSavePropertyDialogData(7, parts));
         QCOMPARE(int(kipp->m_bTube), 0);
         QCOMPARE(int(kipp->m_bSolid), 1);
+    }
+    if (auto *ring = dynamic_cast<CDrawObject_Chemistry_Iron_Ring_Asbestine_Net *>(object)) {
+        auto *spacing = qobject_cast<CPropertyAsbestineNet *>(pages.pages[5]);
+        QVERIFY(spacing);
+        QCOMPARE(spacing->m_dSpacing, 1.6);
+        spacing->m_dSpacing = 0.1 + 0.2;
+        QVERIFY(object->OnSavePropertyDialogData(5, spacing));
+        QCOMPARE(ring->m_dNetSpace, 0.1 + 0.2);
+        return;
     }
     if (auto *lamp = dynamic_cast<CDrawObject_Chemistry_Alcohol_Burner *>(object)) {
         QCOMPARE(int(lamp->m_fillRope.m_nKind), 3);
@@ -492,11 +548,111 @@ void tst_ChemistryApparatus::atomShellPage()
     QCOMPARE(atom->m_strElement, QStringLiteral("Fe"));
 }
 
+void tst_ChemistryApparatus::clampBossStops_data()
+{
+    QTest::addColumn<QVector<int>>("steps");
+    QTest::addColumn<QVector<int>>("stops"); // x of point 4 after each step
+    // The knob at 333, the boss end at 666, the right edge at 1000.
+    QTest::newRow("right, to 80 before the edge") << QVector<int>{5000} << QVector<int>{920};
+    QTest::newRow("left, halfway nearer the knob each step") << QVector<int>{-5000, -5000} << QVector<int>{500, 416};
+    QTest::newRow("a short step") << QVector<int>{-100} << QVector<int>{567};
+}
+
+void tst_ChemistryApparatus::clampBossStops()
+{
+    QFETCH(QVector<int>, steps);
+    QFETCH(QVector<int>, stops);
+    ShapeFixture f;
+    CGeometryObject *clamp = f.place(4307, 1000, 1000);
+    QCOMPARE(clamp->m_ptPoints[4], QPoint(667, 0));
+    QCOMPARE(clamp->m_ptPoints[5], QPoint(333, 150));
+    for (int i = 0; i < steps.size(); ++i) {
+        f.drag(clamp, 4, QPoint(steps[i], 70));
+        const QPoint boss = ShapeFixture::absolute(clamp)[4] - QPoint(1000, 1000);
+        QCOMPARE(boss, QPoint(stops[i], 0));
+    }
+}
+
+// Widening by a corner moves knob and boss with the width.
+void tst_ChemistryApparatus::clampKeepsItsProportions()
+{
+    ShapeFixture f;
+    CGeometryObject *clamp = f.place(4307, 1000, 1000);
+    f.drag(clamp, 2, QPoint(1000, 100));
+    const QVector<QPoint> a = ShapeFixture::absolute(clamp);
+    QCOMPARE(a[1].x() - a[0].x(), 2000);
+    QCOMPARE(a[5] - a[0], QPoint(666, 200));
+    QCOMPARE(a[4] - a[0], QPoint(1334, 0));
+}
+
+void tst_ChemistryApparatus::gaugeArches_data()
+{
+    QTest::addColumn<int>("width"); // from the gauze's left end to the right edge, pixels
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<QVector<int>>("ends"); // right ends, from the right edge at 100
+    QTest::newRow("three spacings: two arches") << 18 << 5 << QVector<int>{98, 93};
+    QTest::newRow("narrower than two spacings: none") << 9 << 5 << QVector<int>{};
+    QTest::newRow("no pixel wide: none") << 18 << 0 << QVector<int>{};
+    QTest::newRow("negative: none") << 18 << -4 << QVector<int>{};
+}
+
+void tst_ChemistryApparatus::gaugeArches()
+{
+    QFETCH(int, width);
+    QFETCH(int, spacing);
+    QFETCH(QVector<int>, ends);
+    QCOMPARE(CDrawObject_Chemistry_Iron_Ring_Asbestine_Net::ArchEnds(100, 100 - width, spacing), ends);
+}
+
+// Each layer keeps its own fill: the inner one's colour shows only in the
+// innermost teardrop.
+void tst_ChemistryApparatus::flameLayerFills()
+{
+    ShapeFixture f;
+    f.root->m_dZoom = 6;
+    auto *flame = dynamic_cast<CDrawObject_Chemistry_Blaze1 *>(f.place(4312, 500, 500));
+    QVERIFY(flame);
+    flame->m_fillFire4.m_nColor = 0xff0000ff;
+    flame->InitPt1();
+    const QImage shot = drawn(f, flame, QSize(300, 300));
+    const QVector<QPoint> p = devicePoints(f, flame);
+    const QPoint origin = f.root->LogicCoordToDeviceCoord(QPoint(0, 0));
+    QCOMPARE(shot.pixelColor(inFrame(p, 0.5, 0.92) - origin), QColor(Qt::blue));
+    QCOMPARE(shot.pixelColor(inFrame(p, 0.5, 0.65) - origin), QColor(Qt::white));
+    // The outline is red.
+    int red = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            red += shot.pixelColor(x, y) == QColor(Qt::red);
+    QVERIFY(red > 50);
+}
+
+void tst_ChemistryApparatus::contourColourOnConstruction_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<uint>("colour");
+    QTest::newRow("flame 1") << 4312 << 0xffff0000u;
+    QTest::newRow("flame 2") << 4313 << 0xffff0000u;
+    QTest::newRow("blowtorch flame") << 4314 << 0xffff0000u;
+    QTest::newRow("water drop") << 4315 << 0xff000000u;
+}
+
+void tst_ChemistryApparatus::contourColourOnConstruction()
+{
+    QFETCH(int, id);
+    QFETCH(uint, colour);
+    const quint32 before = CGeometryObject::m_argbDefaultLineColor;
+    CGeometryObject::m_argbDefaultLineColor = 0xff00ff00;
+    std::unique_ptr<CDrawObject> object(DXCreateDrawObject(id));
+    CGeometryObject::m_argbDefaultLineColor = before;
+    QCOMPARE(static_cast<CGeometryObject *>(object.get())->m_propLine.m_nColor, quint32(colour));
+}
+
 void tst_ChemistryApparatus::degenerateFramesDraw_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QSize>("size");
-    for (int id : {4302, 4303, 4304, 4501})
+    for (int id : {4302, 4303, 4304, 4307, 4308, 4309, 4310, 4312, 4313, 4314, 4315, 4401, 4402, 4403, 4404, 4405, 4501})
         for (QSize s : {QSize(0, 0), QSize(1, 1), QSize(3, 5000), QSize(5000, 3), QSize(-400, -400)})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3").arg(id).arg(s.width()).arg(s.height()))) << id << s;
 }
@@ -517,6 +673,9 @@ void tst_ChemistryApparatus::degenerateFramesDraw()
         object->m_ptPoints[2] = QPoint(size.width(), size.height());
         object->m_ptPoints[3] = QPoint(0, size.height());
     }
+    // A gauze spacing that is no number, or beyond any pixel count.
+    if (auto *ring = dynamic_cast<CDrawObject_Chemistry_Iron_Ring_Asbestine_Net *>(object))
+        ring->m_dNetSpace = size.width() > 100 ? std::numeric_limits<double>::infinity() : std::nan("");
     object->InitPt1();
     QVERIFY(!drawn(f, object, QSize(200, 200)).isNull());
     QVector<QPoint> p = devicePoints(f, object);

@@ -138,8 +138,9 @@ void tst_ChemistryPictures::apparatus_data() { zoomRows(); }
 
 namespace {
 
-// The burners, the gas generator and the atom diagram, each as made, with
-// its parts switched, and turned (or, for the diagram, with marks).
+// The apparatus of their own drawing, each as made, with its parts
+// switched or a background, and turned (the atom diagram: with marks, and
+// without shells).
 void vary(CDrawObject *object, int variant)
 {
     if (auto *kipp = dynamic_cast<CDrawObject_Chemistry_Elicitation *>(object)) {
@@ -161,6 +162,11 @@ void vary(CDrawObject *object, int variant)
             atom->m_nLayerCount = 0;
         }
         return;
+    } else if (variant == 1) {
+        auto *g = static_cast<CGeometryObject *>(object);
+        g->m_propFill = tagPropertyFill();
+        g->m_propFill.m_nKind = 1;
+        g->m_propFill.m_nColor = 0xfff0e0c0;
     }
     if (variant == 2)
         static_cast<CGeometryObject *>(object)->SetRotateAngle(3000);
@@ -177,7 +183,7 @@ void tst_ChemistryPictures::apparatus()
     std::vector<std::unique_ptr<CDrawObject>> owned;
     QVector<CDrawObject *> objects;
     int k = 0;
-    for (int id : {4302, 4303, 4304, 4501}) {
+    for (int id : {4302, 4303, 4304, 4307, 4308, 4309, 4310, 4312, 4313, 4314, 4315, 4401, 4402, 4403, 4404, 4405, 4501}) {
         for (int variant = 0; variant < 3; ++variant, ++k) {
             auto *g = dynamic_cast<CGeometryObject *>(DXCreateDrawObject(id));
             owned.emplace_back(g);
@@ -191,7 +197,7 @@ void tst_ChemistryPictures::apparatus()
             objects << g;
         }
     }
-    const int w = int(d.root().MMToPixel(6 * cellW + 500)), h = int(d.root().MMToPixel(2 * cellH + 500));
+    const int w = int(d.root().MMToPixel(6 * cellW + 500)), h = int(d.root().MMToPixel(9 * cellH + 500));
     const QString name = QStringLiteral("apparatus_%1.png").arg(int(zoom * 100));
     const QString mismatch = compare(sheet(d.root(), QSize(w, h), objects), name);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

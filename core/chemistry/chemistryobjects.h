@@ -17,10 +17,12 @@
 #include "chemistry/electrontransfer.h"
 #include "chemistry/flames.h"
 #include "chemistry/gasgenerator.h"
+#include "chemistry/hobdesk.h"
 #include "chemistry/moleculaformula.h"
 #include "chemistry/smallware.h"
 #include "chemistry/stirringrod.h"
 #include "chemistry/testtubes.h"
+#include "chemistry/tundish.h"
 #include "chemistry/volumetricvessels.h"
 #include "foundation/drawobjectfactory.h"
 

@@ -7,7 +7,9 @@
 
 #include "chemistry/deliverypipes.h"
 #include "chemistry/dryingtube.h"
+#include "chemistry/hobdesk.h"
 #include "chemistry/stirringrod.h"
+#include "chemistry/tundish.h"
 #include "properties/objectpropertysheet.h"
 #include "subjectpages/glasswarepages.h"
 #include "windows/dxconfig.h"
@@ -84,7 +86,7 @@ bool columnsBlank(const QImage &shot, int from, int to)
 }
 
 // The apparatus of the pictures, in toolbox order.
-const int kApparatus[] = {4311, 4306, 4305, 4106, 4107, 4108, 4109, 4110, 4111, 4112};
+const int kApparatus[] = {4311, 4306, 4305, 4106, 4107, 4108, 4109, 4110, 4111, 4112, 4201, 4202, 4203, 4204, 4301};
 
 // Switches every part an apparatus can show or hide; false when it has
 // none (its background is filled instead, to show the fill).
@@ -101,6 +103,14 @@ bool switchParts(CGeometryObject *object)
     }
     if (auto *pipe = dynamic_cast<CDrawObject_Chemistry_Straight_Pipe *>(object)) {
         pipe->m_bStartRubber = pipe->m_bEndRubber = pipe->m_bMiddleRubber = 1;
+        return true;
+    }
+    if (auto *stand = dynamic_cast<CDrawObject_Chemistry_Hob_Desk *>(object)) {
+        stand->m_fillIronBar = stand->m_fillIronBase = DXTestSolid(0xffa0a0a4);
+        return true;
+    }
+    if (auto *funnel = dynamic_cast<CDrawObject_Chemistry_Tundish_Division *>(object)) {
+        funnel->m_bPlug = !funnel->m_bPlug;
         return true;
     }
     if (auto *t = dynamic_cast<CDrawObject_Chemistry_Acuti_Tube2 *>(object)) {
@@ -161,6 +171,20 @@ private slots:
     void pipeHitTests_data();
     void pipeHitTests();
     void pipeSizePage();
+    void newFunnels_data();
+    void newFunnels();
+    void separatoryStopper_data();
+    void separatoryStopper();
+    void separatoryFillRegion_data();
+    void separatoryFillRegion();
+    void separatoryKeepsDefaultsFromVesselBlock();
+    void standHandles_data();
+    void standHandles();
+    void standCornerKeepsProportions_data();
+    void standCornerKeepsProportions();
+    void standRepaintCoversFlange();
+    void standHitTests_data();
+    void standHitTests();
     void pageLists_data();
     void pageLists();
     void plugPages_data();
@@ -674,6 +698,243 @@ void tst_ChemistryGlass::pipeSizePage()
     QCOMPARE(pipe->m_dPipeRadius, 0.25);
 }
 
+void tst_ChemistryGlass::newFunnels_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("funnel") << 4201 << 1.0;
+    QTest::newRow("long-stem funnel") << 4202 << 0.8;
+    QTest::newRow("separatory funnel") << 4203 << 0.4;
+    QTest::newRow("cone funnel") << 4204 << 0.3;
+}
+
+// A new funnel shows liquid from a fifth of its height down; every width
+// down to a few pixels draws.
+void tst_ChemistryGlass::newFunnels()
+{
+    QFETCH(int, id);
+    QFETCH(double, ratio);
+    ShapeFixture f;
+    auto *funnel = dynamic_cast<CDrawObject_Chemistry_Beaker *>(f.place(id));
+    QVERIFY(funnel);
+    QCOMPARE(funnel->m_ptPoints[4], QPoint(int(funnel->m_nWidth / 2), int(funnel->m_nHeight / 5)));
+    QCOMPARE(funnel->GetMaxWidthHeightRatio(), ratio);
+    for (int w : {0, 3, 8, 9, 60, 79, 80, 300}) {
+        QVector<QPoint> frame{QPoint(0, 0), QPoint(w, 0), QPoint(w, 4 * w), QPoint(0, 4 * w), QPoint(w / 2, w)};
+        drawnNormal(funnel, frame, QSize(340, 1240), QPoint(20, 20));
+        QRegion region;
+        funnel->GetFillRgn(region, frame.data());
+    }
+}
+
+void tst_ChemistryGlass::separatoryStopper_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("separatory funnel") << 4203;
+    QTest::newRow("cone funnel") << 4204;
+}
+
+// Without the stopper nothing stands above the neck's mouth (yM = W/2).
+void tst_ChemistryGlass::separatoryStopper()
+{
+    QFETCH(int, id);
+    ShapeFixture f;
+    auto *funnel = dynamic_cast<CDrawObject_Chemistry_Tundish_Division *>(f.place(id));
+    QCOMPARE(int(funnel->m_bPlug), 1);
+    const int W = 200;
+    const QVector<QPoint> frame{QPoint(0, 0), QPoint(W, 0), QPoint(W, 5 * W), QPoint(0, 5 * W), QPoint(W / 2, W)};
+    auto drawn = [&] {
+        QImage shot(W + 40, 5 * W + 40, QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        QPainter painter(&shot);
+        painter.translate(20, 20);
+        funnel->DrawBorder(painter, const_cast<QPoint *>(frame.constData()));
+        return shot;
+    };
+    auto inkAbove = [](const QImage &shot, int y) {
+        for (int row = 0; row < y; ++row)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, row) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    QVERIFY(inkAbove(drawn(), 20 + W / 2 - 2));
+    funnel->m_bPlug = 0;
+    QVERIFY(!inkAbove(drawn(), 20 + W / 2 - 2));
+}
+
+void tst_ChemistryGlass::separatoryFillRegion_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("separatory funnel") << 4203;
+    QTest::newRow("cone funnel") << 4204;
+}
+
+// The stopcock's barrel lies outside the fill region, the stem above and
+// below it and the body inside.
+void tst_ChemistryGlass::separatoryFillRegion()
+{
+    QFETCH(int, id);
+    ShapeFixture f;
+    auto *funnel = dynamic_cast<CDrawObject_Chemistry_Tundish_Division *>(f.place(id));
+    const int W = 220, H = 6 * W;
+    QVector<QPoint> frame{QPoint(0, 0), QPoint(W, 0), QPoint(W, H), QPoint(0, H), QPoint(W / 2, W)};
+    QRegion region;
+    funnel->GetFillRgn(region, frame.data());
+    const bool cone = id == 4204;
+    const int yN = W / 2 + W / 11, Sh = cone ? 25 * W / 70 : 3 * W / 7, Lo = cone ? (25 * W / 14) * 4 / 5 : 4 * W / 7;
+    const int yB = yN + Sh + Lo, t = W / 10, xm = W / 2;
+    QVERIFY(region.contains(QPoint(xm, yN + Sh)));
+    QVERIFY(region.contains(QPoint(xm, yB + t / 2)));
+    QVERIFY(!region.contains(QPoint(xm, yB + t + t / 2)));
+    QVERIFY(region.contains(QPoint(xm - 2, yB + 2 * t + 5)));
+    QVERIFY(!region.contains(QPoint(xm, W / 2 - 3)));
+}
+
+// A record holding the vessel block only keeps the stopper's defaults.
+void tst_ChemistryGlass::separatoryKeepsDefaultsFromVesselBlock()
+{
+    ShapeFixture f;
+    auto *plain = dynamic_cast<CDrawObject_Chemistry_Beaker *>(f.place(4201));
+    plain->m_fillLiquid.m_nColor = 0xff0000ff;
+    const QByteArray record = written(plain);
+    std::unique_ptr<CDrawObject> object(DXCreateDrawObject(4203));
+    auto *funnel = static_cast<CDrawObject_Chemistry_Tundish_Division *>(object.get());
+    funnel->m_bPlug = 0;
+    funnel->m_fillHead.m_nColor = 0xff123456;
+    const CDrawObject_Chemistry_Tundish_Division fresh(5, 1000, 3000);
+    funnel->m_bPlug = fresh.m_bPlug;
+    funnel->m_fillHead = fresh.m_fillHead;
+    QBuffer b;
+    b.setData(record);
+    b.open(QIODevice::ReadOnly);
+    QVERIFY(funnel->Read(&b));
+    QCOMPARE(funnel->m_fillLiquid.m_nColor, 0xff0000ffu);
+    QCOMPARE(int(funnel->m_bPlug), 1);
+    QVERIFY(funnel->m_fillPlug == DXTestSolid(0xffffffff));
+    QVERIFY(funnel->m_fillHead == DXTestSolid(0xffffffff));
+    // And its own block is declined by the plain funnel.
+    QBuffer own;
+    own.setData(QByteArray(20, '\0'));
+    own.open(QIODevice::ReadOnly);
+    QVERIFY(!plain->OnLoadDeriveProperty(&own, DX_TAG_SEPARATORY_FUNNEL, 20));
+}
+
+void tst_ChemistryGlass::standHandles_data()
+{
+    // The new stand of 3000 x 4000: base top y4 3600, rod top y5 0, rod
+    // axis x 600, thickness handle x 660.
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QVector<QPoint>>("expected"); // points 0, 4, 5, 6, 7 after
+    QTest::newRow("base up, stops at mid-height")
+        << 4 << QPoint(0, -3000)
+        << QVector<QPoint>{QPoint(0, 0), QPoint(1500, 2000), QPoint(600, 0), QPoint(660, 1200), QPoint(600, 1800)};
+    QTest::newRow("base down, stops at the bottom")
+        << 4 << QPoint(0, 900)
+        << QVector<QPoint>{QPoint(0, 0), QPoint(1500, 4000), QPoint(600, 0), QPoint(660, 1200), QPoint(600, 1800)};
+    QTest::newRow("rod top down, stops at 2 y4 - y3")
+        << 5 << QPoint(0, 5000)
+        << QVector<QPoint>{QPoint(0, 3200), QPoint(1500, 3600), QPoint(600, 3200), QPoint(660, 3600), QPoint(600, 3466)};
+    QTest::newRow("rod top up, the frame follows")
+        << 5 << QPoint(0, -1000)
+        << QVector<QPoint>{QPoint(0, -1000), QPoint(1500, 3600), QPoint(600, -1000), QPoint(660, 1500), QPoint(600, 666)};
+    QTest::newRow("rod thicker")
+        << 6 << QPoint(90, 70)
+        << QVector<QPoint>{QPoint(0, 0), QPoint(1500, 3600), QPoint(600, 0), QPoint(750, 1200), QPoint(600, 1800)};
+    QTest::newRow("rod moved")
+        << 7 << QPoint(400, 70)
+        << QVector<QPoint>{QPoint(0, 0), QPoint(1500, 3600), QPoint(1000, 0), QPoint(1060, 1200), QPoint(1000, 1800)};
+}
+
+void tst_ChemistryGlass::standHandles()
+{
+    QFETCH(int, handle);
+    QFETCH(QPoint, delta);
+    QFETCH(QVector<QPoint>, expected);
+    ShapeFixture f;
+    CGeometryObject *stand = f.place(4301, 1000, 1000);
+    f.drag(stand, handle, delta, false);
+    const QPoint o(1000, 1000);
+    const QPoint *w = stand->m_ptWorkPoints;
+    const QVector<QPoint> got{w[0] - o, w[4] - o, w[5] - o, w[6] - o, w[7] - o};
+    QCOMPARE(got, expected);
+}
+
+void tst_ChemistryGlass::standCornerKeepsProportions_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QPoint>("delta");
+    QTest::newRow("bottom right, larger") << 2 << QPoint(1500, 2000);
+    QTest::newRow("top left, larger") << 0 << QPoint(-1500, -2000);
+    QTest::newRow("bottom left, smaller") << 3 << QPoint(600, -800);
+}
+
+// A corner drag scales the base's height and the rod's place with the
+// frame and keeps the rod's thickness.
+void tst_ChemistryGlass::standCornerKeepsProportions()
+{
+    QFETCH(int, corner);
+    QFETCH(QPoint, delta);
+    ShapeFixture f;
+    CGeometryObject *stand = f.place(4301, 5000, 5000);
+    f.drag(stand, corner, delta);
+    const QVector<QPoint> p = ShapeFixture::absolute(stand);
+    const double W = p[1].x() - p[0].x(), H = p[3].y() - p[0].y();
+    QCOMPARE(p[6].x() - p[5].x(), 60);
+    QCOMPARE(p[7].x(), p[5].x());
+    QCOMPARE(p[5].y(), p[0].y());
+    QVERIFY2(std::abs((p[3].y() - p[4].y()) / H - 0.1) < 0.002, qPrintable(QString::number((p[3].y() - p[4].y()) / H)));
+    QVERIFY2(std::abs((p[5].x() - p[0].x()) / W - 0.2) < 0.002, qPrintable(QString::number((p[5].x() - p[0].x()) / W)));
+}
+
+// Widening the rod widens its foot flange by half as much again on each
+// side; the repaint rectangle grows once the flange leaves the frame.
+void tst_ChemistryGlass::standRepaintCoversFlange()
+{
+    ShapeFixture f;
+    CGeometryObject *stand = f.place(4301, 1000, 1000);
+    QCOMPARE(stand->GetViewValidRect(), stand->GetRect());
+    f.drag(stand, 6, QPoint(540, 0));
+    const QRect frame = stand->GetRect();
+    // Half-width 600 at x 600: the flange reaches 900 left of the axis.
+    const QRect grown = stand->GetViewValidRect();
+    QCOMPARE(grown.left(), frame.left() + 600 - 900);
+    QVERIFY(grown.right() >= frame.right());
+    QCOMPARE(grown.top(), frame.top());
+    QCOMPARE(grown.bottom(), frame.bottom());
+}
+
+void tst_ChemistryGlass::standHitTests_data()
+{
+    QTest::addColumn<QPoint>("at"); // pixels from the frame's top left at 400 %
+    QTest::addColumn<bool>("upon");
+    QTest::addColumn<bool>("inside");
+    // A stand of 340 x 454 pixels: rod axis x 68, half-width 7, base top
+    // y 408, slab top 417, arch top 438.
+    // The rod is tested on its right side: its left is its closing edge.
+    QTest::newRow("on the rod") << QPoint(74, 150) << true << true;
+    QTest::newRow("beside the rod") << QPoint(160, 150) << false << false;
+    QTest::newRow("on the slab's right side") << QPoint(340, 430) << true << true;
+    QTest::newRow("in the base, off its edges") << QPoint(170, 427) << false << true;
+    QTest::newRow("in the arch") << QPoint(170, 448) << false << true;
+    QTest::newRow("below the frame") << QPoint(170, 500) << false << false;
+}
+
+void tst_ChemistryGlass::standHitTests()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, upon);
+    QFETCH(bool, inside);
+    ShapeFixture f;
+    f.root->m_dZoom = 4;
+    CGeometryObject *stand = f.place(4301, 1000, 1000);
+    stand->InitPt1();
+    const QPoint origin = f.device(stand->GetRect().topLeft());
+    QCOMPARE(stand->IsUponLine(origin + at, 0), upon);
+    QCOMPARE(stand->PtInRegion(origin + at), inside);
+}
+
 void tst_ChemistryGlass::pageLists_data()
 {
     QTest::addColumn<int>("id");
@@ -706,6 +967,15 @@ void tst_ChemistryGlass::pageLists_data()
     QTest::newRow("straight pipe") << 4110 << pipe;
     QTest::newRow("pipe with one bend") << 4111 << pipe;
     QTest::newRow("pipe with two bends") << 4112 << pipe;
+    const QStringList vessel{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_EFFECT_LINE", "IDS_PROPERTY_BACKGROUND",
+                             "IDS_PROPERTY_LIQUID", "IDS_PROPERTY_TITLE_ROTATE"};
+    QTest::newRow("funnel") << 4201 << vessel;
+    QTest::newRow("long-stem funnel") << 4202 << vessel;
+    const QStringList separatory = vessel + QStringList{"IDS_PROPERTY_USER_DEFINE", "IDS_PROPERTY_PLUG", "IDS_PROPERTY_HEAD"};
+    QTest::newRow("separatory funnel") << 4203 << separatory;
+    QTest::newRow("cone funnel") << 4204 << separatory;
+    QTest::newRow("iron stand") << 4301
+                                << QStringList{"IDS_PROPERTY_CONTOUR_LINE", "IDS_PROPERTY_IRONBAR", "IDS_PROPERTY_IRONBASE"};
 }
 
 void tst_ChemistryGlass::pageLists()
@@ -740,6 +1010,7 @@ void tst_ChemistryGlass::plugPages_data()
     QTest::newRow("drying tube's stopper") << 4106 << 6 << 0 << true;
     QTest::newRow("drying tube's desiccant") << 4106 << 6 << 1 << true;
     QTest::newRow("bent nozzle tube") << 4108 << 4 << 0 << false;
+    QTest::newRow("separatory funnel's stopper") << 4203 << 5 << 0 << true;
     QTest::newRow("straight pipe's start sleeve") << 4110 << 3 << 0 << false;
     QTest::newRow("pipe with one bend's end sleeve") << 4111 << 3 << 1 << false;
     QTest::newRow("pipe with two bends' middle sleeve") << 4112 << 3 << 2 << false;
@@ -791,6 +1062,11 @@ void tst_ChemistryGlass::pictures()
         for (int variant = 0; variant < 3; ++variant, ++k) {
             CGeometryObject *o = f.place(id, 1200 + (k % 6) * cell, 800 + (k / 6) * cell);
             QVERIFY(o);
+            // Liquid in the vessels, to their level's new place.
+            if (auto *v = dynamic_cast<CDrawObject_Chemistry_Beaker *>(o)) {
+                v->m_fillLiquid.m_nKind = 1;
+                v->m_fillLiquid.m_nColor = 0xff80b0e0;
+            }
             if (variant == 1 && !switchParts(o)) {
                 o->m_propFill.m_nKind = 1;
                 o->m_propFill.m_nColor = 0xffc8e0f0;

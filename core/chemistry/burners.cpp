@@ -1,7 +1,7 @@
 #include "chemistry/burners.h"
 
+#include "chemistry/apparatusparts.h"
 #include "foundation/dxpainter.h"
-#include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "shapes/shapepages.h"
 
@@ -311,20 +311,14 @@ bool CDrawObject_Chemistry_Alcohol_Burner::OnLoadDeriveProperty(QIODevice *pDevi
 {
     if (nTag != DX_TAG_ALCOHOL_BURNER)
         return CDrawObject_Chemistry_Beaker::OnLoadDeriveProperty(pDevice, nTag, nLength);
-    const qint64 nEnd = pDevice->pos() + nLength;
-    if (m_lineRope.Read(pDevice, nEnd))
-        m_fillRope.Read(pDevice, nEnd);
+    DXReadApparatusBlock(pDevice, nLength, {m_lineRope, m_fillRope});
     return true;
 }
 
 void CDrawObject_Chemistry_Alcohol_Burner::OnSaveDeriveProperty(QIODevice *pDevice)
 {
     CDrawObject_Chemistry_Beaker::OnSaveDeriveProperty(pDevice);
-    CSaveFileBlockTag block;
-    block.Begin(pDevice, DX_TAG_ALCOHOL_BURNER, 0);
-    m_lineRope.Write(pDevice);
-    m_fillRope.Write(pDevice);
-    block.End();
+    DXWriteApparatusBlock(pDevice, DX_TAG_ALCOHOL_BURNER, {m_lineRope, m_fillRope});
 }
 
 // --- alcohol blowtorch ---------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "chemistry/testtubes.h"
 #include "chemistry/tundish.h"
 #include "chemistry/volumetricvessels.h"
+#include "chemistry/wholesets.h"
 #include "foundation/drawobjectfactory.h"
 
 #include <type_traits>

@@ -1,7 +1,7 @@
 #include "chemistry/gasgenerator.h"
 
+#include "chemistry/apparatusparts.h"
 #include "foundation/dxpainter.h"
-#include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "properties/propertyfill.h"
 #include "subjectpages/glasswarepages.h"
@@ -316,33 +316,12 @@ bool CDrawObject_Chemistry_Elicitation::OnLoadDeriveProperty(QIODevice *pDevice,
 {
     if (nTag != DX_TAG_GAS_GENERATOR)
         return CDrawObject_Chemistry_Beaker::OnLoadDeriveProperty(pDevice, nTag, nLength);
-    const qint64 nEnd = pDevice->pos() + nLength;
-    tagPropertyFill plug = m_fillPlug, solid = m_fillSolid;
-    quint8 flags[3] = {m_bSolid, m_bTube, m_bBottomPlug};
-    if (!plug.Read(pDevice, nEnd) || !solid.Read(pDevice, nEnd))
-        return true;
-    m_fillPlug = plug;
-    m_fillSolid = solid;
-    if (pDevice->pos() + 3 > nEnd)
-        return true;
-    for (quint8 &flag : flags)
-        if (!DxRead(pDevice, flag))
-            return true;
-    m_bSolid = flags[0];
-    m_bTube = flags[1];
-    m_bBottomPlug = flags[2];
+    DXReadApparatusBlock(pDevice, nLength, {m_fillPlug, m_fillSolid, m_bSolid, m_bTube, m_bBottomPlug});
     return true;
 }
 
 void CDrawObject_Chemistry_Elicitation::OnSaveDeriveProperty(QIODevice *pDevice)
 {
     CDrawObject_Chemistry_Beaker::OnSaveDeriveProperty(pDevice);
-    CSaveFileBlockTag block;
-    block.Begin(pDevice, DX_TAG_GAS_GENERATOR, 0);
-    m_fillPlug.Write(pDevice);
-    m_fillSolid.Write(pDevice);
-    DxWrite<quint8>(pDevice, m_bSolid);
-    DxWrite<quint8>(pDevice, m_bTube);
-    DxWrite<quint8>(pDevice, m_bBottomPlug);
-    block.End();
+    DXWriteApparatusBlock(pDevice, DX_TAG_GAS_GENERATOR, {m_fillPlug, m_fillSolid, m_bSolid, m_bTube, m_bBottomPlug});
 }

@@ -64,6 +64,24 @@ QImage drawn(ShapeFixture &f, CGeometryObject *object, QSize size)
     return shot;
 }
 
+// An object drawn alone, and the colour at a point of its frame given as
+// fractions of the frame.
+struct Shot
+{
+    QImage image;
+    QVector<QPoint> frame;
+    QPoint origin;
+    Shot(ShapeFixture &f, CGeometryObject *object, QSize size)
+        : image(drawn(f, object, size)), frame(devicePoints(f, object)),
+          origin(f.root->LogicCoordToDeviceCoord(QPoint(0, 0)))
+    {
+    }
+    QColor at(double fx, double fy, QPoint nudge = QPoint()) const
+    {
+        return image.pixelColor(inFrame(frame, fx, fy) - origin + nudge);
+    }
+};
+
 } // namespace
 
 class tst_ChemistryApparatus : public QObject
@@ -208,13 +226,11 @@ void tst_ChemistryApparatus::lampMetalInTheWicksPen()
     lamp->m_lineRope.m_nWidth = 60;
     lamp->m_propLine.m_nWidth = 60;
     lamp->InitPt1();
-    const QImage shot = drawn(f, lamp, QSize(400, 400));
-    const QVector<QPoint> p = devicePoints(f, lamp);
-    const QPoint origin = f.root->LogicCoordToDeviceCoord(QPoint(0, 0));
-    const QColor foot = shot.pixelColor(inFrame(p, 0.5, 1.0) - origin - QPoint(0, 1));
+    const Shot shot(f, lamp, QSize(400, 400));
+    const QColor foot = shot.at(0.5, 1.0, QPoint(0, -1));
     QVERIFY2(foot.red() > 200 && foot.blue() < 100, qPrintable(foot.name()));
     // The bowl's sides are the contour's first, then the wick's again.
-    const QColor side = shot.pixelColor(inFrame(p, 0.0669, 0.5398) - origin);
+    const QColor side = shot.at(0.0669, 0.5398);
     QVERIFY2(side.red() > 200 && side.blue() < 100, qPrintable(side.name()));
 }
 
@@ -229,11 +245,9 @@ void tst_ChemistryApparatus::lampFuelShowsOverABackground()
     lamp->m_fillLiquid.m_nKind = 1;
     lamp->m_fillLiquid.m_nColor = 0xff0000ff;
     lamp->InitPt1();
-    const QImage shot = drawn(f, lamp, QSize(300, 300));
-    const QVector<QPoint> p = devicePoints(f, lamp);
-    const QPoint origin = f.root->LogicCoordToDeviceCoord(QPoint(0, 0));
-    QCOMPARE(shot.pixelColor(inFrame(p, 0.3, 0.88) - origin), QColor(Qt::blue));
-    QCOMPARE(shot.pixelColor(inFrame(p, 0.3, 0.6) - origin), QColor(Qt::yellow));
+    const Shot shot(f, lamp, QSize(300, 300));
+    QCOMPARE(shot.at(0.3, 0.88), QColor(Qt::blue));
+    QCOMPARE(shot.at(0.3, 0.6), QColor(Qt::yellow));
 }
 
 void tst_ChemistryApparatus::generatorLevelsFollowTheFrame_data()
@@ -614,16 +628,14 @@ void tst_ChemistryApparatus::flameLayerFills()
     QVERIFY(flame);
     flame->m_fillFire4.m_nColor = 0xff0000ff;
     flame->InitPt1();
-    const QImage shot = drawn(f, flame, QSize(300, 300));
-    const QVector<QPoint> p = devicePoints(f, flame);
-    const QPoint origin = f.root->LogicCoordToDeviceCoord(QPoint(0, 0));
-    QCOMPARE(shot.pixelColor(inFrame(p, 0.5, 0.92) - origin), QColor(Qt::blue));
-    QCOMPARE(shot.pixelColor(inFrame(p, 0.5, 0.65) - origin), QColor(Qt::white));
+    const Shot shot(f, flame, QSize(300, 300));
+    QCOMPARE(shot.at(0.5, 0.92), QColor(Qt::blue));
+    QCOMPARE(shot.at(0.5, 0.65), QColor(Qt::white));
     // The outline is red.
     int red = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            red += shot.pixelColor(x, y) == QColor(Qt::red);
+    for (int y = 0; y < shot.image.height(); ++y)
+        for (int x = 0; x < shot.image.width(); ++x)
+            red += shot.image.pixelColor(x, y) == QColor(Qt::red);
     QVERIFY(red > 50);
 }
 

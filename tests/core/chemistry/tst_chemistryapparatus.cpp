@@ -122,6 +122,8 @@ private slots:
     void clampKeepsItsProportions();
     void gaugeArches_data();
     void gaugeArches();
+    void gaugeSpacingOfARecord_data();
+    void gaugeSpacingOfARecord();
     void flameLayerFills();
     void contourColourOnConstruction_data();
     void contourColourOnConstruction();
@@ -616,6 +618,36 @@ void tst_ChemistryApparatus::gaugeArches()
     QFETCH(int, spacing);
     QFETCH(QVector<int>, ends);
     QCOMPARE(CDrawObject_Chemistry_Iron_Ring_Asbestine_Net::ArchEnds(100, 100 - width, spacing), ends);
+}
+
+void tst_ChemistryApparatus::gaugeSpacingOfARecord_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("drawn");
+    QTest::newRow("as set") << 0.8 << 0.8;
+    QTest::newRow("not a number") << std::nan("") << 1.6;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 1.6;
+    QTest::newRow("minus infinite") << -std::numeric_limits<double>::infinity() << 1.6;
+}
+
+// A spacing read from a record that is no number draws as the default,
+// and its record keeps what was read.
+void tst_ChemistryApparatus::gaugeSpacingOfARecord()
+{
+    QFETCH(double, stored);
+    QFETCH(double, drawn);
+    ShapeFixture f;
+    auto *ring = dynamic_cast<CDrawObject_Chemistry_Iron_Ring_Asbestine_Net *>(f.place(4308, 1000, 1000));
+    QVERIFY(ring);
+    ring->m_dNetSpace = stored;
+    QCOMPARE(ring->DrawSpacing(), drawn);
+    const QByteArray record = writeObject(ring);
+    std::unique_ptr<CDrawObject> back(DXCreateDrawObject(4308));
+    QBuffer in;
+    in.setData(record);
+    in.open(QIODevice::ReadOnly);
+    QVERIFY(back->Read(&in));
+    QCOMPARE(writeObject(back.get()), record);
 }
 
 // Each layer keeps its own fill: the inner one's colour shows only in the

@@ -240,20 +240,7 @@ DXShapePages CDrawObject_Chemistry_Connecting_Pipe::Pages()
             DXFillPage("IDS_PROPERTY_PLUG", m_fillPlug), DXRotatePage()};
 }
 
-void CDrawObject_Chemistry_Connecting_Pipe::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
-{
-    DXCreateShapePages(Pages(), pages, titles);
-}
-
-void CDrawObject_Chemistry_Connecting_Pipe::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    DXShowShapePage(this, Pages(), nPage, pSheet);
-}
-
-bool CDrawObject_Chemistry_Connecting_Pipe::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    return DXTakeShapePage(this, Pages(), nPage, pSheet);
-}
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Connecting_Pipe)
 
 bool CDrawObject_Chemistry_Connecting_Pipe::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
 {
@@ -337,20 +324,7 @@ DXShapePages CDrawObject_Chemistry_Straight_Pipe::Pages()
             PipeSizesPage("IDS_PROPERTY_USER_SIZE_DEFINE")};
 }
 
-void CDrawObject_Chemistry_Straight_Pipe::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
-{
-    DXCreateShapePages(Pages(), pages, titles);
-}
-
-void CDrawObject_Chemistry_Straight_Pipe::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    DXShowShapePage(this, Pages(), nPage, pSheet);
-}
-
-bool CDrawObject_Chemistry_Straight_Pipe::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    return DXTakeShapePage(this, Pages(), nPage, pSheet);
-}
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Straight_Pipe)
 
 bool CDrawObject_Chemistry_Straight_Pipe::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
 {

@@ -77,7 +77,7 @@ protected:
     // The bent pipes are drawn by their frame, their shape scaled into it:
     // a drag moving only point 1 would carry the bend alone and leave a leg
     // of no length where the drag ends on the far end.
-    int GetInitDragType() override { return GetClass() == 4110 ? 1 : -4; }
+    static constexpr int kBentPipeDragType = -4;
     // The region of the bent pipes: their frame grown by the thinner radius.
     bool PtInGrownFrame(QPoint point);
 };
@@ -91,6 +91,7 @@ public:
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
     bool IsUponLine(QPoint point, double tolerance) override;
     bool PtInRegion(QPoint point) override { return PtInGrownFrame(point); }
+    int GetInitDragType() override { return kBentPipeDragType; }
 };
 
 class CDrawObject_Chemistry_Curved_Pipe2 : public CDrawObject_Chemistry_Straight_Pipe
@@ -102,6 +103,7 @@ public:
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
     bool IsUponLine(QPoint point, double tolerance) override;
     bool PtInRegion(QPoint point) override { return PtInGrownFrame(point); }
+    int GetInitDragType() override { return kBentPipeDragType; }
     int GetDragTagPoint(QPoint *points) override;
     void ChangingSize(int dx, int dy) override;
 

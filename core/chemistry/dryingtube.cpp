@@ -124,20 +124,7 @@ DXShapePages CDrawObject_Chemistry_Drying_Tube::Pages()
             DryTubePartsPage("IDS_PROPERTY_USER_DEFINE")};
 }
 
-void CDrawObject_Chemistry_Drying_Tube::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
-{
-    DXCreateShapePages(Pages(), pages, titles);
-}
-
-void CDrawObject_Chemistry_Drying_Tube::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    DXShowShapePage(this, Pages(), nPage, pSheet);
-}
-
-bool CDrawObject_Chemistry_Drying_Tube::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    return DXTakeShapePage(this, Pages(), nPage, pSheet);
-}
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Drying_Tube)
 
 bool CDrawObject_Chemistry_Drying_Tube::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
 {
@@ -288,20 +275,7 @@ DXShapePages CDrawObject_Chemistry_Acuti_Tube2::Pages()
             NozzlePlugPage("IDS_PROPERTY_USER_DEFINE"),          DXFillPage("IDS_PROPERTY_PLUG", m_fillPlug)};
 }
 
-void CDrawObject_Chemistry_Acuti_Tube2::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
-{
-    DXCreateShapePages(Pages(), pages, titles);
-}
-
-void CDrawObject_Chemistry_Acuti_Tube2::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    DXShowShapePage(this, Pages(), nPage, pSheet);
-}
-
-bool CDrawObject_Chemistry_Acuti_Tube2::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    return DXTakeShapePage(this, Pages(), nPage, pSheet);
-}
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Acuti_Tube2)
 
 bool CDrawObject_Chemistry_Acuti_Tube2::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
 {

@@ -191,20 +191,7 @@ DXShapePages CDrawObject_Chemistry_Hob_Desk::Pages()
             DXFillPage("IDS_PROPERTY_IRONBASE", m_fillIronBase)};
 }
 
-void CDrawObject_Chemistry_Hob_Desk::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
-{
-    DXCreateShapePages(Pages(), pages, titles);
-}
-
-void CDrawObject_Chemistry_Hob_Desk::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    DXShowShapePage(this, Pages(), nPage, pSheet);
-}
-
-bool CDrawObject_Chemistry_Hob_Desk::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    return DXTakeShapePage(this, Pages(), nPage, pSheet);
-}
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Hob_Desk)
 
 bool CDrawObject_Chemistry_Hob_Desk::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
 {

@@ -129,20 +129,7 @@ DXShapePages CDrawObject_Chemistry_Stirring_Rod::Pages()
             DXFillPage("IDS_PROPERTY_BACKGROUND", m_propFill)};
 }
 
-void CDrawObject_Chemistry_Stirring_Rod::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
-{
-    DXCreateShapePages(Pages(), pages, titles);
-}
-
-void CDrawObject_Chemistry_Stirring_Rod::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    DXShowShapePage(this, Pages(), nPage, pSheet);
-}
-
-bool CDrawObject_Chemistry_Stirring_Rod::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    return DXTakeShapePage(this, Pages(), nPage, pSheet);
-}
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Stirring_Rod)
 
 bool CDrawObject_Chemistry_Stirring_Rod::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
 {
@@ -360,20 +347,7 @@ DXShapePages CDrawObject_Chemistry_Prolong::Pages()
             CondenserPlugPage("IDS_PROPERTY_USER_DEFINE"),           DXRotatePage()};
 }
 
-void CDrawObject_Chemistry_Prolong::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
-{
-    DXCreateShapePages(Pages(), pages, titles);
-}
-
-void CDrawObject_Chemistry_Prolong::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    DXShowShapePage(this, Pages(), nPage, pSheet);
-}
-
-bool CDrawObject_Chemistry_Prolong::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    return DXTakeShapePage(this, Pages(), nPage, pSheet);
-}
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Prolong)
 
 bool CDrawObject_Chemistry_Prolong::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
 {

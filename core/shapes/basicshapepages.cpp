@@ -10,20 +10,6 @@
 #include "properties/propertyuserdefinepoint.h"
 #include "properties/propertyuserdefinetriangle.h"
 
-#define DX_SHAPE_PAGES(Class)                                                                         \
-    void Class::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) \
-    {                                                                                                 \
-        DXCreateShapePages(Pages(), pages, titles);                                                   \
-    }                                                                                                 \
-    void Class::OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet)                       \
-    {                                                                                                 \
-        DXShowShapePage(this, Pages(), page, sheet);                                                  \
-    }                                                                                                 \
-    bool Class::OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet)                       \
-    {                                                                                                 \
-        return DXTakeShapePage(this, Pages(), page, sheet);                                           \
-    }
-
 namespace {
 
 const char* const kLine = "IDS_PROPERTY_TITLE_LINE";

@@ -43,7 +43,7 @@ QRect ring(QPoint a, QPoint b) { return QRect(a, b).normalized(); }
 // --- iron clamp --------------------------------------------------------------------------
 
 CDrawObject_Chemistry_Iron_Clamp::CDrawObject_Chemistry_Iron_Clamp(unsigned short n, long width, long height)
-    : DXPagedApparatus(std::max<unsigned short>(n, kKnobPoint + 1), width, height), m_fillIronPin(DXSolidFill(kGray))
+    : CDrawObject_Basic_RectShapeObject(std::max<unsigned short>(n, kKnobPoint + 1), width, height), m_fillIronPin(DXSolidFill(kGray))
 {
     m_nConstructPointCount = m_nPointCount;
     m_ptPoints[kBossPoint] = QPoint(int(width - width / 3), 0);
@@ -55,6 +55,8 @@ DXShapePages CDrawObject_Chemistry_Iron_Clamp::Pages()
     return {DXLinePage("IDS_PROPERTY_CONTOUR_LINE", m_propLine), DXFillPage("IDS_PROPERTY_BACKGROUND", m_propFill),
             DXRotatePage(), DXFillPage("IDS_PROPERTY_IRONPIN", m_fillIronPin)};
 }
+
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Iron_Clamp)
 
 void CDrawObject_Chemistry_Iron_Clamp::DrawNormal(QPainter &painter, QPoint *p)
 {
@@ -260,6 +262,8 @@ DXShapePages CDrawObject_Chemistry_Test_Tube_Clamp::Pages()
     return {DXLinePage("IDS_PROPERTY_CONTOUR_LINE", m_propLine), DXLinePage("IDS_PROPERTY_EFFECT_LINE", m_lineEffect),
             DXFillPage("IDS_PROPERTY_BACKGROUND", m_propFill), DXRotatePage()};
 }
+
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Test_Tube_Clamp)
 
 void CDrawObject_Chemistry_Test_Tube_Clamp::DrawNormal(QPainter &painter, QPoint *p)
 {

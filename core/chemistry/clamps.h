@@ -6,7 +6,7 @@
 // built on it, the pinch clamp for rubber tubing. All are drawn in a
 // turnable rectangle frame.
 
-#include "chemistry/pagedapparatus.h"
+#include "shapes/shapepages.h"
 #include "shapes/basicrect.h"
 
 enum : quint16 {
@@ -15,7 +15,7 @@ enum : quint16 {
     DX_TAG_TUBE_HOLDER = 2700,
 };
 
-class CDrawObject_Chemistry_Iron_Clamp : public DXPagedApparatus<CDrawObject_Basic_RectShapeObject>
+class CDrawObject_Chemistry_Iron_Clamp : public CDrawObject_Basic_RectShapeObject
 {
 public:
     // Point 4 the inner end of the boss (the ring: the gauze's left end),
@@ -28,6 +28,9 @@ public:
     int GetClass() override { return 4307; }
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
     void ChangingSize(int dx, int dy) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;
     void Assign(CDrawObject *pSrc) override;
@@ -35,7 +38,7 @@ public:
     tagPropertyFill m_fillIronPin;
 
 protected:
-    DXShapePages Pages() override;
+    virtual DXShapePages Pages();
     // Moves handle 4 by dx (the clamp holds it off the edge and the knob).
     virtual void DragBoss(int dx);
 };
@@ -69,14 +72,17 @@ protected:
     void DragBoss(int dx) override;
 };
 
-class CDrawObject_Chemistry_Test_Tube_Clamp : public DXPagedApparatus<CDrawObject_Basic_RectShapeObject>
+class CDrawObject_Chemistry_Test_Tube_Clamp : public CDrawObject_Basic_RectShapeObject
 {
 public:
-    using DXPagedApparatus::DXPagedApparatus;
+    using CDrawObject_Basic_RectShapeObject::CDrawObject_Basic_RectShapeObject;
 
     int GetClass() override { return 4309; }
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
     bool IsUponLine(QPoint point, double tolerance) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;
     void Assign(CDrawObject *pSrc) override;
@@ -84,7 +90,7 @@ public:
     tagPropertyLine m_lineEffect;
 
 protected:
-    DXShapePages Pages() override;
+    DXShapePages Pages();
 };
 
 class CDrawObject_Chemistry_Rubber_Tube_Clamp : public CDrawObject_Chemistry_Test_Tube_Clamp

@@ -51,7 +51,7 @@ std::array<QPoint, 18> torchLines(const DXApparatusFrame &f)
 // --- flame 1 ---------------------------------------------------------------------------------
 
 CDrawObject_Chemistry_Blaze1::CDrawObject_Chemistry_Blaze1(unsigned short n, long width, long height)
-    : DXPagedApparatus(n, width, height), m_fillFire2(DXSolidFill(kWhite)), m_fillFire3(DXSolidFill(kWhite)),
+    : CDrawObject_Basic_RectShapeObject(n, width, height), m_fillFire2(DXSolidFill(kWhite)), m_fillFire3(DXSolidFill(kWhite)),
       m_fillFire4(DXSolidFill(kWhite))
 {
     m_propLine.m_nColor = kRed;
@@ -62,6 +62,8 @@ DXShapePages CDrawObject_Chemistry_Blaze1::Pages()
     return {DXLinePage("IDS_PROPERTY_CONTOUR_LINE", m_propLine), DXFillPage("IDS_PROPERTY_FIRE2", m_fillFire2),
             DXFillPage("IDS_PROPERTY_FIRE3", m_fillFire3), DXFillPage("IDS_PROPERTY_FIRE4", m_fillFire4), DXRotatePage()};
 }
+
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Blaze1)
 
 void CDrawObject_Chemistry_Blaze1::DrawNormal(QPainter &painter, QPoint *p)
 {
@@ -107,7 +109,7 @@ void CDrawObject_Chemistry_Blaze1::Assign(CDrawObject *pSrc)
 // --- flame 2 ---------------------------------------------------------------------------------
 
 CDrawObject_Chemistry_Blaze2::CDrawObject_Chemistry_Blaze2(unsigned short n, long width, long height)
-    : DXPagedApparatus(n, width, height), m_fillFire0(DXSolidFill(kWhite)), m_fillFire1(DXSolidFill(kWhite)),
+    : CDrawObject_Basic_RectShapeObject(n, width, height), m_fillFire0(DXSolidFill(kWhite)), m_fillFire1(DXSolidFill(kWhite)),
       m_fillFire2(DXSolidFill(kWhite)), m_fillFire3(DXSolidFill(kWhite)), m_fillFire4(DXSolidFill(kWhite))
 {
     m_propLine.m_nColor = kRed;
@@ -120,6 +122,8 @@ DXShapePages CDrawObject_Chemistry_Blaze2::Pages()
             DXFillPage("IDS_PROPERTY_FIRE3", m_fillFire3),       DXFillPage("IDS_PROPERTY_FIRE4", m_fillFire4),
             DXRotatePage()};
 }
+
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Blaze2)
 
 void CDrawObject_Chemistry_Blaze2::DrawNormal(QPainter &painter, QPoint *p)
 {
@@ -174,7 +178,7 @@ void CDrawObject_Chemistry_Blaze2::Assign(CDrawObject *pSrc)
 // --- blowtorch flame ---------------------------------------------------------------------------
 
 CDrawObject_Chemistry_Blowtorch_Blaze::CDrawObject_Chemistry_Blowtorch_Blaze(unsigned short n, long width, long height)
-    : DXPagedApparatus(n, width, height)
+    : CDrawObject_Basic_RectShapeObject(n, width, height)
 {
     m_propLine.m_nColor = kRed;
     m_propFill = DXSolidFill(kWhite);
@@ -185,6 +189,8 @@ DXShapePages CDrawObject_Chemistry_Blowtorch_Blaze::Pages()
     return {DXLinePage("IDS_PROPERTY_CONTOUR_LINE", m_propLine), DXFillPage("IDS_PROPERTY_BACKGROUND", m_propFill),
             DXRotatePage()};
 }
+
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Blowtorch_Blaze)
 
 void CDrawObject_Chemistry_Blowtorch_Blaze::DrawNormal(QPainter &painter, QPoint *p)
 {
@@ -216,7 +222,7 @@ bool CDrawObject_Chemistry_Blowtorch_Blaze::IsUponLine(QPoint point, double)
 // --- water drop --------------------------------------------------------------------------------
 
 CDrawObject_Chemistry_Water_Drop::CDrawObject_Chemistry_Water_Drop(unsigned short n, long width, long height)
-    : DXPagedApparatus(n, width, height)
+    : CDrawObject_Basic_RectShapeObject(n, width, height)
 {
     m_propLine.m_nColor = kBlack;
     m_lineEffect.m_nColor = kBlack;
@@ -227,6 +233,8 @@ DXShapePages CDrawObject_Chemistry_Water_Drop::Pages()
     return {DXLinePage("IDS_PROPERTY_CONTOUR_LINE", m_propLine), DXLinePage("IDS_PROPERTY_EFFECT_LINE", m_lineEffect),
             DXFillPage("IDS_PROPERTY_BACKGROUND", m_propFill), DXRotatePage()};
 }
+
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Water_Drop)
 
 void CDrawObject_Chemistry_Water_Drop::DrawNormal(QPainter &painter, QPoint *p)
 {

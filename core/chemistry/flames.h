@@ -6,7 +6,7 @@
 // with streaks, and a water drop with its highlight. Their contour colour
 // is set when they are made, whatever the current default line colour.
 
-#include "chemistry/pagedapparatus.h"
+#include "shapes/shapepages.h"
 #include "shapes/basicrect.h"
 
 enum : quint16 {
@@ -15,13 +15,16 @@ enum : quint16 {
     DX_TAG_WATER_DROP = 2700,
 };
 
-class CDrawObject_Chemistry_Blaze1 : public DXPagedApparatus<CDrawObject_Basic_RectShapeObject>
+class CDrawObject_Chemistry_Blaze1 : public CDrawObject_Basic_RectShapeObject
 {
 public:
     CDrawObject_Chemistry_Blaze1(unsigned short n, long width, long height);
 
     int GetClass() override { return 4312; }
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;
     void Assign(CDrawObject *pSrc) override;
@@ -31,16 +34,19 @@ public:
     tagPropertyFill m_fillFire4; // inner
 
 protected:
-    DXShapePages Pages() override;
+    DXShapePages Pages();
 };
 
-class CDrawObject_Chemistry_Blaze2 : public DXPagedApparatus<CDrawObject_Basic_RectShapeObject>
+class CDrawObject_Chemistry_Blaze2 : public CDrawObject_Basic_RectShapeObject
 {
 public:
     CDrawObject_Chemistry_Blaze2(unsigned short n, long width, long height);
 
     int GetClass() override { return 4313; }
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;
     void Assign(CDrawObject *pSrc) override;
@@ -53,29 +59,35 @@ public:
     tagPropertyFill m_fillFire4;
 
 protected:
-    DXShapePages Pages() override;
+    DXShapePages Pages();
 };
 
-class CDrawObject_Chemistry_Blowtorch_Blaze : public DXPagedApparatus<CDrawObject_Basic_RectShapeObject>
+class CDrawObject_Chemistry_Blowtorch_Blaze : public CDrawObject_Basic_RectShapeObject
 {
 public:
     CDrawObject_Chemistry_Blowtorch_Blaze(unsigned short n, long width, long height);
 
     int GetClass() override { return 4314; }
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool IsUponLine(QPoint point, double tolerance) override;
 
 protected:
-    DXShapePages Pages() override;
+    DXShapePages Pages();
 };
 
-class CDrawObject_Chemistry_Water_Drop : public DXPagedApparatus<CDrawObject_Basic_RectShapeObject>
+class CDrawObject_Chemistry_Water_Drop : public CDrawObject_Basic_RectShapeObject
 {
 public:
     CDrawObject_Chemistry_Water_Drop(unsigned short n, long width, long height);
 
     int GetClass() override { return 4315; }
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;
     void Assign(CDrawObject *pSrc) override;
@@ -83,7 +95,7 @@ public:
     tagPropertyLine m_lineEffect;
 
 protected:
-    DXShapePages Pages() override;
+    DXShapePages Pages();
 };
 
 #endif // FLAMES_H

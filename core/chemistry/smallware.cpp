@@ -57,6 +57,8 @@ DXShapePages DXPlainWare::Pages()
             DXRotatePage()};
 }
 
+DX_SHAPE_PAGES(DXPlainWare)
+
 // --- spoons ------------------------------------------------------------------------------------
 
 void CDrawObject_Chemistry_Burning_Spoon::DrawNormal(QPainter &painter, QPoint *p)
@@ -101,6 +103,8 @@ DXShapePages CDrawObject_Chemistry_Flume::Pages()
     return {DXLinePage("IDS_PROPERTY_CONTOUR_LINE", m_propLine), DXLinePage("IDS_PROPERTY_EFFECT_LINE", m_lineEffect),
             DXFillPage("IDS_PROPERTY_BACKGROUND", m_propFill), DXRotatePage()};
 }
+
+DX_SHAPE_PAGES(CDrawObject_Chemistry_Flume)
 
 void CDrawObject_Chemistry_Flume::DrawNormal(QPainter &painter, QPoint *p)
 {

@@ -5,19 +5,22 @@
 // trough, the evaporating dish and the watch glass, each drawn in a
 // turnable rectangle frame.
 
-#include "chemistry/pagedapparatus.h"
+#include "shapes/shapepages.h"
 #include "shapes/basicrect.h"
 
 enum : quint16 { DX_TAG_FLUME = 2700 };
 
 // The spoons' and dishes' pages: contour, background, rotation.
-class DXPlainWare : public DXPagedApparatus<CDrawObject_Basic_RectShapeObject>
+class DXPlainWare : public CDrawObject_Basic_RectShapeObject
 {
 public:
-    using DXPagedApparatus::DXPagedApparatus;
+    using CDrawObject_Basic_RectShapeObject::CDrawObject_Basic_RectShapeObject;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
 
 protected:
-    DXShapePages Pages() override;
+    DXShapePages Pages();
 };
 
 class CDrawObject_Chemistry_Burning_Spoon : public DXPlainWare
@@ -36,14 +39,17 @@ public:
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
 };
 
-class CDrawObject_Chemistry_Flume : public DXPagedApparatus<CDrawObject_Basic_RectShapeObject>
+class CDrawObject_Chemistry_Flume : public CDrawObject_Basic_RectShapeObject
 {
 public:
-    using DXPagedApparatus::DXPagedApparatus;
+    using CDrawObject_Basic_RectShapeObject::CDrawObject_Basic_RectShapeObject;
 
     int GetClass() override { return 4403; }
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
     bool IsUponLine(QPoint point, double tolerance) override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;
     void Assign(CDrawObject *pSrc) override;
@@ -51,7 +57,7 @@ public:
     tagPropertyLine m_lineEffect;
 
 protected:
-    DXShapePages Pages() override;
+    DXShapePages Pages();
 };
 
 class CDrawObject_Chemistry_Evaporation_Dish : public DXPlainWare

@@ -3,6 +3,7 @@
 #include "../formula/formulatestutil.h"
 
 #include "chemistry/apparatuscatalogue.h"
+#include "chemistry/atomstructure.h"
 #include "chemistry/burettes.h"
 #include "chemistry/chemistryequation.h"
 #include "chemistry/testtubes.h"
@@ -61,6 +62,9 @@ class tst_ChemistryRecords : public QObject
     Q_OBJECT
 
 private slots:
+    // The fonts the editor maps at start, so that the atom diagram's Times
+    // New Roman is a face the reader finds.
+    void initTestCase() { pinFormulaFonts(); }
     void cleanup() { g_bNlfFileFlag = false; g_bMissingHigherInfo = false; }
     void roundTrip_data();
     void roundTrip();
@@ -106,6 +110,13 @@ void tst_ChemistryRecords::roundTrip()
     }
     object->m_nX = 1234;
     object->m_nY = 567;
+    if (auto *atom = dynamic_cast<CDrawObject_Chemistry_Element_Electron *>(object.get())) {
+        // A symbol outside ASCII, so that the two string forms differ.
+        atom->m_strElement = QStringLiteral("铁");
+        atom->m_strRightTop = QStringLiteral("3+");
+        atom->m_strLeftTop = QStringLiteral("56");
+        atom->m_strLeftBottom = QStringLiteral("26");
+    }
     if (auto *g = dynamic_cast<CGeometryObject *>(object.get())) {
         g->m_propLine.m_nColor = 0xff112233;
         g->m_propFill.m_nColor = 0xff445566;

@@ -65,42 +65,44 @@ void setFill(CGeometryObject *object, quint8 bitmap)
 
 // --- pages -------------------------------------------------------------------------------------
 
-DX_OWN_PAGE(Motion, CGeometryObject, dxphicsobjectftipropertydlg,
-            if (Engine_Physics_Item *i = DXRigidItem(f)) {
-                p->m_bApply = i->m_byApplyForce;
-                p->m_bContinuous = i->m_byContinuous;
-                p->m_dForce = i->m_dForceStrength;
-                p->m_dForceAngle = i->m_dForceDirection;
-                p->m_dTorque = i->m_dTorqueStrength;
-                p->m_dImpulse = i->m_dImpulseStrength;
-                p->m_dImpulseAngle = i->m_dImpulseDirection;
-            },
-            if (Engine_Physics_Item *i = DXRigidItem(f)) {
-                i->m_byApplyForce = p->m_bApply;
-                i->m_byContinuous = p->m_bContinuous;
-                i->m_dForceStrength = p->m_dForce;
-                i->m_dForceDirection = p->m_dForceAngle;
-                i->m_dTorqueStrength = p->m_dTorque;
-                i->m_dImpulseStrength = p->m_dImpulse;
-                i->m_dImpulseDirection = p->m_dImpulseAngle;
-                f->adjustshape();
-            })
+// The motion page's values; the cannon ball's page shows only its force,
+// and what it does not show stays as the firing set it.
+void showMotion(CGeometryObject *f, dxphicsobjectftipropertydlg *p, bool all)
+{
+    Engine_Physics_Item *i = DXRigidItem(f);
+    if (!i)
+        return;
+    p->m_bApply = i->m_byApplyForce;
+    p->m_bContinuous = i->m_byContinuous;
+    p->m_dForce = i->m_dForceStrength;
+    p->m_dForceAngle = i->m_dForceDirection;
+    if (all) {
+        p->m_dTorque = i->m_dTorqueStrength;
+        p->m_dImpulse = i->m_dImpulseStrength;
+        p->m_dImpulseAngle = i->m_dImpulseDirection;
+    }
+}
 
-// The cannon ball's pages leave what they do not show as the firing set it.
-DX_OWN_PAGE(BulletMotion, CGeometryObject, dxphicsobjectftipropertydlg,
-            if (Engine_Physics_Item *i = DXRigidItem(f)) {
-                p->m_bApply = i->m_byApplyForce;
-                p->m_bContinuous = i->m_byContinuous;
-                p->m_dForce = i->m_dForceStrength;
-                p->m_dForceAngle = i->m_dForceDirection;
-            },
-            if (Engine_Physics_Item *i = DXRigidItem(f)) {
-                i->m_byApplyForce = p->m_bApply;
-                i->m_byContinuous = p->m_bContinuous;
-                i->m_dForceStrength = p->m_dForce;
-                i->m_dForceDirection = p->m_dForceAngle;
-                f->adjustshape();
-            })
+void takeMotion(CGeometryObject *f, dxphicsobjectftipropertydlg *p, bool all)
+{
+    Engine_Physics_Item *i = DXRigidItem(f);
+    if (!i)
+        return;
+    i->m_byApplyForce = p->m_bApply;
+    i->m_byContinuous = p->m_bContinuous;
+    i->m_dForceStrength = p->m_dForce;
+    i->m_dForceDirection = p->m_dForceAngle;
+    if (all) {
+        i->m_dTorqueStrength = p->m_dTorque;
+        i->m_dImpulseStrength = p->m_dImpulse;
+        i->m_dImpulseDirection = p->m_dImpulseAngle;
+    }
+    f->adjustshape();
+}
+
+DX_OWN_PAGE(Motion, CGeometryObject, dxphicsobjectftipropertydlg, showMotion(f, p, true), takeMotion(f, p, true))
+DX_OWN_PAGE(BulletMotion, CGeometryObject, dxphicsobjectftipropertydlg, showMotion(f, p, false),
+            takeMotion(f, p, false))
 
 DX_OWN_PAGE(BulletBody, CGeometryObject, dxphicsobjectporpertydlg,
             if (Engine_Physics_Item *i = DXRigidItem(f)) p->m_physicsProperty = i->m_material,
@@ -115,6 +117,17 @@ DX_OWN_PAGE(BulletBody, CGeometryObject, dxphicsobjectporpertydlg,
 void drawDisc(QPainter &painter, double r)
 {
     painter.drawEllipse(QRectF(-r, -r, 2 * r, 2 * r));
+}
+
+// The filled outline of the first n drawing points.
+void fillPolygon(CGeometryObject *object, QPainter &painter, const QPoint *p, int n)
+{
+    const tagDrawModes modes = DXRigidDrawModes(object);
+    painter.save();
+    object->m_propFill.Select(painter, modes);
+    object->m_propLine.Select(painter, modes);
+    painter.drawPolygon(p, n);
+    painter.restore();
 }
 
 } // namespace
@@ -176,7 +189,7 @@ tagDrawModes DXRigidDrawModes(CGeometryObject *pObject)
 
 void DXDrawRigidLabel(QPainter &painter, const QRect &rect, int nSize, const char *pKey)
 {
-    if (nSize <= 0)
+    if (nSize <= 0 || !pKey)
         return;
     QFont font(QStringLiteral("Times"));
     font.setPixelSize(nSize);
@@ -242,22 +255,6 @@ DXShapePages CDrawObject_Active_Physics_Bullet::RigidPages()
     return {BulletBodyPage("IDS_PROPERTY_PHICS_WORLD"), BulletMotionPage("IDS_PROPERTY_PHICS_ACTIVE_WORLD")};
 }
 
-void CDrawObject_Active_Physics_Bullet::DrawNormal(QPainter &painter, QPoint *p)
-{
-    if (!p || m_nPointCount < 2)
-        return;
-    const tagDrawModes modes = DXRigidDrawModes(this);
-    double r = Distance(p[1], p[0]);
-    DxQtCorrect_DrawObject_ChangeRadius(this, r);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.translate(p[0]);
-    m_propLine.Select(painter, modes);
-    m_propFill.Select(painter, modes);
-    drawDisc(painter, r);
-    painter.restore();
-}
-
 // --- blocks ------------------------------------------------------------------------------------
 
 CDrawObject_Active_PhysicsChump::CDrawObject_Active_PhysicsChump(unsigned short n, long width, long height)
@@ -270,14 +267,9 @@ void CDrawObject_Active_PhysicsChump::DrawNormal(QPainter &painter, QPoint *p)
 {
     if (!p || m_nPointCount < 4)
         return;
-    const tagDrawModes modes = DXRigidDrawModes(this);
-    painter.save();
-    m_propFill.Select(painter, modes);
-    m_propLine.Select(painter, modes);
-    painter.drawPolygon(p, 4);
+    fillPolygon(this, painter, p, 4);
     const int side = DXTruncToInt(Distance(p[0], p[1]));
     DXDrawRigidLabel(painter, QRect(p[0], QSize(side, side)), 15, LabelKey());
-    painter.restore();
 }
 
 CDrawObject_Active_Physics_Iron_Chump::CDrawObject_Active_Physics_Iron_Chump(unsigned short n, long width, long height)
@@ -385,18 +377,11 @@ CDrawObject_Active_PhysicsBevel::CDrawObject_Active_PhysicsBevel(unsigned short 
     setFill(this, 102);
 }
 
-// The filled outline of the pick points (the three vertices, the four
-// corners).
 void CDrawObject_Active_PhysicsBevel::DrawNormal(QPainter &painter, QPoint *p)
 {
     if (!p || m_nPointCount < 3)
         return;
-    const tagDrawModes modes = DXRigidDrawModes(this);
-    painter.save();
-    m_propFill.Select(painter, modes);
-    m_propLine.Select(painter, modes);
-    painter.drawPolygon(p, 3);
-    painter.restore();
+    fillPolygon(this, painter, p, 3);
 }
 
 CDrawObject_Active_PhysicsLever::CDrawObject_Active_PhysicsLever(unsigned short n, long width, long height)
@@ -410,12 +395,7 @@ void CDrawObject_Active_PhysicsLever::DrawNormal(QPainter &painter, QPoint *p)
     if (!p || m_nPointCount < 4)
         return;
     CDrawObject_Basic_Polygon_Base::DrawNormal(painter, p);
-    const tagDrawModes modes = DXRigidDrawModes(this);
-    painter.save();
-    m_propFill.Select(painter, modes);
-    m_propLine.Select(painter, modes);
-    painter.drawPolygon(p, 4);
-    painter.restore();
+    fillPolygon(this, painter, p, 4);
 }
 
 CDrawObject_Active_PhysicsStrongHold::CDrawObject_Active_PhysicsStrongHold(unsigned short n, long side)
@@ -428,12 +408,7 @@ void CDrawObject_Active_PhysicsStrongHold::DrawNormal(QPainter &painter, QPoint 
 {
     if (!p || m_nPointCount < 3)
         return;
-    const tagDrawModes modes = DXRigidDrawModes(this);
-    painter.save();
-    m_propFill.Select(painter, modes);
-    m_propLine.Select(painter, modes);
-    painter.drawPolygon(p, 3);
-    painter.restore();
+    fillPolygon(this, painter, p, 3);
 }
 
 // --- objects without a body --------------------------------------------------------------------

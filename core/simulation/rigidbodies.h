@@ -39,7 +39,8 @@ DXShapePages DXRigidPages(CGeometryObject *pObject, int nKinds);
 void DXDropRigidBody(CDrawObject *pObject);
 // Drawing modes with the configuration's fill bitmaps (100-105).
 tagDrawModes DXRigidDrawModes(CGeometryObject *pObject);
-// The text of a key in bold Times of pixel size nSize, centred in rect.
+// The text of a key in bold Times of pixel size nSize, centred in rect;
+// nothing without a key.
 void DXDrawRigidLabel(QPainter &painter, const QRect &rect, int nSize, const char *pKey);
 
 // The pages of a rigid-body object, exchanged by their list (see
@@ -121,10 +122,10 @@ class CDrawObject_Active_Physics_Bullet : public CDrawObject_Active_PhysicsObjec
 public:
     CDrawObject_Active_Physics_Bullet(unsigned short n, long diameter);
     int GetClass() override { return 6031; }
-    void DrawNormal(QPainter &painter, QPoint *pPoints) override;
 
 protected:
     DXShapePages RigidPages() override;
+    const char *LabelKey() const override { return nullptr; }
 };
 
 // --- blocks --------------------------------------------------------------------------------

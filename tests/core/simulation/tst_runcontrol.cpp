@@ -94,8 +94,8 @@ class tst_RunControl : public QObject
 private slots:
     void commandsNeedTheirObject();
     void hostedContextMenuRunsTheFrame();
-    void transferArrowLayout();
-    void transferArrowCancelled();
+    void transferArrow_data();
+    void transferArrow();
     void transferArrowFromTextBox();
 };
 
@@ -157,17 +157,30 @@ void tst_RunControl::hostedContextMenuRunsTheFrame()
     QCOMPARE(frame->ActiveArea()->m_arrFloatObject.size(), 2);
 }
 
-void tst_RunControl::transferArrowLayout()
+void tst_RunControl::transferArrow_data()
 {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void tst_RunControl::transferArrow()
+{
+    QFETCH(bool, accept);
     SimDoc d;
     Answers answers;
+    answers.accept = accept;
     Equation *eq = equationAt(d.root, 1000, 5000, 4000);
     const int arrows = eq->Arrows().size();
     const int undo = d.root.m_undoHistory.Count();
     d.root.m_pFocusDrawObject = eq;
     d.root.OnChemistryTransfer();
     QCOMPARE(answers.runs, 1);
-    QCOMPARE(eq->Arrows().size(), arrows + 1);
+    // Cancelled, the equation has no new arrow and the history no step.
+    QCOMPARE(eq->Arrows().size(), arrows + (accept ? 1 : 0));
+    QCOMPARE(d.root.m_undoHistory.Count(), undo + (accept ? 1 : 0));
+    if (!accept)
+        return;
     CDrawObject_Chemistry_Electron_Transfer_Arrow *arrow = eq->Arrows().last();
     QCOMPARE(answers.shown, static_cast<CDrawObject *>(arrow));
     QVERIFY(arrow->m_pUpText && !arrow->m_pDownText);
@@ -183,22 +196,6 @@ void tst_RunControl::transferArrowLayout()
     QCOMPARE(arrow->m_pUpText->m_nY, arrow->m_nY);
     QCOMPARE(arrow->m_pUpText->m_nWidth, 423);
     QCOMPARE(arrow->m_pParent, static_cast<CDrawObject *>(eq));
-    QCOMPARE(d.root.m_undoHistory.Count(), undo + 1);
-}
-
-void tst_RunControl::transferArrowCancelled()
-{
-    SimDoc d;
-    Answers answers;
-    answers.accept = false;
-    Equation *eq = equationAt(d.root, 1000, 5000, 4000);
-    const int arrows = eq->Arrows().size();
-    const int undo = d.root.m_undoHistory.Count();
-    d.root.m_pFocusDrawObject = eq;
-    d.root.OnChemistryTransfer();
-    QCOMPARE(answers.runs, 1);
-    QCOMPARE(eq->Arrows().size(), arrows);
-    QCOMPARE(d.root.m_undoHistory.Count(), undo);
 }
 
 void tst_RunControl::transferArrowFromTextBox()

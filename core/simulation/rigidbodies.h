@@ -19,7 +19,7 @@
 
 class Engine_Physics_Item;
 
-// The item's body values as the page of a rigid-body object shows them.
+// The pages a rigid-body object offers, in the order listed.
 // Every page is offered only while the object has an item.
 enum DXRigidPageKind : int {
     DX_RIGID_BODY = 1,       // material

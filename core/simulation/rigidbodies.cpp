@@ -514,6 +514,41 @@ CDrawObject_Active_Physics_Ellipse_Flute::CDrawObject_Active_Physics_Ellipse_Flu
     setFill(this, 102);
 }
 
+void CDrawObject_Active_Physics_Ellipse_Flute::KeepHandles()
+{
+    QPoint *w = m_ptWorkPoints;
+    const qint64 left = qint64(w[0].x()) + kMargin;
+    const qint64 right = std::max(left, std::min((qint64(w[0].x()) + w[1].x()) / 2, qint64(w[1].x()) - kMinWidth));
+    w[4] = QPoint(int(std::clamp<qint64>(w[4].x(), left, right)), w[0].y());
+    const qint64 top = qint64(w[0].y()) + kDepthMargin;
+    const qint64 bottom = std::max(top, qint64(w[3].y()) - kDepthMargin);
+    w[5].ry() = int(std::clamp<qint64>(w[5].y(), top, bottom));
+}
+
+void CDrawObject_Active_Physics_Ellipse_Flute::ChangingSize(int dx, int dy)
+{
+    const int k = m_nDragType;
+    if (m_nPointCount < 6 || k < 0)
+        return;
+    QPoint *w = m_ptWorkPoints;
+    if (k == 4) {
+        w[4].rx() = DXClampToInt(qint64(w[4].x()) + dx);
+    } else if (k == 5) {
+        w[5].ry() = DXClampToInt(qint64(w[5].y()) + dy);
+    } else {
+        // A corner drag that would shrink the frame below what the groove
+        // needs is not taken (a new groove is lower than that: it may grow).
+        QPoint before[6];
+        std::copy(w, w + 6, before);
+        CDrawObject_Physics_Mechanics_Ellipse_Flute::ChangingSize(dx, dy);
+        const qint64 width = qint64(w[1].x()) - w[0].x(), height = qint64(w[3].y()) - w[0].y();
+        if ((width < kMinWidth && width < qint64(before[1].x()) - before[0].x())
+            || (height < kMinHeight && height < qint64(before[3].y()) - before[0].y()))
+            std::copy(before, before + 6, w);
+    }
+    KeepHandles();
+}
+
 void CDrawObject_Active_Physics_Ellipse_Flute::DrawNormal(QPainter &painter, QPoint *p)
 {
     if (!p || m_nPointCount < 6)

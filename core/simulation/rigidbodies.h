@@ -286,12 +286,22 @@ public:
     bool m_bStretched = false; // at the last drawing
 };
 
+// The groove keeps a frame of at least 85 x 60 mm; its rim (point 4) stays
+// in the left part of the top edge and its bottom (point 5) 10 mm from the
+// top and the bottom edges.
 class CDrawObject_Active_Physics_Ellipse_Flute : public CDXBodilessObject<CDXRigidObject<CDrawObject_Physics_Mechanics_Ellipse_Flute>>
 {
 public:
+    static constexpr int kMinWidth = 8500, kMinHeight = 6000, kDepthMargin = 1000;
+
     CDrawObject_Active_Physics_Ellipse_Flute(unsigned short n, long width, long height);
     int GetClass() override { return 6033; }
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
+    void ChangingSize(int dx, int dy) override;
+
+private:
+    // Points 4 and 5 brought within their bounds of the working frame.
+    void KeepHandles();
 };
 
 #endif // RIGIDBODIES_H

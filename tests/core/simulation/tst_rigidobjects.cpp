@@ -141,6 +141,7 @@ private slots:
     void pagesWhileBound();
     void bodyPageRebuildsTheBody();
     void bodilessObjectsStayBodiless();
+    void grooveHandles();
     void pendulumPeriod();
     void pendulumAnchorsGoWithIt();
     void pressureFloorChain();
@@ -376,6 +377,36 @@ void tst_RigidObjects::bodilessObjectsStayBodiless()
     QVERIFY(readRecord(*back, first));
     QCOMPARE(worldOf(back.get())->m_pB2World->GetBodyCount(), 3);
     QCOMPARE(recordOf(*back), first);
+}
+
+void tst_RigidObjects::grooveHandles()
+{
+    std::unique_ptr<CGeometryObject> groove(static_cast<CGeometryObject *>(DXCreateDrawObject(6033)));
+    groove->InitPt1();
+    QPoint *w = groove->m_ptWorkPoints;
+    const QPoint origin = w[0];
+    auto drag = [&](int handle, int dx, int dy) {
+        CGeometryObject::m_nDragType = handle;
+        groove->ChangingSize(dx, dy);
+        CGeometryObject::m_nDragType = -1;
+    };
+    // The rim along the top edge, 1.5 mm from the left and 85 mm left of
+    // the right edge; the bottom 10 mm clear of the top and bottom edges.
+    drag(4, 5000, 700);
+    QCOMPARE(w[4], origin + QPoint(1500, 0));
+    drag(4, -5000, 0);
+    QCOMPARE(w[4], origin + QPoint(150, 0));
+    drag(5, 3000, -9000);
+    QCOMPARE(w[5], origin + QPoint(5000, 1000));
+    drag(5, 0, 9000);
+    QCOMPARE(w[5], origin + QPoint(5000, 4000));
+    // Narrower than 85 mm it does not get; higher it may.
+    drag(2, -2000, 2000);
+    QCOMPARE(w[2], origin + QPoint(10000, 5000));
+    drag(2, 0, 2000);
+    QCOMPARE(w[2], origin + QPoint(10000, 7000));
+    drag(2, 0, -1500);
+    QCOMPARE(w[2], origin + QPoint(10000, 7000));
 }
 
 void tst_RigidObjects::pendulumPeriod()

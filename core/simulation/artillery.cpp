@@ -52,7 +52,7 @@ void CDrawObject_Active_Physics_Artillery::Assign(CDrawObject *pSrc)
     }
 }
 
-DXShapePages CDrawObject_Active_Physics_Artillery::RigidPages()
+DXShapePages CDrawObject_Active_Physics_Artillery::Pages()
 {
     if (!DXRigidItem(this))
         return {};

@@ -29,7 +29,7 @@ public:
 
 protected:
     // The launch page alone; confirming it fires a ball.
-    DXShapePages RigidPages() override;
+    DXShapePages Pages() override;
 };
 
 #endif // ARTILLERY_H

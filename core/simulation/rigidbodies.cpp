@@ -248,7 +248,7 @@ CDrawObject_Active_Physics_Bullet::CDrawObject_Active_Physics_Bullet(unsigned sh
 {
 }
 
-DXShapePages CDrawObject_Active_Physics_Bullet::RigidPages()
+DXShapePages CDrawObject_Active_Physics_Bullet::Pages()
 {
     if (!DXRigidItem(this))
         return {};

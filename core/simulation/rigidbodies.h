@@ -43,26 +43,14 @@ tagDrawModes DXRigidDrawModes(CGeometryObject *pObject);
 // nothing without a key.
 void DXDrawRigidLabel(QPainter &painter, const QRect &rect, int nSize, const char *pKey);
 
-// The pages of a rigid-body object, exchanged by their list (see
-// shapes/shapepages.h).
+// A rigid-body object: its body made with its class's material, its pages
+// those of the body (listed by Pages(), exchanged by their list as the
+// physics drawings' are).
 template <typename Base>
-class CDXRigidObject : public Base
+class CDXRigidObject : public CDXPhysicsPages<Base>
 {
 public:
-    using Base::Base;
-    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override
-    {
-        DXCreateShapePages(RigidPages(), pages, titles);
-    }
-    void OnInitPropertyDialogData(int page, CObjectPropertySheet *sheet) override
-    {
-        DXShowShapePage(this, RigidPages(), page, sheet);
-    }
-    bool OnSavePropertyDialogData(int page, CObjectPropertySheet *sheet) override
-    {
-        return DXTakeShapePage(this, RigidPages(), page, sheet);
-    }
-    // The body is made with the class's material.
+    using CDXPhysicsPages<Base>::CDXPhysicsPages;
     void CreateB2Body() override
     {
         if (DXRigidItem(this)) {
@@ -72,7 +60,7 @@ public:
     }
 
 protected:
-    virtual DXShapePages RigidPages() { return DXRigidPages(this, DX_RIGID_BODY); }
+    DXShapePages Pages() override { return DXRigidPages(this, DX_RIGID_BODY); }
 };
 
 // An object that gets an item in a rigid-body frame but no body: it takes
@@ -101,7 +89,7 @@ public:
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
 
 protected:
-    DXShapePages RigidPages() override { return DXRigidPages(this, DX_RIGID_BODY | DX_RIGID_MOTION); }
+    DXShapePages Pages() override { return DXRigidPages(this, DX_RIGID_BODY | DX_RIGID_MOTION); }
     virtual const char *LabelKey() const { return "CDrawObjectActivePhysicsObject"; }
 };
 
@@ -124,7 +112,7 @@ public:
     int GetClass() override { return 6031; }
 
 protected:
-    DXShapePages RigidPages() override;
+    DXShapePages Pages() override;
     const char *LabelKey() const override { return nullptr; }
 };
 
@@ -235,7 +223,7 @@ public:
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
 
 protected:
-    DXShapePages RigidPages() override { return DXRigidPages(this, DX_RIGID_TRIANGLE | DX_RIGID_BODY); }
+    DXShapePages Pages() override { return DXRigidPages(this, DX_RIGID_TRIANGLE | DX_RIGID_BODY); }
 };
 
 class CDrawObject_Active_PhysicsLever : public CDXRigidObject<CDrawObject_Basic_Rect>

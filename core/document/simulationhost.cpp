@@ -9,12 +9,31 @@ CDXDocument *DXSimulationView(CDrawObject *pObject)
     return pRoot ? pRoot->m_pDocument : nullptr;
 }
 
-void DXSimulationRepaint(CDrawObject *pObject)
+namespace {
+
+// Marks the root for a full redraw; `now` paints a shown view at once.
+void redraw(CDrawObject *pObject, bool now)
 {
     CDXDraTypesetArea *pRoot = pObject ? pObject->GetDraTypesetArea() : nullptr;
     if (!pRoot)
         return;
     pRoot->m_bRedraw = true;
-    if (pRoot->m_pDocument)
+    if (!pRoot->m_pDocument)
+        return;
+    if (!now)
         pRoot->m_pDocument->update();
+    else if (pRoot->m_pDocument->isVisible())
+        pRoot->m_pDocument->repaint();
+}
+
+} // namespace
+
+void DXSimulationRepaintNow(CDrawObject *pObject)
+{
+    redraw(pObject, true);
+}
+
+void DXSimulationRepaint(CDrawObject *pObject)
+{
+    redraw(pObject, false);
 }

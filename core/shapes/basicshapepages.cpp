@@ -88,6 +88,8 @@ DX_OWN_PAGE(AngleSize, CDrawObject_Basic_Angle, CPropertyUserDefineAngle, p->m_d
 
 } // namespace
 
+tagShapePage DXTriangleSizePage() { return TriangleSizePage(kSize); }
+
 // Rectangles (and the square and slanted rectangle built on them): the
 // size page after the fill, the physics page last.
 DX_SHAPE_PAGES(CDrawObject_Basic_Rect)

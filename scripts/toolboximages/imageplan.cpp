@@ -88,6 +88,14 @@ public:
             job.id = item.id;
             return job;
         }
+        // The floors show their tiles, even once their class is built.
+        for (const auto& tile : kTileImages) {
+            if (fileOf(item.icon) == QLatin1String(tile.file)) {
+                job.source = ImageSource::Tile;
+                job.key = QLatin1String(tile.tile);
+                return job;
+            }
+        }
         for (const auto& command : kPinyinCommands) {
             if (command.item == item.id && m_placeable(command.object)) {
                 job.source = ImageSource::Object;
@@ -109,13 +117,6 @@ public:
             job.source = ImageSource::Object;
             job.id = item.id;
             return job;
-        }
-        for (const auto& tile : kTileImages) {
-            if (fileOf(item.icon) == QLatin1String(tile.file)) {
-                job.source = ImageSource::Tile;
-                job.key = QLatin1String(tile.tile);
-                return job;
-            }
         }
         const QString key = QStringLiteral("item:%1").arg(item.id);
         if (HasPictogram(key)) {

@@ -129,11 +129,6 @@ void WriteArrowRecord(QIODevice *device, const tagPropertyArrow &arrow)
     block.End();
 }
 
-// The pages of the diameter, radius and angle marks.
-DXShapePages LineFillPages(CGeometryObject *o)
-{
-    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", o->m_propLine), DXFillPage("IDS_PROPERTY_TITLE_FILL", o->m_propFill)};
-}
 
 } // namespace
 
@@ -502,31 +497,10 @@ void CDrawObject_Geometry_Dimension_Horz::Assign(CDrawObject *pSrc)
     m_propArrow = p->m_propArrow;
 }
 
-namespace {
-
-DXShapePages LinearPages(CDrawObject_Geometry_Dimension_Horz *o)
+DXShapePages CDrawObject_Geometry_Dimension_Horz::Pages()
 {
-    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", o->m_propLine), DXLinePage("IDS_PROPERTY_ENDLINE", o->m_propEndLine),
-            DXFillPage("IDS_PROPERTY_TITLE_FILL", o->m_propFill)};
-}
-
-} // namespace
-
-void CDrawObject_Geometry_Dimension_Horz::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages,
-                                                                    QStringList &titles)
-{
-    DXCreateShapePages(LinearPages(this), pages, titles);
-}
-
-void CDrawObject_Geometry_Dimension_Horz::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    DXShowShapePage(this, LinearPages(this), nPage, pSheet);
-}
-
-bool CDrawObject_Geometry_Dimension_Horz::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    const DXShapePages pages = LinearPages(this);
-    return nPage >= 0 && nPage < pages.size() && DXTakeShapePage(this, pages, nPage, pSheet);
+    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine), DXLinePage("IDS_PROPERTY_ENDLINE", m_propEndLine),
+            DXFillPage("IDS_PROPERTY_TITLE_FILL", m_propFill)};
 }
 
 bool CDrawObject_Geometry_Dimension_Horz::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
@@ -800,6 +774,22 @@ bool CDXDimensionFrame::InTextBox(QPoint pt)
     return box.containsPoint(pt, Qt::OddEvenFill);
 }
 
+void CDXDimensionFrame::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
+{
+    DXCreateShapePages(Pages(), pages, titles);
+}
+
+void CDXDimensionFrame::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
+{
+    DXShowShapePage(this, Pages(), nPage, pSheet);
+}
+
+bool CDXDimensionFrame::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
+{
+    const DXShapePages pages = Pages();
+    return nPage >= 0 && nPage < pages.size() && DXTakeShapePage(this, pages, nPage, pSheet);
+}
+
 void CDXDimensionFrame::ChangePos()
 {
     if (!IsPointsValid()) {
@@ -837,27 +827,16 @@ CDXDimensionArrowMark::CDXDimensionArrowMark(unsigned short points, long width, 
 {
 }
 
+DXShapePages CDXDimensionArrowMark::Pages()
+{
+    return {DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine), DXFillPage("IDS_PROPERTY_TITLE_FILL", m_propFill)};
+}
+
 void CDXDimensionArrowMark::Assign(CDrawObject *pSrc)
 {
     CDrawObject_Geometry_Label::Assign(pSrc);
     if (auto *p = dynamic_cast<CDXDimensionArrowMark *>(pSrc))
         m_propArrow = p->m_propArrow;
-}
-
-void CDXDimensionArrowMark::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
-{
-    DXCreateShapePages(LineFillPages(this), pages, titles);
-}
-
-void CDXDimensionArrowMark::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    DXShowShapePage(this, LineFillPages(this), nPage, pSheet);
-}
-
-bool CDXDimensionArrowMark::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
-{
-    const DXShapePages pages = LineFillPages(this);
-    return nPage >= 0 && nPage < pages.size() && DXTakeShapePage(this, pages, nPage, pSheet);
 }
 
 bool CDXDimensionArrowMark::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)

@@ -12,6 +12,7 @@
 // the measured points.
 
 #include "foundation/geometryhelpers.h"
+#include "shapes/shapepages.h"
 #include "shapes/textframe.h"
 
 enum : quint16 { DX_TAG_DIMENSION_ARROW = 2040, DX_TAG_DIMENSION_LINEAR = 2090 };
@@ -38,8 +39,13 @@ public:
     void ChangePos() override;
     // The area changed: the text box takes its size again.
     bool RecalcSize() override;
+    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
+    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
+    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
 
 protected:
+    // The property pages in their order, each with the record it edits.
+    virtual DXShapePages Pages() = 0;
     // The value text of the measurement in the defining points, and which
     // of its characters takes the symbol family (-1: none).
     virtual QString ValueText() = 0;
@@ -67,11 +73,11 @@ public:
     tagPropertyArrow m_propArrow;
 
     void Assign(CDrawObject *pSrc) override;
-    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
-    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
-    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;
+
+protected:
+    DXShapePages Pages() override;
 };
 
 class CDrawObject_Geometry_Dimension_Horz : public CDXDimensionFrame
@@ -101,9 +107,6 @@ public:
     bool IsRotateAngleStored() override { return true; }
     bool IsCanBeMoved() override { return true; }
     void Assign(CDrawObject *pSrc) override;
-    void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
-    void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
-    bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;
 
@@ -127,6 +130,7 @@ protected:
     void PlaceOnPoints(const QPoint *pts, CGeometryObject *frame);
     // Inserts the value text of a length and lays the area out.
     void FillValue(double length);
+    DXShapePages Pages() override;
     QString ValueText() override;
     void PlaceTextBox() override;
     QPoint RectCorner();

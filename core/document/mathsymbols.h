@@ -40,4 +40,24 @@ QChar MathSymbolUnicode(const QString& family, quint16 code);
 // either with its family's code or with its Unicode character.
 bool IsMathSymbol(const QChar& character, const QString& family);
 
+// The glyphs of a family whose characters are font positions (the
+// symbol-encoded families): entry c is the character that code c shows;
+// null for a family whose codes are Unicode. Characters the palettes put
+// in (their Unicode characters) show as themselves.
+const QChar* MathSymbolGlyphs(const QString& family);
+
+// The character that c of a family with these glyphs shows (null glyphs:
+// c itself). Text drawing and measuring show characters through this.
+inline QChar MathSymbolGlyph(const QChar* glyphs, QChar c)
+{
+    if (!glyphs)
+        return c;
+    const ushort u = c.unicode();
+    if (u < 0x100)
+        return glyphs[u];
+    if (u >= 0xF020 && u <= 0xF0FF)
+        return glyphs[u - 0xF000];
+    return c;
+}
+
 #endif // MATHSYMBOLS_H

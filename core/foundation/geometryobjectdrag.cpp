@@ -398,11 +398,14 @@ void CGeometryObject::ChangingPos(int dx, int dy)
     const double a = m_nDragType >= 0 && !IsRotateAngleStored() ? GetRotateInfo(centre) : 0.0;
     const bool turned = a != 0.0 && m_nDragType < m_nPointCount;
     if (turned) {
-        const QPoint m = RotatePoint(m_ptWorkPoints[m_nDragType] + QPoint(dx, dy), centre, -a);
+        // Saturating: working points of a damaged record lie anywhere in
+        // the int range.
+        const QPoint m = RotatePoint(DXAddClamped(m_ptWorkPoints[m_nDragType], QPoint(dx, dy)), centre, -a);
         for (int i = 0; i < m_nPointCount; ++i)
             m_ptWorkPoints[i] = RotatePoint(m_ptWorkPoints[i], centre, -a);
-        dx = m.x() - m_ptWorkPoints[m_nDragType].x();
-        dy = m.y() - m_ptWorkPoints[m_nDragType].y();
+        const QPoint d = DXSubClamped(m, m_ptWorkPoints[m_nDragType]);
+        dx = d.x();
+        dy = d.y();
     }
     ChangingSize(dx, dy);
     if (turned) {

@@ -85,10 +85,11 @@ inline int SectorEndTags(const CGeometryObject* circle, bool sector, QPoint* poi
 }
 
 // A direction at distance r from c: upward angles (y taken up) and screen
-// angles (y taken down), each offset truncated.
+// angles (y taken down), each offset truncated (the upward one negated
+// before it saturates, so that a far offset cannot overflow).
 inline QPoint Up(QPoint c, double angle, double r)
 {
-    return DXAddClamped(c, QPoint(DXTruncToInt(std::cos(angle) * r), -DXTruncToInt(std::sin(angle) * r)));
+    return DXAddClamped(c, QPoint(DXTruncToInt(std::cos(angle) * r), DXTruncToInt(-(std::sin(angle) * r))));
 }
 inline QPoint Screen(QPoint c, double angle, double r)
 {

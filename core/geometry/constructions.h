@@ -7,6 +7,7 @@
 #include "geometry/arcsandmarks.h"
 #include "geometry/circlepoints.h"
 #include "geometry/copies.h"
+#include "geometry/dimensions.h"
 #include "geometry/lineconstructions.h"
 #include "geometry/linetools.h"
 #include "geometry/mirrors.h"

@@ -31,4 +31,10 @@ bool IsPointInPage(CDrawObject* object, QPoint pt, QPoint ref)
     return !root || root->IsPointInPage(pt, ref);
 }
 
+bool IsBeingCreated(CDrawObject* object)
+{
+    CDXDraTypesetArea* root = rootOf(object);
+    return root && object && static_cast<CDrawObject*>(root->m_pInsertDrawObject) == object;
+}
+
 } // namespace DXConstructionRoot

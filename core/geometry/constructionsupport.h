@@ -21,6 +21,8 @@ bool IsOutputDrawing(CDrawObject* object);
 QVector<CGeometryObject*> TempSelection(CDrawObject* object);
 // Whether pt lies inside the page that holds ref (true without a root).
 bool IsPointInPage(CDrawObject* object, QPoint pt, QPoint ref);
+// Whether the object is the one the current press is drawing.
+bool IsBeingCreated(CDrawObject* object);
 
 } // namespace DXConstructionRoot
 

@@ -2,6 +2,7 @@
 
 #include "layout/fontmetricscache.h"
 
+#include "document/mathsymbols.h"
 #include "foundation/fontdescr.h"
 
 #include <QtGui/QGuiApplication>
@@ -32,8 +33,18 @@ constexpr int kMaxRunSlots = 1 << 16;
 // --- one screen font -------------------------------------------------------------
 
 CDXScreenFont::CDXScreenFont(const QFont &font)
-    : m_font(font), m_metrics(font), m_nAscent(m_metrics.ascent()), m_nHeight(m_metrics.height())
+    : m_font(font), m_pGlyphs(MathSymbolGlyphs(font.family())), m_metrics(font), m_nAscent(m_metrics.ascent()),
+      m_nHeight(m_metrics.height())
 {
+}
+
+QString CDXScreenFont::Shown(const QChar *p, int n) const
+{
+    QString s(p, n);
+    if (m_pGlyphs)
+        for (QChar &c : s)
+            c = MathSymbolGlyph(m_pGlyphs, c);
+    return s;
 }
 
 int CDXScreenFont::MeasureChar(ushort c)
@@ -43,7 +54,7 @@ int CDXScreenFont::MeasureChar(ushort c)
         page.reset(new qint32[256]);
         std::fill_n(page.get(), 256, kUnknown);
     }
-    const int w = m_metrics.horizontalAdvance(QString(QChar(c)));
+    const int w = m_metrics.horizontalAdvance(QString(MathSymbolGlyph(m_pGlyphs, QChar(c))));
     page[c & 0xFF] = w;
     return w;
 }
@@ -66,7 +77,7 @@ int CDXScreenFont::TextWidth(const QChar *p, int n)
             return r.nWidth;
     }
     const QString text(p, n);
-    const int w = m_metrics.horizontalAdvance(text);
+    const int w = m_metrics.horizontalAdvance(m_pGlyphs ? Shown(p, n) : text);
     if (2 * (m_nRunCount + 1) > m_runs.size())
         GrowRuns();
     const int nNewMask = m_runs.size() - 1;

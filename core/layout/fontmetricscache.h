@@ -48,7 +48,7 @@ public:
     int TextWidth(const QString &s) { return TextWidth(s.constData(), s.size()); }
     // The ink of a string, as QFontMetrics::boundingRect gives it (signs
     // that are placed by their glyph, not by their advance).
-    QRect BoundingRect(const QString &s) const { return m_metrics.boundingRect(s); }
+    QRect BoundingRect(const QString &s) const { return m_metrics.boundingRect(Shown(s.constData(), s.size())); }
 
     // Which zooms asked for the font: layout measures at zoom 1 only.
     enum Use : quint8 { UsedAtZoomOne = 1, UsedAtOtherZoom = 2 };
@@ -70,6 +70,10 @@ private:
     void GrowRuns();
 
     QFont m_font;
+    // The glyphs of a symbol-encoded family (null for a Unicode family):
+    // its characters are measured as the characters they show.
+    const QChar *m_pGlyphs = nullptr;
+    QString Shown(const QChar *p, int n) const;
     QFontMetrics m_metrics;
     int m_nAscent = 0;
     int m_nHeight = 0;

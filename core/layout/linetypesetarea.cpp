@@ -313,10 +313,13 @@ void CDXLineTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
             nChars = nTo;
             nEnd = nBytes;
         }
+        // Lines pushed far down by damaged objects are stored where the
+        // reader takes them; the root lays the text out again on loading.
+        auto bounded = [](qint32 v) { return std::clamp(v, -DX_MAX_LINE_Y, DX_MAX_LINE_Y); };
         out.Put<qint32>(qint32(nEnd));
-        out.Put<qint32>(m_arrdwLineYPos.value(i));
-        out.Put<qint32>(m_arrdwLineHeight.value(i));
-        out.Put<qint32>(m_arrdwLineAscent.value(i));
+        out.Put<qint32>(bounded(m_arrdwLineYPos.value(i)));
+        out.Put<qint32>(bounded(m_arrdwLineHeight.value(i)));
+        out.Put<qint32>(bounded(m_arrdwLineAscent.value(i)));
     }
 }
 
@@ -398,7 +401,7 @@ bool CDXLineTypesetArea::CheckContent(bool bRepair)
     if (bTable && m_arrdwEndCharOfLine.last() != nLen)
         bTable = false;
     // Vertical values read from data stay where sums cannot overflow.
-    constexpr qint32 kLimit = 1 << 28;
+    constexpr qint32 kLimit = DX_MAX_LINE_Y;
     for (QVector<qint32> *v : {&m_arrdwLineYPos, &m_arrdwLineHeight, &m_arrdwLineAscent})
         for (qint32 &x : *v)
             if (x < -kLimit || x > kLimit) {

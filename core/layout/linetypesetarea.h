@@ -9,6 +9,10 @@
 
 enum : quint16 { DX_TAG_LINETABLE = 1021 };
 
+// How far down a line may stand in a file (0.01 mm, 2.68 km): the reader
+// refuses line tables beyond it, and the writer stores none.
+constexpr qint32 DX_MAX_LINE_Y = 1 << 28;
+
 class CDXLineTypesetArea : public CDXTypesetArea
 {
 public:

@@ -4,6 +4,7 @@
 #include "layout/typesetarea.h"
 
 #include "document/dratypesetarea.h"
+#include "document/mathsymbols.h"
 #include "foundation/fontdescr.h"
 #include "layout/chartypesetarea.h"
 #include "layout/typesetroot.h"
@@ -90,6 +91,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
     double x = x0 + x1 * z;
     quint16 wDrawn = 0;
     bool bFontSet = false;
+    const QChar *pGlyphs = nullptr;
     long y = b;
     long i = nStart;
     while (i < nEnd) {
@@ -125,11 +127,13 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
                     if (nVert == CFontDescr::kSubscript || nVert == CFontDescr::kSuperscript)
                         drawFont.setPixelSize(std::max(1, drawFont.pixelSize() * 3 / 5));
                     painter.setFont(drawFont);
+                    pGlyphs = MathSymbolGlyphs(drawFont.family());
                     painter.setPen(QColor::fromRgba(DXFontColor(pFont)));
                     wDrawn = w;
                     bFontSet = true;
                 }
-                painter.drawText(QPointF(std::floor(x - o.x()), y - o.y()), QString(m_strText.at(int(k))));
+                painter.drawText(QPointF(std::floor(x - o.x()), y - o.y()),
+                                 QString(MathSymbolGlyph(pGlyphs, m_strText.at(int(k)))));
             }
             if (bSel && k + 1 == nSelTo) {
                 dSelRight = x0 + (x1 + WidthAtZoomOne(i, k + 1 - i)) * z;

@@ -4,6 +4,7 @@
 // Grounds of mechanics: a straight line, or an arc, with a band of hatching
 // along one side.
 
+#include "geometry/roundjoin.h"
 #include "physics/physicssupport.h"
 #include "shapes/basicarc.h"
 #include "shapes/basicline.h"
@@ -71,6 +72,22 @@ public:
 
 protected:
     DXShapePages Pages() override;
+};
+
+// Two selected grounds joined by an arc-shaped ground touching both, made
+// as a drawn figure (no links to them); the same fillet as the geometry
+// round join.
+class CDrawObject_Physics_Floor2_Round_Join : public CDrawObject_Physics_Mechanics_Floor_Arc
+{
+public:
+    using CDrawObject_Physics_Mechanics_Floor_Arc::CDrawObject_Physics_Mechanics_Floor_Arc;
+    int GetClass() override { return 3114; }
+    bool Init(int) override { return Line2RoundJoin_Init(this, m_lines); }
+    void Init2() override { Line2RoundJoin_Init2(this, m_lines); }
+    bool IsCreateNoDrag() override { return true; }
+
+private:
+    DXRoundJoinLines m_lines;
 };
 
 #endif // FLOORS_H

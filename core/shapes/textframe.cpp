@@ -38,7 +38,13 @@ void SetRectPoints(CGeometryObject *p, long w, long h)
 
 CDrawObject_Geometry_AbstractFloatTypesetFrame::CDrawObject_Geometry_AbstractFloatTypesetFrame(
         CDXTypesetArea *pArea, long width, long height)
-    : CGeometryObject(4, width, height), m_pArea(pArea)
+    : CDrawObject_Geometry_AbstractFloatTypesetFrame(pArea, 4, width, height)
+{
+}
+
+CDrawObject_Geometry_AbstractFloatTypesetFrame::CDrawObject_Geometry_AbstractFloatTypesetFrame(
+        CDXTypesetArea *pArea, unsigned short points, long width, long height)
+    : CGeometryObject(std::max<unsigned short>(points, 4), width, height), m_pArea(pArea)
 {
     m_propLine.m_nStyle = 0;
     m_byTextRelation = 0x40;
@@ -361,6 +367,12 @@ CDrawObject_Geometry_AbstractFloatText::CDrawObject_Geometry_AbstractFloatText(l
 CDrawObject_Geometry_AbstractFloatText::CDrawObject_Geometry_AbstractFloatText(CDXTypesetArea *pArea, long width,
                                                                                long height)
     : CDrawObject_Geometry_AbstractFloatTypesetFrame(pArea, width, height)
+{
+}
+
+CDrawObject_Geometry_AbstractFloatText::CDrawObject_Geometry_AbstractFloatText(unsigned short points, long width,
+                                                                               long height)
+    : CDrawObject_Geometry_AbstractFloatTypesetFrame(new CLabelFloatTypesetArea(nullptr), points, width, height)
 {
 }
 

@@ -24,6 +24,9 @@ public:
     // Takes the area it shows (owned): a floating paragraph area, or the
     // one-line area of a chemistry text.
     CDrawObject_Geometry_AbstractFloatTypesetFrame(CDXTypesetArea *pArea, long width, long height);
+    // A frame with further points of its own after the four of its box.
+    CDrawObject_Geometry_AbstractFloatTypesetFrame(CDXTypesetArea *pArea, unsigned short points, long width,
+                                                   long height);
     ~CDrawObject_Geometry_AbstractFloatTypesetFrame() override;
 
     quint16 m_nMarginLeft = 0;
@@ -71,6 +74,7 @@ public:
     CDrawObject_Geometry_AbstractFloatText(long width, long height);
     // A frame showing an area of its own kind (owned).
     CDrawObject_Geometry_AbstractFloatText(CDXTypesetArea *pArea, long width, long height);
+    CDrawObject_Geometry_AbstractFloatText(unsigned short points, long width, long height);
     void Init2() override;
     bool RecalcSize() override;
     int GetDragTagPoint(QPoint *) override { return 0; }
@@ -82,6 +86,8 @@ class CDrawObject_Geometry_FloatText : public CDrawObject_Geometry_AbstractFloat
 public:
     CDrawObject_Geometry_FloatText(long width = 600, long height = 600)
         : CDrawObject_Geometry_AbstractFloatText(width, height) {}
+    CDrawObject_Geometry_FloatText(unsigned short points, long width, long height)
+        : CDrawObject_Geometry_AbstractFloatText(points, width, height) {}
     int GetClass() override { return 989; }
     bool IsCanBeRotated() override;
 };
@@ -98,6 +104,9 @@ class CDrawObject_Geometry_Label : public CDrawObject_Geometry_FloatText
 public:
     CDrawObject_Geometry_Label(long width = 600, long height = 600)
         : CDrawObject_Geometry_FloatText(width, height) {}
+    // The dimension marks keep their geometry in points after the box's.
+    CDrawObject_Geometry_Label(unsigned short points, long width, long height)
+        : CDrawObject_Geometry_FloatText(points, width, height) {}
     int GetClass() override { return 998; }
     bool IsCanBeRotated() override { return false; }
     // Follows the object it annotates: keeps its place beside that object's

@@ -71,10 +71,11 @@ struct ConstructionDoc
         o->InitPt1();
         return o;
     }
-    CGeometryObject* line(QPoint a, QPoint b)
+    // A line from a to b (or another class built on a line, e.g. a ground).
+    CGeometryObject* line(QPoint a, QPoint b, int id = 130)
     {
         const QPoint corner(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
-        CGeometryObject* l = add(130, corner);
+        CGeometryObject* l = add(id, corner);
         l->m_ptPoints[0] = a - corner;
         l->m_ptPoints[1] = b - corner;
         l->m_nWidth = std::abs(a.x() - b.x()) + 1;

@@ -85,6 +85,7 @@ private slots:
     void fullAreaRoundTrip_data();
     void fullAreaRoundTrip();
     void lineTableRecord();
+    void linesFarDownReadBack();
     void gbkLineEnds_data();
     void gbkLineEnds();
     void damagedRecords_data();
@@ -202,6 +203,24 @@ void tst_TypesetRecords::lineTableRecord()
     a->OnSaveDeriveProperty(&b3);
     QCOMPARE(b3.size(), 6 + 48);
     QCOMPARE(b3.data().mid(2, 4), QByteArray::fromHex("30000000"));
+}
+
+// Damaged objects can push lines down past what the reader takes as a
+// line position: the area is still written so that it reads back.
+void tst_TypesetRecords::linesFarDownReadBack()
+{
+    TestRoot t;
+    auto a = makeArea(t, 1000, "a\rb\rc\r");
+    QCOMPARE(a->GetLineCount(), 3L);
+    a->m_arrdwLineYPos[1] = 2030043286;
+    a->m_arrdwLineYPos[2] = 2030043286 + 600;
+    a->m_arrdwLineHeight[2] = DX_MAX_LINE_Y + 1;
+    bool ok = false;
+    auto back = readArea(t, recordOf(*a), &ok);
+    QVERIFY(ok);
+    QCOMPARE(back->m_arrdwLineYPos.value(1), DX_MAX_LINE_Y);
+    QCOMPARE(back->m_arrdwLineHeight.value(2), DX_MAX_LINE_Y);
+    QCOMPARE(back->m_arrdwEndCharOfLine, a->m_arrdwEndCharOfLine);
 }
 
 void tst_TypesetRecords::gbkLineEnds_data()

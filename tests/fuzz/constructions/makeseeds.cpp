@@ -3,6 +3,7 @@
 #include "../../core/geometry/constructionfixture.h"
 
 #include "geometry/copies.h"
+#include "geometry/dimensions.h"
 #include "geometry/picks.h"
 #include "geometry/tangents.h"
 
@@ -159,6 +160,27 @@ int main(int argc, char** argv)
             b->SetInner(DXCreateDrawObject(110));
             b->ChangePos();
             b->AddDeriveParent(t);
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* l = d.line({1000, 6000}, {6000, 3000});
+            d.build(320, {l}, {2000, 8000});
+            d.build(321, {l}, {8000, 4000});
+            d.build(322, {l}, {1500, 3000});
+            auto* outside = dynamic_cast<CDrawObject_Geometry_Dimension_Horz*>(
+                d.build(320, {d.point({2000, 9000}), d.point({2600, 9500})}, {2000, 11000}));
+            outside->m_byArrowOutside = 1;
+            outside->m_byTextPosition = 2;
+            CGeometryObject* c = d.circle({10000, 5000}, 1500);
+            d.build(324, {c}, {12000, 4000});
+            d.build(325, {c}, {10000, 8000});
+            CGeometryObject* m = d.line({9000, 9000}, {13000, 10000});
+            d.build(323, {l, m}, {7000, 8000});
+            // Parallel lines: a mark out of sight.
+            d.build(323, {l, d.line({1000, 7000}, {6000, 4000})}, {3000, 7000});
+            for (int id : {170, 171, 172}) {
+                CGeometryObject* free = d.add(id, {2000 + (id - 170) * 4000, 13000});
+                free->Init2();
+            }
         },
     };
     int written = 0;

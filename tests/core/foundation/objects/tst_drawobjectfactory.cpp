@@ -1,5 +1,7 @@
 #include "objecttestutil.h"
 
+#include "../../../common/unbuilttableid.h"
+
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/rawrecordobject.h"
@@ -202,7 +204,8 @@ void tst_DrawObjectFactory::unknownRecordRoundTrip_data()
     const QByteArray geometryLike = Bytes().raw(drawObjectRecord(-1, 10, 20, 300, 400))
         .block(9861, Bytes().u32(7).u32(8).end()).end()
         .u8(0x40).u16(0).u16(2).i32(1).i32(2).i32(3).i32(4).raw(QByteArray("\x01\x02\x03", 3)).end().data();
-    QTest::newRow("table id not built yet") << 170 << geometryLike;
+    if (const int unbuilt = UnbuiltTableId())
+        QTest::newRow("table id not built yet") << unbuilt << geometryLike;
     QTest::newRow("negative id") << -7 << geometryLike;
     QTest::newRow("gap between blocks") << 2500 << geometryLike;
     QTest::newRow("gap inside a block") << 117 << geometryLike;

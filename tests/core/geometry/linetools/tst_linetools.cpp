@@ -208,11 +208,12 @@ void tst_LineTools::lineBreak()
 
 namespace {
 
-// The round join pressed at a page point on the two selected lines.
-CGeometryObject* joinAt(ConstructionDoc& d, CGeometryObject* a, CGeometryObject* b, QPoint press)
+// The round join (of lines, or of grounds) pressed at a page point on the
+// two selected lines.
+CGeometryObject* joinAt(ConstructionDoc& d, CGeometryObject* a, CGeometryObject* b, QPoint press, int id = 334)
 {
     select(d, a, b);
-    if (d.root.InsertDrawObject(334, 64) != 1)
+    if (d.root.InsertDrawObject(id, 64) != 1)
         return nullptr;
     auto* arc = static_cast<CGeometryObject*>(d.root.m_pInsertDrawObject);
     const QPoint device = d.root.LogicCoordToDeviceCoord(press);
@@ -231,6 +232,7 @@ QString at(CGeometryObject* o, int i)
 
 void tst_LineTools::roundJoin_data()
 {
+    QTest::addColumn<int>("id");
     QTest::addColumn<QPoint>("a0");
     QTest::addColumn<QPoint>("a1");
     QTest::addColumn<QPoint>("b0");
@@ -240,41 +242,53 @@ void tst_LineTools::roundJoin_data()
 
     // Arc ends (in either order), its point toward the corner, its frame;
     // then the two lines.
-    QTest::newRow("right angle, inner corner") << QPoint(0, 1000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(6000, 7000)
-                                               << QPoint(4000, 3000)
-                                               << "(5000,1000) (6000,2000) (5707,1293) (4000,1000) 1000x1000 "
-                                                  "(0,1000)-(5000,1000) (6000,2000)-(6000,7000)";
-    QTest::newRow("right angle, opposite corner") << QPoint(0, 1000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(6000, 7000)
-                                                  << QPoint(6500, 500)
-                                                  << "(6000,0) (7000,1000) (6293,707) (6000,-1000) 1000x1000 "
-                                                     "(7000,1000)-(6000,1000) (6000,1000)-(6000,0)";
-    QTest::newRow("lines drawn the other way") << QPoint(6000, 7000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(0, 1000)
-                                               << QPoint(4000, 3000)
-                                               << "(5000,1000) (6000,2000) (5707,1293) (4000,1000) 1000x1000 "
-                                                  "(6000,7000)-(6000,2000) (5000,1000)-(0,1000)";
+    for (int id : {334, 3114}) {
+        QTest::addRow("%d right angle, inner corner", id) << id << QPoint(0, 1000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(6000, 7000)
+                                                   << QPoint(4000, 3000)
+                                                   << "(5000,1000) (6000,2000) (5707,1293) (4000,1000) 1000x1000 "
+                                                      "(0,1000)-(5000,1000) (6000,2000)-(6000,7000)";
+        QTest::addRow("%d right angle, opposite corner", id) << id << QPoint(0, 1000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(6000, 7000)
+                                                      << QPoint(6500, 500)
+                                                      << "(6000,0) (7000,1000) (6293,707) (6000,-1000) 1000x1000 "
+                                                         "(7000,1000)-(6000,1000) (6000,1000)-(6000,0)";
+        QTest::addRow("%d lines drawn the other way", id) << id << QPoint(6000, 7000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(0, 1000)
+                                                   << QPoint(4000, 3000)
+                                                   << "(5000,1000) (6000,2000) (5707,1293) (4000,1000) 1000x1000 "
+                                                      "(6000,7000)-(6000,2000) (5000,1000)-(0,1000)";
+    }
 }
 
 // The arc touches both lines, which end where it touches them.
 void tst_LineTools::roundJoin()
 {
+    QFETCH(int, id);
     QFETCH(QPoint, a0);
     QFETCH(QPoint, a1);
     QFETCH(QPoint, b0);
     QFETCH(QPoint, b1);
     QFETCH(QPoint, press);
     QFETCH(QString, expected);
+    // The ground join is committed as a drawn figure at its release first,
+    // whose box counts both ends.
+    if (id == 3114)
+        expected.replace(QLatin1String(" 1000x1000 "), QLatin1String(" 1001x1001 "));
     ConstructionDoc d;
-    CGeometryObject* a = d.line(a0, a1);
-    CGeometryObject* b = d.line(b0, b1);
-    CGeometryObject* arc = joinAt(d, a, b, press);
+    // The ground join takes two grounds and is a ground itself, made with
+    // no links to them.
+    const int lineClass = id == 3114 ? 3104 : 130;
+    CGeometryObject* a = d.line(a0, a1, lineClass);
+    CGeometryObject* b = d.line(b0, b1, lineClass);
+    CGeometryObject* arc = joinAt(d, a, b, press, id);
     QVERIFY(arc);
-    QCOMPARE(arc->GetClass(), 334);
+    QCOMPARE(arc->GetClass(), id);
+    QCOMPARE(arc->IsDeriveChild(), id == 334);
     QStringList ends{at(arc, 0), at(arc, 1)};
     ends.sort();
     const QPoint corner = arc->GetRect().topLeft();
-    QCOMPARE(ends.join(' ') + " " + at(arc, 2) + QStringLiteral(" (%1,%2) %3x%4 ").arg(corner.x()).arg(corner.y()).arg(arc->m_nWidth).arg(arc->m_nHeight)
-                 + lineEnds(a) + " " + lineEnds(b),
-             expected);
+    const QString got = ends.join(' ') + " " + at(arc, 2)
+                        + QStringLiteral(" (%1,%2) %3x%4 ").arg(corner.x()).arg(corner.y()).arg(arc->m_nWidth).arg(arc->m_nHeight)
+                        + lineEnds(a) + " " + lineEnds(b);
+    QVERIFY2(got == expected, qPrintable(got));
     // Made, it is a plain arc that stays when its lines move.
     d.drag(a, 0, {0, 300});
     d.drag(b, -2, {200, 0});
@@ -402,7 +416,7 @@ void tst_LineTools::recordsRoundTrip_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("windows");
-    for (int id : {330, 332, 333, 334, 336})
+    for (int id : {330, 332, 333, 334, 336, 3114})
         for (bool windows : {false, true})
             QTest::addRow("%d %s", id, windows ? "nlf" : "native") << id << windows;
 }

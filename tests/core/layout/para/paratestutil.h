@@ -5,6 +5,7 @@
 // put into their lists.
 
 #include "../layouttestutil.h"
+#include "../../../common/unbuilttableid.h"
 
 #include "foundation/filetag.h"
 #include "foundation/geometryobject.h"
@@ -28,9 +29,9 @@ public:
 class TestShape : public CGeometryObject
 {
 public:
-    // The default id is a table id whose class is not built (a horizontal
-    // dimension), so a record read back keeps its bytes.
-    explicit TestShape(int nClass = 170) : CGeometryObject(2, 1000, 1000), m_nClass(nClass) {}
+    // The default id is a table id whose class is not built, so a record
+    // read back keeps its bytes.
+    explicit TestShape(int nClass = UnbuiltTableId()) : CGeometryObject(2, 1000, 1000), m_nClass(nClass) {}
     int GetClass() override { return m_nClass; }
     // The placed rectangle itself, without the outline's margin.
     QRect GetRegionRect() override { return CDrawObject::GetRect(); }

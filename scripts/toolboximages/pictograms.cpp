@@ -91,6 +91,9 @@ QHash<QString, QString> buildTable()
     // ---- constructions on curves (group 11) ----
     item(331, "@k A 8 22 18 68 44 L 3 14 6 10 @b ~ L 6 10 10.4 4.2 ~ P 10.4 4.2");
     item(334, "@g ~ L 8.5 12.5 12.5 12.5 12.5 8.5 ~ @k L 1.5 12.5 8.5 12.5 L 12.5 8.5 12.5 1.5 @b A 8.5 8.5 4 270 90");
+    // The round join of two grounds: the same fillet between hatched floors.
+    item(3114, "@k L 1.5 11.5 8.5 11.5 L 11.5 8.5 11.5 1.5 @b A 8.5 8.5 3 270 90 "
+               "@g L 3 11.5 1.5 13 L 6 11.5 4.5 13 L 11.5 3 13 1.5 L 11.5 6 13 4.5");
 
     // ---- constructions on triangles (group 12) ----
     const QString tri = QStringLiteral("@k Z 1.5 13.5 14.5 13.5 4.5 2.5 ");

@@ -4,7 +4,8 @@
 // record (block 2001). A system is drawn at a zoom and converts values;
 // parameters answer samples, ranges and breaks on a default system; a
 // curve is drawn on a default system at the zoom. Each is written, read
-// back and written again: the two writes must agree. Byte 0: bit 0 the
+// back and written again: the two writes must agree. A curve also gives
+// the region a region fill takes for it. Byte 0: bit 0 the
 // flavour, bits 1-3 the zoom, bits 4-7 the reader (0 the system, 1-12 a
 // kind of parameters, 13-15 a curve, whose class byte 1 picks).
 #include "fuzzapp.h"
@@ -20,6 +21,7 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QRegion>
 
 #include <cstddef>
 #include <cstdint>
@@ -174,6 +176,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         curve->m_arrDeriveParent.append(c);
         paint(curve);
         curve->PtInRegion(QPoint(20, 20));
+        // The region a region fill cuts with, and the part of a point.
+        QVector<QPoint> points(c->GetPointCount());
+        for (int i = 0; i < points.size(); ++i)
+            points[i] = c->ToDevice(c->GetRect().topLeft() + c->m_ptPoints[i]);
+        QRegion region;
+        curve->GetFillRgn(region, points.data());
+        region.contains(QPoint(20, 20));
+        curve->GetFloodFillPart(QPoint(3000, 2500));
         curve->m_arrDeriveParent.clear();
         curve->m_pParent = nullptr;
         const QByteArray first = write(curve);

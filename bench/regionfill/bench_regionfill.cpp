@@ -7,12 +7,8 @@
 // say), rebuilt for every hit and every repaint as the fill rebuilds its
 // region: its contains() and fillPath().
 #include "../common/benchtimer.h"
-#include "document/dratypesetarea.h"
-#include "foundation/drawobjectfactory.h"
-#include "foundation/geometrycombo.h"
-#include "foundation/geometryobject.h"
+#include "../../tests/core/geometry/constructionfixture.h"
 #include "geometry/regionfills.h"
-#include "layout/typesetarea.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -29,28 +25,21 @@ constexpr int kHits = 1000;
 constexpr int kRepaints = 60;
 constexpr int kRepeats = 5;
 
-struct Scene
+struct Scene : ConstructionDoc
 {
-    CDXDraTypesetArea root;
-    CDXTypesetArea* area = nullptr;
     std::vector<CGeometryObject*> figures;
     CDrawObject_Geometry_Fill_Intersect* fill = nullptr;
 
     Scene()
     {
-        root.m_nPageGap = 0;
-        area = root.GetRootTextArea();
         const QPoint centres[4] = {{8000, 8000}, {13000, 8000}, {8000, 13000}, {13000, 13000}};
         for (QPoint c : centres)
             figures.push_back(circle(c, 4500));
         figures.push_back(shape(110, {{2000, 16000}, {19000, 16000}, {10500, 1500}}));
         figures.push_back(shape(110, {{4000, 4000}, {17000, 4000}, {10500, 19000}}));
-        figures.push_back(shape(130, {{1000, 9000}, {20000, 12500}}));
-        figures.push_back(shape(130, {{9500, 1000}, {11500, 20000}}));
-        root.m_pFocusDrawObject = figures.front();
-        for (size_t i = 1; i < figures.size(); ++i)
-            root.AddTempComboObj(figures[i], true);
-        root.m_pFocusDrawObject = root.m_pTempCombo;
+        figures.push_back(line({1000, 9000}, {20000, 12500}));
+        figures.push_back(line({9500, 1000}, {11500, 20000}));
+        select(QVector<CGeometryObject*>(figures.begin(), figures.end()));
         root.InsertDrawObject(900, 64);
         const QPoint press = root.LogicCoordToDeviceCoord(QPoint(10000, 10500));
         root.OnLButtonDown(press);
@@ -59,40 +48,6 @@ struct Scene
         for (CDrawObject* o : *area->GetObjectList(0x40))
             if (auto* f = dynamic_cast<CDrawObject_Geometry_Fill_Intersect*>(o))
                 fill = f;
-    }
-    ~Scene() { root.m_pFocusDrawObject = nullptr; }
-
-    CGeometryObject* add(int id, QPoint corner)
-    {
-        auto* o = dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id));
-        o->m_pParent = area;
-        o->SetTextRelation(0x40);
-        o->m_nAnchorLine = -1;
-        area->GetObjectList(0x40)->append(o);
-        area->SetDrawObjectPos(o, corner);
-        return o;
-    }
-    CGeometryObject* circle(QPoint c, int r)
-    {
-        CGeometryObject* o = add(121, c - QPoint(r, r));
-        o->m_nWidth = o->m_nHeight = 2 * r;
-        o->m_ptPoints[0] = QPoint(r, r);
-        o->m_ptPoints[1] = QPoint(2 * r, r);
-        o->InitPt1();
-        return o;
-    }
-    CGeometryObject* shape(int id, const std::vector<QPoint>& page)
-    {
-        QRect box(page[0], page[0]);
-        for (QPoint p : page)
-            box = box.united(QRect(p, p));
-        CGeometryObject* o = add(id, box.topLeft());
-        for (size_t i = 0; i < page.size(); ++i)
-            o->m_ptPoints[i] = page[i] - box.topLeft();
-        o->m_nWidth = box.width();
-        o->m_nHeight = box.height();
-        o->InitPt1();
-        return o;
     }
     QPoint device(CGeometryObject* o, int i) { return root.LogicCoordToDeviceCoord(o->GetRect().topLeft() + o->m_ptPoints[i]); }
     QRect box()

@@ -20,29 +20,13 @@ namespace {
 // makes it (the figures and the fill then share a group).
 void fillOn(ConstructionDoc& d, int id, const QVector<CGeometryObject*>& figures, QPoint press)
 {
-    d.root.LoseFocus();
-    d.root.m_pFocusDrawObject = figures.first();
-    for (int i = 1; i < figures.size(); ++i)
-        d.root.AddTempComboObj(figures.at(i), true);
-    d.root.m_pFocusDrawObject = d.root.m_pTempCombo;
+    d.select(figures);
     if (d.root.InsertDrawObject(id, 64) == 1 && d.root.m_pInsertDrawObject) {
         const QPoint device = d.root.LogicCoordToDeviceCoord(press);
         d.root.OnLButtonDown(device);
         d.root.OnLButtonUp(device);
     }
     d.root.LoseFocus();
-}
-
-CGeometryObject* shapeOn(ConstructionDoc& d, int id, const QVector<QPoint>& page)
-{
-    const QRect box = DXConstruction::BoxOf(page.constData(), page.size());
-    CGeometryObject* o = d.add(id, box.topLeft());
-    for (int i = 0; i < page.size(); ++i)
-        o->m_ptPoints[i] = page[i] - box.topLeft();
-    o->m_nWidth = box.width();
-    o->m_nHeight = box.height();
-    o->InitPt1();
-    return o;
 }
 
 // The count of the first region-fill record raised beyond what the record
@@ -217,11 +201,11 @@ int main(int argc, char** argv)
             CGeometryObject* b = d.circle({5500, 3000}, 2000);
             fillOn(d, 900, {a, b}, {4250, 3000});
             fillOn(d, 901, {a, b}, {1800, 3300});
-            CGeometryObject* t = shapeOn(d, 110, {{1000, 9000}, {7000, 9000}, {4000, 5500}});
+            CGeometryObject* t = d.shape(110, {{1000, 9000}, {7000, 9000}, {4000, 5500}});
             fillOn(d, 900, {t, d.line({500, 7500}, {7500, 6500}), d.circle({6500, 8000}, 1000)}, {4000, 6800});
             fillOn(d, 902, {d.line({9000, 1000}, {14000, 1500}), d.line({14000, 5000}, {14000, 1500}),
                             d.line({9500, 5500}, {14000, 5000}), d.line({9000, 1000}, {9500, 5500})}, {});
-            fillOn(d, 902, {d.line({9000, 10000}, {9000, 7000}), shapeOn(d, 151, {{13000, 7000}, {9000, 7000}, {11000, 6000}}),
+            fillOn(d, 902, {d.line({9000, 10000}, {9000, 7000}), d.shape(151, {{13000, 7000}, {9000, 7000}, {11000, 6000}}),
                             d.line({13000, 7000}, {13000, 10000})}, {});
         },
         [](ConstructionDoc& d) {

@@ -22,17 +22,6 @@ namespace {
 
 QPoint dev(ConstructionDoc& d, QPoint page) { return d.root.LogicCoordToDeviceCoord(page); }
 
-// The selection of the figures, the first focused, as shift-clicks make it.
-void select(ConstructionDoc& d, const QVector<CGeometryObject*>& figures)
-{
-    d.root.LoseFocus();
-    d.root.m_pFocusDrawObject = figures.first();
-    for (int i = 1; i < figures.size(); ++i)
-        d.root.AddTempComboObj(figures.at(i), true);
-    if (d.root.m_pTempCombo)
-        d.root.m_pFocusDrawObject = d.root.m_pTempCombo;
-}
-
 // The newest object of the class in the front list.
 CGeometryObject* ofClass(ConstructionDoc& d, int id)
 {
@@ -47,7 +36,7 @@ CGeometryObject* ofClass(ConstructionDoc& d, int id)
 // fill) a click at a page point: the fill made, or null.
 CGeometryObject* birth(ConstructionDoc& d, int id, const QVector<CGeometryObject*>& figures, QPoint press)
 {
-    select(d, figures);
+    d.select(figures);
     if (d.root.InsertDrawObject(id, 64) != 1)
         return nullptr;
     if (d.root.m_pInsertDrawObject) {
@@ -58,20 +47,9 @@ CGeometryObject* birth(ConstructionDoc& d, int id, const QVector<CGeometryObject
     return ofClass(d, id == 901 ? 900 : id);
 }
 
-CGeometryObject* shapeOn(ConstructionDoc& d, int id, const QVector<QPoint>& page)
-{
-    const QRect box = DXConstruction::BoxOf(page.constData(), page.size());
-    CGeometryObject* o = d.add(id, box.topLeft());
-    for (int i = 0; i < page.size(); ++i)
-        o->m_ptPoints[i] = page[i] - box.topLeft();
-    o->m_nWidth = box.width();
-    o->m_nHeight = box.height();
-    o->InitPt1();
-    return o;
-}
-CGeometryObject* triangle(ConstructionDoc& d, QPoint a, QPoint b, QPoint c) { return shapeOn(d, 110, {a, b, c}); }
+CGeometryObject* triangle(ConstructionDoc& d, QPoint a, QPoint b, QPoint c) { return d.shape(110, {a, b, c}); }
 // The arc from a through m to b.
-CGeometryObject* arc(ConstructionDoc& d, QPoint a, QPoint b, QPoint m) { return shapeOn(d, 151, {a, b, m}); }
+CGeometryObject* arc(ConstructionDoc& d, QPoint a, QPoint b, QPoint m) { return d.shape(151, {a, b, m}); }
 
 // A scene's figures in the oracle's words, in device pixels.
 QString oracleFigure(ConstructionDoc& d, CGeometryObject* o)
@@ -227,7 +205,7 @@ void tst_RegionFills::factory()
     QCOMPARE(fill->GetRect(), group->GetRect());
     // The box of a group of the two figures alone, and it stays so.
     ConstructionDoc bare;
-    select(bare, {bare.circle({3000, 3000}, 2000), bare.line({0, 3000}, {6000, 3000})});
+    bare.select({bare.circle({3000, 3000}, 2000), bare.line({0, 3000}, {6000, 3000})});
     CGeometryCombo* figures = bare.root.CreateDrawObjectGroup();
     QVERIFY(figures);
     QCOMPARE(group->GetRect(), figures->GetRect());

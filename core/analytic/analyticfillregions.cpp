@@ -15,10 +15,17 @@
 
 namespace {
 
-// The frame's corners and axis ends among the device points of a
-// coordinate system: 0-3 the corners clockwise from the top left, 5 the
-// left end of the x axis, 7 the top end of the y axis.
-constexpr int kSystemPoints = 9;
+// The coordinate system whose device points the fills hand over: they
+// pass those of the curve's first parent, which only a damaged file makes
+// another object (of fewer points). Null when there is none.
+CDrawObject_Geometry_Analytic_Coordinate* systemOf(CDrawObject_Geometry_Analytic_Define* curve, const QPoint* points)
+{
+    CDrawObject_Geometry_Analytic_Coordinate* c = curve->GetCoordinate();
+    if (!points || !c || curve->m_arrDeriveParent.isEmpty() || curve->m_arrDeriveParent.first() != c
+        || c->GetPointCount() < 9)
+        return nullptr;
+    return c;
+}
 
 // A value point as a device point, the verdict of the axes not asked.
 QPoint D(CDrawObject_Geometry_Analytic_Coordinate* c, double x, double y)
@@ -60,7 +67,7 @@ QRegion polygonRegion(const QPolygon& polygon)
 // and back along the top.
 QRegion regionAbove(CDrawObject_Geometry_Analytic_Define* curve, const QPoint* p)
 {
-    CDrawObject_Geometry_Analytic_Coordinate* c = curve->GetCoordinate();
+    CDrawObject_Geometry_Analytic_Coordinate* c = systemOf(curve, p);
     CAnalyticGeometryArgu* argu = curve->GetArgu();
     double start = 0, end = 0, low = 0, high = 0;
     if (!c || !argu || !argu->GetDrawRange(start, end, low, high, c))
@@ -79,7 +86,7 @@ QRegion regionAbove(CDrawObject_Geometry_Analytic_Define* curve, const QPoint* p
 void CDrawObject_Geometry_Analytic_Define::GetFillRgn(QRegion& region, QPoint* points)
 {
     region = QRegion();
-    if (points)
+    if (systemOf(this, points))
         DxQtCorrect_CreatePolygonRgn(region, points, 4, 0);
 }
 
@@ -88,9 +95,9 @@ void CDrawObject_Geometry_Analytic_Define::GetFillRgn(QRegion& region, QPoint* p
 void CDrawObject_Geometry_Analytic_Define_Line::GetFillRgn(QRegion& region, QPoint* points)
 {
     region = QRegion();
-    CDrawObject_Geometry_Analytic_Coordinate* c = GetCoordinate();
+    CDrawObject_Geometry_Analytic_Coordinate* c = systemOf(this, points);
     auto* argu = dynamic_cast<CAnalyticGeometryArgu_Line*>(m_pArgu.get());
-    if (!points || !c || !argu || c->GetPointCount() < kSystemPoints)
+    if (!c || !argu)
         return;
     const QPoint* p = points;
     double A = 0, B = 0, G = 0;
@@ -140,9 +147,9 @@ void CDrawObject_Geometry_Analytic_Define_Line::GetFillRgn(QRegion& region, QPoi
 void CDrawObject_Geometry_Analytic_Define_Parabola::GetFillRgn(QRegion& region, QPoint* points)
 {
     region = QRegion();
-    CDrawObject_Geometry_Analytic_Coordinate* c = GetCoordinate();
+    CDrawObject_Geometry_Analytic_Coordinate* c = systemOf(this, points);
     double start = 0, end = 0, low = 0, high = 0;
-    if (!points || !c || !m_pArgu->GetDrawRange(start, end, low, high, c))
+    if (!c || !m_pArgu->GetDrawRange(start, end, low, high, c))
         return;
     const bool inverse = m_pArgu->IsInverseForm();
     QPolygon polygon;
@@ -156,9 +163,9 @@ void CDrawObject_Geometry_Analytic_Define_Parabola::GetFillRgn(QRegion& region, 
 void CDrawObject_Geometry_Analytic_Define_Ellipse::GetFillRgn(QRegion& region, QPoint* points)
 {
     region = QRegion();
-    CDrawObject_Geometry_Analytic_Coordinate* c = GetCoordinate();
+    CDrawObject_Geometry_Analytic_Coordinate* c = systemOf(this, points);
     auto* argu = dynamic_cast<CAnalyticGeometryArgu_Ellipse*>(m_pArgu.get());
-    if (!points || !c || !argu)
+    if (!c || !argu)
         return;
     const QPoint a = D(c, argu->m_dH - argu->m_dA, argu->m_dK + argu->m_dB);
     const QPoint b = D(c, argu->m_dH + argu->m_dA, argu->m_dK - argu->m_dB);
@@ -170,10 +177,10 @@ void CDrawObject_Geometry_Analytic_Define_Ellipse::GetFillRgn(QRegion& region, Q
 void CDrawObject_Geometry_Analytic_Define_Hyperbola::GetFillRgn(QRegion& region, QPoint* points)
 {
     region = QRegion();
-    CDrawObject_Geometry_Analytic_Coordinate* c = GetCoordinate();
+    CDrawObject_Geometry_Analytic_Coordinate* c = systemOf(this, points);
     auto* argu = dynamic_cast<CAnalyticGeometryArgu_Hyperbola*>(m_pArgu.get());
     double start = 0, end = 0, low = 0, high = 0;
-    if (!points || !c || !argu || !argu->GetDrawRange(start, end, low, high, c))
+    if (!c || !argu || !argu->GetDrawRange(start, end, low, high, c))
         return;
     const bool inverse = argu->IsInverseForm();
     const double step = PixelStep(c, inverse);
@@ -210,10 +217,10 @@ void CDrawObject_Geometry_Analytic_Define_Hyperbola::GetFillRgn(QRegion& region,
 
 void CDrawObject_Geometry_Analytic_Define_ExpLog::GetFillRgn(QRegion& region, QPoint* points)
 {
-    region = points ? regionAbove(this, points) : QRegion();
+    region = regionAbove(this, points);
 }
 
 void CDrawObject_Geometry_Analytic_Define_SinCos::GetFillRgn(QRegion& region, QPoint* points)
 {
-    region = points ? regionAbove(this, points) : QRegion();
+    region = regionAbove(this, points);
 }

@@ -176,6 +176,7 @@ private slots:
     void reloadsAsRegionFill();
     void curveRegions_data();
     void curveRegions();
+    void curveBehindAnotherFirstParent();
     void referencePictures_data();
     void referencePictures();
 };
@@ -481,6 +482,23 @@ void tst_RegionFills::curveRegions()
     curve->GetFillRgn(region, points.data());
     QVERIFY(region.contains(dev(d, in)));
     QVERIFY(!region.contains(dev(d, out)));
+}
+
+void tst_RegionFills::curveBehindAnotherFirstParent()
+{
+    // A damaged file can put a point before a line's coordinate system: the
+    // point's two device points are what a fill hands over, and the line
+    // answers no region instead of reading beyond them.
+    ConstructionDoc d;
+    auto* system = static_cast<Coordinate*>(d.add(700, QPoint(1000, 1000)));
+    CGeometryObject* point = d.point({500, 500});
+    for (int id : {702, 711, 712, 713, 720, 722}) {
+        auto* curve = static_cast<Curve*>(d.build(id, {point, system}));
+        QCOMPARE(curve->GetCoordinate(), system);
+        QPoint in;
+        system->ConvToPt1(in, 0.5, 0.5);
+        QCOMPARE(curve->GetFloodFillPart(in), 1);
+    }
 }
 
 void tst_RegionFills::referencePictures_data()

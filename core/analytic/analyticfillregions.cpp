@@ -16,13 +16,14 @@
 namespace {
 
 // The coordinate system whose device points the fills hand over: they
-// pass those of the curve's first parent, which only a damaged file makes
-// another object (of fewer points). Null when there is none.
+// pass those of the curve's first parent, or the curve's own where it has
+// any. Only a damaged file gives a curve points or another first parent
+// (of fewer points). Null when the points are not the system's.
 CDrawObject_Geometry_Analytic_Coordinate* systemOf(CDrawObject_Geometry_Analytic_Define* curve, const QPoint* points)
 {
     CDrawObject_Geometry_Analytic_Coordinate* c = curve->GetCoordinate();
-    if (!points || !c || curve->m_arrDeriveParent.isEmpty() || curve->m_arrDeriveParent.first() != c
-        || c->GetPointCount() < 9)
+    if (!points || !c || curve->GetPointCount() != 0 || curve->m_arrDeriveParent.isEmpty()
+        || curve->m_arrDeriveParent.first() != c || c->GetPointCount() < 9)
         return nullptr;
     return c;
 }

@@ -166,6 +166,7 @@ private slots:
     void agreesWithTheOracle_data();
     void agreesWithTheOracle();
     void partsInStackingOrder();
+    void hugeFigures();
     void followsACommittedChange();
     void changeRectOfTheLastParent();
     void recordBytes();
@@ -297,6 +298,27 @@ void tst_RegionFills::partsInStackingOrder()
     QVERIFY(dynamic_cast<CGeometryCombo*>(fill->m_arrDeriveParent.last()));
     // Inside the circle (0), below the line (1).
     QCOMPARE(fill->m_arrPart, QByteArray("\0\1", 2));
+}
+
+void tst_RegionFills::hugeFigures()
+{
+    // A circle and an ellipse 60 m wide (far beyond what Qt's own ellipse
+    // regions take) whose left ends touch the page's first centimetres,
+    // right of a line: the part of each near its left end is filled.
+    ConstructionDoc d;
+    const int r = 3000000;
+    CGeometryObject* circle = d.circle({3000 + r, 3000}, r);
+    CGeometryObject* fill = birth(d, 900, {circle, d.line({1000, 0}, {1000, 6000})}, {4000, 3000});
+    QVERIFY(fill);
+    QVERIFY(fill->PtInRegion(dev(d, {4000, 3000})));
+    QVERIFY(!fill->PtInRegion(dev(d, {2500, 3000})));
+    CGeometryObject* ellipse = d.shape(122, {{3000 + r, 1000}, {3000 + 2 * r, 3000}, {3000 + r, 5000}, {3000, 3000},
+                                             {3000 + r, 3000}});
+    CGeometryObject* inside = birth(d, 900, {ellipse, d.line({1000, 0}, {1000, 6000})}, {33000, 3000});
+    QVERIFY(inside);
+    QVERIFY(inside->PtInRegion(dev(d, {33000, 3000})));
+    QVERIFY(!inside->PtInRegion(dev(d, {33000, 3500})));
+    QVERIFY(!inside->PtInRegion(dev(d, {2500, 3000})));
 }
 
 void tst_RegionFills::followsACommittedChange()
@@ -486,9 +508,9 @@ void tst_RegionFills::curveRegions()
 
 void tst_RegionFills::curveBehindAnotherFirstParent()
 {
-    // A damaged file can put a point before a line's coordinate system: the
-    // point's two device points are what a fill hands over, and the line
-    // answers no region instead of reading beyond them.
+    // A damaged file can put a point before a curve's coordinate system, or
+    // give a curve points of its own: those are what a fill hands over, and
+    // the curve answers no region instead of reading beyond them.
     ConstructionDoc d;
     auto* system = static_cast<Coordinate*>(d.add(700, QPoint(1000, 1000)));
     CGeometryObject* point = d.point({500, 500});
@@ -499,6 +521,19 @@ void tst_RegionFills::curveBehindAnotherFirstParent()
         system->ConvToPt1(in, 0.5, 0.5);
         QCOMPARE(curve->GetFloodFillPart(in), 1);
     }
+    // A curve read with a point of its own hands over that one point.
+    auto* line = static_cast<Curve*>(d.build(702, {system}));
+    QVERIFY(line->SetPointCount(1));
+    QPoint in;
+    system->ConvToPt1(in, 1, 0.5);
+    QCOMPARE(line->GetFloodFillPart(in), 1);
+    std::unique_ptr<CDrawObject> frame(DXCreateDrawObject(761));
+    auto* typed = static_cast<Curve*>(frame.get());
+    typed->m_pParent = d.area;
+    typed->m_arrDeriveParent << system;
+    QVERIFY(typed->SetPointCount(1));
+    QCOMPARE(typed->GetFloodFillPart(in), 1);
+    typed->m_arrDeriveParent.clear();
 }
 
 void tst_RegionFills::referencePictures_data()

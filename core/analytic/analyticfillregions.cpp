@@ -54,13 +54,10 @@ void walk(double start, double end, double step, F&& f)
     }
 }
 
-// The region of a closed polygon of device points.
+// The region of a closed polygon of device points (odd-even).
 QRegion polygonRegion(const QPolygon& polygon)
 {
-    QRegion region;
-    if (polygon.size() >= 3)
-        DxQtCorrect_CreatePolygonRgn(region, polygon.constData(), polygon.size(), 0);
-    return region;
+    return polygon.size() >= 3 ? DxQtCorrect_CreatePolygonRgn(polygon.constData(), polygon.size()) : QRegion();
 }
 
 // The area above a function graph up to the top of the frame: the graph
@@ -88,7 +85,7 @@ void CDrawObject_Geometry_Analytic_Define::GetFillRgn(QRegion& region, QPoint* p
 {
     region = QRegion();
     if (systemOf(this, points))
-        DxQtCorrect_CreatePolygonRgn(region, points, 4, 0);
+        region = DxQtCorrect_CreatePolygonRgn(points, 4);
 }
 
 // The side of the line that holds the top of the axis box (or, for a line

@@ -319,6 +319,14 @@ void tst_RegionFills::hugeFigures()
     QVERIFY(inside->PtInRegion(dev(d, {33000, 3000})));
     QVERIFY(!inside->PtInRegion(dev(d, {33000, 3500})));
     QVERIFY(!inside->PtInRegion(dev(d, {2500, 3000})));
+    // A triangle as wide, cut by a line steep enough that its half of the
+    // box reaches millions of pixels up and down.
+    CGeometryObject* wide = triangle(d, {3000, 1000}, {3000 + 2 * r, 3000}, {3000, 5000});
+    CGeometryObject* cut = birth(d, 900, {wide, d.line({20000, 0}, {20100, 6000})}, {10000, 3000});
+    QVERIFY(cut);
+    QVERIFY(cut->PtInRegion(dev(d, {10000, 3000})));
+    QVERIFY(!cut->PtInRegion(dev(d, {30000, 3000})));
+    QVERIFY(!cut->PtInRegion(dev(d, {10000, 500})));
 }
 
 void tst_RegionFills::followsACommittedChange()

@@ -8,6 +8,7 @@ DRAVIX_PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
   qttranslations5-l10n
   libbox2d-dev libmuparser-dev
+  ngspice libeigen3-dev
   fonts-wqy-microhei fonts-arphic-ukai fonts-urw-base35 fonts-stix fonts-dejavu-core fonts-liberation2
   xvfb xauth pngcheck librsvg2-bin unicode-data python3 python3-sympy python3-openpyxl python3-mpmath python3-shapely coreutils poppler-utils
 )
@@ -18,6 +19,10 @@ DRAVIX_TOOL_PACKAGES=(python3-pil)
 # What scripts/hosted_session.sh and scripts/editor_session.sh need besides
 # (manual checks, never run by CI).
 DRAVIX_SESSION_PACKAGES=(xdotool imagemagick)
+
+# What scripts/plot_analytic_curves.sh needs to plot the analytic curves'
+# equations beside their reviewed pictures (looked at, never run by CI).
+DRAVIX_PLOT_PACKAGES=(gnuplot-nox imagemagick)
 
 # What scripts/gen_object_packages.py needs to draw the object packages' pictures
 # (run by hand when they are regenerated, never by CI).
@@ -33,6 +38,10 @@ dravix_install_tools() {
 
 dravix_install_session_tools() {
   dravix_install_packages "${DRAVIX_SESSION_PACKAGES[@]}"
+}
+
+dravix_install_plot_tools() {
+  dravix_install_packages "${DRAVIX_PLOT_PACKAGES[@]}"
 }
 
 dravix_install_generator_tools() {

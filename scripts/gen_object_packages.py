@@ -10,14 +10,11 @@ Physics.dat holds 64 little-endian TIFF pictures, at most 400 pixels a side
 (palette colours, deflate-compressed): a public-domain drawing of Debian's
 openclipart-svg where the table below names one (rendered by rsvg-convert of
 librsvg2-bin), else a plate with the apparatus's name in WenQuanYi Micro Hei.
-chemistry.dat holds 22 object-group files written by the editor's own group
-writer (scripts/objectgroups, built with the core); until the chemistry
-apparatus exists each set is a text frame with its name.
+chemistry.dat holds the 22 whole-set object-group files that
+scripts/gen_chemistry_package.py composes of the editor's own apparatus.
 
 The Debian packages it needs are installed when it runs (scripts/deps.sh,
-DRAVIX_GENERATOR_PACKAGES), never by CI. The group writer is built in
-DRAVIX_GEN_BUILD_DIR (default: build-test of the worktree, configured when
-missing).
+DRAVIX_GENERATOR_PACKAGES), never by CI.
 
     scripts/gen_object_packages.py [--out folder]
 """
@@ -104,14 +101,6 @@ PHYSICS = [
     ("人物-坐.tif", None),
 ]
 
-CHEMISTRY = [
-    "装置制取氧气.DGO", "装置排水法收集氢气.DGO", "装置向下排空气法收集氢气.DGO", "装置氢气还原CuO.DGO",
-    "装置制取二氧化碳.DGO", "装置CO还原CuO.DGO", "装置碳酸根离子检验.DGO", "装置鉴别Na2CO3和NaHCO3.DGO",
-    "装置加热NaHCO3.DGO", "装置制取氯气.DGO", "装置CO还原氧化铁.DGO", "装置乙烯的实验室制法.DGO",
-    "装置实验室蒸馏石油.DGO", "装置乙酸乙脂的制取.DGO", "集气装置集气瓶.DGO", "集气装置集气瓶带塞子.DGO",
-    "集气装置集气瓶带液体烧杯.DGO", "集气装置试管带液体.DGO", "集气装置试管带塞子.DGO", "集气装置烧杯带液体.DGO",
-    "集气装置水槽带试管.DGO", "集气装置水槽加集气瓶.DGO",
-]
 
 
 def install_generator_tools():
@@ -190,24 +179,10 @@ def physics_package():
     return package(entries)
 
 
-def group_writer():
-    build = os.environ.get("DRAVIX_GEN_BUILD_DIR", os.path.join(TOP, "build-test"))
-    if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
-        subprocess.run(["cmake", "-S", TOP, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release"], check=True)
-    subprocess.run(["cmake", "--build", build, "--target", "dravix_groupwriter", "--parallel", "6"], check=True)
-    return os.path.join(build, "scripts", "objectgroups", "dravix_groupwriter")
-
-
 def chemistry_package():
-    tool = group_writer()
-    with tempfile.TemporaryDirectory() as folder:
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", ASAN_OPTIONS="detect_leaks=0")
-        subprocess.run([tool, folder] + CHEMISTRY, check=True, env=env)
-        entries = []
-        for name in CHEMISTRY:
-            with open(os.path.join(folder, name), "rb") as f:
-                entries.append((name, f.read()))
-    return package(entries)
+    from gen_chemistry_package import chemistry_package as sets
+
+    return sets()
 
 
 def main():

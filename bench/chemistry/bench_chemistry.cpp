@@ -1,7 +1,10 @@
 // One of each liquid vessel painted at 100 %, 400 % and 800 % (the region
 // building and the surface walk grow with the zoom) beside the same fill
-// region and outline painted as plain paths; a group of 200 bonds and 100
-// labels on their ends repainted, and hovered by 1000 pointer positions.
+// region and outline painted as plain paths; a page of one of each
+// apparatus painted at the same zooms beside the outlines it draws, filled
+// and stroked as plain paths; a group of 200 bonds and 100 labels on their
+// ends repainted, and hovered by 1000 pointer positions.
+#include "chemistry/apparatuscatalogue.h"
 #include "chemistry/beaker.h"
 #include "chemistry/chemistrybond.h"
 #include "chemistry/moleculaformula.h"
@@ -10,6 +13,7 @@
 #include "foundation/fontdescr.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
@@ -87,6 +91,150 @@ void vessels(CDXDraTypesetArea &root)
     root.m_dZoom = 1;
 }
 
+// Gathers every line, path and polygon painted on it into one path, in
+// device pixels: an object's outlines as plain paths.
+class PathCollector : public QPaintDevice
+{
+public:
+    explicit PathCollector(QSize size) : m_engine(this), m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QPainterPath path() const { return m_engine.path; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 72;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(PathCollector *) : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & DirtyTransform)
+                m_transform = state.transform();
+        }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &) override {}
+        void drawPath(const QPainterPath &p) override { path.addPath(m_transform.map(p)); }
+        void drawLines(const QLineF *lines, int n) override
+        {
+            for (int i = 0; i < n; ++i) {
+                path.moveTo(m_transform.map(lines[i].p1()));
+                path.lineTo(m_transform.map(lines[i].p2()));
+            }
+        }
+        void drawLines(const QLine *lines, int n) override
+        {
+            for (int i = 0; i < n; ++i) {
+                path.moveTo(m_transform.map(QPointF(lines[i].p1())));
+                path.lineTo(m_transform.map(QPointF(lines[i].p2())));
+            }
+        }
+        void drawPolygon(const QPointF *p, int n, PolygonDrawMode) override
+        {
+            path.addPolygon(m_transform.map(QPolygonF(QVector<QPointF>(p, p + n))));
+        }
+        void drawPolygon(const QPoint *p, int n, PolygonDrawMode) override
+        {
+            QPolygonF polygon;
+            for (int i = 0; i < n; ++i)
+                polygon << QPointF(p[i]);
+            path.addPolygon(m_transform.map(polygon));
+        }
+        void drawEllipse(const QRectF &r) override
+        {
+            QPainterPath e;
+            e.addEllipse(r);
+            path.addPath(m_transform.map(e));
+        }
+        Type type() const override { return QPaintEngine::User; }
+        QPainterPath path;
+
+    private:
+        QTransform m_transform;
+    };
+    mutable Engine m_engine;
+    QSize m_size;
+};
+
+// One of each apparatus the factory builds, as a page of them, each
+// painted at 100 %, 400 % and 800 %.
+void apparatus(CDXDraTypesetArea &root)
+{
+    std::printf("\n%-6s %5s %12s %12s\n", "class", "zoom", "object ms", "paths ms");
+    int count = 0;
+    const DXApparatusRow *rows = DXApparatusRows(count);
+    double total[3] = {0, 0, 0}, totalPaths[3] = {0, 0, 0};
+    int built = 0;
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<CDrawObject> made(DXCreateDrawObject(rows[i].id));
+        auto *o = dynamic_cast<CGeometryObject *>(made.get());
+        if (!o)
+            continue;
+        ++built;
+        o->m_pParent = root.GetRootTextArea();
+        o->m_nAnchorLine = -1;
+        o->m_nX = o->m_nY = 500;
+        o->SetTextRelation(0x40);
+        o->InitPt1();
+        int z = 0;
+        for (double zoom : {1.0, 4.0, 8.0}) {
+            root.m_dZoom = zoom;
+            const QRect r = QRect(root.LogicCoordToDeviceCoord(o->GetRect().topLeft()),
+                                  root.LogicCoordToDeviceCoord(o->GetRect().bottomRight()))
+                                .normalized()
+                                .adjusted(-40, -40, 40, 40);
+            QImage image(r.size(), QImage::Format_ARGB32_Premultiplied);
+            const double painted = best([&] {
+                QPainter painter(&image);
+                painter.translate(-r.topLeft());
+                o->Draw(painter);
+            });
+            // What it painted, built once, as one path filled and stroked.
+            PathCollector collector(r.size());
+            {
+                QPainter painter(&collector);
+                painter.translate(-r.topLeft());
+                o->Draw(painter);
+            }
+            const QPainterPath outline = collector.path();
+            const double paths = best([&] {
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.fillPath(outline, QColor(0x80, 0xb0, 0xe0));
+                painter.strokePath(outline, QPen(Qt::black, zoom));
+            });
+            total[z] += painted;
+            totalPaths[z] += paths;
+            ++z;
+            std::printf("%-6d %4.0f%% %12.3f %12.3f\n", rows[i].id, zoom * 100, painted, paths);
+        }
+    }
+    int z = 0;
+    for (double zoom : {1.0, 4.0, 8.0}) {
+        std::printf("page of %d at %3.0f%%: %.3f ms (%.3f ms an object), as paths %.3f ms\n", built, zoom * 100, total[z],
+                    total[z] / std::max(1, built), totalPaths[z]);
+        ++z;
+    }
+    root.m_dZoom = 1;
+}
+
 void formula(CDXDraTypesetArea &root)
 {
     std::vector<std::unique_ptr<CDrawObject>> owned;
@@ -159,6 +307,7 @@ int main(int argc, char **argv)
     if (root.m_arrFontDescr.isEmpty())
         root.m_arrFontDescr.append(new CFontDescr);
     vessels(root);
+    apparatus(root);
     formula(root);
     return 0;
 }

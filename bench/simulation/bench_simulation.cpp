@@ -3,9 +3,9 @@
 // - 200 bound figures (rectangles, circles, triangles, lines) in one large
 //   frame: a world step with the figures following their bodies, beside the
 //   bare Box2D step;
-// - a tick of frame 6003 (3000 x 4000) with 40 balls and 20 blocks: the
-//   world step beside the bare step, and the whole tick of the view (steps
-//   and the one repaint) against the 33 ms the timer allows.
+// - a tick of frame 6003 (3000 x 4000) with 40 iron balls and 20 wooden
+//   blocks: the world step beside the bare step, and the whole tick of the
+//   view (steps and the one repaint) against the 33 ms the timer allows.
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
 #include "foundation/drawobjectfactory.h"
@@ -17,6 +17,7 @@
 #include "simulation/physicsbox.h"
 #include "simulation/physicsitem.h"
 #include "simulation/physicsworld.h"
+#include "simulation/rigidbodies.h"
 
 #include <box2d/box2d.h>
 
@@ -148,8 +149,8 @@ struct Tick
     Engine_Physics_World *world = nullptr;
 };
 
-// Frame 6003 of the toolbox size with 40 balls of 2.5 mm and 20 blocks of
-// 3 x 2 mm.
+// Frame 6003 of the toolbox size with 40 iron balls of 2.5 mm and 20
+// wooden blocks of 3 mm, each with its class's material.
 void fillTick(Tick &t)
 {
     t.view.resize(800, 600);
@@ -157,9 +158,9 @@ void fillTick(Tick &t)
     auto *home = dynamic_cast<CDXParaTypesetArea *>(t.view.GetTypesetArea()->GetRootTextArea());
     t.frame = newFrame(*home, 3000, 4000);
     for (int i = 0; i < 40; ++i)
-        drop(t.frame, new CDrawObject_Basic_Circle(4, 250), QPoint(450 + (i % 8) * 270, 300 + (i / 8) * 300), true);
+        drop(t.frame, new CDrawObject_Active_PhysicsObject(4, 250), QPoint(450 + (i % 8) * 270, 300 + (i / 8) * 300), false);
     for (int i = 0; i < 20; ++i)
-        drop(t.frame, new CDrawObject_Basic_Rect(4, 300, 200), QPoint(450 + (i % 5) * 420, 2000 + (i / 5) * 300), true);
+        drop(t.frame, new CDrawObject_Active_PhysicsChump(4, 300, 300), QPoint(450 + (i % 5) * 420, 2000 + (i / 5) * 350), false);
     t.world = t.frame->PhysicsWorld();
 }
 

@@ -179,6 +179,14 @@ bool CDrawObject_Geometry_Analytic_Coordinate::ConvToPt1(QPoint& point, double x
     return inside;
 }
 
+QPointF CDrawObject_Geometry_Analytic_Coordinate::PageToValue(QPoint page)
+{
+    if (m_nPointCount < 9)
+        return QPointF();
+    const QPoint origin = DXAddClamped(GetRect().topLeft(), m_ptPoints[4]);
+    return QPointF((double(page.x()) - origin.x()) / XScale(), (double(origin.y()) - page.y()) / YScale());
+}
+
 bool CDrawObject_Geometry_Analytic_Coordinate::ConvToPtDraw(QPoint& point, double x, double y)
 {
     const bool inside = ConvToPt1(point, x, y);
@@ -727,4 +735,12 @@ bool CDrawObject_Geometry_Analytic_Coordinate::OnSavePropertyDialogData(int page
         m_propFill = fill->m_propertyFill;
     }
     return true;
+}
+
+CDrawObject_Geometry_Analytic_Coordinate* DXAnalyticCoordinate(const QVector<CGeometryObject*>& parents)
+{
+    for (CGeometryObject* parent : parents)
+        if (auto* c = dynamic_cast<CDrawObject_Geometry_Analytic_Coordinate*>(parent))
+            return c;
+    return nullptr;
 }

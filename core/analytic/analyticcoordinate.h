@@ -50,6 +50,8 @@ public:
     // Values beyond the int range lie outside the axes.
     bool ConvToPt(QPoint& point, double x, double y);
     bool ConvToPt1(QPoint& point, double x, double y);
+    // The values along the axes at a page position (0.01 mm), unrounded.
+    QPointF PageToValue(QPoint page);
     // 0.01 mm of page per value unit along each axis.
     double XScale() const;
     double YScale() const;
@@ -99,6 +101,9 @@ private:
 
     CFontDescr m_fontLabel; // the tick labels: 8 points Times New Roman
 };
+
+// The coordinate system among an object's derive parents: the first one.
+CDrawObject_Geometry_Analytic_Coordinate* DXAnalyticCoordinate(const QVector<CGeometryObject*>& parents);
 
 // The miniature of a coordinate system on the typed-curve pages: its
 // position is a pixel offset inside the page.

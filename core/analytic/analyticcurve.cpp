@@ -58,10 +58,7 @@ void CDrawObject_Geometry_Analytic_Define::Assign(CDrawObject* source)
 // joins the curve to is a parent too).
 CDrawObject_Geometry_Analytic_Coordinate* CDrawObject_Geometry_Analytic_Define::GetCoordinate()
 {
-    for (CGeometryObject* parent : qAsConst(m_arrDeriveParent))
-        if (auto* c = dynamic_cast<CDrawObject_Geometry_Analytic_Coordinate*>(parent))
-            return c;
-    return nullptr;
+    return DXAnalyticCoordinate(m_arrDeriveParent);
 }
 
 bool CDrawObject_Geometry_Analytic_Define::Init(int)
@@ -223,7 +220,7 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
             painter.drawPolyline(piece);
         piece.clear();
     };
-    DXSampleCurve(*m_pArgu, start, end, PixelStep(c), [&](double x, double y, bool move) {
+    DXSampleCurve(*m_pArgu, start, end, PixelStep(c), painter.pen().widthF(), [&](double x, double y, bool move) {
         QPoint point;
         if (!DevicePoint(point, x, y, coordinate)) {
             flush();

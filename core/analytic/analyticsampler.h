@@ -11,26 +11,31 @@
 #include <algorithm>
 #include <cmath>
 
-// The most samples one paint takes: a longer range is walked in larger
-// steps, so that no range or zoom can make a paint without end.
+// The most samples one paint takes with a pen of one pixel: a longer range
+// is walked in larger steps, so that no range or zoom can make a paint
+// without end.
 constexpr double kDxMaxCurveSamples = 1 << 18;
 
 // The step of a walk over [start, end] that takes at most the sample cap;
-// 0 when there is nothing to walk.
-inline double DXCurveStep(double step, double start, double end)
+// 0 when there is nothing to walk. Each step strokes about as many pixels as
+// the pen is wide, so a wider pen (in device pixels) takes fewer samples.
+inline double DXCurveStep(double step, double start, double end, double penWidth = 1.0)
 {
     if (!(step > 0) || !std::isfinite(step) || !std::isfinite(start) || !std::isfinite(end))
         return 0;
-    return std::max(step, (end - start) / kDxMaxCurveSamples);
+    const double cap = kDxMaxCurveSamples / (penWidth > 1 ? std::min(penWidth, kDxMaxCurveSamples) : 1.0);
+    return std::max(step, (end - start) / cap);
 }
 
 // Calls penStep(abscissa, value, move) for every pen step: a move starts a new
-// piece at the point, otherwise the pen draws to it. For a parametric kind
+// piece at the point, otherwise the pen draws to it; penWidth is the pen's
+// width in device pixels. For a parametric kind
 // the abscissa is the second value of each sample.
 template <class PenStep>
-void DXSampleCurve(CAnalyticGeometryArgu& argu, double start, double end, double step, PenStep&& penStep)
+void DXSampleCurve(CAnalyticGeometryArgu& argu, double start, double end, double step, double penWidth,
+                   PenStep&& penStep)
 {
-    step = DXCurveStep(step, start, end);
+    step = DXCurveStep(step, start, end, penWidth);
     if (!(step > 0) || !(start <= end))
         return;
     const bool parametric = argu.IsParametric();

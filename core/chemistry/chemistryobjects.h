@@ -3,16 +3,28 @@
 
 // The chemistry objects and their maker for the class-id table.
 
+#include "chemistry/atomstructure.h"
 #include "chemistry/burettes.h"
+#include "chemistry/burners.h"
 #include "chemistry/chemistrybond.h"
 #include "chemistry/chemistryequation.h"
 #include "chemistry/chemistryring.h"
+#include "chemistry/clamps.h"
 #include "chemistry/conicalflasks.h"
+#include "chemistry/deliverypipes.h"
+#include "chemistry/dryingtube.h"
 #include "chemistry/electronformula.h"
 #include "chemistry/electrontransfer.h"
+#include "chemistry/flames.h"
+#include "chemistry/gasgenerator.h"
+#include "chemistry/hobdesk.h"
 #include "chemistry/moleculaformula.h"
+#include "chemistry/smallware.h"
+#include "chemistry/stirringrod.h"
 #include "chemistry/testtubes.h"
+#include "chemistry/tundish.h"
 #include "chemistry/volumetricvessels.h"
+#include "chemistry/wholesets.h"
 #include "foundation/drawobjectfactory.h"
 
 #include <type_traits>

@@ -238,6 +238,12 @@ public:
     // for any other focused object.
     virtual void phicsWorldStart();
     virtual void phicsWorldEnd();
+    // Fires the focused cannon; nothing for any other focused object.
+    virtual void phicsWorldArtilleryFire();
+    // Hangs a new electron-transfer arrow with its label over the focused
+    // equation (or the first one in a focused text box) once its property
+    // dialog is accepted, one undo step.
+    void OnChemistryTransfer();
     // Pinyin of the selected text of the active area, one undo step each:
     // a label over each Chinese character, or one frame of words.
     int AutoAddPinyin();

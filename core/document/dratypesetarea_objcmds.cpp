@@ -3,6 +3,8 @@
 // picture, hot-point joins, and the switches and modes of the mouse.
 #include "document/dratypesetarea.h"
 
+#include "chemistry/chemistrytextarea.h"
+#include "chemistry/electrontransfer.h"
 #include "document/commanddialogs.h"
 #include "document/documentmembership.h"
 #include "document/macrorecords.h"
@@ -11,7 +13,9 @@
 #include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "shapes/picture.h"
+#include "shapes/textframe.h"
 #include "simulation/activebox.h"
+#include "simulation/artillery.h"
 #include "tables/tabletypesetarea.h"
 
 #include <QtCore/QPointer>
@@ -401,4 +405,53 @@ void CDXDraTypesetArea::phicsWorldEnd()
 {
     if (auto* frame = dynamic_cast<CDrawObject_Active_Box*>(m_pFocusDrawObject))
         frame->ActiveWorldEnd();
+}
+
+void CDXDraTypesetArea::phicsWorldArtilleryFire()
+{
+    if (auto* cannon = dynamic_cast<CDrawObject_Active_Physics_Artillery*>(m_pFocusDrawObject))
+        cannon->Fire();
+}
+
+void CDXDraTypesetArea::OnChemistryTransfer()
+{
+    using Equation = CDrawObject_Chemistry_Electron_Transfer_Equation;
+    using Arrow = CDrawObject_Chemistry_Electron_Transfer_Arrow;
+    auto* equation = dynamic_cast<Equation*>(m_pFocusDrawObject);
+    if (!equation) {
+        auto* box = dynamic_cast<CDrawObject_Geometry_FloatText*>(m_pFocusDrawObject);
+        if (CFloatTypesetArea* text = box ? box->Area() : nullptr) {
+            for (CDrawObject* p : qAsConst(text->m_arrEmbedObject)) {
+                if ((equation = dynamic_cast<Equation*>(p)))
+                    break;
+            }
+        }
+    }
+    CChemistryEquationTypesetArea* text = equation ? equation->EquationArea() : nullptr;
+    CDXCommandDialogs* dialogs = CDXCommandDialogs::Instance();
+    if (!text || !dialogs->Provides(CDXCommandDialogs::ObjectProperty))
+        return;
+    const int x = text->m_nX, y = text->m_nY, w = text->m_nWidth;
+    auto* arrow = new Arrow(2, 1000, 800);
+    arrow->m_pParent = equation;
+    arrow->m_nAnchorLine = equation->m_nAnchorLine;
+    arrow->m_pUpText = arrow->NewText();
+    const int h = arrow->m_pUpText->m_nHeight;
+    arrow->m_ptPoints[1].setX(w / 2);
+    arrow->m_nWidth = w / 2;
+    arrow->m_nHeight = 2 * h;
+    arrow->m_nX = x + w / 4;
+    arrow->m_nY = y - 2 * h;
+    arrow->m_pUpText->m_nY = arrow->m_nY;
+    arrow->m_pUpText->m_nWidth = 423;
+    arrow->m_pUpText->m_nX = arrow->m_nX + (arrow->m_nWidth - 423) / 2;
+    std::unique_ptr<CDXPropertyDialogHandle> dialog(dialogs->CreatePropertyDialog(arrow));
+    if (!dialog || dialog->Exec() != 1) {
+        delete arrow;
+        return;
+    }
+    dialog.reset();
+    equation->AddArrow(arrow);
+    AddUndoMacro(new CMacroDrawObject(m_pCurTypesetArea, 0, arrow, true));
+    Repaint();
 }

@@ -240,7 +240,29 @@ QAction* CDXDocument::actionOf(ushort id, QAction*& separator)
     }
     if (QAction* a = CDXConfig::getAction(id))
         return a;
-    return m_mapContextMenuAction.value(QString::number(id), nullptr);
+    if (QAction* a = m_mapContextMenuAction.value(QString::number(id), nullptr))
+        return a;
+    return id == kStart || id == kStop || id == kFire ? simulationAction(id) : nullptr;
+}
+
+QAction* CDXDocument::simulationAction(ushort id)
+{
+    QAction*& action = m_mapSimulationAction[id];
+    if (!action) {
+        action = new QAction(CDXConfig::getTextResource(QString::number(id)), this);
+        connect(action, &QAction::triggered, this, [this, id] {
+            CDXDraTypesetArea* root = m_pTypesetArea;
+            if (!root)
+                return;
+            if (id == kStart)
+                root->phicsWorldStart();
+            else if (id == kStop)
+                root->phicsWorldEnd();
+            else
+                root->phicsWorldArtilleryFire();
+        });
+    }
+    return action;
 }
 
 void CDXDocument::setMenu(const QVector<ushort>& remove, QAction*& removeSeparator, const QVector<ushort>& add,

@@ -77,8 +77,14 @@ private:
     void setMenu(const QVector<ushort>& remove, QAction*& removeSeparator, const QVector<ushort>& add,
                  QAction*& addSeparator);
 
+    // The start, stop and fire commands of a view that no main window
+    // registered them for (the hosted form): the view's own, made when the
+    // context menu first needs them.
+    QAction* simulationAction(ushort id);
+
     QAction* m_pObjectSeparator = nullptr;
     QAction* m_pTextSeparator = nullptr;
+    QMap<ushort, QAction*> m_mapSimulationAction;
 };
 
 #endif // DXDOCUMENT_H

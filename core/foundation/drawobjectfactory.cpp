@@ -2,6 +2,7 @@
 
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticcurve.h"
+#include "analytic/analyticdraw.h"
 #include "chemistry/chemistryobjects.h"
 #include "foundation/drawobject.h"
 #include "foundation/geometrycombo.h"
@@ -23,6 +24,8 @@
 #include "shapes/framedshapes.h"
 #include "shapes/picture.h"
 #include "shapes/textframe.h"
+#include "simulation/circuitmakers.h"
+#include "simulation/opticsmakers.h"
 #include "simulation/simulationmakers.h"
 #include "solids/solidmakers.h"
 #include "tables/expressionobject.h"

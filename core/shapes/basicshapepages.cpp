@@ -10,20 +10,6 @@
 #include "properties/propertyuserdefinepoint.h"
 #include "properties/propertyuserdefinetriangle.h"
 
-#define DX_SHAPE_PAGES(Class)                                                                         \
-    void Class::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) \
-    {                                                                                                 \
-        DXCreateShapePages(Pages(), pages, titles);                                                   \
-    }                                                                                                 \
-    void Class::OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet)                       \
-    {                                                                                                 \
-        DXShowShapePage(this, Pages(), page, sheet);                                                  \
-    }                                                                                                 \
-    bool Class::OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet)                       \
-    {                                                                                                 \
-        return DXTakeShapePage(this, Pages(), page, sheet);                                           \
-    }
-
 namespace {
 
 const char* const kLine = "IDS_PROPERTY_TITLE_LINE";
@@ -101,6 +87,8 @@ DX_OWN_PAGE(AngleSize, CDrawObject_Basic_Angle, CPropertyUserDefineAngle, p->m_d
 #undef DX_OWN_PAGE
 
 } // namespace
+
+tagShapePage DXTriangleSizePage() { return TriangleSizePage(kSize); }
 
 // Rectangles (and the square and slanted rectangle built on them): the
 // size page after the fill, the physics page last.

@@ -7,6 +7,11 @@
 
 #include "shapes/basicpolygon.h"
 
+struct tagShapePage;
+// The triangle's size page (its own sides, or a custom triangle) for the
+// page list of a triangle class.
+tagShapePage DXTriangleSizePage();
+
 class CDrawObject_Basic_PureTriangle : public CDrawObject_Basic_Polygon_Base
 {
 public:

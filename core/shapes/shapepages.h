@@ -99,4 +99,19 @@ void DXCreateShapePages(const DXShapePages& list, QVector<CObjectPropertySheet*>
 void DXShowShapePage(CGeometryObject* object, const DXShapePages& list, int index, CObjectPropertySheet* page);
 bool DXTakeShapePage(CGeometryObject* object, const DXShapePages& list, int index, CObjectPropertySheet* page);
 
+// The three page operations of a class whose pages are its list Pages().
+#define DX_SHAPE_PAGES(Class)                                                                         \
+    void Class::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) \
+    {                                                                                                 \
+        DXCreateShapePages(Pages(), pages, titles);                                                   \
+    }                                                                                                 \
+    void Class::OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet)                       \
+    {                                                                                                 \
+        DXShowShapePage(this, Pages(), page, sheet);                                                  \
+    }                                                                                                 \
+    bool Class::OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet)                       \
+    {                                                                                                 \
+        return DXTakeShapePage(this, Pages(), page, sheet);                                           \
+    }
+
 #endif // SHAPEPAGES_H

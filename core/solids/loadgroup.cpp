@@ -123,12 +123,12 @@ bool CDrawObject_Geometry_Package_LoadGroup::Init(int)
 {
     const QString entry = GetEntryName();
     const QByteArray bytes = DXReadPackageEntry(GetPackageName(), entry);
-    if (bytes.isEmpty())
-        return false;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    if (LoadFromFile(static_cast<QIODevice&>(buffer)))
+    // A missing entry ends the creation with the reader's message, as an
+    // unreadable one does.
+    if (!bytes.isEmpty() && LoadFromFile(static_cast<QIODevice&>(buffer)))
         return true;
     DXGroupLoadMessage(entry + DXFileText("CDrawObject_Geometry_LoadGroupLoadFromFile_4"));
     return false;

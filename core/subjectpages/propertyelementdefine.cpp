@@ -81,7 +81,11 @@ void CPropertyElementDefine::DoDataExchange()
 
 bool CPropertyElementDefine::inputValidation()
 {
-    if (!checkDefWidget(m_pShellCount, DXValidator::Integer, this, text(QStringLiteral("CPropertyElementDefineLabel"))))
+    const QString shellLabel = text(QStringLiteral("CPropertyElementDefineLabel"));
+    if (!checkDefWidget(m_pShellCount, DXValidator::Integer, this, shellLabel))
+        return false;
+    // A negative count has no meaning; counts above 7 are stored as 7.
+    if (!DXCheckRange(wholeValue(m_pShellCount), 0, 1000000, m_pShellCount, this, shellLabel))
         return false;
     for (int shell = 0; shell < 7; ++shell) {
         const QString label = text(shellKey(shell));

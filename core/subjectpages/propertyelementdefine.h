@@ -3,7 +3,8 @@
 
 // The atom-structure page: the element symbol with three small indices,
 // the number of shells and the electrons of shells K to Q. The object
-// keeps each electron count in 16 bits, so the page takes 0 to 65535.
+// keeps each electron count in 16 bits, so the page takes 0 to 65535, and
+// no negative shell count.
 
 #include "properties/objectpropertysheet.h"
 

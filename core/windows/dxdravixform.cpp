@@ -115,12 +115,6 @@ public:
         if (CDXDraTypesetArea* r = root())                                                        \
             r->name(v);                                                                           \
     }
-// Operations the root does not offer yet: their commands do nothing, and
-// connecting one is a change from PENDING to FORWARD.
-#define DX_PENDING(name) \
-    void name() override {}
-#define DX_PENDING_ARG(name, type) \
-    void name(type) override {}
 
     DX_FORWARD_ARG(OnDrawObject, unsigned int)
     DX_FORWARD(OnDrawObjectArrayRectFill)
@@ -160,7 +154,7 @@ public:
     DX_FORWARD(OnUndo)
     DX_FORWARD(OnRedo)
     DX_FORWARD(ItemSignAndNumber)
-    DX_PENDING(OnChemistryTransfer)
+    DX_FORWARD(OnChemistryTransfer)
     void OnFontDialog() override
     {
         if (CDXDraTypesetArea* r = root())
@@ -174,8 +168,6 @@ public:
 
 #undef DX_FORWARD
 #undef DX_FORWARD_ARG
-#undef DX_PENDING
-#undef DX_PENDING_ARG
 
     void OnFont(int kind, const QString& family, double size, unsigned int colour) override
     {

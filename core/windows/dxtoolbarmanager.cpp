@@ -182,31 +182,48 @@ CDXAction* CDXToolBarManager::borrowAction(int id, const char* imageName)
 
 // --- Navigation -------------------------------------------------------------------
 
+namespace {
+
+// The Navigation bar's buttons: the menu's own actions, with the bar's image
+// and the main-window handler. The copy and paste buttons name the images
+// "ToolBarPaste.png" and "ToolBarRedoJust.png".
+struct NavigationButton
+{
+    int id;
+    const char* image;
+    actionFunctionCDXMainWindowVoidVoid handler;
+};
+
+const NavigationButton kNavigationButtons[] = {
+    {9000, "ToolBarNewFile.png", &CDXMainWindow::newDocument},
+    {9001, "ToolBarOpenFile.png", &CDXMainWindow::openDocument},
+    {9005, "ToolBarSaveFile.png", &CDXMainWindow::saveDocument},
+    {9007, "ToolBarPrintOrPriviewFile.png", &CDXMainWindow::OnFilePrintPreview},
+    {9011, "ToolBarUndo.png", &CDXMainWindow::OnEditUndo},
+    {9012, "ToolBarRedo.png", &CDXMainWindow::OnEditRedo},
+    {9014, "ToolBarCut.png", &CDXMainWindow::OnUpdateHasSelection},
+    {9013, "ToolBarPaste.png", &CDXMainWindow::OnUpdateEditCopy},
+    {9015, "ToolBarRedoJust.png", &CDXMainWindow::OnUpdateEditPaste},
+    {9018, "ToolBarScreenShot.png", &CDXMainWindow::OnEditCopyRectPicture},
+};
+
+} // namespace
+
+QStringList CDXToolBarManager::NavigationImages()
+{
+    QStringList images;
+    for (const NavigationButton& row : kNavigationButtons)
+        images << QString::fromLatin1(row.image);
+    return images;
+}
+
 bool CDXToolBarManager::initNavigationToolBar()
 {
     m_pNavigationToolBar = makeBar("Navigation", kNavigationBar, Qt::TopToolBarArea | Qt::BottomToolBarArea);
     CToolBar* bar = m_pNavigationToolBar;
     bar->addSeparator();
 
-    struct Borrowed
-    {
-        int id;
-        const char* image;
-        actionFunctionCDXMainWindowVoidVoid handler;
-    };
-    const Borrowed borrowed[] = {
-        {9000, "ToolBarNewFile.png", &CDXMainWindow::newDocument},
-        {9001, "ToolBarOpenFile.png", &CDXMainWindow::openDocument},
-        {9005, "ToolBarSaveFile.png", &CDXMainWindow::saveDocument},
-        {9007, "ToolBarPrintOrPriviewFile.png", &CDXMainWindow::OnFilePrintPreview},
-        {9011, "ToolBarUndo.png", &CDXMainWindow::OnEditUndo},
-        {9012, "ToolBarRedo.png", &CDXMainWindow::OnEditRedo},
-        {9014, "ToolBarCut.png", &CDXMainWindow::OnUpdateHasSelection},
-        {9013, "ToolBarPaste.png", &CDXMainWindow::OnUpdateEditCopy},
-        {9015, "ToolBarRedoJust.png", &CDXMainWindow::OnUpdateEditPaste},
-        {9018, "ToolBarScreenShot.png", &CDXMainWindow::OnEditCopyRectPicture},
-    };
-    for (const Borrowed& row : borrowed) {
+    for (const NavigationButton& row : kNavigationButtons) {
         CDXAction* action = borrowAction(row.id, row.image);
         if (!action)
             continue;

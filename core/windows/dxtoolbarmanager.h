@@ -10,6 +10,7 @@
 // actions; the others are made here and connected to the slots.
 
 #include <QtCore/QObject>
+#include <QtCore/QStringList>
 #include <QtGui/QIcon>
 
 class CComboBoxLineType;
@@ -43,6 +44,9 @@ public:
     bool initFormattingToolBar();
     bool initDrawingToolBar();
     bool initLinePropertyToolBar();
+    // The images of the Navigation bar's buttons, in bar order (file names
+    // under the core's image root); the other bars share the UI-core's.
+    static QStringList NavigationImages();
 
     QComboBox* zoomCombo() const { return m_pZoomCombo; }
     QComboBox* paraStyleCombo() const { return m_pParaStyleCombo; }

@@ -90,13 +90,13 @@ class CDXDraTypesetArea;
     X(OnDrawObjectArrayBeyondLine, None, r->OnDrawObjectArrayBeyondLine())                     \
     X(AutoAddPinyin, None, r->AutoAddPinyin())                                                 \
     X(AutoConvPinyin, None, r->AutoConvPinyin())                                               \
-    X(OnChemistryTransfer, None, pending(r))                                                   \
+    X(OnChemistryTransfer, None, r->OnChemistryTransfer())                                     \
     X(OnPageSetup, None, r->OnPageSetup())                                                     \
     X(SlideSwitchPage, None, r->SlideSwitchPage())                                             \
     X(OnFilePrintPreview, None, pending(r))                                                    \
-    X(phicsWorldStart, None, pending(r))                                                       \
-    X(phicsWorldEnd, None, pending(r))                                                         \
-    X(phicsWorldArtilleryFire, None, pending(r))                                               \
+    X(phicsWorldStart, None, r->phicsWorldStart())                                             \
+    X(phicsWorldEnd, None, r->phicsWorldEnd())                                                 \
+    X(phicsWorldArtilleryFire, None, r->phicsWorldArtilleryFire())                             \
     X(OnKey, Int, r->OnKey(c.number))                                                          \
     X(OnChar, Char, r->OnChar(QChar(ushort(c.number))))
 

@@ -7,6 +7,7 @@
 
 #include "foundation/deriveclassinfo.h"
 #include "foundation/drawobjectfactory.h"
+#include "windows/dxtoolbarmanager.h"
 
 #include <QSet>
 
@@ -14,6 +15,51 @@ namespace {
 
 const QString kUiRoot = QStringLiteral(":/CoreUIRes/");
 const QString kCoreRoot = QStringLiteral(":/DravixCore/");
+
+// The simulated floors show the editor's own fill tiles.
+const struct
+{
+    const char* file;
+    const char* tile;
+} kTileImages[] = {
+    {"images/Ice2.png", ":/DravixCore/images/Ice.png"},
+    {"images/Grass2.png", ":/DravixCore/images/Grass.png"},
+};
+
+// Bar commands that insert an object show the object. The picture box
+// (9048) and the text box (9049) hold nothing when new, so their
+// pictograms show the frame instead.
+const struct
+{
+    int command;
+    int object;
+} kInsertingCommands[] = {
+    {9081, 995}, // chart
+};
+
+// The pinyin commands show what they make of a character: its pinyin over
+// it, and the pinyin word that stands for it.
+const struct
+{
+    int item;
+    int object;
+    const char* texts[2];
+} kPinyinCommands[] = {
+    {51498, 1351, {"汉", "hàn"}},
+    {51499, 1352, {"hàn", nullptr}},
+};
+
+// The editor's table of three more groups (read by nothing) names two
+// images of physics groups of its own; each shows its group's first item.
+// Its third row names the chemistry tab's image.
+const struct
+{
+    const char* file;
+    int group;
+} kEditorGroupImages[] = {
+    {"images/ToolBoxPhysicsElectricsElementMenu.png", 21},
+    {"images/ToolBoxPhysicsElectromagenticsMenu.png", 22},
+};
 
 // Both roots compile the one folder of the UI-core resources.
 QString fileOf(const QString& resource)
@@ -41,6 +87,24 @@ public:
             job.source = ImageSource::Symbol;
             job.id = item.id;
             return job;
+        }
+        // The floors show their tiles, even once their class is built.
+        for (const auto& tile : kTileImages) {
+            if (fileOf(item.icon) == QLatin1String(tile.file)) {
+                job.source = ImageSource::Tile;
+                job.key = QLatin1String(tile.tile);
+                return job;
+            }
+        }
+        for (const auto& command : kPinyinCommands) {
+            if (command.item == item.id && m_placeable(command.object)) {
+                job.source = ImageSource::Object;
+                job.id = command.object;
+                for (const char* text : command.texts)
+                    if (text)
+                        job.slotTexts << QString::fromUtf8(text);
+                return job;
+            }
         }
         long parent = 0;
         char flag = 0;
@@ -81,6 +145,17 @@ public:
         }
         if (m_files.contains(job.file))
             return;
+        // An image with a pictogram of its own shows it, whichever row
+        // names it first.
+        const QString own = QStringLiteral("image:") + job.file.section(QLatin1Char('/'), -1);
+        if (HasPictogram(own) && job.key != own) {
+            job.source = ImageSource::Pictogram;
+            job.key = own;
+            job.id = 0;
+        }
+        // An item's image is 16 x 16 wherever a group names it too.
+        if (m_itemFiles.contains(job.file))
+            job.scale = 1;
         m_files.insert(job.file);
         plan.jobs << job;
     }
@@ -112,6 +187,14 @@ public:
         ImageJob job;
         job.key = QStringLiteral("image:%1").arg(QLatin1String(row.icon));
         job.origin = QStringLiteral("bar action %1").arg(row.id);
+        for (const auto& command : kInsertingCommands) {
+            const DXClassIdRow* object = DXFindClassIdRow(command.object);
+            if (command.command == row.id && object && object->maker && m_placeable(command.object)) {
+                job.source = ImageSource::Object;
+                job.id = command.object;
+                return job;
+            }
+        }
         if (!HasPictogram(job.key))
             plan.errors << QStringLiteral("bar action %1 has no pictogram").arg(row.id);
         return job;
@@ -119,6 +202,10 @@ public:
 
     void run()
     {
+        for (const SubjectTabStruct& tab : DXUI::subjectTabs)
+            for (int g = 0; g < tab.groupCount; ++g)
+                for (int i = 0; i < tab.groups[g].itemCount; ++i)
+                    m_itemFiles.insert(fileOf(tab.groups[g].items[i].icon));
         QSet<const ToolBoxGroupStruct*> seen;
         for (const SubjectTabStruct& tab : DXUI::subjectTabs) {
             if (seen.contains(tab.groups))
@@ -130,10 +217,25 @@ public:
                 for (int i = 0; i < group.itemCount; ++i)
                     addItem(group.items[i], group.id);
             }
+            // A group image of its own name is drawn at 32 x 32; one that
+            // names its first item's image is that image.
             for (int g = 0; g < tab.groupCount; ++g) {
                 ImageJob job = firstItemJob(tab.groups[g]);
                 job.origin = QStringLiteral("group %1").arg(tab.groups[g].id);
+                job.scale = 2;
                 add(tab.groups[g].icon, job);
+            }
+        }
+        for (const auto& image : kEditorGroupImages) {
+            for (const SubjectTabStruct& tab : DXUI::subjectTabs) {
+                for (int g = 0; g < tab.groupCount; ++g) {
+                    if (tab.groups[g].id != image.group)
+                        continue;
+                    ImageJob job = firstItemJob(tab.groups[g]);
+                    job.origin = QStringLiteral("editor group image of group %1").arg(image.group);
+                    job.scale = 2;
+                    add(kCoreRoot + QLatin1String(image.file), job);
+                }
             }
         }
         // The formatting tab stands for the formatting bar and the more tab
@@ -153,6 +255,16 @@ public:
             add(kUiRoot + QStringLiteral("images/") + QLatin1String(row.icon), barJob(row));
         for (const ToolBarActionRow& row : DXUI::drawingRows)
             add(kUiRoot + QStringLiteral("images/") + QLatin1String(row.icon), barJob(row));
+        // The main window's Navigation bar; its other bars name the
+        // UI-core's images.
+        for (const QString& image : CDXToolBarManager::NavigationImages()) {
+            ImageJob job;
+            job.key = QStringLiteral("image:") + image;
+            job.origin = QStringLiteral("navigation bar image %1").arg(image);
+            if (!HasPictogram(job.key))
+                plan.errors << QStringLiteral("navigation bar image %1 has no pictogram").arg(image);
+            add(kCoreRoot + QStringLiteral("images/") + image, job);
+        }
         for (const ContextMenuActionStruct& row : DXUI::contextMenuActions) {
             if (row.icon.isEmpty())
                 continue;
@@ -193,6 +305,7 @@ private:
     };
     const std::function<bool(int)>& m_placeable;
     QSet<QString> m_files;
+    QSet<QString> m_itemFiles;
     QList<ShownItem> m_shown;
 };
 

@@ -15,6 +15,7 @@ enum class ImageSource {
     Pictogram,   // a drawn pictogram (constructions, commands, bar buttons)
     Placeholder, // the neutral pictogram of a group whose class is not built
                  // (or cannot be placed yet)
+    Tile,        // a floor filled with one of the editor's fill tiles
 };
 
 struct ImageJob
@@ -22,7 +23,9 @@ struct ImageJob
     QString file;    // relative to the resource folder: "images/X.png"
     ImageSource source = ImageSource::Pictogram;
     int id = 0;      // class id or symbol id; group id for a placeholder
-    QString key;     // pictogram key
+    QString key;     // pictogram key; the tile's resource path for a tile
+    int scale = 1;   // 2 for the 32 x 32 group images
+    QStringList slotTexts; // what an inline object's slots show, in order
     QString origin;  // what chose the source, for messages
 };
 

@@ -140,26 +140,27 @@ QHash<QString, QString> buildTable()
     item(701, axes + "P 11.5 4.5 @g ~ L 11.5 4.5 11.5 8 L 11.5 4.5 8 4.5");
     item(702, axes + "L 2 13 14 3");
     item(711, "@g Y 8 11.5 @b" + graph([](double x) { return x * x; }, -1.9, 1.9, 8, 11.5, 3.2, 2.5));
-    item(712, axes + graph([](double x) { return 2.0 / x; }, 0.1, 4, 8, 8, 1.6, 1.6)
-                   + graph([](double x) { return 2.0 / x; }, -4, -0.1, 8, 8, 1.6, 1.6));
-    item(713, axes + graph([](double x) { return std::exp(x); }, -4, 2, 8, 8, 1.6, 1.6)
+    item(712, axes + "E 8 8 6 3.8");
+    item(713, axes + curve([](double s) { return QPointF(8 + 2.2 * std::cosh(s), 8 - 2.2 * std::sinh(s)); }, -1.8, 1.8)
+                   + curve([](double s) { return QPointF(8 - 2.2 * std::cosh(s), 8 - 2.2 * std::sinh(s)); }, -1.8, 1.8));
+    item(720, axes + graph([](double x) { return std::exp(x); }, -4, 2, 8, 8, 1.6, 1.6)
                    + graph([](double x) { return std::log(x); }, 0.02, 4, 8, 8, 1.6, 1.6));
-    item(720, axes + graph([](double x) { return std::sin(x); }, -kPi, kPi, 8, 8, 2.1, 4));
-    item(721, axes + graph([](double x) { return std::asin(x); }, -1, 1, 8, 8, 5.5, 3.6));
-    item(722, axes + graph([](double x) { return std::tan(x); }, -1.45, 1.45, 8, 8, 2.2, 1.4));
-    item(723, axes + graph([](double x) { return x * x * x - x; }, -1.6, 1.6, 8, 8, 4, 2.8));
-    item(761, "@g Y 8 8 @b" + curve([](double a) {
+    item(721, axes + graph([](double x) { return std::sin(x); }, -kPi, kPi, 8, 8, 2.1, 4));
+    item(722, axes + graph([](double x) { return std::asin(x); }, -1, 1, 8, 8, 5.5, 3.6));
+    item(723, axes + graph([](double x) { return std::tan(x); }, -1.45, 1.45, 8, 8, 2.2, 1.4));
+    item(761, axes + graph([](double x) { return std::sin(3 * x) * std::exp(-0.25 * x * x); }, -3, 3, 8, 8, 2.1, 5));
+    item(762, "@g Y 8 8 @b" + curve([](double a) {
                const double r = 5.8 * std::cos(2 * a);
                return QPointF(8 + r * std::cos(a), 8 - r * std::sin(a));
            }, 0, 2 * kPi, 96));
-    item(762, axes + graph([](double x) { return std::sin(3 * x) * std::exp(-0.25 * x * x); }, -3, 3, 8, 8, 2.1, 5));
-    item(763, axes + "S 4.5 4.5 S 11.5 5 S 12 11 S 4 11.5");
-    item(771, axes + "L 2.5 12.5 13.5 3.5 S 2.5 12.5 S 13.5 3.5");
-    item(772, axes + "E 8 8 6 3.8 S 14 8 S 8 4.2");
-    item(773, axes + graph([](double x) { return x * x; }, -1.8, 1.8, 8, 8, 3.2, 1.9) + " S 8 8 S 13.76 1.84");
-    item(774, axes + curve([](double y) { return QPointF(8 + 1.9 * y * y, 8 - 3.2 * y); }, -1.9, 1.9) + " S 8 8 S 13.8 1.9");
-    item(775, axes + curve([](double s) { return QPointF(8 + 2.2 * std::cosh(s), 8 - 2.2 * std::sinh(s)); }, -1.8, 1.8)
-                   + curve([](double s) { return QPointF(8 - 2.2 * std::cosh(s), 8 - 2.2 * std::sinh(s)); }, -1.8, 1.8));
+    item(763, "@g Y 8 8 @b" + curve([](double t) { return QPointF(8 + 5.8 * std::sin(2 * t), 8 - 5.5 * std::cos(3 * t)); },
+                                     0, 2 * kPi, 96));
+    // The curves drawn with the mouse show their handles.
+    item(771, axes + "P 11.5 4.5 S 11.5 4.5");
+    item(772, axes + "L 2.5 12.5 13.5 3.5 S 2.5 12.5 S 13.5 3.5");
+    item(773, axes + "E 8 8 6 3.8 S 14 8 S 8 4.2");
+    item(774, axes + graph([](double x) { return x * x; }, -1.8, 1.8, 8, 8, 3.2, 1.9) + " S 8 8 S 13.76 1.84");
+    item(775, axes + curve([](double y) { return QPointF(8 + 1.9 * y * y, 8 - 3.2 * y); }, -1.9, 1.9) + " S 8 8 S 13.8 1.9");
     item(776, axes + curve([](double s) { return QPointF(8 + 2.2 * std::sinh(s), 8 - 2.2 * std::cosh(s)); }, -1.8, 1.8)
                    + curve([](double s) { return QPointF(8 + 2.2 * std::sinh(s), 8 + 2.2 * std::cosh(s)); }, -1.8, 1.8));
 
@@ -181,8 +182,6 @@ QHash<QString, QString> buildTable()
                "R 1.7 3.8 3 3");
     item(9252, "@k L 1.5 13 14.5 5 @b +f R 1.5 9.5 3 3 R 6.5 6.5 3 3 R 11.5 3.5 3 3");
     item(9271, "@k T 4 12.5 7 S Na T 12 12.5 7 S Cl @b L 4 8.5 4 3.5 12 3.5 V 12 3.5 12 8.5");
-    item(51498, "@b T 8 3.5 5.5 S pin @k T 8 10.5 9.5 c 拼");
-    item(51499, "@k T 4.2 8 8 c 汉 @g V 7.5 8 10.5 8 @b T 12.8 8 8 S a");
 
     // ---- formatting bar ----
     image("ToolBarFontBold.png", "@k T 8 8 17 sb B");
@@ -192,6 +191,18 @@ QHash<QString, QString> buildTable()
     image("ToolBarCenteAlign.png", "@k L 2 3.5 14 3.5 L 4 6.5 12 6.5 L 2 9.5 14 9.5 L 4 12.5 12 12.5");
     image("ToolBarRightAlign.png", "@k L 2 3.5 14 3.5 L 6 6.5 14 6.5 L 2 9.5 14 9.5 L 6 12.5 14 12.5");
     image("ToolBarJustifyAlign.png", "@k L 2 3.5 14 3.5 L 2 6.5 14 6.5 L 2 9.5 14 9.5 L 2 12.5 14 12.5");
+
+    // ---- navigation bar (the copy and paste buttons name these files) ----
+    image("ToolBarNewFile.png", "@k +f Z 3.5 1.5 9.5 1.5 12.5 4.5 12.5 14.5 3.5 14.5 -f L 9.5 1.5 9.5 4.5 12.5 4.5");
+    image("ToolBarOpenFile.png", "@k +f Z 1.5 3.5 5.5 3.5 7 5 14.5 5 14.5 13.5 1.5 13.5 -f @b V 8 12 8 6.5");
+    image("ToolBarSaveFile.png", "@k +f R 1.5 1.5 13 13 -f @b +F R 4.5 1.5 7 4 -f @k R 4 9.5 8 5");
+    image("ToolBarPrintOrPriviewFile.png", "@k R 4.5 1.5 7 4 +f R 1.5 5.5 13 6 -f R 4.5 9.5 7 5 @b +F C 12 7.5 0.8");
+    image("ToolBarUndo.png", "@b J 8 10 5 0 160");
+    image("ToolBarRedo.png", "@b J 8 10 5 180 -160");
+    image("ToolBarPaste.png", "@k +f R 1.5 1.5 8 10 R 6.5 4.5 8 10");
+    image("ToolBarCut.png", "@k C 4.5 11.5 2.5 C 11.5 11.5 2.5 L 6 9.5 11.5 1.5 L 10 9.5 4.5 1.5");
+    image("ToolBarRedoJust.png", "@k +f R 2.5 3.5 11 11 -f @b +F R 5.5 1.5 5 3 -f @k L 5 8.5 11 8.5 L 5 11.5 11 11.5");
+    image("ToolBarScreenShot.png", "@k +f R 1.5 4.5 13 9 -f R 5.5 2.5 5 2 C 8 9 3 @b +F C 8 9 1.5");
 
     // ---- drawing bar ----
     const QString pointer = QStringLiteral("@k +F Z 8 7 8 14.5 9.8 12.7 11.3 15 12.5 14.4 11.1 12 13.6 12 -f ");
@@ -221,6 +232,11 @@ QHash<QString, QString> buildTable()
     image("ToolBarTextWrappingStyle.png", "@b +f R 5.5 5.5 5 5 -f @k L 1.5 2.5 14.5 2.5 L 1.5 6.5 3.5 6.5 L 12.5 6.5 14.5 6.5 "
                                           "L 1.5 9.5 3.5 9.5 L 12.5 9.5 14.5 9.5 L 1.5 13.5 14.5 13.5");
     image("ToolBarMediaLink.png", "@b = C 5.5 10 3.5 C 10.5 6 3.5");
+
+    // ---- the stroke of a character in its writing grid (986, and the
+    // simulated items that have no image of their own) ----
+    image("ToolBoxArtChineseGeomeryFontStroke.png",
+          "@g ~ R 1.5 1.5 13 13 L 8 1.5 8 14.5 L 1.5 8 14.5 8 ~ @k = L 3.5 4.5 11.5 4 11 12 9 10.5");
 
     // ---- context actions (copy, cut and paste show their menu images) ----
     image("MenuEditDelete.png", "@r = L 3.5 3.5 12.5 12.5 L 12.5 3.5 3.5 12.5");

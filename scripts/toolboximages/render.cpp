@@ -636,7 +636,7 @@ bool isInlineClass(int id)
     return (id >= 1001 && id <= 1999) || (id >= 2900 && id <= 2998);
 }
 
-PlacedObject insertInline(int id, QString* error)
+PlacedObject insertInline(int id, const QStringList& slotTexts, QString* error)
 {
     PlacedObject placed;
     placed.root.reset(new CDXDraTypesetArea);
@@ -652,14 +652,18 @@ PlacedObject insertInline(int id, QString* error)
         return placed;
     }
     // Empty slots are faint dashed boxes, lost at icon size: each shows a
-    // letter instead, as a formula being filled in does.
+    // letter instead, as a formula being filled in does, or the job's text
+    // for the slot.
     if (auto* formula = dynamic_cast<CDrawObject_Formula*>(placed.object)) {
-        for (CDXTypesetArea* slot : qAsConst(formula->m_arrSubArea)) {
+        for (int i = 0; i < formula->m_arrSubArea.size(); ++i) {
+            CDXTypesetArea* slot = formula->m_arrSubArea.at(i);
             if (!slot || slot->m_strText.size() != 1)
                 continue;
+            const QString typed = i < slotTexts.size() ? slotTexts.at(i) : QStringLiteral("x");
             const quint16 font = slot->m_arrwFontDsr.value(0);
-            slot->m_strText.prepend(QLatin1Char('x'));
-            slot->m_arrwFontDsr.prepend(font);
+            slot->m_strText.prepend(typed);
+            for (int c = 0; c < typed.size(); ++c)
+                slot->m_arrwFontDsr.prepend(font);
             slot->Typeset(DX_TYPESET_ALL, -1);
         }
         formula->RecalcSize();
@@ -673,10 +677,10 @@ PlacedObject insertInline(int id, QString* error)
     return placed;
 }
 
-PlacedObject placeObject(int id, QString* error)
+PlacedObject placeObject(int id, const QStringList& slotTexts, QString* error)
 {
     if (isInlineClass(id))
-        return insertInline(id, error);
+        return insertInline(id, slotTexts, error);
     PlacedObject placed;
     const DXClassIdRow* row = DXFindClassIdRow(id);
     placed.root.reset(new CDXDraTypesetArea);
@@ -770,9 +774,9 @@ bool CanPlaceObject(int id)
 
 namespace {
 
-bool paintObject(QPainter& painter, int id, QString* error)
+bool paintObject(QPainter& painter, int id, const QStringList& slotTexts, QString* error)
 {
-    const PlacedObject placed = placeObject(id, error);
+    const PlacedObject placed = placeObject(id, slotTexts, error);
     if (!placed.object)
         return false;
     const QRect frame = placed.root->LogicCoordToDeviceCoord(placed.object->GetRect());
@@ -871,6 +875,28 @@ bool paintPlaceholder(QPainter& painter, const QString& key, QString* error)
     return paintScript(painter, key, true, error);
 }
 
+// ---- floors -----------------------------------------------------------------
+
+// A strip of floor filled with the tile at half its size, under a firm top
+// edge, as the floor object lies on the page.
+bool paintTile(QPainter& painter, const QString& resource, QString* error)
+{
+    const QImage tile(resource);
+    if (tile.isNull()) {
+        *error = QStringLiteral("the tile %1 cannot be read").arg(resource);
+        return false;
+    }
+    QBrush brush(tile);
+    brush.setTransform(QTransform::fromScale(0.5, 0.5));
+    const QRectF floor(1.5, 6.5, 13, 8);
+    painter.setPen(QPen(QColor(0x9A, 0xA3, 0xAE), 1.0));
+    painter.setBrush(brush);
+    painter.drawRect(floor);
+    painter.setPen(QPen(QColor(0x22, 0x22, 0x22), 1.0));
+    painter.drawLine(QPointF(1.5, 6.5), QPointF(14.5, 6.5));
+    return true;
+}
+
 } // namespace
 
 bool LoadImageFonts(QString* error)
@@ -888,22 +914,26 @@ bool LoadImageFonts(QString* error)
 
 QImage RenderToolBoxImage(const ImageJob& job, int dpr, QString* error)
 {
-    QImage image(kIconSize * dpr, kIconSize * dpr, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
+    // A larger image is the same drawing at a higher ratio.
+    const int ratio = dpr * job.scale;
+    QImage image(kIconSize * ratio, kIconSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     // 72 dots per inch at full size.
-    image.setDotsPerMeterX(2835 * dpr);
-    image.setDotsPerMeterY(2835 * dpr);
+    image.setDotsPerMeterX(2835 * ratio);
+    image.setDotsPerMeterY(2835 * ratio);
     image.fill(Qt::transparent);
     bool ok = false;
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         switch (job.source) {
-        case ImageSource::Object: ok = paintObject(painter, job.id, error); break;
+        case ImageSource::Object: ok = paintObject(painter, job.id, job.slotTexts, error); break;
         case ImageSource::Symbol: ok = paintSymbol(painter, job.id, error); break;
         case ImageSource::Pictogram: ok = paintFittedScript(painter, job.key, error); break;
         case ImageSource::Placeholder: ok = paintPlaceholder(painter, job.key, error); break;
+        case ImageSource::Tile: ok = paintTile(painter, job.key, error); break;
         }
     }
+    image.setDevicePixelRatio(dpr);
     return ok ? image : QImage();
 }

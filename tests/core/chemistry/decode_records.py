@@ -60,6 +60,92 @@ def check_arrow(data, start, end):
     assert [t for t, _, _ in tags[1:]] in ([], [2630], [2631], [2630, 2631]), tags
 
 
+# The strings the records test gives the atom diagram: symbol, charge,
+# mass number, atomic number.
+ATOM_STRINGS = ["铁", "3+", "56", "26"]
+
+
+def iconv(text, encoding):
+    return subprocess.run(["iconv", "-f", "UTF-8", "-t", encoding], input=text.encode("utf-8"),
+                          stdout=subprocess.PIPE, check=True).stdout
+
+
+def check_atom(data, tags, nlf):
+    assert [t for t, _, _ in tags] == [2930], tags
+    _, pos, end = tags[0]
+    for text in ATOM_STRINGS:
+        if nlf:
+            n = data[pos]
+            pos += 1
+            # The Windows-compatible form keeps two bytes a character and a
+            # closing one, padded with 0.
+            gbk = iconv(text, "GBK")
+            assert n == 2 * len(text) + 1 and data[pos:pos + n] == gbk + b"\0" * (n - len(gbk)), (text, data[pos:pos + n])
+        else:
+            (n,) = struct.unpack_from("<I", data, pos)
+            pos += 4
+            assert data[pos:pos + n] == iconv(text, "UTF-16LE"), (text, data[pos:pos + n])
+        pos += n
+    count = data[pos]
+    electrons = struct.unpack_from("<7H", data, pos + 1)
+    assert count == 4 and electrons == (2, 8, 14, 2, 0, 0, 0), (count, electrons)
+    pos += 15
+    # Three font records (60-byte face record, twips, colour, end mark): 12,
+    # 10 and 8 points.
+    for twips in (240, 200, 160):
+        assert struct.unpack_from("<H", data, pos + 60)[0] == twips
+        assert struct.unpack_from("<H", data, pos + 66)[0] == 0, "font record without its end mark"
+        pos += 68
+    assert record_end(data, record_end(data, pos, end, LINE[nlf]), end, LINE[nlf]) == end, "2930: two line records"
+
+
+# The blocks of the apparatus that hold no liquid (and the funnels after
+# the vessel block), field by field: L line, F fill, B byte, D double.
+APPARATUS = {
+    4311: [(2700, "L")], 4306: [(2700, "L"), (2860, "FL")], 4305: [(2850, "FFB")],
+    4106: [(2770, "LFFBB")], 4107: [(2700, "L")], 4108: [(2780, "LFB")],
+    4109: [(2790, "F")], 4110: [(2800, "DDDBBBF")], 4111: [(2800, "DDDBBBF")], 4112: [(2800, "DDDBBBF")],
+    4201: [(2710, "LF")], 4202: [(2710, "LF")], 4203: [(2710, "LF"), (2810, "FFB")], 4204: [(2710, "LF"), (2810, "FFB")],
+    4301: [(2820, "LFF")],
+    4307: [(2870, "F")], 4308: [(2870, "F"), (2880, "LD")], 4309: [(2700, "L")], 4310: [(2700, "L")],
+    4312: [(2900, "FFF")], 4313: [(2910, "FFFFF")], 4315: [(2700, "L")], 4403: [(2700, "L")],
+    4302: [(2710, "LF"), (2830, "LF")], 4303: [(2710, "LF")], 4304: [(2710, "LF"), (2840, "FFBBB")],
+}
+# A new pipe's sizes: rubber radius, rubber length, pipe radius (mm).
+PIPE_SIZES = {4110: (1.2, 5.0, 0.5), 4111: (1.2, 5.0, 0.8), 4112: (1.2, 5.0, 0.8)}
+
+
+def check_fields(cid, nlf, data, tags):
+    expected = APPARATUS[cid]
+    assert [t for t, _, _ in tags] == [t for t, _ in expected], (cid, tags)
+    for (tag, s, e), (_, fields) in zip(tags, expected):
+        pos, doubles, flags = s, [], []
+        for kind in fields:
+            if kind == "L":
+                pos = record_end(data, pos, e, LINE[nlf])
+            elif kind == "F":
+                pos = record_end(data, pos, e, FILL[nlf])
+            elif kind == "B":
+                assert data[pos] in (0, 1), (cid, tag, data[pos])
+                flags.append(data[pos])
+                pos += 1
+            else:
+                doubles.append(struct.unpack_from("<d", data, pos)[0])
+                pos += 8
+        assert pos == e, (cid, tag, "bytes after the fields", e - pos)
+        if tag == 2800:
+            assert tuple(doubles) == PIPE_SIZES[cid], (cid, doubles)
+            assert flags == [0, 0, 0], flags
+        if tag in (2850, 2770, 2810):
+            assert flags[0] == 1, (cid, "stopper shown", flags)
+        if tag == 2880:
+            assert doubles == [1.6], (cid, "gauze spacing", doubles)
+        if tag == 2840:
+            assert flags == [1, 1, 1], (cid, "granules, tube and drain stopper shown", flags)
+        if tag == 2780:
+            assert flags == [0], (cid, "bent nozzle tube made without stopper")
+
+
 def check(name, data):
     nlf = data[0] == 1
     cid = struct.unpack_from("<H", data, 1)[0]
@@ -86,6 +172,8 @@ def check(name, data):
         check_arrow(data, s + 2, e)
     elif cid == 4602:
         check_arrow(data, rec, len(data))
+    elif cid in APPARATUS:
+        check_fields(cid, nlf, data, tags)
     elif 4001 <= cid <= 4113:
         own = {4101: [2720], 4113: [2720, 2890], 4102: [2750], 4103: [2750], 4104: [2760], 4105: [2760],
                4002: [2730], 4003: [2730], 4004: [2730], 4005: [2730], 4006: [2730], 4007: [2740]}.get(cid, [])
@@ -99,6 +187,8 @@ def check(name, data):
             after = record_end(data, s, e, FILL[nlf])
             rest = {2720: 1, 2740: 1, 2730: 9}.get(t, 0)
             assert e - after == rest, (t, e - after)
+    elif cid == 4501:
+        check_atom(data, tags, nlf)
     else:
         # The inline formula and the equation and ellipse write none.
         assert names == [], (cid, names)

@@ -6,7 +6,10 @@
 #include "../../common/referenceimage.h"
 #include "chemistrypage.h"
 
+#include "chemistry/atomstructure.h"
+#include "chemistry/burners.h"
 #include "chemistry/conicalflasks.h"
+#include "chemistry/gasgenerator.h"
 #include "chemistry/electronformula.h"
 #include "chemistry/electrontransfer.h"
 #include "chemistry/moleculaformula.h"
@@ -74,6 +77,8 @@ private slots:
     void cleanup() { CGeometryObject::m_nDragType = -1; }
     void vessels_data();
     void vessels();
+    void apparatus_data();
+    void apparatus();
     void transferEquation_data();
     void transferEquation();
     void electronDots_data();
@@ -125,6 +130,75 @@ void tst_ChemistryPictures::vessels()
     }
     const int w = int(d.root().MMToPixel(6 * cellW + 1500)), h = int(d.root().MMToPixel(8 * cellH + 500));
     const QString name = QStringLiteral("vessels_%1.png").arg(int(zoom * 100));
+    const QString mismatch = compare(sheet(d.root(), QSize(w, h), objects), name);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void tst_ChemistryPictures::apparatus_data() { zoomRows(); }
+
+namespace {
+
+// The apparatus of their own drawing, each as made, with its parts
+// switched or a background, and turned (the atom diagram: with marks, and
+// without shells).
+void vary(CDrawObject *object, int variant)
+{
+    if (auto *kipp = dynamic_cast<CDrawObject_Chemistry_Elicitation *>(object)) {
+        kipp->m_fillLiquid.m_nKind = 1;
+        kipp->m_fillLiquid.m_nColor = 0xff80b0e0;
+        if (variant == 1)
+            kipp->m_bSolid = kipp->m_bTube = kipp->m_bBottomPlug = 0;
+    } else if (auto *vessel = dynamic_cast<CDrawObject_Chemistry_Beaker *>(object)) {
+        vessel->m_fillLiquid.m_nKind = 1;
+        vessel->m_fillLiquid.m_nColor = 0xff80b0e0;
+        if (variant == 1)
+            vessel->m_propFill = tagPropertyFill(), vessel->m_propFill.m_nKind = 1, vessel->m_propFill.m_nColor = 0xfff0e0c0;
+    } else if (auto *atom = dynamic_cast<CDrawObject_Chemistry_Element_Electron *>(object)) {
+        if (variant == 1) {
+            atom->m_strLeftTop = QStringLiteral("56");
+            atom->m_strLeftBottom = QStringLiteral("26");
+            atom->m_strRightTop = QStringLiteral("3+");
+        } else if (variant == 2) {
+            atom->m_nLayerCount = 0;
+        }
+        return;
+    } else if (variant == 1) {
+        auto *g = static_cast<CGeometryObject *>(object);
+        g->m_propFill = tagPropertyFill();
+        g->m_propFill.m_nKind = 1;
+        g->m_propFill.m_nColor = 0xfff0e0c0;
+    }
+    if (variant == 2)
+        static_cast<CGeometryObject *>(object)->SetRotateAngle(3000);
+}
+
+} // namespace
+
+void tst_ChemistryPictures::apparatus()
+{
+    QFETCH(double, zoom);
+    Doc d;
+    d.root().m_dZoom = zoom;
+    const int cellW = 5000, cellH = 5000;
+    std::vector<std::unique_ptr<CDrawObject>> owned;
+    QVector<CDrawObject *> objects;
+    int k = 0;
+    for (int id : {4302, 4303, 4304, 4307, 4308, 4309, 4310, 4312, 4313, 4314, 4315, 4401, 4402, 4403, 4404, 4405, 4501}) {
+        for (int variant = 0; variant < 3; ++variant, ++k) {
+            auto *g = dynamic_cast<CGeometryObject *>(DXCreateDrawObject(id));
+            owned.emplace_back(g);
+            g->m_pParent = d.area.get();
+            g->m_nAnchorLine = -1;
+            g->SetTextRelation(0x40);
+            g->m_nX = 500 + (k % 6) * cellW;
+            g->m_nY = 500 + (k / 6) * cellH;
+            vary(g, variant);
+            g->InitPt1();
+            objects << g;
+        }
+    }
+    const int w = int(d.root().MMToPixel(6 * cellW + 500)), h = int(d.root().MMToPixel(9 * cellH + 500));
+    const QString name = QStringLiteral("apparatus_%1.png").arg(int(zoom * 100));
     const QString mismatch = compare(sheet(d.root(), QSize(w, h), objects), name);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }

@@ -3,9 +3,11 @@
 #include "../formula/formulatestutil.h"
 
 #include "chemistry/apparatuscatalogue.h"
+#include "chemistry/atomstructure.h"
 #include "chemistry/burettes.h"
 #include "chemistry/chemistryequation.h"
 #include "chemistry/testtubes.h"
+#include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryobject.h"
 
@@ -60,9 +62,14 @@ class tst_ChemistryRecords : public QObject
     Q_OBJECT
 
 private slots:
+    // The fonts the editor maps at start, so that the atom diagram's Times
+    // New Roman is a face the reader finds.
+    void initTestCase() { pinFormulaFonts(); }
     void cleanup() { g_bNlfFileFlag = false; g_bMissingHigherInfo = false; }
     void roundTrip_data();
     void roundTrip();
+    void apparatusDocument_data();
+    void apparatusDocument();
     void catalogueMatchesTheClassTable();
     void readersDeclineOtherTags();
     void formulaCutShortKeepsFittingSlots();
@@ -103,6 +110,13 @@ void tst_ChemistryRecords::roundTrip()
     }
     object->m_nX = 1234;
     object->m_nY = 567;
+    if (auto *atom = dynamic_cast<CDrawObject_Chemistry_Element_Electron *>(object.get())) {
+        // A symbol outside ASCII, so that the two string forms differ.
+        atom->m_strElement = QStringLiteral("铁");
+        atom->m_strRightTop = QStringLiteral("3+");
+        atom->m_strLeftTop = QStringLiteral("56");
+        atom->m_strLeftBottom = QStringLiteral("26");
+    }
     if (auto *g = dynamic_cast<CGeometryObject *>(object.get())) {
         g->m_propLine.m_nColor = 0xff112233;
         g->m_propFill.m_nColor = 0xff445566;
@@ -123,6 +137,73 @@ void tst_ChemistryRecords::roundTrip()
     std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(back.get()));
     QVERIFY(copy);
     QCOMPARE(writeObject(copy.get()).toHex(), first.toHex());
+}
+
+void tst_ChemistryRecords::apparatusDocument_data()
+{
+    QTest::addColumn<bool>("nlf");
+    QTest::newRow("native") << false;
+    QTest::newRow("nlf") << true;
+}
+
+// A document holding one of each apparatus the factory builds reads back
+// with the same classes in the same order and the same records, and a
+// document read writes itself again byte for byte.
+void tst_ChemistryRecords::apparatusDocument()
+{
+    QFETCH(bool, nlf);
+    g_bNlfFileFlag = nlf;
+    QVector<int> ids;
+    QVector<QByteArray> records;
+    auto save = [](CDXDraTypesetArea &root) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        return root.SaveFile(&buffer) ? buffer.data() : QByteArray();
+    };
+    auto load = [](CDXDraTypesetArea &root, const QByteArray &bytes) {
+        QBuffer in;
+        in.setData(bytes);
+        in.open(QIODevice::ReadOnly);
+        return root.LoadFile(&in);
+    };
+    QByteArray saved;
+    {
+        CDXDraTypesetArea root;
+        CDXTypesetArea *area = root.GetRootTextArea();
+        int count = 0;
+        const DXApparatusRow *rows = DXApparatusRows(count);
+        for (int i = 0; i < count; ++i) {
+            auto *object = dynamic_cast<CGeometryObject *>(DXCreateDrawObject(rows[i].id));
+            if (!object)
+                continue;
+            object->m_pParent = area;
+            object->SetTextRelation(0x40);
+            object->m_nX = 1000 + 3000 * (i % 8);
+            object->m_nY = 1000 + 4000 * (i / 8);
+            object->m_propLine.m_nColor = 0xff000000 + quint32(rows[i].id);
+            area->GetObjectList(0x40)->append(object);
+            ids << rows[i].id;
+            records << writeObject(object);
+        }
+        QVERIFY(ids.size() > 16);
+        saved = save(root);
+        QVERIFY(!saved.isEmpty());
+    }
+    CDXDraTypesetArea back;
+    QVERIFY(load(back, saved));
+    QVERIFY2(!g_bMissingHigherInfo, "every block is known");
+    const QVector<CDrawObject *> *front = back.GetRootTextArea()->GetObjectList(0x40);
+    QCOMPARE(front->size(), ids.size());
+    for (int i = 0; i < ids.size(); ++i) {
+        QCOMPARE(front->at(i)->GetClass(), ids[i]);
+        QCOMPARE(QByteArray(DXFindClassIdRow(front->at(i)->GetClass())->className),
+                 QByteArray(DXFindApparatus(ids[i])->className));
+        QCOMPARE(writeObject(front->at(i)).toHex(), records[i].toHex());
+    }
+    const QByteArray again = save(back);
+    CDXDraTypesetArea third;
+    QVERIFY(load(third, again));
+    QVERIFY2(save(third) == again, "a document read writes the same bytes again");
 }
 
 void tst_ChemistryRecords::catalogueMatchesTheClassTable()

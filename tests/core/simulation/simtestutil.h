@@ -13,6 +13,8 @@
 #include "simulation/physicsworld.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <cmath>
 
@@ -105,6 +107,20 @@ inline bool readRecord(CDrawObject &object, const QByteArray &bytes)
     b.setData(bytes);
     b.open(QIODevice::ReadOnly);
     return object.Read(&b);
+}
+
+// The frame drawn on white as the view shows it, with 4 pixels around.
+inline QImage frameShot(CDXDraTypesetArea &root, CDrawObject *frame)
+{
+    const QRect box = frame->GetRect();
+    const QPoint topLeft = root.LogicCoordToDeviceCoord(box.topLeft()) - QPoint(4, 4);
+    const QPoint bottomRight = root.LogicCoordToDeviceCoord(box.bottomRight()) + QPoint(4, 4);
+    QImage shot(QRect(topLeft, bottomRight).size(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    QPainter painter(&shot);
+    painter.translate(-topLeft);
+    frame->Draw(painter);
+    return shot;
 }
 
 // Switches the file flavour for a scope.

@@ -486,16 +486,7 @@ void tst_SimulationWorld::runningFrameReference()
     // Part way down, each figure drawn where its body stands.
     for (int i = 0; i < 50; ++i)
         world->NextStep();
-    const QRect box = frame->GetRect();
-    const QPoint topLeft = d.root.LogicCoordToDeviceCoord(box.topLeft()) - QPoint(4, 4);
-    const QPoint bottomRight = d.root.LogicCoordToDeviceCoord(box.bottomRight()) + QPoint(4, 4);
-    QImage shot(QRect(topLeft, bottomRight).size(), QImage::Format_RGB32);
-    shot.fill(Qt::white);
-    {
-        QPainter painter(&shot);
-        painter.translate(-topLeft);
-        frame->Draw(painter);
-    }
+    const QImage shot = frameShot(d.root, frame);
     const QString name = QStringLiteral("runningframe-%1.png").arg(int(zoom * 100));
     const QString mismatch = ReferenceImage::Mismatch(shot, QFINDTESTDATA("data/" + name), name);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

@@ -7,6 +7,7 @@
 #include "toolbox/toolboxrecords.h"
 #include "windows/dxconfig.h"
 #include "windows/dxmainwindow.h"
+#include "windows/dxtoolbarmanager.h"
 
 #include "../../common/toolboxrows.h"
 
@@ -15,6 +16,7 @@
 #include <QtCore/QSet>
 #include <QtGui/QImage>
 #include <QtGui/QKeySequence>
+
 #include <QtTest>
 
 namespace {
@@ -397,6 +399,24 @@ void tst_ToolBoxRecords::shownImagesResolve()
                 ++items;
             }
     QCOMPARE(items, 931);
+    // Group images: a tab's image where a tab names the same file, the menu
+    // image for "MenuFileNew.png" (no reader shows a group image), else an
+    // image of the group's own at 32 x 32.
+    QSet<QString> tabImages;
+    for (const DXUI::ToolBoxTabStruct& tab : DXUI::toolBoxTabs)
+        tabImages.insert(tab.strIcon);
+    for (const DXUI::ToolBoxGroupStruct* group : allGroups()) {
+        if (tabImages.contains(group->strIcon))
+            check(group->strIcon, QSize(64, 16));
+        else if (group->strIcon.endsWith(QLatin1String("/MenuFileNew.png")))
+            check(group->strIcon, QSize(16, 16));
+        else
+            check(group->strIcon, QSize(32, 32));
+    }
+    for (const DXUI::ToolBoxGroupStruct& group : DXUI::toolBoxs)
+        check(group.strIcon, tabImages.contains(group.strIcon) ? QSize(64, 16) : QSize(32, 32));
+    for (const QString& image : CDXToolBarManager::NavigationImages())
+        check(kRoot + image, QSize(16, 16));
     QVERIFY(QImage(kRoot + QStringLiteral("NoSuchImage.png")).isNull());
 }
 

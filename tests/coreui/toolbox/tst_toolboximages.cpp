@@ -47,38 +47,45 @@ private slots:
 void TestToolBoxImages::everyNamedImageResolves_data()
 {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("side");
     QSet<QString> seen;
-    const auto add = [&seen](const QString& path, const QString& user) {
+    const auto add = [&seen](const QString& path, const QString& user, int side) {
         if (path.isEmpty() || seen.contains(path))
             return;
         seen.insert(path);
-        QTest::newRow(qPrintable(user + QLatin1Char(' ') + path.section(QLatin1Char('/'), -1))) << path;
+        QTest::newRow(qPrintable(user + QLatin1Char(' ') + path.section(QLatin1Char('/'), -1))) << path << side;
     };
     for (const SubjectTabStruct& tab : DXUI::subjectTabs) {
-        add(tab.icon, QStringLiteral("tab %1").arg(tab.index));
         for (int g = 0; g < tab.groupCount; ++g) {
             const ToolBoxGroupStruct& group = tab.groups[g];
-            add(group.icon, QStringLiteral("group %1").arg(group.id));
             for (int i = 0; i < group.itemCount; ++i)
-                add(group.items[i].icon, QStringLiteral("item %1").arg(group.items[i].id));
+                add(group.items[i].icon, QStringLiteral("item %1").arg(group.items[i].id), 16);
         }
+    }
+    // A group that names an item's image shows it; an image of the group's
+    // own is 32 x 32.
+    for (const SubjectTabStruct& tab : DXUI::subjectTabs) {
+        add(tab.icon, QStringLiteral("tab %1").arg(tab.index), 16);
+        for (int g = 0; g < tab.groupCount; ++g)
+            add(tab.groups[g].icon, QStringLiteral("group %1").arg(tab.groups[g].id), 32);
     }
     const QString images = QStringLiteral(":/CoreUIRes/images/");
     for (const ToolBarActionRow& row : DXUI::formattingRows)
-        add(images + QLatin1String(row.icon), QStringLiteral("bar %1").arg(row.id));
+        add(images + QLatin1String(row.icon), QStringLiteral("bar %1").arg(row.id), 16);
     for (const ToolBarActionRow& row : DXUI::drawingRows)
-        add(images + QLatin1String(row.icon), QStringLiteral("bar %1").arg(row.id));
+        add(images + QLatin1String(row.icon), QStringLiteral("bar %1").arg(row.id), 16);
 }
 
 void TestToolBoxImages::everyNamedImageResolves()
 {
     QFETCH(QString, path);
+    QFETCH(int, side);
     const QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(path + " is not compiled in"));
-    QCOMPARE(image.size(), QSize(16, 16));
+    QCOMPARE(image.size(), QSize(side, side));
     const QImage large(twin(path));
     QVERIFY2(!large.isNull(), qPrintable(twin(path) + " is not compiled in"));
-    QCOMPARE(large.size(), QSize(32, 32));
+    QCOMPARE(large.size(), QSize(2 * side, 2 * side));
 }
 
 void TestToolBoxImages::committedImagesAreTheGeneratorsOwn()

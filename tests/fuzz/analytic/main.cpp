@@ -4,16 +4,22 @@
 // record (block 2001). A system is drawn at a zoom and converts values;
 // parameters answer samples, ranges and breaks on a default system; a
 // curve is drawn on a default system at the zoom. Each is written, read
-// back and written again: the two writes must agree. A curve also gives
-// the region a region fill takes for it. Byte 0: bit 0 the
-// flavour, bits 1-3 the zoom, bits 4-7 the reader (0 the system, 1-12 a
-// kind of parameters, 13-15 a curve, whose class byte 1 picks).
+// back and written again: the two writes must agree. A curve gives the
+// region a region fill takes for it. A curve drawn with
+// the mouse (stored as its base shape) is read the same way, drawn, hit,
+// shown on its equation page and put back from it, and has a handle
+// dragged. Byte 0: bit 0 the flavour, bits 1-3 the zoom, bits 4-7 the
+// reader (0 the system, 1-12 a kind of parameters, 13-14 a curve, whose
+// class byte 1 picks, 15 a drawn curve, whose class byte 1 picks and
+// whose drag bytes 2-5 give).
 #include "fuzzapp.h"
 
 #include "analytic/analyticargu.h"
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticcurve.h"
+#include "analytic/analyticdraw.h"
 #include "analytic/analyticexprargu.h"
+#include "analytic/propertygeometryanalytic.h"
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
@@ -49,6 +55,7 @@ std::unique_ptr<CDrawObject> read(const QByteArray& bytes, int id)
 
 const double kZooms[8] = {1.0, 2.0, 4.0, 0.25, 10.0, 1.5, 0.1, 40.0};
 const int kCurveIds[12] = {701, 702, 711, 712, 713, 720, 721, 722, 723, 761, 762, 763};
+const int kDrawIds[7] = {771, 772, 773, 774, 775, 776, 777};
 
 // One document for every input: its zoom is set per input.
 CDXDraTypesetArea& root()
@@ -145,6 +152,94 @@ void fuzzArgu(int kind, const QByteArray& bytes)
     }
 }
 
+// A curve on a default system in the document at the zoom, drawn and hit.
+std::unique_ptr<CDrawObject> onDefaultSystem(CGeometryObject* curve, double zoom)
+{
+    root().m_dZoom = zoom;
+    std::unique_ptr<CDrawObject> system(DXCreateDrawObject(700));
+    auto* c = static_cast<CGeometryObject*>(system.get());
+    place(c);
+    place(curve);
+    curve->m_arrDeriveParent.append(c);
+    paint(curve);
+    curve->PtInRegion(QPoint(20, 20));
+    return system;
+}
+
+// Written, read back and written again, the record must agree.
+void checkRoundTrip(CDrawObject* object, int id, const char* what)
+{
+    const QByteArray first = write(object);
+    std::unique_ptr<CDrawObject> again = read(first, id);
+    if (!again || write(again.get()) != first) {
+        fprintf(stderr, "%s %d: the record written %s\n", what, id, again ? "reads back to another record" : "is refused");
+        abort();
+    }
+}
+
+// The equation page of a drawn curve, made once: its values are what the
+// curve shows and takes back.
+CObjectPropertySheet* equationPage(int id)
+{
+    static CPropertyGeometryAnalyticPoint* point = new CPropertyGeometryAnalyticPoint(nullptr);
+    static CPropertyGeometryAnalyticLine* line = new CPropertyGeometryAnalyticLine(nullptr);
+    static CPropertyGeometryAnalyticEllipse* ellipse = new CPropertyGeometryAnalyticEllipse(nullptr);
+    static CPropertyGeometryAnalyticParabola* parabola = new CPropertyGeometryAnalyticParabola(nullptr);
+    switch (id) {
+    case 771: return point;
+    case 772: return line;
+    case 773: return ellipse;
+    case 774:
+    case 775: return parabola;
+    default: return nullptr;
+    }
+}
+
+void fuzzDrawn(const QByteArray& record, double zoom)
+{
+    if (record.size() < 5)
+        return;
+    const int id = kDrawIds[quint8(record[0]) % 7];
+    const int handle = qint8(record[1]) % 4;
+    const int dx = qint8(record[2]) * 97, dy = qint8(record[3]) * 89;
+    const bool followSystem = record[4] & 1;
+    std::unique_ptr<CDrawObject> object = read(record.mid(5), id);
+    auto* curve = dynamic_cast<CGeometryObject*>(object.get());
+    if (!curve)
+        return;
+    std::unique_ptr<CDrawObject> system = onDefaultSystem(curve, zoom);
+    auto* c = static_cast<CDrawObject_Geometry_Analytic_Coordinate*>(system.get());
+    curve->IsUponLine(QPoint(30, 12), 5.0);
+    if (CObjectPropertySheet* page = equationPage(id)) {
+        curve->OnInitPropertyDialogData(0, page);
+        curve->OnSavePropertyDialogData(0, page);
+    }
+    // A handle of the curve, or of its system handing the change on.
+    c->InitPt1();
+    curve->InitPt1();
+    root().m_pFocusDrawObject = followSystem ? static_cast<CDrawObject*>(c) : curve;
+    if (followSystem)
+        c->m_ptWorkPoints[4] += QPoint(dx, dy);
+    CGeometryObject::m_nDragType = handle;
+    curve->ChangingSize(dx, dy);
+    curve->ChangePos();
+    CGeometryObject::m_nDragType = -1;
+    root().m_pFocusDrawObject = nullptr;
+    paint(curve);
+    curve->m_arrDeriveParent.clear();
+    curve->m_pParent = nullptr;
+    c->m_pParent = nullptr;
+    // A drag can take a curve read at the edge of the positions a document
+    // holds beyond them: what it leaves is read as a document reads it (the
+    // reader bounds positions and points), and that reads back unchanged.
+    std::unique_ptr<CDrawObject> settled = read(write(curve), id);
+    if (!settled) {
+        fprintf(stderr, "drawn curve %d: the record a drag leaves is refused\n", id);
+        abort();
+    }
+    checkRoundTrip(settled.get(), id, "drawn curve");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -160,6 +255,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzArgu(reader - 1, record);
         return 0;
     }
+    if (reader == 15) {
+        fuzzDrawn(record, zoom);
+        return 0;
+    }
     if (reader > 12) {
         if (record.isEmpty())
             return 0;
@@ -168,15 +267,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto* curve = dynamic_cast<CDrawObject_Geometry_Analytic_Define*>(object.get());
         if (!curve)
             return 0;
-        root().m_dZoom = zoom;
-        std::unique_ptr<CDrawObject> system(DXCreateDrawObject(700));
-        auto* c = static_cast<CDrawObject_Geometry_Analytic_Coordinate*>(system.get());
-        place(c);
-        place(curve);
-        curve->m_arrDeriveParent.append(c);
-        paint(curve);
-        curve->PtInRegion(QPoint(20, 20));
+        std::unique_ptr<CDrawObject> system = onDefaultSystem(curve, zoom);
         // The region a region fill cuts with, and the part of a point.
+        auto* c = static_cast<CGeometryObject*>(system.get());
         QVector<QPoint> points(c->GetPointCount());
         for (int i = 0; i < points.size(); ++i)
             points[i] = c->ToDevice(c->GetRect().topLeft() + c->m_ptPoints[i]);
@@ -186,12 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         curve->GetFloodFillPart(QPoint(3000, 2500));
         curve->m_arrDeriveParent.clear();
         curve->m_pParent = nullptr;
-        const QByteArray first = write(curve);
-        std::unique_ptr<CDrawObject> again = read(first, id);
-        if (!again || write(again.get()) != first) {
-            fprintf(stderr, "curve %d: the record written %s\n", id, again ? "reads back to another record" : "is refused");
-            abort();
-        }
+        checkRoundTrip(curve, id, "curve");
         return 0;
     }
     std::unique_ptr<CDrawObject> object = read(record, 700);
@@ -199,11 +287,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!c)
         return 0;
     exercise(c, zoom);
-    const QByteArray first = write(c);
-    std::unique_ptr<CDrawObject> again = read(first, 700);
-    if (!again || write(again.get()) != first) {
-        fprintf(stderr, "the record written %s\n", again ? "reads back to another record" : "is refused");
-        abort();
-    }
+    checkRoundTrip(c, 700, "system");
     return 0;
 }

@@ -167,6 +167,27 @@ int main(int argc, char** argv)
             argu->m_dC = l[3];
             save(folder, QByteArray(1, char((13 << 4) | (flavour == 0 ? 1 : 0))) + char(1) + record(object.get()));
         }
+        // Curves drawn with the mouse, as made and with a handle pulled
+        // out of order, each with a drag of its own or of its system.
+        const int drawn[7] = {771, 772, 773, 774, 775, 776, 777};
+        for (int k = 0; k < 7; ++k) {
+            std::unique_ptr<CDrawObject> object(DXCreateDrawObject(drawn[k]));
+            auto* shape = static_cast<CGeometryObject*>(object.get());
+            const QByteArray made = record(shape);
+            shape->m_ptPoints[shape->GetPointCount() - 1] = QPoint(-700, 2300);
+            const QByteArray odd = record(shape);
+            for (int variant = 0; variant < 2; ++variant) {
+                QByteArray head(1, char((15 << 4) | (flavour == 0 ? 1 : 0) | (variant << 1)));
+                head += char(k);
+                head += char(variant == 0 ? 1 : k % 3);
+                head += char(variant == 0 ? 7 : -40);
+                head += char(variant == 0 ? -5 : 33);
+                head += char(variant);
+                const QByteArray& bytes = variant == 0 ? made : odd;
+                save(folder, head + bytes);
+                save(folder, head + bytes.left(bytes.size() - 7));
+            }
+        }
     }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "foundation/geometryobject.h"
 #include "foundation/paradescr.h"
 #include "layout/paratypesetarea.h"
+#include "windows/dravixqtcore.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
@@ -75,6 +76,14 @@ std::unique_ptr<CDrawObject> read(const QByteArray &bytes, int id, CDrawObject *
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ensureFuzzApp();
+    // The document families mapped as the program maps them at start: a
+    // font record names a face the reader must find (the atom diagram's
+    // Times New Roman).
+    static const bool fontsLoaded = [] {
+        DravixQtCore().LoadNeedFonts();
+        return true;
+    }();
+    (void)fontsLoaded;
     if (size < 3)
         return 0;
     const FuzzFlavour flavour(data[0]);

@@ -553,19 +553,24 @@ void tst_AnalyticCurves::paintsEnd_data()
 {
     QTest::addColumn<double>("zoom");
     QTest::addColumn<double>("range");
-    QTest::newRow("400 %") << 4.0 << 1000.0;
-    QTest::newRow("40 times, a pixel below 0.01 mm") << 40.0 << 1000.0;
-    QTest::newRow("a range of 1e300") << 1.0 << 1e300;
+    QTest::addColumn<int>("width"); // the pen, 0.01 mm
+    QTest::newRow("400 %") << 4.0 << 1000.0 << 20;
+    QTest::newRow("40 times, a pixel below 0.01 mm") << 40.0 << 1000.0 << 20;
+    QTest::newRow("a range of 1e300") << 1.0 << 1e300 << 20;
+    // A stored width of 652.8 mm: each step strokes the whole view.
+    QTest::newRow("a range of 1e300, a pen 1850 pixels wide") << 1.0 << 1e300 << 65280;
 }
 
 // A parametric curve over any range at any zoom takes at most the sample
-// cap per paint.
+// cap per paint, which shrinks with the pen's width.
 void tst_AnalyticCurves::paintsEnd()
 {
     QFETCH(double, zoom);
     QFETCH(double, range);
+    QFETCH(int, width);
     m_d->root.m_dZoom = zoom;
     auto* c = curve(763);
+    c->m_propLine.m_nWidth = width;
     auto* argu = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
     argu->m_dMin = -range;
     argu->m_dMax = range;
@@ -574,7 +579,9 @@ void tst_AnalyticCurves::paintsEnd()
     QVERIFY(Curve::PixelStep(m_system) > 0);
     const int vertices = vertexCount(drawn(c));
     QVERIFY(vertices > 0);
-    QVERIFY2(vertices <= (1 << 18) + 2, qPrintable(QString::number(vertices)));
+    // The pen is drawn a whole number of pixels wide.
+    const double pen = std::max(1.0, double(m_d->root.MMToPixel(width)));
+    QVERIFY2(vertices <= (1 << 18) / pen + 2, qPrintable(QString::number(vertices)));
 }
 
 void tst_AnalyticCurves::pointPage_data()

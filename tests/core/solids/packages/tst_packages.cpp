@@ -417,9 +417,12 @@ void tst_Packages::packageSets()
     QVERIFY(set.Init(0));
     QVERIFY(!set.LoadedObjects().isEmpty());
     QVERIFY(dynamic_cast<CGeometryCombo*>(set.LoadedObjects().last()));
+    QVERIFY(g_messages.isEmpty());
     TestSet missing(QString::fromUtf8("装置无此项.DGO"));
     QVERIFY(!missing.Init(0));
-    QVERIFY(g_messages.isEmpty());
+    // The reader's message, naming the entry.
+    QCOMPARE(g_messages.size(), 1);
+    QVERIFY(g_messages.first().contains(QString::fromUtf8("装置无此项.DGO")));
 }
 
 QTEST_MAIN(tst_Packages)

@@ -263,6 +263,8 @@ void tst_ChemistryPages::atomStructure_data()
     QTest::addColumn<int>("stored"); // when accepted
     QTest::addColumn<QString>("message");
     QTest::newRow("9 shells pass") << 0 << "9" << 9 << "";
+    QTest::newRow("0 shells") << 0 << "0" << 0 << "";
+    QTest::newRow("-1 shells") << 0 << "-1" << 0 << "层必须在0到1000000之间。";
     QTest::newRow("2.7 electrons") << 2 << "2.7" << 2 << "";
     QTest::newRow("65535 electrons") << 7 << "65535" << 65535 << "";
     QTest::newRow("-1 electrons") << 1 << "-1" << 0 << "K必须在0到65535之间。";

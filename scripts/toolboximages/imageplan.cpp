@@ -37,16 +37,18 @@ const struct
     {9081, 995}, // chart
 };
 
-// The pinyin commands show what they make of a character: its pinyin over
-// it, and the pinyin word that stands for it.
+// Command items show the object they make: the pinyin commands what they
+// make of a character (its pinyin over it, the pinyin word that stands for
+// it), the transfer command its electron-transfer arrow.
 const struct
 {
     int item;
     int object;
     const char* texts[2];
-} kPinyinCommands[] = {
+} kCommandObjects[] = {
     {51498, 1351, {"汉", "hàn"}},
     {51499, 1352, {"hàn", nullptr}},
+    {9271, 4602, {nullptr, nullptr}},
 };
 
 // The editor's table of three more groups (read by nothing) names two
@@ -96,7 +98,7 @@ public:
                 return job;
             }
         }
-        for (const auto& command : kPinyinCommands) {
+        for (const auto& command : kCommandObjects) {
             if (command.item == item.id && m_placeable(command.object)) {
                 job.source = ImageSource::Object;
                 job.id = command.object;

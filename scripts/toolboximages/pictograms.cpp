@@ -181,7 +181,6 @@ QHash<QString, QString> buildTable()
     item(9251, "@g ~ C 8 8 5.5 ~ @b +f R 6.5 1 3 3 R 11.3 3.8 3 3 R 11.3 9.2 3 3 R 6.5 12 3 3 R 1.7 9.2 3 3 "
                "R 1.7 3.8 3 3");
     item(9252, "@k L 1.5 13 14.5 5 @b +f R 1.5 9.5 3 3 R 6.5 6.5 3 3 R 11.5 3.5 3 3");
-    item(9271, "@k T 4 12.5 7 S Na T 12 12.5 7 S Cl @b L 4 8.5 4 3.5 12 3.5 V 12 3.5 12 8.5");
 
     // ---- formatting bar ----
     image("ToolBarFontBold.png", "@k T 8 8 17 sb B");

@@ -10,7 +10,7 @@ DRAVIX_PACKAGES=(
   libbox2d-dev libmuparser-dev
   ngspice libeigen3-dev
   fonts-wqy-microhei fonts-arphic-ukai fonts-urw-base35 fonts-stix fonts-dejavu-core fonts-liberation2
-  xvfb xauth pngcheck librsvg2-bin unicode-data python3 python3-sympy python3-openpyxl python3-mpmath coreutils poppler-utils
+  xvfb xauth pngcheck librsvg2-bin unicode-data python3 python3-sympy python3-openpyxl python3-mpmath python3-shapely coreutils poppler-utils
 )
 
 # What the generators of committed data files need (tools CI never runs).

@@ -164,12 +164,6 @@ void CDrawObject_Geometry_Analytic_Define::OnSaveDeriveProperty(QIODevice* devic
     block.End();
 }
 
-void CDrawObject_Geometry_Analytic_Define::GetFillRgn(QRegion& region, QPoint* points)
-{
-    if (points)
-        DxQtCorrect_CreatePolygonRgn(region, points, 4, 0);
-}
-
 void CDrawObject_Geometry_Analytic_Define::DrawNormal(QPainter& painter, QPoint*) { Draw(painter, nullptr); }
 
 double CDrawObject_Geometry_Analytic_Define::PixelStep(CDrawObject_Geometry_Analytic_Coordinate* coordinate,

@@ -38,6 +38,9 @@ public:
     void DrawNormal(QPainter& painter, QPoint* points) override;
     void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    // The region the region fills take for the curve, from the device
+    // points of its coordinate system (a curve has none of its own): the
+    // frame, for the kinds that bound no region of their own.
     void GetFillRgn(QRegion& region, QPoint* points) override;
 
     // Paints the curve on its own coordinate system in the document, or on
@@ -77,6 +80,8 @@ public:
     // Its equation page, then its line.
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
     void DrawNormal(QPainter& painter, QPoint* points) override;
+    // One side of the line within the axis box.
+    void GetFillRgn(QRegion& region, QPoint* points) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_Parabola : public CDrawObject_Geometry_Analytic_Define
@@ -85,6 +90,8 @@ public:
     CDrawObject_Geometry_Analytic_Define_Parabola();
     int GetClass() override { return 711; }
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    // The arc and its chord.
+    void GetFillRgn(QRegion& region, QPoint* points) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_Ellipse : public CDrawObject_Geometry_Analytic_Define
@@ -93,6 +100,8 @@ public:
     CDrawObject_Geometry_Analytic_Define_Ellipse();
     int GetClass() override { return 712; }
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    // The inside of the ellipse.
+    void GetFillRgn(QRegion& region, QPoint* points) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_Hyperbola : public CDrawObject_Geometry_Analytic_Define
@@ -101,6 +110,8 @@ public:
     CDrawObject_Geometry_Analytic_Define_Hyperbola();
     int GetClass() override { return 713; }
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    // The inside of each branch that shows.
+    void GetFillRgn(QRegion& region, QPoint* points) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_ExpLog : public CDrawObject_Geometry_Analytic_Define
@@ -109,6 +120,8 @@ public:
     CDrawObject_Geometry_Analytic_Define_ExpLog();
     int GetClass() override { return 720; }
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    // Above the curve, up to the top of the frame.
+    void GetFillRgn(QRegion& region, QPoint* points) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_SinCos : public CDrawObject_Geometry_Analytic_Define
@@ -117,6 +130,8 @@ public:
     CDrawObject_Geometry_Analytic_Define_SinCos();
     int GetClass() override { return 721; }
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
+    // Above the curve, up to the top of the frame.
+    void GetFillRgn(QRegion& region, QPoint* points) override;
 };
 
 class CDrawObject_Geometry_Analytic_Define_AsinAcos : public CDrawObject_Geometry_Analytic_Define

@@ -3,6 +3,7 @@
 
 #include "document/dratypesetarea.h"
 #include "foundation/geometrycombo.h"
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 #include "simulation/dxb2body.h"
 #include "simulation/physicsitem.h"
@@ -117,10 +118,9 @@ void CGeometryObject::GetFillRgn(QRegion& region, QPoint* points)
     region = QRegion();
     if (m_nPointCount == 0 || !points)
         return;
-    QPolygon polygon(m_nPointCount);
-    for (int i = 0; i < m_nPointCount; ++i)
-        polygon[i] = points[i];
-    region = QRegion(polygon, Qt::OddEvenFill);
+    // Through the painter layer, which keeps a polygon far larger than the
+    // page a sound (and quickly made) region.
+    region = DxQtCorrect_CreatePolygonRgn(points, m_nPointCount);
 }
 
 int CGeometryObject::GetFloodFillPart(QPoint point)

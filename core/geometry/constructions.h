@@ -15,6 +15,7 @@
 #include "geometry/picks.h"
 #include "geometry/pointconstructions.h"
 #include "geometry/polygoncircles.h"
+#include "geometry/regionfills.h"
 #include "geometry/roundjoin.h"
 #include "geometry/tangents.h"
 #include "geometry/trianglelines.h"

@@ -86,8 +86,11 @@ void CDrawObject_Basic_PureCircle::GetFillRgn(QRegion& region, QPoint* points)
     region = QRegion();
     if (!points || m_nPointCount < 2)
         return;
-    const int a = DXTruncToInt(Distance(points[1], points[0]));
-    region = QRegion(points[0].x() - a, points[0].y() - a, 2 * a + 1, 2 * a + 1, QRegion::Ellipse);
+    // Through the painter layer: Qt's ellipse region of a circle wider than
+    // 2^16 pixels is a broken region (and leaks).
+    const qint64 a = DXTruncToInt(Distance(points[1], points[0]));
+    const qint64 x = points[0].x(), y = points[0].y();
+    DxQtCorrect_CreateElliptiQRegion(region, x - a, y - a, x + a + 1, y + a + 1);
 }
 
 void CDrawObject_Basic_PureCircle::ChangingSize(int dx, int dy)

@@ -77,8 +77,9 @@ void CDrawObject_Basic_PureEllipse::GetFillRgn(QRegion& region, QPoint* points)
     region = QRegion();
     if (!points || m_nPointCount < 4)
         return;
-    region = QRegion(QRect(QPoint(points[3].x(), points[0].y()), QPoint(points[1].x(), points[2].y())),
-                     QRegion::Ellipse);
+    // Through the painter layer, which keeps a huge ellipse a sound region.
+    DxQtCorrect_CreateElliptiQRegion(region, points[3].x(), points[0].y(), qint64(points[1].x()) + 1,
+                                     qint64(points[2].y()) + 1);
 }
 
 // --- ellipse with arc form ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "document/dratypesetarea.h"
 #include "foundation/filetag.h"
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
 #include "shapes/basicpolygon.h"
@@ -159,7 +160,9 @@ bool CDrawObject_Basic_PureLine::GetFillPartRgn(QRegion& region, QPoint* points,
     QPolygon half;
     half << QPoint(int(left), DXTruncToInt(yAt(left))) << QPoint(int(right), DXTruncToInt(yAt(right)))
          << QPoint(int(right), int(far)) << QPoint(int(left), int(far));
-    region = QRegion(half).intersected(QRegion(rect));
+    // Through the painter layer: a steep line's half reaches far beyond the
+    // rectangle, and Qt scans such a polygon line by line.
+    region = DxQtCorrect_CreatePolygonRgn(half.constData(), half.size()).intersected(QRegion(rect));
     return false;
 }
 

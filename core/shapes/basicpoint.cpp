@@ -1,6 +1,7 @@
 #include "shapes/basicpoint.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "shapes/basicpolygon.h"
@@ -78,8 +79,10 @@ void CDrawObject_Basic_PurePoint::GetFillRgn(QRegion& region, QPoint* points)
     region = QRegion();
     if (!points || m_nPointCount < 2)
         return;
-    const int a = DXTruncToInt(Distance(points[1], points[0]));
-    region = QRegion(points[0].x() - a, points[0].y() - a, 2 * a, 2 * a, QRegion::Ellipse);
+    // Through the painter layer, which keeps a huge disc a sound region.
+    const qint64 a = DXTruncToInt(Distance(points[1], points[0]));
+    const qint64 x = points[0].x(), y = points[0].y();
+    DxQtCorrect_CreateElliptiQRegion(region, x - a, y - a, x + a, y + a);
 }
 
 void CDrawObject_Basic_PurePoint::ChangingSize(int dx, int dy)

@@ -1,6 +1,7 @@
 #include "shapes/basicpolygon.h"
 
 #include "document/commanddialogs.h"
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
 #include "shapes/shapesupport.h"
@@ -228,7 +229,7 @@ void CDrawObject_Basic_Polygon_Equilateral::GetFillRgn(QRegion& region, QPoint* 
     const int n = VertexCount();
     if (!points || n <= 0)
         return;
-    region = QRegion(QPolygon(QVector<QPoint>(points, points + n)), Qt::OddEvenFill);
+    region = DxQtCorrect_CreatePolygonRgn(points, n);
 }
 
 bool CDrawObject_Basic_Polygon_Equilateral::PtInRegion(QPoint devicePoint)

@@ -10,6 +10,7 @@
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
+#include "geometry/construction.h"
 #include "layout/typesetarea.h"
 
 #include <QtCore/QBuffer>
@@ -96,6 +97,30 @@ struct ConstructionDoc
         return c;
     }
     CGeometryObject* point(QPoint centre) { return add(120, centre - QPoint(50, 50)); }
+    // A figure of class id whose first points are the page points, in their
+    // box.
+    CGeometryObject* shape(int id, const QVector<QPoint>& page)
+    {
+        const QRect box = DXConstruction::BoxOf(page.constData(), page.size());
+        CGeometryObject* o = add(id, box.topLeft());
+        for (int i = 0; i < page.size() && i < o->GetPointCount(); ++i)
+            o->m_ptPoints[i] = page[i] - box.topLeft();
+        o->m_nWidth = box.width();
+        o->m_nHeight = box.height();
+        o->InitPt1();
+        return o;
+    }
+    // The selection of the figures, the first focused, as shift-clicks
+    // make it.
+    void select(const QVector<CGeometryObject*>& figures)
+    {
+        root.LoseFocus();
+        root.m_pFocusDrawObject = figures.first();
+        for (int i = 1; i < figures.size(); ++i)
+            root.AddTempComboObj(figures.at(i), true);
+        if (root.m_pTempCombo)
+            root.m_pFocusDrawObject = root.m_pTempCombo;
+    }
     // A regular polygon of n vertices about a centre (its last point).
     CGeometryObject* polygon(QPoint centre, int r, int n)
     {

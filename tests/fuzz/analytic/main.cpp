@@ -4,7 +4,8 @@
 // record (block 2001). A system is drawn at a zoom and converts values;
 // parameters answer samples, ranges and breaks on a default system; a
 // curve is drawn on a default system at the zoom. Each is written, read
-// back and written again: the two writes must agree. A curve drawn with
+// back and written again: the two writes must agree. A curve gives the
+// region a region fill takes for it. A curve drawn with
 // the mouse (stored as its base shape) is read the same way, drawn, hit,
 // shown on its equation page and put back from it, and has a handle
 // dragged. Byte 0: bit 0 the flavour, bits 1-3 the zoom, bits 4-7 the
@@ -26,6 +27,7 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QRegion>
 
 #include <cstddef>
 #include <cstdint>
@@ -266,6 +268,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!curve)
             return 0;
         std::unique_ptr<CDrawObject> system = onDefaultSystem(curve, zoom);
+        // The region a region fill cuts with, and the part of a point.
+        auto* c = static_cast<CGeometryObject*>(system.get());
+        QVector<QPoint> points(c->GetPointCount());
+        for (int i = 0; i < points.size(); ++i)
+            points[i] = c->ToDevice(c->GetRect().topLeft() + c->m_ptPoints[i]);
+        QRegion region;
+        curve->GetFillRgn(region, points.data());
+        region.contains(QPoint(20, 20));
+        curve->GetFloodFillPart(QPoint(3000, 2500));
         curve->m_arrDeriveParent.clear();
         curve->m_pParent = nullptr;
         checkRoundTrip(curve, id, "curve");

@@ -155,6 +155,18 @@ int main(int argc, char** argv)
             save(folder, head + bytes);
             save(folder, head + bytes.left(bytes.size() - 9));
         }
+        // Lines whose fill regions take the other ways: horizontal,
+        // vertical, rising from the bottom edge.
+        const double lines[3][4] = {{0, 0, 1, -1}, {0, 1, 0, -1}, {1, 1, 0.5, 0}};
+        for (const auto& l : lines) {
+            std::unique_ptr<CDrawObject> object(DXCreateDrawObject(702));
+            auto* argu = static_cast<CAnalyticGeometryArgu_Line*>(static_cast<CDrawObject_Geometry_Analytic_Define*>(object.get())->GetArgu());
+            argu->m_byForm = quint8(l[0]);
+            argu->m_dA = l[1];
+            argu->m_dB = l[2];
+            argu->m_dC = l[3];
+            save(folder, QByteArray(1, char((13 << 4) | (flavour == 0 ? 1 : 0))) + char(1) + record(object.get()));
+        }
         // Curves drawn with the mouse, as made and with a handle pulled
         // out of order, each with a drag of its own or of its system.
         const int drawn[7] = {771, 772, 773, 774, 775, 776, 777};

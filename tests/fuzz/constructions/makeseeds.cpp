@@ -5,6 +5,7 @@
 #include "geometry/copies.h"
 #include "geometry/dimensions.h"
 #include "geometry/picks.h"
+#include "geometry/regionfills.h"
 #include "geometry/tangents.h"
 
 #include <QtCore/QCryptographicHash>
@@ -13,6 +14,39 @@
 #include <QtWidgets/QApplication>
 
 #include <functional>
+
+namespace {
+
+// A fill made through the root from the figures selected, as the user
+// makes it (the figures and the fill then share a group).
+void fillOn(ConstructionDoc& d, int id, const QVector<CGeometryObject*>& figures, QPoint press)
+{
+    d.select(figures);
+    if (d.root.InsertDrawObject(id, 64) == 1 && d.root.m_pInsertDrawObject) {
+        const QPoint device = d.root.LogicCoordToDeviceCoord(press);
+        d.root.OnLButtonDown(device);
+        d.root.OnLButtonUp(device);
+    }
+    d.root.LoseFocus();
+}
+
+// The count of the first region-fill record raised beyond what the record
+// holds.
+QByteArray withDamagedCount(QByteArray bytes)
+{
+    for (int i = 0; i + 10 <= bytes.size(); ++i) {
+        if (bytes.mid(i, 2) != QByteArray("\x02\x08", 2))
+            continue;
+        const QByteArray length = bytes.mid(i + 2, 4), count = bytes.mid(i + 6, 4);
+        if (quint8(length[0]) == quint8(count[0]) + 4 && length.mid(1) == count.mid(1)) {
+            bytes.replace(i + 6, 4, QByteArray("\x00\xff\xff\x7f", 4));
+            return bytes;
+        }
+    }
+    return QByteArray();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -182,6 +216,27 @@ int main(int argc, char** argv)
                 free->Init2();
             }
         },
+        // Region fills on circles, a triangle, a line and curves of a
+        // coordinate system; path fills of lines and an arc.
+        [](ConstructionDoc& d) {
+            CGeometryObject* a = d.circle({3000, 3000}, 2000);
+            CGeometryObject* b = d.circle({5500, 3000}, 2000);
+            fillOn(d, 900, {a, b}, {4250, 3000});
+            fillOn(d, 901, {a, b}, {1800, 3300});
+            CGeometryObject* t = d.shape(110, {{1000, 9000}, {7000, 9000}, {4000, 5500}});
+            fillOn(d, 900, {t, d.line({500, 7500}, {7500, 6500}), d.circle({6500, 8000}, 1000)}, {4000, 6800});
+            fillOn(d, 902, {d.line({9000, 1000}, {14000, 1500}), d.line({14000, 5000}, {14000, 1500}),
+                            d.line({9500, 5500}, {14000, 5000}), d.line({9000, 1000}, {9500, 5500})}, {});
+            fillOn(d, 902, {d.line({9000, 10000}, {9000, 7000}), d.shape(151, {{13000, 7000}, {9000, 7000}, {11000, 6000}}),
+                            d.line({13000, 7000}, {13000, 10000})}, {});
+        },
+        [](ConstructionDoc& d) {
+            CGeometryObject* system = d.add(700, {1000, 1000});
+            for (int id : {702, 711, 712, 713, 720, 721}) {
+                CGeometryObject* curve = d.build(id, {system});
+                fillOn(d, 900, {system, curve}, ConstructionDoc::at(system, 4) + QPoint(500, -700));
+            }
+        },
     };
     int written = 0;
     for (bool windows : {false, true}) {
@@ -194,10 +249,14 @@ int main(int argc, char** argv)
             if (!d.root.SaveFile(&buffer))
                 return 1;
             const QByteArray bytes = QByteArray(1, windows ? '\1' : '\0') + buffer.data();
-            QFile file(folder.filePath(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex())));
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-                return 1;
-            ++written;
+            for (const QByteArray& seed : {bytes, withDamagedCount(bytes)}) {
+                if (seed.isEmpty())
+                    continue;
+                QFile file(folder.filePath(QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha1).toHex())));
+                if (!file.open(QIODevice::WriteOnly) || file.write(seed) != seed.size())
+                    return 1;
+                ++written;
+            }
         }
     }
     g_bNlfFileFlag = false;

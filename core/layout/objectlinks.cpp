@@ -44,6 +44,17 @@ CDrawObject *DXCreateListObject(int nClass)
     return DXCreateDrawObject(nClass);
 }
 
+CDrawObject *DXCopyListObject(CDrawObject *pSource)
+{
+    if (!pSource)
+        return nullptr;
+    if (CDrawObject *pArea = DXCreateEngineArea(pSource->GetClass())) {
+        pArea->Assign(pSource);
+        return pArea;
+    }
+    return DXCloneDrawObject(pSource);
+}
+
 QVector<CDrawObject *> DXDeriveChildrenOf(CDrawObject *pObject)
 {
     QVector<CDrawObject *> out;

@@ -13,6 +13,10 @@ class CDXDraTypesetArea;
 // Creates an object of a list record: the object factory, and the engine's
 // own areas (which the factory does not create) for areas embedded in text.
 CDrawObject *DXCreateListObject(int nClass);
+// A copy of an object of a list, for copying an area: the engine's own
+// areas and the factory's objects as they are; an object of a class the
+// editor does not know is kept as its record, as reading keeps it.
+CDrawObject *DXCopyListObject(CDrawObject *pSource);
 // Only the engine's own areas; null for other ids.
 CDrawObject *DXCreateEngineArea(int nClass);
 

@@ -118,10 +118,9 @@ void CDXParaTypesetArea::Assign(CDrawObject *pSrc)
 
     auto cloneList = [this](QVector<CDrawObject *> &to, const QVector<CDrawObject *> &from) {
         for (CDrawObject *pSource : from) {
-            CDrawObject *pCopy = pSource ? DXCreateListObject(pSource->GetClass()) : nullptr;
+            CDrawObject *pCopy = DXCopyListObject(pSource);
             if (!pCopy)
                 continue;
-            pCopy->Assign(pSource);
             to.append(pCopy);
         }
     };

@@ -195,14 +195,13 @@ void CDXTypesetArea::Assign(CDrawObject *pSrc)
     m_arrwFontDsr += pArea->m_arrwFontDsr;
     m_arrEmbedObject.clear();
     for (CDrawObject *pSource : qAsConst(pArea->m_arrEmbedObject)) {
-        CDrawObject *pCopy = pSource ? DXCreateListObject(pSource->GetClass()) : nullptr;
+        CDrawObject *pCopy = DXCopyListObject(pSource);
         if (!pCopy) {
             // Keep the indexes of the object marks valid: a class that cannot
             // be copied leaves a hole, which the check turns into a space.
             m_arrEmbedObject.append(nullptr);
             continue;
         }
-        pCopy->Assign(pSource);
         // The copy belongs to this area, not to the source's.
         pCopy->m_pParent = this;
         m_arrEmbedObject.append(pCopy);

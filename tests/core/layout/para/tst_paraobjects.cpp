@@ -189,7 +189,8 @@ void tst_ParaObjects::pastedWrappedObjectsEachPushText()
     QByteArray clip;
     const QPoint at[3] = {QPoint(0, 0), QPoint(6000, 3000), QPoint(2000, 6000)};
     for (const QPoint &p : at) {
-        TestShape s;
+        // Pasting makes objects of classes the factory knows: rectangles.
+        TestShape s(100);
         s.SetTextRelation(0x30);
         s.m_nAnchorLine = -1;
         s.m_nX = 2000 + p.x();

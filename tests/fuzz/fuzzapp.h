@@ -67,4 +67,16 @@ inline QByteArray fuzzWriteRecord(CDrawObject* object)
     return out.data();
 }
 
+// Whether a copy of the object writes what the object writes. A copy takes
+// everything but a kept simulation item record, which belongs to the world
+// the object stood in, so the object drops that record first.
+template <typename Write>
+bool fuzzCopyWritesTheSame(CDrawObject* object, Write write)
+{
+    object->ClearPhysicsItemRecord();
+    const QByteArray expected = write(object);
+    std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(object));
+    return copy && write(copy.get()) == expected;
+}
+
 #endif // FUZZAPP_H

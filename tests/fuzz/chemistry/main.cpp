@@ -106,12 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fprintf(stderr, "%s\n%s\n", first.toHex().constData(), again ? write(again.get()).toHex().constData() : "");
         std::abort();
     }
-    // A copy takes everything but a kept simulation item record, which
-    // belongs to the world the object stood in.
-    object->ClearPhysicsItemRecord();
-    const QByteArray copied = write(object.get());
-    std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(object.get()));
-    if (!copy || write(copy.get()) != copied) {
+    if (!fuzzCopyWritesTheSame(object.get(), write)) {
         fprintf(stderr, "class %d: the copy writes another record\n", id);
         std::abort();
     }

@@ -103,12 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<CDrawObject> again = fuzzReadRecord(first, object->GetClass());
     if (!again || fuzzWriteRecord(again.get()) != first)
         std::abort();
-    // A copy takes everything but a kept simulation item record, which
-    // belongs to the world the object stood in.
-    object->ClearPhysicsItemRecord();
-    const QByteArray copied = fuzzWriteRecord(object.get());
-    std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(object.get()));
-    if (!copy || fuzzWriteRecord(copy.get()) != copied)
+    if (!fuzzCopyWritesTheSame(object.get(), fuzzWriteRecord))
         std::abort();
     return 0;
 }

@@ -73,12 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<CDrawObject> again = read(first, object->GetClass());
     if (!again || write(again.get()) != first)
         std::abort();
-    // A copy takes everything but a kept simulation item record, which
-    // belongs to the world the object stood in.
-    object->ClearPhysicsItemRecord();
-    const QByteArray copied = write(object.get());
-    std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(object.get()));
-    if (!copy || write(copy.get()) != copied)
+    if (!fuzzCopyWritesTheSame(object.get(), write))
         std::abort();
     return 0;
 }

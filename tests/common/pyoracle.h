@@ -17,7 +17,7 @@ inline QStringList PyOracle(const QString &command, const QStringList &cases)
         return {};
     python.write(cases.join(QLatin1Char('\n')).toUtf8() + '\n');
     python.closeWriteChannel();
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+    if (!python.waitForFinished(-1) || python.exitCode() != 0)
         return {};
     return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

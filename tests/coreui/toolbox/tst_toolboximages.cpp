@@ -95,7 +95,9 @@ void TestToolBoxImages::committedImagesAreTheGeneratorsOwn()
     QProcess generator;
     generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     generator.start(QStringLiteral(TOOLBOX_IMAGE_GENERATOR), {fresh.path()});
-    QVERIFY2(generator.waitForFinished(120000), "the generator did not finish");
+    // No clock of its own: on a loaded machine the generator can take minutes,
+    // and CTest's timeout bounds the run.
+    QVERIFY2(generator.waitForFinished(-1), "the generator did not finish");
     QVERIFY2(generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0,
              "the generator reported errors (see above)");
 

@@ -228,7 +228,7 @@ void tst_AnalyticArgu::valuesAgainstMpmath()
     QVERIFY(python.waitForStarted(10000));
     python.write(cases.join('\n').toUtf8() + '\n');
     python.closeWriteChannel();
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(python.waitForFinished(-1));
     if (python.exitCode() == 77)
         QSKIP("python3-mpmath is not installed");
     QCOMPARE(python.exitCode(), 0);

@@ -138,7 +138,7 @@ QStringList askOracle(const QStringList& scenes, QString& skip)
     }
     python.write(scenes.join('\n').toUtf8() + '\n');
     python.closeWriteChannel();
-    python.waitForFinished(120000);
+    python.waitForFinished(-1);
     if (python.exitCode() == 77)
         skip = QStringLiteral("python3-shapely is not installed");
     return QString::fromLatin1(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);

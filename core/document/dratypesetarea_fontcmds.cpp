@@ -134,6 +134,9 @@ void CDXDraTypesetArea::OnFont(int kind, QString& family, double size, unsigned 
     CDXTypesetArea* area = m_pCurTypesetArea;
     if (!area || kind < 0 || kind > 5)
         return;
+    // A size the font record cannot hold is no size to set.
+    if (kind == 1 && !DXIsFontPoints(size))
+        return;
     if (!HasTextSelection()) {
         const quint16 old = GetCurrentCaretFontID();
         CFontDescr* font = GetFontDescr(old);

@@ -110,12 +110,10 @@ bool CDXParaTypesetArea::DeleteDrawObject(CDrawObject *pObject)
     return false;
 }
 
-bool CDXParaTypesetArea::FindObject(CDrawObject *pPattern, bool bFromStart)
+bool CDXParaTypesetArea::FindObjects(const QVector<CDrawObject *> &patterns, bool bFromStart)
 {
-    for (QVector<CDrawObject *> *pList : {&m_arrEmbedObject, &m_arrAroundObject, &m_arrFloatObject, &m_arrBackObject})
-        if (CDXTypesetArea::FindObject(*pList, pPattern, bFromStart))
-            return true;
-    return false;
+    return FindObjectIn({&m_arrEmbedObject, &m_arrAroundObject, &m_arrFloatObject, &m_arrBackObject}, patterns,
+                        bFromStart);
 }
 
 CDrawObject *CDXParaTypesetArea::FindNextFloatOrBackObject(int &i)

@@ -147,7 +147,9 @@ long DXFontDnOffTwips(CFontDescr *pFont) { return pFont ? pFont->GetDnOffTwips()
 
 void DXParaSpacing(CParaDescr *pPara, int &nLineSpacing, int &nBefore, int &nAfter)
 {
+    // A stored format may hold negative spacing, which would lift a
+    // paragraph over the one before it or above its page: it lays out as 0.
     nLineSpacing = pPara ? int(pPara->m_nLineSpace) : 0;
-    nBefore = pPara ? int(pPara->m_nSpaceBefore) : 0;
-    nAfter = pPara ? int(pPara->m_nSpaceAfter) : 0;
+    nBefore = pPara ? std::max(0, int(pPara->m_nSpaceBefore)) : 0;
+    nAfter = pPara ? std::max(0, int(pPara->m_nSpaceAfter)) : 0;
 }

@@ -134,7 +134,7 @@ void CPropertyWaveGap::setupUi()
     setWindowTitle(Text("CPropertyWaveGapWindowTitle"));
     m_pLabel = Label(this, "CPropertyWaveGaplabel", QRect(20, 30, 50, 30));
     m_pGap = lineEdit(this, QRect(70, 30, 70, 30));
-    m_pGap->setValidator(new QDoubleValidator(m_pGap));
+    initValidate(m_pGap, new QDoubleValidator(m_pGap));
     Label(this, "CPropertyWaveGaplable_2", QRect(150, 30, 50, 30));
 }
 

@@ -1,10 +1,11 @@
 // Pictures of the text, paragraph and table dialogs and of the table sheet
-// at pixel ratio 1 and 2, with pinned fonts, for a look by eye: written to
-// DRAVIX_SHOT_DIR as <name>_1x.png and <name>_2x.png.
-#include "../../dialogs/dialogtestutil.h"
-#include "../../document/view/viewtestutil.h"
-#include "../../layout/pages/pagestestutil.h"
-#include "../commands/modalchain.h"
+// at pixel ratio 1 and 2: <name>_1x.png and <name>_2x.png.
+#include "shots.h"
+
+#include "../core/dialogs/dialogtestutil.h"
+#include "../core/document/view/viewtestutil.h"
+#include "../core/layout/pages/pagestestutil.h"
+#include "../core/textdialogs/commands/modalchain.h"
 
 #include "document/dratypesetarea.h"
 #include "layout/paratypesetarea.h"
@@ -31,44 +32,26 @@
 
 namespace {
 
-void shoot(QWidget *widget, const QString &dir, const QString &name)
+bool shoot(QWidget *widget, const QString &dir, const QString &name)
 {
     widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    bool ok = QTest::qWaitForWindowExposed(widget);
     for (int ratio : {1, 2}) {
         QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(widget->palette().window().color());
         widget->render(&image);
-        QVERIFY(image.save(QStringLiteral("%1/%2_%3x.png").arg(dir, name).arg(ratio)));
+        ok = image.save(QStringLiteral("%1/%2_%3x.png").arg(dir, name).arg(ratio)) && ok;
     }
     widget->hide();
+    return ok;
 }
 
 } // namespace
 
-class tst_TextDialogShots : public QObject
+QStringList Shots::TextDialogs(const QString &dir)
 {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void dialogs();
-    void tableSheet();
-};
-
-void tst_TextDialogShots::initTestCase()
-{
-    QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
-    QVERIFY(CDXConfig::initConfig());
-    QApplication::setFont(QFont(TestFonts::cjk(), 9));
-}
-
-void tst_TextDialogShots::dialogs()
-{
-    const QString dir = qEnvironmentVariable("DRAVIX_SHOT_DIR");
-    if (dir.isEmpty())
-        QSKIP("set DRAVIX_SHOT_DIR to write the dialogs' pictures");
+    QStringList failed;
     DocRoot doc(29700, 21000);
     CDXDraTypesetArea &root = doc.root;
     root.m_nLeftMargin = root.m_nRightMargin = 3175;
@@ -121,14 +104,10 @@ void tst_TextDialogShots::dialogs()
         {&insert, "inserttable"},  {&split, "splitcell"},     {&bias, "biashead"},
         {&formula, "cellformula"}, {&line, "line"}};
     for (const auto &shot : shots)
-        shoot(shot.first, dir, QLatin1String(shot.second));
-}
+        if (!shoot(shot.first, dir, QLatin1String(shot.second)))
+            failed << QLatin1String(shot.second);
 
-void tst_TextDialogShots::tableSheet()
-{
-    const QString dir = qEnvironmentVariable("DRAVIX_SHOT_DIR");
-    if (dir.isEmpty())
-        QSKIP("set DRAVIX_SHOT_DIR to write the dialogs' pictures");
+    // The table sheet of a table in a view, one picture per tab.
     RecordingDialogs dialogs;
     HostForm form;
     form.show();
@@ -137,9 +116,10 @@ void tst_TextDialogShots::tableSheet()
                {[](QDialog *d) { DialogScript::run(d, QStringLiteral("rows=3 cols=3 ok")); }});
     auto *area = dynamic_cast<CDXParaTypesetArea *>(form.text());
     CTable *row = nullptr;
-    for (long l = 0; l < area->GetLineCount() && !row; ++l)
+    for (long l = 0; area && l < area->GetLineCount() && !row; ++l)
         row = area->IsTableLine(l);
-    QVERIFY(row);
+    if (!row)
+        return failed << QStringLiteral("tablesheet");
     for (CTable *r : DXTableRows(row)) {
         r->m_nSelStart = 0;
         r->m_nSelCount = 2;
@@ -148,9 +128,9 @@ void tst_TextDialogShots::tableSheet()
     CDlgProperty sheet(row, nullptr);
     for (int tab = 0; tab < sheet.tabWidget()->count(); ++tab) {
         sheet.tabWidget()->setCurrentIndex(tab);
-        shoot(&sheet, dir, QStringLiteral("tablesheet_%1").arg(tab));
+        const QString name = QStringLiteral("tablesheet_%1").arg(tab);
+        if (!shoot(&sheet, dir, name))
+            failed << name;
     }
+    return failed;
 }
-
-QTEST_MAIN(tst_TextDialogShots)
-#include "tst_textdialogshots.moc"

@@ -3,6 +3,8 @@
 
 #include "paratestutil.h"
 
+#include "foundation/drawobjectfactory.h"
+
 #include <QtCore/QRandomGenerator>
 #include <QtTest>
 
@@ -15,6 +17,14 @@ QString manyWords(int n)
     for (int i = 0; i < n; ++i)
         s += QStringLiteral("word%1 ").arg(i % 10);
     return s + QChar(13);
+}
+
+// A rectangle of the factory filed with the given relation, its corner at
+// the area point (x, y) and of size w x h (either may be negative, as a
+// damaged record has it).
+CDrawObject *addRectangle(CDXParaTypesetArea &a, unsigned char rel, int x, int y, int w, int h)
+{
+    return fileObject(a, DXCreateDrawObject(100), rel, x, y, w, h);
 }
 
 QVector<QRect> blockBands(CDXParaTypesetArea &a, int block = 0)
@@ -34,6 +44,8 @@ private slots:
     void bands();
     void blocksFollowObjects();
     void objectsFarOffThePage();
+    void blockMovedFarWithItsLine();
+    void objectOfNegativeSize();
     void textGoesAroundInBandOrder();
     void oneSidedObjects_data();
     void oneSidedObjects();
@@ -161,6 +173,60 @@ void tst_ParaWrap::objectsFarOffThePage()
     QCOMPARE(a->m_listAroundBlock.size(), 2);
     for (CAroundBlock *b : a->m_listAroundBlock)
         QVERIFY(b->m_nTop <= b->m_nBottom);
+}
+
+// Two figures flush left, one above the first line and one below it, that
+// keep text on their left only: no band takes the first line, which goes
+// below the block, and the block, anchored on that line, is moved up by
+// the whole of its height, more than the int range holds.
+void tst_ParaWrap::blockMovedFarWithItsLine()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, manyWords(20));
+    addRectangle(*a, 0x10, 0, -1200000000, 3000, 1300000000);
+    addRectangle(*a, 0x10, 0, 0, 3000, 1200000000);
+    QCOMPARE(a->m_listAroundBlock.size(), 1);
+    a->Typeset(DX_TYPESET_ALL, -1);
+    QCOMPARE(invariantFault(*a), QString());
+    CAroundBlock *b = a->m_listAroundBlock.first();
+    QVERIFY(b->m_nTop <= b->m_nBottom);
+    for (const QRect &r : b->m_arrRect)
+        QVERIFY(r.top() <= r.bottom());
+}
+
+// An object of negative width and height (a damaged record) covers the
+// rectangle between its corners: its block is that rectangle's, and the text
+// goes round it as round its positive twin.
+void tst_ParaWrap::objectOfNegativeSize()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, manyWords(120));
+    CDrawObject *o = addRectangle(*a, 0x30, 8000, 3000, -3000, -2000);
+    QCOMPARE(a->m_listAroundBlock.size(), 1);
+    CAroundBlock *b = a->m_listAroundBlock.first();
+    long top = 0, bottom = 0;
+    b->GetLogicTopAndBottom(a.get(), top, bottom);
+    const QRect region = o->GetRegionRect();
+    const int areaTop = a->GetRect().top();
+    QCOMPARE(top, long(std::min(region.top(), region.bottom()) - areaTop));
+    QCOMPARE(bottom, long(std::max(region.top(), region.bottom()) - areaTop));
+    for (const QRect &r : b->m_arrRect)
+        QVERIFY2(r.top() <= r.bottom() && r.left() <= r.right(),
+                 qPrintable(QStringLiteral("band (%1,%2,%3,%4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom())));
+    a->Typeset(DX_TYPESET_ALL, -1);
+    QCOMPARE(invariantFault(*a), QString());
+    const int left = std::min(region.left(), region.right()), right = std::max(region.left(), region.right());
+    int beside = 0;
+    for (long i = 0; i < a->GetLineCount(); ++i) {
+        const long y = a->GetLineYPos(i) + areaTop;
+        if (y + a->GetLineHeight(i) <= top + areaTop || y >= bottom + areaTop)
+            continue;
+        const QRect rc = a->GetLineRect(i);
+        QVERIFY2(rc.right() <= left || rc.left() >= right,
+                 qPrintable(QStringLiteral("line %1 runs through the object").arg(i)));
+        ++beside;
+    }
+    QVERIFY(beside > 2);
 }
 
 void tst_ParaWrap::textGoesAroundInBandOrder()

@@ -45,6 +45,8 @@ private slots:
     void blocksFollowObjects();
     void objectsFarOffThePage();
     void blockMovedFarWithItsLine();
+    void narrowGapBesideAnObject_data();
+    void narrowGapBesideAnObject();
     void objectOfNegativeSize();
     void textGoesAroundInBandOrder();
     void oneSidedObjects_data();
@@ -227,6 +229,92 @@ void tst_ParaWrap::objectOfNegativeSize()
         ++beside;
     }
     QVERIFY(beside > 2);
+}
+
+void tst_ParaWrap::narrowGapBesideAnObject_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("coordinate system") << 700 << QSize(7000, 5000);
+    QTest::newRow("rectangle") << 100 << QSize(4000, 2000);
+}
+
+// An object wrapped in Chinese text 6 mm from the body's left edge leaves a
+// gap that holds one character of the 12 pt text but not two: the lines
+// beside the object pass it by and run on its right, and the document
+// saved and read again lays them out the same.
+void tst_ParaWrap::narrowGapBesideAnObject()
+{
+    QFETCH(int, id);
+    QFETCH(QSize, size);
+    auto setUp = [](TestRoot &t) {
+        CDXDraTypesetArea &root = t.root;
+        root.m_nPageWidth = 20000;
+        root.m_nPageHeight = 30000;
+        root.m_nLeftMargin = root.m_nRightMargin = 1000;
+        root.m_nTopMargin = root.m_nBottomMargin = 1000;
+        root.m_nPageGap = 0;
+        root.m_pCurTypesetArea = &root;
+    };
+    TestRoot t;
+    setUp(t);
+    CDXDraTypesetArea &root = t.root;
+    root.Init(0);
+    const QString digits = QStringLiteral("一二三四五六七八九十");
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += digits.at(i % digits.size());
+    text += QChar(13);
+    root.m_strText = text;
+    root.m_arrwFontDsr = QVector<quint16>(text.size(), 1);
+    root.m_arrwParaDsr = {0};
+    root.m_arrdwEndCharOfPara = {qint32(text.size())};
+    root.Typeset(DX_TYPESET_ALL, -1);
+    const int one = t.advance(1, digits.left(1));
+    QVERIFY(root.MMToPixel(600) >= one && root.MMToPixel(600) < 2 * one);
+
+    const QRect body = root.GetLineRect(0);
+    const QPoint corner(body.left() + 600, body.top() + int(root.GetLineYPos(1) - root.GetLineYPos(0)) + 200);
+    CDrawObject *o = root.InsertGeometryObject(id, 0x40, 0, QRect(corner, size), nullptr);
+    QVERIFY(o);
+    root.m_pFocusDrawObject = o;
+    QVERIFY(root.ChangeObjectTextRalation(0x30));
+    QVERIFY(root.GetAroundBlock(o));
+
+    auto besideLines = [](CDXDraTypesetArea &r, CDrawObject *object) {
+        QStringList beside;
+        const QRect region = object->GetRegionRect();
+        for (long i = 0; i < r.GetLineCount(); ++i) {
+            const long top = r.GetLineYPos(i) + r.GetRect().top();
+            if (top + r.GetLineHeight(i) <= region.top() || top >= region.bottom())
+                continue;
+            const QRect rc = r.GetLineRect(i);
+            if (rc.right() <= region.left())
+                beside << QStringLiteral("left: ") + r.m_strText.mid(int(r.GetLineStart(i)), int(r.GetLineEnd(i) - r.GetLineStart(i)));
+            else
+                beside << r.m_strText.mid(int(r.GetLineStart(i)), int(r.GetLineEnd(i) - r.GetLineStart(i)));
+        }
+        return beside;
+    };
+    const QStringList beside = besideLines(root, o);
+    QVERIFY2(beside.size() >= 2, qPrintable(beside.join('|')));
+    // Every line beside the object stands right of it, and all but the last
+    // hold as many characters as fit there.
+    const int room = int((root.MMToPixel(body.right()) - root.MMToPixel(o->GetRegionRect().right())) / one);
+    for (int i = 0; i < beside.size(); ++i) {
+        QVERIFY2(!beside.at(i).startsWith(QStringLiteral("left")), qPrintable(beside.join('|')));
+        QVERIFY2(std::abs(beside.at(i).size() - room) <= 1, qPrintable(beside.join('|')));
+    }
+    QCOMPARE(invariantFault(root), QString());
+
+    QBuffer saved;
+    QVERIFY(root.SaveFile(&saved));
+    TestRoot opened;
+    setUp(opened);
+    QBuffer in;
+    in.setData(saved.data());
+    QVERIFY(opened.root.LoadFile(&in));
+    QCOMPARE(lineTexts(opened.root), lineTexts(root));
 }
 
 void tst_ParaWrap::textGoesAroundInBandOrder()

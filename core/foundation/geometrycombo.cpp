@@ -246,10 +246,10 @@ int CGeometryCombo::GetDragTagPoint(QPoint* points)
         points[1] = p[1];
         points[2] = p[2];
         points[3] = p[3];
-        points[4] = (p[0] + p[1]) / 2;
-        points[5] = (p[1] + p[2]) / 2;
-        points[6] = (p[2] + p[3]) / 2;
-        points[7] = (p[3] + p[0]) / 2;
+        points[4] = CenterPoint(p[0], p[1]);
+        points[5] = CenterPoint(p[1], p[2]);
+        points[6] = CenterPoint(p[2], p[3]);
+        points[7] = CenterPoint(p[3], p[0]);
     }
     return 8;
 }
@@ -262,9 +262,11 @@ double CGeometryCombo::GetRotateInfo(QPoint& centre)
     if (m_bDrawDragShape) {
         centre = m_ptRotateCenter;
     } else {
-        const QPoint sum = m_ptPoints[0] + m_ptPoints[1] + m_ptPoints[2] + m_ptPoints[3];
-        centre = QPoint(int(std::floor(sum.x() / 4.0 + 0.5)), int(std::floor(sum.y() / 4.0 + 0.5)))
-                 + GetRect().topLeft();
+        // A frame saturated at the coordinate limit: the sums go wide.
+        const qint64 x = qint64(m_ptPoints[0].x()) + m_ptPoints[1].x() + m_ptPoints[2].x() + m_ptPoints[3].x();
+        const qint64 y = qint64(m_ptPoints[0].y()) + m_ptPoints[1].y() + m_ptPoints[2].y() + m_ptPoints[3].y();
+        centre = DXAddClamped(QPoint(DXTruncToInt(std::floor(x / 4.0 + 0.5)), DXTruncToInt(std::floor(y / 4.0 + 0.5))),
+                              GetRect().topLeft());
     }
     return GetAdjustAtanAngle(points[0], points[1]);
 }
@@ -359,16 +361,19 @@ void CGeometryCombo::CalcSize()
     QRect u = first->GetRegionRect();
     for (CGeometryObject* member : m_arrDeriveChild)
         u = unite(u, member->GetRegionRect());
-    const QRect frame = u.adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
+    // Members may lie at the coordinate limit (a construction without a
+    // crossing waits there): the frame saturates.
+    const QPoint margin(kFrameMargin, kFrameMargin);
+    const QRect frame(DXSubClamped(u.topLeft(), margin), DXAddClamped(u.bottomRight(), margin));
     if (frame == current)
         return;
     const QRect firstRegion = first->GetRegionRect();
     m_byTextRelation = first->GetTextRelation();
     m_nAnchorLine = first->m_nAnchorLine;
-    m_nX = first->m_nX + (u.left() - kFrameMargin - firstRegion.left());
-    m_nY = first->m_nY + (u.top() - kFrameMargin - firstRegion.top());
-    m_nWidth = u.right() - u.left() + 2 * kFrameMargin + 1;
-    m_nHeight = u.bottom() - u.top() + 2 * kFrameMargin + 1;
+    m_nX = DXClampToInt(qint64(first->m_nX) + u.left() - kFrameMargin - firstRegion.left());
+    m_nY = DXClampToInt(qint64(first->m_nY) + u.top() - kFrameMargin - firstRegion.top());
+    m_nWidth = DXClampToInt(qint64(u.right()) - u.left() + 2 * kFrameMargin + 1);
+    m_nHeight = DXClampToInt(qint64(u.bottom()) - u.top() + 2 * kFrameMargin + 1);
     if (m_nPointCount >= 4) {
         m_ptPoints[0] = QPoint(0, 0);
         m_ptPoints[1] = QPoint(m_nWidth, 0);

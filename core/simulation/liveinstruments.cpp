@@ -3,6 +3,7 @@
 #include "dialogs/dialogcontrols.h"
 #include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
+#include "physics/physicssupport.h"
 #include "properties/dxvalidator.h"
 #include "properties/propertyline.h"
 #include "properties/propertyrotate.h"
@@ -354,7 +355,7 @@ QRect CDrawDynamic_SpringBalance::GetViewValidRect()
     // The ring above and the hook below the body, however it is turned.
     const QRect r = GetRegionRect();
     const int grow = std::max(m_nWidth, m_nHeight);
-    return r.adjusted(-grow, -grow, grow, grow);
+    return DXGrownClamped(r, grow);
 }
 
 void CDrawDynamic_SpringBalance::DrawNormal(QPainter &painter, QPoint *p)

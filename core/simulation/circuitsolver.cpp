@@ -13,6 +13,9 @@ constexpr double kReadingCut = 1e-4;
 // A pivot this small against the largest one of the row-equilibrated
 // system counts as none: the part is singular.
 constexpr double kPivotTolerance = 1e-11;
+// Systems whose estimated reciprocal condition lies above this are solved
+// without looking for what they leave open.
+constexpr double kQuickConditionFloor = 1e-12;
 // Passive records below this many ohms (an ammeter, a closed switch, a
 // record of no resistance) keep their current as an unknown of its own, as
 // sources do, so that no conductance of a million swamps the others; the
@@ -44,6 +47,15 @@ public:
                 a.row(i) /= scale;
                 b(i) /= scale;
             }
+        }
+        // A well-conditioned system (every lab that can be built as drawn)
+        // takes the partial-pivot LU; one near singular the rank-revealing
+        // full-pivot LU, which tells what the equations leave open.
+        const Eigen::PartialPivLU<Eigen::MatrixXd> quick(a);
+        const auto pivots = quick.matrixLU().diagonal().cwiseAbs();
+        if (pivots.minCoeff() > kPivotTolerance * pivots.maxCoeff() && quick.rcond() > kQuickConditionFloor) {
+            m_x = quick.solve(b);
+            return m_x.allFinite();
         }
         Eigen::FullPivLU<Eigen::MatrixXd> lu(a);
         lu.setThreshold(kPivotTolerance);

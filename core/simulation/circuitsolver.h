@@ -80,7 +80,8 @@ public:
     // with a node gets no second one.
     bool CreateNode();
     // Solves every connected part grounded at its first source's next
-    // terminal by nodal analysis (a rank-revealing LU). Records of a part
+    // terminal by nodal analysis (a partial-pivot LU, or the rank-revealing
+    // full-pivot one for a system near singular). Records of a part
     // without a source, of a part whose equations contradict each other or
     // with a node id the solver does not hold get no reading; in a part
     // whose equations leave something open (the split of a current between

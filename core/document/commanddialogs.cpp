@@ -1,8 +1,11 @@
 #include "document/commanddialogs.h"
 
+#include "document/propertydialoghandle.h"
 #include "windows/dxconfig.h"
 
 #include <QtWidgets/QFileDialog>
+
+#include <memory>
 
 const qint8 _AngleRef[9] = {1, 3, 5, 10, 15, 30, 45, 60, 90};
 
@@ -155,4 +158,10 @@ bool CDXCommandDialogs::IsCommandAvailable(int id)
 int InputNumber(const QString& title, const QString& label, int min, int max, int initial)
 {
     return CDXCommandDialogs::Instance()->RunInputNumber(title, label, min, max, initial);
+}
+
+bool RunNewObjectDialog(CDrawObject* object)
+{
+    std::unique_ptr<CDXPropertyDialogHandle> dialog(CDXCommandDialogs::Instance()->CreatePropertyDialog(object));
+    return !dialog || dialog->Exec() == 1;
 }

@@ -322,4 +322,9 @@ public:
 // user cancels.
 int InputNumber(const QString& title, const QString& label, int min, int max, int initial);
 
+// Runs the property dialog of an object being made: true on OK, and true
+// without a dialog when the provider offers none, so that objects stay
+// creatable headless, as the counts are; false means cancelled.
+bool RunNewObjectDialog(CDrawObject* object);
+
 #endif // COMMANDDIALOGS_H

@@ -93,6 +93,8 @@ CGeometryCombo* CDXDraTypesetArea::CreateDrawObjectGroup()
         takeOffArea(old);
         if (m_pFocusDrawObject == old)
             m_pFocusDrawObject = nullptr;
+        if (s_pDeriveBarObject == old)
+            s_pDeriveBarObject = nullptr;
         delete old;
     }
     if (grew)
@@ -113,6 +115,8 @@ void CDXDraTypesetArea::RemoveTempCombo()
     takeOffArea(temp);
     if (m_pFocusDrawObject == temp)
         m_pFocusDrawObject = nullptr;
+    if (s_pDeriveBarObject == temp)
+        s_pDeriveBarObject = nullptr;
     delete temp;
     m_fObjectMouseSelectMode = 0;
     m_fMouseLButtonMode = 0;

@@ -216,7 +216,8 @@ bool CDXParaTypesetArea::PasteObject(QIODevice *pDevice, QVector<CDrawObject *> 
                 // The group takes the members written before it, as a
                 // document's list links them.
                 for (int i = std::max(0, nListFirst); i < nListEnd && i < out.size(); ++i)
-                    DXLinkDeriveChild(pGroup, out.at(i));
+                    if (!DXIsGroup(out.at(i))) // a group never nests another
+                        DXLinkDeriveChild(pGroup, out.at(i));
                 pGroup->ResolveJoinMembers();
             }
             nListFirst = nListEnd = -1;

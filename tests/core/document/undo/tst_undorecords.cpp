@@ -108,12 +108,6 @@ long firstObjectChar(EditorDoc &d)
 // Chinese cells, a fraction whose slots hold Chinese, and a text box.
 void buildSample(EditorDoc &d, PreparedDialogs &dialogs)
 {
-    // First, so that it is anchored on the first line, above the table.
-    d.draw(997, QPoint(300, 200), QPoint(420, 260));
-    QVERIFY(d.root()->m_pCurTypesetArea != d.body());
-    d.type(QStringLiteral("课文中文"));
-    d.key(Qt::Key_Escape);
-    d.toEnd();
     d.type(QStringLiteral("语文课本中文"));
     d.key(Qt::Key_Return);
     dialogs.rows = 2;
@@ -134,6 +128,13 @@ void buildSample(EditorDoc &d, PreparedDialogs &dialogs)
     d.root()->m_pCurTypesetArea = fraction->m_arrSubArea.at(1);
     d.root()->m_pCurTypesetArea->m_nCaretPos = 0;
     d.type(QStringLiteral("课本"));
+    d.toEnd();
+    // A text box anchored below the table.
+    d.key(Qt::Key_Return);
+    d.type(QStringLiteral("abc"));
+    d.draw(997, QPoint(300, 300), QPoint(420, 360));
+    d.type(QStringLiteral("课文中文"));
+    d.key(Qt::Key_Escape);
     d.toEnd();
 }
 
@@ -204,6 +205,11 @@ void tst_UndoRecords::undoAfterOpeningNlf_data()
         enterCell(d, line + 1, 1);
         selectCells(d, line + 1, line + 1, 1, 1);
         d.root()->TableSplitCell();
+    }), QString());
+    add("deleted table rows", Edit([](EditorDoc &d) {
+        const long line = firstRowLine(d);
+        d.selectBody(d.body()->GetLineStart(line), d.body()->GetLineEnd(line + 1));
+        d.key(Qt::Key_Delete);
     }), QString());
     add("deleted fraction", Edit([](EditorDoc &d) {
         const long at = firstObjectChar(d);

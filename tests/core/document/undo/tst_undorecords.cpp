@@ -6,12 +6,18 @@
 
 #include "document/macrorecords.h"
 #include "formula/formula.h"
+#include "properties/dxcoredialogs.h"
 #include "simulation/liveinstruments.h"
 #include "tables/table.h"
 #include "windows/dxconfig.h"
 #include "tables/tabletypesetarea.h"
 
 #include <QtTest>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+#include "runmodal.h"
 
 #include <cstring>
 #include <functional>
@@ -348,17 +354,25 @@ void tst_UndoRecords::groupEditUndone()
 void tst_UndoRecords::liveInstrumentDragUndone_data()
 {
     QTest::addColumn<bool>("balance");
-    QTest::newRow("caliper slider") << false;
-    QTest::newRow("spring balance hook") << true;
+    QTest::addColumn<bool>("typed"); // the reading typed on the reading page, not dragged
+    QTest::newRow("caliper slider dragged") << false << false;
+    QTest::newRow("spring balance hook dragged") << true << false;
+    QTest::newRow("caliper reading typed") << false << true;
+    QTest::newRow("spring balance reading typed") << true << true;
 }
 
 // The undo copy of a live instrument is a live instrument: undoing a drag
-// of its slider or hook gives back the reading and the stop flags with
-// the place.
+// of its slider or hook, or a reading typed on its page, gives back the
+// reading and the stop flags with the place.
 void tst_UndoRecords::liveInstrumentDragUndone()
 {
     QFETCH(bool, balance);
+    QFETCH(bool, typed);
+    CDXCoreDialogs dialogs;
+    CDXCommandDialogs::Install(&dialogs);
     EditorDoc d;
+    d.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.form));
     CDrawDynamic_Calipers *object = balance ? new CDrawDynamic_SpringBalance(5, 1500, 6000)
                                             : new CDrawDynamic_Calipers(5, 12000, 3000);
     d.root()->InsertReadyObject(object, 64);
@@ -380,9 +394,25 @@ void tst_UndoRecords::liveInstrumentDragUndone()
         return s;
     };
     const State before = state();
-    // Dragged far out: the part stops and a stop flag drops.
-    const QPoint handle = d.root()->LogicCoordToDeviceCoord(object->m_ptWorkPoints[4]);
-    d.drag(handle, handle + (balance ? QPoint(0, 400) : QPoint(900, 0)));
+    if (typed) {
+        // Far out on the page: the part stops and a stop flag drops.
+        RunModalExec([&] { d.root()->OnObjectProperty(); return 0; }, [&](QDialog *dialog) {
+            QVERIFY(dialog);
+            auto *tabs = dialog->findChild<QTabWidget *>();
+            QVERIFY(tabs);
+            auto *page = qobject_cast<CPropertyActiveCalipers *>(tabs->widget(tabs->count() - 1));
+            QVERIFY(page);
+            page->edit()->setText(QStringLiteral("30"));
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("确定"))
+                    button->click();
+        });
+    } else {
+        // Dragged far out: the part stops and a stop flag drops.
+        const QPoint handle = d.root()->LogicCoordToDeviceCoord(object->m_ptWorkPoints[4]);
+        d.drag(handle, handle + (balance ? QPoint(0, 400) : QPoint(900, 0)));
+    }
+    CDXCommandDialogs::Install(nullptr);
     const State dragged = state();
     QVERIFY(dragged.handle != before.handle);
     QVERIFY(dragged.value != before.value);

@@ -145,6 +145,8 @@ public:
     int AddTempComboObj(CGeometryObject* object, bool add);
     CGeometryCombo* CreateDrawObjectGroup();
     void RemoveTempCombo();
+    // Whether object is the multi-selection group or one of its members.
+    bool IsOneOfTempComboObj(CDrawObject* object);
     void LoseFocus();
     // One object drag in the order the objects rely on, for the mouse
     // handlers: the press picks what is dragged, each move replays the drag

@@ -587,7 +587,9 @@ bool CDXDraTypesetArea::LoadFile(QIODevice* device)
 
 bool CDXDraTypesetArea::Load(QString& path)
 {
-    g_bNlfFileFlag = endsWithNlf(path);
+    // The file's flavour for this load only: the document open afterwards
+    // keeps what it copies in memory native (see CDXFlavourScope).
+    const CDXFlavourScope flavour(endsWithNlf(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -622,7 +624,7 @@ bool CDXDraTypesetArea::Save(QString& path)
         if (m_strFileName.isEmpty())
             return false;
     }
-    g_bNlfFileFlag = endsWithNlf(m_strFileName);
+    const CDXFlavourScope flavour(endsWithNlf(m_strFileName));
     const QString errorTitle = DXFileText(kErrorTitleKey.toLatin1().constData());
     const QFileInfo target(m_strFileName);
     if (target.exists() && !target.isWritable()) {

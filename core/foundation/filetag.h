@@ -21,6 +21,30 @@
 extern bool g_bNlfFileFlag;
 // Set by any reader that meets a block it does not know (newer data).
 extern bool g_bMissingHigherInfo;
+
+// The flavour of what is read and written while the scope lives; the switch
+// is as it was before on every way out. Only the load or save of a file (or
+// of the document exchanged with a host) uses the file's flavour: what the
+// program keeps in memory for itself (undo images, its own clipboard format,
+// group files, copies of objects) is always native, whatever file is open,
+// so that it reads back what it wrote.
+class CDXFlavourScope
+{
+public:
+    explicit CDXFlavourScope(bool bNlf) : m_bOld(g_bNlfFileFlag) { g_bNlfFileFlag = bNlf; }
+    ~CDXFlavourScope() { g_bNlfFileFlag = m_bOld; }
+    CDXFlavourScope(const CDXFlavourScope &) = delete;
+    CDXFlavourScope &operator=(const CDXFlavourScope &) = delete;
+
+private:
+    bool m_bOld;
+};
+
+// The flavour of the program's own data in memory.
+struct CDXNativeFlavour : CDXFlavourScope
+{
+    CDXNativeFlavour() : CDXFlavourScope(false) {}
+};
 // Debug switch: when set, string and descriptor readers trace what they
 // read (positions and strings) to stdout.
 // Off by default, since the trace shows document content.

@@ -43,6 +43,7 @@ CGeometryCombo::~CGeometryCombo()
 {
     qDeleteAll(m_listHotJoin);
     m_listHotJoin.clear();
+    qDeleteAll(m_arrMemberState);
 }
 
 bool CGeometryCombo::AddMember(CGeometryObject* member)
@@ -90,13 +91,60 @@ void CGeometryCombo::ResolveJoinMembers()
     }
 }
 
+bool CGeometryCombo::IsLinked()
+{
+    for (CGeometryObject* member : qAsConst(m_arrDeriveChild)) {
+        if (member && member->m_arrDeriveParent.contains(this))
+            return true;
+    }
+    return false;
+}
+
+// A group in the document takes its members' places and shapes from a
+// copy's kept states; a copy (an undo copy, a backup) keeps copies of the
+// states of the group it is assigned, so that undoing a move, a resize or a
+// turn of the group puts its members back too.
 void CGeometryCombo::Assign(CDrawObject* source)
 {
+    if (source == this)
+        return;
+    auto* group = dynamic_cast<CGeometryCombo*>(source);
+    const bool linked = IsLinked();
+    const QVector<CGeometryObject*> members = m_arrDeriveChild;
+    const QVector<CGeometryObject*> parents = m_arrDeriveParent;
     CGeometryObject::Assign(source);
     ResetContent();
-    auto* group = dynamic_cast<CGeometryCombo*>(source);
-    if (!group || group == this)
+    if (!group)
         return;
+    if (linked) {
+        m_arrDeriveChild = members;
+        m_arrDeriveParent = parents;
+        if (!group->IsLinked() && group->m_arrMemberState.size() == members.size()) {
+            for (int i = 0; i < members.size(); ++i) {
+                CGeometryObject* member = members.at(i);
+                // The member keeps its own links; only its state changes.
+                const QVector<CGeometryObject*> memberParents = member->m_arrDeriveParent;
+                const QVector<CGeometryObject*> memberChildren = member->m_arrDeriveChild;
+                member->Assign(group->m_arrMemberState.at(i));
+                member->m_arrDeriveParent = memberParents;
+                member->m_arrDeriveChild = memberChildren;
+                member->InitPt1();
+            }
+        }
+    } else {
+        QVector<CDrawObject*> states;
+        const bool fromMembers = group->IsLinked() || group->m_arrMemberState.isEmpty();
+        const int count = fromMembers ? group->m_arrDeriveChild.size() : group->m_arrMemberState.size();
+        for (int i = 0; i < count; ++i) {
+            CDrawObject* from = fromMembers ? group->m_arrDeriveChild.at(i) : group->m_arrMemberState.at(i);
+            if (CDrawObject* state = DXCloneDrawObject(from))
+                states.append(state);
+        }
+        qDeleteAll(m_arrMemberState);
+        m_arrMemberState = states.size() == count ? states : QVector<CDrawObject*>();
+        if (states.size() != count)
+            qDeleteAll(states);
+    }
     for (CHotJoin* join : group->m_listHotJoin) {
         const int c = group->FindMember(join->m_pContainer);
         const int a = group->FindMember(join->m_pActor);

@@ -113,6 +113,11 @@ CDrawDynamic_Calipers::CDrawDynamic_Calipers(unsigned short n, long width, long 
         m_ptPoints[4] = QPoint(truncInt(0.12 * double(width)), int(height / 2));
 }
 
+CDrawObject *CDrawDynamic_Calipers::NewOfSameKind()
+{
+    return new CDrawDynamic_Calipers(m_nPointCount, m_nWidth, m_nHeight);
+}
+
 void CDrawDynamic_Calipers::Assign(CDrawObject *pSrc)
 {
     CDrawObject_Basic_PureRect::Assign(pSrc);
@@ -301,6 +306,11 @@ CDrawDynamic_SpringBalance::CDrawDynamic_SpringBalance(unsigned short n, long wi
     if (m_nPointCount >= 5)
         m_ptPoints[4] = QPoint(int(width / 2), int(height));
     m_nBodyHeight = int(height);
+}
+
+CDrawObject *CDrawDynamic_SpringBalance::NewOfSameKind()
+{
+    return new CDrawDynamic_SpringBalance(m_nPointCount, m_nWidth, m_nHeight);
 }
 
 void CDrawDynamic_SpringBalance::Assign(CDrawObject *pSrc)

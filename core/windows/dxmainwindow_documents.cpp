@@ -36,15 +36,6 @@ QString fileNamePart(const QString& path)
     return slash < 0 ? path : path.mid(slash + 1);
 }
 
-// A copy of the document in memory, in the flavour the caller expects; the
-// flavour switch is as it was afterwards.
-struct FlavourKept
-{
-    explicit FlavourKept(bool nlf) : m_old(g_bNlfFileFlag) { g_bNlfFileFlag = nlf; }
-    ~FlavourKept() { g_bNlfFileFlag = m_old; }
-    bool m_old;
-};
-
 } // namespace
 
 // --- new, open, close, save ------------------------------------------------------------
@@ -278,7 +269,7 @@ void CDXMainWindow::OnSlideRun()
     // document keeps its path and its modified flag.
     QByteArray bytes;
     {
-        const FlavourKept flavour(false);
+        const CDXNativeFlavour flavour;
         const bool modified = source->IsModified();
         QBuffer out(&bytes);
         const bool saved = source->SaveFile(&out);
@@ -290,7 +281,7 @@ void CDXMainWindow::OnSlideRun()
     CDXDraTypesetArea* copy = currentRoot();
     bool loaded = false;
     {
-        const FlavourKept flavour(false);
+        const CDXNativeFlavour flavour;
         QBuffer in(&bytes);
         loaded = copy && copy->LoadFile(&in);
     }

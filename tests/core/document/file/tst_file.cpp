@@ -581,15 +581,25 @@ void tst_File::saveToPath()
     stale.close();
     Sample sample;
     QVERIFY(sample.root.Save(path));
-    QVERIFY2(g_bNlfFileFlag, "the name picks the Windows-compatible flavour");
+    QVERIFY2(!g_bNlfFileFlag, "the flavour is the file's for the save only");
+    {
+        // The name picked the Windows-compatible flavour.
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QBuffer windows;
+        const CDXFlavourScope nlf(true);
+        QVERIFY(sample.root.SaveFile(&windows));
+        QCOMPARE(saved.readAll(), windows.data());
+    }
     QVERIFY(!QFile::exists(path + QStringLiteral(".~tmp")));
     QCOMPARE(sample.root.m_strPathName, path);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("doc.NLF")});
     g_bNlfFileFlag = false;
     CDXDraTypesetArea loaded;
     QVERIFY(loaded.Load(path));
-    QVERIFY(g_bNlfFileFlag);
+    QVERIFY(!g_bNlfFileFlag);
     QCOMPARE(loaded.m_arrFontDescr.size(), 2);
+    QCOMPARE(loaded.m_arrFontDescr[1]->m_Font.family(), sample.root.m_arrFontDescr[1]->m_Font.family());
     QCOMPARE(loaded.m_strPathName, path);
     QVERIFY(g_messages.isEmpty());
 

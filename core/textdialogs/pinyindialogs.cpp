@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogcontrols.h"
 #include "document/pinyin.h"
+#include "layout/fontmetricscache.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -69,6 +70,12 @@ CSelectPinyinDialog::CSelectPinyinDialog(QWidget* parent)
     m_pList = new QListWidget(this);
     m_pList->setObjectName(QStringLiteral("readings"));
     m_pList->setGeometry(10, 10, 141, 141);
+    // The readings' letters first from the Latin family the document's text
+    // falls back to for tone letters its Song font shows blank
+    // (CDXScreenFont::DrawsBlank), the character from the interface font.
+    QFont font = m_pList->font();
+    font.setFamilies({CDXScreenFont::StandInFamily(), font.family()});
+    m_pList->setFont(font);
     QPushButton* ok = Button(this, "CSelectPinyinDialogpushButton", QRect(160, 10, 75, 23));
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);

@@ -147,6 +147,8 @@ private slots:
     void stateReports();
     void relaysFollowNewView();
     void commandsReachTheRoot();
+    void sizeBoxFollowsTheSelection_data();
+    void sizeBoxFollowsTheSelection();
     void screenshot();
 
 private:
@@ -538,6 +540,37 @@ void TestDravixForm::relaysFollowNewView()
     log.reports.clear();
     form()->GetRootArea()->OnIdle();
     QCOMPARE(log.reports.size(), once);
+}
+
+void TestDravixForm::sizeBoxFollowsTheSelection_data()
+{
+    QTest::addColumn<bool>("backward"); // the caret at the start of the selection
+    QTest::newRow("selected forward") << false;
+    QTest::newRow("selected backward") << true;
+}
+
+// 二号 applied to a selection from the host's size box: the next state
+// report, before the caret moves, gives the box 22 pt back.
+void TestDravixForm::sizeBoxFollowsTheSelection()
+{
+    QFETCH(bool, backward);
+    StateLog log;
+    log.attach(m_core);
+    QVERIFY(form()->LoadDravix(QString()));
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    for (QChar c : QStringLiteral("春眠不觉晓"))
+        root->OnChar(c);
+    root->OnIdle();
+    CDXTypesetArea* text = root->m_pCurTypesetArea;
+    QVERIFY(text);
+    root->m_nBlockStart = backward ? 5 : 0;
+    text->m_nCaretPos = backward ? 0 : 5;
+    m_core.FuncByTBManager(QStringLiteral("OnFontsize+3+1+HvoSimSun+22"));
+    QCoreApplication::processEvents();
+    QCOMPARE(CDXDraTypesetArea::GetFontPointSize(root->GetFontDescr(text->GetFontDsr(2))), 22.0);
+    log.reports.clear();
+    root->OnIdle();
+    QCOMPARE(log.value(9213, 1), QStringLiteral("22"));
 }
 
 // The strings of the host's bars, run for real: the size box's 五号 and the

@@ -20,14 +20,14 @@ CPinyinOptionDialog::CPinyinOptionDialog(QWidget* parent)
                                         "CPinyinOptionDialogradioButton_3"};
     static const int heights[3] = {21, 21, 26};
     for (int i = 0; i < 3; ++i) {
-        m_pMode[i] = RadioButton(this, keys[i], QRect(30, 10 + 30 * i, 141, heights[i]));
+        m_pMode[i] = RadioButton(this, keys[i], QRect(30, 10 + 30 * i, 159, heights[i]));
         m_pMode[i]->setObjectName(QStringLiteral("mode%1").arg(i));
     }
     m_pMode[0]->setChecked(true);
     m_pPrefix = new QLineEdit(this);
     m_pPrefix->setObjectName(QStringLiteral("prefix"));
     m_pPrefix->setGeometry(90, 99, 81, 21);
-    Label(this, "CPinyinOptionDialoglabel", QRect(30, 100, 41, 21), m_pPrefix);
+    Label(this, "CPinyinOptionDialoglabel", QRect(30, 100, 42, 21), m_pPrefix);
     m_pSuffix = new QLineEdit(this);
     m_pSuffix->setObjectName(QStringLiteral("suffix"));
     m_pSuffix->setGeometry(90, 130, 81, 21);

@@ -174,6 +174,8 @@ void CDXDraTypesetArea::OnFont(int kind, QString& family, double size, unsigned 
     }
     SetModifiedFlag(true);
     Repaint();
+    // The tool bars' boxes show the font now, not at the next caret move.
+    OnIdle();
 }
 
 void CDXDraTypesetArea::OptionMathMode(int n)

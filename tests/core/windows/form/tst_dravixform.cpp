@@ -549,8 +549,9 @@ void TestDravixForm::sizeBoxFollowsTheSelection_data()
     QTest::newRow("selected backward") << true;
 }
 
-// 二号 applied to a selection from the host's size box: the next state
-// report, before the caret moves, gives the box 22 pt back.
+// 二号 applied to a selection from the host's size box: the command's
+// state report, and the next one before the caret moves, give the box
+// 22 pt back.
 void TestDravixForm::sizeBoxFollowsTheSelection()
 {
     QFETCH(bool, backward);
@@ -565,9 +566,12 @@ void TestDravixForm::sizeBoxFollowsTheSelection()
     QVERIFY(text);
     root->m_nBlockStart = backward ? 5 : 0;
     text->m_nCaretPos = backward ? 0 : 5;
+    log.reports.clear();
     m_core.FuncByTBManager(QStringLiteral("OnFontsize+3+1+HvoSimSun+22"));
     QCoreApplication::processEvents();
     QCOMPARE(CDXDraTypesetArea::GetFontPointSize(root->GetFontDescr(text->GetFontDsr(2))), 22.0);
+    // The command's own report is the last the box gets until the caret moves.
+    QCOMPARE(log.value(9213, 1), QStringLiteral("22"));
     log.reports.clear();
     root->OnIdle();
     QCOMPARE(log.value(9213, 1), QStringLiteral("22"));

@@ -76,8 +76,8 @@ void CDXParagraphPropertDialog::setupUi()
     align->setGeometry(10, 20, 401, 51);
     m_pAlign = combo(align, QRect(90, 20, 81, 22), kAlignKeys, 5, "align");
     m_pCharAlign = combo(align, QRect(300, 20, 81, 22), kCharAlignKeys, 5, "charAlign");
-    Label(align, "DlgParagraphPropertDialogLabel", QRect(11, 23, 78, 16), m_pAlign);
-    Label(align, "DlgParagraphPropertDialogLabel_2", QRect(221, 23, 78, 16), m_pCharAlign);
+    Label(align, "DlgParagraphPropertDialogLabel", QRect(8, 23, 81, 16), m_pAlign);
+    Label(align, "DlgParagraphPropertDialogLabel_2", QRect(217, 23, 82, 16), m_pCharAlign);
 
     QGroupBox* groups[2];
     groups[0] = new QGroupBox(Text("DlgParagraphPropertDialogGroupBox_2"), this);

@@ -12,6 +12,7 @@
 #include "shapes/textframe.h"
 #include "tables/table.h"
 #include "textdialogs/pinyindialogs.h"
+#include "windows/dravixqtcore.h"
 #include "windows/dxconfig.h"
 
 #include <QtCore/QBuffer>
@@ -71,6 +72,24 @@ struct Form
     }
 };
 
+// Dark pixels of a list row in the columns where `letter` stands after
+// `before` (the item's text starts one pixel past the focus frame margin).
+int letterInk(QListWidget *list, int row, const QString &before, const QString &letter)
+{
+    const QRect r = list->visualItemRect(list->item(row));
+    const QImage image = list->viewport()->grab(r).toImage();
+    const QFontMetrics fm(list->font());
+    const int from = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1
+                     + fm.horizontalAdvance(before);
+    const int to = from + fm.horizontalAdvance(letter);
+    int n = 0;
+    for (int x = from + 1; x < to - 1 && x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++n;
+    return n;
+}
+
 } // namespace
 
 class tst_TextDialogCommands : public QObject
@@ -94,6 +113,11 @@ void tst_TextDialogCommands::initTestCase()
 {
     QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
     QVERIFY(CDXConfig::initConfig());
+    // The program's interface font, through the editor's own mapping.
+    QVERIFY(!TestFonts::cjk().isEmpty());
+    DravixQtCore core;
+    core.LoadNeedFonts();
+    QApplication::setFont(QFont(QStringLiteral("PingFang SC"), 12));
 }
 
 void tst_TextDialogCommands::paragraph()
@@ -310,15 +334,18 @@ void tst_TextDialogCommands::pinyinReadings()
     f.root()->m_nBlockStart = 0;
     area->m_nCaretPos = 1;
     QStringList offered;
+    int toneInk = 0;
     RunDialogs([&] { f.root()->AutoAddPinyin(); },
                {script(QStringLiteral("ok")), [&](QDialog *dialog) {
                     auto *list = dialog->findChild<QListWidget *>(QStringLiteral("readings"));
                     for (int i = 0; i < list->count(); ++i)
                         offered << list->item(i)->text();
+                    toneInk = letterInk(list, 1, QStringLiteral("(了)li"), QStringLiteral("ǎ"));
                     list->setCurrentRow(row);
                     run(dialog, QLatin1String(accept ? "ok" : "cancel"));
                 }});
     QCOMPARE(offered, (QStringList{QStringLiteral("(了)le"), QStringLiteral("(了)liǎo"), QStringLiteral("(了)liào")}));
+    QVERIFY2(toneInk > 0, "the tone letter of liǎo shows in the list");
     auto *label = dynamic_cast<CDrawObject_Formula_Label_Up_Pinyin *>(area->GetEmbedObject(0));
     QCOMPARE(label != nullptr, accept);
     if (label)

@@ -149,6 +149,8 @@ private slots:
     void commandsReachTheRoot();
     void fontSizeKeepsTheDocumentSavable_data();
     void fontSizeKeepsTheDocumentSavable();
+    void sizeBoxFollowsTheSelection_data();
+    void sizeBoxFollowsTheSelection();
     void screenshot();
 
 private:
@@ -540,6 +542,41 @@ void TestDravixForm::relaysFollowNewView()
     log.reports.clear();
     form()->GetRootArea()->OnIdle();
     QCOMPARE(log.reports.size(), once);
+}
+
+void TestDravixForm::sizeBoxFollowsTheSelection_data()
+{
+    QTest::addColumn<bool>("backward"); // the caret at the start of the selection
+    QTest::newRow("selected forward") << false;
+    QTest::newRow("selected backward") << true;
+}
+
+// 二号 applied to a selection from the host's size box: the command's
+// state report, and the next one before the caret moves, give the box
+// 22 pt back.
+void TestDravixForm::sizeBoxFollowsTheSelection()
+{
+    QFETCH(bool, backward);
+    StateLog log;
+    log.attach(m_core);
+    QVERIFY(form()->LoadDravix(QString()));
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    for (QChar c : QStringLiteral("春眠不觉晓"))
+        root->OnChar(c);
+    root->OnIdle();
+    CDXTypesetArea* text = root->m_pCurTypesetArea;
+    QVERIFY(text);
+    root->m_nBlockStart = backward ? 5 : 0;
+    text->m_nCaretPos = backward ? 0 : 5;
+    log.reports.clear();
+    m_core.FuncByTBManager(QStringLiteral("OnFontsize+3+1+HvoSimSun+22"));
+    QCoreApplication::processEvents();
+    QCOMPARE(CDXDraTypesetArea::GetFontPointSize(root->GetFontDescr(text->GetFontDsr(2))), 22.0);
+    // The command's own report is the last the box gets until the caret moves.
+    QCOMPARE(log.value(9213, 1), QStringLiteral("22"));
+    log.reports.clear();
+    root->OnIdle();
+    QCOMPARE(log.value(9213, 1), QStringLiteral("22"));
 }
 
 // The strings of the host's bars, run for real: the size box's 五号 and the

@@ -258,7 +258,7 @@ QVector<CDrawObject_Chemistry_Molecula_Formula::Row> CDrawObject_Chemistry_Molec
     const QString &text = pArea->m_strText;
     const int n = TextLength();
     const QRect area = pArea->GetRect();
-    const QPoint base = ToDevice(QPoint(area.left(), area.top() + LabelArea()->m_nLineAscent));
+    const QPoint base = ToDevice(QPoint(area.left(), DXClampToInt(qint64(area.top()) + LabelArea()->m_nLineAscent)));
     const int x0 = base.x(), y1 = base.y();
     QVector<Row> rows;
     if (n == 0)

@@ -469,6 +469,15 @@ void tst_AnalyticCurves::parametricAndPolar()
     QCOMPARE(pieces.size(), 1);
     QCOMPARE(pieces.first().first(), QPointF(expected(m_system, 1, 0)));
     QCOMPARE(pieces.first().last(), QPointF(expected(m_system, 2, 0)));
+    // w = 1/6 (in units of pi): the ray at 30 degrees from the x axis, as
+    // r = f(w) draws the same points, not its mirror image at 60 degrees.
+    r->m_bPiUnit = 1;
+    r->SetCode(0, compile("1/6", "r"));
+    pieces = drawn(circle);
+    QCOMPARE(pieces.size(), 1);
+    const double c30 = std::cos(DX_PI / 6), s30 = std::sin(DX_PI / 6);
+    QCOMPARE(pieces.first().first(), QPointF(expected(m_system, c30, s30)));
+    QCOMPARE(pieces.first().last(), QPointF(expected(m_system, 2 * c30, 2 * s30)));
 }
 
 // In the document the curve draws relative to the painter's origin and

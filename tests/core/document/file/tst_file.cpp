@@ -210,6 +210,8 @@ private slots:
     void reader();
     void damagedDataLeavesDocument_data();
     void damagedDataLeavesDocument();
+    void paragraphNamePastItsRecord_data();
+    void paragraphNamePastItsRecord();
     void mediaBlock();
     void deletedLinkedTextKeepsMedia_data();
     void deletedLinkedTextKeepsMedia();
@@ -419,6 +421,40 @@ void tst_File::damagedDataLeavesDocument()
         QCOMPARE(open.root.m_nPageWidth, 21000);
         QCOMPARE(open.root.m_listEmbedHyperLinkMedia.size(), 2);
     }
+}
+
+void tst_File::paragraphNamePastItsRecord_data()
+{
+    addFlavourRows();
+}
+
+// A paragraph format whose name claims more bytes than its record holds is
+// a damaged record: the document is refused, and the open one keeps its
+// tables and text.
+void tst_File::paragraphNamePastItsRecord()
+{
+    QFETCH(bool, nlf);
+    FlavourGuard guard;
+    g_bNlfFileFlag = nlf;
+    Sample source;
+    QByteArray bytes = saveToBytes(source.root);
+    // The name "Body" of the second format, with its length field.
+    const QByteArray name = nlf ? QByteArray("\x09" "Body", 5) : le32(8) + QByteArray("B\0o\0d\0y\0", 8);
+    const int at = bytes.indexOf(name);
+    QVERIFY(at > 0 && bytes.indexOf(name, at + 1) < 0);
+    {
+        CDXDraTypesetArea whole;
+        QVERIFY(loadBytes(whole, bytes));
+    }
+    bytes.replace(at, nlf ? 1 : 4, nlf ? QByteArray("\xc8", 1) : le32(200));
+    Sample open;
+    const QString text = open.root.AsTypesetArea()->m_strText;
+    QVERIFY(!loadBytes(open.root, bytes));
+    QCOMPARE(open.root.m_arrFontDescr.size(), 2);
+    QCOMPARE(open.root.m_arrParaDescr.size(), 2);
+    QCOMPARE(open.root.m_arrParaDescr[1]->m_strText, QStringLiteral("Body"));
+    QCOMPARE(open.root.AsTypesetArea()->m_strText, text);
+    QCOMPARE(open.root.m_nPageWidth, 21000);
 }
 
 void tst_File::mediaBlock()

@@ -345,6 +345,13 @@ void tst_File::reader_data()
     QTest::newRow("version 5032500 refused") << head(5032500) + global + body + end << false << false << "old";
     QTest::newRow("version 5032501 accepted") << head(5032501) + global + body + end << true << false << "";
     QTest::newRow("no body") << head() + global + media + end << false << false << "";
+    // What the root wrote before it held text: the drawing-object part alone.
+    CMarkObject plain(&sample.root, QRect());
+    QBuffer part;
+    part.open(QIODevice::WriteOnly);
+    plain.Write(&part);
+    QTest::newRow("a body without text") << head() + global + block(10, part.data()) + media + end << true << false
+                                         << "empty";
     QTest::newRow("no end mark") << head() + global + body + media << false << false << "";
     QByteArray overrun = head() + global + body + media + end;
     overrun.chop(2);
@@ -380,6 +387,18 @@ void tst_File::reader()
     if (check == QLatin1String("media")) {
         QCOMPARE(root.m_listEmbedHyperLinkMedia.size(), 1);
         QCOMPARE(root.m_listEmbedHyperLinkMedia[0].m_strName, QStringLiteral("clip.png"));
+    } else if (check == QLatin1String("empty")) {
+        // One empty paragraph with the document's tables and page.
+        CDXTypesetArea* body = root.GetRootTextArea();
+        QVERIFY(body);
+        QCOMPARE(body->m_strText, QStringLiteral("\r"));
+        QCOMPARE(body->m_arrwFontDsr, QVector<quint16>{0});
+        QCOMPARE(root.m_arrParaDescr.size(), 2);
+        QCOMPARE(root.m_nPageWidth, 21000);
+        QBuffer again;
+        QVERIFY(root.SaveFile(&again));
+        CDXDraTypesetArea reread;
+        QVERIFY(loadBytes(reread, again.data()));
     } else if (check == QLatin1String("pageHeight")) {
         QCOMPARE(root.m_nPageHeight, 59400);
         QCOMPARE(root.m_arrFontDescr.size(), 1);

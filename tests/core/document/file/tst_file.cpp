@@ -7,8 +7,14 @@
 #include "foundation/hyperlink.h"
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/geometryobject.h"
+#include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "resources/coreresources.h"
+#include "tables/table.h"
+#include "tables/tableformula.h"
+#include "tables/tabletypesetarea.h"
 #include "windows/dxconfig.h"
 #include "testfonts.h"
 
@@ -881,6 +887,63 @@ int writeSamples(const QString& dirPath)
     return written > 0 ? 0 : 1;
 }
 
+// A lesson page made with the root's own commands, for the load-file
+// fuzz target's seeds: a line of text with a fraction in it, a table of
+// numbers, and a rectangle, an ellipse and a chart in front of the text.
+bool writeLessonSeed(const QString& path, bool nlf)
+{
+    g_bNlfFileFlag = nlf;
+    CDXDraTypesetArea root;
+    root.NewFile();
+    CDXTypesetArea* body = root.GetRootTextArea();
+    auto* para = dynamic_cast<CDXParaTypesetArea*>(body);
+    if (!para)
+        return false;
+    root.m_pCurTypesetArea = body;
+    for (QChar c : QString::fromUtf8("分数 "))
+        root.OnChar(c);
+    root.OnDrawObject(1001);
+    root.OnChar(QLatin1Char('1'));
+    root.m_pCurTypesetArea = body;
+    body->m_nCaretPos = body->m_strText.size() - 1;
+    for (QChar c : QString::fromUtf8(" 与表格"))
+        root.OnChar(c);
+    CTable* table = para->InsertTable(int(body->m_strText.size() - 1), 2, 2, true);
+    if (!table)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        DXSetCellText(para->GetTableRow(i / 2)->m_ppCell.value(i % 2), QString::number(10 * (i + 1)));
+    const struct { int id; QPoint at; } objects[] = {{100, {1000, 3000}}, {122, {6000, 3000}}, {995, {1000, 6000}}};
+    for (const auto& o : objects) {
+        auto* object = dynamic_cast<CGeometryObject*>(DXCreateDrawObject(o.id));
+        if (!object)
+            return false;
+        object->m_pParent = body;
+        object->SetTextRelation(0x40);
+        object->m_nAnchorLine = -1;
+        body->GetObjectList(0x40)->append(object);
+        body->SetDrawObjectPos(object, o.at);
+        object->InitPt1();
+    }
+    root.Typeset(DX_TYPESET_ALL, -1);
+    QBuffer buffer;
+    if (!root.SaveFile(&buffer))
+        return false;
+    QFile file(path);
+    // The target's first byte picks the flavour.
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(1, nlf ? 1 : 0) + buffer.data()) > 1;
+}
+
+int writeLessonSeeds(const QString& dirPath)
+{
+    QDir dir(dirPath);
+    CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
+    const bool ok = writeLessonSeed(dir.filePath(QStringLiteral("lesson.dvx")), false)
+                    && writeLessonSeed(dir.filePath(QStringLiteral("lesson.nlf")), true);
+    g_bNlfFileFlag = false;
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -888,6 +951,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--write-samples") == 0)
         return writeSamples(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--write-lesson-seeds") == 0)
+        return writeLessonSeeds(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && qstrcmp(argv[1], "--write-group-sample") == 0)
         return writeGroupSample(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     tst_File test;

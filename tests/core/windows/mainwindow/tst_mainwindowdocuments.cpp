@@ -42,6 +42,8 @@ private slots:
     void closeAsksAndKeepsWhatWasNotSaved_data();
     void closeAsksAndKeepsWhatWasNotSaved();
     void savingNamesTheTab();
+    void saveAsAddsTheChosenFlavour_data();
+    void saveAsAddsTheChosenFlavour();
     void lastCloseLeavesTheCommandsWithoutDocument();
     void recentFiles();
     void recentFilesFromTheStore();
@@ -204,15 +206,72 @@ void tst_MainWindowDocuments::savingNamesTheTab()
     m_hosted->window->saveDocument();
     QCOMPARE(tabTitles(), QStringList{"c.dvx"});
     QVERIFY(!m_hosted->root()->IsModified());
-    QCOMPARE(m_dialogs->asked, QStringList{"Typesetareadra_Command_FileMenuSave"});
+    QCOMPARE(m_dialogs->asked, QStringList{"SAVE_Title|Typesetareadra_Command_FileMenuSave"});
+    QCOMPARE(m_dialogs->proposals, QStringList{QString::fromUtf8("未命名")});
+    // Saved under another name, the document is that file, and its tab
+    // says so.
     m_hosted->window->saveAsDocument();
-    QCOMPARE(tabTitles(), QStringList{"c.dvx"});
+    QCOMPARE(m_dialogs->asked.last(), QStringLiteral("SAVEAS_Title|Typesetareadra_Command_FileMenuSave"));
+    QCOMPARE(m_dialogs->proposals.last(), m_hosted->path("c.dvx"));
+    QCOMPARE(tabTitles(), QStringList{"d.dvx"});
+    QCOMPARE(m_hosted->root()->m_strPathName, m_hosted->path("d.dvx"));
     QVERIFY(QFile::exists(m_hosted->path("d.dvx")));
     QVERIFY(CDXConfig::isExistsRecentFile(m_hosted->path("d.dvx")));
     // A document with a path saves without a dialog.
     m_hosted->type(QStringLiteral("b"));
     m_hosted->window->saveDocument();
     QCOMPARE(m_dialogs->asked.size(), 2);
+}
+
+void tst_MainWindowDocuments::saveAsAddsTheChosenFlavour_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter"); // the entry chosen in the dialog; empty: the first
+    QTest::addColumn<QString>("file");
+    const QString dvx = QString::fromUtf8("Dravix文档(*.dvx)");
+    const QString nlf = QString::fromUtf8("兼容格式文档(*.nlf)");
+    const QString all = QString::fromUtf8("所有文件(*.*)");
+    QTest::newRow("native") << "circuit-test" << dvx << "circuit-test.dvx";
+    QTest::newRow("compatible") << "circuit-test" << nlf << "circuit-test.nlf";
+    QTest::newRow("first entry") << "circuit-test" << QString() << "circuit-test.dvx";
+    QTest::newRow("every file, no extension") << "circuit-test" << all << "circuit-test.dvx";
+    QTest::newRow("every file, own extension") << "notes.txt" << all << "notes.txt";
+    QTest::newRow("typed extension kept") << "lesson.NLF" << dvx << "lesson.NLF";
+    QTest::newRow("dot in the name") << "circuit.v2" << nlf << "circuit.v2.nlf";
+}
+
+// The name typed in the save dialog gets the extension of the flavour
+// chosen, so the file is written in that flavour, the open dialog lists it
+// and it reads back.
+void tst_MainWindowDocuments::saveAsAddsTheChosenFlavour()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, file);
+    m_hosted->type(QString::fromUtf8("电路"));
+    m_dialogs->paths = {m_hosted->path(typed) + (filter.isEmpty() ? QString() : QLatin1Char('|') + filter)};
+    m_hosted->window->saveAsDocument();
+    const QString path = m_hosted->path(file);
+    QVERIFY2(QFile::exists(path), qPrintable(QDir(m_hosted->folder.path()).entryList(QDir::Files).join(' ')));
+    if (file != typed)
+        QVERIFY2(!QFile::exists(m_hosted->path(typed)), "nothing is written under the bare name");
+    QCOMPARE(tabTitles(), QStringList{file});
+    QCOMPARE(m_hosted->root()->m_strPathName, path);
+    QVERIFY(CDXConfig::isExistsRecentFile(path));
+    const bool listed = file.toLower().endsWith(QLatin1String(".dvx")) || file.toLower().endsWith(QLatin1String(".nlf"));
+    QCOMPARE(QDir(m_hosted->folder.path()).entryList({"*.dvx", "*.nlf"}, QDir::Files).contains(file), listed);
+    // Save as again opens on the file, in its flavour.
+    m_dialogs->paths.clear();
+    m_hosted->window->saveAsDocument();
+    QCOMPARE(m_dialogs->proposals.last(), path);
+    QCOMPARE(m_dialogs->shownFilters.last(),
+             file.endsWith(QLatin1String(".nlf"), Qt::CaseInsensitive) ? QString::fromUtf8("兼容格式文档(*.nlf)")
+             : file.endsWith(QLatin1String(".dvx")) ? QString::fromUtf8("Dravix文档(*.dvx)") : QString());
+    // The file reads back in the flavour its name gives.
+    m_hosted->window->newDocument();
+    m_hosted->window->pubOpenFile(path);
+    QCOMPARE(tabTitles().last(), file);
+    QVERIFY(m_hosted->root()->GetRootTextArea()->m_strText.startsWith(QString::fromUtf8("电路")));
 }
 
 void tst_MainWindowDocuments::lastCloseLeavesTheCommandsWithoutDocument()

@@ -60,6 +60,24 @@ QImage sheet(CDXDraTypesetArea &root, QSize size, const QVector<CDrawObject *> &
     return shot;
 }
 
+// The equation 2Na+Cl2=2NaCl typed into a new electron-transfer equation
+// at (500, 500), with its two arrows.
+bool makeTransferEquation(Doc &d, CDrawObject_Chemistry_Electron_Transfer_Equation *eq)
+{
+    if (!eq)
+        return false;
+    eq->m_pParent = d.area.get();
+    eq->m_nAnchorLine = -1;
+    eq->SetTextRelation(0x40);
+    eq->m_nX = 500;
+    eq->m_nY = 500;
+    if (!eq->Init(0))
+        return false;
+    eq->Init2();
+    type(d.root(), eq->EquationArea(), QStringLiteral("2Na+Cl2=2NaCl"));
+    return eq->Arrows().size() == 2;
+}
+
 QString compare(const QImage &shot, const QString &name)
 {
     return ReferenceImage::Mismatch(shot, QFINDTESTDATA("data/" + name), name);
@@ -85,6 +103,7 @@ private slots:
     void electronDots();
     void benzeneWithLabel_data();
     void benzeneWithLabel();
+    void transferArrowMarksStayOnScreen();
 };
 
 static void zoomRows()
@@ -214,15 +233,7 @@ void tst_ChemistryPictures::transferEquation()
     d.root().m_arrFontDescr.at(0)->m_Font.setPointSizeF(16);
     std::unique_ptr<CDrawObject> object(DXCreateDrawObject(4601));
     auto *eq = dynamic_cast<CDrawObject_Chemistry_Electron_Transfer_Equation *>(object.get());
-    eq->m_pParent = d.area.get();
-    eq->m_nAnchorLine = -1;
-    eq->SetTextRelation(0x40);
-    eq->m_nX = 500;
-    eq->m_nY = 500;
-    QVERIFY(eq->Init(0));
-    eq->Init2();
-    type(d.root(), eq->EquationArea(), QStringLiteral("2Na+Cl2=2NaCl"));
-    QCOMPARE(eq->Arrows().size(), 2);
+    QVERIFY(makeTransferEquation(d, eq));
     type(d.root(), eq->Arrows().at(0)->m_pUpText, QStringLiteral("-2e"));
     type(d.root(), eq->Arrows().at(1)->m_pDownText, QStringLiteral("+2e"));
     eq->RecalcSize();
@@ -312,6 +323,44 @@ void tst_ChemistryPictures::benzeneWithLabel()
     }
     const QString mismatch = compare(shot, name);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+namespace {
+
+int redPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.alpha() > 0 && c.red() > 200 && c.green() < 120 && c.blue() < 120;
+        }
+    return n;
+}
+
+} // namespace
+
+// The boxes that show where an electron-transfer arrow's empty texts are
+// edit marks: shown with the paragraph marks, never in a picture.
+void tst_ChemistryPictures::transferArrowMarksStayOnScreen()
+{
+    Doc d;
+    answerSheets(d, 1);
+    std::unique_ptr<CDrawObject> object(DXCreateDrawObject(4601));
+    auto *eq = dynamic_cast<CDrawObject_Chemistry_Electron_Transfer_Equation *>(object.get());
+    QVERIFY(makeTransferEquation(d, eq));
+    eq->RecalcSize();
+    eq->ResetSubAreaPos();
+    d.root().m_pCurTypesetArea = nullptr;
+    const QRect zone(QPoint(0, 0), QPoint(6000, 3000));
+    const QSize size(int(d.root().MMToPixel(6000L)), int(d.root().MMToPixel(3000L)));
+    const auto screen = [&] { return sheet(d.root(), size, {eq}); };
+    d.root().ViewParaMark(1);
+    QVERIFY2(redPixels(screen()) > 0, "on the screen the arrows' empty texts show where they are");
+    QVERIFY2(redPixels(d.root().RenderRectToImage(zone, eq, 1.0, 0)) == 0, "a picture holds no edit mark");
+    d.root().ViewParaMark(0);
+    QCOMPARE(redPixels(screen()), 0);
+    d.root().ViewParaMark(1);
 }
 
 QTEST_MAIN(tst_ChemistryPictures)

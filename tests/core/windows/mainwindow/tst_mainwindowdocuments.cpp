@@ -55,6 +55,7 @@ private slots:
     void closingTheHostAsksForEachDocument();
     void printsTheChosenPagesAtOneScale();
     void printsTheFooterOnLaterPages();
+    void printsNoEditMarks();
     void fullScreen();
     void slideShowRunsOnACopy();
     void helpLooksBesideTheProgram();
@@ -502,24 +503,39 @@ void tst_MainWindowDocuments::closingTheHostAsksForEachDocument()
 namespace {
 
 // The rectangle of ink (not white) on page 1 of a PDF, rendered at 30 dpi.
-QRect inkOfFirstPage(const QString& pdf, const QString& folder)
+// The first page of a PDF as pdftoppm draws it at dpi; null when it cannot.
+QImage firstPage(const QString& pdf, const QString& folder, int dpi)
 {
     const QString prefix = folder + QStringLiteral("/page");
-    if (QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "30", "-f", "1", "-l", "1", "-png", pdf, prefix}) != 0)
-        return QRect();
+    if (QProcess::execute(QStringLiteral("pdftoppm"),
+                          {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-png", pdf, prefix}) != 0)
+        return QImage();
     QDir dir(folder);
     const QStringList pages = dir.entryList({QStringLiteral("page*.png")});
-    if (pages.isEmpty())
-        return QRect();
-    const QImage image(dir.filePath(pages.first()));
+    const QImage image = pages.isEmpty() ? QImage() : QImage(dir.filePath(pages.first()));
+    for (const QString& page : pages)
+        dir.remove(page);
+    return image;
+}
+
+QRect inkOfFirstPage(const QString& pdf, const QString& folder)
+{
+    const QImage image = firstPage(pdf, folder, 30);
     QRect ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 200)
                 ink |= QRect(x, y, 1, 1);
-    for (const QString& page : pages)
-        dir.remove(page);
     return ink;
+}
+
+// Prints pages from .. to of the current document into the PDF file pdf.
+void printToPdf(CDXMainWindow* window, QPrinter& printer, const QString& pdf, int from, int to)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setFromTo(from, to);
+    window->printDocument(&printer);
 }
 
 int pdfPages(const QString& pdf)
@@ -555,10 +571,7 @@ void tst_MainWindowDocuments::printsTheChosenPagesAtOneScale()
         root->m_dZoom = zoom;
         const QString pdf = m_hosted->path(QStringLiteral("print-%1.pdf").arg(zoom));
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setFromTo(2, 3);
-        m_hosted->window->printDocument(&printer);
+        printToPdf(m_hosted->window, printer, pdf, 2, 3);
         QVERIFY2(root->m_dZoom == zoom, "the view's zoom comes back exactly");
         QCOMPARE(printer.fromPage(), 2);
         QCOMPARE(printer.toPage(), 3);
@@ -575,6 +588,38 @@ void tst_MainWindowDocuments::printsTheChosenPagesAtOneScale()
                                     .arg(ink.width()).arg(ink.height()).arg(first.width()).arg(first.height())));
     }
     QCOMPARE(root->m_nDisplayPage, -1);
+}
+
+// The marks that help editing (paragraph ends, the page-break line, the
+// boxes of a formula's empty slots) stay on the screen: a printed page is
+// the same with them shown or hidden.
+void tst_MainWindowDocuments::printsNoEditMarks()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("poppler-utils (pdftoppm) is not installed");
+    CDXDraTypesetArea* root = m_hosted->root();
+    m_hosted->type(QStringLiteral("ab "));
+    CDXTypesetArea* body = root->GetRootTextArea();
+    const qint64 at = body->m_nCaretPos;
+    root->OnDrawObject(1001);
+    QVERIFY(body->GetDrawObject(at));
+    root->m_pCurTypesetArea = body;
+    body->m_nCaretPos = at + 1;
+    m_hosted->type(QStringLiteral(" c"));
+    root->InsertSeparator();
+    m_hosted->type(QStringLiteral("d"));
+    auto print = [&](int marks) {
+        root->ViewParaMark(marks);
+        const QString pdf = m_hosted->path(QStringLiteral("marks-%1.pdf").arg(marks));
+        QPrinter printer(QPrinter::HighResolution);
+        printToPdf(m_hosted->window, printer, pdf, 1, 1);
+        return firstPage(pdf, m_hosted->folder.path(), 100);
+    };
+    const QImage hidden = print(0);
+    const QImage shown = print(1);
+    QVERIFY(!shown.isNull());
+    QVERIFY2(!inkOfFirstPage(m_hosted->path("marks-1.pdf"), m_hosted->folder.path()).isEmpty(), "the page is printed");
+    QVERIFY2(shown == hidden, "the paragraph-mark switch changes nothing on paper");
 }
 
 // A footer box of page 1 shown on every page is printed at the foot of
@@ -594,10 +639,7 @@ void tst_MainWindowDocuments::printsTheFooterOnLaterPages()
     auto print = [&](int page) {
         const QString pdf = m_hosted->path(QStringLiteral("footer-%1.pdf").arg(page));
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setFromTo(page, page);
-        m_hosted->window->printDocument(&printer);
+        printToPdf(m_hosted->window, printer, pdf, page, page);
         return inkOfFirstPage(pdf, m_hosted->folder.path());
     };
     QVector<QRect> bodies;

@@ -126,10 +126,22 @@ CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea)
 
 bool IsOutputDrawing() { return CDXDraTypesetArea::m_prcMeta != nullptr; }
 
-void SetFormulaInputModes(bool bMathMode, bool bShowParaMark)
+void SetMathMode(bool bMathMode)
 {
     CDXDraTypesetArea::m_bMathMode = bMathMode;
-    CDXDraTypesetArea::m_bShowParaMark = bShowParaMark;
+}
+
+bool IsDrawingOnScreen(CDXTypesetArea *pArea)
+{
+    if (CDXDraTypesetArea::m_prcMeta)
+        return false;
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    return !pRoot || pRoot->m_nDisplayPage < 0;
+}
+
+bool IsShowingEditMarks(CDXTypesetArea *pArea)
+{
+    return CDXDraTypesetArea::m_bShowParaMark && IsDrawingOnScreen(pArea);
 }
 
 int FindOrAddFont(CDXTypesetArea *pArea, CFontDescr *pFont)

@@ -14,6 +14,9 @@
 // to matter (a line or two) cannot make the worst ratio.
 //
 //   bench_paint [id | first-last]...   only those ids (all by default)
+//   bench_paint --dump DIR [ids...]     writes what the view shows of each
+//                                       at 100, 200 and 800 % instead, for
+//                                       comparing pictures before and after
 //
 // The last line reads "worst: <ms> ms (<id> at <zoom>), worst ratio <r>
 // (<id> at <zoom>)"; the goal is no object over 16 ms and no ratio above 3.
@@ -32,6 +35,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -434,10 +438,27 @@ Row measure(CDXDocument& view, CDrawObject* object, int id, const char* size, do
     return row;
 }
 
-std::vector<int> idsToRun(int argc, char** argv)
+// The view's pictures of the object at a zoom, as measure() scrolls to it
+// and scrolled to a point four fifths down it (where a vessel's level is).
+void dump(CDXDocument& view, CDrawObject* object, int id, const QString& size, double zoom, const QString& folder)
+{
+    CDXDraTypesetArea& root = *view.GetTypesetArea();
+    root.m_dZoom = zoom;
+    root.CalcLayout();
+    const QRect d = root.LogicCoordToDeviceCoord(object->GetRect());
+    for (int at : {50, 80}) {
+        root.m_nScrollX = std::max(0, d.center().x() - kViewW / 2);
+        root.m_nScrollY = std::max(0, d.top() + d.height() * at / 100 - kViewH / 2);
+        root.m_bRedraw = true;
+        view.repaint();
+        view.grab().toImage().save(QStringLiteral("%1/%2_%3_%4_%5.png").arg(folder).arg(id).arg(size).arg(int(zoom * 100)).arg(at));
+    }
+}
+
+std::vector<int> idsToRun(int argc, char** argv, int from)
 {
     std::vector<int> wanted;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = from; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         const QStringList range = arg.split(QLatin1Char('-'));
         const int lo = range.value(0).toInt(), hi = range.size() > 1 ? range.value(1).toInt() : lo;
@@ -476,7 +497,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
     DravixQtCore().LoadNeedFonts();
-    const std::vector<int> ids = idsToRun(argc, argv);
+    const bool dumping = argc > 2 && QByteArray(argv[1]) == "--dump";
+    const QString folder = dumping ? QString::fromLocal8Bit(argv[2]) : QString();
+    const std::vector<int> ids = idsToRun(argc, argv, dumping ? 3 : 1);
+
+    // Objects that ask for a file or a choice first (a picture, a group
+    // file) get their dialog cancelled, as a user who closes it.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(20);
 
     CDXDocument view;
     view.resize(kViewW, kViewH);
@@ -505,6 +537,20 @@ int main(int argc, char** argv)
                     continue;
                 enlarge(figure);
             }
+            if (dumping) {
+                for (double zoom : {1.0, 2.0, 8.0})
+                    dump(view, object, id, QLatin1String(size), zoom, folder);
+                // Turned by 30 degrees too, where the figure turns.
+                auto* figure = dynamic_cast<CGeometryObject*>(object);
+                if (size[0] == 't' && figure && !isInlineClass(id) && figure->IsCanBeRotated()) {
+                    const unsigned short angle = figure->GetRotateAngle();
+                    figure->SetRotateAngle(3000);
+                    for (double zoom : {1.0, 2.0, 8.0})
+                        dump(view, object, id, QLatin1String(size) + QStringLiteral("-turned"), zoom, folder);
+                    figure->SetRotateAngle(angle);
+                }
+                continue;
+            }
             for (double zoom : kZooms) {
                 const Row r = measure(view, object, id, size, zoom);
                 std::printf("%-6d %-8s %4.0f%% %11.3f %11.3f %7.2f %9ld  %.1f x %.1f\n", r.id, r.size, r.zoom * 100, r.ms,
@@ -517,7 +563,8 @@ int main(int argc, char** argv)
                 idRatio = std::max(idRatio, r.ratio);
             }
         }
-        std::printf("%-6d worst ratio %.2f\n", id, idRatio);
+        if (!dumping)
+            std::printf("%-6d worst ratio %.2f\n", id, idRatio);
     }
     if (!alone.empty()) {
         std::printf("not made alone (they want parents):");

@@ -299,6 +299,9 @@ CDrawObject* place(CDXDraTypesetArea& root, int id)
     const long height = ownSize ? made->m_nHeight : row ? row->DefaultHeight() : 0;
     if (!made || !root.InsertReadyObject(made, 64))
         return nullptr;
+    // Made at once in its parent's place.
+    if (!root.m_pInsertDrawObject)
+        return made;
     const double w = root.MMToPixel(width), h = root.MMToPixel(height);
     QPoint box;
     if (std::max(w, h) < 14)
@@ -525,6 +528,21 @@ int main(int argc, char** argv)
         root.m_dZoom = 1.0;
         root.CalcLayout();
         CDrawObject* object = place(root, id);
+        // A curve wants its axes, a construction its figure: the first
+        // parent it takes, selected as the teacher selects it, is drawn
+        // with it.
+        for (int parent : {700, 110, 121, 130, 100}) {
+            if (object)
+                break;
+            view.OnNewDocument(true);
+            CDXDraTypesetArea& fresh = *view.GetTypesetArea();
+            fresh.m_dZoom = 1.0;
+            fresh.CalcLayout();
+            fresh.m_pFocusDrawObject = place(fresh, parent);
+            if (fresh.m_pFocusDrawObject)
+                object = place(fresh, id);
+            fresh.m_pFocusDrawObject = nullptr;
+        }
         if (!object) {
             alone.push_back(id);
             continue;

@@ -30,9 +30,11 @@ QRect DXVesselShownWindow(const QPainter &painter)
 {
     // What the device shows, in the painter's frame, and a pixel or two
     // about it; a painter that shows nothing of itself limits nothing.
-    const QRectF shown = DXVisibleRect(painter);
+    const double reach = 1 << 28;
+    const QRectF everything(-reach, -reach, 2 * reach, 2 * reach);
+    const QRectF shown = DXVisibleRect(painter).intersected(everything);
     if (shown.isEmpty())
-        return QRect(QPoint(-(1 << 28), -(1 << 28)), QPoint(1 << 28, 1 << 28));
+        return everything.toRect();
     return shown.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
@@ -248,9 +250,15 @@ QRect CDrawObject_Chemistry_Beaker::SurfaceWindow(const QPoint *pPoints)
         high = any ? std::max(high, s) : s;
         any = true;
     }
-    const QPointF a(level.x() + low * dx, level.y() + low * dy), b(level.x() + high * dx, level.y() + high * dy);
-    const QRect line = QRectF(a, b).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
-    return line & frame.adjusted(-2, -2, 2, 2);
+    // In doubles, clamped: a damaged frame may reach the ends of the int range.
+    const double reach = 1 << 30;
+    auto box = [reach](double l, double t, double r, double b) {
+        return QRect(QPoint(int(std::clamp(std::floor(l) - 2, -reach, reach)), int(std::clamp(std::floor(t) - 2, -reach, reach))),
+                     QPoint(int(std::clamp(std::ceil(r) + 2, -reach, reach)), int(std::clamp(std::ceil(b) + 2, -reach, reach))));
+    };
+    const double ax = level.x() + low * dx, ay = level.y() + low * dy, bx = level.x() + high * dx, by = level.y() + high * dy;
+    const QRect line = box(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by));
+    return line & box(frame.left(), frame.top(), frame.right(), frame.bottom());
 }
 
 void CDrawObject_Chemistry_Beaker::DrawSurface(QPainter &painter, QPoint *pPoints, QRegion &fillRegion)

@@ -75,6 +75,8 @@ QRegion windowedRegion(const QPolygon &polygon, Qt::FillRule rule, const QRect &
     std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.top < b.top; });
     const int first = std::max(yMin, window.top());
     const qint64 end = std::min<qint64>(yMax, qint64(window.bottom()) + 1);
+    if (edges.empty() || first >= end)
+        return QRegion();
     QVector<QRect> rects;
     QVector<QRect> row, band;
     int bandTop = first;

@@ -103,7 +103,7 @@ private:
             loaded = true;
             const QString& file = large ? m_twin : m_path;
             if (!file.isEmpty())
-                pm.load(file, "PNG");
+                pm.load(file);
         }
         return pm;
     }

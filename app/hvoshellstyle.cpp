@@ -131,6 +131,12 @@ QString PlainToolTip(const QString& text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
+void SetStyleSheet(QWidget* w, const QString& sheet)
+{
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
+}
+
 QWidget* NewSeparator(Qt::Orientation between)
 {
     auto* line = new QWidget;
@@ -181,7 +187,7 @@ void AdjustTwoRowBar(QWidget* bar, QWidget* first, QWidget* second, int buttonPa
             w->setMaximumHeight(row);
     }
     bar->setMaximumHeight(int(72 * dpi / 72 + 0.5 + 2));
-    bar->setStyleSheet(BarStyleSheet(buttonPadding, row, comboRule));
+    SetStyleSheet(bar, BarStyleSheet(buttonPadding, row, comboRule));
 }
 
 QString ButtonRules(const QString& widgetRule, int padding, int radius, const QString& colour,

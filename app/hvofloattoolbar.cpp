@@ -72,7 +72,7 @@ void HvoSimpleFloatToolBarSimple::AdjustWindowSize()
     // Buttons as small as the drawing bar's icons allow: the column stands
     // beside the page for as long as something is selected.
     const int padding = HvoShellStyle::Scaled(3);
-    setStyleSheet(QStringLiteral("QWidget {background: white;}")
+    HvoShellStyle::SetStyleSheet(this, QStringLiteral("QWidget {background: white;}")
                   + QStringLiteral("QToolButton{border-style:none;padding:%1px;border-radius:0px;color:black;background:white;}")
                         .arg(padding)
                   + QStringLiteral("QToolButton:hover{color:black;background:#EEEEEE;}")

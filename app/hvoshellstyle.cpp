@@ -1,6 +1,9 @@
 #include "hvoshellstyle.h"
 
+#include "hvoresourcepng.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -40,6 +43,31 @@ QPoint RoundHalfUp(const QPointF& point)
 }
 
 namespace {
+
+// The image of a file as QPixmap::load gives it. The plain PNGs built into
+// the program are decoded here at once: Qt's image reader goes through the
+// keys of every image plug-in for each file it opens, which cost more than
+// decoding a button's image.
+QPixmap LoadImage(const QString& file)
+{
+    if (file.startsWith(QLatin1String(":/")) && file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        QFile f(file);
+        QImage image = f.open(QIODevice::ReadOnly) ? HvoResourcePng::Read(f.readAll()) : QImage();
+        if (!image.isNull()) {
+            // As Qt's reader marks the image of an "@2x" file.
+            static const bool noTwins = !qEnvironmentVariableIsEmpty("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING");
+            const QString base = QFileInfo(file).baseName();
+            const int n = base.size();
+            if (!noTwins && n >= 3 && base.at(n - 3) == QLatin1Char('@') && base.at(n - 2) >= QLatin1Char('2')
+                && base.at(n - 2) <= QLatin1Char('9') && base.at(n - 1) == QLatin1Char('x'))
+                image.setDevicePixelRatio(base.at(n - 2).unicode() - '0');
+            return QPixmap::fromImage(std::move(image));
+        }
+    }
+    QPixmap pm;
+    pm.load(file);
+    return pm;
+}
 
 // An image file and its "@2x" twin, read when a size of it is first drawn:
 // a bar builds many buttons that show only some of their images, and
@@ -103,7 +131,7 @@ private:
             loaded = true;
             const QString& file = large ? m_twin : m_path;
             if (!file.isEmpty())
-                pm.load(file, "PNG");
+                pm = LoadImage(file);
         }
         return pm;
     }
@@ -129,6 +157,12 @@ QIcon IconFrom(const QString& path)
 QString PlainToolTip(const QString& text)
 {
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+void SetStyleSheet(QWidget* w, const QString& sheet)
+{
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
 }
 
 QWidget* NewSeparator(Qt::Orientation between)
@@ -181,7 +215,7 @@ void AdjustTwoRowBar(QWidget* bar, QWidget* first, QWidget* second, int buttonPa
             w->setMaximumHeight(row);
     }
     bar->setMaximumHeight(int(72 * dpi / 72 + 0.5 + 2));
-    bar->setStyleSheet(BarStyleSheet(buttonPadding, row, comboRule));
+    SetStyleSheet(bar, BarStyleSheet(buttonPadding, row, comboRule));
 }
 
 QString ButtonRules(const QString& widgetRule, int padding, int radius, const QString& colour,

@@ -31,6 +31,10 @@ QIcon IconFrom(const QString& path);
 // are shown as they are written.
 QString PlainToolTip(const QString& text);
 
+// Gives w the style sheet unless it has it already: setting a sheet works
+// out the style of w and of everything in it again, even the same sheet.
+void SetStyleSheet(QWidget* w, const QString& sheet);
+
 // A thin grey line between two rows of a bar, or two columns.
 QWidget* NewSeparator(Qt::Orientation between = Qt::Horizontal);
 

@@ -50,9 +50,11 @@ HvoSimpleForm::HvoSimpleForm(HvoEditorCore *core, HvoToolBarManager *manager, Hv
       m_pCore(core),
       m_pManager(manager),
       m_pPlatform(platform),
-      m_headForm(new HvoSimpleHeadForm),
-      m_tailForm(new HvoSimpleTailForm),
-      m_fixedToolBar(new HvoSimpleFixedToolBarForm(manager)),
+      // The parts are made as the window's children, so that each works out
+      // its style sheet once, not again when the layout takes it in.
+      m_headForm(new HvoSimpleHeadForm(this)),
+      m_tailForm(new HvoSimpleTailForm(this)),
+      m_fixedToolBar(new HvoSimpleFixedToolBarForm(manager, this)),
       m_sizeBase(800, 600),
       m_layout(new QGridLayout),
       m_pWebStart(new HvoWebStartPath(this)),
@@ -63,6 +65,9 @@ HvoSimpleForm::HvoSimpleForm(HvoEditorCore *core, HvoToolBarManager *manager, Hv
       m_pEscape(new QShortcut(QKeySequence(Qt::Key_Escape), this))
 {
     setProperty("topwin", true);
+    // A part laid out in the window is a plain child, whatever window type
+    // it gave itself (the subject bar names itself a sub-window).
+    m_fixedToolBar->setWindowFlags(m_fixedToolBar->windowFlags() & ~Qt::WindowType_Mask);
     m_pEscape->setContext(Qt::WindowShortcut);
     m_pEscape->setEnabled(false);
     connect(m_pEscape, &QShortcut::activated, this, &HvoSimpleForm::CloseVisiblePopBars);
@@ -99,7 +104,7 @@ HvoSimpleForm::HvoSimpleForm(HvoEditorCore *core, HvoToolBarManager *manager, Hv
                 SLOT(MenuStrStateByTypesetUpdate(QString,ushort,int)));
     }
 
-    m_pFloatToolBar = new HvoSimpleFloatToolBarSimple(manager);
+    m_pFloatToolBar = new HvoSimpleFloatToolBarSimple(manager, this);
     connect(m_pFloatToolBar, SIGNAL(aboutApp()), this, SLOT(OnAboutAPP()));
     connect(m_pFloatToolBar, SIGNAL(toolFunc(QString)), this, SLOT(OnDrawConent(QString)));
     if (facade) {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QtPlugin>
 #include <QFont>
 #include <QFontDatabase>
 #include <QTextCodec>
@@ -17,6 +18,9 @@
 #include "resources/coreresources.h"
 #include "windows/dravixqtcore.h"
 
+
+// The built-in PNG images load no image plug-in (hvoresourcepng.h).
+Q_IMPORT_PLUGIN(HvoResourcePngPlugin)
 
 // Process-wide objects, in the order they must be built.
 HvoQNJYHelper g_QNYJHelper;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 DRAVIX_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
+  qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qt5-image-formats-plugins libpng-dev zlib1g-dev
   qttranslations5-l10n
   libbox2d-dev libmuparser-dev libeigen3-dev
   ngspice

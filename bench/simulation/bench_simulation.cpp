@@ -18,6 +18,7 @@
 #include "simulation/physicsitem.h"
 #include "simulation/physicsworld.h"
 #include "simulation/rigidbodies.h"
+#include "windows/dxconfig.h"
 
 #include <box2d/box2d.h>
 
@@ -88,13 +89,22 @@ std::unique_ptr<b2World> bareCopy(dxb2World *from)
 {
     auto to = std::make_unique<b2World>(from->GetGravity());
     to->SetAllowSleeping(true);
-    for (b2Body *b = from->GetB2World()->GetBodyList(); b; b = b->GetNext()) {
+    // Box2D lists bodies and fixtures newest first: the copies are made
+    // oldest first, so that both worlds list them, and solve their contacts,
+    // in one order and move alike.
+    std::vector<b2Body *> bodies;
+    for (b2Body *b = from->GetB2World()->GetBodyList(); b; b = b->GetNext())
+        bodies.insert(bodies.begin(), b);
+    for (b2Body *b : bodies) {
         b2BodyDef bd;
         bd.type = b->GetType();
         bd.position = b->GetPosition();
         bd.angle = b->GetAngle();
         b2Body *c = to->CreateBody(&bd);
-        for (b2Fixture *f = b->GetFixtureList(); f; f = f->GetNext()) {
+        std::vector<b2Fixture *> fixtures;
+        for (b2Fixture *f = b->GetFixtureList(); f; f = f->GetNext())
+            fixtures.insert(fixtures.begin(), f);
+        for (b2Fixture *f : fixtures) {
             b2FixtureDef fd;
             fd.shape = f->GetShape();
             fd.density = f->GetDensity();
@@ -186,6 +196,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // The texts the labels show, as the program loads them.
+    CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
 
     {
         // Each repeat steps fresh copies from the same start.

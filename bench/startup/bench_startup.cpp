@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QtPlugin>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -26,6 +27,8 @@
 #include <vector>
 
 HvoQNJYHelper g_QNYJHelper;
+// As in the program: the built-in PNG images load no image plug-in.
+Q_IMPORT_PLUGIN(HvoResourcePngPlugin)
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -57,12 +58,12 @@ void skipBlocks(QIODevice *pDevice)
         g_bMissingHigherInfo = true;
 }
 
-// The object's frame and working points follow its relative outline.
-void placeWorkingPoints(CGeometryObject *g)
+// The object's frame and working points follow its relative outline, from
+// the corner of its frame.
+void placeWorkingPoints(CGeometryObject *g, const QPoint &origin)
 {
     if (!g->m_ptWorkPoints)
         return;
-    const QPoint origin = g->GetRect().topLeft();
     for (int i = 0; i < g->m_nPointCount; ++i)
         g->m_ptWorkPoints[i] = DXAddClamped(origin, g->m_ptPoints[i]);
 }
@@ -214,7 +215,18 @@ void Engine_Physics_Item::rotateInPhysicsWorld()
     const bool turned = !(double(a) == m_dBodyAngle);
     if (!turned && m_bSynced && p.x == m_fSyncedX && p.y == m_fSyncedY)
         return;
-    const QPoint shift = DXAreaShift(g);
+    // The shift of the area's lines, and where the frame stood: a floating
+    // body's frame moves with its position alone, so its corner after the
+    // move follows from these without working the lines out again (which
+    // walks up every area the frame stands in), as long as no edge meets
+    // the limits of the coordinates.
+    CDrawObject *area = g->GetParentAreaObject();
+    const QPoint at = g->GetRect().topLeft();
+    const QPoint origin = area ? area->GetRect().topLeft() : QPoint();
+    const QPoint shift = area ? QPoint(DXClampToInt(qint64(at.x()) - origin.x() - g->m_nX),
+                                       DXClampToInt(qint64(at.y()) - origin.y() - g->m_nY))
+                              : QPoint();
+    const qint64 fromX = g->m_nX, fromY = g->m_nY;
     const PhysicsWorldBackupData &b = m_backup;
     const bool outline = b.m_nCount == g->m_nPointCount && b.m_arrRelative.size() == b.m_nCount;
     const double turn = double(a) - m_dReferenceAngle;
@@ -259,7 +271,10 @@ void Engine_Physics_Item::rotateInPhysicsWorld()
     } else {
         return;
     }
-    placeWorkingPoints(g);
+    const qint64 toX = qint64(at.x()) + g->m_nX - fromX, toY = qint64(at.y()) + g->m_nY - fromY;
+    const auto inside = [](qint64 v) { return v > std::numeric_limits<int>::min() && v < std::numeric_limits<int>::max(); };
+    const bool follows = !g->IsEmbedObject() && inside(at.x()) && inside(at.y()) && inside(toX) && inside(toY);
+    placeWorkingPoints(g, follows ? QPoint(int(toX), int(toY)) : g->GetRect().topLeft());
     m_fSyncedX = p.x;
     m_fSyncedY = p.y;
     m_bSynced = true;

@@ -10,10 +10,13 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -187,6 +190,84 @@ tagDrawModes DXRigidDrawModes(CGeometryObject *pObject)
     return modes;
 }
 
+namespace {
+
+// A label's line laid out once: painting a frame that runs draws every label
+// thirty times a second, and laying a line out shapes its text each time.
+// The line is placed and clipped as QPainter::drawText places a single line
+// centred in a rectangle, so the label shows the same pixels.
+struct RigidLabelLine
+{
+    QString text;
+    QFont font;
+    int dpiX = 0, dpiY = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QTextLayout layout;
+    qreal width = 0, height = 0, advance = 0;
+};
+
+// The laid-out line of text in the painter's font, or null for a text that
+// is not one plain line.
+const RigidLabelLine *rigidLabelLine(const QPainter &painter, const QString &text)
+{
+    const QPaintDevice *device = painter.device();
+    const QFont &font = painter.font();
+    if (text.isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\t'))
+        || text.contains(QChar::LineSeparator) || text.back().isSpace())
+        return nullptr;
+    static std::vector<std::unique_ptr<RigidLabelLine>> lines;
+    for (const auto &l : lines) {
+        if (l->direction == painter.layoutDirection() && l->dpiX == device->logicalDpiX()
+            && l->dpiY == device->logicalDpiY() && l->font == font && l->text == text)
+            return l.get();
+    }
+    // A few classes with a label each, at the sizes the zoom gives them.
+    if (lines.size() >= 256)
+        lines.erase(lines.begin());
+    auto l = std::make_unique<RigidLabelLine>();
+    l->text = text;
+    l->font = font;
+    l->dpiX = device->logicalDpiX();
+    l->dpiY = device->logicalDpiY();
+    l->direction = painter.layoutDirection();
+    l->layout.setText(text);
+    l->layout.setFont(font);
+    QTextOption option;
+    option.setTextDirection(l->direction);
+    l->layout.setTextOption(option);
+    l->layout.setCacheEnabled(true);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    l->layout.beginLayout();
+    for (QTextLine line = l->layout.createLine(); line.isValid(); line = l->layout.createLine()) {
+        line.setLineWidth(0x01000000);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0., height));
+        height += line.ascent() + line.descent();
+        l->width = std::max(l->width, line.naturalTextWidth());
+    }
+    l->layout.endLayout();
+    if (l->layout.lineCount() != 1)
+        return nullptr;
+    l->height = height;
+    l->advance = l->layout.lineAt(0).horizontalAdvance();
+    lines.push_back(std::move(l));
+    return lines.back().get();
+}
+
+// Only painters onto pixels keep the laid-out lines; a printer or a
+// recording lays its text out as it always does.
+bool keepsLabelLines(const QPainter &painter)
+{
+    const QPaintDevice *device = painter.device();
+    if (!device)
+        return false;
+    const int type = device->devType();
+    return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
+}
+
+} // namespace
+
 void DXDrawRigidLabel(QPainter &painter, const QRect &rect, int nSize, const char *pKey)
 {
     if (nSize <= 0 || !pKey)
@@ -194,11 +275,22 @@ void DXDrawRigidLabel(QPainter &painter, const QRect &rect, int nSize, const cha
     QFont font(QStringLiteral("Times"));
     font.setPixelSize(nSize);
     font.setWeight(75);
+    const QString text = CDXConfig::getTextResource(QString::fromLatin1(pKey));
     painter.save();
     painter.setFont(font);
     painter.setBrush(Qt::NoBrush);
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawText(rect, Qt::AlignCenter, CDXConfig::getTextResource(QString::fromLatin1(pKey)));
+    const RigidLabelLine *line = keepsLabelLines(painter) ? rigidLabelLine(painter, text) : nullptr;
+    if (line) {
+        const QRectF r(rect);
+        const qreal yoff = (r.height() - line->height) / 2;
+        const QRectF bounds(r.x() + (r.width() - line->width) / 2, r.y() + yoff, line->width, line->height);
+        if (!r.contains(bounds))
+            painter.setClipRect(r, Qt::IntersectClip);
+        line->layout.lineAt(0).draw(&painter, QPointF(r.x() + (r.width() - line->advance) / 2, r.y() + yoff));
+    } else {
+        painter.drawText(rect, Qt::AlignCenter, text);
+    }
     painter.restore();
 }
 

@@ -2,7 +2,9 @@
 #define DXCONFIGFORMAT_H
 
 #include "dxconfigtypes.h"
+#include "dxplainxml.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
 #include <QtCore/QIODevice>
@@ -30,12 +32,28 @@ struct ConfigLists
     QMap<int, QString> fillBitmap;
 };
 
+// An element read by QXmlStreamReader, seen as the readers see the
+// elements of DXPlainXml.
+class StreamElement
+{
+public:
+    explicit StreamElement(const QXmlStreamReader& xml) : m_xml(xml), m_attributes(xml.attributes()) {}
+    bool hasName(QLatin1String tag) const { return m_xml.name() == tag; }
+    QString name() const { return m_xml.name().toString(); }
+    QString attribute(QLatin1String key) const { return m_attributes.value(key).toString(); }
+
+private:
+    const QXmlStreamReader& m_xml;
+    QXmlStreamAttributes m_attributes;
+};
+
 // Calls onElement for every element that stands exactly depth levels deep
-// (the root element is depth 1), in document order. False, with the reason
-// in error, when the document is not well-formed; what was passed to
-// onElement before the fault is then to be dropped by the caller.
+// (the root element is depth 1), in document order, as QXmlStreamReader
+// reads the document. False, with the reason in error, when the document is
+// not well-formed; what was passed to onElement before the fault is then to
+// be dropped by the caller.
 template <class F>
-bool forEachElementAt(QIODevice& device, int depth, F onElement, QString* error)
+bool forEachStreamElementAt(QIODevice& device, int depth, F onElement, QString* error)
 {
     QXmlStreamReader xml(&device);
     xml.setNamespaceProcessing(false);
@@ -47,7 +65,7 @@ bool forEachElementAt(QIODevice& device, int depth, F onElement, QString* error)
             ++level;
             sawRoot = true;
             if (level == depth)
-                onElement(xml);
+                onElement(StreamElement(xml));
         } else if (token == QXmlStreamReader::EndElement) {
             --level;
         }
@@ -62,14 +80,30 @@ bool forEachElementAt(QIODevice& device, int depth, F onElement, QString* error)
     return true;
 }
 
+// The same, with onElement taking a DXPlainXml::Element or a StreamElement:
+// plain documents, as the shipped files are, are read by DXPlainXml, every
+// other one by QXmlStreamReader.
+template <class F>
+bool forEachElementAt(QIODevice& device, int depth, F onElement, QString* error)
+{
+    QByteArray bytes = device.readAll();
+    QVector<DXPlainXml::Element> plain;
+    if (DXPlainXml::elementsAt(bytes, depth, plain)) {
+        for (const DXPlainXml::Element& element : qAsConst(plain))
+            onElement(element);
+        return true;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return forEachStreamElementAt(buffer, depth, onElement, error);
+}
+
 // Every child element of the root is one entry, whatever its tag.
 inline bool readTextResource(QIODevice& device, TextEntries& entries, QString* error = nullptr)
 {
     TextEntries read;
-    const bool ok = forEachElementAt(device, 2, [&read](QXmlStreamReader& xml) {
-        const QXmlStreamAttributes attributes = xml.attributes();
-        read.append(qMakePair(attributes.value(QLatin1String("id")).toString(),
-                              attributes.value(QLatin1String("value")).toString()));
+    const bool ok = forEachElementAt(device, 2, [&read](const auto& element) {
+        read.append(qMakePair(element.attribute(QLatin1String("id")), element.attribute(QLatin1String("value"))));
     }, error);
     if (ok)
         entries = read;
@@ -81,19 +115,17 @@ inline bool readTextResource(QIODevice& device, TextEntries& entries, QString* e
 inline bool readConfig(QIODevice& device, ConfigLists& lists, QString* error = nullptr)
 {
     ConfigLists read;
-    const bool ok = forEachElementAt(device, 3, [&read](QXmlStreamReader& xml) {
-        const QXmlStreamAttributes a = xml.attributes();
-        const auto attr = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
-        const QStringRef tag = xml.name();
-        if (tag == QLatin1String("fontitem"))
+    const bool ok = forEachElementAt(device, 3, [&read](const auto& element) {
+        const auto attr = [&element](const char* name) { return element.attribute(QLatin1String(name)); };
+        if (element.hasName(QLatin1String("fontitem")))
             read.fontSize.append({attr("dis"), attr("size").toDouble()});
-        else if (tag == QLatin1String("zoomitem"))
+        else if (element.hasName(QLatin1String("zoomitem")))
             read.zoom.append({attr("id"), attr("zoomPerc")});
-        else if (tag == QLatin1String("styleitem"))
+        else if (element.hasName(QLatin1String("styleitem")))
             read.textStyle.append({attr("id"), attr("style")});
-        else if (tag == QLatin1String("fontstyle"))
+        else if (element.hasName(QLatin1String("fontstyle")))
             read.fontStyle.append({attr("id").toInt(), attr("text")});
-        else if (tag == QLatin1String("fillbitmapitem"))
+        else if (element.hasName(QLatin1String("fillbitmapitem")))
             read.fillBitmap.insert(attr("id").toInt(), attr("filbitmappath"));
     }, error);
     if (ok)

@@ -6,6 +6,7 @@
 #include "windows/dxconfigimpl.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFile>
@@ -242,6 +243,77 @@ private slots:
             QVERIFY2(FixtureConfig::s_textResource.isEmpty(), "a file that is not read must add nothing");
         for (int i = 0; i + 1 < lookups.size(); i += 2)
             QCOMPARE(FixtureConfig::getTextResource(lookups.at(i)), lookups.at(i + 1));
+    }
+
+    // The quick reader takes plain documents, the shipped files among them,
+    // and leaves every other one to QXmlStreamReader; either way the
+    // elements read, and whether the document is read at all, are those of
+    // QXmlStreamReader.
+    void plainReaderReadsAsTheFullParser_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("plain");
+        const auto shipped = [](const char* path) {
+            QFile file(QString::fromLatin1(path));
+            return file.open(QIODevice::ReadOnly | QIODevice::Text) ? file.readAll() : QByteArray();
+        };
+        QTest::newRow("shipped core texts") << shipped(":/DravixCore/config/TextResource_zh_CN.xml") << 2 << true;
+        QTest::newRow("shipped config") << shipped(":/DravixCore/config/config.xml") << 3 << true;
+        QTest::newRow("shipped interface texts")
+            << shipped(DRAVIX_SOURCE_DIR "/coreui/resources/TextResource_zh_CN.xml") << 2 << true;
+        QTest::newRow("entities and quotes")
+            << utf8("<r><i id='a&amp;b' value=\"&lt;&gt;&quot;&apos; 'x'\"/><i value='\"'/></r>") << 2 << true;
+        QTest::newRow("line ends, comments and text between")
+            << utf8("<?xml version=\"1.0\"?>\r\n<!-- a -->\r\n<r>text<!----><i id=\"k\" value=\"v\"></i >\r\n</r>\n<!-- b -->")
+            << 2 << true;
+        QTest::newRow("character reference")
+            << utf8("<r><i id=\"k\" value=\"&#x41;&#66;\"/></r>") << 2 << false;
+        QTest::newRow("tab and line feed normalised in a value")
+            << utf8("<r><i id=\"k\" value=\"a\tb\nc\"/></r>") << 2 << false;
+        QTest::newRow("byte-order mark") << utf8("\xEF\xBB\xBF<r><i id=\"k\" value=\"v\"/></r>") << 2 << false;
+        QTest::newRow("document type")
+            << utf8("<!DOCTYPE r><r><i id=\"k\" value=\"v\"/></r>") << 2 << false;
+        QTest::newRow("CDATA") << utf8("<r><![CDATA[<i/>]]><i id=\"k\"/></r>") << 2 << false;
+        QTest::newRow("name beyond ASCII") << utf8("<r><\xC3\xA9 id=\"k\" value=\"v\"/></r>") << 2 << false;
+        QTest::newRow("standalone declaration")
+            << utf8("<?xml version=\"1.0\" standalone=\"yes\"?><r><i id=\"k\"/></r>") << 2 << false;
+        QTest::newRow("double hyphen in a comment") << utf8("<r><!-- a -- b --><i id=\"k\"/></r>") << 2 << false;
+        QTest::newRow("attribute given twice") << utf8("<r><i id=\"k\" id=\"j\"/></r>") << 2 << false;
+        QTest::newRow("attributes run together") << utf8("<r><i id=\"k\"value=\"v\"/></r>") << 2 << false;
+        QTest::newRow("CDATA end in text") << utf8("<r>]]><i id=\"k\"/></r>") << 2 << false;
+        QTest::newRow("less-than in a value") << utf8("<r><i id=\"<\"/></r>") << 2 << false;
+        QTest::newRow("unclosed") << utf8("<r><i id=\"k\" value=\"v\"/>") << 2 << false;
+        QTest::newRow("control character") << utf8("<r><i id=\"\x01\"/></r>") << 2 << false;
+        QTest::newRow("broken UTF-8") << utf8("<r><i id=\"\xE6\x96\"/></r>") << 2 << false;
+        QTest::newRow("deep nesting") << QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40) << 2 << false;
+    }
+    void plainReaderReadsAsTheFullParser()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, depth);
+        QFETCH(bool, plain);
+        QVERIFY(!xml.isEmpty());
+        QVector<DXPlainXml::Element> quick;
+        QCOMPARE(DXPlainXml::elementsAt(xml, depth, quick), plain);
+
+        const auto collect = [](QStringList& out) {
+            return [&out](const auto& element) {
+                out << element.name() + QLatin1Char('|') + element.attribute(QLatin1String("id")) + QLatin1Char('|')
+                           + element.attribute(QLatin1String("value")) + QLatin1Char('|')
+                           + element.attribute(QLatin1String("size"));
+            };
+        };
+        QStringList got, expected;
+        QBuffer first(&xml), second(&xml);
+        QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        const bool read = DXConfigFormat::forEachElementAt(first, depth, collect(got), nullptr);
+        const bool streamRead = DXConfigFormat::forEachStreamElementAt(second, depth, collect(expected), nullptr);
+        QCOMPARE(read, streamRead);
+        if (read)
+            QCOMPARE(got, expected);
+        if (plain)
+            QVERIFY2(read && !got.isEmpty(), "a plain document is read and has elements");
     }
 
     void missingTextFile()

@@ -41,24 +41,6 @@ int CDXDraTypesetArea::GetItemDsrID(CItemDescr* descr, bool add)
     return m_arrItemDescr.size() - 1;
 }
 
-CParaDescr* CDXDraTypesetArea::GetParaDescr(int id)
-{
-    if (id < 0)
-        return nullptr;
-    int format = id;
-    if (id >= 61000)
-        format = m_arrContentLevel[(id % 100) % kLevelCount].m_nParaFormat;
-    else if (id >= 60000)
-        format = m_arrListLevel[(id % 100) % kLevelCount].m_nParaFormat;
-    else if (id >= 30000) {
-        const int item = id - 30000;
-        if (item >= m_arrItemDescr.size() || !m_arrItemDescr[item])
-            return nullptr;
-        format = m_arrItemDescr[item]->m_nParaFormat;
-    }
-    return format < m_arrParaDescr.size() ? m_arrParaDescr[format] : nullptr;
-}
-
 int CDXDraTypesetArea::GetEmbedHyperLinkMedia(tagHyperLink* link)
 {
     if (!link)

@@ -29,36 +29,13 @@ int findOrAdd(QVector<T*>& table, T* descr, bool add)
 
 CDXDraTypesetArea::~CDXDraTypesetArea()
 {
+    // CDXDocumentRoot releases the font and paragraph tables.
     ReleaseView();
-    qDeleteAll(m_arrFontDescr);
-    qDeleteAll(m_arrParaDescr);
     ReleaseItemTables();
 }
 
 int CDXDraTypesetArea::GetFontDsrID(CFontDescr* descr, bool add) { return findOrAdd(m_arrFontDescr, descr, add); }
 int CDXDraTypesetArea::GetParaDsrID(CParaDescr* descr, bool add) { return findOrAdd(m_arrParaDescr, descr, add); }
-
-CFontDescr* CDXDraTypesetArea::GetFontDescr(int id)
-{
-    return id >= 0 && id < m_arrFontDescr.size() ? m_arrFontDescr[id] : nullptr;
-}
-
-CDXFontMetricsCache& CDXDraTypesetArea::FontMetrics()
-{
-    if (!m_pFontMetrics)
-        m_pFontMetrics = std::make_unique<CDXFontMetricsCache>();
-    return *m_pFontMetrics;
-}
-
-long CDXDraTypesetArea::GetFontMM(CFontDescr* descr)
-{
-    return descr ? long(std::trunc(descr->m_Font.pointSizeF() * 20.0 * 2540.0 / 1440.0)) : 0;
-}
-
-double CDXDraTypesetArea::GetFontPointSize(CFontDescr* descr)
-{
-    return descr ? descr->m_Font.pointSizeF() : 0.0;
-}
 
 void CDXDraTypesetArea::SelectFont(QPainter& painter, CFontDescr* descr)
 {

@@ -49,6 +49,19 @@ QRect rectFromEdges(qint64 left, qint64 top, qint64 right, qint64 bottom)
     return QRect(QPoint(clampInt(left), clampInt(top)), QPoint(clampInt(right), clampInt(bottom)));
 }
 
+// The last container up the parent chain (the object itself without one);
+// the root answers for the document.
+CDrawObject* topOfChain(CDrawObject* object)
+{
+    CDrawObject* top = object;
+    int depth = 0;
+    while (top->m_pParent && depth < kMaxParentDepth) {
+        top = top->m_pParent;
+        ++depth;
+    }
+    return top;
+}
+
 } // namespace
 
 CDrawObject::CDrawObject(long width, long height)
@@ -410,13 +423,14 @@ CDXTypesetArea* CDrawObject::GetParentTypesetArea()
 
 CDXDraTypesetArea* CDrawObject::GetDraTypesetArea()
 {
-    CDrawObject* top = this;
-    int depth = 0;
-    while (top->m_pParent && depth < kMaxParentDepth) {
-        top = top->m_pParent;
-        ++depth;
-    }
+    CDrawObject* top = topOfChain(this);
     return top == this ? nullptr : top->GetDraTypesetArea();
+}
+
+CDXDocumentRoot* CDrawObject::GetDocumentRoot()
+{
+    CDrawObject* top = topOfChain(this);
+    return top == this ? nullptr : top->GetDocumentRoot();
 }
 
 void CDrawObject::AddRedoObject()

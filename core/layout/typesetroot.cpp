@@ -2,9 +2,9 @@
 
 #include "layout/typesetroot.h"
 
-#include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
 #include "foundation/paradescr.h"
+#include "layout/documentroot.h"
 #include "layout/fontmetricscache.h"
 #include "layout/typesetarea.h"
 
@@ -12,22 +12,59 @@
 
 namespace {
 
-// Conversions of an area outside any document: 72 dpi, zoom 1.0.
-CDXDraTypesetArea &Neutral()
+// The root of an area outside any document: a fresh root's page geometry
+// and conversions (72 dpi, zoom 1.0) and a metrics cache of its own. Only
+// converted and measured with: it holds no document, so it records,
+// repaints and lists nothing.
+class CNeutralRoot final : public CDXDocumentRoot
 {
-    static CDXDraTypesetArea s_neutral;
+public:
+    long GetPageCount() override { return 1; }
+    int GetHorzRulerHeight() override { return 0; }
+    int ViewHeight() const override { return m_nViewHeight; }
+    int GetFontDsrID(CFontDescr *, bool) override { return -1; }
+    int GetParaDsrID(CParaDescr *, bool) override { return -1; }
+    int GetItemDsrID(CItemDescr *, bool) override { return -1; }
+    int GetChangedFontDsrID(int, int, const QString &, double, quint32, bool, bool, bool) override { return -1; }
+    bool LoadFileGlobal(QIODevice *, qint64) override { return false; }
+    int GetEmbedHyperLinkMedia(tagHyperLink *) override { return -1; }
+    void AddHyperLinkToMedia(tagHyperLink *, int) override {}
+    void RemoveHyperLinkFromMedia(tagHyperLink *) override {}
+    bool RemoveEmbedHyperLinkMedia(tagHyperLink *) override { return false; }
+    int AttachEmbedHyperLinkData(tagHyperLink *, const QByteArray &, const QString &) override { return -1; }
+    void ShellLink(tagHyperLink *) override {}
+    CDXTypesetArea *GetRootTextArea() override { return nullptr; }
+    void InsertEmbedObject(CDrawObject *) override {}
+    int AddTempComboObj(CGeometryObject *, bool) override { return 0; }
+    CGeometryCombo *CreateDrawObjectGroup() override { return nullptr; }
+    void RemoveTempCombo() override {}
+    void LoseFocus() override {}
+    void BeginObjectDrag(QPoint) override {}
+    bool AdjustViewport() override { return false; }
+    void SetModifiedFlag(bool) override {}
+    void Repaint() override {}
+    bool AddUndoMacro(CMacroBase *) override { return false; }
+    bool IsUndoReplaying() const override { return false; }
+    void ProcessTableBoundary() override {}
+    void CancelSelectTable() override {}
+    bool GetSelectTableLine(long &, long &) override { return false; }
+};
+
+CDXDocumentRoot &Neutral()
+{
+    static CNeutralRoot s_neutral;
     s_neutral.m_dZoom = 1.0;
     return s_neutral;
 }
 
-CDXDraTypesetArea *RootOf(CDXTypesetArea *pArea)
+CDXDocumentRoot *RootOf(CDXTypesetArea *pArea)
 {
-    return pArea ? pArea->GetRoot() : nullptr;
+    return pArea ? pArea->GetDocumentRoot() : nullptr;
 }
 
-CDXDraTypesetArea &Conv(CDXTypesetArea *pArea)
+CDXDocumentRoot &Conv(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot ? *pRoot : Neutral();
 }
 
@@ -55,8 +92,8 @@ QPoint LogicToDevice(CDXTypesetArea *pArea, QPoint pt) { return Conv(pArea).Logi
 
 CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
-    CDXDraTypesetArea &conv = pRoot ? *pRoot : Neutral();
+    CDXDocumentRoot *pRoot = RootOf(pArea);
+    CDXDocumentRoot &conv = pRoot ? *pRoot : Neutral();
     return conv.FontMetrics().Get(pFont, pRoot ? pRoot->m_dZoom : 1.0, conv.m_nLogPixelsX, [&] {
         return int(std::max<long>(1, conv.MMToPixel(FontMM(pArea, pFont))));
     });
@@ -64,77 +101,77 @@ CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont)
 
 CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont, int nPixels)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
-    CDXDraTypesetArea &conv = pRoot ? *pRoot : Neutral();
+    CDXDocumentRoot *pRoot = RootOf(pArea);
+    CDXDocumentRoot &conv = pRoot ? *pRoot : Neutral();
     return conv.FontMetrics().Get(pFont, pRoot ? pRoot->m_dZoom : 1.0, conv.m_nLogPixelsX,
                                   [nPixels] { return std::max(1, nPixels); });
 }
 
 double Zoom(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot ? pRoot->m_dZoom : 1.0;
 }
 
 void SetZoom(CDXTypesetArea *pArea, double dZoom)
 {
-    if (CDXDraTypesetArea *pRoot = RootOf(pArea))
+    if (CDXDocumentRoot *pRoot = RootOf(pArea))
         pRoot->m_dZoom = dZoom;
 }
 
 long PageRightEdge(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot ? long(pRoot->m_nPageWidth) - pRoot->m_nLeftMargin : -1;
 }
 
 long ViewHeightMM(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot ? pRoot->PixelToMM(long(pRoot->GetViewRect().height())) : 0;
 }
 
 qint64 SelectionAnchor(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot && pRoot->m_pCurTypesetArea == pArea ? pRoot->m_nBlockStart : -1;
 }
 
 void SetSelectionAnchor(CDXTypesetArea *pArea, qint64 nAnchor)
 {
-    if (CDXDraTypesetArea *pRoot = RootOf(pArea))
+    if (CDXDocumentRoot *pRoot = RootOf(pArea))
         pRoot->m_nBlockStart = nAnchor;
 }
 
 bool IsActiveArea(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot && pRoot->m_pCurTypesetArea == pArea;
 }
 
 void SetActiveArea(CDXTypesetArea *pArea, CDXTypesetArea *pActive)
 {
-    if (CDXDraTypesetArea *pRoot = RootOf(pArea))
+    if (CDXDocumentRoot *pRoot = RootOf(pArea))
         pRoot->m_pCurTypesetArea = pActive;
 }
 
 CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot ? pRoot->m_pCurTypesetArea : nullptr;
 }
 
-bool IsOutputDrawing() { return CDXDraTypesetArea::m_prcMeta != nullptr; }
+bool IsOutputDrawing() { return CDXDocumentRoot::m_prcMeta != nullptr; }
 
 void SetFormulaInputModes(bool bMathMode, bool bShowParaMark)
 {
-    CDXDraTypesetArea::m_bMathMode = bMathMode;
-    CDXDraTypesetArea::m_bShowParaMark = bShowParaMark;
+    CDXDocumentRoot::m_bMathMode = bMathMode;
+    CDXDocumentRoot::m_bShowParaMark = bShowParaMark;
 }
 
 int FindOrAddFont(CDXTypesetArea *pArea, CFontDescr *pFont)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot ? pRoot->GetFontDsrID(pFont, true) : -1;
 }
 

@@ -71,6 +71,27 @@ void CDXDraTypesetArea::InsertEmbedObject(CDrawObject* object)
     if (object && area)
         area->InsertEmbedObjectAtCaret(object);
 }
+
+void CDXDraTypesetArea::MoveCurTypesetAreaOutOf(CDrawObject* object)
+{
+    if (!object || !m_pCurTypesetArea)
+        return;
+    CDrawObject* current = m_pCurTypesetArea;
+    if (current == object)
+        return;
+    // Parent chains are built by code; the bound only keeps a chain broken
+    // by a fault from hanging the editor.
+    constexpr int kMaxParentDepth = 4096;
+    int depth = 0;
+    for (CDrawObject* p = current->m_pParent; p && depth < kMaxParentDepth; p = p->m_pParent, ++depth) {
+        if (p == object) {
+            if (CDXTypesetArea* area = object->GetParentTypesetArea())
+                m_pCurTypesetArea = area;
+            return;
+        }
+    }
+}
+
 void CDXDraTypesetArea::SetModifiedFlag(bool modified) { m_bModified = modified; }
 bool CDXDraTypesetArea::IsModified() { return m_bModified; }
 void CDXDraTypesetArea::SetStatusText() {}

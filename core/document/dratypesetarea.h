@@ -81,28 +81,19 @@ public:
     virtual int GetVertRulerWidth();
     int GetHorzRulerHeight() override;
 
-    // --- document tables (owned; look-ups in CDXDocumentRoot) --------------
+    // --- document tables (owned, in CDXDocumentRoot) -----------------------
     // The document's own table, not the area's look-up through its root.
     using CDXDocumentRoot::GetFontDescr;
-    int GetFontDsrID(CFontDescr* descr, bool add) override;
-    int GetParaDsrID(CParaDescr* descr, bool add) override;
-    int GetItemDsrID(CItemDescr* descr, bool add) override;
-    int GetChangedFontDsrID(int fontId, int kind, const QString& family, double pointSize,
-                            quint32 colour, bool bold, bool italic, bool underline) override;
     // Sets the descriptor's font and a pen of its colour on the painter; the
     // sub- and superscript codes draw at three fifths of the point size.
     static void SelectFont(QPainter& painter, CFontDescr* descr);
     void SelectFont(QPainter& painter, int fontId);
-    int GetEmbedHyperLinkMedia(tagHyperLink* link) override;
-    void AddHyperLinkToMedia(tagHyperLink* link, int index) override;
-    void ShellLink(tagHyperLink* link) override;
-    int GetEmbedHyperLinkMediaCount() const;
-    void RemoveHyperLinkFromMedia(tagHyperLink* link) override;
 
     // --- operations the objects call ---------------------------------------
     // Puts an object into the text at the caret of the current area; the
     // text layer does the insertion.
     void InsertEmbedObject(CDrawObject* object) override;
+    void MoveCurTypesetAreaOutOf(CDrawObject* object) override;
     // Multi-selection: the temporary group and making a lasting group of it.
     int AddTempComboObj(CGeometryObject* object, bool add) override;
     CGeometryCombo* CreateDrawObjectGroup() override;
@@ -135,13 +126,9 @@ public:
     bool Load(QString& path);
     bool LoadFile(QIODevice* device);
     bool LoadFileHead(QIODevice* device, QString& message);
-    // Reads a global block's record list from the device's position up to
-    // end (-1: the device end); false when a record is cut short.
-    bool LoadFileGlobal(QIODevice* device, qint64 end = -1) override;
     bool Save(QString& path);
     bool SaveFile(QIODevice* device);
     void SaveFileHead(QIODevice* device);
-    void SaveFileGlobal(QIODevice* device, bool withoutPageSetup);
     // The characters of the document that the Windows-compatible flavour
     // cannot store (each once, in order of appearance); empty when none.
     QString GetNlfUnstorableChars();
@@ -225,15 +212,9 @@ public:
     void OnMoveObjectVert();
     void OnMousePickPointOrLine();
     void DrawobjectRectSelect();
-    // The property or formula dialog kept while the user picks table cells.
-    std::unique_ptr<CDXPropertyDialogHandle> m_pSelectCellDialog;
-    // The cell whose formula dialog is open or kept for a pick; its table
-    // shows the cell coordinates meanwhile. Null once the cell is deleted.
-    QPointer<CDXTableTypesetArea> m_pFormulaCellArea;
-    // Drops a kept pick dialog whose object or cell is no longer in this
-    // document, so that showing it again never reaches a removed object;
-    // true when one was dropped.
-    bool DropStaleSelectCellDialog();
+    // (The kept pick dialog and the formula cell: CDXDocumentRoot.)
+    bool DropStaleSelectCellDialog() override;
+    bool IsInDocument(CDrawObject* object) override;
 
     // --- text formatting (dratypesetarea_fontcmds.cpp) ---------------------
     void OnFont();
@@ -376,11 +357,6 @@ public:
     // Files the link's target bytes (shared with an equal entry); the entry's
     // index, or -1 when the target cannot be read.
     int AddEmbedHyperLinkMedia(tagHyperLink* link);
-    // Takes the link off its entry, dropping an entry left without users.
-    bool RemoveEmbedHyperLinkMedia(tagHyperLink* link) override;
-    // Lists the link with the entry of equal bytes and name, or a new one;
-    // the entry's index.
-    int AttachEmbedHyperLinkData(tagHyperLink* link, const QByteArray& data, const QString& name) override;
     // Edits the link of the focused object or of the text range at the caret.
     void OnPropertyHyperlink();
 
@@ -394,14 +370,9 @@ public:
 
     // --- page and view state (the rest in CDXDocumentRoot) -----------------
     QString m_strPathName;
-    quint8 m_bMirrorMargins = 0;
-    quint8 m_bLandscape = 0;
-    quint8 m_byPaperType = 0;
     quint8 m_byZoomMode = 0;
 
     // --- editing state (the rest in CDXDocumentRoot) -----------------------
-    qint32 m_nContentStart = -1;
-    qint32 m_nContentEnd = -1;
     quint8 m_bForceLinePropertyUpdate = 0;
     bool m_bModified = false;
     qint32 m_nSlidePage = -1;

@@ -1,10 +1,114 @@
 #include "layout/documentroot.h"
 
+#include "document/propertydialoghandle.h"
+#include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
+#include "foundation/pageinfo.h"
 #include "foundation/paradescr.h"
 #include "layout/fontmetricscache.h"
+#include "layout/hyperlinkopen.h"
 
 #include <cmath>
+#include <memory>
+
+namespace {
+
+// The global block and its records: descriptor tables, list and contents
+// levels, the contents range, page setup and the slide switch.
+enum Tag : quint16 {
+    kGlobal = 2, kPageSetup = 103,
+    kFonts = 201, kParas = 202, kItems = 203, kListLevels = 204, kContentLevels = 205,
+    kContentRange = 206, kSlideSwitch = 2201
+};
+constexpr quint16 kSlotListEnd = 0xFFFF;
+
+// The largest media index a link may name; the list grows to it with empty
+// entries.
+constexpr int kMaxMediaIndex = 32767;
+
+template <typename T>
+int findOrAdd(QVector<T*>& table, T* descr, bool add)
+{
+    if (!descr)
+        return -1;
+    for (int i = 0; i < table.size(); ++i) {
+        if (table[i] && *table[i] == *descr)
+            return i;
+    }
+    if (!add)
+        return -1;
+    table.append(new T(*descr));
+    return table.size() - 1;
+}
+
+// n descriptors of a table record; each must consume bytes of the record.
+template <typename T>
+bool readTable(QIODevice* dev, qint64 end, QVector<T*>& table)
+{
+    quint32 n = 0;
+    if (!DxRead(dev, n))
+        return false;
+    for (quint32 i = 0; i < n; ++i) {
+        const qint64 before = dev->pos();
+        if (DxBytesLeft(dev, end) <= 0)
+            return false;
+        auto descr = std::make_unique<T>();
+        if (!descr->Read(dev, end) || dev->pos() <= before)
+            return false;
+        table.append(descr.release());
+    }
+    return true;
+}
+
+template <typename T>
+void writeTable(QIODevice* dev, quint16 tag, const QVector<T*>& table)
+{
+    CSaveFileBlockTag block;
+    block.Begin(dev, tag, 0);
+    DxWrite<quint32>(dev, quint32(table.size()));
+    for (T* descr : table) {
+        if (descr)
+            descr->Write(dev);
+        else
+            T().Write(dev);
+    }
+    block.End();
+}
+
+template <typename T>
+void writeSlots(QIODevice* dev, quint16 tag, const T* entries, int count)
+{
+    CSaveFileBlockTag block;
+    block.Begin(dev, tag, 0);
+    for (int i = 0; i < count; ++i) {
+        if (entries[i].m_nKind == CItemDescr::FreeEntry)
+            continue;
+        DxWrite<quint16>(dev, quint16(i));
+        entries[i].Write(dev);
+    }
+    DxWrite<quint16>(dev, kSlotListEnd);
+    block.End();
+}
+
+// Slot records up to 0xFFFF; an index past the table is read and dropped.
+template <typename T>
+bool readSlots(QIODevice* dev, qint64 end, T* entries, int count)
+{
+    for (;;) {
+        quint16 index = 0;
+        if (DxBytesLeft(dev, end) < 2 || !DxRead(dev, index))
+            return false;
+        if (index == kSlotListEnd)
+            return true;
+        const qint64 before = dev->pos();
+        T scratch;
+        T& target = index < count ? entries[index] : scratch;
+        if (!target.Read(dev, end) || dev->pos() <= before)
+            return false;
+    }
+}
+
+} // namespace
 
 bool CDXDocumentRoot::m_bShowParaMark = true;
 bool CDXDocumentRoot::m_bMathMode = false;
@@ -238,4 +342,198 @@ long CDXDocumentRoot::GetFontMM(CFontDescr* descr)
 double CDXDocumentRoot::GetFontPointSize(CFontDescr* descr)
 {
     return descr ? descr->m_Font.pointSizeF() : 0.0;
+}
+
+int CDXDocumentRoot::GetFontDsrID(CFontDescr* descr, bool add) { return findOrAdd(m_arrFontDescr, descr, add); }
+int CDXDocumentRoot::GetParaDsrID(CParaDescr* descr, bool add) { return findOrAdd(m_arrParaDescr, descr, add); }
+int CDXDocumentRoot::GetItemDsrID(CItemDescr* descr, bool add) { return findOrAdd(m_arrItemDescr, descr, add); }
+
+int CDXDocumentRoot::GetChangedFontDsrID(int fontId, int kind, const QString& family, double pointSize,
+                                         quint32 colour, bool bold, bool italic, bool underline)
+{
+    CFontDescr* source = GetFontDescr(fontId);
+    if (!source)
+        return -1;
+    CFontDescr copy(*source);
+    switch (kind) {
+    case 0: copy.m_Font.setFamily(family); break;
+    case 1:
+        if (DXIsFontPoints(pointSize))
+            copy.m_Font.setPointSizeF(pointSize);
+        break;
+    case 2: copy.m_nColor = colour; break;
+    case 3: copy.m_Font.setWeight(bold ? 75 : 50); break;
+    case 4: copy.m_Font.setItalic(italic); break;
+    case 5: copy.m_Font.setUnderline(underline); break;
+    default: break;
+    }
+    return GetFontDsrID(&copy, true);
+}
+
+int CDXDocumentRoot::GetEmbedHyperLinkMedia(tagHyperLink* link)
+{
+    if (!link)
+        return -1;
+    for (int i = 0; i < m_listEmbedHyperLinkMedia.size(); ++i) {
+        if (m_listEmbedHyperLinkMedia[i].m_listLinks.contains(link))
+            return i;
+    }
+    return -1;
+}
+
+void CDXDocumentRoot::AddHyperLinkToMedia(tagHyperLink* link, int index)
+{
+    if (!link || index < 0 || index > kMaxMediaIndex)
+        return;
+    while (m_listEmbedHyperLinkMedia.size() <= index)
+        m_listEmbedHyperLinkMedia.append(tagEmbedHyperLinkMedia());
+    m_listEmbedHyperLinkMedia[index].m_listLinks.append(link);
+}
+
+void CDXDocumentRoot::RemoveHyperLinkFromMedia(tagHyperLink* link)
+{
+    for (tagEmbedHyperLinkMedia& media : m_listEmbedHyperLinkMedia)
+        media.m_listLinks.removeAll(link);
+}
+
+int CDXDocumentRoot::GetEmbedHyperLinkMediaCount() const { return m_listEmbedHyperLinkMedia.size(); }
+
+void CDXDocumentRoot::ShellLink(tagHyperLink* link)
+{
+    if (link)
+        DXOpenHyperLink(*link);
+}
+
+int CDXDocumentRoot::AttachEmbedHyperLinkData(tagHyperLink* link, const QByteArray& data, const QString& name)
+{
+    if (!link)
+        return -1;
+    for (int i = 0; i < m_listEmbedHyperLinkMedia.size(); ++i) {
+        tagEmbedHyperLinkMedia& media = m_listEmbedHyperLinkMedia[i];
+        if (media.m_Data.size() == data.size() && media.m_strName == name && media.m_Data == data) {
+            media.m_listLinks.append(link);
+            return i;
+        }
+    }
+    tagEmbedHyperLinkMedia media;
+    media.m_Data = data;
+    media.m_strName = name;
+    media.m_listLinks.append(link);
+    m_listEmbedHyperLinkMedia.append(media);
+    return m_listEmbedHyperLinkMedia.size() - 1;
+}
+
+bool CDXDocumentRoot::RemoveEmbedHyperLinkMedia(tagHyperLink* link)
+{
+    for (int i = 0; i < m_listEmbedHyperLinkMedia.size(); ++i) {
+        QList<tagHyperLink*>& users = m_listEmbedHyperLinkMedia[i].m_listLinks;
+        const int at = users.indexOf(link);
+        if (at < 0)
+            continue;
+        users.removeAt(at);
+        if (users.isEmpty())
+            m_listEmbedHyperLinkMedia.removeAt(i);
+        return true;
+    }
+    return false;
+}
+
+void CDXDocumentRoot::SaveFileGlobal(QIODevice* device, bool withoutPageSetup)
+{
+    CSaveFileBlockTag global;
+    global.Begin(device, kGlobal, 0);
+    writeTable(device, kFonts, m_arrFontDescr);
+    writeTable(device, kParas, m_arrParaDescr);
+    writeTable(device, kItems, m_arrItemDescr);
+    writeSlots(device, kListLevels, m_arrListLevel, kLevelCount);
+    writeSlots(device, kContentLevels, m_arrContentLevel, kLevelCount);
+    if (m_nContentStart >= 0) {
+        CSaveFileBlockTag range;
+        range.Begin(device, kContentRange, 8);
+        DxWrite<qint32>(device, m_nContentStart);
+        DxWrite<qint32>(device, m_nContentEnd);
+    }
+    if (!withoutPageSetup) {
+        CSaveFileBlockTag page;
+        page.Begin(device, kPageSetup, 27);
+        for (qint32 v : {m_nPageWidth, m_nPageHeight, m_nLeftMargin, m_nRightMargin, m_nTopMargin,
+                         m_nBottomMargin})
+            DxWrite<qint32>(device, v);
+        DxWrite<quint8>(device, m_bMirrorMargins);
+        DxWrite<quint8>(device, m_bLandscape);
+        DxWrite<quint8>(device, m_byPaperType);
+        CSaveFileBlockTag slide;
+        slide.Begin(device, kSlideSwitch, 2);
+        DxWrite<quint8>(device, m_bySlideSwitchMode);
+        DxWrite<quint8>(device, m_bySlideSwitchSeconds);
+    }
+    DxWriteEndMark(device);
+    global.End();
+}
+
+bool CDXDocumentRoot::LoadFileGlobal(QIODevice* device, qint64 end)
+{
+    if (!device)
+        return false;
+    bool ok = true;
+    while (ok) {
+        quint16 tag = 0;
+        quint32 length = 0;
+        qint64 recordEnd = 0;
+        const DxBlockStep step = DxNextBlock(device, end, tag, length, recordEnd);
+        if (step == DxBlockStep::End)
+            break;
+        if (step == DxBlockStep::Broken) {
+            ok = false;
+            break;
+        }
+        switch (tag) {
+        case kFonts: ok = readTable(device, recordEnd, m_arrFontDescr); break;
+        case kParas: ok = readTable(device, recordEnd, m_arrParaDescr); break;
+        case kItems: ok = readTable(device, recordEnd, m_arrItemDescr); break;
+        case kListLevels: ok = readSlots(device, recordEnd, m_arrListLevel, kLevelCount); break;
+        case kContentLevels: ok = readSlots(device, recordEnd, m_arrContentLevel, kLevelCount); break;
+        case kContentRange: {
+            qint32 start = 0, stop = 0;
+            ok = DxRead(device, start) && DxRead(device, stop);
+            if (ok) {
+                m_nContentStart = start;
+                m_nContentEnd = stop;
+            }
+            break;
+        }
+        case kPageSetup: {
+            qint32 v[6] = {};
+            quint8 b[3] = {};
+            for (qint32& x : v)
+                ok = ok && DxRead(device, x);
+            for (quint8& x : b)
+                ok = ok && DxRead(device, x);
+            if (ok) {
+                m_nPageWidth = v[0];
+                m_nPageHeight = qMin(v[1], kDXMaxPageHeight);
+                m_nLeftMargin = v[2];
+                m_nRightMargin = v[3];
+                m_nTopMargin = v[4];
+                m_nBottomMargin = v[5];
+                m_bMirrorMargins = b[0];
+                m_bLandscape = b[1];
+                m_byPaperType = b[2];
+            }
+            break;
+        }
+        case kSlideSwitch:
+            ok = DxRead(device, m_bySlideSwitchMode) && DxRead(device, m_bySlideSwitchSeconds);
+            break;
+        default:
+            g_bMissingHigherInfo = true;
+            break;
+        }
+        ok = ok && device->seek(recordEnd);
+    }
+    if (m_arrFontDescr.isEmpty())
+        m_arrFontDescr.append(new CFontDescr);
+    if (m_arrParaDescr.isEmpty())
+        m_arrParaDescr.append(new CParaDescr);
+    return ok;
 }

@@ -7,14 +7,15 @@
 // they read and set of the root: page geometry and the conversions between
 // document units and view pixels, the descriptor tables and their metrics
 // cache, the editing state they share (current area, focus, selection,
-// caret), the document-wide switches and colours; and the operations they
-// ask of it: undo recording, repaints and the view's scrolling, the
-// multi-selection, table selections and the link targets the document
-// carries. An object reaches it through CDrawObject::GetDocumentRoot().
+// caret), the document-wide switches and colours, the link targets the
+// document carries and the global block of its file; and the operations
+// they ask of it: undo recording, repaints and the view's scrolling, the
+// multi-selection and the table selection. An object reaches it through
+// CDrawObject::GetDocumentRoot().
 //
-// Conversions and table look-ups are plain functions on the state kept
-// here, as they run per character and per line; only the operations that
-// need the whole root are virtual.
+// What works on the state kept here alone (conversions, table look-ups,
+// which run per character and per line) is plain functions; only the
+// operations that need the whole root are virtual.
 
 #include "foundation/hyperlink.h"
 #include "foundation/itemdescr.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QPoint>
+#include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -31,6 +33,8 @@
 
 class CDXDocument;
 class CDXFontMetricsCache;
+class CDXPropertyDialogHandle;
+class CDXTableTypesetArea;
 class CDXTypesetArea;
 class CDrawObject;
 class CFontDescr;
@@ -84,9 +88,11 @@ public:
     virtual int ViewHeight() const = 0;
 
     // --- document tables (owned) -------------------------------------------
-    virtual int GetFontDsrID(CFontDescr* descr, bool add) = 0;
-    virtual int GetParaDsrID(CParaDescr* descr, bool add) = 0;
-    virtual int GetItemDsrID(CItemDescr* descr, bool add) = 0;
+    // The id of an equal descriptor, a copy of descr added when there is
+    // none and add is set; -1 otherwise.
+    int GetFontDsrID(CFontDescr* descr, bool add);
+    int GetParaDsrID(CParaDescr* descr, bool add);
+    int GetItemDsrID(CItemDescr* descr, bool add);
     CParaDescr* GetParaDescr(int id);
     // Entry id of the font table, null when there is none.
     CFontDescr* GetFontDescr(int id);
@@ -97,34 +103,40 @@ public:
     // Id of a copy of font fontId with one attribute changed (kind 0 family,
     // 1 point size, 2 colour, 3 weight, 4 style, 5 underline); -1 when the
     // font does not exist.
-    virtual int GetChangedFontDsrID(int fontId, int kind, const QString& family, double pointSize,
-                                    quint32 colour, bool bold, bool italic, bool underline) = 0;
-    // Reads a global block's record list (the descriptor tables) from the
-    // device's position up to end (-1: the device end); false when a record
-    // is cut short.
-    virtual bool LoadFileGlobal(QIODevice* device, qint64 end = -1) = 0;
+    int GetChangedFontDsrID(int fontId, int kind, const QString& family, double pointSize,
+                            quint32 colour, bool bold, bool italic, bool underline);
+
+    // --- the global block of a file: the tables, page setup, slide switch ---
+    // Reads a global block's record list from the device's position up to
+    // end (-1: the device end); false when a record is cut short.
+    bool LoadFileGlobal(QIODevice* device, qint64 end = -1);
+    void SaveFileGlobal(QIODevice* device, bool withoutPageSetup);
 
     // --- link targets the document carries ---------------------------------
-    virtual int GetEmbedHyperLinkMedia(tagHyperLink* link) = 0;
+    int GetEmbedHyperLinkMedia(tagHyperLink* link);
     // Grows the media list with empty entries until index exists and lists
     // the link there; negative indexes list it nowhere.
-    virtual void AddHyperLinkToMedia(tagHyperLink* link, int index) = 0;
+    void AddHyperLinkToMedia(tagHyperLink* link, int index);
     // Takes a link that goes away off every media entry.
-    virtual void RemoveHyperLinkFromMedia(tagHyperLink* link) = 0;
+    void RemoveHyperLinkFromMedia(tagHyperLink* link);
+    int GetEmbedHyperLinkMediaCount() const;
     // Takes the link off its entry, dropping an entry left without users.
-    virtual bool RemoveEmbedHyperLinkMedia(tagHyperLink* link) = 0;
+    bool RemoveEmbedHyperLinkMedia(tagHyperLink* link);
     // Lists the link with the entry of equal bytes and name, or a new one;
     // the entry's index.
-    virtual int AttachEmbedHyperLinkData(tagHyperLink* link, const QByteArray& data, const QString& name) = 0;
+    int AttachEmbedHyperLinkData(tagHyperLink* link, const QByteArray& data, const QString& name);
     // Opens the target of a hyperlink (web and mail addresses directly,
     // other targets after the user confirms, embedded content never).
-    virtual void ShellLink(tagHyperLink* link) = 0;
+    void ShellLink(tagHyperLink* link);
 
     // --- operations the objects and the text engine call -------------------
     // The area that holds the document's own text.
     virtual CDXTypesetArea* GetRootTextArea() = 0;
     // Puts an object into the text at the caret of the current area.
     virtual void InsertEmbedObject(CDrawObject* object) = 0;
+    // Before an object leaves the document: a current area inside it gives
+    // way to the area that holds the object.
+    virtual void MoveCurTypesetAreaOutOf(CDrawObject* object) = 0;
     // Multi-selection: the temporary group and making a lasting group of it.
     virtual int AddTempComboObj(CGeometryObject* object, bool add) = 0;
     virtual CGeometryCombo* CreateDrawObjectGroup() = 0;
@@ -146,6 +158,12 @@ public:
     virtual void CancelSelectTable() = 0;
     // Lines of the selected rows, with blocks merged down from them.
     virtual bool GetSelectTableLine(long& nFirst, long& nLast) = 0;
+    // Whether object still belongs to the document (see DXIsInDocument).
+    virtual bool IsInDocument(CDrawObject* object) = 0;
+    // Drops a kept pick dialog whose object or cell is no longer in the
+    // document, so that showing it again never reaches a removed object;
+    // true when one was dropped.
+    virtual bool DropStaleSelectCellDialog() = 0;
 
     // --- page and view state -----------------------------------------------
     qint32 m_nPageLeftGap = 0;
@@ -163,6 +181,9 @@ public:
     qint32 m_nRightMargin = 0;
     qint32 m_nTopMargin = 0;
     qint32 m_nBottomMargin = 0;
+    quint8 m_bMirrorMargins = 0;
+    quint8 m_bLandscape = 0;
+    quint8 m_byPaperType = 0;
     double m_dZoom = 1.0;
     // View size in pixels while no view widget supplies it.
     int m_nViewWidth = 0;
@@ -183,6 +204,9 @@ public:
     // --- editing state -----------------------------------------------------
     quint16 m_wCaretFontID = 0;
     qint64 m_nBlockStart = -1;
+    // The range of the table of contents in the root's text (-1: none).
+    qint32 m_nContentStart = -1;
+    qint32 m_nContentEnd = -1;
     quint8 m_bRotateMode = 0;
     quint8 m_bLButtonDown = 0;
     quint8 m_bRButtonDown = 0;
@@ -204,6 +228,11 @@ public:
     CTable* m_pSelectTable = nullptr;
     quint8 m_bySlideSwitchMode = 1;
     quint8 m_bySlideSwitchSeconds = 0;
+    // The property or formula dialog kept while the user picks table cells.
+    std::unique_ptr<CDXPropertyDialogHandle> m_pSelectCellDialog;
+    // The cell whose formula dialog is open or kept for a pick; its table
+    // shows the cell coordinates meanwhile. Null once the cell is deleted.
+    QPointer<CDXTableTypesetArea> m_pFormulaCellArea;
 
     // --- statics: switches and colours -------------------------------------
     static bool m_bShowParaMark;
@@ -243,6 +272,40 @@ protected:
     double dpiX() const;
     double dpiY() const;
     long pagePixelHeight() const;
+};
+
+// A root that no document stands behind: it keeps tables and converts as a
+// fresh root does (72 dpi, zoom 1.0) and has no view, text or history. It
+// stands in no object's parent chain, so its operations are never asked
+// for; they do nothing. Measuring outside any document and the scratch
+// tables a file's global block is read into use it.
+class CDXDetachedRoot final : public CDXDocumentRoot
+{
+public:
+    CDXDetachedRoot() = default;
+    ~CDXDetachedRoot() override = default;
+
+    long GetPageCount() override { return 1; }
+    int GetHorzRulerHeight() override { return 0; }
+    int ViewHeight() const override { return m_nViewHeight; }
+    CDXTypesetArea* GetRootTextArea() override { return nullptr; }
+    void InsertEmbedObject(CDrawObject*) override {}
+    void MoveCurTypesetAreaOutOf(CDrawObject*) override {}
+    int AddTempComboObj(CGeometryObject*, bool) override { return 0; }
+    CGeometryCombo* CreateDrawObjectGroup() override { return nullptr; }
+    void RemoveTempCombo() override {}
+    void LoseFocus() override {}
+    void BeginObjectDrag(QPoint) override {}
+    bool AdjustViewport() override { return false; }
+    void SetModifiedFlag(bool) override {}
+    void Repaint() override {}
+    bool AddUndoMacro(CMacroBase*) override { return false; }
+    bool IsUndoReplaying() const override { return false; }
+    void ProcessTableBoundary() override {}
+    void CancelSelectTable() override {}
+    bool GetSelectTableLine(long&, long&) override { return false; }
+    bool IsInDocument(CDrawObject*) override { return false; }
+    bool DropStaleSelectCellDialog() override { return false; }
 };
 
 #endif // DOCUMENTROOT_H

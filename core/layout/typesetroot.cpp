@@ -12,47 +12,10 @@
 
 namespace {
 
-// The root of an area outside any document: a fresh root's page geometry
-// and conversions (72 dpi, zoom 1.0) and a metrics cache of its own. Only
-// converted and measured with: it holds no document, so it records,
-// repaints and lists nothing.
-class CNeutralRoot final : public CDXDocumentRoot
-{
-public:
-    long GetPageCount() override { return 1; }
-    int GetHorzRulerHeight() override { return 0; }
-    int ViewHeight() const override { return m_nViewHeight; }
-    int GetFontDsrID(CFontDescr *, bool) override { return -1; }
-    int GetParaDsrID(CParaDescr *, bool) override { return -1; }
-    int GetItemDsrID(CItemDescr *, bool) override { return -1; }
-    int GetChangedFontDsrID(int, int, const QString &, double, quint32, bool, bool, bool) override { return -1; }
-    bool LoadFileGlobal(QIODevice *, qint64) override { return false; }
-    int GetEmbedHyperLinkMedia(tagHyperLink *) override { return -1; }
-    void AddHyperLinkToMedia(tagHyperLink *, int) override {}
-    void RemoveHyperLinkFromMedia(tagHyperLink *) override {}
-    bool RemoveEmbedHyperLinkMedia(tagHyperLink *) override { return false; }
-    int AttachEmbedHyperLinkData(tagHyperLink *, const QByteArray &, const QString &) override { return -1; }
-    void ShellLink(tagHyperLink *) override {}
-    CDXTypesetArea *GetRootTextArea() override { return nullptr; }
-    void InsertEmbedObject(CDrawObject *) override {}
-    int AddTempComboObj(CGeometryObject *, bool) override { return 0; }
-    CGeometryCombo *CreateDrawObjectGroup() override { return nullptr; }
-    void RemoveTempCombo() override {}
-    void LoseFocus() override {}
-    void BeginObjectDrag(QPoint) override {}
-    bool AdjustViewport() override { return false; }
-    void SetModifiedFlag(bool) override {}
-    void Repaint() override {}
-    bool AddUndoMacro(CMacroBase *) override { return false; }
-    bool IsUndoReplaying() const override { return false; }
-    void ProcessTableBoundary() override {}
-    void CancelSelectTable() override {}
-    bool GetSelectTableLine(long &, long &) override { return false; }
-};
-
+// Conversions of an area outside any document: 72 dpi, zoom 1.0.
 CDXDocumentRoot &Neutral()
 {
-    static CNeutralRoot s_neutral;
+    static CDXDetachedRoot s_neutral;
     s_neutral.m_dZoom = 1.0;
     return s_neutral;
 }

@@ -1,6 +1,6 @@
 #include "foundation/drawobject.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "simulation/activeworld.h"
@@ -9,11 +9,6 @@
 #include <QPainter>
 
 #include <limits>
-
-#if __has_include("layout/typesetarea.h")
-#  include "layout/typesetarea.h"
-#  define DX_HAVE_TYPESETAREA 1
-#endif
 
 namespace {
 
@@ -175,7 +170,7 @@ QRect CDrawObject::GetRegionRect() { return GetRect(); }
 
 bool CDrawObject::PtInRegion(QPoint devicePoint)
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (!root)
         return false;
     return root->LogicCoordToDeviceCoord(GetRect()).contains(devicePoint);
@@ -194,7 +189,7 @@ void CDrawObject::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>&, QSt
 long CDrawObject::GetDefaultFontSize()
 {
     CDrawObject* area = GetParentAreaObject();
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (!area || !root)
         return kDefaultFontMM;
     const long pos = area->GetEmbedObjectPos(this);
@@ -216,7 +211,7 @@ long CDrawObject::GetDefaultFontSize()
     if (fontId < 0)
         return kDefaultFontMM;
     CFontDescr* font = root->GetFontDescr(fontId);
-    return font ? CDXDraTypesetArea::GetFontMM(font) : kDefaultFontMM;
+    return font ? CDXDocumentRoot::GetFontMM(font) : kDefaultFontMM;
 }
 
 bool CDrawObject::RecalcSize() { return false; }
@@ -362,22 +357,8 @@ bool CDrawObject::OnDeleteObject()
 
 void CDrawObject::CheckCurTypesetAreaWhenDelete()
 {
-#ifdef DX_HAVE_TYPESETAREA
-    CDXDraTypesetArea* root = GetDraTypesetArea();
-    if (!root || !root->m_pCurTypesetArea)
-        return;
-    CDrawObject* current = root->m_pCurTypesetArea;
-    if (current == this)
-        return;
-    int depth = 0;
-    for (CDrawObject* p = current->m_pParent; p && depth < kMaxParentDepth; p = p->m_pParent, ++depth) {
-        if (p == this) {
-            if (CDXTypesetArea* area = GetParentTypesetArea())
-                root->m_pCurTypesetArea = area;
-            return;
-        }
-    }
-#endif
+    if (CDXDocumentRoot* root = GetDocumentRoot())
+        root->MoveCurTypesetAreaOutOf(this);
 }
 
 void CDrawObject::ChangeFont(CFontDescr*) {}
@@ -438,7 +419,7 @@ void CDrawObject::AddRedoObject()
     CDrawObject* area = GetParentAreaObject();
     if (!area)
         return;
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (IsEmbedObject()) {
         if (!root)
             return;
@@ -491,10 +472,10 @@ long CDrawObject::GetBaseHeight(int fontId)
     int kind = 0;
     long h = GetBaseLine(kind);
     if (kind == 1) {
-        CDXDraTypesetArea* root = GetDraTypesetArea();
+        CDXDocumentRoot* root = GetDocumentRoot();
         CFontDescr* font = root ? root->GetFontDescr(fontId) : nullptr;
         if (font)
-            h += long(CDXDraTypesetArea::DblTwipsToMM(CDXDraTypesetArea::GetFontPointSize(font) * 20.0)) / 2;
+            h += long(CDXDocumentRoot::DblTwipsToMM(CDXDocumentRoot::GetFontPointSize(font) * 20.0)) / 2;
     }
     return h - m_nBaseLineOffset;
 }
@@ -502,7 +483,7 @@ long CDrawObject::GetBaseHeight(int fontId)
 int CDrawObject::GetChangeFontDsr(int fontId, int kind, QString& family, double pointSize,
                                   quint32 colour, bool bold, bool italic, bool underline)
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     return root ? root->GetChangedFontDsrID(fontId, kind, family, pointSize, colour, bold, italic, underline)
                 : -1;
 }
@@ -516,7 +497,7 @@ bool CDrawObject::CheckPageLimit()
         return false;
     if (m_nWidth > area->GetLineValidWidth(m_nAnchorLine))
         return true;
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (!root)
         return false;
     return m_nHeight > root->m_nPageHeight - root->m_nTopMargin - root->m_nBottomMargin;

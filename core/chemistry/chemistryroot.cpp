@@ -2,7 +2,7 @@
 
 #include "document/commanddialogs.h"
 #include "layout/documentroot.h"
-#include "document/macrorecords.h"
+#include "layout/editmacros.h"
 #include "document/propertydialoghandle.h"
 #include "layout/typesetarea.h"
 

@@ -363,6 +363,7 @@ public:
     // --- undo history (undohistory.cpp) ------------------------------------
     // Takes the record; refused (and deleted) while a replay runs.
     bool AddUndoMacro(CMacroBase* macro) override;
+    bool AddSelectionMacro(CDXTypesetArea* area, int nFrom, int nTo, short nKind, bool bStepStart) override;
     void OnUndo();
     void OnRedo();
     bool IsUndoReplaying() const override;

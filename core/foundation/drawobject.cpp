@@ -3,11 +3,13 @@
 #include "layout/documentroot.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
+#include "foundation/geometryhelpers.h"
 #include "simulation/activeworld.h"
 
 #include <QBuffer>
 #include <QPainter>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -501,4 +503,16 @@ bool CDrawObject::CheckPageLimit()
     if (!root)
         return false;
     return m_nHeight > root->m_nPageHeight - root->m_nTopMargin - root->m_nBottomMargin;
+}
+
+void DXClampGeometry(CDrawObject* pObject)
+{
+    // Positions and sizes read from data stay far inside the int range, so
+    // that rectangle arithmetic cannot overflow.
+    constexpr qint32 kLimit = DX_MAX_FILE_COORD;
+    pObject->m_nX = std::clamp(pObject->m_nX, -kLimit, kLimit);
+    pObject->m_nY = std::clamp(pObject->m_nY, -kLimit, kLimit);
+    pObject->m_nWidth = std::clamp(pObject->m_nWidth, -kLimit, kLimit);
+    pObject->m_nHeight = std::clamp(pObject->m_nHeight, -kLimit, kLimit);
+    pObject->m_nAnchorLine = std::clamp(pObject->m_nAnchorLine, -1, kLimit);
 }

@@ -209,4 +209,7 @@ private:
     Q_DISABLE_COPY(CDrawObject)
 };
 
+// Keeps geometry read from data inside a range where arithmetic is safe.
+void DXClampGeometry(CDrawObject* pObject);
+
 #endif // DRAWOBJECT_H

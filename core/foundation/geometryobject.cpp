@@ -7,7 +7,6 @@
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
 #include "foundation/geometryhelpers.h"
-#include "layout/typesetarea.h"
 
 #include <QBuffer>
 #include <QCursor>

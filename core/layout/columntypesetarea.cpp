@@ -5,7 +5,7 @@
 #include "layout/columntypesetarea.h"
 
 #include "layout/documentroot.h"
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 #include "foundation/filetag.h"
 #include "foundation/paradescr.h"
 #include "layout/aroundblock.h"

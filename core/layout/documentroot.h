@@ -151,6 +151,9 @@ public:
     virtual void Repaint() = 0;
     // Takes the record; refused (and deleted) while a replay runs.
     virtual bool AddUndoMacro(CMacroBase* macro) = 0;
+    // Records the range [nFrom, nTo) of area put in (kind 0) or taken out
+    // (kind 1), table rows in it included (CMacroSelection); as AddUndoMacro.
+    virtual bool AddSelectionMacro(CDXTypesetArea* area, int nFrom, int nTo, short nKind, bool bStepStart) = 0;
     virtual bool IsUndoReplaying() const = 0;
     // Moves the caret of the current paragraph area off a row's object.
     virtual void ProcessTableBoundary() = 0;
@@ -300,6 +303,7 @@ public:
     void SetModifiedFlag(bool) override {}
     void Repaint() override {}
     bool AddUndoMacro(CMacroBase*) override { return false; }
+    bool AddSelectionMacro(CDXTypesetArea*, int, int, short, bool) override { return false; }
     bool IsUndoReplaying() const override { return false; }
     void ProcessTableBoundary() override {}
     void CancelSelectTable() override {}

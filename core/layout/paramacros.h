@@ -4,7 +4,7 @@
 // Undo records of the paragraph layer: a paragraph-format change and a
 // change of a text hyperlink.
 
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

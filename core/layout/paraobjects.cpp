@@ -5,7 +5,7 @@
 #include "layout/paratypesetarea.h"
 
 #include "layout/documentroot.h"
-#include "document/macrorecords.h"
+#include "layout/editmacros.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"

@@ -4,7 +4,6 @@
 #include "layout/typesetarea.h"
 
 #include "layout/documentroot.h"
-#include "document/macrorecords.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometryhelpers.h"
@@ -119,18 +118,6 @@ QChar GbkPairChar(const QByteArray &bytes, int nByte)
 }
 
 } // namespace
-
-void DXClampGeometry(CDrawObject *pObject)
-{
-    // Positions and sizes read from data stay far inside the int range, so
-    // that rectangle arithmetic cannot overflow.
-    constexpr qint32 kLimit = DX_MAX_FILE_COORD;
-    pObject->m_nX = std::clamp(pObject->m_nX, -kLimit, kLimit);
-    pObject->m_nY = std::clamp(pObject->m_nY, -kLimit, kLimit);
-    pObject->m_nWidth = std::clamp(pObject->m_nWidth, -kLimit, kLimit);
-    pObject->m_nHeight = std::clamp(pObject->m_nHeight, -kLimit, kLimit);
-    pObject->m_nAnchorLine = std::clamp(pObject->m_nAnchorLine, -1, kLimit);
-}
 
 long DxGbkByteSpan(const QString &text, long nFrom, long nTo)
 {
@@ -881,7 +868,7 @@ void CDXTypesetArea::InsertArea(CDXTypesetArea *pSrc, bool bStepStart)
     const int n = strText.size();
     ChangeBehindCaretLine(n, -1);
     if (CDXDocumentRoot *pRoot = GetDocumentRoot())
-        pRoot->AddUndoMacro(new CMacroSelection(this, nAt, nAt + n, 0, bStepStart));
+        pRoot->AddSelectionMacro(this, nAt, nAt + n, 0, bStepStart);
     m_nCaretPos = nAt + n;
     Typeset(nLine, -1);
     if (CDXDocumentRoot *pRoot = GetDocumentRoot())

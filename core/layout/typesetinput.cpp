@@ -4,7 +4,7 @@
 #include "layout/typesetarea.h"
 
 #include "layout/documentroot.h"
-#include "document/macrorecords.h"
+#include "layout/editmacros.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
@@ -374,7 +374,7 @@ void CDXTypesetArea::DeleteSelection()
         pRoot->m_nBlockStart = -1;
         return;
     }
-    pRoot->AddUndoMacro(new CMacroSelection(this, int(m_nCaretPos), int(pRoot->m_nBlockStart), 1, true));
+    pRoot->AddSelectionMacro(this, int(m_nCaretPos), int(pRoot->m_nBlockStart), 1, true);
     const long nFirst = GetLineNo(unsigned(lo));
     const long nLastLine = GetLineNo(unsigned(hi));
     if (nLastLine > nFirst)

@@ -5,7 +5,7 @@
 #include "tables/table.h"
 
 #include "layout/documentroot.h"
-#include "document/macrorecords.h"
+#include "tables/tablemacros.h"
 #include "foundation/geometryobject.h"
 #include "layout/paratypesetarea.h"
 #include "tables/tableedit.h"

@@ -356,7 +356,10 @@ void CDrawObject_Chemistry_Electron_Transfer_Arrow::Draw(QPainter &painter)
             pText->DrawNormal(painter, nullptr);
             continue;
         }
-        // An empty text shows where it is.
+        // An empty text shows where it is, as an edit mark: on the screen,
+        // with the paragraph marks.
+        if (!DXRoot::IsShowingEditMarks(GetParentTypesetArea()))
+            continue;
         const QRect r = pText->GetRect();
         const QRect device(ToDevice(r.topLeft()), ToDevice(r.bottomRight()));
         painter.save();

@@ -69,6 +69,8 @@ public:
     bool Init(int nSize) override;
     // Reads the body's record into empty tables.
     bool Read(QIODevice* device) override;
+    // A body without any text is one empty paragraph.
+    void OnAfterLoadDeriveProperty() override;
     // Text changes of the body move the table-of-contents range with them.
     void ChangeBehindCaretLine(int n, int nPos) override;
     // Set while the body's record is read: the contents range read with the

@@ -98,9 +98,11 @@ constexpr int kNlfMaxStringUnits = 127;
 // Strings in the flavour g_bNlfFileFlag selects. The Windows-compatible
 // flavour holds at most kNlfMaxStringUnits UTF-16 code units; longer strings are cut at a
 // character boundary. Characters without a GBK form are written as '?'.
-// ReadString reads no byte at or past nEnd when nEnd >= 0.
+// ReadString reads no byte at or past nEnd when nEnd >= 0; it answers
+// whether the length field and every byte it names were there (a cut
+// string keeps what was there).
 void WriteString(const QString &text, QIODevice *pDevice);
-void ReadString(QString &text, QIODevice *pDevice, qint64 nEnd = -1);
+bool ReadString(QString &text, QIODevice *pDevice, qint64 nEnd = -1);
 
 // GBK <-> Unicode with the rules of the Windows-compatible flavour: each
 // character becomes its GBK bytes or '?' (never a 0 byte), lone surrogates

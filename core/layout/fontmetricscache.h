@@ -69,6 +69,11 @@ public:
     // The ink of a string, as QFontMetrics::boundingRect gives it (signs
     // that are placed by their glyph, not by their advance).
     QRect BoundingRect(const QString &s) const { return m_metrics.boundingRect(Shown(s.constData(), s.size())); }
+    // Only the ink, as QFontMetrics::tightBoundingRect gives it.
+    QRect TightBoundingRect(const QString &s) const
+    {
+        return m_metrics.tightBoundingRect(Shown(s.constData(), s.size()));
+    }
 
     // Which zooms asked for the font: layout measures at zoom 1 only.
     enum Use : quint8 { UsedAtZoomOne = 1, UsedAtOtherZoom = 2 };

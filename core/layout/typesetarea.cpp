@@ -534,7 +534,9 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
     QByteArray gbkBytes;
     bool bHaveGbkText = false;
     bool bWellFormed = true;
-    CLoadFileBlockTag cursor;
+    // Bounded by the record like the drawing-object part: a record that
+    // ends without its end mark ends there.
+    CLoadFileBlockTag cursor(GetRecordEnd());
     quint16 nTag = 0;
     quint32 nLength = 0;
     while (cursor.Next(pDevice, nTag, nLength)) {

@@ -165,8 +165,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
     const ushort lastChar = nRealEnd >= 1 && nRealEnd - 1 < m_strText.size()
             ? m_strText.at(int(nRealEnd - 1)).unicode() : 0;
 
-    const bool bOnScreen = !CDXDocumentRoot::m_prcMeta;
-    if (!bOnScreen)
+    if (!DXRoot::IsDrawingOnScreen(this))
         return;
     const long xe = long(x);
     painter.save();

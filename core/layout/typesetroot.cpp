@@ -126,10 +126,22 @@ CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea)
 
 bool IsOutputDrawing() { return CDXDocumentRoot::m_prcMeta != nullptr; }
 
-void SetFormulaInputModes(bool bMathMode, bool bShowParaMark)
+void SetMathMode(bool bMathMode)
 {
     CDXDocumentRoot::m_bMathMode = bMathMode;
-    CDXDocumentRoot::m_bShowParaMark = bShowParaMark;
+}
+
+bool IsDrawingOnScreen(CDXTypesetArea *pArea)
+{
+    if (CDXDocumentRoot::m_prcMeta)
+        return false;
+    CDXDocumentRoot *pRoot = RootOf(pArea);
+    return !pRoot || pRoot->m_nDisplayPage < 0;
+}
+
+bool IsShowingEditMarks(CDXTypesetArea *pArea)
+{
+    return CDXDocumentRoot::m_bShowParaMark && IsDrawingOnScreen(pArea);
 }
 
 int FindOrAddFont(CDXTypesetArea *pArea, CFontDescr *pFont)

@@ -37,6 +37,12 @@ double DblMMToPixel(CDrawObject* object, double length)
     return root ? root->DblMMToPixel(length) : length;
 }
 
+long PixelToMM(CDrawObject* object, long pixels)
+{
+    CDXDocumentRoot* root = object ? object->GetDocumentRoot() : nullptr;
+    return root ? root->PixelToMM(pixels) : pixels;
+}
+
 double Zoom(CDrawObject* object)
 {
     CDXDocumentRoot* root = object ? object->GetDocumentRoot() : nullptr;

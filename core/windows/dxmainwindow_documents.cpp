@@ -116,6 +116,19 @@ void CDXMainWindow::saveDocument()
     saveCurrentDocument();
 }
 
+QString CDXMainWindow::askSavePath(const QString& captionKey)
+{
+    CDXDraTypesetArea* root = currentRoot();
+    const QString filterKey = QStringLiteral("Typesetareadra_Command_FileMenuSave");
+    // A document with a file opens the dialog on it, in its flavour; a new
+    // one on the untitled name.
+    const QString current = root ? root->m_strPathName : QString();
+    const QString proposed = current.isEmpty() ? CDXConfig::getTextResource(QStringLiteral("SAVE_DefaultName")) : current;
+    QString filter = DXFilterOfPath(CDXConfig::getTextResource(filterKey), current);
+    const QString path = CDXCommandDialogs::Instance()->GetSaveFileName(captionKey, filterKey, proposed, &filter);
+    return DXSavePathForFilter(path, filter);
+}
+
 bool CDXMainWindow::saveCurrentDocument()
 {
     CDXDraTypesetArea* root = currentRoot();
@@ -124,7 +137,7 @@ bool CDXMainWindow::saveCurrentDocument()
     QString path = root->m_strPathName;
     const bool chosen = path.isEmpty();
     if (chosen) {
-        path = CDXCommandDialogs::Instance()->GetSaveFileName(QStringLiteral("Typesetareadra_Command_FileMenuSave"));
+        path = askSavePath(QStringLiteral("SAVE_Title"));
         if (path.isEmpty())
             return false;
     }
@@ -141,9 +154,14 @@ void CDXMainWindow::saveAsDocument()
     CDXDraTypesetArea* root = currentRoot();
     if (!root)
         return;
-    QString path = CDXCommandDialogs::Instance()->GetSaveFileName(QStringLiteral("Typesetareadra_Command_FileMenuSave"));
-    if (!path.isEmpty() && root->Save(path))
-        recordRecentFile(path);
+    QString path = askSavePath(QStringLiteral("SAVEAS_Title"));
+    if (path.isEmpty())
+        return;
+    if (!root->Save(path))
+        return;
+    // The document is now that file, and its tab says so.
+    m_pEditorTab->setTabText(m_pEditorTab->currentIndex(), fileNamePart(path));
+    recordRecentFile(path);
 }
 
 void CDXMainWindow::exitExe()

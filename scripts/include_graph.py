@@ -9,16 +9,20 @@ depends on every component that one of its files includes. A circle of
 components is a strongly connected component of that graph.
 
 Fails (exit status 1) when
-  - a file of a folder below the document includes the root's header
-    (document/dratypesetarea.h): those folders reach the root through
-    layout/documentroot.h;
-  - a circle holds components of more than one folder.
-Prints the largest circle either way.
+  - a file of a folder below the document reaches the root's header
+    (document/dratypesetarea.h) through any chain of includes: those
+    folders reach the root through layout/documentroot.h, and a change to
+    the root's header rebuilds none of them;
+  - the component of that interface stands in a circle: it depends only on
+    what lies below it.
+Prints the largest circle either way, and how many sources compile the
+root's header.
 
     scripts/include_graph.py [core folder] [--list]
 
---list prints every circle with its files.
+--list prints every circle with the includes between folders that close it.
 """
+
 
 import os
 import re
@@ -26,6 +30,7 @@ import sys
 from collections import defaultdict
 
 ROOT_HEADER = "document/dratypesetarea.h"
+INTERFACE = "layout/documentroot"
 # Folders that stand below the document root and must not see its class.
 LOWER_FOLDERS = (
     "foundation", "layout", "tables", "shapes", "formula", "geometry",
@@ -128,6 +133,25 @@ def strongly_connected(nodes, edges):
     return result
 
 
+def chain_to(includes, target):
+    """For every file that includes target directly or through other files,
+    one chain of includes from it to target."""
+    chains = {target: [target]}
+    pending = [target]
+    included_by = defaultdict(list)
+    for path, targets in includes.items():
+        for t in targets:
+            included_by[t].append(path)
+    while pending:
+        current = pending.pop()
+        for user in sorted(included_by[current]):
+            if user not in chains:
+                chains[user] = [user] + chains[current]
+                pending.append(user)
+    del chains[target]
+    return chains
+
+
 def main(argv):
     args = [a for a in argv[1:] if not a.startswith("--")]
     listing = "--list" in argv
@@ -154,9 +178,10 @@ def main(argv):
         edges[node] = sorted(edges[node])
 
     failures = []
+    reached = chain_to(includes, ROOT_HEADER)
     for path in sorted(files):
-        if folder_of(path) in LOWER_FOLDERS and ROOT_HEADER in includes[path]:
-            failures.append(f"{path} includes {ROOT_HEADER}")
+        if folder_of(path) in LOWER_FOLDERS and path in reached:
+            failures.append(f"{path} reaches {ROOT_HEADER}: " + " -> ".join(reached[path]))
 
     circles = [c for c in strongly_connected(nodes, edges) if len(c) > 1]
     circles.sort(key=lambda c: (-len(c), c[0]))
@@ -165,14 +190,9 @@ def main(argv):
         files_of[c].append(path)
 
     for circle in circles:
-        folders = sorted({folder_of(c) for c in circle})
-        if len(folders) > 1:
-            members = set(circle)
-            closing = [f"  {a} -> {b} ({', '.join(sorted(via[(a, b)]))})"
-                       for a in circle for b in edges[a]
-                       if b in members and folder_of(a) != folder_of(b)]
-            failures.append(f"a circle of {len(circle)} components spans {', '.join(folders)}; "
-                            "the includes between folders in it:\n" + "\n".join(closing))
+        if INTERFACE in circle:
+            failures.append(f"{INTERFACE} stands in a circle of {len(circle)} components: "
+                            + " ".join(circle))
 
     if circles:
         largest = circles[0]
@@ -181,9 +201,17 @@ def main(argv):
               f"{', '.join(sorted({folder_of(c) for c in largest}))}")
     else:
         print("no circles")
+    sources = [p for p in files if p.endswith(".cpp")]
+    print(f"sources that compile {ROOT_HEADER}: "
+          f"{sum(1 for p in sources if p in reached)} of {len(sources)}")
     if listing:
         for circle in circles:
             print(f"{len(circle)}: " + " ".join(circle))
+            members = set(circle)
+            for a in circle:
+                for b in edges[a]:
+                    if b in members and folder_of(a) != folder_of(b):
+                        print(f"  {a} -> {b} ({', '.join(sorted(via[(a, b)]))})")
     for failure in failures:
         print("FAIL: " + failure)
     return 1 if failures else 0

@@ -1,8 +1,8 @@
 #include "chemistry/chemistryroot.h"
 
 #include "document/commanddialogs.h"
-#include "document/dratypesetarea.h"
-#include "document/macrorecords.h"
+#include "layout/documentroot.h"
+#include "layout/editmacros.h"
 #include "document/propertydialoghandle.h"
 #include "layout/typesetarea.h"
 
@@ -11,9 +11,9 @@
 
 namespace {
 
-CDXDraTypesetArea *RootOf(CDrawObject *object)
+CDXDocumentRoot *RootOf(CDrawObject *object)
 {
-    return object ? object->GetDraTypesetArea() : nullptr;
+    return object ? object->GetDocumentRoot() : nullptr;
 }
 
 } // namespace
@@ -24,7 +24,7 @@ quint16 TypingFontID(CDXTypesetArea *area)
 {
     if (!area)
         return 0;
-    CDXDraTypesetArea *root = area->GetRoot();
+    CDXDocumentRoot *root = area->GetDocumentRoot();
     if (root && root->m_pCaretFontArea == area && root->m_nCaretFontPos == area->m_nCaretPos)
         return root->m_wCaretFontID;
     return area->GetCaretFontDsr(int(area->m_nCaretPos));
@@ -32,7 +32,7 @@ quint16 TypingFontID(CDXTypesetArea *area)
 
 void SetTypingFontID(CDXTypesetArea *area, quint16 id)
 {
-    CDXDraTypesetArea *root = area ? area->GetRoot() : nullptr;
+    CDXDocumentRoot *root = area ? area->GetDocumentRoot() : nullptr;
     if (!root)
         return;
     root->m_wCaretFontID = id;
@@ -42,33 +42,33 @@ void SetTypingFontID(CDXTypesetArea *area, quint16 id)
 
 CDrawObject *SelectedObject(CDrawObject *object)
 {
-    CDXDraTypesetArea *root = RootOf(object);
+    CDXDocumentRoot *root = RootOf(object);
     return root ? root->m_pFocusDrawObject : nullptr;
 }
 
 void SetSelectedObject(CDrawObject *object, CDrawObject *selected)
 {
-    if (CDXDraTypesetArea *root = RootOf(object))
+    if (CDXDocumentRoot *root = RootOf(object))
         root->m_pFocusDrawObject = selected;
 }
 
 CDXTypesetArea *ActiveArea(CDrawObject *object)
 {
-    CDXDraTypesetArea *root = RootOf(object);
+    CDXDocumentRoot *root = RootOf(object);
     return root ? root->m_pCurTypesetArea : nullptr;
 }
 
 void SetActiveArea(CDrawObject *object, CDXTypesetArea *area)
 {
-    if (CDXDraTypesetArea *root = RootOf(object))
+    if (CDXDocumentRoot *root = RootOf(object))
         root->m_pCurTypesetArea = area;
 }
 
-bool IsHotJoinMode() { return CDXDraTypesetArea::m_bDrawObjectHotJoinMode; }
+bool IsHotJoinMode() { return CDXDocumentRoot::m_bDrawObjectHotJoinMode; }
 
 quint32 PreHotJoinColour(CDrawObject *object)
 {
-    CDXDraTypesetArea *root = RootOf(object);
+    CDXDocumentRoot *root = RootOf(object);
     return root ? root->m_colorPreHotJoinXor : 0xff0000ffu;
 }
 
@@ -87,7 +87,7 @@ bool RunPropertyDialog(CDrawObject *object)
 
 void RecordPlacedObjects(const QVector<CDrawObject *> &objects)
 {
-    CDXDraTypesetArea *root = objects.isEmpty() ? nullptr : RootOf(objects.first());
+    CDXDocumentRoot *root = objects.isEmpty() ? nullptr : RootOf(objects.first());
     if (!root)
         return;
     QVector<CMacroDrawObject *> records;

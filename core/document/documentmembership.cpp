@@ -1,7 +1,7 @@
 #include "document/documentmembership.h"
 
 #include "document/dratypesetarea.h"
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 #include "foundation/geometrycombo.h"
 #include "layout/typesetarea.h"
 #include "tables/table.h"

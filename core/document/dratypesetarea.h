@@ -7,6 +7,7 @@
 #include "foundation/hyperlink.h"
 #include "foundation/itemdescr.h"
 #include "layout/columntypesetarea.h"
+#include "layout/documentroot.h"
 
 #include <QImage>
 #include <QList>
@@ -48,8 +49,11 @@ QString& GetExeDir();
 
 // The document root: the document's body text (the top of the typeset-area
 // chain), its tables, page geometry, zoom and conversions, and the editing
-// state that the text engine and the objects share.
-class CDXDraTypesetArea : public CDXColumnTypesetArea
+// state that the text engine and the objects share. What the layers below
+// the document use of it is CDXDocumentRoot (layout/documentroot.h); only
+// core/document/, core/windows/ and what stands above them include this
+// header.
+class CDXDraTypesetArea : public CDXColumnTypesetArea, public CDXDocumentRoot
 {
 public:
     explicit CDXDraTypesetArea(CDXDocument* document = nullptr);
@@ -57,11 +61,10 @@ public:
 
     int GetClass() override { return 9805; }
     CDXDraTypesetArea* GetDraTypesetArea() override { return this; }
+    CDXDocumentRoot* GetDocumentRoot() override { return this; }
     bool IsTypesetAreaObject() override { return true; }
     // The body's rectangle: the page's text width, all pages high.
     QRect GetRect() override;
-    // The visible part of the view, in view pixels.
-    QRect GetViewRect() const;
     // Lays the body out from the top margin.
     bool Init(int nSize) override;
     // Reads the body's record into empty tables.
@@ -74,91 +77,41 @@ public:
     // document stays as it was stored.
     bool m_bReadingBody = false;
 
-    // --- conversions (logical 72 dpi, times the zoom) ----------------------
-    long MMToPixel(long v) const;
-    long PixelToMM(long p) const;
-    long TwipsToPixel(long t) const;
-    long PixelToTwips(long p) const;
-    double DblMMToPixel(double v) const;
-    double DblTwipsToPixel(double t) const;
-    static long MMToTwips(long v);
-    static long TwipsToMM(long t);
-    static double DblTwipsToMM(double t);
-    QPoint MMToPixel(QPoint p) const;
-    QPoint PixelToMM(QPoint p) const;
-    QSize PixelToMM(QSize s) const;
-
-    // Document (0.01 mm, pages stacked without gaps) <-> canvas pixels.
-    long LogicXCoordToDeviceCoord(long x) const;
-    long DeviceXCoordToLogicCoord(long px) const;
-    long LogicYCoordToDeviceCoord(long y) const;
-    long DeviceYCoordToLogicCoord(long py) const;
-    QPoint LogicCoordToDeviceCoord(QPoint p) const;
-    QRect LogicCoordToDeviceCoord(QRect r) const;
-    QPoint DeviceCoordToLogicCoord(QPoint p) const;
-    QRect DeviceCoordToLogicCoord(QRect r) const;
-
-    long GetPageNoByMM(long y);
-    bool IsPointInPage(QPoint p, long page) const;
-    bool IsPointInPage(QPoint p, QPoint ref) const;
-    void GetDisplayPageRange(int& first, int& last) const;
+    // --- page geometry and conversions: CDXDocumentRoot ---------------------
     // Number of pages of the body (at least one).
     long GetPageCount() override;
-
     virtual int GetVertRulerWidth();
-    virtual int GetHorzRulerHeight();
+    int GetHorzRulerHeight() override;
 
-    // --- document tables (owned) -------------------------------------------
-    int GetFontDsrID(CFontDescr* descr, bool add);
-    int GetParaDsrID(CParaDescr* descr, bool add);
-    int GetItemDsrID(CItemDescr* descr, bool add);
-    CParaDescr* GetParaDescr(int id);
-    // Entry id of the font table, null when there is none.
-    CFontDescr* GetFontDescr(int id);
-    // Screen fonts and widths of the descriptors, measured once.
-    CDXFontMetricsCache& FontMetrics();
-    static long GetFontMM(CFontDescr* descr);
-    static double GetFontPointSize(CFontDescr* descr);
-    // Id of a copy of font fontId with one attribute changed (kind 0 family,
-    // 1 point size, 2 colour, 3 weight, 4 style, 5 underline); -1 when the
-    // font does not exist.
-    int GetChangedFontDsrID(int fontId, int kind, const QString& family, double pointSize,
-                            quint32 colour, bool bold, bool italic, bool underline);
+    // --- document tables (owned, in CDXDocumentRoot) -----------------------
+    // The document's own table, not the area's look-up through its root.
+    using CDXDocumentRoot::GetFontDescr;
     // Sets the descriptor's font and a pen of its colour on the painter; the
     // sub- and superscript codes draw at three fifths of the point size.
     static void SelectFont(QPainter& painter, CFontDescr* descr);
     void SelectFont(QPainter& painter, int fontId);
-    int GetEmbedHyperLinkMedia(tagHyperLink* link);
-    // Grows the media list with empty entries until index exists and lists
-    // the link there; negative indexes list it nowhere.
-    void AddHyperLinkToMedia(tagHyperLink* link, int index);
-    // Opens the target of a hyperlink (web and mail addresses directly,
-    // other targets after the user confirms, embedded content never).
-    void ShellLink(tagHyperLink* link);
-    int GetEmbedHyperLinkMediaCount() const;
-    // Takes a link that goes away off every media entry.
-    void RemoveHyperLinkFromMedia(tagHyperLink* link);
 
     // --- operations the objects call ---------------------------------------
     // Puts an object into the text at the caret of the current area; the
     // text layer does the insertion.
-    virtual void InsertEmbedObject(CDrawObject* object);
+    void InsertEmbedObject(CDrawObject* object) override;
+    void MoveCurTypesetAreaOutOf(CDrawObject* object) override;
     // Multi-selection: the temporary group and making a lasting group of it.
-    int AddTempComboObj(CGeometryObject* object, bool add);
-    CGeometryCombo* CreateDrawObjectGroup();
-    void RemoveTempCombo();
+    int AddTempComboObj(CGeometryObject* object, bool add) override;
+    CGeometryCombo* CreateDrawObjectGroup() override;
+    void RemoveTempCombo() override;
     // Whether object is the multi-selection group or one of its members.
     bool IsOneOfTempComboObj(CDrawObject* object);
-    void LoseFocus();
+    void LoseFocus() override;
     // One object drag in the order the objects rely on, for the mouse
     // handlers: the press picks what is dragged, each move replays the drag
     // on the working points, the release snaps, joins and commits. Points
     // are view pixels.
-    void BeginObjectDrag(QPoint point);
+    void BeginObjectDrag(QPoint point) override;
     void MoveObjectDrag(QPoint point);
     void EndObjectDrag(QPoint point);
-    virtual bool AdjustViewport();
-    virtual void SetModifiedFlag(bool modified);
+    bool AdjustViewport() override;
+    void SetModifiedFlag(bool modified) override;
     virtual bool IsModified();
     virtual void SetStatusText();
 
@@ -175,13 +128,9 @@ public:
     bool Load(QString& path);
     bool LoadFile(QIODevice* device);
     bool LoadFileHead(QIODevice* device, QString& message);
-    // Reads a global block's record list from the device's position up to
-    // end (-1: the device end); false when a record is cut short.
-    bool LoadFileGlobal(QIODevice* device, qint64 end = -1);
     bool Save(QString& path);
     bool SaveFile(QIODevice* device);
     void SaveFileHead(QIODevice* device);
-    void SaveFileGlobal(QIODevice* device, bool withoutPageSetup);
     // The characters of the document that the Windows-compatible flavour
     // cannot store (each once, in order of appearance); empty when none.
     QString GetNlfUnstorableChars();
@@ -265,15 +214,9 @@ public:
     void OnMoveObjectVert();
     void OnMousePickPointOrLine();
     void DrawobjectRectSelect();
-    // The property or formula dialog kept while the user picks table cells.
-    std::unique_ptr<CDXPropertyDialogHandle> m_pSelectCellDialog;
-    // The cell whose formula dialog is open or kept for a pick; its table
-    // shows the cell coordinates meanwhile. Null once the cell is deleted.
-    QPointer<CDXTableTypesetArea> m_pFormulaCellArea;
-    // Drops a kept pick dialog whose object or cell is no longer in this
-    // document, so that showing it again never reaches a removed object;
-    // true when one was dropped.
-    bool DropStaleSelectCellDialog();
+    // (The kept pick dialog and the formula cell: CDXDocumentRoot.)
+    bool DropStaleSelectCellDialog() override;
+    bool IsInDocument(CDrawObject* object) override;
 
     // --- text formatting (dratypesetarea_fontcmds.cpp) ---------------------
     void OnFont();
@@ -376,12 +319,12 @@ public:
 
     // --- table commands (dratypesetarea_tablecmds.cpp) ----------------------
     // Moves the caret of the current paragraph area off a row's object.
-    void ProcessTableBoundary();
+    void ProcessTableBoundary() override;
     // Clears the cell selection of every row of the selected table.
-    void CancelSelectTable();
+    void CancelSelectTable() override;
     void AfterTableCommand(CTable* pTable, int nCol);
     // Lines of the selected rows, with blocks merged down from them.
-    bool GetSelectTableLine(long& nFirst, long& nLast);
+    bool GetSelectTableLine(long& nFirst, long& nLast) override;
     // The table the commands act on: its first row with a cell selection,
     // else the row of the caret.
     CTable* GetSelectTable();
@@ -416,127 +359,38 @@ public:
     // Files the link's target bytes (shared with an equal entry); the entry's
     // index, or -1 when the target cannot be read.
     int AddEmbedHyperLinkMedia(tagHyperLink* link);
-    // Takes the link off its entry, dropping an entry left without users.
-    bool RemoveEmbedHyperLinkMedia(tagHyperLink* link);
-    // Lists the link with the entry of equal bytes and name, or a new one;
-    // the entry's index.
-    int AttachEmbedHyperLinkData(tagHyperLink* link, const QByteArray& data, const QString& name);
     // Edits the link of the focused object or of the text range at the caret.
     void OnPropertyHyperlink();
 
     // --- undo history (undohistory.cpp) ------------------------------------
     // Takes the record; refused (and deleted) while a replay runs.
-    bool AddUndoMacro(CMacroBase* macro);
+    bool AddUndoMacro(CMacroBase* macro) override;
+    bool AddSelectionMacro(CDXTypesetArea* area, int nFrom, int nTo, short nKind, bool bStepStart) override;
     void OnUndo();
     void OnRedo();
-    bool IsUndoReplaying() const;
+    bool IsUndoReplaying() const override;
     CUndoHistory m_undoHistory;
 
-    // --- page and view state -----------------------------------------------
-    qint32 m_nPageLeftGap = 0;
-    qint32 m_nPageGap = 10;
-    qint64 m_nScrollX = 0;
-    qint64 m_nScrollY = 0;
-    qint16 m_nLogPixelsX = 72;
-    qint16 m_nLogPixelsY = 72;
-    bool m_bRedraw = true;
-    CDXDocument* m_pDocument = nullptr;
-    qint32 m_nDisplayPage = -1;
+    // --- page and view state (the rest in CDXDocumentRoot) -----------------
     QString m_strPathName;
-    qint32 m_nPageWidth = 11000;
-    qint32 m_nPageHeight = 11000;
-    qint32 m_nLeftMargin = 0;
-    qint32 m_nRightMargin = 0;
-    qint32 m_nTopMargin = 0;
-    qint32 m_nBottomMargin = 0;
-    quint8 m_bMirrorMargins = 0;
-    quint8 m_bLandscape = 0;
-    quint8 m_byPaperType = 0;
-    double m_dZoom = 1.0;
     quint8 m_byZoomMode = 0;
-    // View size in pixels while no view widget supplies it.
-    int m_nViewWidth = 0;
-    int m_nViewHeight = 0;
 
-    // --- tables --------------------------------------------------------------
-    QVector<CFontDescr*> m_arrFontDescr;
-    std::unique_ptr<CDXFontMetricsCache> m_pFontMetrics;
-    QVector<CParaDescr*> m_arrParaDescr;
-    QVector<CItemDescr*> m_arrItemDescr;
-    // 32 list levels and 32 contents levels; a slot is free while its kind
-    // byte is 255.
-    static constexpr int kLevelCount = 32;
-    CItemDescr m_arrListLevel[kLevelCount];
-    CContentDescr m_arrContentLevel[kLevelCount];
-    QList<tagEmbedHyperLinkMedia> m_listEmbedHyperLinkMedia;
-
-    // --- editing state -----------------------------------------------------
-    quint16 m_wCaretFontID = 0;
-    qint64 m_nBlockStart = -1;
-    qint32 m_nContentStart = -1;
-    qint32 m_nContentEnd = -1;
-    quint8 m_bRotateMode = 0;
-    quint8 m_bLButtonDown = 0;
-    quint8 m_bRButtonDown = 0;
-    quint8 m_bDblClick = 0;
-    CDXTypesetArea* m_pCurTypesetArea = nullptr;
-    CDrawObject* m_pFocusDrawObject = nullptr;
+    // --- editing state (the rest in CDXDocumentRoot) -----------------------
     quint8 m_bForceLinePropertyUpdate = 0;
-    CGeometryObject* m_pInsertDrawObject = nullptr;
-    // A construction that did its work when its creation ended and leaves
-    // (without an undo step) once the birth is over, and who is then focused.
-    CGeometryObject* m_pRemoveAfterCreation = nullptr;
-    CGeometryObject* m_pFocusAfterRemoval = nullptr;
-    QPoint m_ptCaret;
-    qint32 m_nCaretPixelX = 0;
-    CDXTypesetArea* m_pCaretFontArea = nullptr;
-    qint64 m_nCaretFontPos = -1;
-    bool m_bCaretAtLineStart = true;
-    CGeometryCombo* m_pTempCombo = nullptr;
-    CTable* m_pMouseTable = nullptr;
-    CTable* m_pSelectTable = nullptr;
     bool m_bModified = false;
-    quint8 m_bySlideSwitchMode = 1;
-    quint8 m_bySlideSwitchSeconds = 0;
     qint32 m_nSlidePage = -1;
 
-    // --- statics: switches and colours -------------------------------------
-    static bool m_bShowParaMark;
+    // --- statics: switches (the rest, and the colours, in CDXDocumentRoot) --
     static bool m_bShowHorzRuler;
     static bool m_bShowVertRuler;
-    static bool m_bMathMode;
-    static bool m_bDrawObjectKeyPointMode;
-    static bool m_bDrawObjectHotJoinMode;
-    static quint8 m_byLineShiftStepAngle;
     static bool m_bInsertObjectContinue;
-    static bool m_bDrawObjectSelectMode;
     static quint8 m_fDrawObjectSelectMode;
-    static qint16 m_fObjectMouseSelectMode;
-    static qint16 m_fMouseLButtonMode;
-    static CDrawObject* m_pLastComboMinusObj;
-    static quint8 m_fFindDirection;
     static quint8 m_fContinueFindOrReplace;
-    static bool m_bDispInfoWhenChangingSize;
-    static bool m_bDispInfoWhenFocusDrawObject;
-    static bool m_bShowAllHeaderFooterObject;
-    static QRect* m_prcMeta;
-    static quint32 m_colorDragTag;
-    static quint32 m_colorFrameTag;
-    static quint32 m_colorMoveTag;
-    static quint32 m_colorRotateTag;
-    static quint32 m_colorComboFrame;
-    static quint32 m_colorTempComboFrame;
-    static quint32 m_colorHotJoin;
-    static quint32 m_colorHighLight;
-    static quint32 m_colorHighLight1;
-    static quint32 m_colorTextHyperLinkBack;
-    static quint32 m_colorDragShape;
-    static quint32 m_colorPreHotJoinXor;
 
     // --- view: layout, scrolling, idle refresh, painting (dratypesetarea_view.cpp)
     // The area that holds the document's own text: the root itself once it
     // is a typeset area, until then the body area it owns.
-    virtual CDXTypesetArea* GetRootTextArea();
+    CDXTypesetArea* GetRootTextArea() override;
     bool NewFile();
     void CalcLayout();
     double CalcZoom(int mode);
@@ -558,7 +412,7 @@ public:
     bool IsInContentRange(long from, long to) const;
     // Size of the view in pixels (the widget's, else the stored one).
     int ViewWidth() const;
-    int ViewHeight() const;
+    int ViewHeight() const override;
     DraCaret* GetCaret() const;
     // Draws the page layer (pages, text, objects, rulers) onto a canvas.
     void PaintPageLayer(QPainter& painter, const QSize& size);
@@ -619,6 +473,9 @@ public:
     void CommonUpdate();
     static CDrawObject* s_pDeriveBarObject;
 
+    // Marks the view for redrawing and asks the widget to repaint.
+    void Repaint() override;
+
 protected:
     // Both roots paint through here; the single-document root has a white
     // canvas, no page frames and no rubber band.
@@ -639,7 +496,6 @@ private:
     void JoinOneGroup(const QVector<CGeometryObject*>& objects);
     void EndCreation(QPoint device);
     void EndMove(QPoint device);
-    void Repaint();
     void RepaintDragMode();
 
 private:
@@ -654,11 +510,6 @@ private:
     void ArrayRect(bool bOutlineOnly);
     void ReleaseItemTables();
     void InitLevelSlots();
-    double zoom() const;
-    double dpiX() const;
-    double dpiY() const;
-    long pagePixelHeight() const;
-
     Q_DISABLE_COPY(CDXDraTypesetArea)
 };
 

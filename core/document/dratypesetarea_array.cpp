@@ -4,7 +4,7 @@
 #include "document/dratypesetarea.h"
 
 #include "document/commanddialogs.h"
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 #include "foundation/deriveclassinfo.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"

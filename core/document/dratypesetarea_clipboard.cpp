@@ -55,7 +55,7 @@ bool copiableObject(CDrawObject* object)
 }
 
 template <typename T>
-QVector<quint16> idMap(const QVector<T*>& from, CDXDraTypesetArea* to, int (CDXDraTypesetArea::*findOrAdd)(T*, bool))
+QVector<quint16> idMap(const QVector<T*>& from, CDXDocumentRoot* to, int (CDXDocumentRoot::*findOrAdd)(T*, bool))
 {
     QVector<quint16> map;
     map.reserve(from.size());

@@ -52,103 +52,8 @@ namespace {
 constexpr quint32 kFileVersion = 16301100;
 constexpr quint32 kOldestRefused = 5032500;
 
-enum Tag : quint16 {
-    kHead = 1, kGlobal = 2, kBody = 10, kMedia = 20,
-    kMark = 101, kVersion = 102, kPageSetup = 103,
-    kFonts = 201, kParas = 202, kItems = 203, kListLevels = 204, kContentLevels = 205,
-    kContentRange = 206, kSlideSwitch = 2201
-};
-constexpr quint16 kSlotListEnd = 0xFFFF;
-
-// One step over a block list that, unlike the lenient cursor, tells a clean
-// end (the u16 0) from a list that is cut short or a block that overruns.
-enum class Step { Block, End, Broken };
-
-Step nextBlock(QIODevice* dev, qint64 end, quint16& tag, quint32& length, qint64& blockEnd)
-{
-    const qint64 limit = end >= 0 ? qMin(end, dev->size()) : dev->size();
-    if (!DxHasBytes(dev, 2, limit) || !DxRead(dev, tag))
-        return Step::Broken;
-    if (tag == 0)
-        return Step::End;
-    if (!DxHasBytes(dev, 4, limit) || !DxRead(dev, length))
-        return Step::Broken;
-    blockEnd = dev->pos() + qint64(length);
-    return blockEnd <= limit ? Step::Block : Step::Broken;
-}
-
-qint64 bytesLeft(QIODevice* dev, qint64 end)
-{
-    const qint64 limit = end >= 0 ? qMin(end, dev->size()) : dev->size();
-    return qMax<qint64>(0, limit - dev->pos());
-}
-
-// n descriptors of a table record; each must consume bytes of the record.
-template <typename T>
-bool readTable(QIODevice* dev, qint64 end, QVector<T*>& table)
-{
-    quint32 n = 0;
-    if (!DxRead(dev, n))
-        return false;
-    for (quint32 i = 0; i < n; ++i) {
-        const qint64 before = dev->pos();
-        if (bytesLeft(dev, end) <= 0)
-            return false;
-        auto descr = std::make_unique<T>();
-        if (!descr->Read(dev, end) || dev->pos() <= before)
-            return false;
-        table.append(descr.release());
-    }
-    return true;
-}
-
-template <typename T>
-void writeTable(QIODevice* dev, quint16 tag, const QVector<T*>& table)
-{
-    CSaveFileBlockTag block;
-    block.Begin(dev, tag, 0);
-    DxWrite<quint32>(dev, quint32(table.size()));
-    for (T* descr : table) {
-        if (descr)
-            descr->Write(dev);
-        else
-            T().Write(dev);
-    }
-    block.End();
-}
-
-template <typename T>
-void writeSlots(QIODevice* dev, quint16 tag, const T* entries, int count)
-{
-    CSaveFileBlockTag block;
-    block.Begin(dev, tag, 0);
-    for (int i = 0; i < count; ++i) {
-        if (entries[i].m_nKind == CItemDescr::FreeEntry)
-            continue;
-        DxWrite<quint16>(dev, quint16(i));
-        entries[i].Write(dev);
-    }
-    DxWrite<quint16>(dev, kSlotListEnd);
-    block.End();
-}
-
-// Slot records up to 0xFFFF; an index past the table is read and dropped.
-template <typename T>
-bool readSlots(QIODevice* dev, qint64 end, T* entries, int count)
-{
-    for (;;) {
-        quint16 index = 0;
-        if (bytesLeft(dev, end) < 2 || !DxRead(dev, index))
-            return false;
-        if (index == kSlotListEnd)
-            return true;
-        const qint64 before = dev->pos();
-        T scratch;
-        T& target = index < count ? entries[index] : scratch;
-        if (!target.Read(dev, end) || dev->pos() <= before)
-            return false;
-    }
-}
+// The global block's own records are CDXDocumentRoot's.
+enum Tag : quint16 { kHead = 1, kGlobal = 2, kBody = 10, kMedia = 20, kMark = 101, kVersion = 102 };
 
 // Items no link uses any more go before anything is written: the body
 // names the others by their place in the list, and that must be their
@@ -190,13 +95,13 @@ bool readMedia(CDXDraTypesetArea* root, QIODevice* dev, qint64 end)
     for (quint32 i = 0; i < count; ++i) {
         quint16 length = 0;
         quint32 size = 0;
-        if (bytesLeft(dev, end) < 2 || !DxRead(dev, length) || bytesLeft(dev, end) < length)
+        if (DxBytesLeft(dev, end) < 2 || !DxRead(dev, length) || DxBytesLeft(dev, end) < length)
             return false;
         QByteArray name = dev->read(length);
         const int nul = name.indexOf('\0');
         if (nul >= 0)
             name.truncate(nul);
-        if (bytesLeft(dev, end) < 4 || !DxRead(dev, size) || bytesLeft(dev, end) < qint64(size))
+        if (DxBytesLeft(dev, end) < 4 || !DxRead(dev, size) || DxBytesLeft(dev, end) < qint64(size))
             return false;
         const QByteArray data = dev->read(size);
         if (data.size() != int(size))
@@ -306,13 +211,13 @@ bool readBlocks(CDXDraTypesetArea* root, QIODevice* dev)
         quint16 tag = 0;
         quint32 length = 0;
         qint64 end = 0;
-        const Step step = nextBlock(dev, -1, tag, length, end);
-        if (step == Step::End) {
+        const DxBlockStep step = DxNextBlock(dev, -1, tag, length, end);
+        if (step == DxBlockStep::End) {
             if (body)
                 repairFontIds(root);
             return body;
         }
-        if (step == Step::Broken)
+        if (step == DxBlockStep::Broken)
             return false;
         bool ok = true;
         switch (tag) {
@@ -422,12 +327,12 @@ bool CDXDraTypesetArea::LoadFileHead(QIODevice* device, QString& message)
     quint16 tag = 0;
     quint32 length = 0;
     qint64 headEnd = 0;
-    if (nextBlock(device, -1, tag, length, headEnd) != Step::Block || tag != kHead)
+    if (DxNextBlock(device, -1, tag, length, headEnd) != DxBlockStep::Block || tag != kHead)
         return false;
     const QByteArray mark1 = QByteArray(_szDravixMark).toLower();
     const QByteArray mark2 = QByteArray(_szNorlithDocMark).toLower();
     qint64 recordEnd = 0;
-    if (nextBlock(device, headEnd, tag, length, recordEnd) != Step::Block || tag != kMark
+    if (DxNextBlock(device, headEnd, tag, length, recordEnd) != DxBlockStep::Block || tag != kMark
         || (length != quint32(mark1.size() + 1) && length != quint32(mark2.size() + 1)))
         return false;
     QByteArray text = device->read(length);
@@ -438,7 +343,7 @@ bool CDXDraTypesetArea::LoadFileHead(QIODevice* device, QString& message)
     if (text != mark1 && text != mark2)
         return false;
     quint32 version = 0;
-    if (nextBlock(device, headEnd, tag, length, recordEnd) != Step::Block || tag != kVersion || length != 4
+    if (DxNextBlock(device, headEnd, tag, length, recordEnd) != DxBlockStep::Block || tag != kVersion || length != 4
         || !DxRead(device, version))
         return false;
     if (version <= kOldestRefused) {
@@ -451,106 +356,6 @@ bool CDXDraTypesetArea::LoadFileHead(QIODevice* device, QString& message)
     while (rest.Next(device, tag, length))
         g_bMissingHigherInfo = true;
     return device->seek(headEnd);
-}
-
-void CDXDraTypesetArea::SaveFileGlobal(QIODevice* device, bool withoutPageSetup)
-{
-    CSaveFileBlockTag global;
-    global.Begin(device, kGlobal, 0);
-    writeTable(device, kFonts, m_arrFontDescr);
-    writeTable(device, kParas, m_arrParaDescr);
-    writeTable(device, kItems, m_arrItemDescr);
-    writeSlots(device, kListLevels, m_arrListLevel, kLevelCount);
-    writeSlots(device, kContentLevels, m_arrContentLevel, kLevelCount);
-    if (m_nContentStart >= 0) {
-        CSaveFileBlockTag range;
-        range.Begin(device, kContentRange, 8);
-        DxWrite<qint32>(device, m_nContentStart);
-        DxWrite<qint32>(device, m_nContentEnd);
-    }
-    if (!withoutPageSetup) {
-        CSaveFileBlockTag page;
-        page.Begin(device, kPageSetup, 27);
-        for (qint32 v : {m_nPageWidth, m_nPageHeight, m_nLeftMargin, m_nRightMargin, m_nTopMargin,
-                         m_nBottomMargin})
-            DxWrite<qint32>(device, v);
-        DxWrite<quint8>(device, m_bMirrorMargins);
-        DxWrite<quint8>(device, m_bLandscape);
-        DxWrite<quint8>(device, m_byPaperType);
-        CSaveFileBlockTag slide;
-        slide.Begin(device, kSlideSwitch, 2);
-        DxWrite<quint8>(device, m_bySlideSwitchMode);
-        DxWrite<quint8>(device, m_bySlideSwitchSeconds);
-    }
-    DxWriteEndMark(device);
-    global.End();
-}
-
-bool CDXDraTypesetArea::LoadFileGlobal(QIODevice* device, qint64 end)
-{
-    if (!device)
-        return false;
-    bool ok = true;
-    while (ok) {
-        quint16 tag = 0;
-        quint32 length = 0;
-        qint64 recordEnd = 0;
-        const Step step = nextBlock(device, end, tag, length, recordEnd);
-        if (step == Step::End)
-            break;
-        if (step == Step::Broken) {
-            ok = false;
-            break;
-        }
-        switch (tag) {
-        case kFonts: ok = readTable(device, recordEnd, m_arrFontDescr); break;
-        case kParas: ok = readTable(device, recordEnd, m_arrParaDescr); break;
-        case kItems: ok = readTable(device, recordEnd, m_arrItemDescr); break;
-        case kListLevels: ok = readSlots(device, recordEnd, m_arrListLevel, kLevelCount); break;
-        case kContentLevels: ok = readSlots(device, recordEnd, m_arrContentLevel, kLevelCount); break;
-        case kContentRange: {
-            qint32 start = 0, stop = 0;
-            ok = DxRead(device, start) && DxRead(device, stop);
-            if (ok) {
-                m_nContentStart = start;
-                m_nContentEnd = stop;
-            }
-            break;
-        }
-        case kPageSetup: {
-            qint32 v[6] = {};
-            quint8 b[3] = {};
-            for (qint32& x : v)
-                ok = ok && DxRead(device, x);
-            for (quint8& x : b)
-                ok = ok && DxRead(device, x);
-            if (ok) {
-                m_nPageWidth = v[0];
-                m_nPageHeight = qMin(v[1], kDXMaxPageHeight);
-                m_nLeftMargin = v[2];
-                m_nRightMargin = v[3];
-                m_nTopMargin = v[4];
-                m_nBottomMargin = v[5];
-                m_bMirrorMargins = b[0];
-                m_bLandscape = b[1];
-                m_byPaperType = b[2];
-            }
-            break;
-        }
-        case kSlideSwitch:
-            ok = DxRead(device, m_bySlideSwitchMode) && DxRead(device, m_bySlideSwitchSeconds);
-            break;
-        default:
-            g_bMissingHigherInfo = true;
-            break;
-        }
-        ok = ok && device->seek(recordEnd);
-    }
-    if (m_arrFontDescr.isEmpty())
-        m_arrFontDescr.append(new CFontDescr);
-    if (m_arrParaDescr.isEmpty())
-        m_arrParaDescr.append(new CParaDescr);
-    return ok;
 }
 
 bool CDXDraTypesetArea::SaveFile(QIODevice* device)

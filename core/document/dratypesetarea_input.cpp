@@ -4,7 +4,7 @@
 
 #include "document/documentmembership.h"
 #include "document/dxdocument.h"
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 #include "document/macrorecords.h"
 #include "foundation/deriveclassinfo.h"
 #include "foundation/drawobjectfactory.h"

@@ -36,40 +36,6 @@ int CDXDraTypesetArea::AddEmbedHyperLinkMedia(tagHyperLink* link)
     return AttachEmbedHyperLinkData(link, data, dot >= 0 ? link->m_strTarget.mid(dot + 1) : link->m_strTarget);
 }
 
-int CDXDraTypesetArea::AttachEmbedHyperLinkData(tagHyperLink* link, const QByteArray& data, const QString& name)
-{
-    if (!link)
-        return -1;
-    for (int i = 0; i < m_listEmbedHyperLinkMedia.size(); ++i) {
-        tagEmbedHyperLinkMedia& media = m_listEmbedHyperLinkMedia[i];
-        if (media.m_Data.size() == data.size() && media.m_strName == name && media.m_Data == data) {
-            media.m_listLinks.append(link);
-            return i;
-        }
-    }
-    tagEmbedHyperLinkMedia media;
-    media.m_Data = data;
-    media.m_strName = name;
-    media.m_listLinks.append(link);
-    m_listEmbedHyperLinkMedia.append(media);
-    return m_listEmbedHyperLinkMedia.size() - 1;
-}
-
-bool CDXDraTypesetArea::RemoveEmbedHyperLinkMedia(tagHyperLink* link)
-{
-    for (int i = 0; i < m_listEmbedHyperLinkMedia.size(); ++i) {
-        QList<tagHyperLink*>& users = m_listEmbedHyperLinkMedia[i].m_listLinks;
-        const int at = users.indexOf(link);
-        if (at < 0)
-            continue;
-        users.removeAt(at);
-        if (users.isEmpty())
-            m_listEmbedHyperLinkMedia.removeAt(i);
-        return true;
-    }
-    return false;
-}
-
 // --- the hyperlink command ------------------------------------------------------
 
 namespace {

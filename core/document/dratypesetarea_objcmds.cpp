@@ -58,6 +58,8 @@ bool applySwitch(bool current, int n) { return n > 0 ? true : (n == 0 ? false : 
 
 // --- property dialog --------------------------------------------------------------
 
+bool CDXDraTypesetArea::IsInDocument(CDrawObject* object) { return DXIsInDocument(this, object); }
+
 bool CDXDraTypesetArea::DropStaleSelectCellDialog()
 {
     if (!m_pSelectCellDialog)

@@ -5,7 +5,7 @@
 #include "document/dratypesetarea.h"
 
 #include "document/commanddialogs.h"
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
 #include "layout/paratypesetarea.h"

@@ -6,7 +6,7 @@
 
 #include "document/commanddialogs.h"
 #include "document/dxdocument.h"
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 #include "document/macrorecords.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometryobject.h"

@@ -7,7 +7,7 @@
 // when undo replays it, one when redo does; each lists the link with the
 // target it had at that point of the change.
 
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

@@ -1,11 +1,13 @@
 #ifndef MACRORECORDS_H
 #define MACRORECORDS_H
 
-// The undo records of text and object edits.
+// The undo records of the root's commands: format changes of ranges, an
+// object's properties, place and wrap mode, table boxes, page setup and the
+// typing font; with the text engine's (layout/editmacros.h) and the
+// tables' records (tables/tablemacros.h).
 
-#include "document/macrobase.h"
-
-#include "foundation/hotjoin.h"
+#include "layout/editmacros.h"
+#include "tables/tablemacros.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QChar>
@@ -16,57 +18,6 @@ class CDXDraTypesetArea;
 class CGeometryCombo;
 class CGeometryObject;
 class CDrawObject_Geometry_TableBox;
-
-// One typed (kind 0) or deleted (kind 1) character. The font id of the
-// character travels with it, so that redo puts back exactly what was there.
-class CMacroChar : public CMacroBase
-{
-public:
-    CMacroChar(QChar ch, CDXTypesetArea *pArea, int nPos, short nKind, bool bStepStart,
-               int nFontID = -1);
-    void Undo() override;
-    void Redo() override;
-
-    QChar m_ch;
-    qint32 m_nLinkIndex = -1;
-    quint16 m_wFontID = 0;
-    // The range of that link before the deletion: putting the character
-    // back restores it exactly, also for a link of this one character,
-    // which the deletion dropped and its own record put back.
-    qint32 m_nLinkStart = -1;
-    qint32 m_nLinkEnd = -1;
-};
-
-// A character range inserted (kind 0) or removed (kind 1), kept as the
-// range's selection record.
-class CMacroSelection : public CMacroBase
-{
-public:
-    CMacroSelection(CDXTypesetArea *pArea, int nFrom, int nTo, short nKind, bool bStepStart);
-    void Undo() override;
-    void Redo() override;
-
-    QBuffer m_buffer;
-    qint32 m_nEndPos = -1;
-    QVector<qint32> m_arrLinkRange;
-    qint32 m_nUndoCellLine = -1;
-    qint32 m_nUndoCellCol = -1;
-    qint32 m_nRedoCellLine = -1;
-    qint32 m_nRedoCellCol = -1;
-
-    // Makes cell nCol of the row on line nLine of the record's area the
-    // root's current area; nothing when there is no such cell.
-    static void MakeCellCurrent(CDXTypesetArea *pArea, qint32 nLine, qint32 nCol);
-
-private:
-    // List indexes of the removed range's objects, in text order: putting
-    // the range back returns each object to its place in the list.
-    QVector<int> m_arrObjectIndex;
-    // Removing table rows re-spreads the vertical merges of the rows left
-    // around them: (position of the row's character, column, merge value)
-    // of each of their cells as it was, for putting the range back.
-    QVector<qint32> m_arrMergeCell;
-};
 
 // A format change of a text range: the images before and after.
 class CMacroModifySelection : public CMacroModifyBase
@@ -81,97 +32,6 @@ public:
     QBuffer *m_pOldMem = nullptr;
     QBuffer *m_pNewMem = nullptr;
     qint32 m_nEndPos = -1;
-};
-
-// A structural change of a table: images of its lines before and after,
-// and the current area or cell on either side. Each replay swaps the two.
-class CMacroModifyTableSelection : public CMacroModifyBase
-{
-public:
-    CMacroModifyTableSelection(CDXTypesetArea *pArea, int nPos, int nStart, int nOldEnd, int nNewEnd,
-                               bool bStepStart);
-    ~CMacroModifyTableSelection() override;
-    void CopyOldMem();
-    void CopyNewMem();
-    void Undo() override;
-
-    QBuffer *m_pOldMem = nullptr;
-    QBuffer *m_pNewMem = nullptr;
-    qint32 m_nStartPos = 0;
-    qint32 m_nOldEndPos = 0;
-    qint32 m_nNewEndPos = 0;
-    CDXTypesetArea *m_pOldCurArea = nullptr;
-    CDXTypesetArea *m_pNewCurArea = nullptr;
-    qint32 m_nOldCellLine = -1;
-    qint32 m_nOldCellCol = -1;
-    qint32 m_nNewCellLine = -1;
-    qint32 m_nNewCellCol = -1;
-    // Embedded-list indexes of the objects of each image's range, in text
-    // order, so that an image put back leaves the list as it was.
-    QVector<int> m_arrOldObjectIndex;
-    QVector<int> m_arrNewObjectIndex;
-
-private:
-    void CopyMem(QBuffer *pBuffer, qint32 nEnd, CDXTypesetArea *&pCurArea, qint32 &nLine, qint32 &nCol,
-                 QVector<int> &indexes);
-};
-
-// An object inserted (kind 0) or removed (kind 1). The record owns the object
-// while it is out of the document; while it is in, the record finds it by
-// its place, since replays of other records may re-create it.
-class CMacroDrawObject : public CMacroBase
-{
-public:
-    CMacroDrawObject(CDXTypesetArea *pArea, short nKind, CDrawObject *pObject, bool bStepStart);
-    ~CMacroDrawObject() override;
-    bool ResolveTarget() override;
-    void GotoPosition() override;
-    void AddFail() override { m_bOwnObject = false; }
-    void Undo() override;
-    void Redo() override;
-
-    // After the removal: of the constructions collected, the record keeps
-    // only those that left the page with the object.
-    void KeepChildren(const QVector<CGeometryObject *> &gone);
-    // A group the removal left with one member (or none) was dissolved and
-    // taken from entry nIndex of list nList of its area; the record owns it
-    // with the object and puts it back first.
-    void AddDissolvedGroup(CGeometryCombo *pGroup, CGeometryObject *pLast, int nList, long nIndex);
-
-    CDrawObject *m_pDrawObject = nullptr;
-    bool m_bOwnObject = false;
-    QVector<CGeometryObject *> m_arrChildren;
-    QList<CHotJoin> m_listHotJoin;
-
-private:
-    // An object's entry in a floating list of its area.
-    struct Place
-    {
-        CDrawObject *pObject = nullptr;
-        int nList = -1;
-        long nIndex = -1;
-    };
-    struct Dissolved
-    {
-        CGeometryCombo *pGroup = nullptr;
-        CGeometryObject *pLast = nullptr;
-        int nList = -1;
-        long nIndex = -1;
-    };
-    static Place PlaceOf(CDrawObject *pObject);
-    // Puts the objects, appended at the ends of their lists, back at their
-    // entries (lowest first, so that each lands where it stood).
-    static void RestoreOrder(QVector<Place> places);
-
-    int m_nObjectList = -1;
-    long m_nObjectIndex = -1;
-    // Per derive parent of the object, its index in the parent's children
-    // (a group's member order).
-    QVector<int> m_arrParentIndex;
-    // A group's members in their order.
-    QVector<CGeometryObject *> m_arrMembers;
-    QVector<Place> m_arrChildPlace;
-    QVector<Dissolved> m_arrDissolved;
 };
 
 // A property, position or size change of an object: a detached copy holds

@@ -5,7 +5,7 @@
 // selection anchor and the table-of-contents range. Undo puts one side in
 // place, redo the other; the caret comes back with the record's position.
 
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 
 class CMacroRootState : public CMacroBase
 {

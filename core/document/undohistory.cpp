@@ -3,7 +3,8 @@
 #include "document/undohistory.h"
 
 #include "document/dratypesetarea.h"
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
+#include "tables/tablemacros.h"
 
 CUndoHistory::~CUndoHistory()
 {
@@ -141,6 +142,11 @@ bool CDXDraTypesetArea::AddUndoMacro(CMacroBase *pMacro)
     if (bTaken && !bCleared)
         SetModifiedFlag(true);
     return bTaken;
+}
+
+bool CDXDraTypesetArea::AddSelectionMacro(CDXTypesetArea *pArea, int nFrom, int nTo, short nKind, bool bStepStart)
+{
+    return AddUndoMacro(new CMacroSelection(pArea, nFrom, nTo, nKind, bStepStart));
 }
 
 void CDXDraTypesetArea::OnUndo()

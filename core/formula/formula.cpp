@@ -334,7 +334,7 @@ void CDrawObject_Formula::DrawNormal(QPainter &painter, QPoint *)
     // The caret's slot is framed on the screen; empty slots are edit marks
     // that show and hide with the paragraph marks. Neither reaches a
     // picture or a printed page.
-    const bool bScreen = GetDraTypesetArea() != nullptr && DXRoot::IsDrawingOnScreen(pArea);
+    const bool bScreen = GetDocumentRoot() != nullptr && DXRoot::IsDrawingOnScreen(pArea);
     const bool bMarks = bScreen && DXRoot::IsShowingEditMarks(pArea);
     for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
         const bool bEmpty = pSlot->m_strText.size() < 2;

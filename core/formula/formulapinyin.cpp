@@ -181,7 +181,7 @@ bool CDrawObject_Formula_Pinyin_Frame::Write(QIODevice *pDevice)
 
 void CDrawObject_Formula_Pinyin_Frame::DrawNormal(QPainter &painter, QPoint *pPoints)
 {
-    if (GetDraTypesetArea() && m_lineProperty.m_nStyle != 0) {
+    if (GetDocumentRoot() && m_lineProperty.m_nStyle != 0) {
         // The four lines of the pinyin grid, the text's baseline on the
         // third.
         int nMode = 0;

@@ -1,19 +1,16 @@
 #include "foundation/drawobject.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
+#include "foundation/geometryhelpers.h"
 #include "simulation/activeworld.h"
 
 #include <QBuffer>
 #include <QPainter>
 
+#include <algorithm>
 #include <limits>
-
-#if __has_include("layout/typesetarea.h")
-#  include "layout/typesetarea.h"
-#  define DX_HAVE_TYPESETAREA 1
-#endif
 
 namespace {
 
@@ -47,6 +44,19 @@ int clampInt(qint64 v)
 QRect rectFromEdges(qint64 left, qint64 top, qint64 right, qint64 bottom)
 {
     return QRect(QPoint(clampInt(left), clampInt(top)), QPoint(clampInt(right), clampInt(bottom)));
+}
+
+// The last container up the parent chain (the object itself without one);
+// the root answers for the document.
+CDrawObject* topOfChain(CDrawObject* object)
+{
+    CDrawObject* top = object;
+    int depth = 0;
+    while (top->m_pParent && depth < kMaxParentDepth) {
+        top = top->m_pParent;
+        ++depth;
+    }
+    return top;
 }
 
 } // namespace
@@ -162,7 +172,7 @@ QRect CDrawObject::GetRegionRect() { return GetRect(); }
 
 bool CDrawObject::PtInRegion(QPoint devicePoint)
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (!root)
         return false;
     return root->LogicCoordToDeviceCoord(GetRect()).contains(devicePoint);
@@ -181,7 +191,7 @@ void CDrawObject::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>&, QSt
 long CDrawObject::GetDefaultFontSize()
 {
     CDrawObject* area = GetParentAreaObject();
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (!area || !root)
         return kDefaultFontMM;
     const long pos = area->GetEmbedObjectPos(this);
@@ -203,7 +213,7 @@ long CDrawObject::GetDefaultFontSize()
     if (fontId < 0)
         return kDefaultFontMM;
     CFontDescr* font = root->GetFontDescr(fontId);
-    return font ? CDXDraTypesetArea::GetFontMM(font) : kDefaultFontMM;
+    return font ? CDXDocumentRoot::GetFontMM(font) : kDefaultFontMM;
 }
 
 bool CDrawObject::RecalcSize() { return false; }
@@ -349,22 +359,8 @@ bool CDrawObject::OnDeleteObject()
 
 void CDrawObject::CheckCurTypesetAreaWhenDelete()
 {
-#ifdef DX_HAVE_TYPESETAREA
-    CDXDraTypesetArea* root = GetDraTypesetArea();
-    if (!root || !root->m_pCurTypesetArea)
-        return;
-    CDrawObject* current = root->m_pCurTypesetArea;
-    if (current == this)
-        return;
-    int depth = 0;
-    for (CDrawObject* p = current->m_pParent; p && depth < kMaxParentDepth; p = p->m_pParent, ++depth) {
-        if (p == this) {
-            if (CDXTypesetArea* area = GetParentTypesetArea())
-                root->m_pCurTypesetArea = area;
-            return;
-        }
-    }
-#endif
+    if (CDXDocumentRoot* root = GetDocumentRoot())
+        root->MoveCurTypesetAreaOutOf(this);
 }
 
 void CDrawObject::ChangeFont(CFontDescr*) {}
@@ -410,13 +406,14 @@ CDXTypesetArea* CDrawObject::GetParentTypesetArea()
 
 CDXDraTypesetArea* CDrawObject::GetDraTypesetArea()
 {
-    CDrawObject* top = this;
-    int depth = 0;
-    while (top->m_pParent && depth < kMaxParentDepth) {
-        top = top->m_pParent;
-        ++depth;
-    }
+    CDrawObject* top = topOfChain(this);
     return top == this ? nullptr : top->GetDraTypesetArea();
+}
+
+CDXDocumentRoot* CDrawObject::GetDocumentRoot()
+{
+    CDrawObject* top = topOfChain(this);
+    return top == this ? nullptr : top->GetDocumentRoot();
 }
 
 void CDrawObject::AddRedoObject()
@@ -424,7 +421,7 @@ void CDrawObject::AddRedoObject()
     CDrawObject* area = GetParentAreaObject();
     if (!area)
         return;
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (IsEmbedObject()) {
         if (!root)
             return;
@@ -477,10 +474,10 @@ long CDrawObject::GetBaseHeight(int fontId)
     int kind = 0;
     long h = GetBaseLine(kind);
     if (kind == 1) {
-        CDXDraTypesetArea* root = GetDraTypesetArea();
+        CDXDocumentRoot* root = GetDocumentRoot();
         CFontDescr* font = root ? root->GetFontDescr(fontId) : nullptr;
         if (font)
-            h += long(CDXDraTypesetArea::DblTwipsToMM(CDXDraTypesetArea::GetFontPointSize(font) * 20.0)) / 2;
+            h += long(CDXDocumentRoot::DblTwipsToMM(CDXDocumentRoot::GetFontPointSize(font) * 20.0)) / 2;
     }
     return h - m_nBaseLineOffset;
 }
@@ -488,7 +485,7 @@ long CDrawObject::GetBaseHeight(int fontId)
 int CDrawObject::GetChangeFontDsr(int fontId, int kind, QString& family, double pointSize,
                                   quint32 colour, bool bold, bool italic, bool underline)
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     return root ? root->GetChangedFontDsrID(fontId, kind, family, pointSize, colour, bold, italic, underline)
                 : -1;
 }
@@ -502,8 +499,20 @@ bool CDrawObject::CheckPageLimit()
         return false;
     if (m_nWidth > area->GetLineValidWidth(m_nAnchorLine))
         return true;
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (!root)
         return false;
     return m_nHeight > root->m_nPageHeight - root->m_nTopMargin - root->m_nBottomMargin;
+}
+
+void DXClampGeometry(CDrawObject* pObject)
+{
+    // Positions and sizes read from data stay far inside the int range, so
+    // that rectangle arithmetic cannot overflow.
+    constexpr qint32 kLimit = DX_MAX_FILE_COORD;
+    pObject->m_nX = std::clamp(pObject->m_nX, -kLimit, kLimit);
+    pObject->m_nY = std::clamp(pObject->m_nY, -kLimit, kLimit);
+    pObject->m_nWidth = std::clamp(pObject->m_nWidth, -kLimit, kLimit);
+    pObject->m_nHeight = std::clamp(pObject->m_nHeight, -kLimit, kLimit);
+    pObject->m_nAnchorLine = std::clamp(pObject->m_nAnchorLine, -1, kLimit);
 }

@@ -14,6 +14,7 @@ class QIODevice;
 class QPainter;
 class CDXTypesetArea;
 class CDXDraTypesetArea;
+class CDXDocumentRoot;
 class CFontDescr;
 class CGeometryObject;
 class CObjectPropertySheet;
@@ -117,6 +118,9 @@ public:
     virtual void GetExtendStatusInfo(QString& info);
     virtual CDXTypesetArea* GetParentTypesetArea();
     virtual CDXDraTypesetArea* GetDraTypesetArea();
+    // The document root as the layers below the document see it (see
+    // layout/documentroot.h); null outside a document.
+    virtual CDXDocumentRoot* GetDocumentRoot();
     virtual void AddRedoObject();
     virtual void CreatePhysicsWorld();
     virtual void CreatePhysicsWorldItem();
@@ -204,5 +208,8 @@ protected:
 private:
     Q_DISABLE_COPY(CDrawObject)
 };
+
+// Keeps geometry read from data inside a range where arithmetic is safe.
+void DXClampGeometry(CDrawObject* pObject);
 
 #endif // DRAWOBJECT_H

@@ -1,35 +1,8 @@
 #include "foundation/drawobjectfactory.h"
 
-#include "analytic/analyticcoordinate.h"
-#include "analytic/analyticcurve.h"
-#include "analytic/analyticdraw.h"
-#include "chemistry/chemistryobjects.h"
 #include "foundation/drawobject.h"
 #include "foundation/geometrycombo.h"
-#include "formula/formulaarithmetic.h"
-#include "formula/formulabracket.h"
-#include "formula/formuladivision.h"
-#include "formula/formulafraction.h"
-#include "formula/formulalabel.h"
-#include "formula/formulaline.h"
-#include "formula/formulamapframe.h"
-#include "formula/formulamatrix.h"
-#include "formula/formulaoperator.h"
-#include "formula/formulapinyin.h"
-#include "formula/formularadical.h"
 #include "foundation/rawrecordobject.h"
-#include "geometry/constructions.h"
-#include "physics/physicsobjects.h"
-#include "shapes/basicshapes.h"
-#include "shapes/framedshapes.h"
-#include "shapes/picture.h"
-#include "shapes/textframe.h"
-#include "simulation/circuitmakers.h"
-#include "simulation/opticsmakers.h"
-#include "simulation/simulationmakers.h"
-#include "solids/solidmakers.h"
-#include "tables/expressionobject.h"
-#include "tables/table.h"
 
 #include <QHash>
 #include <QIODevice>
@@ -39,24 +12,6 @@
 #include <vector>
 
 namespace {
-
-#define DX_CLASS_ROW(id, answered, family, name, built, base, argc, n, w, h, v1, v2, text, maker) \
-    {id, answered, DXClassFamily::family, name, built, base, argc, n, w, h, v1, v2, text, maker},
-#define DX_CLASS_BASE(key, name, base)
-const DXClassIdRow kClassIdRows[] = {
-#include "foundation/classidtable.inc"
-};
-#undef DX_CLASS_ROW
-#undef DX_CLASS_BASE
-constexpr int kClassIdRowCount = int(sizeof(kClassIdRows) / sizeof(kClassIdRows[0]));
-
-#define DX_CLASS_ROW(...)
-#define DX_CLASS_BASE(key, name, base) {key, name, base},
-const DXClassBaseRow kClassBaseRows[] = {
-#include "foundation/classidtable.inc"
-};
-#undef DX_CLASS_ROW
-#undef DX_CLASS_BASE
 
 // The class tree of the table: one node per class name, each knowing the
 // node of its base (-1 at the root classes, which have no row).
@@ -81,12 +36,18 @@ const ClassTree& classTree()
             bases.append(base);
             return n;
         };
-        for (const DXClassIdRow& row : kClassIdRows) {
+        int idCount = 0;
+        const DXClassIdRow* idRows = DXClassIdRows(idCount);
+        for (int i = 0; i < idCount; ++i) {
+            const DXClassIdRow& row = idRows[i];
             const int n = node(row.className, row.base);
             if (!t.nodeOfId.contains(row.id))
                 t.nodeOfId.insert(row.id, n);
         }
-        for (const DXClassBaseRow& row : kClassBaseRows) {
+        int baseCount = 0;
+        const DXClassBaseRow* baseRows = DXClassBaseRows(baseCount);
+        for (int i = 0; i < baseCount; ++i) {
+            const DXClassBaseRow& row = baseRows[i];
             const int n = node(row.className, row.base);
             if (row.key != 0)
                 t.nodeOfId.insert(row.key, n);
@@ -124,10 +85,12 @@ const FamilyBlock kFamilyBlocks[] = {
 const std::vector<const DXClassIdRow*>& sortedRows()
 {
     static const std::vector<const DXClassIdRow*> rows = [] {
+        int count = 0;
+        const DXClassIdRow* all = DXClassIdRows(count);
         std::vector<const DXClassIdRow*> v;
-        v.reserve(kClassIdRowCount);
-        for (const DXClassIdRow& row : kClassIdRows)
-            v.push_back(&row);
+        v.reserve(size_t(count));
+        for (int i = 0; i < count; ++i)
+            v.push_back(all + i);
         std::stable_sort(v.begin(), v.end(),
                          [](const DXClassIdRow* a, const DXClassIdRow* b) { return a->id < b->id; });
         return v;
@@ -176,18 +139,6 @@ const DXClassIdRow* DXFindClassIdRow(int id)
     auto it = std::lower_bound(rows.begin(), rows.end(), id,
                                [](const DXClassIdRow* row, int value) { return row->id < value; });
     return it != rows.end() && (*it)->id == id ? *it : nullptr;
-}
-
-const DXClassIdRow* DXClassIdRows(int& count)
-{
-    count = kClassIdRowCount;
-    return kClassIdRows;
-}
-
-const DXClassBaseRow* DXClassBaseRows(int& count)
-{
-    count = int(sizeof(kClassBaseRows) / sizeof(kClassBaseRows[0]));
-    return kClassBaseRows;
 }
 
 CDrawObject* DXCreateGeometryObject(int id) { return createInFamily(id, DXClassFamily::Geometry); }

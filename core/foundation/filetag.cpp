@@ -243,6 +243,21 @@ bool DxHasBytes(QIODevice *pDevice, qint64 nBytes, qint64 nEnd)
     return pDevice && bytesBefore(pDevice, nEnd) >= nBytes;
 }
 
+qint64 DxBytesLeft(QIODevice *pDevice, qint64 nEnd) { return bytesBefore(pDevice, nEnd); }
+
+DxBlockStep DxNextBlock(QIODevice *pDevice, qint64 nEnd, quint16 &nTag, quint32 &nLength, qint64 &nBlockEnd)
+{
+    const qint64 nLimit = readBound(pDevice, nEnd);
+    if (!DxHasBytes(pDevice, 2, nLimit) || !DxRead(pDevice, nTag))
+        return DxBlockStep::Broken;
+    if (nTag == 0)
+        return DxBlockStep::End;
+    if (!DxHasBytes(pDevice, 4, nLimit) || !DxRead(pDevice, nLength))
+        return DxBlockStep::Broken;
+    nBlockEnd = pDevice->pos() + qint64(nLength);
+    return nBlockEnd <= nLimit ? DxBlockStep::Block : DxBlockStep::Broken;
+}
+
 void DxTracePos(const char *pLabel, QIODevice *pDevice)
 {
     if (!g_bTraceReadString || !pDevice)

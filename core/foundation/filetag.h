@@ -187,6 +187,14 @@ private:
 
 // Whether nBytes can still be read before nEnd (-1 = the device end).
 bool DxHasBytes(QIODevice *pDevice, qint64 nBytes, qint64 nEnd = -1);
+// Bytes that can still be read before nEnd (-1 = the device end).
+qint64 DxBytesLeft(QIODevice *pDevice, qint64 nEnd = -1);
+
+// One step over a block list that, unlike the lenient cursor, tells a clean
+// end (the u16 0) from a list that is cut short or a block that overruns
+// nEnd (-1 = the device end). On Block, blockEnd is the position past it.
+enum class DxBlockStep { Block, End, Broken };
+DxBlockStep DxNextBlock(QIODevice *pDevice, qint64 nEnd, quint16 &nTag, quint32 &nLength, qint64 &nBlockEnd);
 // One trace line "<label> <pos>" to stdout while g_bTraceReadString is set.
 void DxTracePos(const char *pLabel, QIODevice *pDevice);
 

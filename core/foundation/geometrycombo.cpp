@@ -1,6 +1,6 @@
 #include "foundation/geometrycombo.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
@@ -182,7 +182,7 @@ bool CGeometryCombo::PtInRegion(QPoint pt)
     const QRect grown(QPoint(left - 4, top - 4), QPoint(right + 4, bottom + 4));
     if (!grown.contains(pt))
         return false;
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (root && root->m_pFocusDrawObject == this)
         return true;
     return QRect(grown.topLeft(), QPoint(grown.right(), top + 4)).contains(pt)
@@ -241,8 +241,8 @@ void CGeometryCombo::DrawSaveAsPicture(QPainter& painter)
 
 void CGeometryCombo::DrawNormal(QPainter& painter, QPoint*)
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
-    if (!root || CDXDraTypesetArea::m_prcMeta || root->m_nDisplayPage >= 0 || m_bDrawDragShape
+    CDXDocumentRoot* root = GetDocumentRoot();
+    if (!root || CDXDocumentRoot::m_prcMeta || root->m_nDisplayPage >= 0 || m_bDrawDragShape
         || !root->m_pFocusDrawObject)
         return;
     const bool temporary = root->m_pTempCombo == this;
@@ -254,8 +254,8 @@ void CGeometryCombo::DrawNormal(QPainter& painter, QPoint*)
         if (root->m_pFocusDrawObject != this && !(focus && focus->GetComboParent() == this))
             return;
     }
-    QPen pen(QBrush(QColor::fromRgba(temporary ? CDXDraTypesetArea::m_colorTempComboFrame
-                                               : CDXDraTypesetArea::m_colorComboFrame)),
+    QPen pen(QBrush(QColor::fromRgba(temporary ? CDXDocumentRoot::m_colorTempComboFrame
+                                               : CDXDocumentRoot::m_colorComboFrame)),
              1, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
     painter.save();
     painter.setPen(pen);
@@ -428,6 +428,6 @@ void CGeometryCombo::CalcSize()
         m_ptPoints[2] = QPoint(m_nWidth, m_nHeight);
         m_ptPoints[3] = QPoint(0, m_nHeight);
     }
-    if (CDXDraTypesetArea* root = GetDraTypesetArea())
+    if (CDXDocumentRoot* root = GetDocumentRoot())
         root->m_bRedraw = true;
 }

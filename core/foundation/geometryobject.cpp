@@ -1,13 +1,12 @@
 #include "foundation/geometryobject.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/deriveclassinfo.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
 #include "foundation/geometryhelpers.h"
-#include "layout/typesetarea.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -233,7 +232,7 @@ void CGeometryObject::ReadHyperLink(QIODevice* device, qint64 end)
     DeleteHyperLink();
     m_pHyperLink = link;
     if (media >= 0) {
-        if (CDXDraTypesetArea* root = GetDraTypesetArea())
+        if (CDXDocumentRoot* root = GetDocumentRoot())
             root->AddHyperLinkToMedia(link, media);
     }
 }
@@ -246,7 +245,7 @@ void CGeometryObject::WriteHyperLink(QIODevice* device)
     // that holds the target. A link to a path embeds nothing (the editor
     // copies no file the user did not ask to embed), so it has no entry and
     // is written without one.
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     const int media = root ? root->GetEmbedHyperLinkMedia(m_pHyperLink) : -1;
     if (media < 0 && m_pHyperLink->m_nKind != tagHyperLink::PathLink)
         return;
@@ -274,7 +273,7 @@ void CGeometryObject::DeleteHyperLink()
 {
     if (!m_pHyperLink)
         return;
-    if (CDXDraTypesetArea* root = GetDraTypesetArea())
+    if (CDXDocumentRoot* root = GetDocumentRoot())
         root->RemoveHyperLinkFromMedia(m_pHyperLink);
     delete m_pHyperLink;
     m_pHyperLink = nullptr;
@@ -372,7 +371,7 @@ bool CGeometryObject::IsDeriveChild()
 
 CGeometryObject* CGeometryObject::GetComboParent()
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     CGeometryObject* temp = root ? root->m_pTempCombo : nullptr;
     if (CGeometryCombo* self = AsCombo())
         return static_cast<CGeometryObject*>(self) == temp ? nullptr : this;
@@ -420,8 +419,8 @@ bool CGeometryObject::AddDeriveParent(CGeometryObject* parent)
 
 quint32 CGeometryObject::GetHighlightColor(quint32 colour)
 {
-    return colour == CDXDraTypesetArea::m_colorHighLight ? CDXDraTypesetArea::m_colorHighLight1
-                                                         : CDXDraTypesetArea::m_colorHighLight;
+    return colour == CDXDocumentRoot::m_colorHighLight ? CDXDocumentRoot::m_colorHighLight1
+                                                         : CDXDocumentRoot::m_colorHighLight;
 }
 
 quint32 CGeometryObject::GetPenColor() { return GetPenColor(m_propLine.m_nColor); }
@@ -437,10 +436,10 @@ tagDrawModes CGeometryObject::GetDrawModes()
     modes.bDrawDragShape = m_bDrawDragShape;
     modes.bHighLight = m_bHighLight;
     modes.nDragType = m_nDragType;
-    modes.colorDragShape = CDXDraTypesetArea::m_colorDragShape;
-    modes.colorHighLight = CDXDraTypesetArea::m_colorHighLight;
-    modes.colorHighLight1 = CDXDraTypesetArea::m_colorHighLight1;
-    if (CDXDraTypesetArea* root = GetDraTypesetArea()) {
+    modes.colorDragShape = CDXDocumentRoot::m_colorDragShape;
+    modes.colorHighLight = CDXDocumentRoot::m_colorHighLight;
+    modes.colorHighLight1 = CDXDocumentRoot::m_colorHighLight1;
+    if (CDXDocumentRoot* root = GetDocumentRoot()) {
         modes.dZoom = root->m_dZoom;
         if (CDrawObject* focus = root->m_pFocusDrawObject)
             modes.bFocusHasNoDragTags = focus->GetDragTagPoint(nullptr) == 0;
@@ -450,19 +449,19 @@ tagDrawModes CGeometryObject::GetDrawModes()
 
 QPoint CGeometryObject::ToDevice(QPoint docPoint)
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     return root ? root->LogicCoordToDeviceCoord(docPoint) : docPoint;
 }
 
 long CGeometryObject::ToPixel(long length)
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     return root ? root->MMToPixel(length) : length;
 }
 
 long CGeometryObject::ToMM(long pixels)
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     return root ? root->PixelToMM(pixels) : pixels;
 }
 

@@ -1,7 +1,7 @@
 // Hit testing, dragging, sizing, rotation and drawing of geometry objects.
 #include "foundation/geometryobject.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
@@ -198,13 +198,13 @@ int CGeometryObject::GetDragTagPoint(QPoint* points)
 
 int CGeometryObject::IsPtInDragTag(QPoint point)
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (IsCanBeRotated() && root && root->m_bRotateMode && IsInRotateCursorArea(point))
         return -3;
     const bool inside = PtInRegion(point);
     if (IsRotateAngleStored())
         point = RotatePoint(point, GetDeviceRotateCenter(), -(double(m_wRotateAngle) / 18000.0 * DX_PI));
-    if (CDXDraTypesetArea::m_fMouseLButtonMode != 1) {
+    if (CDXDocumentRoot::m_fMouseLButtonMode != 1) {
         const int count = std::min(GetDragTagPoint(nullptr), kMaxPoints);
         if (count > 0) {
             QVector<QPoint> tags(int(std::max(count, int(m_nPointCount))));
@@ -371,7 +371,7 @@ void CGeometryObject::ChangingPos(int dx, int dy)
     FollowGuard guard;
     if (guard.tooDeep())
         return;
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     CDrawObject* focus = root ? root->m_pFocusDrawObject : nullptr;
     if (m_nDragType == -2) {
         if (focus == this) {
@@ -535,13 +535,13 @@ void CGeometryObject::ChangingRelatePos(int dx, int dy)
     FollowGuard guard;
     if (guard.tooDeep())
         return;
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
 
     // Partners joined to one of this object's contain points follow it.
     static QVector<CGeometryObject*> s_processing;
     CGeometryObject* group = GetComboParent();
     CGeometryCombo* combo = group ? group->AsCombo() : nullptr;
-    if (combo && CDXDraTypesetArea::m_bDrawObjectHotJoinMode
+    if (combo && CDXDocumentRoot::m_bDrawObjectHotJoinMode
         && (!root || root->m_pFocusDrawObject != combo) && GetJoinContain(nullptr, -1, nullptr, nullptr) != 0
         && !combo->m_listHotJoin.isEmpty()) {
         s_processing.append(this);
@@ -766,12 +766,12 @@ void CGeometryObject::Draw(QPainter& painter)
 {
     if (m_nPointCount > 0 && m_ptPoints[0].x() == INT_MIN)
         return;
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     QPoint centre;
     const double angle = GetRotateInfo(centre);
     const QPoint c = ToDevice(centre);
     const QPoint origin = GetRect().topLeft();
-    const bool onScreen = !CDXDraTypesetArea::m_prcMeta && (!root || root->m_nDisplayPage < 0);
+    const bool onScreen = !CDXDocumentRoot::m_prcMeta && (!root || root->m_nDisplayPage < 0);
     CDrawObject* insert = root ? static_cast<CDrawObject*>(root->m_pInsertDrawObject) : nullptr;
 
     if (insert != this) {
@@ -826,16 +826,16 @@ void CGeometryObject::Draw(QPainter& painter)
                     p = RotatePoint(p, centre, stored);
                 p = ToDevice(p);
                 painter.fillRect(QRect(QPoint(p.x() - 4, p.y() - 4), QPoint(p.x() + 3, p.y() + 3)),
-                                 QColor::fromRgba(CDXDraTypesetArea::m_colorDragTag));
+                                 QColor::fromRgba(CDXDocumentRoot::m_colorDragTag));
             }
         }
     }
-    if (CDXDraTypesetArea::m_bDrawObjectHotJoinMode && !root->m_pTempCombo && focus == this) {
+    if (CDXDocumentRoot::m_bDrawObjectHotJoinMode && !root->m_pTempCombo && focus == this) {
         const int actors = GetJoinActor(nullptr, -1, nullptr, nullptr);
         CGeometryObject* group = GetComboParent();
         CGeometryCombo* combo = group ? group->AsCombo() : nullptr;
         if (actors > 0 && combo) {
-            QPen pen(QColor::fromRgba(CDXDraTypesetArea::m_colorHotJoin));
+            QPen pen(QColor::fromRgba(CDXDocumentRoot::m_colorHotJoin));
             pen.setWidth(3);
             painter.save();
             painter.setPen(pen);

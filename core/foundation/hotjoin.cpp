@@ -2,7 +2,7 @@
 // queries that the drag code uses.
 #include "foundation/hotjoin.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
 
@@ -174,7 +174,7 @@ int CGeometryObject::JoinActorID_To_DragTagID(int id) { return RoleID_To_DragTag
 
 CGeometryObject* CGeometryObject::FindHotJoinContain(int& containerPoint, QPoint* position)
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     int a = -1;
     if (m_nDragType >= 0)
         a = DragTagID_To_JoinActorID(m_nDragType);
@@ -247,7 +247,7 @@ CGeometryObject* CGeometryObject::FindHotJoinContain(int& containerPoint, QPoint
 void CGeometryObject::OnCheckHotJoin()
 {
     const int a = DragTagID_To_JoinActorID(m_nDragType);
-    if (CDXDraTypesetArea::m_bDrawObjectHotJoinMode) {
+    if (CDXDocumentRoot::m_bDrawObjectHotJoinMode) {
         if (a < 0)
             return;
     } else {
@@ -264,7 +264,7 @@ void CGeometryObject::OnCheckHotJoin()
                 }
             }
         }
-        if (a < 0 || !CDXDraTypesetArea::m_bDrawObjectKeyPointMode)
+        if (a < 0 || !CDXDocumentRoot::m_bDrawObjectKeyPointMode)
             return;
     }
     int i = -1;
@@ -284,9 +284,9 @@ void CGeometryObject::OnCheckHotJoin()
 
 void CGeometryObject::AddHotJoin(CGeometryObject* container, int containerPoint, int actorPoint)
 {
-    if (!CDXDraTypesetArea::m_bDrawObjectHotJoinMode || !container || container == this)
+    if (!CDXDocumentRoot::m_bDrawObjectHotJoinMode || !container || container == this)
         return;
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     CGeometryCombo* gc = comboOf(container);
     CGeometryCombo* ga = comboOf(this);
     CGeometryCombo* group = nullptr;
@@ -395,7 +395,7 @@ void CGeometryObject::AddHotJoin(CGeometryObject* container, int containerPoint,
 bool CGeometryObject::IsJoinActorLocked(int actorPoint)
 {
     CGeometryCombo* group = comboOf(this);
-    if (!group || !CDXDraTypesetArea::m_bDrawObjectHotJoinMode || GetJoinActor(nullptr, -1, nullptr, nullptr) == 0)
+    if (!group || !CDXDocumentRoot::m_bDrawObjectHotJoinMode || GetJoinActor(nullptr, -1, nullptr, nullptr) == 0)
         return false;
     for (CHotJoin* join : group->m_listHotJoin) {
         CGeometryObject* partner = nullptr;
@@ -414,7 +414,7 @@ bool CGeometryObject::IsDragTagLocked(bool* flags, int* count)
     }
     int locked = 0;
     CGeometryCombo* group = comboOf(this);
-    if (group && CDXDraTypesetArea::m_bDrawObjectHotJoinMode && GetJoinActor(nullptr, -1, nullptr, nullptr) != 0) {
+    if (group && CDXDocumentRoot::m_bDrawObjectHotJoinMode && GetJoinActor(nullptr, -1, nullptr, nullptr) != 0) {
         const int tags = std::min(GetDragTagPoint(nullptr), int(kMaxPoints));
         for (CHotJoin* join : group->m_listHotJoin) {
             CGeometryObject* partner = nullptr;
@@ -436,9 +436,9 @@ bool CGeometryObject::IsDragTagLocked(bool* flags, int* count)
 
 bool CGeometryObject::DrawHotJoinPoint(QPainter& painter)
 {
-    if (!CDXDraTypesetArea::m_bDrawObjectKeyPointMode && !CDXDraTypesetArea::m_bDrawObjectHotJoinMode)
+    if (!CDXDocumentRoot::m_bDrawObjectKeyPointMode && !CDXDocumentRoot::m_bDrawObjectHotJoinMode)
         return false;
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (!root)
         return false;
     const bool dragging = root->m_bLButtonDown && root->m_pFocusDrawObject == this;
@@ -451,12 +451,12 @@ bool CGeometryObject::DrawHotJoinPoint(QPainter& painter)
     QPoint q;
     CGeometryObject* x = FindHotJoinContain(i, &q);
     if (x && m_nDragType >= 0) {
-        QPen pen(QColor::fromRgba(CDXDraTypesetArea::m_colorPreHotJoinXor));
+        QPen pen(QColor::fromRgba(CDXDocumentRoot::m_colorPreHotJoinXor));
         pen.setWidth(3);
         painter.save();
         painter.setPen(pen);
         const QPoint p = ToDevice(q);
-        if (CDXDraTypesetArea::m_bDrawObjectHotJoinMode) {
+        if (CDXDocumentRoot::m_bDrawObjectHotJoinMode) {
             painter.drawLine(p + QPoint(-8, -8), p + QPoint(8, 8));
             painter.drawLine(p + QPoint(8, -8), p + QPoint(-8, 8));
         } else {
@@ -495,7 +495,7 @@ void CGeometryObject::AddRedoChild()
 
 bool CGeometryObject::IsFocus()
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (!root)
         return false;
     if (root->m_pFocusDrawObject == this)
@@ -509,13 +509,13 @@ bool CGeometryObject::IsFocus()
 
 bool CGeometryObject::IsFocusParent()
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     return root && root->m_pFocusDrawObject && isFocusParent(this, root->m_pFocusDrawObject, 0);
 }
 
 bool CGeometryObject::IsFocusCombo()
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     auto* focus = root ? dynamic_cast<CGeometryObject*>(root->m_pFocusDrawObject) : nullptr;
     CGeometryObject* group = focus ? focus->GetComboParent() : nullptr;
     return group && group == GetComboParent();

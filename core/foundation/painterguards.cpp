@@ -1,6 +1,6 @@
 #include "foundation/painterguards.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 
 #include <QtGui/QPainter>
 
@@ -30,7 +30,7 @@ CCancelTransformMatrix::CCancelTransformMatrix(QPainter *pPainter, qint64 nScrol
         resetToDevice(m_pPainter, nScrollX, nScrollY);
 }
 
-CCancelTransformMatrix::CCancelTransformMatrix(CDXDraTypesetArea *pRoot, QPainter *pPainter)
+CCancelTransformMatrix::CCancelTransformMatrix(CDXDocumentRoot *pRoot, QPainter *pPainter)
     : CCancelTransformMatrix(pPainter, pRoot ? pRoot->m_nScrollX : 0, pRoot ? pRoot->m_nScrollY : 0)
 {
 }

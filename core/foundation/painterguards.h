@@ -13,13 +13,13 @@
 #include <QtCore/QPoint>
 #include <QtCore/QtGlobal>
 
-class CDXDraTypesetArea;
+class CDXDocumentRoot;
 class QPainter;
 
 class CCancelTransformMatrix
 {
 public:
-    CCancelTransformMatrix(CDXDraTypesetArea *pRoot, QPainter *pPainter);
+    CCancelTransformMatrix(CDXDocumentRoot *pRoot, QPainter *pPainter);
     CCancelTransformMatrix(QPainter *pPainter, qint64 nScrollX, qint64 nScrollY);
     ~CCancelTransformMatrix();
     void Restore();

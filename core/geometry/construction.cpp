@@ -1,6 +1,6 @@
 #include "geometry/construction.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/geometrycombo.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ Circle WorkingCircle(CGeometryObject* circle)
 
 CDrawObject* Focus(CGeometryObject* object)
 {
-    CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
+    CDXDocumentRoot* root = object ? object->GetDocumentRoot() : nullptr;
     return root ? root->m_pFocusDrawObject : nullptr;
 }
 
@@ -106,7 +106,7 @@ void PlaceOnWorkingPoints(CGeometryObject* self, CGeometryObject* frame, bool in
 
 void RemoveAfterCreation(CGeometryObject* object, CGeometryObject* next)
 {
-    CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
+    CDXDocumentRoot* root = object ? object->GetDocumentRoot() : nullptr;
     if (!root)
         return;
     root->m_pRemoveAfterCreation = object;

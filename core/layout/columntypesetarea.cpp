@@ -4,8 +4,8 @@
 
 #include "layout/columntypesetarea.h"
 
-#include "document/dratypesetarea.h"
-#include "document/macrobase.h"
+#include "layout/documentroot.h"
+#include "layout/macrobase.h"
 #include "foundation/filetag.h"
 #include "foundation/paradescr.h"
 #include "layout/aroundblock.h"
@@ -248,7 +248,7 @@ QRect CDXColumnTypesetArea::GetLineRect(long nLine)
 
 bool CDXColumnTypesetArea::PtInRegion(QPoint pt)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return false;
     const QRect r = pRoot->LogicCoordToDeviceCoord(GetRect());
@@ -407,8 +407,8 @@ void CDXColumnTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
 void CDXColumnTypesetArea::DrawNormal(QPainter &painter, QPoint *pOffset)
 {
     CDXPageTypesetArea::DrawNormal(painter, pOffset);
-    CDXDraTypesetArea *pRoot = GetRoot();
-    if (!pRoot || CDXDraTypesetArea::m_prcMeta || pRoot->m_nDisplayPage >= 0)
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
+    if (!pRoot || CDXDocumentRoot::m_prcMeta || pRoot->m_nDisplayPage >= 0)
         return;
     const long nLines = GetLineCount();
     const long nAreaTop = GetRect().top();
@@ -485,7 +485,7 @@ int CDXColumnTypesetArea::SplitSectionAt(long nLine)
 
 void CDXColumnTypesetArea::ColumnTypeset(int nMode, CColumnAreaInfo *pInfo)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     auto copyOf = [](CColumnAreaInfo *p) -> CColumnAreaInfo * {
         if (!p || p->GetColumnCount() < 2)
             return nullptr;

@@ -2,7 +2,7 @@
 
 #include "layout/floattypesetarea.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/paradescr.h"
 #include "layout/typesetroot.h"
 
@@ -16,7 +16,7 @@ bool CLabelFloatTypesetArea::Init(int nSize)
     CDXTypesetArea::Init(nSize);
     // No space between the lines of a label.
     int nFormat = 0;
-    if (CDXDraTypesetArea *pRoot = GetRoot()) {
+    if (CDXDocumentRoot *pRoot = GetDocumentRoot()) {
         CParaDescr format;
         format.m_nLineSpace = 0;
         nFormat = std::max(0, pRoot->GetParaDsrID(&format, true));
@@ -36,7 +36,7 @@ bool CLabelFloatTypesetArea::Init(int nSize)
 
 long CLabelFloatTypesetArea::GetLineValidWidth(long)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return m_nWidth;
     return long(pRoot->m_nPageWidth) - pRoot->m_nLeftMargin - GetRect().left();
@@ -44,7 +44,7 @@ long CLabelFloatTypesetArea::GetLineValidWidth(long)
 
 bool CFixsizeFloatTypesetArea::CanShowCaret()
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return true;
     const QRect r = pRoot->LogicCoordToDeviceCoord(GetRect());

@@ -2,7 +2,7 @@
 
 #include "layout/linetypesetarea.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/filetag.h"
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
@@ -199,7 +199,7 @@ bool CDXLineTypesetArea::RemoveLine(long nFirst, long nCount)
 
 long CDXLineTypesetArea::GetLineInterval(long nLine, int *pAbove, int *pAfterPrev, int *pBelow)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     auto formatOf = [&](long line) -> CParaDescr * {
         if (!pRoot)
             return nullptr;

@@ -2,7 +2,7 @@
 
 #include "layout/objectlinks.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
@@ -113,7 +113,7 @@ bool DXIsFloatTextBox(CDrawObject *pObject)
 }
 bool DXIsTableRow(CDrawObject *pObject) { return pObject && pObject->GetClass() == 9700; }
 
-CDrawObject *DXRootTempCombo(CDXDraTypesetArea *pRoot)
+CDrawObject *DXRootTempCombo(CDXDocumentRoot *pRoot)
 {
     return pRoot ? pRoot->m_pTempCombo : nullptr;
 }

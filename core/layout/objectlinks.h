@@ -8,7 +8,7 @@
 #include <QtCore/QVector>
 
 class CDrawObject;
-class CDXDraTypesetArea;
+class CDXDocumentRoot;
 
 // Creates an object of a list record: the object factory, and the engine's
 // own areas (which the factory does not create) for areas embedded in text.
@@ -38,6 +38,6 @@ bool DXIsHeaderFooterBox(CDrawObject *pObject);
 bool DXHeaderFooterShownOn(CDrawObject *pObject, long nPage);
 bool DXIsFloatTextBox(CDrawObject *pObject);
 bool DXIsTableRow(CDrawObject *pObject);
-CDrawObject *DXRootTempCombo(CDXDraTypesetArea *pRoot);
+CDrawObject *DXRootTempCombo(CDXDocumentRoot *pRoot);
 
 #endif // OBJECTLINKS_H

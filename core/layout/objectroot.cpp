@@ -1,6 +1,6 @@
 #include "layout/objectroot.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometryobject.h"
 #include "foundation/itemdescr.h"
@@ -27,24 +27,24 @@ namespace DXObjectRoot {
 
 CDrawObject* CurrentObject(CDrawObject* pObject)
 {
-    CDXDraTypesetArea* root = pObject ? pObject->GetDraTypesetArea() : nullptr;
+    CDXDocumentRoot* root = pObject ? pObject->GetDocumentRoot() : nullptr;
     return root ? root->m_pFocusDrawObject : nullptr;
 }
 
 void ReplaceInsertedObject(CDrawObject* pObject, CGeometryObject* pNew)
 {
-    CDXDraTypesetArea* root = pObject ? pObject->GetDraTypesetArea() : nullptr;
+    CDXDocumentRoot* root = pObject ? pObject->GetDocumentRoot() : nullptr;
     if (!root)
         return;
     root->m_pInsertDrawObject = pNew;
     root->m_pFocusDrawObject = pNew;
 }
 
-int LineShiftStepAngle() { return CDXDraTypesetArea::m_byLineShiftStepAngle; }
+int LineShiftStepAngle() { return CDXDocumentRoot::m_byLineShiftStepAngle; }
 
 } // namespace DXObjectRoot
 
-CDXGroupDescriptors::CDXGroupDescriptors() : m_pScratch(std::make_unique<CDXDraTypesetArea>())
+CDXGroupDescriptors::CDXGroupDescriptors() : m_pScratch(std::make_unique<CDXDetachedRoot>())
 {
     // A fresh root may start with default descriptors; the file's ids count
     // from what it adds.
@@ -60,8 +60,8 @@ bool CDXGroupDescriptors::ReadGlobal(QIODevice* pDevice, qint64 nEnd) { return m
 void CDXGroupDescriptors::MapInto(CDrawObject* pObject, QVector<quint16>& fontMap, QVector<quint16>& paraMap,
                                   QVector<quint16>& itemMap)
 {
-    CDXDraTypesetArea* root = pObject ? pObject->GetDraTypesetArea() : nullptr;
-    CDXDraTypesetArea* s = m_pScratch.get();
+    CDXDocumentRoot* root = pObject ? pObject->GetDocumentRoot() : nullptr;
+    CDXDetachedRoot* s = m_pScratch.get();
     if (!root) {
         auto same = [](const auto* table, int base) {
             QVector<quint16> map;

@@ -13,7 +13,7 @@
 
 class CDrawObject;
 class CGeometryObject;
-class CDXDraTypesetArea;
+class CDXDetachedRoot;
 class QIODevice;
 
 namespace DXObjectRoot {
@@ -29,7 +29,8 @@ int LineShiftStepAngle();
 } // namespace DXObjectRoot
 
 // The descriptor tables of an object-group file, read into a scratch root
-// and renumbered into the tables of the document that holds an object.
+// (one without a document) and renumbered into the tables of the document
+// that holds an object.
 class CDXGroupDescriptors
 {
 public:
@@ -47,7 +48,7 @@ public:
                  QVector<quint16>& itemMap);
 
 private:
-    std::unique_ptr<CDXDraTypesetArea> m_pScratch;
+    std::unique_ptr<CDXDetachedRoot> m_pScratch;
     int m_nFontBase = 0;
     int m_nParaBase = 0;
     int m_nItemBase = 0;

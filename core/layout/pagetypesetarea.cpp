@@ -2,7 +2,7 @@
 
 #include "layout/pagetypesetarea.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/geometryobject.h"
@@ -45,7 +45,7 @@ void CDXPageTypesetArea::Assign(CDrawObject *pSrc)
 
 quint16 CDXPageTypesetArea::DefaultSlide()
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return 0;
     return quint16(pRoot->m_bySlideSwitchMode | (quint16(pRoot->m_bySlideSwitchSeconds) << 8));
@@ -62,7 +62,7 @@ void CDXPageTypesetArea::AddPage(int nEndLine)
 
 long CDXPageTypesetArea::GetPageNo(unsigned long nLine)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return 0;
     return pRoot->GetPageNoByMM(GetRect().top() + GetLineYPos(long(nLine)));
@@ -185,7 +185,7 @@ void CDXPageTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
 
 long CDXPageTypesetArea::PageTextTop(long nPage, long nLine)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     int nAbove = 0;
     GetLineInterval(nLine, &nAbove, nullptr, nullptr);
     if (!pRoot)
@@ -195,7 +195,7 @@ long CDXPageTypesetArea::PageTextTop(long nPage, long nLine)
 
 long CDXPageTypesetArea::PageTextBottom()
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return 0;
     const long nPage = m_arrdwEndLineOfPage.size();
@@ -209,7 +209,7 @@ long CDXPageTypesetArea::TypesetFirstLineY()
 
 void CDXPageTypesetArea::TypesetBegin(long nY)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     long nPage = 0;
     if (pRoot && pRoot->m_nPageHeight > 0)
         nPage = std::max<long>(0, (GetRect().top() + nY) / pRoot->m_nPageHeight);
@@ -231,7 +231,7 @@ void CDXPageTypesetArea::TypesetKeepRest(long)
 
 bool CDXPageTypesetArea::IsPastPageBottom(long nLine, long nY, long nHeight)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || pRoot->m_nPageHeight <= 0)
         return false;
     const long nPitch = pRoot->m_nPageHeight;
@@ -268,7 +268,7 @@ void CDXPageTypesetArea::TypesetLineDone(long, long, long, bool bPageBreak, long
 {
     // After a page break the next line starts at the bottom of this page's
     // text, so that the page-bottom rule puts it on the next page.
-    if (bPageBreak && GetRoot() && GetRoot()->m_nPageHeight > 0)
+    if (bPageBreak && GetDocumentRoot() && GetDocumentRoot()->m_nPageHeight > 0)
         nNextY = std::max(nNextY, PageTextBottom());
 }
 
@@ -282,8 +282,8 @@ void CDXPageTypesetArea::TypesetEnd()
         AddPage(int(nLines));
     if (m_arrwPageSlide.size() > m_arrdwEndLineOfPage.size())
         m_arrwPageSlide.resize(m_arrdwEndLineOfPage.size());
-    if (CDXDraTypesetArea *pRoot = GetRoot())
-        if (static_cast<CDrawObject *>(pRoot) == this)
+    if (CDXDocumentRoot *pRoot = GetDocumentRoot())
+        if (pRoot->GetRootTextArea() == this)
             m_nHeight = qint32(std::min<long>(m_arrdwEndLineOfPage.size() * long(pRoot->m_nPageHeight),
                                               1L << 30));
 }
@@ -295,7 +295,7 @@ long CDXPageTypesetArea::GetAnchorLineAt(QPoint position)
     const long nLines = GetLineCount();
     if (nLines <= 0)
         return 0;
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     long nPage = pRoot ? pRoot->GetPageNoByMM(position.y()) : 0;
     nPage = std::min<long>(nPage, std::max<long>(0, m_arrdwEndLineOfPage.size() - 1));
     long nFirst = 0, nLast = nLines - 1;
@@ -336,7 +336,7 @@ void CDXPageTypesetArea::SetDrawObjectPos(QPoint pt, CDrawObject *pObject)
 
 bool CDXPageTypesetArea::GetDrawPageRange(long &nFirst, long &nLast)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     const long nPages = m_arrdwEndLineOfPage.size();
     if (!pRoot || nPages == 0)
         return false;
@@ -360,8 +360,8 @@ void CDXPageTypesetArea::DrawNormal(QPainter &painter, QPoint *pOffset)
 {
     Q_UNUSED(pOffset);
     const long nLines = GetLineCount();
-    if (CDXDraTypesetArea::m_prcMeta) {
-        const QRect rcMeta = *CDXDraTypesetArea::m_prcMeta;
+    if (CDXDocumentRoot::m_prcMeta) {
+        const QRect rcMeta = *CDXDocumentRoot::m_prcMeta;
         DrawObjectBehindText(painter);
         for (long i = 0; i < nLines; ++i)
             if (GetLineRect(i).intersects(rcMeta))

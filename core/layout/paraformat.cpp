@@ -5,7 +5,7 @@
 
 #include "layout/paratypesetarea.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/fontdescr.h"
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
@@ -47,14 +47,14 @@ CParaDescr *CDXParaTypesetArea::ResolveParaID(long nId, CItemDescr **ppItem)
 {
     if (ppItem)
         *ppItem = nullptr;
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || nId < 0)
         return nullptr;
     CItemDescr *pItem = nullptr;
     if (nId >= DX_PARA_CONTENT_BASE)
-        pItem = &pRoot->m_arrContentLevel[(nId % 100) % CDXDraTypesetArea::kLevelCount];
+        pItem = &pRoot->m_arrContentLevel[(nId % 100) % CDXDocumentRoot::kLevelCount];
     else if (nId >= DX_PARA_LEVEL_BASE)
-        pItem = &pRoot->m_arrListLevel[(nId % 100) % CDXDraTypesetArea::kLevelCount];
+        pItem = &pRoot->m_arrListLevel[(nId % 100) % CDXDocumentRoot::kLevelCount];
     else if (nId >= DX_PARA_ITEM_BASE)
         pItem = pRoot->m_arrItemDescr.value(int(nId - DX_PARA_ITEM_BASE), nullptr);
     if (ppItem)
@@ -89,7 +89,7 @@ long CDXParaTypesetArea::GetParaDsr(long nLine, CParaDescr **ppPara, CItemDescr 
 
 void CDXParaTypesetArea::ChangePara(int nId, bool bKeepList)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     const long nLen = m_strText.size();
     const qint64 nAnchor = DXRoot::SelectionAnchor(this);
     long nStart = long(std::clamp<qint64>(m_nCaretPos, 0, std::max<long>(0, nLen - 1)));
@@ -217,14 +217,14 @@ bool CDXParaTypesetArea::RemoveCaretListItem()
     if (nId < DX_PARA_ITEM_BASE || nId >= DX_PARA_LEVEL_BASE)
         return false;
     ChangePara(-1, true);
-    if (CDXDraTypesetArea *pRoot = GetRoot())
+    if (CDXDocumentRoot *pRoot = GetDocumentRoot())
         pRoot->m_bRedraw = true;
     return true;
 }
 
 bool CDXParaTypesetArea::SetPara(long nStart, long nEnd, CParaDescr *pFormat)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || !pFormat || nEnd < 0 || nEnd > m_strText.size())
         return false;
     const int nId = pRoot->GetParaDsrID(pFormat, true);
@@ -294,7 +294,7 @@ bool CDXParaTypesetArea::GetLineItemInfo(long nLine, QString &strText, long &nX,
             bool bStopped = false;
             long nLineEnd = 0, nLineStart = 0;
             GetLinePos(std::min(nLine, GetLineCount() - 1), nLineStart, nLineEnd);
-            CDXDraTypesetArea *pRoot = GetRoot();
+            CDXDocumentRoot *pRoot = GetDocumentRoot();
             for (long k = nRun; k >= 0; --k) {
                 const long m = GetParaRunDsr(k);
                 if (m >= DX_PARA_LEVEL_BASE) {

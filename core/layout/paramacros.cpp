@@ -2,7 +2,7 @@
 
 #include "layout/paramacros.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/hyperlink.h"
 #include "layout/paratypesetarea.h"
 
@@ -39,7 +39,7 @@ CMacroTextHyperLink::CMacroTextHyperLink(int nIndex, char chKind, long nStart, l
 {
 }
 
-void CMacroTextHyperLink::KeepMedia(CDXDraTypesetArea *pRoot, tagHyperLink *pLink)
+void CMacroTextHyperLink::KeepMedia(CDXDocumentRoot *pRoot, tagHyperLink *pLink)
 {
     const int i = pRoot ? pRoot->GetEmbedHyperLinkMedia(pLink) : -1;
     m_bMedia = i >= 0;
@@ -59,7 +59,7 @@ void CMacroTextHyperLink::Insert()
     pLink->m_strTarget = m_strFirst;
     pLink->m_strSecond = m_strSecond;
     pArea->m_listHyperLink.insert(std::clamp<int>(m_nIndex, 0, pArea->m_listHyperLink.size()), pLink);
-    if (CDXDraTypesetArea *pRoot = pArea->GetRoot(); pRoot && m_bMedia)
+    if (CDXDocumentRoot *pRoot = pArea->GetDocumentRoot(); pRoot && m_bMedia)
         pRoot->AttachEmbedHyperLinkData(pLink, m_baMedia, m_strMediaName);
 }
 
@@ -72,7 +72,7 @@ void CMacroTextHyperLink::Remove()
         tagHyperLink *pLink = pArea->m_listHyperLink.at(i);
         if (pLink->m_nStart == m_nStart && pLink->m_nEnd == m_nEnd && pLink->m_strTarget == m_strFirst) {
             // The record holds the target when it has one: the entry may go.
-            if (CDXDraTypesetArea *pRoot = pArea->GetRoot()) {
+            if (CDXDocumentRoot *pRoot = pArea->GetDocumentRoot()) {
                 if (m_bMedia)
                     pRoot->RemoveEmbedHyperLinkMedia(pLink);
                 else
@@ -92,7 +92,7 @@ void CMacroTextHyperLink::Exchange()
         return;
     tagHyperLink *pLink = pArea->m_listHyperLink.at(m_nIndex);
     // The targets are exchanged with the values.
-    CDXDraTypesetArea *pRoot = pArea->GetRoot();
+    CDXDocumentRoot *pRoot = pArea->GetDocumentRoot();
     const bool bHadMedia = m_bMedia;
     const QByteArray baMedia = m_baMedia;
     const QString strMediaName = m_strMediaName;

@@ -4,13 +4,13 @@
 // Undo records of the paragraph layer: a paragraph-format change and a
 // change of a text hyperlink.
 
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
-class CDXDraTypesetArea;
+class CDXDocumentRoot;
 class CDXParaTypesetArea;
 struct tagHyperLink;
 
@@ -41,7 +41,7 @@ public:
 
     // Takes the embedded target the link is listed with now: it goes back
     // with the record's values, since the entry may be gone by then.
-    void KeepMedia(CDXDraTypesetArea *pRoot, tagHyperLink *pLink);
+    void KeepMedia(CDXDocumentRoot *pRoot, tagHyperLink *pLink);
 
     qint32 m_nIndex = 0;
     quint8 m_byKind = 0;

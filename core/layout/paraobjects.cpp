@@ -4,8 +4,8 @@
 
 #include "layout/paratypesetarea.h"
 
-#include "document/dratypesetarea.h"
-#include "document/macrorecords.h"
+#include "layout/documentroot.h"
+#include "layout/editmacros.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
@@ -240,7 +240,7 @@ void CDXParaTypesetArea::AppendObjects(QVector<CDrawObject *> &objs)
     objs.removeAll(nullptr);
     if (objs.isEmpty())
         return;
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CDrawObject *pLast = objs.last();
     const QRect R = pLast->GetRect();
     QPoint P(10, 10);
@@ -363,13 +363,13 @@ bool CDXParaTypesetArea::InsertPicture(const char *pData, int nSize, const char 
 
 void CDXParaTypesetArea::DrawObjectList(QPainter &painter, QVector<CDrawObject *> &list, bool bSecondPass)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     long nBandTop = 0, nBandBottom = 0;
     int nFirstPage = 0, nLastPage = 0;
     const long H = pRoot && pRoot->m_nPageHeight > 0 ? pRoot->m_nPageHeight : 0;
-    if (CDXDraTypesetArea::m_prcMeta) {
-        nBandTop = CDXDraTypesetArea::m_prcMeta->top();
-        nBandBottom = CDXDraTypesetArea::m_prcMeta->bottom();
+    if (CDXDocumentRoot::m_prcMeta) {
+        nBandTop = CDXDocumentRoot::m_prcMeta->top();
+        nBandBottom = CDXDocumentRoot::m_prcMeta->bottom();
         if (H > 0) {
             nFirstPage = int(nBandTop / H);
             nLastPage = int(nBandBottom / H);
@@ -431,7 +431,7 @@ void CDXParaTypesetArea::DrawNormal(QPainter &painter, QPoint *pOffset)
 
 CDrawObject *CDXParaTypesetArea::MakePickObject(CGeometryObject *pObject, int nClass, QPoint pt)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     auto *pHome = dynamic_cast<CDXParaTypesetArea *>(pObject->GetParentTypesetArea());
     if (!pRoot || !pHome)
         return nullptr;
@@ -484,10 +484,10 @@ CDrawObject *CDXParaTypesetArea::MakePickObject(CGeometryObject *pObject, int nC
 
 CDrawObject *CDXParaTypesetArea::GetMouseOverDrawObject(QPoint pt, CDrawObject *pAfter)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     const bool bControl = ControlHeld();
-    if (!CDXDraTypesetArea::m_bDrawObjectSelectMode && pRoot && pRoot->m_bRButtonDown && bControl
-        && !((pAfter && ShiftHeld()) || CDXDraTypesetArea::m_fObjectMouseSelectMode != 0))
+    if (!CDXDocumentRoot::m_bDrawObjectSelectMode && pRoot && pRoot->m_bRButtonDown && bControl
+        && !((pAfter && ShiftHeld()) || CDXDocumentRoot::m_fObjectMouseSelectMode != 0))
         return CDXLineTypesetArea::GetMouseOverDrawObject(pt, pAfter);
 
     CDrawObject *pSelected = pRoot ? pRoot->m_pFocusDrawObject : nullptr;
@@ -524,7 +524,7 @@ CDrawObject *CDXParaTypesetArea::GetMouseOverDrawObject(QPoint pt, CDrawObject *
     if (auto *pGeom = dynamic_cast<CGeometryObject *>(pSelected))
         if (pGeom->GetMoveTagRect().contains(pt))
             return pSelected;
-    const bool bPickMode = bControl || CDXDraTypesetArea::m_fMouseLButtonMode == 10;
+    const bool bPickMode = bControl || CDXDocumentRoot::m_fMouseLButtonMode == 10;
     auto nested = [&](CDrawObject *pC) {
         CDrawObject *pInner = pC->GetMouseOverDrawObject(pt, nullptr);
         return pInner ? pInner : pC;
@@ -570,12 +570,12 @@ void CDXParaTypesetArea::GetCursor(QCursor &cursor, QPoint pt)
 
 void CDXParaTypesetArea::SelectNextTabObject()
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CDrawObject *pS = pRoot ? pRoot->m_pFocusDrawObject : nullptr;
     if (!pS)
         return;
     auto *pGroup = dynamic_cast<CGeometryCombo *>(DXRootTempCombo(pRoot));
-    const qint16 nMode = CDXDraTypesetArea::m_fObjectMouseSelectMode;
+    const qint16 nMode = CDXDocumentRoot::m_fObjectMouseSelectMode;
     const QRect rs = pS->GetRect();
     CDrawObject *pFirst = nullptr, *pResult = nullptr;
     bool bPassed = false;
@@ -611,8 +611,8 @@ void CDXParaTypesetArea::SelectNextTabObject()
         pGroup->CalcSize();
     } else if (pGroup && nMode == -1) {
         ReplaceMember(pGroup, dynamic_cast<CGeometryObject *>(pResult),
-                      dynamic_cast<CGeometryObject *>(CDXDraTypesetArea::m_pLastComboMinusObj));
-        CDXDraTypesetArea::m_pLastComboMinusObj = pResult;
+                      dynamic_cast<CGeometryObject *>(CDXDocumentRoot::m_pLastComboMinusObj));
+        CDXDocumentRoot::m_pLastComboMinusObj = pResult;
         pGroup->CalcSize();
         if (!pGroup->Members().isEmpty())
             pResult = pGroup->Members().first();
@@ -624,13 +624,13 @@ void CDXParaTypesetArea::SelectNextTabObject()
 void CDXParaTypesetArea::LButtonDown(QPoint pt)
 {
     CDXLineTypesetArea::LButtonDown(pt);
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return;
     const bool bControl = ControlHeld();
     // Pick mode: a press on a geometry object makes its pick point or pick
     // line, with an undo step.
-    if (bControl || CDXDraTypesetArea::m_fMouseLButtonMode == 10) {
+    if (bControl || CDXDocumentRoot::m_fMouseLButtonMode == 10) {
         for (QVector<CDrawObject *> *pList : {&m_arrFloatObject, &m_arrAroundObject, &m_arrBackObject}) {
             for (int i = pList->size() - 1; i >= 0; --i) {
                 auto *pGeom = dynamic_cast<CGeometryObject *>(pList->at(i));

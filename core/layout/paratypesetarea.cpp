@@ -4,7 +4,7 @@
 
 #include "layout/paratypesetarea.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/filetag.h"
 #include "foundation/hyperlink.h"
 #include "foundation/paradescr.h"
@@ -80,7 +80,7 @@ void CDXParaTypesetArea::DeleteOwned()
         objects.swap(*pList);
         qDeleteAll(objects);
     }
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     for (tagHyperLink *pLink : qAsConst(m_listHyperLink)) {
         if (pRoot)
             pRoot->RemoveHyperLinkFromMedia(pLink);
@@ -105,7 +105,7 @@ void CDXParaTypesetArea::Assign(CDrawObject *pSrc)
     auto *pArea = dynamic_cast<CDXParaTypesetArea *>(pSrc);
     if (!pArea)
         return;
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     // The derived-property replay below the text layer read the source's
     // objects, blocks and links into this area; they are no one's and are
     // freed (the links leave the media list first) with whatever the area
@@ -263,7 +263,7 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
             ++k;
         }
     }
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     for (int i = 0; i < m_listHyperLink.size();) {
         tagHyperLink *pLink = m_listHyperLink.at(i);
         const long nOldStart = pLink->m_nStart, nOldEnd = pLink->m_nEnd;
@@ -416,7 +416,7 @@ bool CDXParaTypesetArea::ReadBlocks(QIODevice *pDevice, qint64 nEnd)
 
 bool CDXParaTypesetArea::ReadLinks(QIODevice *pDevice, qint64 nEnd)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     quint8 byKind = 0;
     while (pDevice->pos() < nEnd && DxRead(pDevice, byKind) && !(byKind & 0x80)) {
         auto *pLink = new tagHyperLink;
@@ -564,7 +564,7 @@ void CDXParaTypesetArea::WriteBlocks(QIODevice *pDevice)
 
 void CDXParaTypesetArea::WriteLinks(QIODevice *pDevice)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CSaveFileBlockTag block;
     block.Begin(pDevice, DX_TAG_TEXTLINKS);
     for (tagHyperLink *pLink : qAsConst(m_listHyperLink)) {

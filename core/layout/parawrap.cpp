@@ -4,7 +4,7 @@
 
 #include "layout/paratypesetarea.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "layout/aroundblock.h"
 #include "layout/columntypesetarea.h"
 #include "layout/objectlinks.h"

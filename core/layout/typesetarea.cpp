@@ -3,8 +3,7 @@
 
 #include "layout/typesetarea.h"
 
-#include "document/dratypesetarea.h"
-#include "document/macrorecords.h"
+#include "layout/documentroot.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometryhelpers.h"
@@ -120,18 +119,6 @@ QChar GbkPairChar(const QByteArray &bytes, int nByte)
 
 } // namespace
 
-void DXClampGeometry(CDrawObject *pObject)
-{
-    // Positions and sizes read from data stay far inside the int range, so
-    // that rectangle arithmetic cannot overflow.
-    constexpr qint32 kLimit = DX_MAX_FILE_COORD;
-    pObject->m_nX = std::clamp(pObject->m_nX, -kLimit, kLimit);
-    pObject->m_nY = std::clamp(pObject->m_nY, -kLimit, kLimit);
-    pObject->m_nWidth = std::clamp(pObject->m_nWidth, -kLimit, kLimit);
-    pObject->m_nHeight = std::clamp(pObject->m_nHeight, -kLimit, kLimit);
-    pObject->m_nAnchorLine = std::clamp(pObject->m_nAnchorLine, -1, kLimit);
-}
-
 long DxGbkByteSpan(const QString &text, long nFrom, long nTo)
 {
     long n = 0;
@@ -162,7 +149,10 @@ bool CDXTypesetArea::IsTopArea()
 {
     // While the root is not an area itself, the area it holds directly is the
     // document's body.
-    return m_pParent == nullptr || m_pParent == GetRoot();
+    if (m_pParent == nullptr)
+        return true;
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
+    return pRoot && m_pParent == pRoot->GetRootTextArea();
 }
 
 bool CDXTypesetArea::Init(int nSize)
@@ -171,7 +161,7 @@ bool CDXTypesetArea::Init(int nSize)
         m_nAnchorLine = m_pParent->m_nAnchorLine;
     m_strText = QString(QChar(13));
     quint16 wId = 0;
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (nSize >= 1 && pRoot && !pRoot->m_arrFontDescr.isEmpty()) {
         CFontDescr copy(*pRoot->m_arrFontDescr.at(0));
         if (qRound(copy.m_Font.pointSizeF() * 20.0) != nSize) {
@@ -456,7 +446,7 @@ bool CDXTypesetArea::CheckContent(bool bRepair)
 
 bool CDXTypesetArea::ClampFontIds()
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return true;
     const int nCount = pRoot->m_arrFontDescr.size();
@@ -645,7 +635,7 @@ void CDXTypesetArea::WriteObjectBlock(QIODevice *pDevice, CDrawObject *pObject, 
 void CDXTypesetArea::SaveObjects(QIODevice *pDevice, QVector<CDrawObject *> &list,
                                  unsigned short nTag, bool bDocumentMode)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CDrawObject *pSkip = bDocumentMode && pRoot ? DXRootTempCombo(pRoot) : nullptr;
     CSaveFileBlockTag block;
     block.Begin(pDevice, nTag);
@@ -758,7 +748,7 @@ void CDXTypesetArea::WriteSelection(QIODevice *pDevice, long nFrom, long nTo, bo
         return;
     if (!pDevice->isOpen() && !pDevice->open(QIODevice::ReadWrite))
         return;
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     const long nAnchor = pRoot ? long(pRoot->m_nBlockStart) : -1;
     const long nCaret = long(m_nCaretPos);
     if (nFrom < 0)
@@ -879,11 +869,11 @@ void CDXTypesetArea::InsertArea(CDXTypesetArea *pSrc, bool bStepStart)
         m_arrwFontDsr.insert(nAt + i, ids.at(i));
     const int n = strText.size();
     ChangeBehindCaretLine(n, -1);
-    if (CDXDraTypesetArea *pRoot = GetRoot())
-        pRoot->AddUndoMacro(new CMacroSelection(this, nAt, nAt + n, 0, bStepStart));
+    if (CDXDocumentRoot *pRoot = GetDocumentRoot())
+        pRoot->AddSelectionMacro(this, nAt, nAt + n, 0, bStepStart);
     m_nCaretPos = nAt + n;
     Typeset(nLine, -1);
-    if (CDXDraTypesetArea *pRoot = GetRoot())
+    if (CDXDocumentRoot *pRoot = GetDocumentRoot())
         pRoot->AdjustViewport();
 }
 
@@ -908,7 +898,7 @@ bool CDXTypesetArea::AppendText(const char *pUtf8)
 
 bool CDXTypesetArea::SetFont(long nFirst, long nEnd, CFontDescr *pFont)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pFont || !pRoot || nFirst < 0 || nFirst >= nEnd || nEnd > m_arrwFontDsr.size())
         return false;
     const int nId = pRoot->GetFontDsrID(pFont, true);
@@ -940,14 +930,14 @@ bool CDXTypesetArea::FindObject(QVector<CDrawObject *> &list, CDrawObject *pPatt
 bool CDXTypesetArea::FindObjectIn(const QVector<QVector<CDrawObject *> *> &lists,
                                   const QVector<CDrawObject *> &patterns, bool bFromStart)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || patterns.isEmpty())
         return false;
     // An object's place in the search: its top, then its place in the
     // lists, so that objects of equal tops follow one another in list order
     // instead of each finding the other again.
     using Place = std::pair<long, long>;
-    const quint8 nDir = CDXDraTypesetArea::m_fFindDirection;
+    const quint8 nDir = CDXDocumentRoot::m_fFindDirection;
     const bool bBack = nDir == 1;
     CDrawObject *pFocus = pRoot->m_pFocusDrawObject;
     long nFocusAt = -1;

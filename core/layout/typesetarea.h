@@ -51,9 +51,6 @@ enum : quint16 {
     DX_TAG_OLDTABLE = 4001,
 };
 
-// Keeps geometry read from data inside a range where arithmetic is safe.
-void DXClampGeometry(CDrawObject *pObject);
-
 class CDXTypesetArea : public CDrawObject
 {
 public:

@@ -3,7 +3,7 @@
 
 #include "layout/typesetarea.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
@@ -72,7 +72,7 @@ long CDXTypesetArea::GetPageNo(unsigned long)
 
 bool CDXTypesetArea::IsMathMode()
 {
-    return CDXDraTypesetArea::m_bMathMode;
+    return CDXDocumentRoot::m_bMathMode;
 }
 
 CDrawObject *CDXTypesetArea::GetMouseOverDrawObject(QPoint pt, CDrawObject *pExclude)
@@ -229,7 +229,7 @@ void CDXTypesetArea::GotoNewLine(long nLine, bool bForce)
 {
     // Keeps the line inside the view: a line already visible does not move
     // the view; one above it comes to the top, one below it to the bottom.
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || nLine < 0 || nLine >= GetLineCount())
         return;
     const long nViewHeight = pRoot->GetViewRect().height();
@@ -258,7 +258,7 @@ void CDXTypesetArea::GotoNewLine(long nLine, bool bForce)
 
 void CDXTypesetArea::MouseMove(QPoint pt)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || !pRoot->m_bLButtonDown || pRoot->m_nBlockStart < 0)
         return;
     long nLine = 0;
@@ -285,11 +285,11 @@ bool CDXTypesetArea::IsHostedIn(CDXTypesetArea *pParent)
 
 void CDXTypesetArea::LButtonDown(QPoint pt)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CDrawObject *pHit = GetMouseOverDrawObject(pt, nullptr);
     if (!pHit) {
-        CDXDraTypesetArea::m_fObjectMouseSelectMode = 0;
-        CDXDraTypesetArea::m_fMouseLButtonMode = 0;
+        CDXDocumentRoot::m_fObjectMouseSelectMode = 0;
+        CDXDocumentRoot::m_fMouseLButtonMode = 0;
         if (pRoot && pRoot->m_pFocusDrawObject)
             pRoot->LoseFocus();
         // A press outside a nested area that stands in the area around it
@@ -337,7 +337,7 @@ void CDXTypesetArea::LButtonDown(QPoint pt)
     auto *pGeom = dynamic_cast<CGeometryObject *>(pHit);
     if (pGeom) {
         const bool bShift = (s_pfnKeyboardModifiers() & Qt::ShiftModifier)
-                || (CDXDraTypesetArea::m_fObjectMouseSelectMode == 1 && pRoot->m_pFocusDrawObject);
+                || (CDXDocumentRoot::m_fObjectMouseSelectMode == 1 && pRoot->m_pFocusDrawObject);
         if (bShift && pRoot->m_pFocusDrawObject && pRoot->m_pFocusDrawObject != pHit) {
             // Joins the multi-selection; the group takes the focus.
             if (pRoot->AddTempComboObj(pGeom, true) && pRoot->m_pTempCombo)
@@ -355,7 +355,7 @@ void CDXTypesetArea::LButtonDown(QPoint pt)
 
 void CDXTypesetArea::LButtonUp(QPoint)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (pRoot && pRoot->m_nBlockStart == m_nCaretPos)
         pRoot->m_nBlockStart = -1;
     // A caret left on a table line outside a cell goes into the row.
@@ -367,7 +367,7 @@ void CDXTypesetArea::LButtonUp(QPoint)
 
 void CDXTypesetArea::CancelBlock(int nDirection)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || pRoot->m_nBlockStart < 0)
         return;
     const qint64 lo = std::min(pRoot->m_nBlockStart, m_nCaretPos);
@@ -381,7 +381,7 @@ void CDXTypesetArea::CancelBlock(int nDirection)
 
 bool CDXTypesetArea::SetSubTypesetFocus(unsigned int nKey, bool bShift, bool bFromCaret)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return false;
     CDrawObject *pObject = bFromCaret ? GetDrawObject(long(m_nCaretPos)) : nullptr;
@@ -419,7 +419,7 @@ bool CDXTypesetArea::SetSubTypesetFocus(unsigned int nKey, bool bShift, bool bFr
 
 void CDXTypesetArea::SetParentTypesetFocus(unsigned int nKey, bool bShift)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CDXTypesetArea *pParent = GetParentTypesetArea();
     if (!pRoot || !pParent || pParent == this)
         return;
@@ -460,7 +460,7 @@ int CDXTypesetArea::KeyDown(int nKey, bool bNoEnter)
 {
     if (!IsNavigationKey(nKey))
         return 1;
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     const Qt::KeyboardModifiers mods = s_pfnKeyboardModifiers();
     const bool bShift = mods & Qt::ShiftModifier;
     const bool bCtrl = mods & Qt::ControlModifier;
@@ -490,7 +490,7 @@ int CDXTypesetArea::KeyDown(int nKey, bool bNoEnter)
 
 int CDXTypesetArea::MoveKey(int nKey, bool bShift, bool bCtrl, bool bNoEnter, long nLine)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     const long nLast = std::max(0, m_strText.size() - 1);
     const bool bNested = !IsTopArea();
     const bool bOneLine = IsNeverBreak() && GetLineCount() == 1 && bNested;

@@ -3,7 +3,7 @@
 
 #include "layout/typesetarea.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "document/mathsymbols.h"
 #include "foundation/fontdescr.h"
 #include "layout/chartypesetarea.h"
@@ -41,7 +41,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
 {
     if (nLine < 0 || nLine >= GetLineCount())
         return;
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     long nStart = 0, nEnd = 0;
     const bool bEndsPara = GetLinePos(nLine, nStart, nEnd);
@@ -182,7 +182,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
                                {int(xe + 2), int(b - 2)}, {int(xe + 2), int(b - 1)}};
         painter.drawPoints(head, 6);
     }
-    if (z >= 0.25 && CDXDraTypesetArea::m_bShowParaMark && lastChar == 12) {
+    if (z >= 0.25 && CDXDocumentRoot::m_bShowParaMark && lastChar == 12) {
         const QRect r = pRoot ? pRoot->LogicCoordToDeviceCoord(rc) : rc;
         QFont f = painter.font();
         f.setPixelSize(std::max(1, int(z * 12)));
@@ -279,7 +279,7 @@ void CDXTypesetArea::ApplyFontMapping(long nFrom, long nTo, const std::function<
 
 void CDXTypesetArea::ChangeFont(CFontDescr *pFont)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     const qint64 nAnchor = DXRoot::SelectionAnchor(this);
     if (!pRoot || !pFont || nAnchor < 0)
         return;
@@ -298,7 +298,7 @@ void CDXTypesetArea::ChangeFont(CFontDescr *pFont)
 
 void CDXTypesetArea::ChangeAllContentFont(CFontDescr *pFont)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || !pFont || pRoot->m_nBlockStart < 0)
         return;
     const int nId = pRoot->GetFontDsrID(pFont, true);
@@ -315,7 +315,7 @@ void CDXTypesetArea::ChangeAllContentFont(CFontDescr *pFont)
 void CDXTypesetArea::ChangeFont(int nKind, QString &strFamily, double dSize, quint32 nColor,
                                 bool bBold, bool bItalic, bool bUnderline, bool bAll)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return;
     long lo = 0, hi = m_arrwFontDsr.size(), nFirstLine = 0;

@@ -3,8 +3,8 @@
 
 #include "layout/typesetarea.h"
 
-#include "document/dratypesetarea.h"
-#include "document/macrorecords.h"
+#include "layout/documentroot.h"
+#include "layout/editmacros.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
@@ -56,7 +56,7 @@ const char *kMathFamily = "HvoSimSun";
 
 void CDXTypesetArea::Char(QChar ch, int nKey)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     const bool bBack = nKey == Qt::Key_Backspace;
     const bool bDelete = bBack || nKey == kKeyDeleteForward;
     const bool bReturn = nKey == Qt::Key_Return;
@@ -172,7 +172,7 @@ void CDXTypesetArea::LayoutAfterEdit(long nLine, long nYLimit)
     // but the run goes on at least to the caret's line.
     m_nEditLine = GetLineNo(unsigned(std::max<qint64>(0, m_nCaretPos)));
     Typeset(std::max<long>(0, nLine), nYLimit);
-    if (CDXDraTypesetArea *pRoot = GetRoot()) {
+    if (CDXDocumentRoot *pRoot = GetDocumentRoot()) {
         pRoot->m_bRedraw = true;
         pRoot->AdjustViewport();
     }
@@ -214,7 +214,7 @@ bool IsInItsArea(CDrawObject *pObject)
 
 bool CDXTypesetArea::DeleteFocusedObject(bool bBackward, long &nLine, long &nYLimit)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CDrawObject *pFocus = pRoot ? pRoot->m_pFocusDrawObject : nullptr;
     if (!pFocus)
         return false;
@@ -256,7 +256,7 @@ bool CDXTypesetArea::DeleteFocusedObject(bool bBackward, long &nLine, long &nYLi
 bool CDXTypesetArea::RemoveObject(CDrawObject *pObject, bool bBackward, bool bStepStart, long &nLine,
                                   long &nYLimit)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || !pObject)
         return false;
     const long nPos = m_arrEmbedObject.contains(pObject) ? GetEmbedObjectPos(pObject) : -1;
@@ -355,7 +355,7 @@ void CDXTypesetArea::DeleteChar(bool bBackward)
     m_strText.remove(int(nPos), 1);
     m_arrwFontDsr.remove(int(nPos));
     if (!(w & DX_OBJECT_MARK)) {
-        if (CDXDraTypesetArea *pRoot = GetRoot())
+        if (CDXDocumentRoot *pRoot = GetDocumentRoot())
             pRoot->AddUndoMacro(new CMacroChar(c, this, int(nPos), 1, true, w));
     }
     if (!dynamic_cast<CDXCharTypesetArea *>(this))
@@ -364,7 +364,7 @@ void CDXTypesetArea::DeleteChar(bool bBackward)
 
 void CDXTypesetArea::DeleteSelection()
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || pRoot->m_nBlockStart < 0)
         return;
     const long nLen = m_strText.size();
@@ -374,7 +374,7 @@ void CDXTypesetArea::DeleteSelection()
         pRoot->m_nBlockStart = -1;
         return;
     }
-    pRoot->AddUndoMacro(new CMacroSelection(this, int(m_nCaretPos), int(pRoot->m_nBlockStart), 1, true));
+    pRoot->AddSelectionMacro(this, int(m_nCaretPos), int(pRoot->m_nBlockStart), 1, true);
     const long nFirst = GetLineNo(unsigned(lo));
     const long nLastLine = GetLineNo(unsigned(hi));
     if (nLastLine > nFirst)
@@ -425,7 +425,7 @@ void CDXTypesetArea::InsertEmbedObjectAtCaret(CDrawObject *pObject)
     m_arrwFontDsr.insert(nAt, quint16(DX_OBJECT_MARK | (m_arrEmbedObject.size() - 1)));
     ChangeBehindCaretLine(1, nAt);
     m_nCaretPos = nAt + 1;
-    if (CDXDraTypesetArea *pRoot = GetRoot())
+    if (CDXDocumentRoot *pRoot = GetDocumentRoot())
         pRoot->AddUndoMacro(new CMacroDrawObject(this, 0, pObject, true));
     LayoutAfterEdit(GetLineNo(unsigned(nAt)), -1);
 }

@@ -3,7 +3,7 @@
 
 #include "layout/typesetarea.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/fontdescr.h"
 #include "layout/fontmetricscache.h"
 #include "layout/objectlinks.h"
@@ -38,7 +38,7 @@ void TableLineHeight(CDXTypesetArea *pArea, long nLine, long &nHeight, long &nAs
 
 CFontDescr *CDXTypesetArea::GetFontDescr(int nId)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || nId < 0 || nId >= pRoot->m_arrFontDescr.size())
         return nullptr;
     return pRoot->m_arrFontDescr.at(nId);
@@ -54,7 +54,7 @@ quint16 CDXTypesetArea::GetFontDsr(int i)
     const int n = m_arrwFontDsr.size();
     if (i < 0 || i >= n)
         return 0;
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     const int nCount = pRoot ? pRoot->m_arrFontDescr.size() : 0;
     int nStart = i;
     if (i < m_strText.size() && m_strText.at(i).unicode() == 13)
@@ -70,7 +70,7 @@ quint16 CDXTypesetArea::GetFontDsr(int i)
 
 quint16 CDXTypesetArea::GetCaretFontDsr(int nPos)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     const int nCount = pRoot ? pRoot->m_arrFontDescr.size() : 0;
     const int n = m_arrwFontDsr.size();
     for (int j = std::min(nPos, n - 1) - 1; j >= 0; --j)
@@ -101,7 +101,7 @@ bool CDXTypesetArea::IsChar(long i)
 
 bool CDXTypesetArea::IsShowParaMark(long nLine)
 {
-    if (!CDXDraTypesetArea::m_bShowParaMark)
+    if (!CDXDocumentRoot::m_bShowParaMark)
         return false;
     long nStart = 0, nEnd = 0;
     return GetLinePos(nLine, nStart, nEnd);
@@ -320,7 +320,7 @@ void CDXTypesetArea::Typeset(long nFromLine, long nYLimit)
         TypesetLines(nFromLine, nYLimit);
     }
     m_nEditLine = m_nEditEndChar = -1;
-    if (CDXDraTypesetArea *pRoot = GetRoot()) {
+    if (CDXDocumentRoot *pRoot = GetDocumentRoot()) {
         pRoot->SetModifiedFlag(true);
         pRoot->m_bRedraw = true;
     }

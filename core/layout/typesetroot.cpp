@@ -2,9 +2,9 @@
 
 #include "layout/typesetroot.h"
 
-#include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
 #include "foundation/paradescr.h"
+#include "layout/documentroot.h"
 #include "layout/fontmetricscache.h"
 #include "layout/typesetarea.h"
 
@@ -13,21 +13,21 @@
 namespace {
 
 // Conversions of an area outside any document: 72 dpi, zoom 1.0.
-CDXDraTypesetArea &Neutral()
+CDXDocumentRoot &Neutral()
 {
-    static CDXDraTypesetArea s_neutral;
+    static CDXDetachedRoot s_neutral;
     s_neutral.m_dZoom = 1.0;
     return s_neutral;
 }
 
-CDXDraTypesetArea *RootOf(CDXTypesetArea *pArea)
+CDXDocumentRoot *RootOf(CDXTypesetArea *pArea)
 {
-    return pArea ? pArea->GetRoot() : nullptr;
+    return pArea ? pArea->GetDocumentRoot() : nullptr;
 }
 
-CDXDraTypesetArea &Conv(CDXTypesetArea *pArea)
+CDXDocumentRoot &Conv(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot ? *pRoot : Neutral();
 }
 
@@ -55,8 +55,8 @@ QPoint LogicToDevice(CDXTypesetArea *pArea, QPoint pt) { return Conv(pArea).Logi
 
 CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
-    CDXDraTypesetArea &conv = pRoot ? *pRoot : Neutral();
+    CDXDocumentRoot *pRoot = RootOf(pArea);
+    CDXDocumentRoot &conv = pRoot ? *pRoot : Neutral();
     return conv.FontMetrics().Get(pFont, pRoot ? pRoot->m_dZoom : 1.0, conv.m_nLogPixelsX, [&] {
         return int(std::max<long>(1, conv.MMToPixel(FontMM(pArea, pFont))));
     });
@@ -64,89 +64,89 @@ CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont)
 
 CDXScreenFont &ScreenFont(CDXTypesetArea *pArea, CFontDescr *pFont, int nPixels)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
-    CDXDraTypesetArea &conv = pRoot ? *pRoot : Neutral();
+    CDXDocumentRoot *pRoot = RootOf(pArea);
+    CDXDocumentRoot &conv = pRoot ? *pRoot : Neutral();
     return conv.FontMetrics().Get(pFont, pRoot ? pRoot->m_dZoom : 1.0, conv.m_nLogPixelsX,
                                   [nPixels] { return std::max(1, nPixels); });
 }
 
 double Zoom(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot ? pRoot->m_dZoom : 1.0;
 }
 
 void SetZoom(CDXTypesetArea *pArea, double dZoom)
 {
-    if (CDXDraTypesetArea *pRoot = RootOf(pArea))
+    if (CDXDocumentRoot *pRoot = RootOf(pArea))
         pRoot->m_dZoom = dZoom;
 }
 
 long PageRightEdge(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot ? long(pRoot->m_nPageWidth) - pRoot->m_nLeftMargin : -1;
 }
 
 long ViewHeightMM(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot ? pRoot->PixelToMM(long(pRoot->GetViewRect().height())) : 0;
 }
 
 qint64 SelectionAnchor(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot && pRoot->m_pCurTypesetArea == pArea ? pRoot->m_nBlockStart : -1;
 }
 
 void SetSelectionAnchor(CDXTypesetArea *pArea, qint64 nAnchor)
 {
-    if (CDXDraTypesetArea *pRoot = RootOf(pArea))
+    if (CDXDocumentRoot *pRoot = RootOf(pArea))
         pRoot->m_nBlockStart = nAnchor;
 }
 
 bool IsActiveArea(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot && pRoot->m_pCurTypesetArea == pArea;
 }
 
 void SetActiveArea(CDXTypesetArea *pArea, CDXTypesetArea *pActive)
 {
-    if (CDXDraTypesetArea *pRoot = RootOf(pArea))
+    if (CDXDocumentRoot *pRoot = RootOf(pArea))
         pRoot->m_pCurTypesetArea = pActive;
 }
 
 CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot ? pRoot->m_pCurTypesetArea : nullptr;
 }
 
-bool IsOutputDrawing() { return CDXDraTypesetArea::m_prcMeta != nullptr; }
+bool IsOutputDrawing() { return CDXDocumentRoot::m_prcMeta != nullptr; }
 
 void SetMathMode(bool bMathMode)
 {
-    CDXDraTypesetArea::m_bMathMode = bMathMode;
+    CDXDocumentRoot::m_bMathMode = bMathMode;
 }
 
 bool IsDrawingOnScreen(CDXTypesetArea *pArea)
 {
-    if (CDXDraTypesetArea::m_prcMeta)
+    if (CDXDocumentRoot::m_prcMeta)
         return false;
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return !pRoot || pRoot->m_nDisplayPage < 0;
 }
 
 bool IsShowingEditMarks(CDXTypesetArea *pArea)
 {
-    return CDXDraTypesetArea::m_bShowParaMark && IsDrawingOnScreen(pArea);
+    return CDXDocumentRoot::m_bShowParaMark && IsDrawingOnScreen(pArea);
 }
 
 int FindOrAddFont(CDXTypesetArea *pArea, CFontDescr *pFont)
 {
-    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    CDXDocumentRoot *pRoot = RootOf(pArea);
     return pRoot ? pRoot->GetFontDsrID(pFont, true) : -1;
 }
 

@@ -10,7 +10,6 @@
 #include <QtGui/QFont>
 
 class CDXTypesetArea;
-class CDXDraTypesetArea;
 class CFontDescr;
 class CParaDescr;
 class CDXScreenFont;

@@ -1,6 +1,6 @@
 #include "physics/physicssupport.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/dxpainter.h"
 #include "foundation/fontdescr.h"
 #include "layout/fontmetricscache.h"
@@ -17,25 +17,25 @@ namespace DXPhysicsRoot {
 
 namespace {
 
-CDXDraTypesetArea* rootOf(CDrawObject* object) { return object ? object->GetDraTypesetArea() : nullptr; }
+CDXDocumentRoot* rootOf(CDrawObject* object) { return object ? object->GetDocumentRoot() : nullptr; }
 
 } // namespace
 
 long PixelToTwips(CDrawObject* object, long pixels)
 {
-    CDXDraTypesetArea* root = rootOf(object);
+    CDXDocumentRoot* root = rootOf(object);
     return root ? root->PixelToTwips(pixels) : long(double(pixels) * 1440.0 / 72.0);
 }
 
 long TwipsToPixel(CDrawObject* object, long twips)
 {
-    CDXDraTypesetArea* root = rootOf(object);
+    CDXDocumentRoot* root = rootOf(object);
     return root ? root->TwipsToPixel(twips) : DxTwipsToPixel(twips, 1.0);
 }
 
 double DblTwipsToPixel(CDrawObject* object, double twips)
 {
-    CDXDraTypesetArea* root = rootOf(object);
+    CDXDocumentRoot* root = rootOf(object);
     return root ? root->DblTwipsToPixel(twips) : twips * 72.0 / 1440.0;
 }
 

@@ -12,7 +12,7 @@
 
 #include <QtWidgets/QListWidget>
 
-class CDXDraTypesetArea;
+class CDXDocumentRoot;
 class CComboBoxLineWidth;
 class CMyComboBox;
 class CPropertyTableFrame;
@@ -73,7 +73,7 @@ public:
     tagTableBorder m_tbInnerHorz; // between its rows
     bool m_bMultiCol = false;
     bool m_bMultiRow = false;
-    CDXDraTypesetArea* m_pRootArea = nullptr; // set by the table, not used here
+    CDXDocumentRoot* m_pRootArea = nullptr; // set by the table, not used here
 
     CListBoxTableBorder* m_pStyleList;
     CMyComboBox* m_pColor;

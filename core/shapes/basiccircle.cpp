@@ -1,6 +1,6 @@
 #include "shapes/basiccircle.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
@@ -26,7 +26,7 @@ CDrawObject_Basic_PureCircle::CDrawObject_Basic_PureCircle(unsigned short n, lon
 
 double CDrawObject_Basic_PureCircle::DblToPixel(double v)
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     return root ? root->DblMMToPixel(v) : v;
 }
 

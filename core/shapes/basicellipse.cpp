@@ -1,6 +1,6 @@
 #include "shapes/basicellipse.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/dxpainter.h"
 #include "foundation/ellipticarc.h"
 #include "foundation/filetag.h"

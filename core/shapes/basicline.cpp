@@ -1,6 +1,6 @@
 #include "shapes/basicline.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/filetag.h"
 #include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
@@ -100,7 +100,7 @@ void CDrawObject_Basic_PureLine::ChangingSize(int dx, int dy)
 
 void CDrawObject_Basic_PureLine::ChangingSize_ShiftAdjust()
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (!root || m_nPointCount < 2 || (m_nDragType != 0 && m_nDragType != 1))
         return;
     CDrawObject* dragged = root->m_pInsertDrawObject ? static_cast<CDrawObject*>(root->m_pInsertDrawObject)
@@ -108,7 +108,7 @@ void CDrawObject_Basic_PureLine::ChangingSize_ShiftAdjust()
     if (dragged != this || !(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier))
         return;
     QPoint& d = m_ptWorkPoints[m_nDragType];
-    d = SnapDirection(m_ptWorkPoints[m_nDragType == 1 ? 0 : 1], d, CDXDraTypesetArea::m_byLineShiftStepAngle);
+    d = SnapDirection(m_ptWorkPoints[m_nDragType == 1 ? 0 : 1], d, CDXDocumentRoot::m_byLineShiftStepAngle);
     m_ptDragCur = root->LogicCoordToDeviceCoord(d);
 }
 

@@ -1,6 +1,6 @@
 #include "shapes/basicpoint.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
@@ -266,7 +266,7 @@ void CDrawObject_Basic_Point::DrawNormal(QPainter& painter, QPoint* points)
         painter.setBrush(Qt::NoBrush);
         const double a = GetAdjustAtanAngle(p0, p1);
         if (m_bDrawDragShape) {
-            CDXDraTypesetArea* root = GetDraTypesetArea();
+            CDXDocumentRoot* root = GetDocumentRoot();
             if (m_nDragType == 1 && root && root->m_pFocusDrawObject == this)
                 painter.drawLine(p0, p0 + QPoint(DXTruncToInt(50 * std::cos(a)), -DXTruncToInt(50 * std::sin(a))));
             break;

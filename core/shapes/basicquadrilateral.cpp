@@ -1,6 +1,6 @@
 #include "shapes/basicquadrilateral.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/geometryhelpers.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ constexpr int kMinSide = 300;
 
 bool isHandledObject(CGeometryObject* object)
 {
-    CDXDraTypesetArea* root = object->GetDraTypesetArea();
+    CDXDocumentRoot* root = object->GetDocumentRoot();
     return root && root->m_pFocusDrawObject == object;
 }
 

@@ -1,6 +1,6 @@
 #include "shapes/basictriangle.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
 
@@ -110,13 +110,13 @@ void CDrawObject_Basic_Triangle::SetUserDefineTriangle(double a, double c, doubl
 
 bool CDrawObject_Basic_Triangle::ShowsMeasurements()
 {
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     if (!root || root->m_pFocusDrawObject != this)
         return false;
     const bool dragging = root->m_bLButtonDown != 0;
-    if (CDXDraTypesetArea::m_bDispInfoWhenChangingSize && dragging && (m_nDragType >= 0 || m_nDragType <= -4))
+    if (CDXDocumentRoot::m_bDispInfoWhenChangingSize && dragging && (m_nDragType >= 0 || m_nDragType <= -4))
         return true;
-    return CDXDraTypesetArea::m_bDispInfoWhenFocusDrawObject && !dragging;
+    return CDXDocumentRoot::m_bDispInfoWhenFocusDrawObject && !dragging;
 }
 
 void CDrawObject_Basic_Triangle::DrawNormal(QPainter& painter, QPoint* points)
@@ -140,7 +140,7 @@ void CDrawObject_Basic_Triangle::DrawMeasurements(QPainter& painter, QPoint* poi
     const QPoint origin = GetRect().topLeft();
     for (int i = 0; i < 3; ++i)
         doc[i] = working ? m_ptWorkPoints[i] : origin + m_ptPoints[i];
-    CDXDraTypesetArea* root = GetDraTypesetArea();
+    CDXDocumentRoot* root = GetDocumentRoot();
     const double zoom = root && root->m_dZoom > 0 ? root->m_dZoom : 1.0;
 
     painter.save();

@@ -1,6 +1,6 @@
 #include "shapes/picture.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "document/filemessage.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/dxunits.h"

@@ -1,6 +1,6 @@
 #include "shapes/shapesupport.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/geometryobject.h"
 
@@ -11,19 +11,19 @@ namespace DXShapeRoot {
 
 bool IsFocused(CDrawObject* object)
 {
-    CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
+    CDXDocumentRoot* root = object ? object->GetDocumentRoot() : nullptr;
     return root && root->m_pFocusDrawObject == object;
 }
 
 CDrawObject* FocusObject(CDrawObject* object)
 {
-    CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
+    CDXDocumentRoot* root = object ? object->GetDocumentRoot() : nullptr;
     return root ? root->m_pFocusDrawObject : nullptr;
 }
 
 bool IsDragged(CDrawObject* object)
 {
-    CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
+    CDXDocumentRoot* root = object ? object->GetDocumentRoot() : nullptr;
     if (!root)
         return false;
     CDrawObject* dragged = root->m_pInsertDrawObject ? static_cast<CDrawObject*>(root->m_pInsertDrawObject)
@@ -33,25 +33,25 @@ bool IsDragged(CDrawObject* object)
 
 double DblMMToPixel(CDrawObject* object, double length)
 {
-    CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
+    CDXDocumentRoot* root = object ? object->GetDocumentRoot() : nullptr;
     return root ? root->DblMMToPixel(length) : length;
 }
 
 long PixelToMM(CDrawObject* object, long pixels)
 {
-    CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
+    CDXDocumentRoot* root = object ? object->GetDocumentRoot() : nullptr;
     return root ? root->PixelToMM(pixels) : pixels;
 }
 
 double Zoom(CDrawObject* object)
 {
-    CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
+    CDXDocumentRoot* root = object ? object->GetDocumentRoot() : nullptr;
     return root && root->m_dZoom > 0 ? root->m_dZoom : 1.0;
 }
 
 void ToDevice(CDrawObject* object, QPoint origin, const QPoint* points, int n, QPoint* out)
 {
-    CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
+    CDXDocumentRoot* root = object ? object->GetDocumentRoot() : nullptr;
     for (int i = 0; i < n; ++i) {
         const QPoint p = DXAddClamped(origin, points[i]);
         out[i] = root ? root->LogicCoordToDeviceCoord(p) : p;

@@ -2,7 +2,7 @@
 
 #include "shapes/textframe.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
@@ -199,7 +199,7 @@ QRect CDrawObject_Geometry_AbstractFloatTypesetFrame::GetRegionRect()
 
 bool CDrawObject_Geometry_AbstractFloatTypesetFrame::IsUponLine(QPoint pt, double)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return false;
     QPoint centre;
@@ -217,7 +217,7 @@ bool CDrawObject_Geometry_AbstractFloatTypesetFrame::IsUponLine(QPoint pt, doubl
 
 CDrawObject *CDrawObject_Geometry_AbstractFloatTypesetFrame::GetMouseOverDrawObject(QPoint pt, CDrawObject *)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || !m_pArea || IsUponLine(pt, 0.0))
         return this;
     QPoint centre;
@@ -231,8 +231,8 @@ CDrawObject *CDrawObject_Geometry_AbstractFloatTypesetFrame::GetMouseOverDrawObj
 
 bool CDrawObject_Geometry_AbstractFloatTypesetFrame::IsShowOutlineFrame()
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
-    if (m_propLine.m_nStyle != 0 || m_bDrawDragShape || CDXDraTypesetArea::m_prcMeta)
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
+    if (m_propLine.m_nStyle != 0 || m_bDrawDragShape || CDXDocumentRoot::m_prcMeta)
         return false;
     if (pRoot && pRoot->m_nDisplayPage >= 0)
         return false;
@@ -271,7 +271,7 @@ void CDrawObject_Geometry_AbstractFloatTypesetFrame::DrawNormal(QPainter &painte
     painter.translate(-ToDevice(centre));
     if (!m_bDrawDragShape)
         TypesetAreaDrawNormal(painter, pCorners);
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (bOutline && pRoot) {
         const QRect r = pRoot->LogicCoordToDeviceCoord(GetRect());
         QPen pen(QColor::fromRgba(GetPenColor()));
@@ -440,7 +440,7 @@ CDrawObject_Geometry_FloatTextVert::CDrawObject_Geometry_FloatTextVert(long widt
 
 void CDrawObject_Geometry_Label::ChangingSize(int dx, int dy)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if ((pRoot && pRoot->m_pFocusDrawObject == this) || m_arrDeriveParent.isEmpty()) {
         MovingPos(dx, dy);
         return;
@@ -546,8 +546,8 @@ void CDrawObject_Geometry_AbstractFloatBox::ChangeBeyondObjectParent()
 
 bool CDrawObject_Geometry_HeaderFooterBox::IsDisplay(long nPage)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
-    if (CDXDraTypesetArea::m_bShowAllHeaderFooterObject && !CDXDraTypesetArea::m_prcMeta
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
+    if (CDXDocumentRoot::m_bShowAllHeaderFooterObject && !CDXDocumentRoot::m_prcMeta
         && (!pRoot || pRoot->m_nDisplayPage < 0))
         return true;
     if (nPage == 0 && !m_byShowFirst)
@@ -561,14 +561,14 @@ bool CDrawObject_Geometry_HeaderFooterBox::IsDisplay(long nPage)
 
 long CDrawObject_Geometry_HeaderFooterBox::GetOwnPage()
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     return pRoot ? pRoot->GetPageNoByMM(GetRect().top()) : 0;
 }
 
 QVector<long> CDrawObject_Geometry_HeaderFooterBox::GetShownPages()
 {
     QVector<long> pages;
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return pages;
     long nFirst = 0, nLast = 0;
@@ -672,7 +672,7 @@ bool CDrawObject_Geometry_HeaderFooterBox::OnSavePropertyDialogData(int nPage, C
 
 void CDrawObject_Geometry_HeaderFooterBox::TypesetAreaDrawNormal(QPainter &painter, QPoint *pCorners)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!m_pArea || !pRoot) {
         CDrawObject_Geometry_Textbox::TypesetAreaDrawNormal(painter, pCorners);
         return;
@@ -694,7 +694,7 @@ void CDrawObject_Geometry_HeaderFooterBox::TypesetAreaDrawNormal(QPainter &paint
 
 bool CDrawObject_Geometry_HeaderFooterBox::PtInRegion(QPoint pt)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return CDrawObject_Geometry_Textbox::PtInRegion(pt);
     const long nOwn = GetOwnPage();
@@ -711,7 +711,7 @@ bool CDrawObject_Geometry_HeaderFooterBox::PtInRegion(QPoint pt)
 
 int CDrawObject_Geometry_HeaderFooterBox::IsPtInDragTag(QPoint pt)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return CDrawObject_Geometry_Textbox::IsPtInDragTag(pt);
     const long nOwn = GetOwnPage();
@@ -730,7 +730,7 @@ int CDrawObject_Geometry_HeaderFooterBox::IsPtInDragTag(QPoint pt)
 
 CDrawObject *CDrawObject_Geometry_HeaderFooterBox::GetMouseOverDrawObject(QPoint pt, CDrawObject *pCurrent)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return CDrawObject_Geometry_Textbox::GetMouseOverDrawObject(pt, pCurrent);
     const long nOwn = GetOwnPage();

@@ -1,6 +1,6 @@
 #include "expressionobject.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
@@ -34,18 +34,18 @@ QString CExpressionObject::GetResult()
 
 long CExpressionObject::GetPageIndex()
 {
-    CDXDraTypesetArea *root = GetDraTypesetArea();
+    CDXDocumentRoot *root = GetDocumentRoot();
     return root ? root->GetPageNoByMM(GetRect().top()) : 0;
 }
 
 QFont CExpressionObject::GetFieldFont()
 {
-    CDXDraTypesetArea *root = GetDraTypesetArea();
+    CDXDocumentRoot *root = GetDocumentRoot();
     CFontDescr *descr = root ? root->GetFontDescr(m_wFontID) : nullptr;
     QFont font = descr ? descr->m_Font : QFont(CFontDescr::DefaultFamily());
     // Sized through the root's 72-dpi conversion, never the screen's.
     const double points = descr ? descr->m_Font.pointSizeF() : 14.0;
-    const long pixels = root ? root->MMToPixel(CDXDraTypesetArea::GetFontMM(descr))
+    const long pixels = root ? root->MMToPixel(CDXDocumentRoot::GetFontMM(descr))
                              : long(points + 0.5);
     font.setPixelSize(int(qMax(1L, pixels)));
     return font;
@@ -58,7 +58,7 @@ bool CExpressionObject::RecalcSize()
         text = QStringLiteral("0");
     const QFontMetrics metrics(GetFieldFont());
     const QSize pixels(metrics.horizontalAdvance(text), metrics.height());
-    CDXDraTypesetArea *root = GetDraTypesetArea();
+    CDXDocumentRoot *root = GetDocumentRoot();
     // Without a document the logical 72 dpi at zoom 1 stands.
     const QSize size = root ? root->PixelToMM(pixels)
                             : QSize(pixels.width() * 2540 / 72, pixels.height() * 2540 / 72);
@@ -71,7 +71,7 @@ bool CExpressionObject::RecalcSize()
 
 void CExpressionObject::DrawNormal(QPainter &painter, QPoint *)
 {
-    CDXDraTypesetArea *root = GetDraTypesetArea();
+    CDXDocumentRoot *root = GetDocumentRoot();
     if (!root)
         return;
     QRect rect = root->LogicCoordToDeviceCoord(GetRect());
@@ -85,7 +85,7 @@ void CExpressionObject::DrawNormal(QPainter &painter, QPoint *)
     }
     rect.moveBottom(baseline);
     // Shaded on screen only, not in a picture export or a single page.
-    const bool shade = !CDXDraTypesetArea::m_prcMeta && root->m_nDisplayPage < 0;
+    const bool shade = !CDXDocumentRoot::m_prcMeta && root->m_nDisplayPage < 0;
     if (shade) {
         painter.fillRect(rect, Qt::lightGray);
         painter.save();
@@ -99,7 +99,7 @@ void CExpressionObject::DrawNormal(QPainter &painter, QPoint *)
 
 void CExpressionObject::ChangeFont(CFontDescr *font)
 {
-    CDXDraTypesetArea *root = GetDraTypesetArea();
+    CDXDocumentRoot *root = GetDocumentRoot();
     if (!root || !font)
         return;
     const int id = root->GetFontDsrID(font, true);
@@ -208,7 +208,7 @@ bool CPagenoInterfacialExpressionObject::Read(QIODevice *device)
 
 QString CPagenumsInterfacialExpressionObject::GetResult()
 {
-    CDXDraTypesetArea *root = GetDraTypesetArea();
+    CDXDocumentRoot *root = GetDocumentRoot();
     return GetNumberString(0, root ? int(root->GetPageCount()) : 1);
 }
 

@@ -3,7 +3,7 @@
 
 #include "tables/table.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/filetag.h"
 #include "layout/typesetarea.h"
 #include "tables/tabletypesetarea.h"
@@ -136,13 +136,13 @@ void CTable::AssignEmpty(CTable *pSrc)
     if (!pSrc || pSrc == this)
         return;
     CopyStructure(pSrc);
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     for (int i = 0; i < pSrc->m_ppCell.size(); ++i) {
         CTableCell *pOld = pSrc->m_ppCell.at(i);
         int nTwips = 240;
         if (pOld && !pOld->m_arrwFontDsr.isEmpty() && pRoot) {
             if (CFontDescr *pFont = pRoot->GetFontDescr(pOld->m_arrwFontDsr.last()))
-                nTwips = int(std::lround(CDXDraTypesetArea::GetFontPointSize(pFont) * 20.0));
+                nTwips = int(std::lround(CDXDocumentRoot::GetFontPointSize(pFont) * 20.0));
         }
         CTableCell *pCell = MakeCell(i);
         pCell->Init(nTwips);
@@ -302,7 +302,7 @@ int CTable::GetCol(long x, bool bDevice)
 {
     long nLeft = GetRect().left();
     if (bDevice) {
-        if (CDXDraTypesetArea *pRoot = GetDraTypesetArea())
+        if (CDXDocumentRoot *pRoot = GetDocumentRoot())
             x = pRoot->DeviceXCoordToLogicCoord(x);
     }
     x -= nLeft;
@@ -386,7 +386,7 @@ CTable *CTable::GetSiblingTable(CDXTableTypesetArea *pCell)
 
 CTable *CTable::GetSiblingTable(QPoint pt)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return nullptr;
     CTable *pLast = GetLastSiblingTable();

@@ -4,7 +4,7 @@
 
 #include "tables/table.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/geometryobject.h"
 #include "layout/linetypesetarea.h"
 #include "layout/typesetroot.h"
@@ -25,7 +25,7 @@ namespace {
 // Reach of the drag feedback lines drawn across the whole view.
 constexpr int kViewExtent = 100000;
 
-tagDrawModes DrawModesOf(CDXDraTypesetArea *pRoot)
+tagDrawModes DrawModesOf(CDXDocumentRoot *pRoot)
 {
     tagDrawModes modes;
     modes.dZoom = pRoot->m_dZoom;
@@ -144,10 +144,10 @@ void CTable::DrawBiasHead(QPainter &painter, int nIndex, int L, int T, int R, in
 {
     CTableCell *pCell = m_ppCell.at(nIndex);
     tagTableBiasHead *pHead = pCell->m_pBiasHead;
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pHead || !pRoot)
         return;
-    const int th = int(pRoot->TwipsToPixel(long(std::lround(CDXDraTypesetArea::GetFontPointSize(&pHead->m_font)
+    const int th = int(pRoot->TwipsToPixel(long(std::lround(CDXDocumentRoot::GetFontPointSize(&pHead->m_font)
                                                             * 20.0))));
     const int nCellHeight = B + 1 - T;
     int h = nRowBottom + 1 - T;
@@ -248,7 +248,7 @@ void CTable::DrawBiasHead(QPainter &painter, int nIndex, int L, int T, int R, in
 
 void CTable::DrawNormal(QPainter &painter, QPoint *)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CDXTypesetArea *pArea = GetParentTypesetArea();
     if (!pRoot || !pArea || m_pColX.size() != m_ppCell.size() + 1)
         return;
@@ -349,7 +349,7 @@ void CTable::DrawAdjust(QPoint pt, int nState, QPainter &painter)
         pt.setX(clampTo(pt.x()));
     else if (nKind == -15)
         pt.setY(clampTo(pt.y()));
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CDXTypesetArea *pArea = GetParentTypesetArea();
     if (nState > 1 && pRoot && pArea) {
         const QPoint cur = CGeometryObject::m_ptDragCur;
@@ -380,7 +380,7 @@ void CTable::DrawAdjust(QPoint pt, int nState, QPainter &painter)
 
 void CTable::DrawCellCoord(QPainter &painter)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     auto *pArea = dynamic_cast<CDXLineTypesetArea *>(GetParentTypesetArea());
     if (!pRoot || !pArea)
         return;

@@ -3,7 +3,7 @@
 
 #include "tables/tableedit.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "layout/paratypesetarea.h"
 #include "tables/table.h"
 #include "tables/tabletypesetarea.h"
@@ -33,10 +33,10 @@ void PlaceCells(CTable *pRow)
 
 int DXTableCellFontTwips(CTableCell *pCell)
 {
-    CDXDraTypesetArea *pRoot = pCell ? pCell->GetDraTypesetArea() : nullptr;
+    CDXDocumentRoot *pRoot = pCell ? pCell->GetDocumentRoot() : nullptr;
     if (pRoot && !pCell->m_arrwFontDsr.isEmpty())
         if (CFontDescr *pFont = pRoot->GetFontDescr(pCell->m_arrwFontDsr.last()))
-            return int(std::lround(CDXDraTypesetArea::GetFontPointSize(pFont) * 20.0));
+            return int(std::lround(CDXDocumentRoot::GetFontPointSize(pFont) * 20.0));
     return 240;
 }
 

@@ -4,9 +4,7 @@
 
 #include "tables/tableformula.h"
 
-#include "document/documentmembership.h"
-#include "document/dratypesetarea.h"
-#include "document/dxdocument.h"
+#include "layout/documentroot.h"
 #include "foundation/hyperlink.h"
 #include "layout/paratypesetarea.h"
 #include "tables/cellcoord.h"
@@ -71,13 +69,6 @@ quint64 cellKey(long nRow, long nCol)
     return (quint64(quint32(nRow)) << 16) | quint16(nCol);
 }
 
-void repaint(CDXDraTypesetArea *pRoot)
-{
-    pRoot->m_bRedraw = true;
-    if (pRoot->m_pDocument)
-        pRoot->m_pDocument->update();
-}
-
 // A copy of the cell's text area, result and formula, for the undo record.
 std::unique_ptr<CDXTableTypesetArea> snapshotOf(CDXTableTypesetArea *pCell)
 {
@@ -104,7 +95,7 @@ bool selectedRows(CTable *pSelect, CTable *&pFirst, CTable *&pLast)
 }
 
 // The reference the user picked on the page, as text; empty when none.
-QString pickedReference(CDXDraTypesetArea *pRoot)
+QString pickedReference(CDXDocumentRoot *pRoot)
 {
     CTable *pFirst = nullptr, *pLast = nullptr;
     if (selectedRows(pRoot->m_pSelectTable, pFirst, pLast)) {
@@ -151,7 +142,7 @@ void DXSetCellText(CDXTableTypesetArea *pCell, const QString &text)
             wFont = id;
             break;
         }
-    CDXDraTypesetArea *pRoot = pCell->GetRoot();
+    CDXDocumentRoot *pRoot = pCell->GetDocumentRoot();
     if (!pCell->m_arrEmbedObject.isEmpty()) {
         if (pRoot && pCell->m_arrEmbedObject.contains(pRoot->m_pFocusDrawObject))
             pRoot->m_pFocusDrawObject = nullptr;
@@ -593,7 +584,7 @@ class RecordedPass
 {
 public:
     explicit RecordedPass(CDXTableTypesetArea *pCell)
-        : m_pArea(parentParaArea(pCell)), m_table(m_pArea), m_pRoot(pCell->GetRoot())
+        : m_pArea(parentParaArea(pCell)), m_table(m_pArea), m_pRoot(pCell->GetDocumentRoot())
     {
         if (m_pRoot && !m_pRoot->IsUndoReplaying()) {
             m_pRecord = std::make_unique<CMacroCellFormula>(m_pArea);
@@ -616,7 +607,7 @@ public:
 private:
     CDXParaTypesetArea *m_pArea;
     CFormulaTable m_table;
-    CDXDraTypesetArea *m_pRoot;
+    CDXDocumentRoot *m_pRoot;
     std::unique_ptr<CMacroCellFormula> m_pRecord;
     bool m_bFinished = false;
 };
@@ -709,14 +700,14 @@ void CDXTableTypesetArea::Char(QChar ch, int nKey)
 
 void CDXTableTypesetArea::OnFormula()
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CTable *pRow = GetTable();
     if (!pRoot || !pRow)
         return;
     pRoot->DropStaleSelectCellDialog();
     // A cell that has left the document (its row is kept by an undo
     // record, say) opens nothing.
-    if (!DXIsInDocument(pRoot, this))
+    if (!pRoot->IsInDocument(this))
         return;
     pRoot->m_nBlockStart = -1;
     CDXFormulaDialogHandle *pKept = pRoot->m_pSelectCellDialog && pRoot->m_pSelectCellDialog->IsFormulaDialog()
@@ -729,7 +720,7 @@ void CDXTableTypesetArea::OnFormula()
     }
     if (!pRoot->m_pFormulaCellArea) {
         pRoot->m_pFormulaCellArea = this;
-        repaint(pRoot);
+        pRoot->Repaint();
     }
 
     std::unique_ptr<CDXFormulaDialogHandle> dialog;
@@ -743,7 +734,7 @@ void CDXTableTypesetArea::OnFormula()
         dialog.reset(CDXTableFormulaDialogs::Instance()->CreateFormulaDialog());
         if (!dialog) {
             pRoot->m_pFormulaCellArea = nullptr;
-            repaint(pRoot);
+            pRoot->Repaint();
             return;
         }
         dialog->m_strFormula = m_pszFormula.value_or(QString());
@@ -757,7 +748,7 @@ void CDXTableTypesetArea::OnFormula()
         return;
     }
     pRoot->m_pFormulaCellArea = nullptr;
-    repaint(pRoot);
+    pRoot->Repaint();
     // A cancelled dialog changes nothing.
     if (nResult != 1)
         return;
@@ -785,6 +776,6 @@ void CDXTableTypesetArea::OnFormula()
     Typeset(0, -1);
     pRoot->SetModifiedFlag(true);
     if (bChanged && table.AutoCalc(this))
-        repaint(pRoot);
+        pRoot->Repaint();
     pass.Finish(this);
 }

@@ -5,7 +5,7 @@
 // area as formulas see them (row numbers, cell values, who refers to whom),
 // and the undo record of the cell texts that formulas change.
 
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 #include "document/propertydialoghandle.h"
 #include "tables/runexpr.h"
 

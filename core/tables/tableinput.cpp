@@ -4,9 +4,8 @@
 
 #include "tables/table.h"
 
-#include "document/dratypesetarea.h"
-#include "document/dxdocument.h"
-#include "document/macrorecords.h"
+#include "layout/documentroot.h"
+#include "tables/tablemacros.h"
 #include "foundation/geometryobject.h"
 #include "layout/paratypesetarea.h"
 #include "tables/tableedit.h"
@@ -17,13 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-void Repaint(CDXDraTypesetArea *pRoot)
-{
-    pRoot->m_bRedraw = true;
-    if (pRoot->m_pDocument)
-        pRoot->m_pDocument->update();
-}
 
 bool SetSelection(CTable *pRow, int nStart, int nCount)
 {
@@ -65,7 +57,7 @@ CTableCell *CTable::GetCell(long x, bool bDevice)
 int CTable::GetColByRelX(long x, bool bDevice)
 {
     if (bDevice)
-        if (CDXDraTypesetArea *pRoot = GetDraTypesetArea())
+        if (CDXDocumentRoot *pRoot = GetDocumentRoot())
             x = pRoot->PixelToMM(x);
     return GetCol(GetRect().left() + x, false);
 }
@@ -88,7 +80,7 @@ void CTable::SelCol(int x1, int x2)
 
 bool CTable::PtInRegion(QPoint pt)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return false;
     QRect rc = pRoot->LogicCoordToDeviceCoord(GetRect());
@@ -98,7 +90,7 @@ bool CTable::PtInRegion(QPoint pt)
 
 CDrawObject *CTable::GetMouseOverDrawObject(QPoint pt, CDrawObject *)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (m_ppCell.isEmpty() || !pRoot)
         return nullptr;
     const long x = pRoot->DeviceXCoordToLogicCoord(pt.x());
@@ -120,7 +112,7 @@ CDrawObject *CTable::GetMouseOverDrawObject(QPoint pt, CDrawObject *)
 CDXTypesetArea *CTable::GetActiveTypesetArea(quint32 nKey, CDXTypesetArea *pFrom)
 {
     CDXTypesetArea *pArea = ParentArea();
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (m_ppCell.isEmpty())
         return nullptr;
     if (pArea && m_nAnchorLine >= 0 && m_nAnchorLine < pArea->GetLineCount())
@@ -186,7 +178,7 @@ CDXTypesetArea *CTable::GetActiveTypesetArea(quint32 nKey, CDXTypesetArea *pFrom
 
 void CTable::LButtonDown(QPoint pt)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CDXTypesetArea *pArea = ParentArea();
     if (!pRoot || !pArea || m_ppCell.isEmpty())
         return;
@@ -223,7 +215,7 @@ void CTable::LButtonDown(QPoint pt)
         default:
             break;
         }
-        Repaint(pRoot);
+        pRoot->Repaint();
         pRoot->m_pSelectTable = this;
         return;
     }
@@ -247,19 +239,19 @@ void CTable::LButtonDown(QPoint pt)
     }
     m_nDragState = 1;
     m_ptDragPoint = pt;
-    Repaint(pRoot);
+    pRoot->Repaint();
 }
 
 void CTable::MouseMove(QPoint pt)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot)
         return;
     const int nKind = CGeometryObject::m_nDragType;
     if (nKind == -16 || nKind == -15 || nKind == -10) {
         m_nDragState = 2;
         m_ptDragPoint = pt;
-        Repaint(pRoot);
+        pRoot->Repaint();
         return;
     }
     if (nKind < -14 || nKind > -11)
@@ -270,7 +262,7 @@ void CTable::MouseMove(QPoint pt)
         if (pCur && pRoot->LogicCoordToDeviceCoord(pCur->GetRect()).contains(pt)) {
             pRoot->m_pMouseTable = nullptr;
             pRoot->CancelSelectTable();
-            Repaint(pRoot);
+            pRoot->Repaint();
             CGeometryObject::m_nDragType = -1;
             return;
         }
@@ -294,12 +286,12 @@ void CTable::MouseMove(QPoint pt)
         bChanged |= nOldStart != pRow->m_nSelStart || nOldCount != pRow->m_nSelCount;
     }
     if (bChanged)
-        Repaint(pRoot);
+        pRoot->Repaint();
 }
 
 void CTable::LButtonUp(QPoint pt)
 {
-    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     auto *pArea = dynamic_cast<CDXParaTypesetArea *>(ParentArea());
     if (!pRoot || !pArea)
         return;
@@ -307,7 +299,7 @@ void CTable::LButtonUp(QPoint pt)
     if (nKind == -16 || nKind == -15 || nKind == -10) {
         m_nDragState = 3;
         m_ptDragPoint = pt;
-        Repaint(pRoot);
+        pRoot->Repaint();
         long nEnd = 0;
         CMacroModifyTableSelection *pMacro = BeginTableRecord(this, nEnd);
         bool bChanged = false;
@@ -370,7 +362,7 @@ void CTable::LButtonUp(QPoint pt)
         pRoot->SetModifiedFlag(true);
     }
     m_nDragState = 0;
-    Repaint(pRoot);
+    pRoot->Repaint();
 }
 
 void CTable::AdjustColX(QPoint ptOld, QPoint ptNew)
@@ -413,7 +405,7 @@ void CTable::AdjustColX(QPoint ptOld, QPoint ptNew)
 void CDXTableTypesetArea::GetCursor(QCursor &cursor, QPoint pt)
 {
     CTable *pRow = GetTable();
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     auto set = [&cursor](int nKind, int nShape) {
         CGeometryObject::m_nDragType = nKind;
         if (nShape >= 0)
@@ -467,7 +459,7 @@ void CDXTableTypesetArea::GetCursor(QCursor &cursor, QPoint pt)
 
 void CDXTableTypesetArea::MouseMove(QPoint pt)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CTable *pRow = GetTable();
     if (!pRoot || !pRow || pRoot->m_pSelectTable || pRoot->m_nBlockStart < 0)
         return;
@@ -480,12 +472,12 @@ void CDXTableTypesetArea::MouseMove(QPoint pt)
     SetSelection(pRow, pRow->GetCol(this), 1);
     CGeometryObject::m_ptDragOrg = pRoot->LogicCoordToDeviceCoord(GetRect()).center();
     CGeometryObject::m_nDragType = -14;
-    Repaint(pRoot);
+    pRoot->Repaint();
 }
 
 void CDXTableTypesetArea::SetParentTypesetFocus(unsigned int nKey, bool bExtend)
 {
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     CTable *pRow = GetTable();
     if (!pRoot || !pRow) {
         CDXParaTypesetArea::SetParentTypesetFocus(nKey, bExtend);
@@ -515,7 +507,7 @@ void CDXTableTypesetArea::SetParentTypesetFocus(unsigned int nKey, bool bExtend)
             else
                 SetSelection(p, 0, 0);
         }
-        Repaint(pRoot);
+        pRoot->Repaint();
         CGeometryObject::m_ptDragCur = pRoot->LogicCoordToDeviceCoord(b).center();
         return;
     }
@@ -527,5 +519,5 @@ void CDXTableTypesetArea::SetParentTypesetFocus(unsigned int nKey, bool bExtend)
     SetSelection(pRow, pRow->GetCol(this), 1);
     pRoot->m_pSelectTable = pRow;
     CGeometryObject::m_ptDragCur = pRoot->LogicCoordToDeviceCoord(GetRect()).center();
-    Repaint(pRoot);
+    pRoot->Repaint();
 }

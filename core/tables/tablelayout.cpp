@@ -3,7 +3,7 @@
 
 #include "tables/table.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/paradescr.h"
 #include "layout/paramacros.h"
 #include "layout/typesetroot.h"
@@ -167,7 +167,7 @@ bool CDXTableTypesetArea::RecalcSize()
 void CDXTableTypesetArea::SetAlign(int nHorz, int nVert)
 {
     m_byVertAlign = quint8(nVert);
-    CDXDraTypesetArea *pRoot = GetRoot();
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || m_arrwParaDsr.isEmpty())
         return;
     CParaDescr *pPara = ResolveParaID(m_arrwParaDsr.first(), nullptr);

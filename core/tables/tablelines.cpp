@@ -1,6 +1,6 @@
 // Tables as runs of text lines of a paragraph area, one row object per line.
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "layout/paratypesetarea.h"
 #include "tables/exprvalue.h"
 #include "tables/table.h"
@@ -49,9 +49,9 @@ CTable *CDXParaTypesetArea::InsertTable(int nPosition, int nColumns, int nRows, 
     if (bNewLine)
         ++m_nCaretPos;
     double dPoints = 12.0;
-    if (CDXDraTypesetArea *pRoot = GetRoot())
+    if (CDXDocumentRoot *pRoot = GetDocumentRoot())
         if (CFontDescr *pFont = pRoot->GetFontDescr(pRoot->m_wCaretFontID))
-            dPoints = CDXDraTypesetArea::GetFontPointSize(pFont);
+            dPoints = CDXDocumentRoot::GetFontPointSize(pFont);
     CTable *pFirst = nullptr;
     for (int i = 0; i < nRows; ++i) {
         auto *pRow = new CTable;

@@ -3,7 +3,7 @@
 
 #include "tables/table.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "layout/typesetarea.h"
 #include "tables/tabletypesetarea.h"
 
@@ -80,10 +80,10 @@ qint32 CTable::Split(int nIndex, int nParts)
         nExtra = nParts * kMinSplitWidth - w;
     }
     int nTwips = 240;
-    if (CDXDraTypesetArea *pRoot = GetDraTypesetArea()) {
+    if (CDXDocumentRoot *pRoot = GetDocumentRoot()) {
         if (!pSource->m_arrwFontDsr.isEmpty())
             if (CFontDescr *pFont = pRoot->GetFontDescr(pSource->m_arrwFontDsr.last()))
-                nTwips = int(std::lround(CDXDraTypesetArea::GetFontPointSize(pFont) * 20.0));
+                nTwips = int(std::lround(CDXDocumentRoot::GetFontPointSize(pFont) * 20.0));
     }
     const int m = int(m_nCellMargin);
     pSource->m_nWidth = std::max(0, p - 2 * m);

@@ -4,7 +4,7 @@
 // sides of every shared edge stay equal.
 #include "tables/table.h"
 
-#include "document/dratypesetarea.h"
+#include "layout/documentroot.h"
 #include "foundation/paradescr.h"
 #include "properties/propertyfill.h"
 #include "properties/propertytablealign.h"
@@ -36,7 +36,7 @@ RowCells selected(const CTable *pRow)
 // row's table.
 bool selectionLines(CTable *pRow, long &nFirst, long &nLast)
 {
-    CDXDraTypesetArea *pRoot = pRow->GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = pRow->GetDocumentRoot();
     if (!pRoot || !pRoot->m_pSelectTable || pRoot->m_pSelectTable->m_pParent != pRow->m_pParent)
         return false;
     return pRoot->GetSelectTableLine(nFirst, nLast) && selected(pRow->GetSiblingTable(nFirst)).n > 0;
@@ -45,7 +45,7 @@ bool selectionLines(CTable *pRow, long &nFirst, long &nLast)
 // The caret's column in this row: the cell the root's caret is in, else 0.
 int caretColumn(CTable *pRow)
 {
-    CDXDraTypesetArea *pRoot = pRow->GetDraTypesetArea();
+    CDXDocumentRoot *pRoot = pRow->GetDocumentRoot();
     const int c = pRoot ? pRow->GetCol(pRoot->m_pCurTypesetArea) : -1;
     return c >= 0 && c < pRow->m_ppCell.size() ? c : 0;
 }
@@ -129,7 +129,7 @@ void CTable::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pPage)
         auto *pFrame = qobject_cast<CPropertyTableFrame *>(pPage);
         if (!pFrame)
             return;
-        pFrame->m_pRootArea = GetDraTypesetArea();
+        pFrame->m_pRootArea = GetDocumentRoot();
         long nFirst = -1, nLast = -1;
         if (!selectionLines(this, nFirst, nLast)) {
             pFrame->m_bMultiRow = pFrame->m_bMultiCol = false;

@@ -3,7 +3,7 @@
 // fields.
 #include "commandtestutil.h"
 
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 #include "layout/columntypesetarea.h"
 #include "shapes/textframe.h"
 #include "tables/expressionobject.h"

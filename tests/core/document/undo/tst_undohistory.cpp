@@ -2,7 +2,7 @@
 // records refused while a replay runs.
 
 #include "document/dratypesetarea.h"
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 #include "document/undohistory.h"
 
 #include <QtTest>

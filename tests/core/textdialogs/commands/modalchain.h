@@ -6,7 +6,7 @@
 // or one an action leaves open, is ended with -1 so that the test fails
 // instead of hanging.
 
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 #include "document/undohistory.h"
 
 #include <QtCore/QPointer>

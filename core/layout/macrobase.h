@@ -3,13 +3,19 @@
 
 // Undo records: the abstract record, the base of records that swap a second
 // state with the document's, and the record whose addition clears the
-// history. Concrete records are in macrorecords.h.
+// history. The root files them (CDXDocumentRoot::AddUndoMacro); concrete
+// records are in layout/editmacros.h, tables/tablemacros.h and
+// document/macrorecords.h.
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QVector>
 
 class CDrawObject;
 class CDXTypesetArea;
+class QBuffer;
+class QIODevice;
+struct tagHyperLink;
 
 // Where an area sits in its document, so that a record finds it again after
 // undo and redo replaced the areas around it: from the top area down, for
@@ -83,5 +89,30 @@ public:
     void Undo() override {}
     void Redo() override {}
 };
+
+// What the records of text edits share.
+namespace DXMacroText {
+
+// A selection image of [nFrom, nTo) of the area (-1, -1: all of it), in the
+// native flavour whatever file is open.
+void WriteImage(CDXTypesetArea *pArea, QIODevice *pDevice, int nFrom, int nTo, bool bWithFloating);
+// Puts a selection image back at the area's caret.
+void InsertImage(CDXTypesetArea *pArea, QBuffer &buffer);
+// The indexes in the area's embedded-object list of the objects whose
+// characters lie in [from, to) (either order), in text order.
+QVector<int> ObjectIndexes(CDXTypesetArea *pArea, long nFrom, long nTo);
+// Moves the objects an image put back (from index nBefore on) to the
+// indexes they had when it was written.
+void RestoreObjectIndexes(CDXTypesetArea *pArea, int nBefore, const QVector<int> &indexes);
+// Removes the area's range [pos, end) (either order) as a selection.
+bool DeleteRange(CDXTypesetArea *pArea, qint64 nPos, qint64 nEnd);
+// The text links of an area; null for an area without any.
+QList<tagHyperLink *> *LinksOf(CDXTypesetArea *pArea);
+// Puts link k back on the range it had before a deletion.
+bool RestoreLinkRange(CDXTypesetArea *pArea, int k, qint32 nStart, qint32 nEnd);
+// Marks the view of the area's document for redrawing.
+void MarkRedraw(CDXTypesetArea *pArea);
+
+} // namespace DXMacroText
 
 #endif // MACROBASE_H

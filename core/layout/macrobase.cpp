@@ -1,11 +1,17 @@
 // Undo record base and the stable addresses of areas.
 
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 
-#include "document/dratypesetarea.h"
-#include "layout/typesetarea.h"
+#include "foundation/filetag.h"
+#include "foundation/hyperlink.h"
+#include "layout/documentroot.h"
+#include "layout/linetypesetarea.h"
+#include "layout/paratypesetarea.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/Qt>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,7 +69,8 @@ CDXAreaPath::CDXAreaPath(CDXTypesetArea *pArea)
         if (pOwner && !Locate(pParent, pOwner, step.nList, step.nIndex)) {
             // An area hung on the document root without standing in its
             // lists is a top area of its own.
-            if (pOwner == pCur && static_cast<CDrawObject *>(pParent) == pCur->GetRoot()) {
+            CDXDocumentRoot *pRoot = pCur->GetDocumentRoot();
+            if (pOwner == pCur && pRoot && pParent == pRoot->GetRootTextArea()) {
                 m_pTop = pCur;
                 break;
             }
@@ -156,7 +163,7 @@ void CMacroBase::GotoPosition()
 {
     if (!m_pTypesetArea)
         return;
-    if (CDXDraTypesetArea *pRoot = m_pTypesetArea->GetRoot()) {
+    if (CDXDocumentRoot *pRoot = m_pTypesetArea->GetDocumentRoot()) {
         pRoot->m_pCurTypesetArea = m_pTypesetArea;
         pRoot->m_nBlockStart = -1;
     }
@@ -164,3 +171,103 @@ void CMacroBase::GotoPosition()
     m_pTypesetArea->m_nCaretPos = qBound<qint64>(0, m_nCaretPos, nLast);
     m_pTypesetArea->GotoNewLine(m_pTypesetArea->GetLineNo(unsigned(m_pTypesetArea->m_nCaretPos)), false);
 }
+
+// --- what the records of text edits share -------------------------------------
+
+namespace DXMacroText {
+
+
+// A selection image of the area; images are always native (see
+// CDXFlavourScope), whatever file is open.
+void WriteImage(CDXTypesetArea *pArea, QIODevice *pDevice, int nFrom, int nTo, bool bWithFloating)
+{
+    const CDXNativeFlavour native;
+    pArea->WriteSelection(pDevice, nFrom, nTo, bWithFloating);
+}
+
+// Puts a selection image back at the area's caret.
+void InsertImage(CDXTypesetArea *pArea, QBuffer &buffer)
+{
+    if (!pArea || !buffer.isOpen())
+        return;
+    buffer.seek(0);
+    CDXLineTypesetArea scratch(pArea);
+    scratch.m_bFragment = true;
+    {
+        const CDXNativeFlavour native;
+        scratch.Read(&buffer);
+    }
+    pArea->InsertArea(&scratch, false);
+}
+
+// The indexes in the area's embedded-object list of the objects whose
+// characters lie in [from, to) (either order), in text order.
+QVector<int> ObjectIndexes(CDXTypesetArea *pArea, long nFrom, long nTo)
+{
+    QVector<int> indexes;
+    const long lo = std::max(0L, std::min(nFrom, nTo));
+    const long hi = std::min<long>(std::max(nFrom, nTo), pArea->m_arrwFontDsr.size());
+    for (long i = lo; i < hi; ++i) {
+        const quint16 w = pArea->m_arrwFontDsr.at(int(i));
+        if ((w & 0x8000) && w != 0x7FFF && int(w & 0x7FFF) < pArea->m_arrEmbedObject.size())
+            indexes.append(w & 0x7FFF);
+    }
+    return indexes;
+}
+
+// Objects of an image put back come at the end of the area's embedded list,
+// in text order, from index nBefore on: each goes back to the index it had
+// when the image was written, so the document is as it was.
+void RestoreObjectIndexes(CDXTypesetArea *pArea, int nBefore, const QVector<int> &indexes)
+{
+    QVector<CDrawObject *> &list = pArea->m_arrEmbedObject;
+    if (list.size() - nBefore != indexes.size())
+        return;
+    QVector<QPair<int, CDrawObject *>> moves;
+    for (int k = 0; k < indexes.size(); ++k)
+        moves.append({indexes.at(k), list.at(nBefore + k)});
+    std::sort(moves.begin(), moves.end(),
+              [](const QPair<int, CDrawObject *> &a, const QPair<int, CDrawObject *> &b) { return a.first < b.first; });
+    for (const auto &m : qAsConst(moves))
+        pArea->MoveEmbedObject(list.indexOf(m.second), m.first);
+}
+
+// Removes the area's range [pos, end) (either order) as a selection.
+bool DeleteRange(CDXTypesetArea *pArea, qint64 nPos, qint64 nEnd)
+{
+    CDXDocumentRoot *pRoot = pArea ? pArea->GetDocumentRoot() : nullptr;
+    if (!pRoot)
+        return false;
+    pArea->m_nCaretPos = nPos;
+    pRoot->m_nBlockStart = nEnd;
+    pArea->DeleteSelection();
+    return true;
+}
+
+QList<tagHyperLink *> *LinksOf(CDXTypesetArea *pArea)
+{
+    auto *pPara = dynamic_cast<CDXParaTypesetArea *>(pArea);
+    return pPara ? &pPara->m_listHyperLink : nullptr;
+}
+
+// Puts link k back on the range it had before a deletion. Insertion of the
+// removed text moves a link that starts where the text goes back and never
+// widens one that ends there, so the range is set rather than shifted.
+bool RestoreLinkRange(CDXTypesetArea *pArea, int k, qint32 nStart, qint32 nEnd)
+{
+    QList<tagHyperLink *> *pLinks = LinksOf(pArea);
+    if (!pLinks || k < 0 || k >= pLinks->size() || nStart < 0 || nEnd < nStart)
+        return false;
+    tagHyperLink *pLink = pLinks->at(k);
+    pLink->m_nStart = nStart;
+    pLink->m_nEnd = nEnd;
+    return true;
+}
+
+void MarkRedraw(CDXTypesetArea *pArea)
+{
+    if (CDXDocumentRoot *pRoot = pArea ? pArea->GetDocumentRoot() : nullptr)
+        pRoot->m_bRedraw = true;
+}
+
+} // namespace DXMacroText

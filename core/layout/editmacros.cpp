@@ -1,0 +1,293 @@
+// Undo records of typing and of objects put in or taken out.
+
+#include "layout/editmacros.h"
+
+#include "foundation/geometrycombo.h"
+#include "foundation/geometryobject.h"
+#include "foundation/hyperlink.h"
+#include "layout/documentroot.h"
+#include "layout/paratypesetarea.h"
+
+#include <algorithm>
+
+using namespace DXMacroText;
+
+namespace {
+
+CDXDocumentRoot *RootOf(CDXTypesetArea *pArea)
+{
+    return pArea ? pArea->GetDocumentRoot() : nullptr;
+}
+
+} // namespace
+
+// --- one character -------------------------------------------------------------
+
+CMacroChar::CMacroChar(QChar ch, CDXTypesetArea *pArea, int nPos, short nKind, bool bStepStart,
+                       int nFontID)
+    : CMacroBase(pArea, nPos, nKind, bStepStart), m_ch(ch)
+{
+    if (nFontID >= 0)
+        m_wFontID = quint16(nFontID);
+    else if (pArea)
+        m_wFontID = pArea->GetCharFontID(nPos);
+    // A deleted character that began or ended a text link: the link list
+    // still holds the ranges of before the deletion.
+    const QList<tagHyperLink *> *pLinks = nKind == 1 ? LinksOf(pArea) : nullptr;
+    for (int k = 0; pLinks && k < pLinks->size(); ++k) {
+        const tagHyperLink *pLink = pLinks->at(k);
+        if (pLink->m_nStart == nPos)
+            m_nLinkIndex = k;
+        else if (pLink->m_nEnd == nPos + 1)
+            m_nLinkIndex = -2 - k;
+        else
+            continue;
+        m_nLinkStart = pLink->m_nStart;
+        m_nLinkEnd = pLink->m_nEnd;
+        break;
+    }
+}
+
+void CMacroChar::Undo()
+{
+    if (!m_pTypesetArea)
+        return;
+    if (CDXDocumentRoot *pRoot = RootOf(m_pTypesetArea))
+        pRoot->m_pFocusDrawObject = nullptr;
+    m_pTypesetArea->DeleteChar(false);
+    m_pTypesetArea->RelayoutAtCaret();
+}
+
+void CMacroChar::Redo()
+{
+    if (!m_pTypesetArea)
+        return;
+    if (CDXDocumentRoot *pRoot = RootOf(m_pTypesetArea))
+        pRoot->m_pFocusDrawObject = nullptr;
+    m_pTypesetArea->InsertCharAtCaret(m_ch, m_wFontID);
+    if (m_nLinkIndex != -1) {
+        const int k = m_nLinkIndex >= 0 ? m_nLinkIndex : -2 - m_nLinkIndex;
+        if (RestoreLinkRange(m_pTypesetArea, k, m_nLinkStart, m_nLinkEnd))
+            MarkRedraw(m_pTypesetArea);
+    }
+    m_pTypesetArea->RelayoutAtCaret();
+}
+
+// --- an object -------------------------------------------------------------------------
+
+CMacroDrawObject::CMacroDrawObject(CDXTypesetArea *pArea, short nKind, CDrawObject *pObject,
+                                   bool bStepStart)
+    : CMacroBase(pArea, pArea ? int(pArea->m_nCaretPos) : -1, nKind, bStepStart),
+      m_pDrawObject(pObject), m_bOwnObject(nKind == 1)
+{
+    // An object in this area's text is found again by its character; put
+    // back, it returns to the same place.
+    if (pArea && pObject && CDXAreaPath::Locate(pArea, pObject, m_nObjectList, m_nObjectIndex)
+        && m_nObjectList < 0)
+        m_nCaretPos = m_nObjectIndex;
+    if (auto *pGeom = dynamic_cast<CGeometryObject *>(pObject)) {
+        pGeom->GetAllChildren(m_arrChildren);
+        for (CGeometryObject *pParent : qAsConst(pGeom->m_arrDeriveParent))
+            m_arrParentIndex.append(pParent ? pParent->m_arrDeriveChild.indexOf(pGeom) : -1);
+        if (auto *pSelf = dynamic_cast<CGeometryCombo *>(pGeom))
+            m_arrMembers = pSelf->Members();
+        if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom->GetComboParent())) {
+            auto involved = [&](CGeometryObject *p) { return p == pGeom || m_arrChildren.contains(p); };
+            for (const CHotJoin *pJoin : qAsConst(pGroup->m_listHotJoin))
+                if (pJoin && (involved(pJoin->m_pContainer) || involved(pJoin->m_pActor)))
+                    m_listHotJoin.append(*pJoin);
+        }
+    }
+    for (CGeometryObject *pChild : qAsConst(m_arrChildren))
+        m_arrChildPlace.append(PlaceOf(pChild));
+}
+
+CMacroDrawObject::~CMacroDrawObject()
+{
+    if (!m_bOwnObject)
+        return;
+    for (CGeometryObject *pChild : qAsConst(m_arrChildren))
+        if (pChild != m_pDrawObject)
+            delete pChild;
+    delete m_pDrawObject;
+    for (const Dissolved &d : qAsConst(m_arrDissolved))
+        delete d.pGroup;
+}
+
+CMacroDrawObject::Place CMacroDrawObject::PlaceOf(CDrawObject *pObject)
+{
+    Place place;
+    place.pObject = pObject;
+    CDXAreaPath::Locate(pObject ? pObject->GetParentTypesetArea() : nullptr, pObject, place.nList, place.nIndex);
+    return place;
+}
+
+void CMacroDrawObject::KeepChildren(const QVector<CGeometryObject *> &gone)
+{
+    for (int i = m_arrChildren.size() - 1; i >= 0; --i) {
+        if (gone.contains(m_arrChildren.at(i)))
+            continue;
+        m_arrChildren.removeAt(i);
+        m_arrChildPlace.removeAt(i);
+    }
+}
+
+void CMacroDrawObject::AddDissolvedGroup(CGeometryCombo *pGroup, CGeometryObject *pLast, int nList, long nIndex)
+{
+    m_arrDissolved.append({pGroup, pLast, nList, nIndex});
+}
+
+void CMacroDrawObject::RestoreOrder(QVector<Place> places)
+{
+    std::sort(places.begin(), places.end(), [](const Place &a, const Place &b) { return a.nIndex < b.nIndex; });
+    for (const Place &place : qAsConst(places)) {
+        // Objects in the text are put back at their characters.
+        if (!place.pObject || place.nList < 1)
+            continue;
+        CDXTypesetArea *pArea = place.pObject->GetParentTypesetArea();
+        QVector<CDrawObject *> *pList = pArea ? pArea->GetObjectListAt(place.nList) : nullptr;
+        const int nFrom = pList ? pList->indexOf(place.pObject) : -1;
+        if (nFrom < 0)
+            continue;
+        const int nTo = int(std::clamp<long>(place.nIndex, 0, pList->size() - 1));
+        if (nFrom != nTo)
+            pList->move(nFrom, nTo);
+    }
+}
+
+bool CMacroDrawObject::ResolveTarget()
+{
+    if (!CMacroBase::ResolveTarget())
+        return false;
+    if (m_bOwnObject)
+        return m_pDrawObject != nullptr;
+    // In the document: the object at the stored place, which replays of
+    // other records may have re-created.
+    CDrawObject *pNow = CDXAreaPath::ObjectAt(m_pTypesetArea, m_nObjectList, m_nObjectIndex);
+    if (!pNow)
+        return false;
+    m_pDrawObject = pNow;
+    return true;
+}
+
+void CMacroDrawObject::GotoPosition()
+{
+    CMacroBase::GotoPosition();
+}
+
+void CMacroDrawObject::Undo()
+{
+    // Take the object out of the document.
+    CDXDocumentRoot *pRoot = RootOf(m_pTypesetArea);
+    if (!pRoot || !m_pDrawObject)
+        return;
+    // The record takes out its one object, never a selection around it.
+    pRoot->RemoveTempCombo();
+    pRoot->m_pFocusDrawObject = m_pDrawObject;
+    auto *pGeom = dynamic_cast<CGeometryObject *>(m_pDrawObject);
+    // A group is its own combo parent; only the group an object belongs to
+    // can be left with one member.
+    auto *pOwnGroup = pGeom ? dynamic_cast<CGeometryCombo *>(pGeom->GetComboParent()) : nullptr;
+    if (pOwnGroup == pGeom)
+        pOwnGroup = nullptr;
+    const bool bFirstTakeOut = m_arrDissolved.isEmpty();
+    CDXTypesetArea *pParent = m_pDrawObject->GetParentTypesetArea();
+    if (!pParent)
+        pParent = m_pTypesetArea;
+    pRoot->m_pCurTypesetArea = pParent;
+    pParent->Char(QChar(0), 14);
+    pRoot->m_pFocusDrawObject = nullptr;
+    // The groups the first removal dissolved go again.
+    for (const Dissolved &d : qAsConst(m_arrDissolved)) {
+        if (d.pLast)
+            d.pLast->m_arrDeriveParent.removeAll(d.pGroup);
+        d.pGroup->m_arrDeriveChild.clear();
+        if (CDXTypesetArea *pHome = d.pGroup->GetParentTypesetArea())
+            pHome->DeleteDrawObject(d.pGroup);
+    }
+    // Taking out an object that joined a group as it was placed (a line
+    // snapped onto another object, a bond of a ring) can leave the group
+    // with one member: the group goes too, with this record, as a removal
+    // by the user would take it.
+    if (bFirstTakeOut && pOwnGroup && pOwnGroup->Members().size() <= 1) {
+        int nList = -1;
+        long nIndex = -1;
+        CDXTypesetArea *pHome = pOwnGroup->GetParentTypesetArea();
+        if (pHome && CDXAreaPath::Locate(pHome, pOwnGroup, nList, nIndex)) {
+            CGeometryObject *pLast = pOwnGroup->Members().value(0, nullptr);
+            if (pLast)
+                pLast->m_arrDeriveParent.removeAll(pOwnGroup);
+            pOwnGroup->m_arrDeriveChild.clear();
+            pHome->DeleteDrawObject(pOwnGroup);
+            if (pRoot->m_pFocusDrawObject == pOwnGroup)
+                pRoot->m_pFocusDrawObject = nullptr;
+            AddDissolvedGroup(pOwnGroup, pLast, nList, nIndex);
+        }
+    }
+    m_bOwnObject = !m_bOwnObject;
+    pRoot->m_bRedraw = true;
+}
+
+void CMacroDrawObject::Redo()
+{
+    // Put the object back where it was.
+    CDXDocumentRoot *pRoot = RootOf(m_pTypesetArea);
+    if (!pRoot || !m_pDrawObject)
+        return;
+    pRoot->RemoveTempCombo();
+    // Dissolved groups first, as they were when the object left them.
+    for (int i = m_arrDissolved.size() - 1; i >= 0; --i) {
+        const Dissolved &d = m_arrDissolved.at(i);
+        CDXTypesetArea *pHome = d.pGroup->GetParentTypesetArea();
+        QVector<CDrawObject *> *pList = pHome ? pHome->GetObjectListAt(d.nList) : nullptr;
+        if (pList && !pList->contains(d.pGroup))
+            pList->insert(int(std::clamp<long>(d.nIndex, 0, pList->size())), d.pGroup);
+        if (d.pLast && !d.pGroup->m_arrDeriveChild.contains(d.pLast)) {
+            d.pGroup->m_arrDeriveChild.append(d.pLast);
+            d.pLast->m_arrDeriveParent.append(d.pGroup);
+        }
+    }
+    QVector<CDrawObject *> restored{m_pDrawObject};
+    if (auto *pGeom = dynamic_cast<CGeometryObject *>(m_pDrawObject)) {
+        for (int i = 0; i < pGeom->m_arrDeriveParent.size(); ++i) {
+            CGeometryObject *pParent = pGeom->m_arrDeriveParent.at(i);
+            if (!pParent || pParent->m_arrDeriveChild.contains(pGeom))
+                continue;
+            const int nAt = m_arrParentIndex.value(i, -1);
+            pParent->m_arrDeriveChild.insert(nAt < 0 ? pParent->m_arrDeriveChild.size()
+                                                     : std::min(nAt, pParent->m_arrDeriveChild.size()),
+                                             pGeom);
+        }
+        for (CGeometryObject *pChild : qAsConst(m_arrChildren)) {
+            pChild->AddRedoChild();
+            restored.append(pChild);
+        }
+        auto *pSelf = dynamic_cast<CGeometryCombo *>(pGeom);
+        if (pSelf && !m_arrMembers.isEmpty() && pSelf->m_arrDeriveChild.size() == m_arrMembers.size()
+            && std::is_permutation(m_arrMembers.begin(), m_arrMembers.end(), pSelf->m_arrDeriveChild.begin())) {
+            pSelf->m_arrDeriveChild = m_arrMembers;
+            // Its frame shrank as its members left with it: it is the
+            // frame around them again.
+            pSelf->CalcSize();
+        }
+        if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom->GetComboParent()))
+            for (const CHotJoin &join : qAsConst(m_listHotJoin))
+                pGroup->m_listHotJoin.append(new CHotJoin(join));
+        pGeom->CreatePhysicsWorldItem();
+        if (pGeom->m_pPhysicsItem)
+            pGeom->CreateB2Body();
+    }
+    if (!m_pDrawObject->GetParentTypesetArea())
+        m_pDrawObject->m_pParent = m_pTypesetArea;
+    m_pDrawObject->AddRedoObject();
+    QVector<Place> places = m_arrChildPlace;
+    if (m_nObjectList >= 0)
+        places.append({m_pDrawObject, m_nObjectList, m_nObjectIndex});
+    RestoreOrder(places);
+    long nLine = -1, nYLimit = -1;
+    CDXParaTypesetArea::ChangeWrapBlocks(restored, 0, nullptr, nLine, nYLimit);
+    if (dynamic_cast<CGeometryObject *>(m_pDrawObject))
+        pRoot->m_pFocusDrawObject = m_pDrawObject;
+    m_bOwnObject = !m_bOwnObject;
+    pRoot->m_bRedraw = true;
+}

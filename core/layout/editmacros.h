@@ -1,0 +1,99 @@
+#ifndef EDITMACROS_H
+#define EDITMACROS_H
+
+// The undo records of the text engine's own edits: a character typed or
+// deleted, an object put into an area or taken out of it. Records of
+// ranges that may hold table rows are the tables' (tables/tablemacros.h);
+// the text engine files those through the root (AddSelectionMacro).
+
+#include "layout/macrobase.h"
+
+#include "foundation/hotjoin.h"
+
+#include <QtCore/QChar>
+#include <QtCore/QList>
+#include <QtCore/QVector>
+
+class CDrawObject;
+class CGeometryCombo;
+class CGeometryObject;
+
+// One typed (kind 0) or deleted (kind 1) character. The font id of the
+// character travels with it, so that redo puts back exactly what was there.
+class CMacroChar : public CMacroBase
+{
+public:
+    CMacroChar(QChar ch, CDXTypesetArea *pArea, int nPos, short nKind, bool bStepStart,
+               int nFontID = -1);
+    void Undo() override;
+    void Redo() override;
+
+    QChar m_ch;
+    qint32 m_nLinkIndex = -1;
+    quint16 m_wFontID = 0;
+    // The range of that link before the deletion: putting the character
+    // back restores it exactly, also for a link of this one character,
+    // which the deletion dropped and its own record put back.
+    qint32 m_nLinkStart = -1;
+    qint32 m_nLinkEnd = -1;
+};
+
+// An object inserted (kind 0) or removed (kind 1). The record owns the object
+// while it is out of the document; while it is in, the record finds it by
+// its place, since replays of other records may re-create it.
+class CMacroDrawObject : public CMacroBase
+{
+public:
+    CMacroDrawObject(CDXTypesetArea *pArea, short nKind, CDrawObject *pObject, bool bStepStart);
+    ~CMacroDrawObject() override;
+    bool ResolveTarget() override;
+    void GotoPosition() override;
+    void AddFail() override { m_bOwnObject = false; }
+    void Undo() override;
+    void Redo() override;
+
+    // After the removal: of the constructions collected, the record keeps
+    // only those that left the page with the object.
+    void KeepChildren(const QVector<CGeometryObject *> &gone);
+    // A group the removal left with one member (or none) was dissolved and
+    // taken from entry nIndex of list nList of its area; the record owns it
+    // with the object and puts it back first.
+    void AddDissolvedGroup(CGeometryCombo *pGroup, CGeometryObject *pLast, int nList, long nIndex);
+
+    CDrawObject *m_pDrawObject = nullptr;
+    bool m_bOwnObject = false;
+    QVector<CGeometryObject *> m_arrChildren;
+    QList<CHotJoin> m_listHotJoin;
+
+private:
+    // An object's entry in a floating list of its area.
+    struct Place
+    {
+        CDrawObject *pObject = nullptr;
+        int nList = -1;
+        long nIndex = -1;
+    };
+    struct Dissolved
+    {
+        CGeometryCombo *pGroup = nullptr;
+        CGeometryObject *pLast = nullptr;
+        int nList = -1;
+        long nIndex = -1;
+    };
+    static Place PlaceOf(CDrawObject *pObject);
+    // Puts the objects, appended at the ends of their lists, back at their
+    // entries (lowest first, so that each lands where it stood).
+    static void RestoreOrder(QVector<Place> places);
+
+    int m_nObjectList = -1;
+    long m_nObjectIndex = -1;
+    // Per derive parent of the object, its index in the parent's children
+    // (a group's member order).
+    QVector<int> m_arrParentIndex;
+    // A group's members in their order.
+    QVector<CGeometryObject *> m_arrMembers;
+    QVector<Place> m_arrChildPlace;
+    QVector<Dissolved> m_arrDissolved;
+};
+
+#endif // EDITMACROS_H

@@ -3,12 +3,16 @@
 #include "foundation/geometryhelpers.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPathStroker>
 #include <QtGui/QPolygon>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -211,7 +215,405 @@ QPainterPath curvePath(const QVector<QPointF> &p)
     return path;
 }
 
+
+// --- shown rows ------------------------------------------------------------------
+//
+// Qt hands a filled outline to its rasterizer in 1/64 pixel, which walks
+// each edge from its start row by row, in 1/256 pixel: at the boundary
+// between two rows the edge stands at start x + floor(rows down * dx / dy).
+// A point of the 1/64 grid just outside the shown rows, close enough to the
+// edge that the part from it gives the same x at every shown row boundary
+// (checked row by row), splits the edge without moving a pixel: the part
+// outside is skipped at once.
+
+// Qt clips a shape itself once its device coordinates pass about 2^15
+// pixels, and its own rounding then decides the pixels: such shapes are
+// left to it.
+constexpr double kQtCoordLimit = 32000;
+
+// The most pieces of a broken line whose pen is turned into its outline
+// here: past that Qt's stroker, which leaves out the joins it cannot show,
+// is quicker than the outline made whole.
+constexpr int kOutlineElements = 256;
+
+// How far outside the shown rows a split is looked for, in 1/64 pixel.
+constexpr int kSplitSearch = 1 << 14;
+
+// A point in 1/64 pixel of the device.
+struct GridPoint
+{
+    qint64 x = 0, y = 0;
+};
+
+// How a painter's frame meets Qt's grid: a painter that translates by whole
+// 64ths keeps its frame and its curves (the split points are put back in
+// it exactly); a turned one is drawn in device pixels, straight edges only.
+struct ShownRows
+{
+    QTransform map;
+    bool device = false;
+    double tx = 0, ty = 0;
+    qint64 top = 0, bottom = 0; // row boundaries shown, in 1/256 pixel
+
+    GridPoint onGrid(QPointF p) const
+    {
+        const QPointF d = device ? map.map(p) : QPointF(p.x() + tx, p.y() + ty);
+        return {qRound64(d.x() * 64), qRound64(d.y() * 64)};
+    }
+    QPointF fromGrid(GridPoint g) const
+    {
+        return device ? QPointF(double(g.x) / 64, double(g.y) / 64) : QPointF(double(g.x) / 64 - tx, double(g.y) / 64 - ty);
+    }
+};
+
+bool solidOrNone(const QBrush &brush)
+{
+    return brush.style() == Qt::NoBrush || brush.style() == Qt::SolidPattern;
+}
+
+bool logicalBrush(const QBrush &brush)
+{
+    return !brush.gradient() || brush.gradient()->coordinateMode() == QGradient::LogicalMode;
+}
+
+// Whether splitting a shape whose ink lies in bounds (the painter's frame)
+// can save anything and keeps every pixel; the rows if so.
+bool shownRowsFor(const QPainter &g, const QRectF &bounds, const QBrush &brush, const QPen &pen, ShownRows &rows)
+{
+    const QPaintEngine *engine = g.paintEngine();
+    const QPaintDevice *device = g.device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devicePixelRatioF() != 1
+        || !g.testRenderHint(QPainter::Antialiasing) || !logicalBrush(brush) || !logicalBrush(pen.brush()))
+        return false;
+    const QTransform t = g.combinedTransform();
+    rows.map = t;
+    rows.tx = t.dx();
+    rows.ty = t.dy();
+    if (t.type() <= QTransform::TxTranslate) {
+        rows.device = rows.tx * 64 != std::floor(rows.tx * 64) || rows.ty * 64 != std::floor(rows.ty * 64);
+    } else {
+        // Turned only: a pen keeps its width.
+        const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+        if (t.type() > QTransform::TxRotate || std::abs(a * a + b * b - 1) > 1e-9 || std::abs(c * c + d * d - 1) > 1e-9
+            || std::abs(a * c + b * d) > 1e-9)
+            return false;
+        rows.device = true;
+    }
+    if (rows.device && (!solidOrNone(brush) || !solidOrNone(pen.brush())))
+        return false;
+    const QRectF d = t.mapRect(bounds);
+    if (!(d.left() > -kQtCoordLimit && d.right() < kQtCoordLimit && d.top() > -kQtCoordLimit
+          && d.bottom() < kQtCoordLimit && d.width() < kQtCoordLimit && d.height() < kQtCoordLimit))
+        return false;
+    double top = 0, bottom = device->height();
+    if (g.hasClipping()) {
+        const QRectF clip = t.mapRect(g.clipBoundingRect());
+        top = std::max(top, clip.top());
+        bottom = std::min(bottom, clip.bottom());
+    }
+    top = std::floor(top) - 2;
+    bottom = std::ceil(bottom) + 2;
+    if (top >= bottom || (d.top() >= top && d.bottom() <= bottom))
+        return false;
+    rows.top = qint64(top) * 256;
+    rows.bottom = qint64(bottom) * 256;
+    return true;
+}
+
+qint64 floorDiv(qint64 a, qint64 b) // b > 0
+{
+    const qint64 q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// Where the rasterizer puts the edge s-e (1/256 pixel) at the row boundary y.
+qint64 rasterX(qint64 sx, qint64 sy, qint64 ex, qint64 ey, qint64 y)
+{
+    const qint64 dy = ey - sy;
+    return sx + floorDiv((dy > 0 ? y - sy : sy - y) * (ex - sx), dy > 0 ? dy : -dy);
+}
+
+// A grid point on the edge a-b outside the shown rows, on a's side (fromA)
+// or b's, from which the part of the edge through the shown rows stands
+// where the whole edge stands at each of their boundaries.
+bool findSplit(GridPoint a, GridPoint b, bool fromA, const ShownRows &rows, GridPoint &split)
+{
+    const qint64 ax = a.x * 4, ay = a.y * 4, bx = b.x * 4, by = b.y * 4;
+    const qint64 span = by > ay ? by - ay : ay - by, dx = bx - ax;
+    const qint64 first = std::max(rows.top, -floorDiv(-std::min(ay, by), 256) * 256);
+    const qint64 last = std::min(rows.bottom, std::max(ay, by));
+    if (span == 0 || first > last)
+        return false;
+    // How far (in 1/span) a part may pass to the right of the edge, or to its
+    // left, and still give every shown boundary the same x.
+    qint64 right = span, left = span;
+    for (qint64 y = first; y <= last; y += 256) {
+        const qint64 n = (y > ay ? y - ay : ay - y) * dx;
+        const qint64 r = n - floorDiv(n, span) * span;
+        right = std::min(right, span - r);
+        left = std::min(left, r);
+    }
+    const qint64 outside = fromA ? a.y : b.y;
+    const bool above = outside * 4 < rows.top;
+    const qint64 step = above ? -1 : 1;
+    qint64 y = above ? rows.top / 4 - 1 : rows.bottom / 4 + 1;
+    for (int k = 0; k < kSplitSearch && (above ? y > outside : y < outside); ++k, y += step) {
+        const qint64 n = (y * 4 > ay ? y * 4 - ay : ay - y * 4) * dx;
+        const qint64 below = ax + floorDiv(n, span); // the edge's x there, rounded down (1/256)
+        for (qint64 x : {floorDiv(below, 4) * 4, floorDiv(below, 4) * 4 + 4}) {
+            const qint64 error = (x - ax) * span - n;
+            if ((error >= 0 && error >= right) || (error < 0 && -error > left))
+                continue;
+            bool same = true;
+            for (qint64 row = first; same && row <= last; row += 256)
+                same = rasterX(ax, ay, bx, by, row)
+                       == (fromA ? rasterX(x, y * 4, bx, by, row) : rasterX(ax, ay, x, y * 4, row));
+            if (same) {
+                split = {x / 4, y};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Rows (1/256 pixel) an edge must reach past the shown ones to be split.
+constexpr qint64 kSplitReach = 4 * 256;
+
+bool farFromRows(GridPoint p, const ShownRows &rows)
+{
+    return p.y * 4 < rows.top - kSplitReach || p.y * 4 > rows.bottom + kSplitReach;
+}
+
+bool intoRows(GridPoint a, GridPoint b, const ShownRows &rows)
+{
+    return std::min(a.y, b.y) * 4 < rows.bottom && std::max(a.y, b.y) * 4 > rows.top
+           && (farFromRows(a, rows) || farFromRows(b, rows));
+}
+
+// Whether a straight edge of path runs into the shown rows from far
+// outside them: a path of short edges costs Qt little whatever its size.
+bool hasFarEdge(const QPainterPath &path, const ShownRows &rows)
+{
+    GridPoint start, last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        const GridPoint p = rows.onGrid(e);
+        if ((e.isLineTo() && intoRows(last, p, rows)) || (e.isMoveTo() && i > 0 && intoRows(last, start, rows)))
+            return true;
+        if (e.isMoveTo())
+            start = p;
+        last = p;
+    }
+    return path.elementCount() > 0 && intoRows(last, start, rows);
+}
+
+// The edge a-b (to is b in the output's frame), split where it runs into
+// the shown rows from a few rows or more outside them.
+void addShownLine(QPainterPath &out, GridPoint a, GridPoint b, QPointF to, const ShownRows &rows)
+{
+    auto far = [&](GridPoint p) { return farFromRows(p, rows); };
+    GridPoint split;
+    if (intoRows(a, b, rows)) {
+        if (far(a) && findSplit(a, b, true, rows, split)) {
+            out.lineTo(rows.fromGrid(split));
+            a = split;
+        }
+        if (far(b) && findSplit(a, b, false, rows, split))
+            out.lineTo(rows.fromGrid(split));
+    }
+    out.lineTo(to);
+}
+
+// path with its straight edges split, in the frame it is drawn in (the
+// device's for a turned painter); closed, each figure gets its closing edge
+// too, as a fill closes it. Empty where a turned painter meets a curve.
+QPainterPath shownPath(const QPainterPath &path, const ShownRows &rows, bool closed)
+{
+    QPainterPath out;
+    out.setFillRule(path.fillRule());
+    QPointF start, last;
+    GridPoint gridStart, gridLast;
+    auto frame = [&](QPointF p) { return rows.device ? rows.fromGrid(rows.onGrid(p)) : p; };
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (closed && i > 0 && last != start)
+                addShownLine(out, gridLast, gridStart, frame(start), rows);
+            out.moveTo(frame(e));
+            start = last = e;
+            gridStart = gridLast = rows.onGrid(e);
+        } else if (e.isLineTo()) {
+            const GridPoint to = rows.onGrid(e);
+            addShownLine(out, gridLast, to, frame(e), rows);
+            last = e;
+            gridLast = to;
+        } else {
+            if (rows.device || i + 2 >= n)
+                return QPainterPath();
+            last = path.elementAt(i + 2);
+            out.cubicTo(e, path.elementAt(i + 1), last);
+            gridLast = rows.onGrid(last);
+            i += 2;
+        }
+    }
+    if (closed && n > 0 && last != start)
+        addShownLine(out, gridLast, gridStart, frame(start), rows);
+    return out;
+}
+
+// What a pen adds about a shape, at most.
+double penReach(const QPen &pen)
+{
+    if (pen.style() == Qt::NoPen)
+        return 0;
+    const double w = std::max(1.0, pen.widthF());
+    return w * std::max(1.0, pen.miterLimit()) + 2;
+}
+
+// Draws path with brush and pen as QPainter::drawPath would; false when it
+// is better left to the plain call.
+bool drawShown(QPainter &g, const QPainterPath &path, const QBrush &brush, const QPen &pen)
+{
+    ShownRows rows;
+    const double reach = penReach(pen);
+    if (path.elementCount() < 2 || g.worldTransform() != g.combinedTransform()
+        || !shownRowsFor(g, path.controlPointRect().adjusted(-reach, -reach, reach, reach), brush, pen, rows))
+        return false;
+    // A thin, cosmetic or dashed pen, a pen along a curve, a path of lone
+    // lines and a line of many short pieces are drawn by Qt's own strokers,
+    // which pass over what lies outside the device: those keep the plain
+    // stroke.
+    bool straight = true, broken = false;
+    for (int i = 0; straight && i < path.elementCount(); ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        straight = !e.isCurveTo();
+        broken = broken || (e.isLineTo() && i >= 2 && path.elementAt(i - 1).isLineTo());
+    }
+    const bool outline = straight && broken && path.elementCount() <= kOutlineElements && pen.style() == Qt::SolidLine
+                         && !pen.isCosmetic() && pen.widthF() > 1;
+    if ((!outline && brush.style() == Qt::NoBrush) || !hasFarEdge(path, rows))
+        return false;
+    QPainterPath fill, stroke;
+    if (brush.style() != Qt::NoBrush) {
+        fill = shownPath(path, rows, true);
+        if (fill.isEmpty())
+            return false;
+    }
+    if (outline) {
+        // The outline Qt fills for a pen, made as Qt makes it.
+        QPainterPath shape = QPainterPathStroker(pen).createStroke(path);
+        shape.setFillRule(Qt::WindingFill);
+        stroke = shownPath(shape, rows, true);
+        if (stroke.isEmpty())
+            return false;
+    }
+    const QTransform frame = g.worldTransform();
+    if (rows.device)
+        g.setWorldTransform(QTransform());
+    if (brush.style() != Qt::NoBrush)
+        g.fillPath(fill, brush);
+    if (outline)
+        g.fillPath(stroke, pen.brush());
+    if (rows.device)
+        g.setWorldTransform(frame);
+    if (!outline && pen.style() != Qt::NoPen)
+        g.strokePath(path, pen);
+    return true;
+}
+
+QPainterPath polygonPath(const QPolygonF &polygon, Qt::FillRule rule, bool closed)
+{
+    QPainterPath path;
+    path.setFillRule(rule);
+    path.addPolygon(polygon);
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
+
+template <typename Point>
+QPolygonF polygonF(const Point *p, int n)
+{
+    QPolygonF polygon;
+    polygon.reserve(n);
+    for (int i = 0; i < n; ++i)
+        polygon << QPointF(p[i]);
+    return polygon;
+}
+
 } // namespace
+
+void DXDrawShownPath(QPainter &g, const QPainterPath &path)
+{
+    if (!drawShown(g, path, g.brush(), g.pen()))
+        g.drawPath(path);
+}
+
+void DXFillShownPath(QPainter &g, const QPainterPath &path, const QBrush &brush)
+{
+    if (brush.style() != Qt::NoBrush && !drawShown(g, path, brush, QPen(Qt::NoPen)))
+        g.fillPath(path, brush);
+}
+
+void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen)
+{
+    if (pen.style() != Qt::NoPen && !drawShown(g, path, QBrush(), pen))
+        g.strokePath(path, pen);
+}
+
+void DXDrawShownPolygon(QPainter &g, const QPoint *p, int n, Qt::FillRule rule)
+{
+    if (!p || n < 1)
+        return;
+    if (n < 3 || !drawShown(g, polygonPath(polygonF(p, n), rule, true), g.brush(), g.pen()))
+        g.drawPolygon(p, n, rule);
+}
+
+void DXDrawShownPolygon(QPainter &g, const QPointF *p, int n, Qt::FillRule rule)
+{
+    if (!p || n < 1)
+        return;
+    if (n < 3 || !drawShown(g, polygonPath(polygonF(p, n), rule, true), g.brush(), g.pen()))
+        g.drawPolygon(p, n, rule);
+}
+
+void DXDrawShownPolyline(QPainter &g, const QPoint *p, int n)
+{
+    if (!p || n < 1)
+        return;
+    if (n < 2 || !drawShown(g, polygonPath(polygonF(p, n), Qt::OddEvenFill, false), QBrush(), g.pen()))
+        g.drawPolyline(p, n);
+}
+
+void DXDrawShownPolyline(QPainter &g, const QPointF *p, int n)
+{
+    if (!p || n < 1)
+        return;
+    if (n < 2 || !drawShown(g, polygonPath(polygonF(p, n), Qt::OddEvenFill, false), QBrush(), g.pen()))
+        g.drawPolyline(p, n);
+}
+
+void DXDrawShownPolygon(QPainter &g, const QPolygon &polygon, Qt::FillRule rule)
+{
+    DXDrawShownPolygon(g, polygon.constData(), polygon.size(), rule);
+}
+
+void DXDrawShownPolygon(QPainter &g, const QPolygonF &polygon, Qt::FillRule rule)
+{
+    DXDrawShownPolygon(g, polygon.constData(), polygon.size(), rule);
+}
+
+void DXDrawShownPolyline(QPainter &g, const QPolygon &polygon)
+{
+    DXDrawShownPolyline(g, polygon.constData(), polygon.size());
+}
+
+void DXDrawShownPolyline(QPainter &g, const QPolygonF &polygon)
+{
+    DXDrawShownPolyline(g, polygon.constData(), polygon.size());
+}
 
 DXRegionWindow::DXRegionWindow(const QRect &window) : m_window(window), m_pOuter(g_pRegionWindow)
 {
@@ -254,7 +656,7 @@ void DxQtCorrect_FillRgn(QPainter &g, QBrush brush, QRegion r)
 {
     QPainterPath path;
     path.addRegion(r);
-    g.fillPath(path, brush);
+    DXFillShownPath(g, path, brush);
 }
 
 void DxQtCorrect_CreateElliptiQRegion(QRegion &r, long x1, long y1, long x2, long y2)
@@ -442,12 +844,12 @@ void DxQtCorrect_Path_arcToNoMoveTo(QPainterPath &path, double x, double y, doub
 
 void DxQtCorrect_Painter_DrawBeziers(QPainter &g, const QPoint *p, long n)
 {
-    g.strokePath(chainPath(p, n), g.pen());
+    DXStrokeShownPath(g, chainPath(p, n), g.pen());
 }
 
 void DxQtCorrect_Painter_DrawBeziers(QPainter &g, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3)
 {
-    g.strokePath(segmentPath(x0, y0, x1, y1, x2, y2, x3, y3), g.pen());
+    DXStrokeShownPath(g, segmentPath(x0, y0, x1, y1, x2, y2, x3, y3), g.pen());
 }
 
 void DxQtCorrect_Painter_DrawBeziers(QPainter &g, QPen pen, const QPoint *p, int n)
@@ -466,46 +868,46 @@ void DxQtCorrect_Painter_DrawBeziers(QPainter &g, QPen pen, int x0, int y0, int 
 void DxQtCorrect_Painter_FillPolygon(QPainter &g, const QPoint *p, long n)
 {
     if (p && countOf(n) > 0)
-        g.drawPolygon(p, countOf(n), Qt::OddEvenFill);
+        DXDrawShownPolygon(g, p, countOf(n), Qt::OddEvenFill);
 }
 
 void DxQtCorrect_Painter_FillPolygon(QPainter &g, const QPointF *p, long n)
 {
     if (p && countOf(n) > 0)
-        g.drawPolygon(p, countOf(n), Qt::OddEvenFill);
+        DXDrawShownPolygon(g, p, countOf(n), Qt::OddEvenFill);
 }
 
 void DxQtCorrect_Painter_FillPolygon(QPainter &g, QBrush &brush, const QPoint *p, long n, Qt::FillRule rule)
 {
     g.setBrush(brush);
     if (p && countOf(n) > 0)
-        g.drawPolygon(p, countOf(n), rule);
+        DXDrawShownPolygon(g, p, countOf(n), rule);
 }
 
 void DxQtCorrect_Painter_DrawPolygon(QPainter &g, const QPoint *p, long n)
 {
     g.setBrush(Qt::NoBrush);
     if (p && countOf(n) > 0)
-        g.drawPolygon(p, countOf(n));
+        DXDrawShownPolygon(g, p, countOf(n));
 }
 
 void DxQtCorrect_Painter_DrawPolygon(QPainter &g, const QPointF *p, long n)
 {
     g.setBrush(Qt::NoBrush);
     if (p && countOf(n) > 0)
-        g.drawPolygon(p, countOf(n));
+        DXDrawShownPolygon(g, p, countOf(n));
 }
 
 void DxQtCorrect_Painter_DrawCurve(QPainter &g, QVector<QPointF> p, long)
 {
     if (!p.isEmpty())
-        g.drawPath(curvePath(p));
+        DXDrawShownPath(g, curvePath(p));
 }
 
 void DxQtCorrect_Painter_StrokeCurve(QPainter &g, const QPen &pen, QVector<QPointF> p, long)
 {
     if (!p.isEmpty())
-        g.strokePath(curvePath(p), pen);
+        DXStrokeShownPath(g, curvePath(p), pen);
 }
 
 void DxQtCorrect_Painter_FillEllipse(QPainter &g, QBrush &brush, int x, int y, int w, int h)
@@ -517,12 +919,12 @@ void DxQtCorrect_Painter_FillEllipse(QPainter &g, QBrush &brush, int x, int y, i
 
 void DxQtCorrect_Painter_StrokePath(QPainter &g, QPainterPath &path)
 {
-    g.strokePath(path, g.pen());
+    DXStrokeShownPath(g, path, g.pen());
 }
 
 void DxQtCorrect_Painter_FillPath(QPainter &g, QPainterPath &path)
 {
-    g.fillPath(path, g.brush());
+    DXFillShownPath(g, path, g.brush());
 }
 
 void DxQtCorrect_Painter_drawLines(QPainter &g, const QPoint *p, int n)

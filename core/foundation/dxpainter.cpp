@@ -254,6 +254,7 @@ struct ShownRows
     bool device = false;
     double tx = 0, ty = 0;
     qint64 top = 0, bottom = 0; // row boundaries shown, in 1/256 pixel
+    qint64 left = 0, right = 0; // columns shown, in 1/64 pixel
 
     GridPoint onGrid(QPointF p) const
     {
@@ -305,11 +306,13 @@ bool shownRowsFor(const QPainter &g, const QRectF &bounds, const QBrush &brush, 
     if (!(d.left() > -kQtCoordLimit && d.right() < kQtCoordLimit && d.top() > -kQtCoordLimit
           && d.bottom() < kQtCoordLimit && d.width() < kQtCoordLimit && d.height() < kQtCoordLimit))
         return false;
-    double top = 0, bottom = device->height();
+    double top = 0, bottom = device->height(), left = 0, right = device->width();
     if (g.hasClipping()) {
         const QRectF clip = t.mapRect(g.clipBoundingRect());
         top = std::max(top, clip.top());
         bottom = std::min(bottom, clip.bottom());
+        left = std::max(left, clip.left());
+        right = std::min(right, clip.right());
     }
     top = std::floor(top) - 2;
     bottom = std::ceil(bottom) + 2;
@@ -317,6 +320,8 @@ bool shownRowsFor(const QPainter &g, const QRectF &bounds, const QBrush &brush, 
         return false;
     rows.top = qint64(top) * 256;
     rows.bottom = qint64(bottom) * 256;
+    rows.left = (qint64(std::floor(left)) - 2) * 64;
+    rows.right = (qint64(std::ceil(right)) + 2) * 64;
     return true;
 }
 
@@ -391,44 +396,73 @@ bool intoRows(GridPoint a, GridPoint b, const ShownRows &rows)
            && (farFromRows(a, rows) || farFromRows(b, rows));
 }
 
-// Whether a straight edge of path runs into the shown rows from far
-// outside them: a path of short edges costs Qt little whatever its size.
-bool hasFarEdge(const QPainterPath &path, const ShownRows &rows)
+// Whether the curve a, c1, c2, b lies wholly left or right of the shown
+// columns, or above or below the shown rows.
+bool besideShown(GridPoint a, GridPoint c1, GridPoint c2, GridPoint b, const ShownRows &rows)
 {
-    GridPoint start, last;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element &e = path.elementAt(i);
-        const GridPoint p = rows.onGrid(e);
-        if ((e.isLineTo() && intoRows(last, p, rows)) || (e.isMoveTo() && i > 0 && intoRows(last, start, rows)))
-            return true;
-        if (e.isMoveTo())
-            start = p;
-        last = p;
+    const qint64 left = std::min({a.x, c1.x, c2.x, b.x}), right = std::max({a.x, c1.x, c2.x, b.x});
+    const qint64 top = std::min({a.y, c1.y, c2.y, b.y}), bottom = std::max({a.y, c1.y, c2.y, b.y});
+    return right < rows.left || left > rows.right || bottom * 4 < rows.top || top * 4 > rows.bottom;
+}
+
+// How finely a curve is halved to find it beside what shows.
+constexpr int kCurveDepth = 10;
+constexpr qint64 kCurveFinest = 4 * 64; // a piece this small that comes near stops the search
+
+// The ends of pieces of the curve p[0..3] (the painter's frame) that each
+// lie beside what shows, appended to ends; false if the curve comes near
+// the shown part.
+bool besidePieces(const QPointF (&p)[4], const ShownRows &rows, int depth, QVector<QPointF> &ends)
+{
+    const GridPoint a = rows.onGrid(p[0]), c1 = rows.onGrid(p[1]), c2 = rows.onGrid(p[2]), b = rows.onGrid(p[3]);
+    if (besideShown(a, c1, c2, b, rows)) {
+        ends << p[3];
+        return true;
     }
-    return path.elementCount() > 0 && intoRows(last, start, rows);
+    const qint64 size = std::max(std::max({a.x, c1.x, c2.x, b.x}) - std::min({a.x, c1.x, c2.x, b.x}),
+                                 std::max({a.y, c1.y, c2.y, b.y}) - std::min({a.y, c1.y, c2.y, b.y}));
+    if (depth == 0 || size < kCurveFinest)
+        return false;
+    const QPointF ab = (p[0] + p[1]) / 2, bc = (p[1] + p[2]) / 2, cd = (p[2] + p[3]) / 2;
+    const QPointF abc = (ab + bc) / 2, bcd = (bc + cd) / 2, mid = (abc + bcd) / 2;
+    const QPointF first[4] = {p[0], ab, abc, mid}, second[4] = {mid, bcd, cd, p[3]};
+    return besidePieces(first, rows, depth - 1, ends) && besidePieces(second, rows, depth - 1, ends);
 }
 
 // The edge a-b (to is b in the output's frame), split where it runs into
 // the shown rows from a few rows or more outside them.
-void addShownLine(QPainterPath &out, GridPoint a, GridPoint b, QPointF to, const ShownRows &rows)
+bool addShownLine(QPainterPath &out, GridPoint a, GridPoint b, QPointF to, const ShownRows &rows)
 {
     auto far = [&](GridPoint p) { return farFromRows(p, rows); };
     GridPoint split;
+    bool changed = false;
     if (intoRows(a, b, rows)) {
         if (far(a) && findSplit(a, b, true, rows, split)) {
             out.lineTo(rows.fromGrid(split));
             a = split;
+            changed = true;
         }
-        if (far(b) && findSplit(a, b, false, rows, split))
+        if (far(b) && findSplit(a, b, false, rows, split)) {
             out.lineTo(rows.fromGrid(split));
+            changed = true;
+        }
     }
     out.lineTo(to);
+    return changed;
 }
 
 // path with its straight edges split, in the frame it is drawn in (the
 // device's for a turned painter); closed, each figure gets its closing edge
 // too, as a fill closes it. Empty where a turned painter meets a curve.
-QPainterPath shownPath(const QPainterPath &path, const ShownRows &rows, bool closed)
+//
+// A curve that keeps away from the shown part is drawn as the chords of
+// pieces of it that each lie beside that part: the rasterizer takes from
+// what lies beside only what its ends give (nothing right of, above or
+// below the shown part, and along each shown row left of it the cover
+// between the ends, whatever way the outline runs there), and it walks a
+// chord far quicker than a curve many views long. changed tells whether
+// anything was split or replaced.
+QPainterPath shownPath(const QPainterPath &path, const ShownRows &rows, bool closed, bool &changed)
 {
     QPainterPath out;
     out.setFillRule(path.fillRule());
@@ -440,26 +474,37 @@ QPainterPath shownPath(const QPainterPath &path, const ShownRows &rows, bool clo
         const QPainterPath::Element &e = path.elementAt(i);
         if (e.isMoveTo()) {
             if (closed && i > 0 && last != start)
-                addShownLine(out, gridLast, gridStart, frame(start), rows);
+                changed |= addShownLine(out, gridLast, gridStart, frame(start), rows);
             out.moveTo(frame(e));
             start = last = e;
             gridStart = gridLast = rows.onGrid(e);
         } else if (e.isLineTo()) {
             const GridPoint to = rows.onGrid(e);
-            addShownLine(out, gridLast, to, frame(e), rows);
+            changed |= addShownLine(out, gridLast, to, frame(e), rows);
             last = e;
             gridLast = to;
         } else {
             if (rows.device || i + 2 >= n)
                 return QPainterPath();
-            last = path.elementAt(i + 2);
-            out.cubicTo(e, path.elementAt(i + 1), last);
-            gridLast = rows.onGrid(last);
+            const QPointF curve[4] = {last, e, path.elementAt(i + 1), path.elementAt(i + 2)};
+            QVector<QPointF> ends;
+            if (besidePieces(curve, rows, kCurveDepth, ends)) {
+                for (const QPointF &end : ends) {
+                    const GridPoint to = rows.onGrid(end);
+                    addShownLine(out, gridLast, to, end, rows);
+                    gridLast = to;
+                }
+                changed = true;
+            } else {
+                out.cubicTo(curve[1], curve[2], curve[3]);
+                gridLast = rows.onGrid(curve[3]);
+            }
+            last = curve[3];
             i += 2;
         }
     }
     if (closed && n > 0 && last != start)
-        addShownLine(out, gridLast, gridStart, frame(start), rows);
+        changed |= addShownLine(out, gridLast, gridStart, frame(start), rows);
     return out;
 }
 
@@ -472,6 +517,59 @@ double penReach(const QPen &pen)
     return w * std::max(1.0, pen.miterLimit()) + 2;
 }
 
+// path, open broken lines only, without the pieces whose pen cannot reach
+// what shows: each line is cut into the runs of pieces that come near the
+// shown part, with one piece more at each end. A cut falls where a piece
+// far outside meets another far outside, so its cap stands where the join
+// stood, out of sight, and the pen's outline keeps every edge that shows.
+// A closed figure whose start shows is kept whole (its join there shows).
+// dropped tells whether anything was left out.
+QPainterPath nearRuns(const QPainterPath &path, const ShownRows &rows, double reach, bool &dropped)
+{
+    const QRectF shown(QPointF(double(rows.left) / 64 - rows.tx, double(rows.top) / 256 - rows.ty),
+                       QPointF(double(rows.right) / 64 - rows.tx, double(rows.bottom) / 256 - rows.ty));
+    const QRectF near = shown.adjusted(-reach, -reach, reach, reach);
+    auto comesNear = [&](QPointF a, QPointF b) {
+        return std::max(a.x(), b.x()) >= near.left() && std::min(a.x(), b.x()) <= near.right()
+               && std::max(a.y(), b.y()) >= near.top() && std::min(a.y(), b.y()) <= near.bottom();
+    };
+    QPainterPath out;
+    dropped = false;
+    const int n = path.elementCount();
+    for (int first = 0; first < n;) {
+        int end = first + 1;
+        while (end < n && path.elementAt(end).isLineTo())
+            ++end;
+        // Points first .. end - 1; piece k runs from point k to k + 1.
+        const int pieces = end - first - 1;
+        std::vector<char> isNear(size_t(std::max(pieces, 0)));
+        for (int k = 0; k < pieces; ++k)
+            isNear[size_t(k)] = comesNear(path.elementAt(first + k), path.elementAt(first + k + 1));
+        auto kept = [&](int k) {
+            return isNear[size_t(k)] || (k > 0 && isNear[size_t(k - 1)]) || (k + 1 < pieces && isNear[size_t(k + 1)]);
+        };
+        const bool closed = pieces > 1 && QPointF(path.elementAt(first)) == QPointF(path.elementAt(end - 1));
+        const bool whole = pieces < 1 || (closed && (kept(0) || kept(pieces - 1)));
+        for (int k = 0; k < pieces || (whole && k == 0); ++k) {
+            if (whole) {
+                out.moveTo(path.elementAt(first));
+                for (int j = first + 1; j < end; ++j)
+                    out.lineTo(path.elementAt(j));
+                break;
+            }
+            if (!kept(k)) {
+                dropped = true;
+                continue;
+            }
+            if (k == 0 || !kept(k - 1))
+                out.moveTo(path.elementAt(first + k));
+            out.lineTo(path.elementAt(first + k + 1));
+        }
+        first = end;
+    }
+    return out;
+}
+
 // Draws path with brush and pen as QPainter::drawPath would; false when it
 // is better left to the plain call.
 bool drawShown(QPainter &g, const QPainterPath &path, const QBrush &brush, const QPen &pen)
@@ -481,23 +579,33 @@ bool drawShown(QPainter &g, const QPainterPath &path, const QBrush &brush, const
     if (path.elementCount() < 2 || g.worldTransform() != g.combinedTransform()
         || !shownRowsFor(g, path.controlPointRect().adjusted(-reach, -reach, reach, reach), brush, pen, rows))
         return false;
-    // A thin, cosmetic or dashed pen, a pen along a curve, a path of lone
-    // lines and a line of many short pieces are drawn by Qt's own strokers,
-    // which pass over what lies outside the device: those keep the plain
-    // stroke.
-    bool straight = true, broken = false;
-    for (int i = 0; straight && i < path.elementCount(); ++i) {
+    // A thin, cosmetic or dashed pen, a path of lone lines and a line of
+    // many short pieces are drawn by Qt's own strokers, which pass over what
+    // lies outside the device: those keep the plain stroke.
+    bool curved = false, broken = false;
+    for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element &e = path.elementAt(i);
-        straight = !e.isCurveTo();
+        curved = curved || e.isCurveTo();
         broken = broken || (e.isLineTo() && i >= 2 && path.elementAt(i - 1).isLineTo());
     }
-    const bool outline = straight && broken && path.elementCount() <= kOutlineElements && pen.style() == Qt::SolidLine
-                         && !pen.isCosmetic() && pen.widthF() > 1;
-    if ((!outline && brush.style() == Qt::NoBrush) || !hasFarEdge(path, rows))
+    const bool wide = pen.style() == Qt::SolidLine && !pen.isCosmetic() && pen.widthF() > 1;
+    const bool outline = (curved ? !rows.device : broken) && path.elementCount() <= kOutlineElements && wide;
+    if (!curved && broken && !outline && wide && !rows.device && brush.style() == Qt::NoBrush) {
+        // A long broken line: its pen goes only where it can show.
+        bool dropped = false;
+        const QPainterPath runs = nearRuns(path, rows, reach, dropped);
+        if (!dropped)
+            return false;
+        if (!runs.isEmpty())
+            g.strokePath(runs, pen);
+        return true;
+    }
+    if (!outline && brush.style() == Qt::NoBrush)
         return false;
     QPainterPath fill, stroke;
+    bool changed = false;
     if (brush.style() != Qt::NoBrush) {
-        fill = shownPath(path, rows, true);
+        fill = shownPath(path, rows, true, changed);
         if (fill.isEmpty())
             return false;
     }
@@ -505,10 +613,13 @@ bool drawShown(QPainter &g, const QPainterPath &path, const QBrush &brush, const
         // The outline Qt fills for a pen, made as Qt makes it.
         QPainterPath shape = QPainterPathStroker(pen).createStroke(path);
         shape.setFillRule(Qt::WindingFill);
-        stroke = shownPath(shape, rows, true);
+        stroke = shownPath(shape, rows, true, changed);
         if (stroke.isEmpty())
             return false;
     }
+    // Nothing split: the plain call is as quick.
+    if (!changed)
+        return false;
     const QTransform frame = g.worldTransform();
     if (rows.device)
         g.setWorldTransform(QTransform());
@@ -549,6 +660,15 @@ void DXDrawShownPath(QPainter &g, const QPainterPath &path)
 {
     if (!drawShown(g, path, g.brush(), g.pen()))
         g.drawPath(path);
+}
+
+void DXDrawShownEllipse(QPainter &g, const QRect &rect)
+{
+    // The outline QPainter::drawEllipse fills and strokes.
+    QPainterPath path;
+    path.addEllipse(QRectF(rect.normalized()));
+    if (!drawShown(g, path, g.brush(), g.pen()))
+        g.drawEllipse(rect);
 }
 
 void DXFillShownPath(QPainter &g, const QPainterPath &path, const QBrush &brush)
@@ -947,7 +1067,13 @@ void DxQtCorrect_Painter_drawArc(QPainter &g, int x, int y, int w, int h, double
 
 void DxQtCorrect_Painter_drawArc(QPainter &g, QRectF r, double start, double sweep)
 {
-    g.drawArc(r, DxQtCorrect_PainterAngle(start), DxQtCorrect_PainterAngle(sweep));
+    // The path QPainter::drawArc strokes.
+    const int a = DxQtCorrect_PainterAngle(start), alen = DxQtCorrect_PainterAngle(sweep);
+    const QRectF rect = r.normalized();
+    QPainterPath path;
+    path.arcMoveTo(rect, a / 16.0);
+    path.arcTo(rect, a / 16.0, alen / 16.0);
+    DXStrokeShownPath(g, path, g.pen());
 }
 
 void DxQtCorrect_Painter_drawPie(QPainter &g, double x, double y, double w, double h, double start, double sweep)
@@ -957,7 +1083,22 @@ void DxQtCorrect_Painter_drawPie(QPainter &g, double x, double y, double w, doub
 
 void DxQtCorrect_Painter_drawPie(QPainter &g, QRectF r, double start, double sweep)
 {
-    g.drawPie(r, DxQtCorrect_PainterAngle(start), DxQtCorrect_PainterAngle(sweep));
+    // The path QPainter::drawPie draws.
+    int a = DxQtCorrect_PainterAngle(start);
+    const int alen = DxQtCorrect_PainterAngle(sweep);
+    if (a > 360 * 16) {
+        a %= 360 * 16;
+    } else if (a < 0) {
+        a %= 360 * 16;
+        if (a < 0)
+            a += 360 * 16;
+    }
+    const QRectF rect = r.normalized();
+    QPainterPath path;
+    path.moveTo(rect.center());
+    path.arcTo(rect, a / 16.0, alen / 16.0);
+    path.closeSubpath();
+    DXDrawShownPath(g, path);
 }
 
 void DxQtCorrect_Painter_drawText(QPainter &g, int x, int y, QString text, QTextOption option)

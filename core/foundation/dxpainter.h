@@ -74,6 +74,7 @@ void DXDrawShownPolygon(QPainter &g, const QPolygon &polygon, Qt::FillRule rule 
 void DXDrawShownPolygon(QPainter &g, const QPolygonF &polygon, Qt::FillRule rule = Qt::OddEvenFill);
 void DXDrawShownPolyline(QPainter &g, const QPolygon &polygon);
 void DXDrawShownPolyline(QPainter &g, const QPolygonF &polygon);
+void DXDrawShownEllipse(QPainter &g, const QRect &rect);
 void DXFillShownPath(QPainter &g, const QPainterPath &path, const QBrush &brush);
 void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen);
 

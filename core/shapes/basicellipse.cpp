@@ -184,7 +184,7 @@ void CDrawObject_Basic_Ellipse::DrawNormal(QPainter& painter, QPoint* points)
     const QRect box = boxOf(points);
     double s = 0, sweep = 0;
     if (!IsArc() || !ArcAngles(points, s, sweep)) {
-        painter.drawEllipse(box);
+        DXDrawShownEllipse(painter, box);
         return;
     }
     const double t = 360.0 - degrees(points[4], points[6]);

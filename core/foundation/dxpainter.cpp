@@ -407,7 +407,19 @@ bool besideShown(GridPoint a, GridPoint c1, GridPoint c2, GridPoint b, const Sho
 
 // How finely a curve is halved to find it beside what shows.
 constexpr int kCurveDepth = 10;
+// A curve smaller than this (1/64 pixel) costs Qt less than its chords cost
+// to find: it is left whole.
+constexpr qint64 kBigCurve = 8192 * 64;
+// Rows (1/256 pixel) a chord must span to be split.
+constexpr qint64 kLongChord = 1024 * 256;
 constexpr qint64 kCurveFinest = 4 * 64; // a piece this small that comes near stops the search
+
+bool bigCurve(const QPointF (&p)[4], const ShownRows &rows)
+{
+    const GridPoint a = rows.onGrid(p[0]), c1 = rows.onGrid(p[1]), c2 = rows.onGrid(p[2]), b = rows.onGrid(p[3]);
+    return std::max({a.x, c1.x, c2.x, b.x}) - std::min({a.x, c1.x, c2.x, b.x}) > kBigCurve
+           || std::max({a.y, c1.y, c2.y, b.y}) - std::min({a.y, c1.y, c2.y, b.y}) > kBigCurve;
+}
 
 // The ends of pieces of the curve p[0..3] (the painter's frame) that each
 // lie beside what shows, appended to ends; false if the curve comes near
@@ -488,10 +500,14 @@ QPainterPath shownPath(const QPainterPath &path, const ShownRows &rows, bool clo
                 return QPainterPath();
             const QPointF curve[4] = {last, e, path.elementAt(i + 1), path.elementAt(i + 2)};
             QVector<QPointF> ends;
-            if (besidePieces(curve, rows, kCurveDepth, ends)) {
+            if (bigCurve(curve, rows) && besidePieces(curve, rows, kCurveDepth, ends)) {
                 for (const QPointF &end : ends) {
+                    // Only a long chord is worth its split.
                     const GridPoint to = rows.onGrid(end);
-                    addShownLine(out, gridLast, to, end, rows);
+                    if (std::abs(to.y - gridLast.y) * 4 > kLongChord)
+                        addShownLine(out, gridLast, to, end, rows);
+                    else
+                        out.lineTo(end);
                     gridLast = to;
                 }
                 changed = true;
@@ -579,9 +595,11 @@ bool drawShown(QPainter &g, const QPainterPath &path, const QBrush &brush, const
     if (path.elementCount() < 2 || g.worldTransform() != g.combinedTransform()
         || !shownRowsFor(g, path.controlPointRect().adjusted(-reach, -reach, reach, reach), brush, pen, rows))
         return false;
-    // A thin, cosmetic or dashed pen, a path of lone lines and a line of
-    // many short pieces are drawn by Qt's own strokers, which pass over what
-    // lies outside the device: those keep the plain stroke.
+    // A thin, cosmetic or dashed pen, a pen along a curve (its outline costs
+    // more to make than Qt's stroke) and a path of lone lines are drawn by
+    // Qt's own strokers, which pass over what lies outside the device: those
+    // keep the plain stroke. A line of many pieces keeps only the pieces
+    // whose pen can show.
     bool curved = false, broken = false;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element &e = path.elementAt(i);
@@ -589,7 +607,7 @@ bool drawShown(QPainter &g, const QPainterPath &path, const QBrush &brush, const
         broken = broken || (e.isLineTo() && i >= 2 && path.elementAt(i - 1).isLineTo());
     }
     const bool wide = pen.style() == Qt::SolidLine && !pen.isCosmetic() && pen.widthF() > 1;
-    const bool outline = (curved ? !rows.device : broken) && path.elementCount() <= kOutlineElements && wide;
+    const bool outline = !curved && broken && path.elementCount() <= kOutlineElements && wide;
     if (!curved && broken && !outline && wide && !rows.device && brush.style() == Qt::NoBrush) {
         // A long broken line: its pen goes only where it can show.
         bool dropped = false;

@@ -222,7 +222,7 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
     QPolygon piece;
     auto flush = [&] {
         if (piece.size() >= 2)
-            painter.drawPolyline(piece);
+            DXDrawShownPolyline(painter, piece);
         piece.clear();
     };
     DXSampleCurve(*m_pArgu, start, end, PixelStep(c), painter.pen().widthF(), [&](double x, double y, bool move) {

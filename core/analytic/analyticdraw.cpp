@@ -3,6 +3,7 @@
 #include "analytic/analyticargu.h"
 #include "analytic/analyticcoordinate.h"
 #include "analytic/propertygeometryanalytic.h"
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
 #include "shapes/basicpolygon.h"
@@ -368,7 +369,7 @@ void CDrawObject_Geometry_Analytic_Draw_Parabola::DrawNormal(QPainter& painter, 
         if (u == last)
             break;
     }
-    painter.drawPolyline(curve);
+    DXDrawShownPolyline(painter, curve);
 }
 
 void CDrawObject_Geometry_Analytic_Draw_Parabola::ChangingSize(int dx, int dy)
@@ -524,8 +525,8 @@ void CDrawObject_Geometry_Analytic_Draw_Hyperbola::DrawNormal(QPainter& painter,
             if (u == last)
                 break;
         }
-        painter.drawPolyline(upper);
-        painter.drawPolyline(lower);
+        DXDrawShownPolyline(painter, upper);
+        DXDrawShownPolyline(painter, lower);
     }
 }
 

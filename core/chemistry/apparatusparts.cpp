@@ -69,7 +69,7 @@ void DXFillApparatusPath(QPainter &painter, CGeometryObject *object, tagProperty
     painter.save();
     fill.Select(painter, object->GetDrawModes());
     if (painter.brush().style() != Qt::NoBrush)
-        painter.fillPath(path, painter.brush());
+        DXFillShownPath(painter, path, painter.brush());
     painter.restore();
 }
 
@@ -87,7 +87,7 @@ void DXStrokeChain(QPainter &painter, std::initializer_list<QPoint> chain)
 void DXStrokePolygon(QPainter &painter, std::initializer_list<QPoint> polygon)
 {
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(polygon.begin(), int(polygon.size()));
+    DXDrawShownPolygon(painter, polygon.begin(), int(polygon.size()));
 }
 
 DXApparatusFrame::DXApparatusFrame(const QPoint *p)

@@ -153,7 +153,7 @@ void CDrawObject_Chemistry_Reagent_Burette::DrawBorder(QPainter &painter, QPoint
         DxQtCorrect_Path_AddBezier(rubber, teat.constData(), teat.size());
         painter.save();
         m_fillRubber.Select(painter, GetDrawModes());
-        painter.fillPath(rubber, painter.brush());
+        DXFillShownPath(painter, rubber, painter.brush());
         painter.restore();
     }
     SelectContour(painter);
@@ -268,9 +268,9 @@ void CDrawObject_Chemistry_Acid_Buret::DrawBorder(QPainter &painter, QPoint *p)
         m_fillCtrl.GetBrush(brush, GetDrawModes());
         QPainterPath closed = cock;
         closed.closeSubpath();
-        painter.fillPath(closed, brush);
+        DXFillShownPath(painter, closed, brush);
     }
-    painter.drawPath(cock);
+    DXDrawShownPath(painter, cock);
     drawMarks(painter, Marks(x0 + w5, y0 + w5, b.Wi, b.u), x0 + w5);
 }
 
@@ -371,7 +371,7 @@ void CDrawObject_Chemistry_Base_Buret::DrawBorder(QPainter &painter, QPoint *p)
         DxQtCorrect_Path_AddBezier(tube, rubber, 31);
         QBrush brush;
         m_fillCtrl.GetBrush(brush, GetDrawModes());
-        painter.fillPath(tube, brush);
+        DXFillShownPath(painter, tube, brush);
     }
     DxQtCorrect_Painter_DrawBeziers(painter, rubber, 31);
     const int x = b.x0 + b.ww;

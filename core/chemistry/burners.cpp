@@ -201,7 +201,7 @@ void CDrawObject_Chemistry_Alcohol_Burner::DrawBorder(QPainter &painter, QPoint 
         FillRegion(painter, m_propFill, DxQtCorrect_PathToRegion(body) - LiquidRegion(bowl, pPoints));
     }
     SelectContour(painter);
-    painter.drawPath(body);
+    DXDrawShownPath(painter, body);
 
     // 2. The wick, filled and stroked, then stroked again.
     const qint64 W = g.W, H = g.H;
@@ -228,10 +228,10 @@ void CDrawObject_Chemistry_Alcohol_Burner::DrawBorder(QPainter &painter, QPoint 
         m_fillRope.Select(painter, GetDrawModes());
     else
         painter.setBrush(Qt::NoBrush);
-    painter.drawPath(rope);
+    DXDrawShownPath(painter, rope);
     painter.restore();
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(rope);
+    DXDrawShownPath(painter, rope);
 
     // 3-9. The bowl's sides, foot, collar, tube, slot, cap and dome in the
     // wick's pen.
@@ -354,14 +354,14 @@ void CDrawObject_Chemistry_Alcohol_Blowtorch::DrawBorder(QPainter &painter, QPoi
     addClosed(parts, tube, 19);
     addClosed(parts, chamber, 5);
     addClosed(parts, body, 5);
-    painter.drawPath(parts);
-    painter.drawPath(closedCubic(leaf));
+    DXDrawShownPath(painter, parts);
+    DXDrawShownPath(painter, closedCubic(leaf));
     painter.restore();
     DxQtCorrect_Painter_DrawPolygon(painter, tube, 19);
     DxQtCorrect_Painter_DrawPolygon(painter, chamber, 5);
     DxQtCorrect_Painter_DrawPolygon(painter, body, 9);
     QPainterPath reservoir = g.Reservoir();
-    painter.drawPath(reservoir);
+    DXDrawShownPath(painter, reservoir);
     DxQtCorrect_Painter_DrawBeziers(painter, leaf, 4);
 }
 

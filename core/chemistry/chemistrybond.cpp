@@ -226,7 +226,7 @@ void CDrawObject_Chemistry_Bond::DrawStyle(QPainter &painter, int L)
     auto polygon = [&painter](const QPen &p, const QBrush &b, std::initializer_list<QPointF> points) {
         painter.setPen(p);
         painter.setBrush(b);
-        painter.drawPolygon(QPolygonF(QVector<QPointF>(points)));
+        DXDrawShownPolygon(painter, QPolygonF(QVector<QPointF>(points)));
         painter.setBrush(Qt::NoBrush);
     };
     const int side = bReverse ? -1 : 1;
@@ -335,7 +335,7 @@ void CDrawObject_Chemistry_Bond::DrawStyle(QPainter &painter, int L)
         const double m = L / 2.0;
         const QPointF bracket[4] = {QPointF(m + h, -e), QPointF(m, -e), QPointF(m, g), QPointF(m + h, g)};
         painter.setPen(pen);
-        painter.drawPolyline(bracket, 4);
+        DXDrawShownPolyline(painter, bracket, 4);
         break;
     }
     default: break;

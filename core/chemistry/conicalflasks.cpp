@@ -175,7 +175,7 @@ void CDrawObject_Chemistry_Conical_Flask::DrawBorder(QPainter &painter, QPoint *
         QRegion region;
         DxQtCorrect_CreatePolygonRgn(region, corners, 4, 0);
         FillRegion(painter, m_plug.fill, region);
-        painter.drawPolygon(corners, 4);
+        DXDrawShownPolygon(painter, corners, 4);
     }
     DXVesselOutline outline;
     Outline(outline, pPoints);

@@ -1,6 +1,7 @@
 #include "chemistry/deliverypipes.h"
 
 #include "chemistry/apparatusparts.h"
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 #include "subjectpages/glasswarepages.h"
 
@@ -133,7 +134,7 @@ QPainterPath bodyPath(const Body &b) { return DXPolygonPath({b.minusStart, b.min
 void strokeCapped(QPainter &painter, const Body &b)
 {
     const QPoint line[4] = {b.plusEnd, b.plusStart, b.minusStart, b.minusEnd};
-    painter.drawPolyline(line, 4);
+    DXDrawShownPolyline(painter, line, 4);
 }
 
 } // namespace
@@ -203,7 +204,7 @@ void CDrawObject_Chemistry_Connecting_Pipe::DrawNormal(QPainter &painter, QPoint
     tube.setFillRule(Qt::OddEvenFill);
     DXFillApparatusPath(painter, this, m_propFill, tube);
     DXSelectApparatusPen(painter, this, m_propLine);
-    painter.drawPolyline(g.tube, 9);
+    DXDrawShownPolyline(painter, g.tube, 9);
     DXFillApparatusPath(painter, this, m_propFill, rectsPath(g.thin));
     DXSelectApparatusPen(painter, this, m_propLine);
     strokeRects(painter, g.thin);
@@ -211,7 +212,7 @@ void CDrawObject_Chemistry_Connecting_Pipe::DrawNormal(QPainter &painter, QPoint
     DXSelectApparatusPen(painter, this, m_propLine);
     strokeRects(painter, g.plug);
     // The tube's outline on top of the plugs.
-    painter.drawPolyline(g.tube, 9);
+    DXDrawShownPolyline(painter, g.tube, 9);
 }
 
 bool CDrawObject_Chemistry_Connecting_Pipe::IsUponLine(QPoint point, double)

@@ -97,7 +97,7 @@ void CDrawObject_Chemistry_Drying_Tube::DrawNormal(QPainter &painter, QPoint *p)
     painter.drawLine(rs[3], QPoint(x1 - hx2, yB));
     for (const QPoint *arc : {ls, rs, lb, rb})
         DxQtCorrect_Painter_DrawBeziers(painter, arc, 4);
-    painter.drawPolyline(outlet.begin(), int(outlet.size()));
+    DXDrawShownPolyline(painter, outlet.begin(), int(outlet.size()));
     // 4. The stopper above the rim and inside the collar; its sides go on
     // with the collar's slope (left out on a frame too narrow to have one).
     if (m_bPlug) {

@@ -1,6 +1,7 @@
 #include "chemistry/electrontransfer.h"
 
 #include "chemistry/chemistryroot.h"
+#include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/painterguards.h"
@@ -386,7 +387,7 @@ void CDrawObject_Chemistry_Electron_Transfer_Arrow::DrawNormal(QPainter &painter
     const int g = m_byPosition == 1 ? -c : c;
     const QPoint bracket[4] = {QPoint(s.x(), s.y() + g), s, e,
                                m_bDrawDragShape ? QPoint(e.x(), e.y() + g) : QPoint(e.x(), s.y() + g)};
-    painter.drawPolyline(bracket, 4);
+    DXDrawShownPolyline(painter, bracket, 4);
     if (m_bDrawDragShape)
         return;
     const int sign = m_byPosition == 1 ? -1 : 1;
@@ -397,7 +398,7 @@ void CDrawObject_Chemistry_Electron_Transfer_Arrow::DrawNormal(QPainter &painter
     const QPoint head[4] = {tip, QPoint(e.x() - w, tip.y() - l), QPoint(e.x(), tip.y() - m),
                             QPoint(e.x() + w, tip.y() - l)};
     painter.setBrush(QColor::fromRgba(GetPenColor()));
-    painter.drawPolygon(head, 4);
+    DXDrawShownPolygon(painter, head, 4);
     painter.setBrush(Qt::NoBrush);
 }
 

@@ -208,7 +208,7 @@ void CDrawObject_Chemistry_Elicitation::DrawBorder(QPainter &painter, QPoint *pP
         painter.save();
         if (!m_bDrawDragShape)
             m_fillSolid.Select(painter, GetDrawModes());
-        painter.drawPath(solid);
+        DXDrawShownPath(painter, solid);
         painter.restore();
     }
     DxQtCorrect_Painter_DrawBeziers(painter, g.Map(kDrain).constData(), 13);
@@ -233,7 +233,7 @@ void CDrawObject_Chemistry_Elicitation::DrawBorder(QPainter &painter, QPoint *pP
         QPainterPath plugs;
         DxQtCorrect_Path_AddPolygon(plugs, inner.constData(), 4);
         DxQtCorrect_Path_AddPolygon(plugs, outer.constData(), 4);
-        painter.drawPath(plugs);
+        DXDrawShownPath(painter, plugs);
         painter.restore();
         DxQtCorrect_Painter_DrawBeziers(painter, g.Map(kCock).constData(), 25);
         polyline(painter, g.Map(kStem));

@@ -1,6 +1,7 @@
 #include "chemistry/hobdesk.h"
 
 #include "chemistry/apparatusparts.h"
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 
 #include <QtGui/QPainter>
@@ -76,11 +77,11 @@ void CDrawObject_Chemistry_Hob_Desk::DrawNormal(QPainter &painter, QPoint *p)
     for (const auto &part : parts) {
         DXFillApparatusPath(painter, this, *part.fill, polygonPath(part.points, part.n));
         DXSelectApparatusPen(painter, this, m_propLine);
-        painter.drawPolygon(part.points, part.n);
+        DXDrawShownPolygon(painter, part.points, part.n);
     }
     // The outlines once more over the fills that came after them.
     for (const auto &part : parts)
-        painter.drawPolygon(part.points, part.n);
+        DXDrawShownPolygon(painter, part.points, part.n);
 }
 
 bool CDrawObject_Chemistry_Hob_Desk::IsUponLine(QPoint point, double)

@@ -2,6 +2,7 @@
 
 #include "chemistry/chemistrybond.h"
 #include "chemistry/chemistryroot.h"
+#include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
@@ -389,7 +390,7 @@ void CDrawObject_Chemistry_Molecula_Formula::DrawNormal(QPainter &painter, QPoin
         pen.setStyle(Qt::DashLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(outline);
+        DXDrawShownPath(painter, outline);
     }
     painter.restore();
 }

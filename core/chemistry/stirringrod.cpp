@@ -333,7 +333,7 @@ void CDrawObject_Chemistry_Prolong::DrawNormal(QPainter &painter, QPoint *p)
     if (!m_bDrawDragShape) {
         QPainterPath arms = DXChainPath(armUp);
         arms.addPath(DXChainPath(armDown));
-        painter.fillPath(arms, Qt::white);
+        DXFillShownPath(painter, arms, Qt::white);
     }
     DXSelectApparatusPen(painter, this, m_propLine);
     DXStrokeChain(painter, armUp);

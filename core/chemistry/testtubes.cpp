@@ -112,7 +112,7 @@ void CDrawObject_Chemistry_Test_Tube::DrawBorder(QPainter &painter, QPoint *p)
     }
     QPainterPath path;
     GetBorderPath(path, p);
-    painter.drawPath(path);
+    DXDrawShownPath(painter, path);
 }
 
 void CDrawObject_Chemistry_Test_Tube::GetFillRgn(QRegion &region, QPoint *p)
@@ -145,7 +145,7 @@ void CDrawObject_Chemistry_Test_Tube::DrawGround(QPainter &painter, QPoint *p)
     GetBorderPath(path, p);
     painter.save();
     m_propFill.Select(painter, GetDrawModes());
-    painter.fillPath(path, painter.brush());
+    DXFillShownPath(painter, path, painter.brush());
     painter.restore();
 }
 
@@ -317,7 +317,7 @@ void CDrawObject_Chemistry_Pipette::DrawBorder(QPainter &painter, QPoint *p)
         DxQtCorrect_Path_AddPolygon(rubber, edge, 4);
         painter.save();
         m_fillRubber.Select(painter, GetDrawModes());
-        painter.fillPath(rubber, painter.brush());
+        DXFillShownPath(painter, rubber, painter.brush());
         painter.restore();
     }
     SelectContour(painter);

@@ -205,15 +205,15 @@ void CDrawObject_Chemistry_Tundish_Division::DrawBorder(QPainter &painter, QPoin
     SelectContour(painter);
     // 1-5. Neck, body and the stem above and below the stopcock.
     const QPoint neck[4] = {QPoint(x0 + n, yN), QPoint(x0 + n, yM), QPoint(x1 - n + e, yM), QPoint(x1 - n, yN)};
-    painter.drawPolyline(neck, 4);
+    DXDrawShownPolyline(painter, neck, 4);
     QPoint body[4][4];
     g.Body(cone, body);
     for (const auto &c : body)
         DxQtCorrect_Painter_DrawBeziers(painter, c, 4);
     const QPoint upper[4] = {QPoint(a, yB), QPoint(a, yT), QPoint(b, yT), QPoint(b, yB - 1)};
-    painter.drawPolyline(upper, 4);
+    DXDrawShownPolyline(painter, upper, 4);
     const QPoint lower[5] = {QPoint(a, yU), QPoint(a, y1), QPoint(b, y1 - sw), QPoint(b, yU), QPoint(a, yU)};
-    painter.drawPolyline(lower, 5);
+    DXDrawShownPolyline(painter, lower, 5);
     // 6. The stopcock's barrel and its two handles, in the plug's fill.
     const std::initializer_list<QPoint> cock{
         QPoint(a, yU),          QPoint(b, yU),          QPoint(b + 2, yU + 1),  QPoint(b + 2 + K, yU + 1),
@@ -222,12 +222,12 @@ void CDrawObject_Chemistry_Tundish_Division::DrawBorder(QPainter &painter, QPoin
         QPoint(a, yU)};
     DXFillApparatusPath(painter, this, m_fillPlug, DXPolygonPath(cock));
     SelectContour(painter);
-    painter.drawPolyline(cock.begin(), int(cock.size()));
+    DXDrawShownPolyline(painter, cock.begin(), int(cock.size()));
     // 7. The knob at the left handle's end.
     const int c = a - 1 - K;
     const QPoint knob[5] = {QPoint(c, yU - 2), QPoint(c, yT + 2), QPoint(c - K / 3, yT + 2), QPoint(c - K / 3, yU - 2),
                             QPoint(c, yU - 2)};
-    painter.drawPolyline(knob, 5);
+    DXDrawShownPolyline(painter, knob, 5);
     // 8. The key at the right handle's end.
     const int u = b + 2 + K, v = yU + 1, Q = W / 10 + 2, R = W / 10 < 8 ? 1 : Q / 10, P = Q - 2 * R;
     const int Y = (P > 5 || P < -5) ? P / 6 : 1;
@@ -238,7 +238,7 @@ void CDrawObject_Chemistry_Tundish_Division::DrawBorder(QPainter &painter, QPoin
                             QPoint(uh, v),             QPoint(uq, v - R),          QPoint(uk, v - R - Y),
                             QPoint(uk, v - R - 2 * Y), QPoint(uk + c1, v - R - 2 * Y), QPoint(uk + c1, v - R - P + 2 * Y),
                             QPoint(uk, v - R - P + 2 * Y), QPoint(uk, v - R - P + Y), QPoint(uq, v - R - P)};
-    painter.drawPolyline(key, 18);
+    DXDrawShownPolyline(painter, key, 18);
     // 9. The stopper: its head over the mouth, its grip and the plug.
     if (!m_bPlug)
         return;
@@ -267,11 +267,11 @@ void CDrawObject_Chemistry_Tundish_Division::DrawBorder(QPainter &painter, QPoin
     DXFillApparatusPath(painter, this, m_fillHead, head);
     SelectContour(painter);
     DxQtCorrect_Painter_drawArc(painter, QRectF(E), 0, -180);
-    painter.drawPath(grip);
+    DXDrawShownPath(painter, grip);
     const int Z = D - 4 * W / 33, gk = x0 + n + 4 * W / 33 + Z / 4, ly = yS - W / 11 + W / 132;
     DxQtCorrect_Painter_DrawBeziers(painter, gk, ly, gk, y0 + W / 20, gk + Z / 2, y0 + W / 20, gk + Z / 2, ly);
     DxQtCorrect_Painter_DrawBeziers(painter, chain, 13);
-    painter.drawPolyline(plug.begin(), int(plug.size()));
+    DXDrawShownPolyline(painter, plug.begin(), int(plug.size()));
 }
 
 void CDrawObject_Chemistry_Tundish_Division::Effect(DXVesselOutline &o, const QPoint *pts)

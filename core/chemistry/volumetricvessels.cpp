@@ -106,8 +106,8 @@ void CDrawObject_Chemistry_Measuring_Flask::DrawBorder(QPainter &painter, QPoint
     m_plug.fill.GetBrush(brush, GetDrawModes());
     painter.save();
     if (bFill) {
-        painter.fillPath(halfEllipse(g.RightEnd(top), 270), brush);
-        painter.fillPath(halfEllipse(g.LeftEnd(top), 90), brush);
+        DXFillShownPath(painter, halfEllipse(g.RightEnd(top), 270), brush);
+        DXFillShownPath(painter, halfEllipse(g.LeftEnd(top), 90), brush);
     }
     SelectContour(painter);
     painter.setBrush(bFill ? brush : QBrush());
@@ -118,7 +118,7 @@ void CDrawObject_Chemistry_Measuring_Flask::DrawBorder(QPainter &painter, QPoint
                                 QPoint(g.x0 + g.h + g.n / 5, g.a + g.t + g.n)};
         QPainterPath inNeck;
         inNeck.addPolygon(QPolygonF(QPolygon(QVector<QPoint>(plug, plug + 4))));
-        painter.fillPath(inNeck, brush);
+        DXFillShownPath(painter, inNeck, brush);
         painter.fillRect(QRect(QPoint(g.x0 + g.h, top), QPoint(g.x1 - g.h - 1, top + g.t - 1)), brush);
     }
     painter.setBrush(Qt::NoBrush);

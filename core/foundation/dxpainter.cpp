@@ -3,12 +3,16 @@
 #include "foundation/geometryhelpers.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPathStroker>
 #include <QtGui/QPolygon>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -211,7 +215,543 @@ QPainterPath curvePath(const QVector<QPointF> &p)
     return path;
 }
 
+
+// --- shown rows ------------------------------------------------------------------
+//
+// Qt hands a filled outline to its rasterizer in 1/64 pixel, which walks
+// each edge from its start row by row, in 1/256 pixel: at the boundary
+// between two rows the edge stands at start x + floor(rows down * dx / dy).
+// A point of the 1/64 grid just outside the shown rows, close enough to the
+// edge that the part from it gives the same x at every shown row boundary
+// (checked row by row), splits the edge without moving a pixel: the part
+// outside is skipped at once.
+
+// Qt clips a shape itself once its device coordinates pass about 2^15
+// pixels, and its own rounding then decides the pixels: such shapes are
+// left to it.
+constexpr double kQtCoordLimit = 32000;
+
+// The most pieces of a broken line whose pen is turned into its outline
+// here: past that Qt's stroker, which leaves out the joins it cannot show,
+// is quicker than the outline made whole.
+constexpr int kOutlineElements = 256;
+
+// How far outside the shown rows a split is looked for, in 1/64 pixel.
+constexpr int kSplitSearch = 1 << 14;
+
+// A point in 1/64 pixel of the device.
+struct GridPoint
+{
+    qint64 x = 0, y = 0;
+};
+
+// How a painter's frame meets Qt's grid: a painter that translates by whole
+// 64ths keeps its frame and its curves (the split points are put back in
+// it exactly); a turned one is drawn in device pixels, straight edges only.
+struct ShownRows
+{
+    QTransform map;
+    bool device = false;
+    double tx = 0, ty = 0;
+    qint64 top = 0, bottom = 0; // row boundaries shown, in 1/256 pixel
+    qint64 left = 0, right = 0; // columns shown, in 1/64 pixel
+
+    GridPoint onGrid(QPointF p) const
+    {
+        const QPointF d = device ? map.map(p) : QPointF(p.x() + tx, p.y() + ty);
+        return {qRound64(d.x() * 64), qRound64(d.y() * 64)};
+    }
+    QPointF fromGrid(GridPoint g) const
+    {
+        return device ? QPointF(double(g.x) / 64, double(g.y) / 64) : QPointF(double(g.x) / 64 - tx, double(g.y) / 64 - ty);
+    }
+};
+
+bool solidOrNone(const QBrush &brush)
+{
+    return brush.style() == Qt::NoBrush || brush.style() == Qt::SolidPattern;
+}
+
+bool logicalBrush(const QBrush &brush)
+{
+    return !brush.gradient() || brush.gradient()->coordinateMode() == QGradient::LogicalMode;
+}
+
+// Whether splitting a shape whose ink lies in bounds (the painter's frame)
+// can save anything and keeps every pixel; the rows if so.
+bool shownRowsFor(const QPainter &g, const QRectF &bounds, const QBrush &brush, const QPen &pen, ShownRows &rows)
+{
+    const QPaintEngine *engine = g.paintEngine();
+    const QPaintDevice *device = g.device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devicePixelRatioF() != 1
+        || !g.testRenderHint(QPainter::Antialiasing) || !logicalBrush(brush) || !logicalBrush(pen.brush()))
+        return false;
+    const QTransform t = g.combinedTransform();
+    rows.map = t;
+    rows.tx = t.dx();
+    rows.ty = t.dy();
+    if (t.type() <= QTransform::TxTranslate) {
+        rows.device = rows.tx * 64 != std::floor(rows.tx * 64) || rows.ty * 64 != std::floor(rows.ty * 64);
+    } else {
+        // Turned only: a pen keeps its width.
+        const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+        if (t.type() > QTransform::TxRotate || std::abs(a * a + b * b - 1) > 1e-9 || std::abs(c * c + d * d - 1) > 1e-9
+            || std::abs(a * c + b * d) > 1e-9)
+            return false;
+        rows.device = true;
+    }
+    if (rows.device && (!solidOrNone(brush) || !solidOrNone(pen.brush())))
+        return false;
+    const QRectF d = t.mapRect(bounds);
+    if (!(d.left() > -kQtCoordLimit && d.right() < kQtCoordLimit && d.top() > -kQtCoordLimit
+          && d.bottom() < kQtCoordLimit && d.width() < kQtCoordLimit && d.height() < kQtCoordLimit))
+        return false;
+    double top = 0, bottom = device->height(), left = 0, right = device->width();
+    if (g.hasClipping()) {
+        const QRectF clip = t.mapRect(g.clipBoundingRect());
+        top = std::max(top, clip.top());
+        bottom = std::min(bottom, clip.bottom());
+        left = std::max(left, clip.left());
+        right = std::min(right, clip.right());
+    }
+    top = std::floor(top) - 2;
+    bottom = std::ceil(bottom) + 2;
+    if (top >= bottom || (d.top() >= top && d.bottom() <= bottom))
+        return false;
+    rows.top = qint64(top) * 256;
+    rows.bottom = qint64(bottom) * 256;
+    rows.left = (qint64(std::floor(left)) - 2) * 64;
+    rows.right = (qint64(std::ceil(right)) + 2) * 64;
+    return true;
+}
+
+qint64 floorDiv(qint64 a, qint64 b) // b > 0
+{
+    const qint64 q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// Where the rasterizer puts the edge s-e (1/256 pixel) at the row boundary y.
+qint64 rasterX(qint64 sx, qint64 sy, qint64 ex, qint64 ey, qint64 y)
+{
+    const qint64 dy = ey - sy;
+    return sx + floorDiv((dy > 0 ? y - sy : sy - y) * (ex - sx), dy > 0 ? dy : -dy);
+}
+
+// A grid point on the edge a-b outside the shown rows, on a's side (fromA)
+// or b's, from which the part of the edge through the shown rows stands
+// where the whole edge stands at each of their boundaries.
+bool findSplit(GridPoint a, GridPoint b, bool fromA, const ShownRows &rows, GridPoint &split)
+{
+    const qint64 ax = a.x * 4, ay = a.y * 4, bx = b.x * 4, by = b.y * 4;
+    const qint64 span = by > ay ? by - ay : ay - by, dx = bx - ax;
+    const qint64 first = std::max(rows.top, -floorDiv(-std::min(ay, by), 256) * 256);
+    const qint64 last = std::min(rows.bottom, std::max(ay, by));
+    if (span == 0 || first > last)
+        return false;
+    // How far (in 1/span) a part may pass to the right of the edge, or to its
+    // left, and still give every shown boundary the same x.
+    qint64 right = span, left = span;
+    for (qint64 y = first; y <= last; y += 256) {
+        const qint64 n = (y > ay ? y - ay : ay - y) * dx;
+        const qint64 r = n - floorDiv(n, span) * span;
+        right = std::min(right, span - r);
+        left = std::min(left, r);
+    }
+    const qint64 outside = fromA ? a.y : b.y;
+    const bool above = outside * 4 < rows.top;
+    const qint64 step = above ? -1 : 1;
+    qint64 y = above ? rows.top / 4 - 1 : rows.bottom / 4 + 1;
+    for (int k = 0; k < kSplitSearch && (above ? y > outside : y < outside); ++k, y += step) {
+        const qint64 n = (y * 4 > ay ? y * 4 - ay : ay - y * 4) * dx;
+        const qint64 below = ax + floorDiv(n, span); // the edge's x there, rounded down (1/256)
+        for (qint64 x : {floorDiv(below, 4) * 4, floorDiv(below, 4) * 4 + 4}) {
+            const qint64 error = (x - ax) * span - n;
+            if ((error >= 0 && error >= right) || (error < 0 && -error > left))
+                continue;
+            bool same = true;
+            for (qint64 row = first; same && row <= last; row += 256)
+                same = rasterX(ax, ay, bx, by, row)
+                       == (fromA ? rasterX(x, y * 4, bx, by, row) : rasterX(ax, ay, x, y * 4, row));
+            if (same) {
+                split = {x / 4, y};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Rows (1/256 pixel) an edge must reach past the shown ones to be split.
+constexpr qint64 kSplitReach = 4 * 256;
+
+bool farFromRows(GridPoint p, const ShownRows &rows)
+{
+    return p.y * 4 < rows.top - kSplitReach || p.y * 4 > rows.bottom + kSplitReach;
+}
+
+bool intoRows(GridPoint a, GridPoint b, const ShownRows &rows)
+{
+    return std::min(a.y, b.y) * 4 < rows.bottom && std::max(a.y, b.y) * 4 > rows.top
+           && (farFromRows(a, rows) || farFromRows(b, rows));
+}
+
+// Whether the curve a, c1, c2, b lies wholly left or right of the shown
+// columns, or above or below the shown rows.
+bool besideShown(GridPoint a, GridPoint c1, GridPoint c2, GridPoint b, const ShownRows &rows)
+{
+    const qint64 left = std::min({a.x, c1.x, c2.x, b.x}), right = std::max({a.x, c1.x, c2.x, b.x});
+    const qint64 top = std::min({a.y, c1.y, c2.y, b.y}), bottom = std::max({a.y, c1.y, c2.y, b.y});
+    return right < rows.left || left > rows.right || bottom * 4 < rows.top || top * 4 > rows.bottom;
+}
+
+// How finely a curve is halved to find it beside what shows.
+constexpr int kCurveDepth = 10;
+// A curve smaller than this (1/64 pixel) costs Qt less than its chords cost
+// to find: it is left whole.
+constexpr qint64 kBigCurve = 8192 * 64;
+// Rows (1/256 pixel) a chord must span to be split.
+constexpr qint64 kLongChord = 1024 * 256;
+constexpr qint64 kCurveFinest = 4 * 64; // a piece this small that comes near stops the search
+
+bool bigCurve(const QPointF (&p)[4], const ShownRows &rows)
+{
+    const GridPoint a = rows.onGrid(p[0]), c1 = rows.onGrid(p[1]), c2 = rows.onGrid(p[2]), b = rows.onGrid(p[3]);
+    return std::max({a.x, c1.x, c2.x, b.x}) - std::min({a.x, c1.x, c2.x, b.x}) > kBigCurve
+           || std::max({a.y, c1.y, c2.y, b.y}) - std::min({a.y, c1.y, c2.y, b.y}) > kBigCurve;
+}
+
+// The ends of pieces of the curve p[0..3] (the painter's frame) that each
+// lie beside what shows, appended to ends; false if the curve comes near
+// the shown part.
+bool besidePieces(const QPointF (&p)[4], const ShownRows &rows, int depth, QVector<QPointF> &ends)
+{
+    const GridPoint a = rows.onGrid(p[0]), c1 = rows.onGrid(p[1]), c2 = rows.onGrid(p[2]), b = rows.onGrid(p[3]);
+    if (besideShown(a, c1, c2, b, rows)) {
+        ends << p[3];
+        return true;
+    }
+    const qint64 size = std::max(std::max({a.x, c1.x, c2.x, b.x}) - std::min({a.x, c1.x, c2.x, b.x}),
+                                 std::max({a.y, c1.y, c2.y, b.y}) - std::min({a.y, c1.y, c2.y, b.y}));
+    if (depth == 0 || size < kCurveFinest)
+        return false;
+    const QPointF ab = (p[0] + p[1]) / 2, bc = (p[1] + p[2]) / 2, cd = (p[2] + p[3]) / 2;
+    const QPointF abc = (ab + bc) / 2, bcd = (bc + cd) / 2, mid = (abc + bcd) / 2;
+    const QPointF first[4] = {p[0], ab, abc, mid}, second[4] = {mid, bcd, cd, p[3]};
+    return besidePieces(first, rows, depth - 1, ends) && besidePieces(second, rows, depth - 1, ends);
+}
+
+// The edge a-b (to is b in the output's frame), split where it runs into
+// the shown rows from a few rows or more outside them.
+bool addShownLine(QPainterPath &out, GridPoint a, GridPoint b, QPointF to, const ShownRows &rows)
+{
+    auto far = [&](GridPoint p) { return farFromRows(p, rows); };
+    GridPoint split;
+    bool changed = false;
+    if (intoRows(a, b, rows)) {
+        if (far(a) && findSplit(a, b, true, rows, split)) {
+            out.lineTo(rows.fromGrid(split));
+            a = split;
+            changed = true;
+        }
+        if (far(b) && findSplit(a, b, false, rows, split)) {
+            out.lineTo(rows.fromGrid(split));
+            changed = true;
+        }
+    }
+    out.lineTo(to);
+    return changed;
+}
+
+// path with its straight edges split, in the frame it is drawn in (the
+// device's for a turned painter); closed, each figure gets its closing edge
+// too, as a fill closes it. Empty where a turned painter meets a curve.
+//
+// A curve that keeps away from the shown part is drawn as the chords of
+// pieces of it that each lie beside that part: the rasterizer takes from
+// what lies beside only what its ends give (nothing right of, above or
+// below the shown part, and along each shown row left of it the cover
+// between the ends, whatever way the outline runs there), and it walks a
+// chord far quicker than a curve many views long. changed tells whether
+// anything was split or replaced.
+QPainterPath shownPath(const QPainterPath &path, const ShownRows &rows, bool closed, bool &changed)
+{
+    QPainterPath out;
+    out.setFillRule(path.fillRule());
+    QPointF start, last;
+    GridPoint gridStart, gridLast;
+    auto frame = [&](QPointF p) { return rows.device ? rows.fromGrid(rows.onGrid(p)) : p; };
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (closed && i > 0 && last != start)
+                changed |= addShownLine(out, gridLast, gridStart, frame(start), rows);
+            out.moveTo(frame(e));
+            start = last = e;
+            gridStart = gridLast = rows.onGrid(e);
+        } else if (e.isLineTo()) {
+            const GridPoint to = rows.onGrid(e);
+            changed |= addShownLine(out, gridLast, to, frame(e), rows);
+            last = e;
+            gridLast = to;
+        } else {
+            if (rows.device || i + 2 >= n)
+                return QPainterPath();
+            const QPointF curve[4] = {last, e, path.elementAt(i + 1), path.elementAt(i + 2)};
+            QVector<QPointF> ends;
+            if (bigCurve(curve, rows) && besidePieces(curve, rows, kCurveDepth, ends)) {
+                for (const QPointF &end : ends) {
+                    // Only a long chord is worth its split.
+                    const GridPoint to = rows.onGrid(end);
+                    if (std::abs(to.y - gridLast.y) * 4 > kLongChord)
+                        addShownLine(out, gridLast, to, end, rows);
+                    else
+                        out.lineTo(end);
+                    gridLast = to;
+                }
+                changed = true;
+            } else {
+                out.cubicTo(curve[1], curve[2], curve[3]);
+                gridLast = rows.onGrid(curve[3]);
+            }
+            last = curve[3];
+            i += 2;
+        }
+    }
+    if (closed && n > 0 && last != start)
+        changed |= addShownLine(out, gridLast, gridStart, frame(start), rows);
+    return out;
+}
+
+// What a pen adds about a shape, at most.
+double penReach(const QPen &pen)
+{
+    if (pen.style() == Qt::NoPen)
+        return 0;
+    const double w = std::max(1.0, pen.widthF());
+    return w * std::max(1.0, pen.miterLimit()) + 2;
+}
+
+// path, open broken lines only, without the pieces whose pen cannot reach
+// what shows: each line is cut into the runs of pieces that come near the
+// shown part, with one piece more at each end. A cut falls where a piece
+// far outside meets another far outside, so its cap stands where the join
+// stood, out of sight, and the pen's outline keeps every edge that shows.
+// A closed figure whose start shows is kept whole (its join there shows).
+// dropped tells whether anything was left out.
+QPainterPath nearRuns(const QPainterPath &path, const ShownRows &rows, double reach, bool &dropped)
+{
+    const QRectF shown(QPointF(double(rows.left) / 64 - rows.tx, double(rows.top) / 256 - rows.ty),
+                       QPointF(double(rows.right) / 64 - rows.tx, double(rows.bottom) / 256 - rows.ty));
+    const QRectF near = shown.adjusted(-reach, -reach, reach, reach);
+    auto comesNear = [&](QPointF a, QPointF b) {
+        return std::max(a.x(), b.x()) >= near.left() && std::min(a.x(), b.x()) <= near.right()
+               && std::max(a.y(), b.y()) >= near.top() && std::min(a.y(), b.y()) <= near.bottom();
+    };
+    QPainterPath out;
+    dropped = false;
+    const int n = path.elementCount();
+    for (int first = 0; first < n;) {
+        int end = first + 1;
+        while (end < n && path.elementAt(end).isLineTo())
+            ++end;
+        // Points first .. end - 1; piece k runs from point k to k + 1.
+        const int pieces = end - first - 1;
+        std::vector<char> isNear(size_t(std::max(pieces, 0)));
+        for (int k = 0; k < pieces; ++k)
+            isNear[size_t(k)] = comesNear(path.elementAt(first + k), path.elementAt(first + k + 1));
+        auto kept = [&](int k) {
+            return isNear[size_t(k)] || (k > 0 && isNear[size_t(k - 1)]) || (k + 1 < pieces && isNear[size_t(k + 1)]);
+        };
+        const bool closed = pieces > 1 && QPointF(path.elementAt(first)) == QPointF(path.elementAt(end - 1));
+        const bool whole = pieces < 1 || (closed && (kept(0) || kept(pieces - 1)));
+        for (int k = 0; k < pieces || (whole && k == 0); ++k) {
+            if (whole) {
+                out.moveTo(path.elementAt(first));
+                for (int j = first + 1; j < end; ++j)
+                    out.lineTo(path.elementAt(j));
+                break;
+            }
+            if (!kept(k)) {
+                dropped = true;
+                continue;
+            }
+            if (k == 0 || !kept(k - 1))
+                out.moveTo(path.elementAt(first + k));
+            out.lineTo(path.elementAt(first + k + 1));
+        }
+        first = end;
+    }
+    return out;
+}
+
+// Draws path with brush and pen as QPainter::drawPath would; false when it
+// is better left to the plain call.
+bool drawShown(QPainter &g, const QPainterPath &path, const QBrush &brush, const QPen &pen)
+{
+    ShownRows rows;
+    const double reach = penReach(pen);
+    if (path.elementCount() < 2 || g.worldTransform() != g.combinedTransform()
+        || !shownRowsFor(g, path.controlPointRect().adjusted(-reach, -reach, reach, reach), brush, pen, rows))
+        return false;
+    // A thin, cosmetic or dashed pen, a pen along a curve (its outline costs
+    // more to make than Qt's stroke) and a path of lone lines are drawn by
+    // Qt's own strokers, which pass over what lies outside the device: those
+    // keep the plain stroke. A line of many pieces keeps only the pieces
+    // whose pen can show.
+    bool curved = false, broken = false;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        curved = curved || e.isCurveTo();
+        broken = broken || (e.isLineTo() && i >= 2 && path.elementAt(i - 1).isLineTo());
+    }
+    const bool wide = pen.style() == Qt::SolidLine && !pen.isCosmetic() && pen.widthF() > 1;
+    const bool outline = !curved && broken && path.elementCount() <= kOutlineElements && wide;
+    if (!curved && broken && !outline && wide && !rows.device && brush.style() == Qt::NoBrush) {
+        // A long broken line: its pen goes only where it can show.
+        bool dropped = false;
+        const QPainterPath runs = nearRuns(path, rows, reach, dropped);
+        if (!dropped)
+            return false;
+        if (!runs.isEmpty())
+            g.strokePath(runs, pen);
+        return true;
+    }
+    if (!outline && brush.style() == Qt::NoBrush)
+        return false;
+    QPainterPath fill, stroke;
+    bool changed = false;
+    if (brush.style() != Qt::NoBrush) {
+        fill = shownPath(path, rows, true, changed);
+        if (fill.isEmpty())
+            return false;
+    }
+    if (outline) {
+        // The outline Qt fills for a pen, made as Qt makes it.
+        QPainterPath shape = QPainterPathStroker(pen).createStroke(path);
+        shape.setFillRule(Qt::WindingFill);
+        stroke = shownPath(shape, rows, true, changed);
+        if (stroke.isEmpty())
+            return false;
+    }
+    // Nothing split: the plain call is as quick.
+    if (!changed)
+        return false;
+    const QTransform frame = g.worldTransform();
+    if (rows.device)
+        g.setWorldTransform(QTransform());
+    if (brush.style() != Qt::NoBrush)
+        g.fillPath(fill, brush);
+    if (outline)
+        g.fillPath(stroke, pen.brush());
+    if (rows.device)
+        g.setWorldTransform(frame);
+    if (!outline && pen.style() != Qt::NoPen)
+        g.strokePath(path, pen);
+    return true;
+}
+
+QPainterPath polygonPath(const QPolygonF &polygon, Qt::FillRule rule, bool closed)
+{
+    QPainterPath path;
+    path.setFillRule(rule);
+    path.addPolygon(polygon);
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
+
+template <typename Point>
+QPolygonF polygonF(const Point *p, int n)
+{
+    QPolygonF polygon;
+    polygon.reserve(n);
+    for (int i = 0; i < n; ++i)
+        polygon << QPointF(p[i]);
+    return polygon;
+}
+
 } // namespace
+
+void DXDrawShownPath(QPainter &g, const QPainterPath &path)
+{
+    if (!drawShown(g, path, g.brush(), g.pen()))
+        g.drawPath(path);
+}
+
+void DXDrawShownEllipse(QPainter &g, const QRect &rect)
+{
+    // The outline QPainter::drawEllipse fills and strokes.
+    QPainterPath path;
+    path.addEllipse(QRectF(rect.normalized()));
+    if (!drawShown(g, path, g.brush(), g.pen()))
+        g.drawEllipse(rect);
+}
+
+void DXFillShownPath(QPainter &g, const QPainterPath &path, const QBrush &brush)
+{
+    if (brush.style() != Qt::NoBrush && !drawShown(g, path, brush, QPen(Qt::NoPen)))
+        g.fillPath(path, brush);
+}
+
+void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen)
+{
+    if (pen.style() != Qt::NoPen && !drawShown(g, path, QBrush(), pen))
+        g.strokePath(path, pen);
+}
+
+void DXDrawShownPolygon(QPainter &g, const QPoint *p, int n, Qt::FillRule rule)
+{
+    if (!p || n < 1)
+        return;
+    if (n < 3 || !drawShown(g, polygonPath(polygonF(p, n), rule, true), g.brush(), g.pen()))
+        g.drawPolygon(p, n, rule);
+}
+
+void DXDrawShownPolygon(QPainter &g, const QPointF *p, int n, Qt::FillRule rule)
+{
+    if (!p || n < 1)
+        return;
+    if (n < 3 || !drawShown(g, polygonPath(polygonF(p, n), rule, true), g.brush(), g.pen()))
+        g.drawPolygon(p, n, rule);
+}
+
+void DXDrawShownPolyline(QPainter &g, const QPoint *p, int n)
+{
+    if (!p || n < 1)
+        return;
+    if (n < 2 || !drawShown(g, polygonPath(polygonF(p, n), Qt::OddEvenFill, false), QBrush(), g.pen()))
+        g.drawPolyline(p, n);
+}
+
+void DXDrawShownPolyline(QPainter &g, const QPointF *p, int n)
+{
+    if (!p || n < 1)
+        return;
+    if (n < 2 || !drawShown(g, polygonPath(polygonF(p, n), Qt::OddEvenFill, false), QBrush(), g.pen()))
+        g.drawPolyline(p, n);
+}
+
+void DXDrawShownPolygon(QPainter &g, const QPolygon &polygon, Qt::FillRule rule)
+{
+    DXDrawShownPolygon(g, polygon.constData(), polygon.size(), rule);
+}
+
+void DXDrawShownPolygon(QPainter &g, const QPolygonF &polygon, Qt::FillRule rule)
+{
+    DXDrawShownPolygon(g, polygon.constData(), polygon.size(), rule);
+}
+
+void DXDrawShownPolyline(QPainter &g, const QPolygon &polygon)
+{
+    DXDrawShownPolyline(g, polygon.constData(), polygon.size());
+}
+
+void DXDrawShownPolyline(QPainter &g, const QPolygonF &polygon)
+{
+    DXDrawShownPolyline(g, polygon.constData(), polygon.size());
+}
 
 DXRegionWindow::DXRegionWindow(const QRect &window) : m_window(window), m_pOuter(g_pRegionWindow)
 {
@@ -254,7 +794,7 @@ void DxQtCorrect_FillRgn(QPainter &g, QBrush brush, QRegion r)
 {
     QPainterPath path;
     path.addRegion(r);
-    g.fillPath(path, brush);
+    DXFillShownPath(g, path, brush);
 }
 
 void DxQtCorrect_CreateElliptiQRegion(QRegion &r, long x1, long y1, long x2, long y2)
@@ -442,12 +982,12 @@ void DxQtCorrect_Path_arcToNoMoveTo(QPainterPath &path, double x, double y, doub
 
 void DxQtCorrect_Painter_DrawBeziers(QPainter &g, const QPoint *p, long n)
 {
-    g.strokePath(chainPath(p, n), g.pen());
+    DXStrokeShownPath(g, chainPath(p, n), g.pen());
 }
 
 void DxQtCorrect_Painter_DrawBeziers(QPainter &g, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3)
 {
-    g.strokePath(segmentPath(x0, y0, x1, y1, x2, y2, x3, y3), g.pen());
+    DXStrokeShownPath(g, segmentPath(x0, y0, x1, y1, x2, y2, x3, y3), g.pen());
 }
 
 void DxQtCorrect_Painter_DrawBeziers(QPainter &g, QPen pen, const QPoint *p, int n)
@@ -466,46 +1006,46 @@ void DxQtCorrect_Painter_DrawBeziers(QPainter &g, QPen pen, int x0, int y0, int 
 void DxQtCorrect_Painter_FillPolygon(QPainter &g, const QPoint *p, long n)
 {
     if (p && countOf(n) > 0)
-        g.drawPolygon(p, countOf(n), Qt::OddEvenFill);
+        DXDrawShownPolygon(g, p, countOf(n), Qt::OddEvenFill);
 }
 
 void DxQtCorrect_Painter_FillPolygon(QPainter &g, const QPointF *p, long n)
 {
     if (p && countOf(n) > 0)
-        g.drawPolygon(p, countOf(n), Qt::OddEvenFill);
+        DXDrawShownPolygon(g, p, countOf(n), Qt::OddEvenFill);
 }
 
 void DxQtCorrect_Painter_FillPolygon(QPainter &g, QBrush &brush, const QPoint *p, long n, Qt::FillRule rule)
 {
     g.setBrush(brush);
     if (p && countOf(n) > 0)
-        g.drawPolygon(p, countOf(n), rule);
+        DXDrawShownPolygon(g, p, countOf(n), rule);
 }
 
 void DxQtCorrect_Painter_DrawPolygon(QPainter &g, const QPoint *p, long n)
 {
     g.setBrush(Qt::NoBrush);
     if (p && countOf(n) > 0)
-        g.drawPolygon(p, countOf(n));
+        DXDrawShownPolygon(g, p, countOf(n));
 }
 
 void DxQtCorrect_Painter_DrawPolygon(QPainter &g, const QPointF *p, long n)
 {
     g.setBrush(Qt::NoBrush);
     if (p && countOf(n) > 0)
-        g.drawPolygon(p, countOf(n));
+        DXDrawShownPolygon(g, p, countOf(n));
 }
 
 void DxQtCorrect_Painter_DrawCurve(QPainter &g, QVector<QPointF> p, long)
 {
     if (!p.isEmpty())
-        g.drawPath(curvePath(p));
+        DXDrawShownPath(g, curvePath(p));
 }
 
 void DxQtCorrect_Painter_StrokeCurve(QPainter &g, const QPen &pen, QVector<QPointF> p, long)
 {
     if (!p.isEmpty())
-        g.strokePath(curvePath(p), pen);
+        DXStrokeShownPath(g, curvePath(p), pen);
 }
 
 void DxQtCorrect_Painter_FillEllipse(QPainter &g, QBrush &brush, int x, int y, int w, int h)
@@ -517,12 +1057,12 @@ void DxQtCorrect_Painter_FillEllipse(QPainter &g, QBrush &brush, int x, int y, i
 
 void DxQtCorrect_Painter_StrokePath(QPainter &g, QPainterPath &path)
 {
-    g.strokePath(path, g.pen());
+    DXStrokeShownPath(g, path, g.pen());
 }
 
 void DxQtCorrect_Painter_FillPath(QPainter &g, QPainterPath &path)
 {
-    g.fillPath(path, g.brush());
+    DXFillShownPath(g, path, g.brush());
 }
 
 void DxQtCorrect_Painter_drawLines(QPainter &g, const QPoint *p, int n)
@@ -545,7 +1085,13 @@ void DxQtCorrect_Painter_drawArc(QPainter &g, int x, int y, int w, int h, double
 
 void DxQtCorrect_Painter_drawArc(QPainter &g, QRectF r, double start, double sweep)
 {
-    g.drawArc(r, DxQtCorrect_PainterAngle(start), DxQtCorrect_PainterAngle(sweep));
+    // The path QPainter::drawArc strokes.
+    const int a = DxQtCorrect_PainterAngle(start), alen = DxQtCorrect_PainterAngle(sweep);
+    const QRectF rect = r.normalized();
+    QPainterPath path;
+    path.arcMoveTo(rect, a / 16.0);
+    path.arcTo(rect, a / 16.0, alen / 16.0);
+    DXStrokeShownPath(g, path, g.pen());
 }
 
 void DxQtCorrect_Painter_drawPie(QPainter &g, double x, double y, double w, double h, double start, double sweep)
@@ -555,7 +1101,22 @@ void DxQtCorrect_Painter_drawPie(QPainter &g, double x, double y, double w, doub
 
 void DxQtCorrect_Painter_drawPie(QPainter &g, QRectF r, double start, double sweep)
 {
-    g.drawPie(r, DxQtCorrect_PainterAngle(start), DxQtCorrect_PainterAngle(sweep));
+    // The path QPainter::drawPie draws.
+    int a = DxQtCorrect_PainterAngle(start);
+    const int alen = DxQtCorrect_PainterAngle(sweep);
+    if (a > 360 * 16) {
+        a %= 360 * 16;
+    } else if (a < 0) {
+        a %= 360 * 16;
+        if (a < 0)
+            a += 360 * 16;
+    }
+    const QRectF rect = r.normalized();
+    QPainterPath path;
+    path.moveTo(rect.center());
+    path.arcTo(rect, a / 16.0, alen / 16.0);
+    path.closeSubpath();
+    DXDrawShownPath(g, path);
 }
 
 void DxQtCorrect_Painter_drawText(QPainter &g, int x, int y, QString text, QTextOption option)

@@ -20,6 +20,7 @@
 #include <QtGui/QBrush>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPen>
+#include <QtGui/QPolygon>
 #include <QtGui/QRegion>
 #include <QtGui/QTextOption>
 
@@ -50,6 +51,32 @@ private:
     QRect m_window;
     const QRect *m_pOuter;
 };
+
+// Qt's antialiasing rasterizer walks every row an edge spans, once for each
+// band of the rows it fills, so a shape many views tall costs many views
+// although only what the device shows is filled. These draw as the plain
+// QPainter calls with the painter's pen and brush, but split each long
+// straight edge that runs into the shown rows at a point of Qt's 1/64-pixel
+// grid just outside them, chosen so that the edge from there stands where
+// the whole edge stands at every shown row: Qt then skips the part outside
+// at once, and every pixel comes out as without the split. A pen wider than
+// a pixel along a broken line is turned into its outline first, as Qt turns
+// it, and the outline split the same way. Where no such split is sure (a
+// scaled or sheared painter, a turned one with curves or a patterned brush,
+// a dashed pen, a shape beyond Qt's coordinate range, a device that is not
+// an image or a widget) they are the plain calls.
+void DXDrawShownPath(QPainter &g, const QPainterPath &path);
+void DXDrawShownPolygon(QPainter &g, const QPoint *p, int n, Qt::FillRule rule = Qt::OddEvenFill);
+void DXDrawShownPolygon(QPainter &g, const QPointF *p, int n, Qt::FillRule rule = Qt::OddEvenFill);
+void DXDrawShownPolyline(QPainter &g, const QPoint *p, int n);
+void DXDrawShownPolyline(QPainter &g, const QPointF *p, int n);
+void DXDrawShownPolygon(QPainter &g, const QPolygon &polygon, Qt::FillRule rule = Qt::OddEvenFill);
+void DXDrawShownPolygon(QPainter &g, const QPolygonF &polygon, Qt::FillRule rule = Qt::OddEvenFill);
+void DXDrawShownPolyline(QPainter &g, const QPolygon &polygon);
+void DXDrawShownPolyline(QPainter &g, const QPolygonF &polygon);
+void DXDrawShownEllipse(QPainter &g, const QRect &rect);
+void DXFillShownPath(QPainter &g, const QPainterPath &path, const QBrush &brush);
+void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen);
 
 // Regions.
 void DxQtCorrect_CreatePolygonRgn(QRegion &r, const QPoint *p, long n, long);

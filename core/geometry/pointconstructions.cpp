@@ -1,5 +1,6 @@
 #include "geometry/pointconstructions.h"
 
+#include "foundation/dxpainter.h"
 #include "foundation/geometrycombo.h"
 
 #include <QPainter>
@@ -341,7 +342,7 @@ void CDrawObject_Geometry_PointN_Fill::DrawNormal(QPainter& painter, QPoint*)
     const tagDrawModes modes = GetDrawModes();
     m_propFill.Select(painter, modes);
     m_propLine.Select(painter, modes);
-    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    DXDrawShownPolygon(painter, polygon, Qt::OddEvenFill);
 }
 
 bool CDrawObject_Geometry_PointN_Fill::PtInRegion(QPoint devicePoint)

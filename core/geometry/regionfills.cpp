@@ -284,7 +284,7 @@ void CDrawObject_Geometry_Path_Intersect::DrawNormal(QPainter& painter, QPoint*)
     CAbsoluteDevice absolute(painter, this);
     m_propLine.Select(painter, GetDrawModes());
     m_propFill.Select(painter, GetDrawModes());
-    painter.drawPath(path);
+    DXDrawShownPath(painter, path);
 }
 
 bool CDrawObject_Geometry_Path_Intersect::PtInRegion(QPoint devicePoint)

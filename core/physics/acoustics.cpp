@@ -218,8 +218,8 @@ void CDrawObject_Physics_Acoustics_Tuning_Fork::DrawNormal(QPainter& painter, QP
     const tagDrawModes modes = GetDrawModes();
     m_propFill.Select(painter, modes);
     painter.setPen(Qt::NoPen);
-    painter.drawPath(outline);
+    DXDrawShownPath(painter, outline);
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(outline);
+    DXDrawShownPath(painter, outline);
 }

@@ -26,7 +26,7 @@ void filledTriangle(QPainter& painter, QPoint a, QPoint b, QPoint c, const QBrus
 {
     const QPoint t[3] = {a, b, c};
     painter.setBrush(brush);
-    painter.drawPolygon(t, 3);
+    DXDrawShownPolygon(painter, t, 3);
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -225,7 +225,7 @@ void CDrawObject_Physics_Electrics_Rheostat::DrawSpring(QPainter& painter, QRect
     if (n >= 1)
         x += (n - 1) * 2 * q;
     zigzag << QPoint(DXTruncToInt(x + half * 0.25), mid) << QPoint(r, mid);
-    painter.drawPolyline(zigzag.constData(), zigzag.size());
+    DXDrawShownPolyline(painter, zigzag.constData(), zigzag.size());
 }
 
 void CDrawObject_Physics_Electrics_Rheostat::DrawNormal(QPainter& painter, QPoint* p)
@@ -305,7 +305,7 @@ void CDrawObject_Physics_Electrics_Bell::DrawNormal(QPainter& painter, QPoint* p
     DxQtCorrect_AddLine(dome, p[0].x(), ym, p[1].x(), DXMid(p[1], p[2]).y());
     DxQtCorrect_Path_arcTo(dome, p[0].x(), p[0].y(), double(p[2].x()) - p[0].x(), double(p[2].y()) - p[0].y(), 180, 180);
     m_propFill.Select(painter, modes);
-    painter.drawPath(dome);
+    DXDrawShownPath(painter, dome);
     painter.setBrush(Qt::NoBrush);
     const int x1 = DXClampToInt((2 * qint64(p[0].x()) + p[1].x()) / 3);
     const int x2 = DXClampToInt((2 * qint64(p[1].x()) + p[0].x()) / 3);
@@ -341,7 +341,7 @@ void CDrawObject_Physics_Electrics_Loudhailer::DrawNormal(QPainter& painter, QPo
     painter.drawLine(QPoint(p[0].x(), l2), QPoint(x1, l2));
     const QPoint body[7] = {p[1], QPoint(xm, y1), QPoint(x1, y1), QPoint(x1, y3), QPoint(xm, y3), p[2], p[1]};
     m_propFill.Select(painter, modes);
-    painter.drawPolygon(body, 7, Qt::OddEvenFill);
+    DXDrawShownPolygon(painter, body, 7, Qt::OddEvenFill);
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(QPoint(xm, y1), QPoint(xm, y3));
 }

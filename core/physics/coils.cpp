@@ -55,7 +55,7 @@ void CDrawObject_Physics_Coil_Up::DrawNormal(QPainter& painter, QPoint* p)
     if (count < 1) {
         static const int kSides[4][4] = {{3, 0, 1, 2}, {0, 3, 2, 1}, {1, 0, 3, 2}, {0, 1, 2, 3}};
         const QPoint sides[4] = {p[kSides[side][0]], p[kSides[side][1]], p[kSides[side][2]], p[kSides[side][3]]};
-        painter.drawPolyline(sides, 4);
+        DXDrawShownPolyline(painter, sides, 4);
         return;
     }
     const double step = double(lax - 2 * d) / double(count);
@@ -63,7 +63,7 @@ void CDrawObject_Physics_Coil_Up::DrawNormal(QPainter& painter, QPoint* p)
     const double b = double(std::min(from, to) + d);
     auto lead = [&](QPoint corner, QPoint bend, QPoint end) {
         const QPoint l[3] = {corner, bend, end};
-        painter.drawPolyline(l, 3);
+        DXDrawShownPolyline(painter, l, 3);
     };
     double startAngle = 180;
     switch (side) {
@@ -285,11 +285,11 @@ void CDrawObject_Physics_Coil_Base::DrawCurve(QPainter& painter, const QPoint* p
         falling << QPointF(double(k + 1) * pitch, 0);
         if (drawBack) {
             painter.setPen(back);
-            painter.drawPolyline(rising);
-            painter.drawPolyline(falling);
+            DXDrawShownPolyline(painter, rising);
+            DXDrawShownPolyline(painter, falling);
         }
         painter.setPen(front);
-        painter.drawPolyline(crest);
+        DXDrawShownPolyline(painter, crest);
     }
 }
 

@@ -119,7 +119,7 @@ void CDrawObject_Physics_Mechanics_Floor::DrawNormal(QPainter& painter, QPoint* 
         const QPoint o = bandOffset(GetAdjustAtanAngle(p[0], p[1]), DXShapeRoot::DblMMToPixel(this, m_wShadowLength),
                                     m_bShadowReverse != 0);
         const QPoint band[4] = {p[0], p[1], DXAddClamped(p[1], o), DXAddClamped(p[0], o)};
-        painter.drawPolygon(band, 4);
+        DXDrawShownPolygon(painter, band, 4);
     }
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);
@@ -223,7 +223,7 @@ void CDrawObject_Physics_Mechanics_Floor_Arc::DrawNormal(QPainter& painter, QPoi
         DxQtCorrect_Path_arcToNoMoveTo(band, c.x() - r2, c.y() - r2, 2 * r2, 2 * r2, arc.startAngle + arc.sweep, -arc.sweep);
         m_fillShadow.Select(painter, modes);
         painter.setPen(Qt::NoPen);
-        painter.drawPath(band);
+        DXDrawShownPath(painter, band);
     }
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);

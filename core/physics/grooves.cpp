@@ -267,7 +267,7 @@ void CDrawObject_Physics_Mechanics_HalfDesk::DrawNormal(QPainter& painter, QPoin
     DxQtCorrect_Path_AddLines(body, q, 9);
     m_propFill.Select(painter, modes);
     painter.setPen(Qt::NoPen);
-    painter.drawPath(body);
+    DXDrawShownPath(painter, body);
     // No outline on the left side nor under the leg.
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);

@@ -1,5 +1,6 @@
 #include "physics/heattubes.h"
 
+#include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "subjectpages/liquidtubepages.h"
 
@@ -85,7 +86,7 @@ void drawColumn(const CDXLiquidTube& tube, QPainter& painter, const tagDrawModes
 {
     painter.setPen(Qt::NoPen);
     fill.Select(painter, modes);
-    painter.drawPath(column);
+    DXDrawShownPath(painter, column);
     tube.m_LiquidLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);
     for (const Drawn* d : {&first, &last}) {
@@ -93,7 +94,7 @@ void drawColumn(const CDXLiquidTube& tube, QPainter& painter, const tagDrawModes
             continue;
         QPainterPath line(d->surface.a);
         tube.AddSurface(line, d->surface.a, d->surface.b, d->depth, d->bulge);
-        painter.drawPath(line);
+        DXDrawShownPath(painter, line);
     }
 }
 
@@ -306,7 +307,7 @@ void CDrawObject_Physics_Calorifics_Tube::DrawNormal(QPainter& painter, QPoint* 
     glass.closeSubpath();
     painter.setPen(Qt::NoPen);
     m_propFill.Select(painter, modes);
-    painter.drawPath(glass);
+    DXDrawShownPath(painter, glass);
 
     const double far = std::abs(yb - y0) + 2 * r + 10;
     const bool concave = m_bySurfaceType == Concave;
@@ -328,7 +329,7 @@ void CDrawObject_Physics_Calorifics_Tube::DrawNormal(QPainter& painter, QPoint* 
     }
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(glass);
+    DXDrawShownPath(painter, glass);
 }
 
 void CDrawObject_Physics_Calorifics_Tube::ChangingSize(int dx, int dy)
@@ -500,7 +501,7 @@ void CDrawObject_Physics_Calorifics_U_Tube1::DrawNormal(QPainter& painter, QPoin
     glass.closeSubpath();
     painter.setPen(Qt::NoPen);
     m_propFill.Select(painter, modes);
-    painter.drawPath(glass);
+    DXDrawShownPath(painter, glass);
 
     // What lies before a surface along the tube, as a region: above it in
     // the left arm; the left arm and the bend up to it; all but the right
@@ -552,7 +553,7 @@ void CDrawObject_Physics_Calorifics_U_Tube1::DrawNormal(QPainter& painter, QPoin
     }
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(glass);
+    DXDrawShownPath(painter, glass);
 }
 
 void CDrawObject_Physics_Calorifics_U_Tube1::ReplaceSurfaces()

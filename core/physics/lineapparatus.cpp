@@ -190,14 +190,14 @@ void CDrawObject_Physics_Mechanics_BevelBlock::DrawNormal(QPainter& painter, QPo
     slope.addPolygon(QPolygonF(QVector<QPointF>{QPointF(p[0]), QPointF(p[1]), QPointF(in.k), QPointF(p[0])}));
     m_propLine.Select(painter, modes);
     m_propFill.Select(painter, modes);
-    painter.fillPath(block, painter.brush());
-    painter.fillPath(slope, painter.brush());
+    DXFillShownPath(painter, block, painter.brush());
+    DXFillShownPath(painter, slope, painter.brush());
     painter.setBrush(Qt::NoBrush);
     // The block's base needs no line: the slope's outline covers it.
     painter.drawLine(p[3], in.f);
     painter.drawLine(in.q, in.r);
     painter.drawLine(in.r, p[3]);
-    painter.drawPath(slope);
+    DXDrawShownPath(painter, slope);
 }
 
 void CDrawObject_Physics_Mechanics_BevelBlock::ChangingSize(int dx, int dy)
@@ -527,7 +527,7 @@ void CDrawObject_Physics_Mechanics_Hinge::DrawNormal(QPainter& painter, QPoint* 
     hingePath(knuckle, d);
     m_propLine.Select(painter, modes);
     m_propFill.Select(painter, modes);
-    painter.drawPath(knuckle);
+    DXDrawShownPath(painter, knuckle);
     const int size = DXTruncToInt(0.25 * r);
     painter.setBrush(DXOpaque(GetPenColor()));
     painter.drawEllipse(QRect(DXTruncToInt(0.875 * r), DXTruncToInt(-0.125 * r), size, size));
@@ -598,7 +598,7 @@ void CDrawObject_Physics_Mechanics_HingeBar::DrawNormal(QPainter& painter, QPoin
     outline.arcTo(QRectF(-r, -r, 2 * r, 2 * r), -30, 60);
     m_propFill.Select(painter, modes);
     painter.setPen(Qt::NoPen);
-    painter.drawPath(outline);
+    DXDrawShownPath(painter, outline);
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(a1, a2);

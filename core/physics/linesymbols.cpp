@@ -1,6 +1,7 @@
 #include "physics/linesymbols.h"
 
 #include "foundation/drawobjectfactory.h"
+#include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "shapes/basicpolygon.h"
 #include "subjectpages/electricspages.h"
@@ -55,7 +56,7 @@ void polygon(QPainter& painter, std::initializer_list<QPoint> points, const QBru
 {
     const QVector<QPoint> v(points);
     painter.setBrush(brush);
-    painter.drawPolygon(v.constData(), v.size());
+    DXDrawShownPolygon(painter, v.constData(), v.size());
 }
 
 QRect circleSquare(QPointF c, double r)
@@ -369,7 +370,7 @@ void CDrawObject_Physics_Electrics_Source::DrawNormal(QPainter& painter, QPoint*
         const QPoint r3 = mix({{1, b.tl}, {2, b.tr}}, 3);
         const QPoint r4 = mix({{3, b.tl}, {1, b.bl}, {6, b.tr}, {2, b.br}}, 12);
         const QPoint slider[5] = {r0, p[2], b.tl, r3, r4};
-        painter.drawPolyline(slider, 5);
+        DXDrawShownPolyline(painter, slider, 5);
         // The slider's arrowhead, filled even in the drag shape.
         const double theta = GetAdjustAtanAngle(r4, r3);
         const double s = std::min(0.75 * Distance(r3, r4), double(ToPixel(120)));

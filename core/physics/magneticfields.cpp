@@ -214,7 +214,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);
     if (m_bDrawDragShape) {
-        painter.drawPolygon(p, 4);
+        DXDrawShownPolygon(painter, p, 4);
         return;
     }
     const long s = m_wFieldSpacing;

@@ -427,7 +427,7 @@ void CDrawObject_Physics_Mechanics_Weight::DrawNormal(QPainter& painter, QPoint*
                                    180, -90);
     m_propFill.Select(painter, modes);
     m_propLine.Select(painter, modes);
-    painter.drawPath(outline);
+    DXDrawShownPath(painter, outline);
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(at(X + 2 * W / 5, Y + H / 8), at(X1 - 2 * W / 5, Y + H / 8));
     painter.drawLine(at(X + 3 * W / 10, Y + 3 * H / 10), at(X1 - 3 * W / 10, Y + 3 * H / 10));

@@ -133,11 +133,11 @@ void CDrawObject_Physics_Electrics_Meter_Dial::DrawNormal(QPainter& painter, QPo
     sector.lineTo(p[2]);
     m_propFill.Select(painter, modes);
     painter.setPen(Qt::NoPen);
-    painter.drawPath(sector);
+    DXDrawShownPath(painter, sector);
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);
     if (m_bFrameLine)
-        painter.drawPath(sector);
+        DXDrawShownPath(painter, sector);
     else
         DxQtCorrect_Painter_drawArc(painter, circle, a1, sweep);
     if (m_bDrawDragShape)

@@ -97,7 +97,7 @@ void CDrawObject_Physics_Optics_Convex_Mirror::DrawNormal(QPainter& painter, QPo
     const tagDrawModes modes = GetDrawModes();
     m_propLine.Select(painter, modes);
     m_propFill.Select(painter, modes);
-    painter.drawPath(lens);
+    DXDrawShownPath(painter, lens);
 }
 
 void CDrawObject_Physics_Optics_Concave_Mirror::DrawNormal(QPainter& painter, QPoint* p)
@@ -119,7 +119,7 @@ void CDrawObject_Physics_Optics_Concave_Mirror::DrawNormal(QPainter& painter, QP
     const tagDrawModes modes = GetDrawModes();
     m_propLine.Select(painter, modes);
     m_propFill.Select(painter, modes);
-    painter.drawPath(lens);
+    DXDrawShownPath(painter, lens);
 }
 
 // --- lens symbols -----------------------------------------------------------------------------
@@ -190,7 +190,7 @@ namespace {
 void strokes(QPainter& painter, std::initializer_list<QPoint> points)
 {
     const QVector<QPoint> v(points);
-    painter.drawPolyline(v.constData(), v.size());
+    DXDrawShownPolyline(painter, v.constData(), v.size());
 }
 
 } // namespace
@@ -258,7 +258,7 @@ void CDrawObject_Physics_Optics_Convex_Face::DrawMirror(QPainter& painter, const
     band.closeSubpath();
     m_propFill.Select(painter, modes);
     painter.setPen(Qt::NoPen);
-    painter.drawPath(band);
+    DXDrawShownPath(painter, band);
 }
 
 void CDrawObject_Physics_Optics_Convex_Face::DrawNormal(QPainter& painter, QPoint* p)

@@ -50,7 +50,7 @@ int pointsToPixels(CGeometryObject* object, long points) { return int(DXPhysicsR
 void polygon(QPainter& painter, std::initializer_list<QPoint> points)
 {
     const QVector<QPoint> v(points);
-    painter.drawPolygon(v.constData(), v.size());
+    DXDrawShownPolygon(painter, v.constData(), v.size());
 }
 
 } // namespace
@@ -175,7 +175,7 @@ void CDrawObject_Physics_Mechanics_Micrometer::DrawNormal(QPainter& painter, QPo
     ratchet.lineTo(at(xk, p[2].y()));
     ratchet.lineTo(at(xk, Y));
     m_propFill.Select(painter, modes);
-    painter.drawPath(ratchet);
+    DXDrawShownPath(painter, ratchet);
 }
 
 // --- caliper ------------------------------------------------------------------------------
@@ -217,7 +217,7 @@ void CDrawObject_Physics_Mechanics_Caliper::DrawNormal(QPainter& painter, QPoint
     DxQtCorrect_Path_AddBezier(screw, at(xa, ya), at(xa, Y), at(xa + e, Y), at(xa + e, ya));
     m_propLine.Select(painter, modes);
     m_propFill.Select(painter, modes);
-    painter.drawPath(screw);
+    DXDrawShownPath(painter, screw);
     screw.closeSubpath();
     // The beam with S-shaped breaks at both ends.
     const QPoint beam[13] = {at(xb, yb),
@@ -229,7 +229,7 @@ void CDrawObject_Physics_Mechanics_Caliper::DrawNormal(QPainter& painter, QPoint
     DxQtCorrect_Painter_DrawBeziers(painter, beam, 13);
     m_fillLight.Select(painter, modes);
     painter.setPen(Qt::NoPen);
-    painter.drawPath(screw);
+    DXDrawShownPath(painter, screw);
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);
     DxQtCorrect_Painter_DrawBeziers(painter, beam, 13);
@@ -262,7 +262,7 @@ void CDrawObject_Physics_Mechanics_Caliper::DrawNormal(QPainter& painter, QPoint
     m_propFill.Select(painter, modes);
     const qint64 xr = X + W / 6 + 19 * W / 30 - 19 * W / 600, yr = yv + H / 8;
     DxQtCorrect_Path_AddBezier(screw, at(xr, yr), at(xr, yr + H / 32), at(xr - W / 20, yr + H / 32), at(xr - W / 20, yr));
-    painter.drawPath(screw);
+    DXDrawShownPath(painter, screw);
     // The vernier plate and its scale: ten divisions over nine of the main
     // scale.
     polygon(painter, {at(xv, yv), at(xv + lv, yv), at(xv + lv, yv + H / 8), at(xv, yv + H / 8)});

@@ -182,6 +182,6 @@ void DrawBeziersFun(QPainter& painter, QPen pen, QPoint* points, int)
     painter.save();
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(curve);
+    DXDrawShownPath(painter, curve);
     painter.restore();
 }

@@ -1,6 +1,7 @@
 #include "physics/tickertape.h"
 
 #include "document/commanddialogs.h"
+#include "foundation/dxpainter.h"
 #include "physics/physicssupport.h"
 
 #include <QPainter>
@@ -60,7 +61,7 @@ void CDrawObject_Physics_Mechanics_PunchTape::DrawNormal(QPainter& painter, QPoi
                              at(x3, y3 - h / 4), at(x3 + h / 20, y3 - h / 3), at(x3, y3 - h / 2)};
     m_propLine.Select(painter, modes);
     m_propFill.Select(painter, modes);
-    painter.drawPolygon(tape, 11);
+    DXDrawShownPolygon(painter, tape, 11);
     if (m_nPointCount <= 4)
         return;
     QBrush brush;
@@ -148,5 +149,5 @@ void CDXSetSquare::DrawNormal(QPainter& painter, QPoint* p)
     for (int i : {0, 1, 2, 0})
         hole << c + (QPointF(p[i]) - c) * 0.45;
     square.addPolygon(hole);
-    painter.drawPath(square);
+    DXDrawShownPath(painter, square);
 }

@@ -106,7 +106,7 @@ void CDrawObject_Basic_Curve::DrawNormal(QPainter& painter, QPoint* points)
             const QPoint r = m_arrInitPath[i];
             path << points[0] + QPoint(int(ToPixel(r.x())), int(ToPixel(r.y())));
         }
-        painter.drawPolyline(path);
+        DXDrawShownPolyline(painter, path);
         return;
     }
     if (!SelectStrokePen(painter))

@@ -184,7 +184,7 @@ void CDrawObject_Basic_Ellipse::DrawNormal(QPainter& painter, QPoint* points)
     const QRect box = boxOf(points);
     double s = 0, sweep = 0;
     if (!IsArc() || !ArcAngles(points, s, sweep)) {
-        painter.drawEllipse(box);
+        DXDrawShownEllipse(painter, box);
         return;
     }
     const double t = 360.0 - degrees(points[4], points[6]);
@@ -194,7 +194,7 @@ void CDrawObject_Basic_Ellipse::DrawNormal(QPainter& painter, QPoint* points)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     QPainterPath arc = ArctoPolygon(box, -(s + 0.5), -(sweep + 0.5));
-    painter.drawPath(arc);
+    DXDrawShownPath(painter, arc);
     m_propRadiusLine.Select(painter, modes);
     painter.drawLine(points[4], points[5]);
     painter.drawLine(points[4], points[6]);

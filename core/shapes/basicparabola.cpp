@@ -100,7 +100,7 @@ void CDrawObject_Basic_Parabola::DrawNormal(QPainter& painter, QPoint* points)
         curve.reserve(int(end - first) + 1);
         for (double x = first; x <= end; ++x)
             curve << QPointF(x, d - (x - c) * (x - c) * k);
-        painter.drawPolyline(curve);
+        DXDrawShownPolyline(painter, curve);
     }
     painter.restore();
 }
@@ -192,7 +192,7 @@ void drawHalfParabola(QPainter& painter, const QPoint* p, bool horizontal)
     curve.reserve(int(t1 - t0) + 1);
     for (double t = t0; t <= t1; ++t)
         curve << (t == 0 ? QPointF(p[0]) : at(t));
-    painter.drawPolyline(curve);
+    DXDrawShownPolyline(painter, curve);
 }
 
 void drawHalf(CDrawObject_Basic_PureLine* object, QPainter& painter, QPoint* points, bool horizontal)

@@ -247,7 +247,7 @@ void CDrawObject_Basic_Point::DrawNormal(QPainter& painter, QPoint* points)
         path.lineTo(mx, bottom);
         path.lineTo(left, my);
         path.closeSubpath();
-        painter.drawPath(path);
+        DXDrawShownPath(painter, path);
         break;
     }
     case CrossX:

@@ -82,7 +82,7 @@ void CDrawObject_Basic_Polygon_Base::DrawNormal(QPainter& painter, QPoint* point
     const tagDrawModes modes = GetDrawModes();
     m_propFill.Select(painter, modes);
     m_propLine.Select(painter, modes);
-    painter.drawPolygon(points, count);
+    DXDrawShownPolygon(painter, points, count);
 }
 
 bool CDrawObject_Basic_Polygon_Base::PickLine(QPoint* point, unsigned short* first, unsigned short* second)

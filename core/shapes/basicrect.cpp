@@ -1,5 +1,6 @@
 #include "shapes/basicrect.h"
 
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 
 #include <QPainter>
@@ -207,6 +208,6 @@ void CDrawObject_Basic_RectShapeObject::DrawNormal(QPainter& painter, QPoint* po
     const tagDrawModes modes = GetDrawModes();
     m_propFill.Select(painter, modes);
     m_propLine.Select(painter, modes);
-    painter.drawPolygon(points, 4);
-    painter.drawPolyline(points, 4);
+    DXDrawShownPolygon(painter, points, 4);
+    DXDrawShownPolyline(painter, points, 4);
 }

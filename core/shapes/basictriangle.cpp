@@ -1,6 +1,7 @@
 #include "shapes/basictriangle.h"
 
 #include "layout/documentroot.h"
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
 
@@ -126,7 +127,7 @@ void CDrawObject_Basic_Triangle::DrawNormal(QPainter& painter, QPoint* points)
     const tagDrawModes modes = GetDrawModes();
     m_propFill.Select(painter, modes);
     m_propLine.Select(painter, modes);
-    painter.drawPolygon(points, 3);
+    DXDrawShownPolygon(painter, points, 3);
     if (ShowsMeasurements())
         DrawMeasurements(painter, points);
 }

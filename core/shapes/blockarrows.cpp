@@ -1,4 +1,5 @@
 #include "shapes/blockarrows.h"
+#include "foundation/dxpainter.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -246,7 +247,7 @@ void CDrawObject_ArrowEx_VirtualArrowRight::DrawNormal(QPainter& painter, QPoint
     // The arrow's own fill: the painter may still hold another object's brush.
     m_propFill.Select(painter, modes);
     m_propLine.Select(painter, modes);
-    painter.drawPath(body);
+    DXDrawShownPath(painter, body);
     const QRect stripes[2] = {QRect(v[8], QPoint(v[10].x() - 1, v[10].y() - 1)),
                               QRect(v[13], QPoint(v[15].x() - 1, v[15].y() - 1))};
     painter.drawRects(stripes, 2);

@@ -1,5 +1,6 @@
 #include "shapes/lineshape.h"
 
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 #include "shapes/basicpolygon.h"
 #include "shapes/pathrect.h"
@@ -101,7 +102,7 @@ void CDrawObject_LineShapeRectObject::DrawNormal(QPainter& painter, QPoint* poin
     const tagDrawModes modes = GetDrawModes();
     m_propLine.Select(painter, modes);
     m_propFill.Select(painter, modes);
-    painter.drawPath(path);
+    DXDrawShownPath(painter, path);
 }
 
 QRect CDrawObject_LineShapeRectObject::GetChangeRect()

@@ -1,5 +1,6 @@
 #include "shapes/outline.h"
 
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
 #include "shapes/pathrect.h"
@@ -172,9 +173,9 @@ void CDXOutline::Draw(QPainter& painter) const
         if (part.path.isEmpty())
             continue;
         if (part.filled)
-            painter.drawPath(part.path);
+            DXDrawShownPath(painter, part.path);
         else
-            painter.strokePath(part.path, painter.pen());
+            DXStrokeShownPath(painter, part.path, painter.pen());
     }
 }
 

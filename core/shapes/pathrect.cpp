@@ -1,5 +1,6 @@
 #include "shapes/pathrect.h"
 
+#include "foundation/dxpainter.h"
 #include "foundation/hittest.h"
 
 #include <QPainter>
@@ -81,7 +82,7 @@ void CDrawObject_Abstract_PathRect::DrawNormal(QPainter& painter, QPoint* points
     const tagDrawModes modes = GetDrawModes();
     m_propFill.Select(painter, modes);
     m_propLine.Select(painter, modes);
-    painter.drawPath(path);
+    DXDrawShownPath(painter, path);
 }
 
 // --- vertex-list frame ---------------------------------------------------------------

@@ -36,7 +36,20 @@ qint32 naturalLength(int pixels)
     return qint32(std::trunc(DxDblTwipsToMM(pixels / 96.0 * 1440)));
 }
 
-std::unique_ptr<QImage> decode(const char *pData, quint32 nLen)
+// Qt turns a picture of indexed or one-bit pixels into 32-bit pixels at
+// every paint, whatever part of it shows: turned once, as Qt turns it, it
+// paints the same pixels in a fraction of the time.
+QImage forPainting(QImage image)
+{
+    const QImage::Format format = image.format();
+    if (format == QImage::Format_Indexed8 || format == QImage::Format_Mono || format == QImage::Format_MonoLSB)
+        return image.convertToFormat(QImage::Format_ARGB32);
+    return image;
+}
+
+// The picture of a file's bytes, as it is painted (forPaint) or as the file
+// holds it.
+std::unique_ptr<QImage> decode(const char *pData, quint32 nLen, bool forPaint = true)
 {
     if (!pData || nLen == 0 || nLen > quint32(INT_MAX))
         return nullptr;
@@ -52,6 +65,8 @@ std::unique_ptr<QImage> decode(const char *pData, quint32 nLen)
     if (!reader.read(image.get()) || image->isNull()
         || qint64(image->width()) * image->height() > kMaxDecodedPixels)
         return nullptr;
+    if (forPaint)
+        *image = forPainting(std::move(*image));
     return image;
 }
 
@@ -305,14 +320,18 @@ bool CDrawObject_Geometry_Picture::RotateFlip(int nType)
     qint32 frame[4] = {};
     if (bQuarter && !TurnedFrame(points, frame))
         return false;
-    const QImage image = transformed(*m_pImage, nType);
+    // The file written keeps its own pixels (a palette stays a palette).
+    const std::unique_ptr<QImage> stored = decode(m_pData.get(), m_nDataLen, false);
+    if (!stored)
+        return false;
+    const QImage image = transformed(*stored, nType);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, suffix.mid(1).toLatin1());
     if (!writer.canWrite() || !writer.write(image) || buffer.data().isEmpty())
         return false;
     SetData(buffer.data().constData(), quint32(buffer.data().size()));
-    m_pImage = std::make_unique<QImage>(image);
+    m_pImage = std::make_unique<QImage>(forPainting(image));
 
     if (bQuarter) {
         std::copy(points.cbegin(), points.cend(), m_ptPoints);

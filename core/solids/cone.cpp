@@ -1,5 +1,6 @@
 #include "solids/cone.h"
 
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
 #include "solids/solidprojection.h"
@@ -166,7 +167,7 @@ void CDrawObject_Geometry_Solid_Cone::DrawNormal(QPainter& painter, QPoint* poin
         painter.setPen(mainPen);
         painter.setBrush(sideBrush);
         const QPoint outline[4] = {p[0], p[1], p[2], p[3]};
-        painter.drawPolygon(outline, 4);
+        DXDrawShownPolygon(painter, outline, 4);
         if (!IsPickLineOverlap(0, 1))
             line(mainPen, p[0], p[1]);
         if (!IsPickLineOverlap(0, 2))
@@ -201,7 +202,7 @@ void CDrawObject_Geometry_Solid_Cone::DrawNormal(QPainter& painter, QPoint* poin
     side.lineTo(right);
     DXArcThrough(side, base, right, left, towardViewer ? apexUp : frontUp, false);
     side.closeSubpath();
-    painter.fillPath(side, sideBrush);
+    DXFillShownPath(painter, side, sideBrush);
     if (!IsPickLineOverlap(0, 1))
         line(mainPen, p[0], left);
     if (!IsPickLineOverlap(0, 2))
@@ -215,8 +216,8 @@ void CDrawObject_Geometry_Solid_Cone::DrawNormal(QPainter& painter, QPoint* poin
     QPainterPath near, far;
     DXArcThrough(near, base, right, left, frontUp, true);
     DXArcThrough(far, base, left, right, apexUp, true);
-    painter.strokePath(near, mainPen);
-    painter.strokePath(far, hiddenPen);
+    DXStrokeShownPath(painter, near, mainPen);
+    DXStrokeShownPath(painter, far, hiddenPen);
 }
 
 void CDrawObject_Geometry_Solid_Cone::ChangingSize(int dx, int dy)

@@ -1,5 +1,6 @@
 #include "solids/cylinder.h"
 
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
 #include "solids/solidprojection.h"
@@ -144,7 +145,7 @@ void CDrawObject_Geometry_Solid_Cylinder::DrawEdgeOn(QPainter& painter, const QP
     const QPoint rect[4] = {p[0], p[1], p[2], p[3]};
     painter.setPen(Qt::NoPen);
     painter.setBrush(sideBrush);
-    painter.drawPolygon(rect, 4);
+    DXDrawShownPolygon(painter, rect, 4);
     painter.setPen(mainPen);
     if (!IsPickLineOverlap(0, 3))
         painter.drawLine(p[0], p[3]);
@@ -190,7 +191,7 @@ void CDrawObject_Geometry_Solid_Cylinder::DrawNormal(QPainter& painter, QPoint* 
     side.lineTo(p[2]);
     DXArcThrough(side, bottom, p[2], p[3], !fromAbove, false);
     side.closeSubpath();
-    painter.fillPath(side, sideBrush);
+    DXFillShownPath(painter, side, sideBrush);
 
     // The near end whole, the far end's front half, both side lines.
     QPainterPath outline;
@@ -203,10 +204,10 @@ void CDrawObject_Geometry_Solid_Cylinder::DrawNormal(QPainter& painter, QPoint* 
     outline.moveTo(p[3]);
     outline.lineTo(p[0]);
     DXArcThrough(outline, farEnd, farLeft, farRight, !fromAbove, true);
-    painter.strokePath(outline, mainPen);
+    DXStrokeShownPath(painter, outline, mainPen);
     QPainterPath back;
     DXArcThrough(back, farEnd, farLeft, farRight, fromAbove, true);
-    painter.strokePath(back, hiddenPen);
+    DXStrokeShownPath(painter, back, hiddenPen);
 }
 
 void CDrawObject_Geometry_Solid_Cylinder::ChangingSize(int dx, int dy)
@@ -387,7 +388,7 @@ void CDrawObject_Geometry_Solid_Frustum_Cone::DrawNormal(QPainter& painter, QPoi
         side.lineTo(s.br);
         DXArcThrough(side, bottom, s.br, s.bl, !fromAbove, false);
         side.closeSubpath();
-        painter.fillPath(side, sideBrush);
+        DXFillShownPath(painter, side, sideBrush);
     }
     painter.setPen(mainPen);
     painter.setBrush(nearBrush);
@@ -402,7 +403,7 @@ void CDrawObject_Geometry_Solid_Frustum_Cone::DrawNormal(QPainter& painter, QPoi
     }
     QPainterPath front;
     DXArcThrough(front, farEnd, farRight, farLeft, !fromAbove, true);
-    painter.strokePath(front, mainPen);
+    DXStrokeShownPath(painter, front, mainPen);
     painter.drawLine(s.tr, s.br);
     painter.drawLine(s.bl, s.tl);
     if (!modes.bDrawDragShape) {
@@ -410,7 +411,7 @@ void CDrawObject_Geometry_Solid_Frustum_Cone::DrawNormal(QPainter& painter, QPoi
         m_propHiddenLine.GetPen(hiddenPen, modes);
         QPainterPath back;
         DXArcThrough(back, farEnd, farLeft, farRight, fromAbove, true);
-        painter.strokePath(back, hiddenPen);
+        DXStrokeShownPath(painter, back, hiddenPen);
     }
 }
 

@@ -213,7 +213,7 @@ void CDrawObject_Geometry_Solid_Spread_Cylinder::DrawNormal(QPainter& painter, Q
     const tagDrawModes modes = GetDrawModes();
     m_propFill.Select(painter, modes);
     m_propLine.Select(painter, modes);
-    painter.drawPolygon(points, 4, Qt::OddEvenFill);
+    DXDrawShownPolygon(painter, points, 4, Qt::OddEvenFill);
 }
 
 void CDrawObject_Geometry_Solid_Spread_Regular_Prism::DrawNormal(QPainter& painter, QPoint* points)
@@ -303,7 +303,7 @@ void CDrawObject_Geometry_Solid_Spread_Cone::DrawNormal(QPainter& painter, QPoin
     DXFillPath(painter, m_propFill, path, modes);
     QPen pen;
     m_propLine.GetPen(pen, modes);
-    painter.strokePath(path, pen);
+    DXStrokeShownPath(painter, path, pen);
 }
 
 // --- the fans (862, 864, 865) -------------------------------------------------------------
@@ -369,7 +369,7 @@ void CDrawObject_Geometry_Solid_Spread_Fan::DrawNormal(QPainter& painter, QPoint
     QVector<QPainterPath> faces;
     Faces(points, faces);
     for (const QPainterPath& face : faces)
-        painter.drawPath(face);
+        DXDrawShownPath(painter, face);
 }
 
 // The annular sector: 0 and 1 on the top rim's arc, 2 and 3 on the

@@ -1,5 +1,6 @@
 #include "solids/solidobject.h"
 
+#include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
@@ -170,7 +171,7 @@ void DXFillPath(QPainter& painter, tagPropertyFill& fill, const QPainterPath& pa
     if (modes.bDrawDragShape || fill.m_nKind == 0)
         return;
     fill.Select(painter, modes);
-    painter.fillPath(path, painter.brush());
+    DXFillShownPath(painter, path, painter.brush());
     painter.setBackgroundMode(Qt::TransparentMode);
 }
 

@@ -1,5 +1,6 @@
 #include "solids/sphere.h"
 
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
 #include "shapes/basicpolygon.h"
@@ -244,7 +245,7 @@ void CDrawObject_Geometry_Solid_Sphere_Coronal::DrawNormal(QPainter& painter, QP
     m_propBottomFill.GetBrush(bottom, modes);
     painter.setPen(mainPen);
     painter.setBrush(face);
-    painter.drawPath(outline);
+    DXDrawShownPath(painter, outline);
     const QRectF base = QRectF(p[2].x() - rb, p[2].y() - v, 2 * rb, 2 * v).normalized();
     if (v < 0) {
         painter.setBrush(bottom);
@@ -255,7 +256,7 @@ void CDrawObject_Geometry_Solid_Sphere_Coronal::DrawNormal(QPainter& painter, QP
         DXArcThrough(far, base, t.ellipseLeft, t.ellipseRight, true, true);
         QPen hiddenPen;
         (modes.bDrawDragShape ? m_propLine : m_propHiddenLine).GetPen(hiddenPen, modes);
-        painter.strokePath(far, hiddenPen);
+        DXStrokeShownPath(painter, far, hiddenPen);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <random>
 #include <limits>
 #include <vector>
 
@@ -117,6 +118,10 @@ private slots:
     void regionWindowKeepsWhatItShows_data();
     void regionWindowKeepsWhatItShows();
     void fillRegionPaints();
+    void shownDrawingKeepsEveryPixel_data();
+    void shownDrawingKeepsEveryPixel();
+    void pieAndArcDrawAsQt_data();
+    void pieAndArcDrawAsQt();
     void pathBuilders();
     void smallOperations();
     void ellipseArcAngle_data();
@@ -629,6 +634,162 @@ void tst_Painting::fillRegionPaints()
     QVERIFY(dark(image, 80, 80));
     QVERIFY(!dark(image, 60, 60));
     QCOMPARE(darkCount(image), 40 * 40 + 20 * 20);
+}
+
+void tst_Painting::shownDrawingKeepsEveryPixel_data()
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("kind");
+    const char *frames[] = {"whole pixels", "64ths", "fractions", "turned", "turned and clipped", "64ths and clipped"};
+    const char *kinds[] = {"filled polygon", "polygon with a wide pen", "broken line", "ellipse and lines",
+                           "hatched polygon", "rounded pen", "curves with a wide pen", "long broken line",
+                           "long outline"};
+    for (int f = 0; f < 6; ++f)
+        for (int k = 0; k < 9; ++k)
+            QTest::addRow("%s, %s", kinds[k], frames[f]) << f << k;
+}
+
+void tst_Painting::shownDrawingKeepsEveryPixel()
+{
+    // Shapes many views tall drawn through the shown calls and through the
+    // plain ones: every pixel must agree, whatever the frame, pen or fill.
+    QFETCH(int, frame);
+    QFETCH(int, kind);
+    std::mt19937 random(uint(17 + 31 * frame + kind));
+    std::uniform_real_distribution<double> coordinate(-9000, 9000);
+    const bool whole = frame == 0 || kind == 0;
+    auto point = [&] {
+        const QPointF p(coordinate(random), coordinate(random));
+        return whole ? QPointF(std::round(p.x()), std::round(p.y())) : p;
+    };
+    QImage plain(300, 200, QImage::Format_ARGB32_Premultiplied), shown(plain);
+    auto begin = [&](QPainter &g, QImage &image) {
+        image.fill(Qt::white);
+        g.begin(&image);
+        g.setRenderHint(QPainter::Antialiasing);
+        switch (frame) {
+        case 0: g.translate(130, 90); break;
+        case 1:
+        case 5: g.translate(130.015625, 89.984375); break;
+        case 2: g.translate(130.3, 89.71); break;
+        default:
+            g.translate(150, 100);
+            g.rotate(31.7);
+        }
+        if (frame == 4 || frame == 5)
+            g.setClipRect(QRectF(-40, -20, 90, 50));
+        QPen pen(QColor(20, 40, 160), kind == 0 ? 0 : 1 + 2.5 * (random() % 5));
+        pen.setJoinStyle(kind == 5 ? Qt::RoundJoin : random() % 2 ? Qt::MiterJoin : Qt::BevelJoin);
+        pen.setCapStyle(kind == 5 ? Qt::RoundCap : random() % 2 ? Qt::SquareCap : Qt::FlatCap);
+        g.setPen(kind == 0 ? QPen(Qt::NoPen) : pen);
+        g.setBrush(kind == 4   ? QBrush(QColor(200, 30, 60), Qt::Dense4Pattern)
+                   : kind >= 6 ? QBrush()
+                               : QBrush(QColor(200, 30, 60, 180)));
+    };
+    for (int round = 0; round < 12; ++round) {
+        QPolygonF polygon;
+        for (int i = 0, n = 3 + round % 4; i < n; ++i)
+            polygon << point();
+        if (kind >= 7) {
+            // Hundreds of pieces wandering over many views about this one,
+            // some short.
+            std::uniform_real_distribution<double> step(-400, 400);
+            const QPointF start = point() / 50;
+            polygon = QPolygonF() << (whole ? QPointF(std::round(start.x()), std::round(start.y())) : start);
+            for (int i = 0, n = 300 + 100 * round; i < n; ++i) {
+                const double scale = i % 3 ? 1 : 0.01;
+                QPointF next = polygon.last() + QPointF(step(random) * scale, step(random) * scale);
+                if (whole)
+                    next = QPointF(std::round(next.x()), std::round(next.y()));
+                polygon << next;
+            }
+        }
+        const Qt::FillRule rule = round % 2 ? Qt::WindingFill : Qt::OddEvenFill;
+        QPainterPath path;
+        path.addEllipse(QRectF(point(), QSizeF(std::abs(coordinate(random)), std::abs(coordinate(random)))));
+        path.moveTo(point());
+        path.lineTo(point());
+        path.lineTo(point());
+        if (kind == 6) {
+            path.addEllipse(QRectF(point(), QSizeF(std::abs(coordinate(random)), std::abs(coordinate(random)))));
+            path.moveTo(point());
+            path.cubicTo(point(), point(), point());
+        }
+        const std::mt19937 penState = random;
+        QPainter g;
+        begin(g, plain);
+        switch (kind) {
+        case 2:
+        case 7: g.drawPolyline(polygon); break;
+        case 3:
+        case 6: g.drawPath(path); break;
+        default: g.drawPolygon(polygon, rule);
+        }
+        g.end();
+        random = penState;
+        begin(g, shown);
+        switch (kind) {
+        case 2:
+        case 7: DXDrawShownPolyline(g, polygon); break;
+        case 3:
+        case 6: DXDrawShownPath(g, path); break;
+        default: DXDrawShownPolygon(g, polygon, rule);
+        }
+        g.end();
+        QVERIFY2(shown == plain, qPrintable(QStringLiteral("round %1 draws other pixels").arg(round)));
+    }
+}
+
+void tst_Painting::pieAndArcDrawAsQt_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("antialiased");
+    const char *kinds[] = {"pie", "arc", "ellipse"};
+    for (int k = 0; k < 3; ++k) {
+        QTest::addRow("%s", kinds[k]) << k << true;
+        QTest::addRow("%s, aliased", kinds[k]) << k << false;
+    }
+}
+
+void tst_Painting::pieAndArcDrawAsQt()
+{
+    // Pies, arcs and ellipses of all sizes, up to many views, any angles:
+    // the pixels of QPainter's own calls.
+    QFETCH(int, kind);
+    QFETCH(bool, antialiased);
+    std::mt19937 random(5 + 4 * kind);
+    std::uniform_real_distribution<double> coordinate(-9000, 9000), angle(-720, 720);
+    QImage plain(300, 200, QImage::Format_ARGB32_Premultiplied), drawn(plain);
+    auto begin = [&](QPainter &g, QImage &image, double width) {
+        image.fill(Qt::white);
+        g.begin(&image);
+        g.setRenderHint(QPainter::Antialiasing, antialiased);
+        g.translate(130, 90);
+        g.setPen(QPen(QColor(20, 40, 160), width));
+        g.setBrush(QColor(200, 30, 60, 180));
+    };
+    for (int round = 0; round < 40; ++round) {
+        const double scale = round % 2 ? 1 : 0.02;
+        const QRectF rect(coordinate(random) * scale, coordinate(random) * scale, coordinate(random) * scale,
+                          coordinate(random) * scale);
+        const double start = angle(random), sweep = angle(random), width = 1 + round % 5 * 2.5;
+        QPainter g;
+        begin(g, plain, width);
+        switch (kind) {
+        case 0: g.drawPie(rect, DxQtCorrect_PainterAngle(start), DxQtCorrect_PainterAngle(sweep)); break;
+        case 1: g.drawArc(rect, DxQtCorrect_PainterAngle(start), DxQtCorrect_PainterAngle(sweep)); break;
+        default: g.drawEllipse(rect.toRect());
+        }
+        g.end();
+        begin(g, drawn, width);
+        switch (kind) {
+        case 0: DxQtCorrect_Painter_drawPie(g, rect, start, sweep); break;
+        case 1: DxQtCorrect_Painter_drawArc(g, rect, start, sweep); break;
+        default: DXDrawShownEllipse(g, rect.toRect());
+        }
+        g.end();
+        QVERIFY2(drawn == plain, qPrintable(QStringLiteral("round %1 draws other pixels").arg(round)));
+    }
 }
 
 void tst_Painting::pathBuilders()

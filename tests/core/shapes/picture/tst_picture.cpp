@@ -103,6 +103,8 @@ private slots:
     void files();
     void drawing_data();
     void drawing();
+    void palettePictureDrawsItsPixels_data();
+    void palettePictureDrawsItsPixels();
 };
 
 void tst_Picture::naturalSize_data()
@@ -401,6 +403,60 @@ void tst_Picture::drawing()
     }
     QCOMPARE(canvas.pixel(2, 10), qRgb(0, 0, 0));
     QCOMPARE(canvas.pixel(10, 10), qRgb(255, 255, 255));
+}
+
+void tst_Picture::palettePictureDrawsItsPixels_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("palette") << int(QImage::Format_Indexed8);
+    QTest::newRow("palette with transparency") << -int(QImage::Format_Indexed8);
+    QTest::newRow("one bit") << int(QImage::Format_Mono);
+}
+
+void tst_Picture::palettePictureDrawsItsPixels()
+{
+    // A picture of palette or one-bit pixels, grown, shrunk and turned as a
+    // page shows it, paints what Qt paints of the decoded file.
+    QFETCH(int, format);
+    QImage source(37, 23, QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgba(7 * x, 11 * y, 5 * (x + y), format < 0 ? (x * 37 + y * 91) % 256 : 255));
+    source = source.convertToFormat(QImage::Format(std::abs(format)));
+    const QByteArray png = encoded(source, "PNG");
+    const QImage decoded = QImage::fromData(png, "PNG");
+    QCOMPARE(int(decoded.format()), std::abs(format));
+    auto picture = makePicture(png, QStringLiteral(".png"));
+    for (const QRect &target : {QRect(-13, 5, 301, 177), QRect(3, 2, 20, 11), QRect(-40, -30, 150, 111)}) {
+        const bool turned = target.width() == 150;
+        QImage drawn(120, 90, QImage::Format_ARGB32_Premultiplied), expected(drawn);
+        drawn.fill(Qt::gray);
+        expected.fill(Qt::gray);
+        {
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (turned)
+                painter.rotate(23);
+            QPoint device[4] = {target.topLeft(), QPoint(target.left() + target.width(), target.top()),
+                                target.topLeft() + QPoint(target.width(), target.height()),
+                                QPoint(target.left(), target.top() + target.height())};
+            picture->DrawNormal(painter, device);
+        }
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (turned)
+                painter.rotate(23);
+            painter.drawImage(QRectF(target), decoded, QRectF(decoded.rect()));
+        }
+        QVERIFY2(drawn == expected, qPrintable(QStringLiteral("drawn into %1 x %2").arg(target.width()).arg(target.height())));
+    }
+    // A turned palette picture is written back with its palette.
+    QVERIFY(picture->RotateFlip(0));
+    const QImage turned = QImage::fromData(reinterpret_cast<const uchar *>(picture->GetData()),
+                                           int(picture->GetDataLen()), "PNG");
+    QCOMPARE(int(turned.format()), std::abs(format));
+    QCOMPARE(turned.convertToFormat(QImage::Format_ARGB32), decoded.convertToFormat(QImage::Format_ARGB32).mirrored(true, false));
 }
 
 int main(int argc, char **argv)

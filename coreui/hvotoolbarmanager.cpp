@@ -103,7 +103,9 @@ public:
     {
         switch (id) {
         case IsNullHook:
-            *static_cast<bool*>(data) = icon().isNull();
+            // An icon made from a file is never null, whatever the file
+            // holds, so the buttons' styles can ask before it is read.
+            *static_cast<bool*>(data) = m_read && m_icon.isNull();
             break;
         case AvailableSizesHook: {
             auto& arg = *static_cast<AvailableSizesArgument*>(data);

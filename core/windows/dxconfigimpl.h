@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtGui/QPixmap>
 
+#include <iterator>
 #include <limits>
 
 // The behaviour shared by the configuration objects of both libraries.
@@ -34,8 +35,12 @@ public:
         DXConfigFormat::TextEntries entries;
         if (!readConfigFile(fileName, DXConfigFormat::readTextResource, entries))
             return false;
+        // The files list their keys mostly in order: each is offered the
+        // place after the one before, which QMap takes only where it is right.
+        auto next = O::s_textResource.constEnd();
         for (const auto& entry : qAsConst(entries))
-            O::s_textResource.insert(entry.first, entry.second);
+            next = std::next(typename decltype(O::s_textResource)::const_iterator(
+                O::s_textResource.insert(next, entry.first, entry.second)));
         if (!O::s_textResource.isEmpty())
             O::s_hasTextResource = true;
         return true;

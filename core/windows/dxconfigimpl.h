@@ -7,7 +7,6 @@
 #include <QtCore/QFile>
 #include <QtGui/QPixmap>
 
-#include <iterator>
 #include <limits>
 
 // The behaviour shared by the configuration objects of both libraries.
@@ -38,9 +37,10 @@ public:
         // The files list their keys mostly in order: each is offered the
         // place after the one before, which QMap takes only where it is right.
         auto next = O::s_textResource.constEnd();
-        for (const auto& entry : qAsConst(entries))
-            next = std::next(typename decltype(O::s_textResource)::const_iterator(
-                O::s_textResource.insert(next, entry.first, entry.second)));
+        for (const auto& entry : qAsConst(entries)) {
+            next = O::s_textResource.insert(next, entry.first, entry.second);
+            ++next;
+        }
         if (!O::s_textResource.isEmpty())
             O::s_hasTextResource = true;
         return true;

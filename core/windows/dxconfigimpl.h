@@ -34,8 +34,13 @@ public:
         DXConfigFormat::TextEntries entries;
         if (!readConfigFile(fileName, DXConfigFormat::readTextResource, entries))
             return false;
-        for (const auto& entry : qAsConst(entries))
-            O::s_textResource.insert(entry.first, entry.second);
+        // The files list their keys mostly in order: each is offered the
+        // place after the one before, which QMap takes only where it is right.
+        auto next = O::s_textResource.constEnd();
+        for (const auto& entry : qAsConst(entries)) {
+            next = O::s_textResource.insert(next, entry.first, entry.second);
+            ++next;
+        }
         if (!O::s_textResource.isEmpty())
             O::s_hasTextResource = true;
         return true;
@@ -303,12 +308,28 @@ private:
         Traits::initResources();
         const QString path = Traits::resourceRoot() + QStringLiteral("config/") + fileName;
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (!file.open(QIODevice::ReadOnly)) {
             qDebug() << "configuration: cannot open" << path;
             return false;
         }
+        // Read as text, which changes only carriage returns: a file without
+        // them is read whole at once, without going through it byte by byte.
+        QByteArray bytes = file.readAll();
+        QBuffer buffer(&bytes);
+        QIODevice* device = &buffer;
+        if (std::memchr(bytes.constData(), '\r', size_t(bytes.size()))) {
+            bytes.clear();
+            file.close();
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                qDebug() << "configuration: cannot open" << path;
+                return false;
+            }
+            device = &file;
+        } else {
+            buffer.open(QIODevice::ReadOnly);
+        }
         QString error;
-        if (!reader(file, result, &error)) {
+        if (!reader(*device, result, &error)) {
             qDebug() << "configuration: cannot read" << path << error;
             return false;
         }

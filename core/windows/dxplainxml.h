@@ -114,6 +114,18 @@ inline bool plainCharacters(const char* data, int size)
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     const unsigned char* end = p + size;
     while (p < end) {
+        // Eight bytes at a time while none is beyond ASCII or below a
+        // space; a word that holds one goes byte by byte.
+        constexpr quint64 kOnes = 0x0101010101010101ULL;
+        while (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, sizeof word);
+            if ((word & (kOnes * 0x80)) != 0 || ((word - kOnes * 0x20) & ~word & (kOnes * 0x80)) != 0)
+                break;
+            p += 8;
+        }
+        if (p >= end)
+            break;
         const unsigned n = classes.of[*p];
         if (n == 0) {
             ++p;

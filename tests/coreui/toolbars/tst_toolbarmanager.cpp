@@ -3,6 +3,8 @@
 #include "hvosimpletoolbar.h"
 #include "hvotoolbarmanager.h"
 #include "toolbar.h"
+#include "toolbartables.h"
+#include "toolboxtables.h"
 #include "resources/coreuiresources.h"
 #include "../formslots.h"
 #include "testfonts.h"
@@ -12,6 +14,7 @@
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QMetaMethod>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -60,6 +63,8 @@ private slots:
     void contextActions_data();
     void contextActions();
     void contextMapIsStable();
+    void iconsAnswerAsTheirFiles_data();
+    void iconsAnswerAsTheirFiles();
     void contextSlotWithoutSender();
     void actionRegistry();
     void simpleToolBarMeta();
@@ -590,6 +595,86 @@ void TestToolBarManager::contextActions()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), command);
     QVERIFY2(!FormSlots::toolBarTarget(command).isEmpty(), qPrintable(command));
+}
+
+// The actions' icons read their files when first used; whatever is asked of
+// them first, they answer as icons made straight from the files.
+void TestToolBarManager::iconsAnswerAsTheirFiles_data()
+{
+    QTest::addColumn<bool>("context");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("firstAsk"); // a pixmap, whether null, the sizes, a painting
+    int ask = 0;
+    for (const ToolBarActionRow& row : DXUI::drawingRows)
+        QTest::addRow("drawing %d", row.id) << false << QString::number(row.id)
+                                           << ":/CoreUIRes/images/" + QLatin1String(row.icon) << (ask++ % 4);
+    for (const ToolBarActionRow& row : DXUI::formattingRows)
+        QTest::addRow("formatting %d", row.id) << false << QString::number(row.id)
+                                              << ":/CoreUIRes/images/" + QLatin1String(row.icon) << (ask++ % 4);
+    // Their images are the core library's, absent here.
+    for (const ContextMenuActionStruct& row : DXUI::contextMenuActions)
+        if (!row.icon.isEmpty())
+            QTest::addRow("context %d", row.id) << true << QString::number(row.id) << row.icon << (ask++ % 4);
+}
+
+void TestToolBarManager::iconsAnswerAsTheirFiles()
+{
+    QFETCH(bool, context);
+    QFETCH(QString, key);
+    QFETCH(QString, path);
+    QFETCH(int, firstAsk);
+
+    // A fresh manager, so that nothing has used the icons yet.
+    HvoToolBarManager manager;
+    QAction* action = nullptr;
+    if (context) {
+        action = manager.GetContextMenuActions()->value(key, nullptr);
+    } else {
+        manager.GetDrawingToolBar();
+        manager.GetFormattingToolBar();
+        action = manager.m_mapBarActions.value(key.toInt(), nullptr);
+    }
+    QVERIFY(action);
+    const QIcon icon = action->icon();
+    const QIcon file(path);
+    const auto painted = [](const QIcon& i, QIcon::Mode mode) {
+        QImage image(24, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        i.paint(&painter, QRect(2, 1, 20, 18), Qt::AlignCenter, mode);
+        return image;
+    };
+    switch (firstAsk) {
+    case 0: QCOMPARE(icon.pixmap(16, QIcon::Disabled).toImage(), file.pixmap(16, QIcon::Disabled).toImage()); break;
+    case 1: QCOMPARE(icon.isNull(), file.isNull()); break;
+    case 2: QCOMPARE(icon.availableSizes(), file.availableSizes()); break;
+    default: QCOMPARE(painted(icon, QIcon::Normal), painted(file, QIcon::Normal)); break;
+    }
+    QCOMPARE(icon.isNull(), file.isNull());
+    QCOMPARE(icon.availableSizes(), file.availableSizes());
+    QCOMPARE(icon.availableSizes(QIcon::Disabled, QIcon::On), file.availableSizes(QIcon::Disabled, QIcon::On));
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+        for (int size : {12, 16, 24, 32, 40}) {
+            QCOMPARE(icon.actualSize(QSize(size, size), mode), file.actualSize(QSize(size, size), mode));
+            const QPixmap mine = icon.pixmap(size, mode, QIcon::On);
+            const QPixmap theirs = file.pixmap(size, mode, QIcon::On);
+            QCOMPARE(mine.devicePixelRatio(), theirs.devicePixelRatio());
+            QCOMPARE(mine.toImage(), theirs.toImage());
+        }
+        QCOMPARE(painted(icon, mode), painted(file, mode));
+    }
+    // A changed copy takes the new image as a copy of the file's icon does,
+    // and the action's icon stays as it was.
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    QIcon changed = icon, fileChanged = file;
+    changed.addPixmap(red, QIcon::Active);
+    fileChanged.addPixmap(red, QIcon::Active);
+    QCOMPARE(changed.isNull(), false);
+    QCOMPARE(changed.availableSizes(QIcon::Active), fileChanged.availableSizes(QIcon::Active));
+    QCOMPARE(changed.pixmap(8, QIcon::Active).toImage(), fileChanged.pixmap(8, QIcon::Active).toImage());
+    QCOMPARE(icon.availableSizes(QIcon::Active), file.availableSizes(QIcon::Active));
 }
 
 void TestToolBarManager::contextMapIsStable()

@@ -206,6 +206,15 @@ private slots:
             << utf8("<?xml version=\"1.0\" encoding=\"UTF-8\"?><context><item id=\"k\" value=\"first\"/>"
                     "<item id=\"k\" value=\"second\"/></context>")
             << true << QStringList{"k", "second"};
+        QTest::newRow("keys out of order, a key given again later")
+            << utf8("<context><item id=\"m\" value=\"1\"/><item id=\"c\" value=\"2\"/><item id=\"x\" value=\"3\"/>"
+                    "<item id=\"c\" value=\"4\"/><item id=\"a\" value=\"5\"/><item id=\"z\" value=\"6\"/>"
+                    "<item id=\"m\" value=\"7\"/></context>")
+            << true << QStringList{"m", "7", "c", "4", "x", "3", "a", "5", "z", "6"};
+        // The file is read as text: a carriage return of its own goes.
+        QTest::newRow("carriage returns")
+            << utf8("<context>\r\n<item id=\"cr\" value=\"a\rb\"/>\r\n<item id=\"k\" value=\"v\"/>\r\n</context>\r\n")
+            << true << QStringList{"cr", "ab", "k", "v"};
         QTest::newRow("any tag is an entry, comments are not")
             << utf8("<context><!-- <item id=\"c\" value=\"x\"/> --><fontitem id=\"f\" value=\"font\"/>"
                     "<whatever id=\"w\" value=\"w1\"/></context>")

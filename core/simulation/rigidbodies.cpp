@@ -6,7 +6,8 @@
 #include "simulation/physicsitem.h"
 #include "simulation/rigidmaker.h"
 #include "subjectpages/dxphicsobjectporpertydlg.h"
-#include "windows/dxconfig.h"
+#include "foundation/fillbitmaphook.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -183,7 +184,7 @@ DXShapePages DXRigidPages(CGeometryObject *pObject, int nKinds)
 tagDrawModes DXRigidDrawModes(CGeometryObject *pObject)
 {
     tagDrawModes modes = pObject->GetDrawModes();
-    modes.pfnFillBitmap = &CDXConfig::CreateFillBitmap;
+    modes.pfnFillBitmap = DxFillBitmapProvider();
     return modes;
 }
 
@@ -198,7 +199,7 @@ void DXDrawRigidLabel(QPainter &painter, const QRect &rect, int nSize, const cha
     painter.setFont(font);
     painter.setBrush(Qt::NoBrush);
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawText(rect, Qt::AlignCenter, CDXConfig::getTextResource(QString::fromLatin1(pKey)));
+    painter.drawText(rect, Qt::AlignCenter, DxTextOfKey(QString::fromLatin1(pKey)));
     painter.restore();
 }
 

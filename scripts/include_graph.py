@@ -14,7 +14,10 @@ Fails (exit status 1) when
     folders reach the root through layout/documentroot.h, and a change to
     the root's header rebuilds none of them;
   - the component of that interface stands in a circle: it depends only on
-    what lies below it.
+    what lies below it;
+  - a circle holds a component of the base (foundation, layout, tables)
+    and one of a folder above it: the base includes nothing of the
+    families, pages, dialogs or windows that would lead back to it.
 Prints the largest circle either way, and how many sources compile the
 root's header.
 
@@ -36,6 +39,8 @@ LOWER_FOLDERS = (
     "foundation", "layout", "tables", "shapes", "formula", "geometry",
     "analytic", "solids", "physics", "chemistry", "simulation",
 )
+# The shared base of every family: its circles stay among its own folders.
+BASE_FOLDERS = ("foundation", "layout", "tables")
 SOURCE_SUFFIXES = (".h", ".cpp", ".inc")
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 
@@ -193,6 +198,10 @@ def main(argv):
         if INTERFACE in circle:
             failures.append(f"{INTERFACE} stands in a circle of {len(circle)} components: "
                             + " ".join(circle))
+        folders = {folder_of(c) for c in circle}
+        if folders & set(BASE_FOLDERS) and not folders <= set(BASE_FOLDERS):
+            failures.append(f"a circle of {len(circle)} components joins the base to "
+                            f"{', '.join(sorted(folders - set(BASE_FOLDERS)))}: " + " ".join(circle))
 
     if circles:
         largest = circles[0]

@@ -4,7 +4,7 @@
 #include "foundation/geometryhelpers.h"
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -42,7 +42,7 @@ void fill(QComboBox* combo, const char* prefix, int count, int first)
 {
     combo->clear();
     for (int i = 0; i < count; ++i)
-        combo->addItem(CDXConfig::getTextResource(QLatin1String(prefix) + QString::number(first + i)));
+        combo->addItem(DxTextOfKey(QLatin1String(prefix) + QString::number(first + i)));
 }
 
 // The keys of one axis's widgets, in the order of the rows.

@@ -2,7 +2,7 @@
 
 #include "dialogs/dialogcontrols.h"
 #include "document/commanddialogs.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
@@ -32,8 +32,8 @@ bool countInRange(QSpinBox* box, int min, const char* messageKey)
 int CDXLevelCountDialog::Run(const QString& title, const QString& label, int min, int max, int initial)
 {
     CDXLevelCountDialog dialog(nullptr);
-    dialog.setWindowTitle(CDXConfig::getTextResource(title));
-    dialog.label()->setText(CDXConfig::getTextResource(label));
+    dialog.setWindowTitle(DxTextOfKey(title));
+    dialog.label()->setText(DxTextOfKey(label));
     // The range comes first, so that an initial value above the standard
     // 99 is shown as given.
     dialog.spinBox()->setRange(min, max);

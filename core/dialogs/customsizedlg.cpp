@@ -2,7 +2,7 @@
 
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/toolbarsdlg.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 #include "windows/menutables.h"
 
 #include <QtGui/QIcon>
@@ -68,11 +68,11 @@ void CCommandsDlg::initMenuInformation()
     m_listCategories.clear();
     for (const DXUI::MenuStruct& menu : DXUI::menus) {
         tagCommandCategory category;
-        category.name = CDXConfig::getTextResource(menu.titleKey);
+        category.name = DxTextOfKey(menu.titleKey);
         for (int i = 0; i < menu.actionCount; ++i) {
             const DXUI::MenuActionStruct& item = menu.actions[i];
             // A separator has no id text, hence no name.
-            const QString name = item.idText.isEmpty() ? QString() : CDXConfig::getTextResource(item.idText);
+            const QString name = item.idText.isEmpty() ? QString() : DxTextOfKey(item.idText);
             if (!name.isEmpty())
                 category.commands.append({name, name, item.icon});
         }

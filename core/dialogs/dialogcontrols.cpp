@@ -2,7 +2,7 @@
 
 #include "document/commanddialogs.h"
 #include "textdialogs/dxdialog.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -14,7 +14,7 @@
 
 namespace DXDialogControls {
 
-QString Text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString Text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 QLabel* Label(QWidget* parent, const char* key, const QRect& rect, QWidget* buddy)
 {

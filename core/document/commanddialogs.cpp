@@ -1,7 +1,7 @@
 #include "document/commanddialogs.h"
 
 #include "document/propertydialoghandle.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QFileDialog>
@@ -113,21 +113,21 @@ QDialog* CDXCommandDialogs::RunAbout(QWidget*) { return nullptr; }
 QString CDXCommandDialogs::GetSavePictureFileName()
 {
     return QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"), QStringLiteral("untitled.png"),
-                                        CDXConfig::getTextResource(QStringLiteral("CDXDraTypesetAreaCFileDialog")));
+                                        DxTextOfKey(QStringLiteral("CDXDraTypesetAreaCFileDialog")));
 }
 
 QString CDXCommandDialogs::GetOpenFileName(QWidget* parent, const QString& captionKey, const QString& filterKey)
 {
-    return QFileDialog::getOpenFileName(parent, CDXConfig::getTextResource(captionKey), QString(),
-                                        CDXConfig::getTextResource(filterKey));
+    return QFileDialog::getOpenFileName(parent, DxTextOfKey(captionKey), QString(),
+                                        DxTextOfKey(filterKey));
 }
 
 QString CDXCommandDialogs::GetSaveFileName(const QString& captionKey, const QString& filterKey,
                                            const QString& proposed, QString* chosenFilter)
 {
     QString filter = chosenFilter ? *chosenFilter : QString();
-    const QString path = QFileDialog::getSaveFileName(nullptr, CDXConfig::getTextResource(captionKey), proposed,
-                                                      CDXConfig::getTextResource(filterKey), &filter);
+    const QString path = QFileDialog::getSaveFileName(nullptr, DxTextOfKey(captionKey), proposed,
+                                                      DxTextOfKey(filterKey), &filter);
     if (chosenFilter)
         *chosenFilter = filter;
     return path;
@@ -188,8 +188,8 @@ QMessageBox::StandardButton CDXCommandDialogs::Message(const QString& key, QMess
                                                        QMessageBox::StandardButton defaultButton,
                                                        const QString& titleKey)
 {
-    QMessageBox box(icon, titleKey.isEmpty() ? QString() : CDXConfig::getTextResource(titleKey),
-                    CDXConfig::getTextResource(key), buttons);
+    QMessageBox box(icon, titleKey.isEmpty() ? QString() : DxTextOfKey(titleKey),
+                    DxTextOfKey(key), buttons);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());

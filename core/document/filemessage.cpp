@@ -1,6 +1,6 @@
 #include "document/filemessage.h"
 
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QMessageBox>
 
@@ -23,7 +23,7 @@ void DXFileMessage(DXFileMessageKind kind, const QString& title, const QString& 
 
 QString DXFileText(const char* key, const QString& arg)
 {
-    QString text = CDXConfig::getTextResource(QString::fromLatin1(key));
+    QString text = DxTextOfKey(QString::fromLatin1(key));
     if (!arg.isNull())
         text.replace(QLatin1String("%1"), arg);
     return text;

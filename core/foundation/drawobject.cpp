@@ -4,7 +4,7 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
-#include "simulation/activeworld.h"
+#include "foundation/activeitem.h"
 
 #include <QBuffer>
 #include <QPainter>

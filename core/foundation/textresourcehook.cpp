@@ -15,3 +15,8 @@ QString DxTextResource(const char *pKey, const QString &fallback)
     // A missing key comes back as the key itself.
     return (text.isEmpty() || text == key) ? fallback : text;
 }
+
+QString DxTextOfKey(const QString &key)
+{
+    return s_pfnTextResource ? s_pfnTextResource(key) : key;
+}

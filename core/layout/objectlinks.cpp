@@ -8,7 +8,6 @@
 #include "foundation/geometryobject.h"
 #include "layout/chartypesetarea.h"
 #include "layout/linetypesetarea.h"
-#include "shapes/textframe.h"
 #include "layout/paratypesetarea.h"
 
 namespace {
@@ -97,20 +96,8 @@ void DXRestoreDeriveParentOrder(CDrawObject *pObject)
 }
 
 bool DXIsGroup(CDrawObject *pObject) { return dynamic_cast<CGeometryCombo *>(pObject) != nullptr; }
-// The frame and table classes come with their subsystems.
-bool DXIsHeaderFooterBox(CDrawObject *pObject)
-{
-    return dynamic_cast<CDrawObject_Geometry_HeaderFooterBox *>(pObject) != nullptr;
-}
-bool DXHeaderFooterShownOn(CDrawObject *pObject, long nPage)
-{
-    auto *pBox = dynamic_cast<CDrawObject_Geometry_HeaderFooterBox *>(pObject);
-    return pBox && pBox->IsDisplay(nPage);
-}
-bool DXIsFloatTextBox(CDrawObject *pObject)
-{
-    return dynamic_cast<CDrawObject_Geometry_FloatText *>(pObject) != nullptr;
-}
+// The frame tests (DXIsHeaderFooterBox, ...) come with the frame family, in
+// shapes/framelinks.cpp.
 bool DXIsTableRow(CDrawObject *pObject) { return pObject && pObject->GetClass() == 9700; }
 
 CDrawObject *DXRootTempCombo(CDXDocumentRoot *pRoot)

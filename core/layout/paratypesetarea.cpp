@@ -8,12 +8,11 @@
 #include "foundation/filetag.h"
 #include "foundation/hyperlink.h"
 #include "foundation/paradescr.h"
+#include "layout/areaworlds.h"
 #include "layout/aroundblock.h"
 #include "layout/objectlinks.h"
 #include "layout/paramacros.h"
 #include "layout/typesetroot.h"
-#include "simulation/activeworld.h"
-#include "simulation/circuitworld.h"
 
 #include <QtCore/QBuffer>
 
@@ -60,10 +59,7 @@ CDXParaTypesetArea::CDXParaTypesetArea(CDrawObject *pOwner)
 CDXParaTypesetArea::~CDXParaTypesetArea()
 {
     DeleteOwned();
-    delete m_pActiveWorld;
-    m_pActiveWorld = nullptr;
-    delete m_pCircuitWorld;
-    m_pCircuitWorld = nullptr;
+    DXDeleteAreaWorlds(this);
 }
 
 void CDXParaTypesetArea::DeleteBlocks()
@@ -525,7 +521,7 @@ void CDXParaTypesetArea::OnSavePhysicsWorld(QIODevice *pDevice)
     CSaveFileBlockTag block;
     block.Begin(pDevice, DX_TAG_PHYSICSWORLD);
     if (m_pActiveWorld) {
-        m_pActiveWorld->write(pDevice);
+        DXWriteAreaWorld(this, pDevice);
         DxWriteEndMark(pDevice);
     } else {
         pDevice->write(m_baPhysicsWorld);

@@ -1,7 +1,7 @@
 #include "properties/comboboxline.h"
 
 #include "properties/linetables.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -88,7 +88,7 @@ void CComboBoxLineType::changeArrow()
     const int w = widthOf(parentWidget(), this);
     for (int i = 0; i < kLineStyleCount; ++i) {
         if (i == 0) {
-            addItem(CDXConfig::getTextResource(QStringLiteral("DlgPropertyLineComboBoxLineTypeNoPen")),
+            addItem(DxTextOfKey(QStringLiteral("DlgPropertyLineComboBoxLineTypeNoPen")),
                     penStyleDatum(i));
             continue;
         }
@@ -112,7 +112,7 @@ CComboBoxLineWidth::CComboBoxLineWidth(QWidget* parent)
     : CComboBoxLineBase(parent)
 {
     const int w = widthOf(parent, this);
-    const QString unit = CDXConfig::getTextResource(QStringLiteral("DlgPropertyUserDefineRectangleMm"));
+    const QString unit = DxTextOfKey(QStringLiteral("DlgPropertyUserDefineRectangleMm"));
     for (int i = 0; i < kLineWidthCount; ++i) {
         const double mm = fLineWidthArr[i] / 100.0;
         QPixmap sample = blankSample(w);

@@ -3,7 +3,7 @@
 #include "foundation/drawobject.h"
 #include "properties/objectpropertysheet.h"
 #include "properties/propertychartdata.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QPushButton>
@@ -12,7 +12,7 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 } // namespace
 
@@ -48,7 +48,7 @@ CDlgProperty::CDlgProperty(CDrawObject* pDrawObject, QWidget* parent)
         if (!page)
             continue;
         page->m_pDrawObject = m_pDrawObject;
-        m_pTabWidget->addTab(page, CDXConfig::getTextResource(titleKeys.value(i)));
+        m_pTabWidget->addTab(page, DxTextOfKey(titleKeys.value(i)));
         m_pDrawObject->OnInitPropertyDialogData(i, page);
         page->OnInitDialog();
         // The one page that ends the dialog itself (to pick table cells).

@@ -1,6 +1,6 @@
 #include "properties/dxvalidator.h"
 
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
@@ -123,7 +123,7 @@ bool checkDefWidget(QWidget* widget, DXValidator::enumValidatorType type, QWidge
     }
     if (caseKey.isEmpty())
         return true;
-    showMessage(parent, CDXConfig::getTextResource(QStringLiteral("CDxValidateMessageBox")) + label
-                            + CDXConfig::getTextResource(caseKey));
+    showMessage(parent, DxTextOfKey(QStringLiteral("CDxValidateMessageBox")) + label
+                            + DxTextOfKey(caseKey));
     return false;
 }

@@ -1,7 +1,7 @@
 #include "properties/fillcolor.h"
 
 #include "properties/toolbuttoncolor.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -38,7 +38,7 @@ QColor defaultMoreColor(const QColor& initial, QWidget* parent)
     return QColorDialog::getColor(initial, parent, QString(), QColorDialog::ShowAlphaChannel);
 }
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 // The toolkit's named colours (the SVG keywords and "transparent") in
 // alphabetical order.

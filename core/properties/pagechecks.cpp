@@ -1,6 +1,6 @@
 #include "properties/pagechecks.h"
 
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QLineEdit>
@@ -47,7 +47,7 @@ bool DXCheckPositive(double value, QWidget* field, QWidget* page, const QString&
 {
     if (value > 0)
         return true;
-    return refuse(CDXConfig::getTextResource(QStringLiteral("CDxValidateMessageBoxPositive")).arg(DXFieldName(label)),
+    return refuse(DxTextOfKey(QStringLiteral("CDxValidateMessageBoxPositive")).arg(DXFieldName(label)),
                   field, page);
 }
 
@@ -55,7 +55,7 @@ bool DXCheckRange(double value, double low, double high, QWidget* field, QWidget
 {
     if (value >= low && value <= high)
         return true;
-    return refuse(CDXConfig::getTextResource(QStringLiteral("CDxValidateMessageBoxRange"))
+    return refuse(DxTextOfKey(QStringLiteral("CDxValidateMessageBoxRange"))
                       .arg(DXFieldName(label), number(low), number(high)),
                   field, page);
 }
@@ -64,7 +64,7 @@ bool DXCheckOpenRange(double value, double low, double high, QWidget* field, QWi
 {
     if (value > low && value < high)
         return true;
-    return refuse(CDXConfig::getTextResource(QStringLiteral("CDxValidateMessageBoxOpenRange"))
+    return refuse(DxTextOfKey(QStringLiteral("CDxValidateMessageBoxOpenRange"))
                       .arg(DXFieldName(label), number(low), number(high)),
                   field, page);
 }

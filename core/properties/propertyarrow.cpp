@@ -3,7 +3,7 @@
 #include "properties/comboboxline.h"
 #include "properties/fillcolor.h"
 #include "properties/linetables.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGroupBox>
@@ -16,7 +16,7 @@ namespace {
 constexpr double kMaxSizeMM = 327.67;
 constexpr int kArrowKinds = 6;
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 QDoubleSpinBox* sizeSpin(QWidget* parent, int x, int y)
 {

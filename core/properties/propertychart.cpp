@@ -1,6 +1,6 @@
 #include "properties/propertychart.h"
 
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -13,7 +13,7 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 } // namespace
 
@@ -126,7 +126,7 @@ CPropertyChartAxis::CPropertyChartAxis(QWidget*)
                            QRect(20, 170, 171, 17), QRect(20, 200, 171, 17), QRect(20, 230, 181, 17)};
     for (int i = 0; i < 6; ++i) {
         m_pFlags[i] = new QCheckBox(
-            CDXConfig::getTextResource(QStringLiteral("CPropertyChartAxisCheckbox%1").arg(i + 1)), this);
+            DxTextOfKey(QStringLiteral("CPropertyChartAxisCheckbox%1").arg(i + 1)), this);
         QRect place = boxes[i];
         // The second box shares the first one's row.
         if (i == 1)

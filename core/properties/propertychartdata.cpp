@@ -5,7 +5,7 @@
 #include "properties/dlgproperty.h"
 #include "tables/cellcoord.h"
 #include "tables/table.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QCheckBox>
@@ -86,7 +86,7 @@ CPropertyChartData::CPropertyChartData(QWidget*)
     m_pLegendPos->setGeometry(113, 138, 111, 22);
     for (int i = 1; i <= 12; ++i)
         m_pLegendPos->addItem(
-            CDXConfig::getTextResource(QStringLiteral("CPropertyChartDataOnInitDialogComboBox_2Item%1").arg(i)));
+            DxTextOfKey(QStringLiteral("CPropertyChartDataOnInitDialogComboBox_2Item%1").arg(i)));
 
     connect(m_pAdd, &QPushButton::clicked, this, &CPropertyChartData::OnDatagroupAdd);
     connect(m_pRemove, &QPushButton::clicked, this, &CPropertyChartData::OnDatagroupRemove);

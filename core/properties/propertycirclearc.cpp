@@ -1,15 +1,15 @@
 #include "properties/propertycirclearc.h"
 
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QRadioButton>
 
 CPropertyCircleArc::CPropertyCircleArc(QWidget*)
     : CObjectPropertySheet(nullptr)
 {
-    m_pWhole = new QRadioButton(CDXConfig::getTextResource(QStringLiteral("CPropertyCircleArcRadioButton")), this);
+    m_pWhole = new QRadioButton(DxTextOfKey(QStringLiteral("CPropertyCircleArcRadioButton")), this);
     m_pWhole->setGeometry(20, 20, 91, 17);
-    m_pArc = new QRadioButton(CDXConfig::getTextResource(QStringLiteral("CPropertyCircleArcRadioButton_2")), this);
+    m_pArc = new QRadioButton(DxTextOfKey(QStringLiteral("CPropertyCircleArcRadioButton_2")), this);
     m_pArc->setGeometry(20, 50, 91, 17);
 }
 

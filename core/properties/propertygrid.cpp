@@ -1,7 +1,7 @@
 #include "properties/propertygrid.h"
 
 #include "properties/pagechecks.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
@@ -9,7 +9,7 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 // One row: label at (40, y), spin box at (140, y), unit at (300, y).
 QLabel* row(QWidget* page, int y, const char* labelKey, const char* unitKey, QAbstractSpinBox* spin)

@@ -3,14 +3,14 @@
 #include "properties/comboboxline.h"
 #include "properties/fillcolor.h"
 #include "properties/linetables.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 QWidget* column(QWidget* page, const QRect& geometry)
 {

@@ -1,7 +1,7 @@
 #include "properties/propertyrotate.h"
 
 #include "properties/dxvalidator.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -17,13 +17,13 @@ CPropertyRotate::CPropertyRotate(QWidget*)
     auto* layout = new QHBoxLayout(row);
     layout->setSpacing(6);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(CDXConfig::getTextResource(QStringLiteral("DlgPropertyRotateLabelAngle")), row);
+    auto* caption = new QLabel(DxTextOfKey(QStringLiteral("DlgPropertyRotateLabelAngle")), row);
     m_pAngle = new QLineEdit(row);
     caption->setBuddy(m_pAngle);
     layout->addWidget(caption);
     layout->addWidget(m_pAngle);
-    layout->addWidget(new QLabel(CDXConfig::getTextResource(QStringLiteral("DlgPropertyRotateAngle")), row));
-    setWindowTitle(CDXConfig::getTextResource(QStringLiteral("DlgPropertyRotateTitle")));
+    layout->addWidget(new QLabel(DxTextOfKey(QStringLiteral("DlgPropertyRotateAngle")), row));
+    setWindowTitle(DxTextOfKey(QStringLiteral("DlgPropertyRotateTitle")));
 }
 
 void CPropertyRotate::OnInitDialog()
@@ -36,7 +36,7 @@ void CPropertyRotate::OnInitDialog()
 bool CPropertyRotate::inputValidation()
 {
     return checkDefWidget(m_pAngle, DXValidator::Real, this,
-                          CDXConfig::getTextResource(QStringLiteral("DlgPropertyRotateLabelAngle")));
+                          DxTextOfKey(QStringLiteral("DlgPropertyRotateLabelAngle")));
 }
 
 void CPropertyRotate::DoDataExchange() { m_dAngle = m_pAngle->text().toDouble(); }

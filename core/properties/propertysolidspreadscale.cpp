@@ -2,7 +2,7 @@
 
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -10,11 +10,11 @@
 CPropertySolidSpreadScale::CPropertySolidSpreadScale(QWidget*)
     : CObjectPropertySheet(nullptr)
 {
-    m_pLabel = new QLabel(CDXConfig::getTextResource(QStringLiteral("CPropertySolidSpreadScalelabel")), this);
+    m_pLabel = new QLabel(DxTextOfKey(QStringLiteral("CPropertySolidSpreadScalelabel")), this);
     m_pLabel->setGeometry(10, 20, 54, 41);
     m_pScale = new QLineEdit(QString::number(m_nScale), this);
     m_pScale->setGeometry(70, 30, 113, 20);
-    (new QLabel(CDXConfig::getTextResource(QStringLiteral("CPropertySolidSpreadScalelabel_2")), this))
+    (new QLabel(DxTextOfKey(QStringLiteral("CPropertySolidSpreadScalelabel_2")), this))
         ->setGeometry(190, 20, 54, 41);
 }
 

@@ -1,6 +1,6 @@
 #include "properties/propertytablealign.h"
 
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -9,7 +9,7 @@ CPropertyTableAlign::CPropertyTableAlign(QWidget*)
     : CObjectPropertySheet(nullptr)
 {
     resize(553, 319);
-    setWindowTitle(CDXConfig::getTextResource(QStringLiteral("DlgPropertyTableAlignWindowTitle")));
+    setWindowTitle(DxTextOfKey(QStringLiteral("DlgPropertyTableAlignWindowTitle")));
     m_pAlign = new QComboBox(this);
     m_pAlign->setObjectName(QStringLiteral("alignment"));
     m_pAlign->setGeometry(137, 14, 91, 22);
@@ -17,8 +17,8 @@ CPropertyTableAlign::CPropertyTableAlign(QWidget*)
                                         "DlgPropertyTableAlignComboBoxRight", "DlgPropertyTableAlignComboBoxJustify",
                                         "DlgPropertyTableAlignComboBoxDispersion"};
     for (int i = 0; i < 5; ++i)
-        m_pAlign->addItem(CDXConfig::getTextResource(QLatin1String(keys[i])), i);
-    auto* label = new QLabel(CDXConfig::getTextResource(QStringLiteral("DlgPropertyTableAlignLabel")), this);
+        m_pAlign->addItem(DxTextOfKey(QLatin1String(keys[i])), i);
+    auto* label = new QLabel(DxTextOfKey(QStringLiteral("DlgPropertyTableAlignLabel")), this);
     label->setGeometry(40, 20, 95, 13);
     label->setBuddy(m_pAlign);
 }

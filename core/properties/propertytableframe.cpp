@@ -3,7 +3,7 @@
 #include "properties/comboboxline.h"
 #include "properties/fillcolor.h"
 #include "properties/linetables.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
@@ -15,7 +15,7 @@ namespace {
 
 enum Button { kNone, kOuter, kInner, kTop, kHorz, kBottom, kLeft, kVert, kRight };
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 QLabel* label(QWidget* parent, const char* key, const QRect& rect, QWidget* buddy = nullptr)
 {

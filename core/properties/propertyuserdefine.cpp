@@ -3,7 +3,7 @@
 #include "foundation/geometryhelpers.h"
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtCore/QVariant>
 #include <QtWidgets/QLabel>
@@ -11,7 +11,7 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 // Label, edit and unit of one row at the given positions.
 tagUserDefineRow makeRow(QWidget* page, const char* labelKey, const char* unitKey, const QRect& label,

@@ -2,7 +2,7 @@
 
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtCore/QVariant>
 #include <QtWidgets/QComboBox>
@@ -14,9 +14,9 @@ CPropertyUserDefinePoint::CPropertyUserDefinePoint(QWidget*)
 {
     resize(506, 323);
     auto key = [](const char* name, int n) {
-        return CDXConfig::getTextResource(QLatin1String(name) + QString::number(n));
+        return DxTextOfKey(QLatin1String(name) + QString::number(n));
     };
-    auto* typeLabel = new QLabel(CDXConfig::getTextResource(QStringLiteral("DlgPropertyUserDefinePointlabel")), this);
+    auto* typeLabel = new QLabel(DxTextOfKey(QStringLiteral("DlgPropertyUserDefinePointlabel")), this);
     typeLabel->setGeometry(20, 30, 54, 20);
     m_pType = new QComboBox(this);
     m_pType->setGeometry(80, 30, 151, 20);

@@ -4,7 +4,7 @@
 #include "foundation/geometryobject.h"
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QPixmap>
@@ -20,7 +20,7 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 constexpr double kDegree = 180.0 / DX_PI;
 
@@ -61,12 +61,12 @@ CPropertyUserDefineTriangle::CPropertyUserDefineTriangle(QWidget*)
         QGroupBox* box = i < 3 ? m_pSides : m_pAngles;
         const int y = 20 + 40 * (i % 3);
         m_pLabels[i] = new QLabel(
-            CDXConfig::getTextResource(QStringLiteral("DlgPropertyUserDefineTrianglelabel_%1").arg(i < 3 ? 4 + i : 7 + i)), box);
+            DxTextOfKey(QStringLiteral("DlgPropertyUserDefineTrianglelabel_%1").arg(i < 3 ? 4 + i : 7 + i)), box);
         m_pLabels[i]->setGeometry(10, y, i % 3 == 2 ? 16 : 21, 16);
         m_pEdits[i] = new QLineEdit(box);
         m_pEdits[i]->setGeometry(40, y, 81, 20);
         m_pUnits[i] = new QLabel(
-            CDXConfig::getTextResource(QStringLiteral("DlgPropertyUserDefineTrianglelabel_%1").arg(i < 3 ? 7 + i : 10 + i)),
+            DxTextOfKey(QStringLiteral("DlgPropertyUserDefineTrianglelabel_%1").arg(i < 3 ? 7 + i : 10 + i)),
             box);
         m_pUnits[i]->setGeometry(130, y, 41, 16);
     }

@@ -2,7 +2,8 @@
 
 #include "properties/fillcolor.h"
 #include "properties/fillgradient.h"
-#include "windows/dxconfig.h"
+#include "foundation/fillbitmaphook.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
@@ -16,7 +17,7 @@ constexpr int kPopupHeight = 190;
 
 QLabel* buddyLabel(const char* key, QWidget* buddy, const QRect& geometry, QWidget* parent)
 {
-    auto* label = new QLabel(CDXConfig::getTextResource(QLatin1String(key)), parent);
+    auto* label = new QLabel(DxTextOfKey(QLatin1String(key)), parent);
     label->setGeometry(geometry);
     label->setBuddy(buddy);
     return label;
@@ -42,7 +43,7 @@ CToolButtonGradientWidget::CToolButtonGradientWidget(CToolButtonGradient* owner)
     buddyLabel("DlgPropertyPropertyFillGradientDialogGraStyle", m_pGradient, QRect(2, 2, 71, 20), container);
     buddyLabel("DlgPropertyPropertyFillGradientDialogForegroundColor", m_pForeColor, QRect(2, 135, 71, 16), container);
     buddyLabel("DlgPropertyPropertyFillGradientDialogBackgroundColor", m_pBackColor, QRect(2, 162, 71, 16), container);
-    setWindowTitle(CDXConfig::getTextResource(QStringLiteral("DlgPropertyFillGradientDialog")));
+    setWindowTitle(DxTextOfKey(QStringLiteral("DlgPropertyFillGradientDialog")));
     setBackgroundRole(QPalette::Light);
     setAutoFillBackground(true);
     connect(m_pForeColor, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -137,7 +138,8 @@ void CToolButtonGradient::paintEvent(QPaintEvent* event)
     if (fill.m_nKind == 3) {
         painter.fillRect(sample, QBrush(QColor::fromRgba(fill.m_nColor), DXHatchBrushStyle(fill.m_nPattern)));
     } else if (fill.m_nKind == 4 && fill.m_nPattern >= 100) {
-        const QPixmap bitmap = CDXConfig::CreateFillBitmap(fill.m_nPattern);
+        const DxFillBitmapFn fillBitmap = DxFillBitmapProvider();
+        const QPixmap bitmap = fillBitmap ? fillBitmap(fill.m_nPattern) : QPixmap();
         if (!bitmap.isNull())
             painter.fillRect(sample, QBrush(bitmap));
     }

@@ -6,6 +6,8 @@
 // world; an object owns its item. Each world is listed in the view of its
 // document and takes part in ticks while it runs.
 
+#include "foundation/activeitem.h"
+
 #include <QtCore/QVector>
 #include <QtCore/QtGlobal>
 
@@ -51,29 +53,6 @@ protected:
 
 private:
     Q_DISABLE_COPY(Engine_Active_World)
-};
-
-class Engine_Active_Item
-{
-public:
-    Engine_Active_Item(CDrawObject *pObject, Engine_Active_World *pWorld);
-    // The item record (content of block 9861 before its closing 0); false
-    // when the bytes are not one.
-    virtual bool read(QIODevice *pDevice);
-    virtual void write(QIODevice *pDevice);
-    virtual ~Engine_Active_Item();
-
-    // The world is going away before the object.
-    virtual void Detach();
-    // The object has left the document (into the undo history): whatever
-    // it has in the engine goes until it is bound again.
-    virtual void OnObjectRemoved();
-
-    Engine_Active_World *m_pWorld = nullptr;
-    CDrawObject *m_pObject = nullptr;
-
-private:
-    Q_DISABLE_COPY(Engine_Active_Item)
 };
 
 // The world of the paragraph area holding the object (null when none).

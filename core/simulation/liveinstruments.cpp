@@ -7,7 +7,7 @@
 #include "properties/dxvalidator.h"
 #include "properties/propertyline.h"
 #include "properties/propertyrotate.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -488,7 +488,7 @@ bool CPropertyActiveCalipers::inputValidation()
     const double v = m_pEdit->text().trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return DXDialogControls::Refuse("CPropertyActiveCalipersMessage", m_pEdit);
-    return checkDefWidget(m_pEdit, DXValidator::Real, this, CDXConfig::getTextResource(QStringLiteral("CPropertyActiveCaliperslabel")));
+    return checkDefWidget(m_pEdit, DXValidator::Real, this, DxTextOfKey(QStringLiteral("CPropertyActiveCaliperslabel")));
 }
 
 void CPropertyActiveCalipers::DoDataExchange()

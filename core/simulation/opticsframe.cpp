@@ -5,7 +5,7 @@
 #include "simulation/opticsmakers.h"
 #include "simulation/raydiagrams.h"
 #include "subjectpages/physicsvaluepages.h"
-#include "windows/dxconfig.h"
+#include "foundation/fillbitmaphook.h"
 
 #include <QtGui/QPainter>
 
@@ -91,7 +91,7 @@ void DXSelectGlassFill(CGeometryObject *pObject, QPainter &painter)
     pObject->m_propFill.m_nKind = kBitmapFill;
     pObject->m_propFill.m_nPattern = kGlassBitmap;
     tagDrawModes modes = pObject->GetDrawModes();
-    modes.pfnFillBitmap = &CDXConfig::CreateFillBitmap;
+    modes.pfnFillBitmap = DxFillBitmapProvider();
     pObject->m_propFill.Select(painter, modes);
 }
 

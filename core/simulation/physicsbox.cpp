@@ -3,7 +3,7 @@
 #include "simulation/dxb2world.h"
 #include "simulation/physicsworld.h"
 #include "simulation/simulationmakers.h"
-#include "windows/dxconfig.h"
+#include "foundation/fillbitmaphook.h"
 
 #include <QtGui/QPainter>
 
@@ -111,7 +111,7 @@ void CDrawObject_Active_PhysicsBox::DrawNormal(QPainter &painter, QPoint *pCorne
     brick.m_nKind = kBitmapFill;
     brick.m_nPattern = kBrickBitmap;
     tagDrawModes modes = GetDrawModes();
-    modes.pfnFillBitmap = &CDXConfig::CreateFillBitmap;
+    modes.pfnFillBitmap = DxFillBitmapProvider();
     painter.save();
     painter.setPen(QPen(Qt::black));
     brick.Select(painter, modes);

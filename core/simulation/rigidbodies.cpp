@@ -6,7 +6,8 @@
 #include "simulation/physicsitem.h"
 #include "simulation/rigidmaker.h"
 #include "subjectpages/dxphicsobjectporpertydlg.h"
-#include "windows/dxconfig.h"
+#include "foundation/fillbitmaphook.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -186,7 +187,7 @@ DXShapePages DXRigidPages(CGeometryObject *pObject, int nKinds)
 tagDrawModes DXRigidDrawModes(CGeometryObject *pObject)
 {
     tagDrawModes modes = pObject->GetDrawModes();
-    modes.pfnFillBitmap = &CDXConfig::CreateFillBitmap;
+    modes.pfnFillBitmap = DxFillBitmapProvider();
     return modes;
 }
 
@@ -275,7 +276,7 @@ void DXDrawRigidLabel(QPainter &painter, const QRect &rect, int nSize, const cha
     QFont font(QStringLiteral("Times"));
     font.setPixelSize(nSize);
     font.setWeight(75);
-    const QString text = CDXConfig::getTextResource(QString::fromLatin1(pKey));
+    const QString text = DxTextOfKey(QString::fromLatin1(pKey));
     painter.save();
     painter.setFont(font);
     painter.setBrush(Qt::NoBrush);

@@ -3,7 +3,7 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryhelpers.h"
 #include "solids/objectpackage.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <cmath>
 
@@ -42,7 +42,7 @@ CDrawObject_Geometry_Physics_Apparatus_Picture::CDrawObject_Geometry_Physics_App
 
 QString CDrawObject_Geometry_Physics_Apparatus_Picture::GetEntryName()
 {
-    return CDXConfig::getTextResource(QString::number(m_nClassId)) + QStringLiteral(".tif");
+    return DxTextOfKey(QString::number(m_nClassId)) + QStringLiteral(".tif");
 }
 
 CDrawObject* DXMakePhysicsPackagePicture(const DXClassIdRow& row)

@@ -1,6 +1,6 @@
 #include "subjectpages/chemistrytextpages.h"
 
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -14,7 +14,7 @@ CPropertyChemistryElectronTransferArrow::CPropertyChemistryElectronTransferArrow
     : CObjectPropertySheet(nullptr)
 {
     m_pLayout = new QGridLayout(this);
-    auto text = [](const char* key, int n) { return CDXConfig::getTextResource(QLatin1String(key) + QString::number(n)); };
+    auto text = [](const char* key, int n) { return DxTextOfKey(QLatin1String(key) + QString::number(n)); };
     auto combo = [&](int row, const char* items, int count) {
         m_pLayout->addWidget(new QLabel(text("CPropertyChemistryElectronTransferArrowLabel_", row + 1), this), row, 0);
         auto* box = new QComboBox(this);
@@ -62,14 +62,14 @@ void CPropertyChemistryElectronTransferArrow::DoDataExchange()
 CPropertyChemistryMoleculaFormulaDirection::CPropertyChemistryMoleculaFormulaDirection(QWidget*)
     : CObjectPropertySheet(nullptr)
 {
-    (new QLabel(CDXConfig::getTextResource(QStringLiteral("CPropertyChemistryMoleculaFormulaDirectionlabel")), this))
+    (new QLabel(DxTextOfKey(QStringLiteral("CPropertyChemistryMoleculaFormulaDirectionlabel")), this))
         ->setGeometry(30, 40, 150, 13);
     const QString base = QStringLiteral("CPropertyChemistryMoleculaFormulaDirectionradioButton");
     const int xs[] = {30, 160, 280}, ys[] = {90, 160, 230};
     QVector<QAbstractButton*> buttons;
     for (int value = 0; value < 9; ++value) {
         const QString key = value == 0 ? base : base + QStringLiteral("_%1").arg(value);
-        m_pButtons[value] = new QRadioButton(CDXConfig::getTextResource(key), this);
+        m_pButtons[value] = new QRadioButton(DxTextOfKey(key), this);
         m_pButtons[value]->setGeometry(xs[value % 3], ys[value / 3], 91, 17);
         buttons << m_pButtons[value];
     }

@@ -1,6 +1,6 @@
 #include "subjectpages/dxphicsobjectporpertydlg.h"
 
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGroupBox>
@@ -10,7 +10,7 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 QDoubleSpinBox* spin(QWidget* parent, const QRect& geometry, double maximum)
 {

@@ -1,7 +1,7 @@
 #include "subjectpages/electricspages.h"
 
 #include "foundation/filetag.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -13,7 +13,7 @@
 
 namespace {
 
-QString text(const QString& key) { return CDXConfig::getTextResource(key); }
+QString text(const QString& key) { return DxTextOfKey(key); }
 
 // Key of the radio button of value v: the base, then base_2, base_3 ...
 QString buttonKey(const char* base, int v)

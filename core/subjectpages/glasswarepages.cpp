@@ -4,7 +4,6 @@
 #include "foundation/geometryhelpers.h"
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
-#include "windows/dxconfig.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>

@@ -1,6 +1,6 @@
 #include "subjectpages/liquidtubepages.h"
 
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QLabel>
@@ -8,7 +8,7 @@
 
 namespace {
 
-QString text(const QString& key) { return CDXConfig::getTextResource(key); }
+QString text(const QString& key) { return DxTextOfKey(key); }
 
 } // namespace
 

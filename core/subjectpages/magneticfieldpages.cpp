@@ -2,7 +2,7 @@
 
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QDoubleValidator>
@@ -14,7 +14,7 @@
 
 namespace {
 
-QString text(const QString& key) { return CDXConfig::getTextResource(key); }
+QString text(const QString& key) { return DxTextOfKey(key); }
 
 QString shortest(double v) { return QVariant(v).toString(); }
 

@@ -3,7 +3,6 @@
 #include "dialogs/dialogcontrols.h"
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
-#include "windows/dxconfig.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QDoubleValidator>

@@ -5,7 +5,7 @@
 #include "properties/fillcolor.h"
 #include "properties/pagechecks.h"
 #include "subjectpages/comboboxchemistrybond.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QCheckBox>
@@ -16,7 +16,7 @@
 
 namespace {
 
-QString text(const char* key) { return key ? CDXConfig::getTextResource(QLatin1String(key)) : QString(); }
+QString text(const char* key) { return key ? DxTextOfKey(QLatin1String(key)) : QString(); }
 
 // The rows a bond type shows: name and unit keys (null: row unused),
 // whether the reverse flag applies, and which rows are steps of the

@@ -1,6 +1,6 @@
 #include "subjectpages/propertychemistryelectronformula.h"
 
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -10,7 +10,7 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 // Codes 1 to 12: whether a cross comes first, the dots, the crosses.
 struct tagArrangement

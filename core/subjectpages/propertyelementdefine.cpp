@@ -3,7 +3,7 @@
 #include "foundation/geometryhelpers.h"
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -11,7 +11,7 @@
 
 namespace {
 
-QString text(const QString& key) { return CDXConfig::getTextResource(key); }
+QString text(const QString& key) { return DxTextOfKey(key); }
 
 QLineEdit* field(QWidget* parent, const QRect& geometry)
 {

@@ -3,14 +3,14 @@
 #include "runexpr.h"
 #include "sysfunctable.h"
 
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 QString __strRunTimeErrMsg1;
 QString __strRunTimeErrMsg2;
 
 QString ExprTextResource(const QString &key)
 {
-    return CDXConfig::getTextResource(key);
+    return DxTextOfKey(key);
 }
 
 QString ExprFillPlaceholders(QString text, const QStringList &fillers)

@@ -2,7 +2,7 @@
 
 #include "properties/comboboxline.h"
 #include "properties/fillcolor.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -10,7 +10,7 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 QLabel* label(QWidget* parent, const char* key, int y, QWidget* buddy)
 {

@@ -1,6 +1,6 @@
 #include "textdialogs/numberformat.h"
 
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtCore/QRect>
 #include <QtWidgets/QComboBox>
@@ -15,7 +15,7 @@ namespace {
 void fill(QComboBox* combo, const char* keyPattern, int count)
 {
     for (int i = 0; i < count; ++i)
-        combo->addItem(CDXConfig::getTextResource(QString::fromLatin1(keyPattern).arg(i + 1)), i);
+        combo->addItem(DxTextOfKey(QString::fromLatin1(keyPattern).arg(i + 1)), i);
 }
 
 QString unescape(QString text) { return text.replace(QStringLiteral("%%"), QStringLiteral("%")); }

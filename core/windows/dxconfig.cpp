@@ -1,5 +1,6 @@
 #include "windows/dxconfig.h"
 
+#include "foundation/fillbitmaphook.h"
 #include "foundation/textresourcehook.h"
 #include "resources/coreresources.h"
 #include "windows/dxconfigimpl.h"
@@ -16,6 +17,12 @@ struct CDXConfigTraits
         DxSetTextResourceProvider(&CDXConfig::getTextResource);
     }
 };
+
+// The folders below the windows ask for texts by key and for fill pictures
+// through these hooks; they answer as CDXConfig does from the start, also
+// before anything is read (every key its own text, no pictures).
+const bool s_bLowerHooks = (DxSetTextResourceProvider(&CDXConfig::getTextResource),
+                            DxSetFillBitmapProvider(&CDXConfig::CreateFillBitmap), true);
 } // namespace
 
 DXCONFIG_DEFINE(CDXConfig, CDXConfigTraits)

@@ -52,6 +52,16 @@ CASES = [
      {"shapes/a.h": "", "shapes/a.cpp": '#include "shapes/a.h"\n#include "physics/b.h"\n',
       "physics/b.h": "", "physics/b.cpp": '#include "physics/b.h"\n#include "shapes/a.h"\n'}, True,
      "largest circle: 2 components (4 files) in physics, shapes"),
+    ("the text engine reaches a family that includes it back",
+     {"layout/paraarea.h": "",
+      "layout/paraarea.cpp": '#include "layout/paraarea.h"\n#include "simulation/world.h"\n',
+      "simulation/world.h": '#include "layout/paraarea.h"\n'}, False,
+     "a circle of 2 components joins the base to simulation: layout/paraarea simulation/world"),
+    ("a circle among the base's own folders",
+     {"layout/objectlinks.h": "",
+      "layout/objectlinks.cpp": '#include "layout/objectlinks.h"\n#include "tables/table.h"\n',
+      "tables/table.h": "", "tables/table.cpp": '#include "tables/table.h"\n#include "layout/objectlinks.h"\n'},
+     True, "largest circle: 2 components (4 files) in layout, tables"),
 ]
 
 

@@ -2,13 +2,13 @@
 // selected cells fill them and how their values spread back over the
 // cells, their neighbours and the rows a merged cell covers, so that both
 // sides of every shared edge stay equal.
-#include "tables/table.h"
+#include "properties/propertytableframe.h"
 
-#include "layout/documentroot.h"
 #include "foundation/paradescr.h"
+#include "layout/documentroot.h"
 #include "properties/propertyfill.h"
 #include "properties/propertytablealign.h"
-#include "properties/propertytableframe.h"
+#include "tables/table.h"
 #include "tables/tabletypesetarea.h"
 
 namespace {

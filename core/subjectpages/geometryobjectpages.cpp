@@ -3,14 +3,13 @@
 // a physics world that body's values. Subclasses that add pages of their own
 // call these first; the default pages are told apart by their kind, not by
 // their position, since the rotation page is not always there.
+#include "subjectpages/dxphicsobjectporpertydlg.h"
+
 #include "foundation/geometryobject.h"
-
 #include "foundation/physicsbody.h"
-
 #include "properties/propertyfill.h"
 #include "properties/propertyline.h"
 #include "properties/propertyrotate.h"
-#include "subjectpages/dxphicsobjectporpertydlg.h"
 
 void CGeometryObject::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles)
 {

@@ -178,7 +178,11 @@ void CDXDraTypesetArea::OnLButtonDown(QPoint point)
             CDXTypesetArea* area = m_pFocusDrawObject ? m_pFocusDrawObject->GetParentTypesetArea() : nullptr;
             if (!area)
                 area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
-            RemoveTempCombo();
+            // A press that adds to or takes from the selection works on it.
+            const bool selecting = m_fObjectMouseSelectMode != 0
+                                   || (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+            if (!selecting)
+                RemoveTempCombo();
             area->LButtonDown(p);
             if (m_pFocusDrawObject)
                 CGeometryObject::m_nDragType = m_pFocusDrawObject->IsPtInDragTag(p);

@@ -162,6 +162,7 @@ private slots:
     void placeShape_data();
     void placeShape();
     void groupClearsHistory();
+    void selectMoreGathersThree();
     void contentsRange_data();
     void contentsRange();
     void contentsKeptWhole();
@@ -469,6 +470,35 @@ void tst_View::groupClearsHistory()
     QCOMPARE(body->m_arrFloatObject.size(), 2);
     QVERIFY(shapes[0]->m_arrDeriveParent.isEmpty());
     QCOMPARE(root->m_undoHistory.Count(), 0);
+}
+
+void tst_View::selectMoreGathersThree()
+{
+    // Clicks in the "select more" mode add to the selection, the third as
+    // well as the second.
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    const QPoint at[] = {{60, 60}, {260, 60}, {160, 200}};
+    TestRect* shapes[3];
+    for (int i = 0; i < 3; ++i) {
+        shapes[i] = new TestRect;
+        root->InsertReadyObject(shapes[i], 64);
+        QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at[i]);
+    }
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at[0] + QPoint(20, 10));
+    QCOMPARE(root->m_pFocusDrawObject, shapes[0]);
+    root->OnSelectPlusMode();
+    for (int i = 1; i < 3; ++i) {
+        QTest::mouseMove(form.view, at[i] + QPoint(20, 10));
+        QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at[i] + QPoint(20, 10));
+        QVERIFY2(root->m_pTempCombo, qPrintable(QStringLiteral("click %1 keeps a selection").arg(i)));
+        QCOMPARE(root->m_pFocusDrawObject, root->m_pTempCombo);
+        QCOMPARE(root->m_pTempCombo->Members().size(), i + 1);
+    }
+    QCOMPARE(root->m_pTempCombo->Members(), (QVector<CGeometryObject*>{shapes[0], shapes[1], shapes[2]}));
+    root->OnSelectPlusMode();
 }
 
 void tst_View::contentsRange_data()

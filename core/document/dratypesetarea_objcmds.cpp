@@ -18,6 +18,7 @@
 #include "simulation/artillery.h"
 #include "tables/tabletypesetarea.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QPointer>
 
 #include <algorithm>
@@ -52,6 +53,15 @@ bool isHorizontal(Edge e) { return e == Edge::Left || e == Edge::Center || e == 
 
 // A switch argument: above 0 on, 0 off, below 0 toggled.
 bool applySwitch(bool current, int n) { return n > 0 ? true : (n == 0 ? false : !current); }
+
+// An object's record as its container writes it.
+QByteArray writtenRecord(CDrawObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    object->Write(&buffer);
+    return buffer.data();
+}
 
 
 } // namespace
@@ -135,8 +145,15 @@ void CDXDraTypesetArea::OnObjectProperty()
     CDXTypesetArea* area = object->GetParentTypesetArea();
     if (!area)
         area = m_pCurTypesetArea;
-    AddUndoMacro(new CMacroModifyDrawObject(area, backup, object, true));
     object->ReInit();
+    // OK on pages left as they were changes nothing: no step to undo, and
+    // the document stays as it was.
+    if (writtenRecord(object) == writtenRecord(backup)) {
+        delete backup;
+        Repaint();
+        return;
+    }
+    AddUndoMacro(new CMacroModifyDrawObject(area, backup, object, true));
     if (m_bRotateMode) {
         if (auto* geometry = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject))
             CGeometryObject::m_dblRotatingRadian = geometry->GetRotateInfo(CGeometryObject::m_ptRotateCenter);

@@ -32,6 +32,7 @@ private slots:
     void initTestCase();
     void lineThroughTheDialog_data();
     void lineThroughTheDialog();
+    void okWithoutChangeRecordsNothing();
     void pinyinFrameIsInsertable();
     void lineToolBarShowsTheSelection();
 };
@@ -119,6 +120,25 @@ void tst_PropertyCommand::lineThroughTheDialog()
     QVERIFY(restored);
     QCOMPARE(restored->m_propLine, before);
     g_bNlfFileFlag = flavour;
+}
+
+void tst_PropertyCommand::okWithoutChangeRecordsNothing()
+{
+    // OK on the pages as they were opened leaves no step to undo.
+    CoreDialogs dialogs;
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    QVERIFY(drawFigure(form, 102));
+    const QByteArray before = saveDocument(root);
+    const int undoBefore = root->m_undoHistory.Count();
+    RunModalExec([&] { root->OnObjectProperty(); return 0; }, [](QDialog* dialog) {
+        QVERIFY(dialog);
+        dialogButton(dialog, QStringLiteral("确定"))->click();
+    });
+    QCOMPARE(root->m_undoHistory.Count(), undoBefore);
+    QCOMPARE(saveDocument(root).toHex(), before.toHex());
 }
 
 void tst_PropertyCommand::pinyinFrameIsInsertable()

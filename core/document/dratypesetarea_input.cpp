@@ -12,6 +12,7 @@
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
 #include "layout/chartypesetarea.h"
+#include "layout/floattypesetarea.h"
 #include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "tables/table.h"
@@ -877,6 +878,10 @@ CDXTypesetArea* CDXDraTypesetArea::ChangeParentTypesetArea(CGeometryObject* obje
     CGeometryObject* group = object->GetComboParent();
     CGeometryObject* moved = group ? group : object;
     const QRect r = moved->GetRect();
+    // Inside a fixed-size frame (a graph box, a simulation frame) an object
+    // stays while it still overlaps the frame's area.
+    if (dynamic_cast<CFixsizeFloatTypesetArea*>(area) && r.intersects(area->GetRect()))
+        return area;
     CDrawObject* owner = area->GetAreaOwner();
     CDXTypesetArea* target = findBoxArea(text, [&](CDrawObject* box) { return box != owner && box->GetRect().contains(r); });
     if (!target)

@@ -163,6 +163,7 @@ private slots:
     void placeShape();
     void groupClearsHistory();
     void selectMoreGathersThree();
+    void moveWithinGraphBoxStaysInIt();
     void contentsRange_data();
     void contentsRange();
     void contentsKeptWhole();
@@ -499,6 +500,42 @@ void tst_View::selectMoreGathersThree()
     }
     QCOMPARE(root->m_pTempCombo->Members(), (QVector<CGeometryObject*>{shapes[0], shapes[1], shapes[2]}));
     root->OnSelectPlusMode();
+}
+
+void tst_View::moveWithinGraphBoxStaysInIt()
+{
+    // A figure moved inside the graph box it stands in stays in the box;
+    // moved wholly out of it, it goes to the body.
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    auto drag = [&](QPoint from, QPoint to) {
+        QTest::mouseMove(form.view, from);
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(form.view, (from + to) / 2);
+        QTest::mouseMove(form.view, to);
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    root->OnDrawObject(990);
+    drag(QPoint(20, 20), QPoint(300, 260));
+    auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
+    QVERIFY(body && body->m_arrFloatObject.size() == 1);
+    auto* box = dynamic_cast<CGeometryObject*>(body->m_arrFloatObject.first());
+    QVERIFY(box && box->GetClass() == 990);
+    // Back in the body text, as a click on the empty page puts the caret.
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(500, 400));
+    CDXTypesetArea* inside = box->GetFloatTypesetArea();
+    QVERIFY(inside);
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    drag(QPoint(80, 80), QPoint(80, 80));
+    QCOMPARE(shape->GetParentTypesetArea(), inside);
+
+    drag(QPoint(100, 90), QPoint(130, 110));
+    QCOMPARE(shape->GetParentTypesetArea(), inside);
+    drag(QPoint(150, 120), QPoint(450, 320));
+    QCOMPARE(shape->GetParentTypesetArea(), form.text());
 }
 
 void tst_View::contentsRange_data()

@@ -436,10 +436,11 @@ void CDXDraTypesetArea::OnLButtonUp(QPoint point)
         if (m_fDrawObjectSelectMode == 1 || m_fDrawObjectSelectMode == 100)
             m_fDrawObjectSelectMode = 0;
         Repaint();
-        if (mode == 100) {
-            const QRect band = QRect(CGeometryObject::m_ptDragOrg, CGeometryObject::m_ptDragCur).normalized();
-            SelectRectSaveAsPicture(DeviceCoordToLogicCoord(band), nullptr);
-        }
+        const QRect band = DeviceCoordToLogicCoord(QRect(CGeometryObject::m_ptDragOrg, CGeometryObject::m_ptDragCur).normalized());
+        if (mode == 1)
+            SelectRectInner(band);
+        else if (mode == 100)
+            SelectRectSaveAsPicture(band, nullptr);
         OnIdle();
         return;
     }

@@ -163,6 +163,7 @@ private slots:
     void placeShape();
     void groupClearsHistory();
     void selectMoreGathersThree();
+    void rubberBandSelects();
     void moveWithinGraphBoxStaysInIt();
     void contentsRange_data();
     void contentsRange();
@@ -473,6 +474,17 @@ void tst_View::groupClearsHistory()
     QCOMPARE(root->m_undoHistory.Count(), 0);
 }
 
+// Three shapes placed by clicks at kThreeAt, as the user puts ready objects.
+static const QPoint kThreeAt[] = {{60, 60}, {260, 60}, {160, 200}};
+static void placeThree(HostForm& form, TestRect* (&shapes)[3])
+{
+    for (int i = 0; i < 3; ++i) {
+        shapes[i] = new TestRect;
+        form.root()->InsertReadyObject(shapes[i], 64);
+        QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, kThreeAt[i]);
+    }
+}
+
 void tst_View::selectMoreGathersThree()
 {
     // Clicks in the "select more" mode add to the selection, the third as
@@ -481,13 +493,9 @@ void tst_View::selectMoreGathersThree()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     CDXDraTypesetArea* root = form.root();
-    const QPoint at[] = {{60, 60}, {260, 60}, {160, 200}};
     TestRect* shapes[3];
-    for (int i = 0; i < 3; ++i) {
-        shapes[i] = new TestRect;
-        root->InsertReadyObject(shapes[i], 64);
-        QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at[i]);
-    }
+    placeThree(form, shapes);
+    const QPoint* at = kThreeAt;
     QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at[0] + QPoint(20, 10));
     QCOMPARE(root->m_pFocusDrawObject, shapes[0]);
     root->OnSelectPlusMode();
@@ -500,6 +508,39 @@ void tst_View::selectMoreGathersThree()
     }
     QCOMPARE(root->m_pTempCombo->Members(), (QVector<CGeometryObject*>{shapes[0], shapes[1], shapes[2]}));
     root->OnSelectPlusMode();
+}
+
+void tst_View::rubberBandSelects()
+{
+    // In the rectangle mode a drag around objects selects the ones wholly
+    // inside the band: one alone takes the focus, more make a selection.
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    TestRect* shapes[3];
+    placeThree(form, shapes);
+    auto band = [&](QPoint from, QPoint to) {
+        QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(500, 400));
+        root->DrawobjectRectSelect();
+        QCOMPARE(int(CDXDraTypesetArea::m_fDrawObjectSelectMode), 1);
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.view, &move);
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(int(CDXDraTypesetArea::m_fDrawObjectSelectMode), 0);
+    };
+    const QPoint scroll(int(root->m_nScrollX), int(root->m_nScrollY));
+    auto onView = [&](TestRect* shape) { return root->LogicCoordToDeviceCoord(shape->GetRect()).normalized().translated(-scroll); };
+    const QRect first = onView(shapes[0]);
+    band(first.topLeft() - QPoint(8, 8), first.bottomRight() + QPoint(8, 8));
+    QCOMPARE(root->m_pFocusDrawObject, shapes[0]);
+    QVERIFY(!root->m_pTempCombo);
+
+    const QRect both = first.united(onView(shapes[1]));
+    band(both.topLeft() - QPoint(8, 8), both.bottomRight() + QPoint(8, 8));
+    QVERIFY(root->m_pTempCombo);
+    QCOMPARE(root->m_pTempCombo->Members(), (QVector<CGeometryObject*>{shapes[0], shapes[1]}));
 }
 
 void tst_View::moveWithinGraphBoxStaysInIt()

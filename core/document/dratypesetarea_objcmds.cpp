@@ -112,6 +112,9 @@ void CDXDraTypesetArea::OnObjectProperty()
     CDrawObject* backup = DXCloneDrawObject(object);
     if (!backup)
         return;
+    // The object itself, not its copy, tells whether OK changed anything
+    // (a copy leaves out what belongs to a simulation world).
+    const QByteArray recordBefore = writtenRecord(object);
     CDXPropertyDialogHandle* dialog = nullptr;
     if (bKept) {
         dialog = m_pSelectCellDialog.release();
@@ -148,7 +151,7 @@ void CDXDraTypesetArea::OnObjectProperty()
     object->ReInit();
     // OK on pages left as they were changes nothing: no step to undo, and
     // the document stays as it was.
-    if (writtenRecord(object) == writtenRecord(backup)) {
+    if (writtenRecord(object) == recordBefore) {
         delete backup;
         Repaint();
         return;

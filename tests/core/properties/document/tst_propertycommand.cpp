@@ -32,6 +32,7 @@ private slots:
     void initTestCase();
     void lineThroughTheDialog_data();
     void lineThroughTheDialog();
+    void okWithoutChangeRecordsNothing_data();
     void okWithoutChangeRecordsNothing();
     void pinyinFrameIsInsertable();
     void lineToolBarShowsTheSelection();
@@ -122,15 +123,37 @@ void tst_PropertyCommand::lineThroughTheDialog()
     g_bNlfFileFlag = flavour;
 }
 
+void tst_PropertyCommand::okWithoutChangeRecordsNothing_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("frame"); // the simulation frame it stands in, or 0
+    QTest::newRow("parallelogram") << 102 << 0;
+    // A body's copy leaves out what belongs to its world.
+    QTest::newRow("body in a physics world") << 6012 << 6000;
+}
+
 void tst_PropertyCommand::okWithoutChangeRecordsNothing()
 {
     // OK on the pages as they were opened leaves no step to undo.
+    QFETCH(int, id);
+    QFETCH(int, frame);
     CoreDialogs dialogs;
     HostForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     CDXDraTypesetArea* root = form.root();
-    QVERIFY(drawFigure(form, 102));
+    if (frame) {
+        root->OnDrawObject(unsigned(frame));
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
+        QTest::mouseMove(form.view, QPoint(300, 200));
+        QTest::mouseMove(form.view, QPoint(420, 300));
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(420, 300));
+        // Back in the body, as a click on the empty page puts the caret.
+        QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(520, 420));
+    }
+    CGeometryObject* shape = drawFigure(form, id);
+    QVERIFY(shape && shape->GetClass() == id);
+    QVERIFY(!frame || shape->m_pPhysicsItem);
     const QByteArray before = saveDocument(root);
     const int undoBefore = root->m_undoHistory.Count();
     RunModalExec([&] { root->OnObjectProperty(); return 0; }, [](QDialog* dialog) {

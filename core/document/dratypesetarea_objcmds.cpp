@@ -101,7 +101,14 @@ void CDXDraTypesetArea::OnObjectProperty()
             return;
         object = m_pFocusDrawObject;
     } else {
+        // The innermost formula around the caret that offers a dialog: the
+        // words of a pinyin frame fill its slot, so the caret stands in a
+        // word whenever it is inside the frame.
         CDrawObject* owner = m_pCurTypesetArea ? m_pCurTypesetArea->GetAreaOwner() : nullptr;
+        for (int depth = 0; owner && owner->IsFormulaObject() && !owner->HasPropertyDialog() && depth < 64; ++depth) {
+            CDXTypesetArea* around = owner->GetParentTypesetArea();
+            owner = around ? around->GetAreaOwner() : nullptr;
+        }
         if (!owner || !owner->IsFormulaObject() || !owner->HasPropertyDialog())
             return;
         object = owner;

@@ -35,6 +35,7 @@ private slots:
     void okWithoutChangeRecordsNothing_data();
     void okWithoutChangeRecordsNothing();
     void pinyinFrameIsInsertable();
+    void pinyinFrameOpensFromItsWord();
     void lineToolBarShowsTheSelection();
 };
 
@@ -184,6 +185,44 @@ void tst_PropertyCommand::pinyinFrameIsInsertable()
     RunModalExec([&] { root->OnDrawObject(1353); return 0; },
                  [](QDialog* dialog) { dialogButton(dialog, QStringLiteral("取消"))->click(); });
     QCOMPARE(text->m_arrEmbedObject.size(), 1);
+}
+
+void tst_PropertyCommand::pinyinFrameOpensFromItsWord()
+{
+    // The caret stands in a word of a converted text: the command opens
+    // the dialog of the pinyin frame around it.
+    CoreDialogs dialogs;
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    for (QChar c : QStringLiteral("中文"))
+        root->OnChar(c);
+    root->OnSelectAll();
+    RunModalExec([&] { root->AutoConvPinyin(); return 0; },
+                 [](QDialog* dialog) { dialogButton(dialog, QStringLiteral("确定"))->click(); });
+    CDXTypesetArea* text = form.text();
+    QCOMPARE(text->m_arrEmbedObject.size(), 1);
+    CDrawObject* frame = text->m_arrEmbedObject.first();
+    QCOMPARE(frame->GetClass(), 1353);
+    CDXTypesetArea* words = frame->GetInitActiveArea();
+    QVERIFY(words && !words->m_arrEmbedObject.isEmpty());
+    CDrawObject* word = words->m_arrEmbedObject.first();
+    QCOMPARE(word->GetClass(), 1352);
+    const QPoint scroll(int(root->m_nScrollX), int(root->m_nScrollY));
+    const QPoint at = root->LogicCoordToDeviceCoord(word->GetRect()).center() - scroll;
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(root->m_pCurTypesetArea && root->m_pCurTypesetArea->GetAreaOwner() == word);
+    bool opened = false;
+    RunModalExec([&] { root->OnObjectProperty(); return 0; }, [&](QDialog* dialog) {
+        QVERIFY(dialog);
+        opened = true;
+        auto* tabs = dialog->findChild<QTabWidget*>();
+        QVERIFY(tabs && tabs->count() == 1);
+        QCOMPARE(tabs->tabText(0), CDXConfig::getTextResource(QStringLiteral("IDS_PROPERTY_PINYIN_LINE")));
+        dialogButton(dialog, QStringLiteral("确定"))->click();
+    });
+    QVERIFY2(opened, "the frame's dialog opened");
 }
 
 void tst_PropertyCommand::lineToolBarShowsTheSelection()

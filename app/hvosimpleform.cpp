@@ -178,9 +178,11 @@ void HvoSimpleForm::CalcSizeByDPI(const QSize &base, QSize &minSize, QSize &maxS
     if (!screen)
         return;
     const double dpi = screen->logicalDotsPerInch();
+    // The window is sized in the screen's own (logical) pixels, as the
+    // available size is: the whole area less a margin, whatever the dpi.
     const QSize avail = screen->availableSize();
-    const int maxW = int(double(avail.width() * 72) / dpi + 0.5 - 10);
-    const int maxH = int(double(avail.height() * 72) / dpi + 0.5 - 10);
+    const int maxW = qMax(1, avail.width() - 10);
+    const int maxH = qMax(1, avail.height() - 10);
     minSize = QSize(qMin(HvoShellStyle::ScaledBy(base.width(), dpi), maxW),
                     qMin(HvoShellStyle::ScaledBy(base.height(), dpi), maxH));
     maxSize = QSize(maxW, maxH);
@@ -200,7 +202,11 @@ void HvoSimpleForm::AdjustWindowSize()
     setBaseSize(minSize);
     setMinimumSize(minSize);
     setMaximumSize(maxSize);
-    move((maxSize.width() - width()) / 2, (maxSize.height() - height()) / 2);
+    // Centred in the available area, which need not start at the origin.
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(QPoint(), maxSize);
+    const QSize outer = frameGeometry().size();
+    move(avail.left() + (avail.width() - outer.width()) / 2, avail.top() + (avail.height() - outer.height()) / 2);
 }
 
 void HvoSimpleForm::MWlogicalDotsPerInchChanged(double dpi)

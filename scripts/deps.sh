@@ -7,8 +7,8 @@ DRAVIX_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
   qttranslations5-l10n
-  libbox2d-dev libmuparser-dev
-  ngspice libeigen3-dev
+  libbox2d-dev libmuparser-dev libeigen3-dev
+  ngspice
   fonts-wqy-microhei fonts-arphic-ukai fonts-urw-base35 fonts-stix fonts-dejavu-core fonts-liberation2
   xvfb xauth pngcheck librsvg2-bin unicode-data python3 python3-sympy python3-openpyxl python3-mpmath python3-shapely coreutils poppler-utils
 )

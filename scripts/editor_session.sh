@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A scripted session of the editor program DravixQtEditor on a virtual X
 # display, for a check by eye; not part of CI (tests/app/editor runs the
-# same steps headless). It opens a document handed in on the command line,
+# same steps headless). It opens a document named on the command line,
 # types a line of Chinese, draws a text frame from the 排版 menu (插入文字框),
-# saves under a new name, and opens the saved document again; then it
+# saves it with 另存为 under a new name typed without its extension (the
+# dialog adds the flavour's), and opens the saved document again; then it
 # shows the window once more on a screen of 800 x 600. The whole run is
 # repeated at scale 2. Screenshots of every step go to the output folder's
 # shots/; the saved documents are read back with the core (nlfdump).
@@ -139,10 +140,11 @@ session() {
   sleep 0.5
   shot "x$scale-frame"
 
-  xdotool key ctrl+s                  # a new document: the save dialog asks for a name
+  click 15 11                         # the 文件 menu
+  xdotool key a                       # 另存为(&A): the save dialog asks for a name
   sleep 1.5
   shot "x$scale-save-dialog"
-  xdotool type --delay 20 "$saved"
+  xdotool type --delay 20 "${saved%.nlf}"
   xdotool key Return
   sleep 1.5
   shot "x$scale-saved"

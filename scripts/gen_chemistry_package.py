@@ -134,20 +134,15 @@ SETS = [
 
 def table():
     """The set table as the writer reads it."""
-    lines = []
-    for name, objects in SETS:
-        lines.append("set " + name)
-        for r in objects:
-            lines.append(" ".join(str(v) for v in r))
-    return "\n".join(lines) + "\n"
+    from gen_object_packages import writer_table
+
+    return writer_table(("set " + name, objects) for name, objects in SETS)
 
 
 def build_tool():
-    build = os.environ.get("DRAVIX_GEN_BUILD_DIR", os.path.join(TOP, "build-test"))
-    if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
-        subprocess.run(["cmake", "-S", TOP, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release"], check=True)
-    subprocess.run(["cmake", "--build", build, "--target", "dravix_chemistrysets", "--parallel", "3"], check=True)
-    return os.path.join(build, "scripts", "gen_chemistry_package", "dravix_chemistrysets")
+    from gen_object_packages import build_writer
+
+    return build_writer("dravix_chemistrysets", "gen_chemistry_package")
 
 
 def chemistry_package(tool=None):

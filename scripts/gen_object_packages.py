@@ -7,11 +7,13 @@ directory entry per file (a 42-byte GB2312 name padded with NUL bytes, a u32
 data offset, a u32 size) and the files, in directory order without gaps.
 
 Physics.dat holds 64 little-endian TIFF pictures, at most 400 pixels a side
-(palette colours, deflate-compressed): a public-domain drawing of Debian's
-openclipart-svg where the table below names one (rendered by rsvg-convert of
-librsvg2-bin), else a plate with the apparatus's name in WenQuanYi Micro Hei.
-chemistry.dat holds the 22 whole-set object-group files that
-scripts/gen_chemistry_package.py composes of the editor's own apparatus.
+in palette colours: a public-domain drawing of Debian's openclipart-svg where
+the table below names one (rendered by rsvg-convert of librsvg2-bin,
+deflate-compressed), else the picture that scripts/gen_physics_package.py
+composes of the editor's own objects (apparatus, meters, magnets, and
+people drawn as lines with what they act on). chemistry.dat holds the 22
+whole-set object-group files that scripts/gen_chemistry_package.py composes
+of the editor's own apparatus.
 
 The Debian packages it needs are installed when it runs (scripts/deps.sh,
 DRAVIX_GENERATOR_PACKAGES), never by CI.
@@ -28,12 +30,12 @@ import tempfile
 
 TOP = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 CLIPART = "/usr/share/openclipart/svg"
-FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 MAX_SIDE = 400
 HEAD, ENTRY, NAME = 18, 50, 42
 
 # The physics pictures in package order, each with the drawing it is made
-# from (a path below the clip-art folder) or None for a name plate.
+# from (a path below the clip-art folder), or None for one composed of the
+# editor's objects (scripts/gen_physics_package.py).
 PHYSICS = [
     ("安培表(实物图).tif", None),
     ("半圆导体球(实物图).tif", None),
@@ -125,6 +127,27 @@ def package(entries):
     return bytes(out)
 
 
+def writer_table(groups):
+    """The table a writer of the editor reads: each group's head line, then a
+    line of blank-separated values per row."""
+    lines = []
+    for head, rows in groups:
+        lines.append(head)
+        for r in rows:
+            lines.append(" ".join(str(v) for v in r))
+    return "\n".join(lines) + "\n"
+
+
+def build_writer(target, folder):
+    """A writer program built with the core in DRAVIX_GEN_BUILD_DIR (default:
+    build-test of the worktree, configured when missing)."""
+    build = os.environ.get("DRAVIX_GEN_BUILD_DIR", os.path.join(TOP, "build-test"))
+    if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
+        subprocess.run(["cmake", "-S", TOP, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release"], check=True)
+    subprocess.run(["cmake", "--build", build, "--target", target, "--parallel", "3"], check=True)
+    return os.path.join(build, "scripts", folder, target)
+
+
 def fit(image):
     """The image within MAX_SIDE pixels a side, on white."""
     from PIL import Image
@@ -146,21 +169,6 @@ def drawing(svg):
     return fit(Image.open(io.BytesIO(png)))
 
 
-def plate(name):
-    """A framed plate with the apparatus's name."""
-    from PIL import Image, ImageDraw, ImageFont
-    text = name.rsplit(".", 1)[0].replace("(实物图)", "")
-    font = ImageFont.truetype(FONT, 30)
-    left, top, right, bottom = font.getbbox(text)
-    width = min(MAX_SIDE, max(160, right - left + 48))
-    image = Image.new("RGB", (width, 96), (246, 246, 240))
-    draw = ImageDraw.Draw(image)
-    draw.rectangle((1, 1, width - 2, 94), outline=(90, 90, 90), width=2)
-    draw.text(((width - (right - left)) / 2 - left, (96 - (bottom - top)) / 2 - top), text, font=font,
-              fill=(40, 40, 40))
-    return image
-
-
 def tiff(image):
     """Little-endian TIFF of palette colours, deflate-compressed."""
     from PIL import Image
@@ -172,11 +180,14 @@ def tiff(image):
     return data
 
 
-def physics_package():
-    entries = []
-    for name, svg in PHYSICS:
-        entries.append((name, tiff(drawing(svg) if svg else plate(name))))
-    return package(entries)
+def physics_package(tool=None):
+    from gen_physics_package import physics_pictures
+
+    composed = physics_pictures(tool)
+    missing = [name for name, svg in PHYSICS if not svg and name not in composed]
+    if missing:
+        raise ValueError("no drawing and no composed picture for " + ", ".join(missing))
+    return package([(name, tiff(drawing(svg)) if svg else composed[name]) for name, svg in PHYSICS])
 
 
 def chemistry_package():

@@ -17,7 +17,7 @@ dravix_install_missing
 
 build="${DRAVIX_IMAGES_BUILD_DIR:-$top/build-release}"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAVIX_TESTS=OFF > /dev/null
-cmake --build "$build" --target gentoolboximages --parallel "$(nproc)"
+cmake --build "$build" --target gentoolboximages --parallel "${DRAVIX_JOBS:-$(nproc)}"
 
 # Drawn aside first, so that a failing run leaves the committed images alone
 # and a run that succeeds drops images no row names any more.

@@ -9,6 +9,7 @@
 # output folder, printed at start. Settings taken from the environment:
 #   DRAVIX_RUN_BUILD_DIR   build folder (default build-release)
 #   DRAVIX_RUN_OUTPUT      output folder (default out/session)
+#   DRAVIX_JOBS            parallel build jobs (default: all cores)
 #   ZORSDK_USER_ID, ZORSDK_USER_NICKNAME, ZORSDK_NO_INIT_DATA, ZORSDK_PUSH,
 #   ZORSDK_PUSH_DOCUMENT   passed on to the stand-in as they are
 set -euo pipefail
@@ -25,7 +26,7 @@ fi
 
 build="${DRAVIX_RUN_BUILD_DIR:-$top/build-release}"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAVIX_TESTS=OFF
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${DRAVIX_JOBS:-$(nproc)}"
 
 sdk="$build/app/libzorsdk.so"
 out="${DRAVIX_RUN_OUTPUT:-$top/out/session}"

@@ -2,7 +2,6 @@
 
 #include "windows/dravixqtcore.h"
 
-#include <QtCore/QFile>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QMainWindow>
 
@@ -19,6 +18,16 @@ HvoEditorHost::~HvoEditorHost()
 void HvoEditorHost::open(const QString& data)
 {
     m_pCore->OpenDravix(data, this);
+    fitEditor();
+}
+
+void HvoEditorHost::openFile(const QString& path)
+{
+    m_pCore->OpenDravix(QString(), this);
+    // The window's open command is reached by name: the library shows the
+    // host only its facade.
+    if (auto* editor = findChild<QMainWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        QMetaObject::invokeMethod(editor, "pubOpenFile", Qt::DirectConnection, Q_ARG(QString, path));
     fitEditor();
 }
 
@@ -47,14 +56,4 @@ void HvoEditorHost::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitEditor();
-}
-
-QString HvoExchangeTextOfFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QString text = QString::fromLatin1(file.readAll().toBase64());
-    text.replace(QLatin1Char('+'), QStringLiteral("%2B"));
-    return text;
 }

@@ -19,6 +19,9 @@ public:
     // Shows the main window with data (an exchanged document, or empty for
     // a new one).
     void open(const QString& data);
+    // Shows the main window with the document file at path, in a tab named
+    // after the file; saving writes it back there.
+    void openFile(const QString& path);
     // The main window's document as exchanged text; false without one.
     bool save(QString& data, QString& picture);
     // The main window goes; the host stays.
@@ -32,9 +35,5 @@ private:
 
     DravixQtCore* m_pCore;
 };
-
-// The exchanged text of a document file: base64 of its bytes with every
-// "+" written "%2B". Empty when the file cannot be read.
-QString HvoExchangeTextOfFile(const QString& path);
 
 #endif // HVOEDITORHOST_H

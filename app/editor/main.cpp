@@ -3,8 +3,9 @@
 //
 //   DravixQtEditor [document.nlf]
 //
-// A document named on the command line (in the Windows-compatible flavour
-// the platform exchanges) opens in a tab "webdata".
+// A document named on the command line opens in a tab named after its
+// file (in the flavour its name gives: ".nlf" the Windows-compatible one,
+// as the platform exchanges documents), and saving writes it back there.
 #include "hvoeditorhost.h"
 
 #include "resources/coreresources.h"
@@ -32,13 +33,14 @@ int main(int argc, char* argv[])
     // The platform's interface family, which the fonts above stand in for.
     QApplication::setFont(QFont(QStringLiteral("PingFang SC"), 10));
 
-    QString data;
+    QString path;
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1) {
-        const QString path = arguments.at(1);
-        data = HvoExchangeTextOfFile(path);
-        if (data.isEmpty())
-            std::fprintf(stderr, "DravixQtEditor: cannot read %s\n", qPrintable(QFileInfo(path).absoluteFilePath()));
+        path = QFileInfo(arguments.at(1)).absoluteFilePath();
+        if (!QFileInfo(path).isReadable()) {
+            std::fprintf(stderr, "DravixQtEditor: cannot read %s\n", qPrintable(path));
+            path.clear();
+        }
     }
 
     HvoEditorHost host(&core);
@@ -48,7 +50,10 @@ int main(int argc, char* argv[])
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize());
     host.resize(size);
-    host.open(data);
+    if (path.isEmpty())
+        host.open(QString());
+    else
+        host.openFile(path);
     host.show();
     const int result = app.exec();
     host.close();

@@ -171,12 +171,17 @@ double CDrawObject_Geometry_Analytic_Define::PixelStep(CDrawObject_Geometry_Anal
 {
     if (!coordinate)
         return 0;
-    // One device pixel in 0.01 mm, unrounded: at a large zoom it is less
-    // than one hundredth of a millimetre.
-    const double pixel = DXShapeRoot::DblMMToPixel(coordinate, 1.0);
-    if (!(pixel > 0) || !std::isfinite(pixel))
-        return 0;
-    return 1.0 / pixel / (alongY ? coordinate->YScale() : coordinate->XScale());
+    // One device pixel in whole 0.01 mm, as the root converts it; only at a
+    // zoom where a pixel is less than one hundredth of a millimetre, which
+    // that truncates to 0, the unrounded length.
+    double length = double(DXShapeRoot::PixelToMM(coordinate, 1));
+    if (!(length > 0)) {
+        const double pixel = DXShapeRoot::DblMMToPixel(coordinate, 1.0);
+        if (!(pixel > 0) || !std::isfinite(pixel))
+            return 0;
+        length = 1.0 / pixel;
+    }
+    return length / (alongY ? coordinate->YScale() : coordinate->XScale());
 }
 
 bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y,

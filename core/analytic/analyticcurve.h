@@ -50,7 +50,9 @@ public:
     // The coordinate system: the first such derive parent.
     CDrawObject_Geometry_Analytic_Coordinate* GetCoordinate();
     CAnalyticGeometryArgu* GetArgu() const { return m_pArgu.get(); }
-    // The step of one device pixel along the x axis, in axis units.
+    // The step of one device pixel along the x axis (the y axis with
+    // alongY), in axis units: the pixel in whole 0.01 mm as the root
+    // converts it, the unrounded length only where that is 0.
     static double PixelStep(CDrawObject_Geometry_Analytic_Coordinate* coordinate, bool alongY = false);
 
 protected:

@@ -304,7 +304,7 @@ CPropertyGeometryAnalyticDigitalCurve::CPropertyGeometryAnalyticDigitalCurve(QWi
     AddFunctionList(QRect(380, 129, 71, 242), QRect(390, 113, 54, 13), "CPropertyGeometryAnalyticDigitalCurveLabel_6");
     Connect(check, preview);
     for (QLineEdit* range : {m_pFrom, m_pTo})
-        range->setValidator(new QDoubleValidator(this));
+        initValidate(range, new QDoubleValidator(this));
 }
 
 // --- r = f(w) or w = f(r) --------------------------------------------------------------
@@ -333,7 +333,7 @@ CPropertyGeometryAnalyticPolarCurve::CPropertyGeometryAnalyticPolarCurve(QWidget
     AddFunctionList(QRect(380, 119, 71, 251), QRect(384, 103, 54, 13), "CPropertyGeometryAnalyticPolarCurveLabel_6");
     Connect(check, preview);
     for (QLineEdit* range : {m_pFrom, m_pTo})
-        range->setValidator(new QDoubleValidator(this));
+        initValidate(range, new QDoubleValidator(this));
 }
 
 // The polar range takes the general number check of the pages.
@@ -371,7 +371,7 @@ CPropertyGeometryAnalyticEquationCurve::CPropertyGeometryAnalyticEquationCurve(Q
     connect(check, &QPushButton::clicked, this, &CPropertyGeometryAnalyticCurve::OnTest);
     connect(preview, &QPushButton::clicked, this, &CPropertyGeometryAnalyticCurve::OnPreview);
     for (QLineEdit* range : {m_pFrom, m_pTo})
-        range->setValidator(new QDoubleValidator(this));
+        initValidate(range, new QDoubleValidator(this));
 }
 
 void CPropertyGeometryAnalyticEquationCurve::OnInitDialog()

@@ -211,8 +211,8 @@ CPropertyBasicCoordinateAxis::CPropertyBasicCoordinateAxis(QWidget*)
 {
     resize(489, 336);
     setWindowTitle(Text("CPropertyBasicCoordinateAxisTitle"));
-    m_pOriginAtTop = CheckBox(this, "CPropertyBasicCoordinateAxisCheckBox", QRect(40, 20, 85, 17));
-    m_pShowOriginTick = CheckBox(this, "CPropertyBasicCoordinateAxisCheckBox_2", QRect(140, 20, 95, 17));
+    m_pOriginAtTop = CheckBox(this, "CPropertyBasicCoordinateAxisCheckBox", QRect(40, 20, 90, 17));
+    m_pShowOriginTick = CheckBox(this, "CPropertyBasicCoordinateAxisCheckBox_2", QRect(140, 20, 103, 17));
     m_pOrigin = new QLineEdit(Text("CPropertyBasicCoordinateAxisLineEdit"), this);
     m_pOrigin->setGeometry(120, 50, 71, 20);
     Label(this, "CPropertyBasicCoordinateAxisLabel", QRect(40, 50, 61, 21), m_pOrigin);
@@ -223,23 +223,23 @@ CPropertyBasicCoordinateAxis::CPropertyBasicCoordinateAxis(QWidget*)
     m_pIncrement = DoubleSpinBox(this, QRect(120, 140, 71, 22), -kMaxIncrement, kMaxIncrement);
     Label(this, "CPropertyBasicCoordinateAxisLabel_4", QRect(40, 140, 61, 21), m_pIncrement);
     m_pMinor = SpinBox(this, QRect(120, 170, 71, 22), 1, kMaxCount);
-    Label(this, "CPropertyBasicCoordinateAxisLabel_5", QRect(40, 170, 61, 21), m_pMinor);
+    Label(this, "CPropertyBasicCoordinateAxisLabel_5", QRect(40, 170, 65, 21), m_pMinor);
     m_pMode = new QComboBox(this);
     m_pMode->setGeometry(120, 200, 141, 22);
     fill(m_pMode, "CPropertyBasicCoordinateAxisComboBox_text_", 3, 0);
-    Label(this, "CPropertyBasicCoordinateAxisLabel_6", QRect(40, 200, 71, 22), m_pMode);
+    Label(this, "CPropertyBasicCoordinateAxisLabel_6", QRect(40, 200, 78, 22), m_pMode);
     m_pPosition = new QComboBox(this);
     m_pPosition->setGeometry(120, 230, 141, 22);
     fill(m_pPosition, "CPropertyBasicCoordinateAxisComboBox_2_text_", 2, 0);
-    Label(this, "CPropertyBasicCoordinateAxisLabel_7", QRect(40, 230, 71, 22), m_pPosition);
+    Label(this, "CPropertyBasicCoordinateAxisLabel_7", QRect(40, 230, 78, 22), m_pPosition);
     m_pFontSize = new QComboBox(this);
     m_pFontSize->setGeometry(120, 260, 141, 22);
     fill(m_pFontSize, "CPropertyBasicCoordinateAxisComboBox_3_text_", 10, 0);
     for (int i = 0; i < 10; ++i)
         m_pFontSize->setItemData(i, kAxisLabelPoints[i]);
-    Label(this, "CPropertyBasicCoordinateAxisLabel_8", QRect(40, 260, 71, 22), m_pFontSize);
+    Label(this, "CPropertyBasicCoordinateAxisLabel_8", QRect(40, 260, 78, 22), m_pFontSize);
     m_pDecimals = SpinBox(this, QRect(120, 290, 71, 22), 0, kMaxDecimals);
-    Label(this, "CPropertyBasicCoordinateAxisLabel_9", QRect(40, 290, 61, 21), m_pDecimals);
+    Label(this, "CPropertyBasicCoordinateAxisLabel_9", QRect(40, 290, 65, 21), m_pDecimals);
 
     m_shownInterval.Watch(m_pInterval);
     m_shownHeight.Watch(m_pHeight);

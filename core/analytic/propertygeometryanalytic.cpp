@@ -132,7 +132,7 @@ void CPropertyGeometryAnalyticLine::setupUi()
     m_pEquation->setGeometry(200, 50, 350, 16);
     for (int i = 0; i < 4; ++i) {
         m_pParam[i] = numberEdit(this, QRect(175 + 90 * i, 80, 40, 16));
-        m_pParamLabel[i] = Label(this, kLineParamKeys[i], QRect(150 + 90 * i, 80, 18, 16), m_pParam[i]);
+        m_pParamLabel[i] = Label(this, kLineParamKeys[i], QRect(150 + 90 * i, 80, 19, 16), m_pParam[i]);
     }
     m_pLimitX = CheckBox(this, "CPropertyGeometryAnalyticLinecheckBox", QRect(150, 120, 150, 17));
     m_pXFrom = numberEdit(this, QRect(310, 120, 51, 16));
@@ -537,7 +537,7 @@ CPropertyGeometryAnalyticParabola::CPropertyGeometryAnalyticParabola(QWidget*)
         m_pForm[i] = pictureButton(group, buttons[i], pictures[i], QSize(108, 24));
         connect(m_pForm[i], &QRadioButton::toggled, this, &CPropertyGeometryAnalyticParabola::OnRadioForm);
     }
-    const QRect labels[3] = {{20, 150, 18, 20}, {150, 150, 18, 20}, {280, 150, 18, 20}};
+    const QRect labels[3] = {{20, 150, 19, 20}, {150, 150, 19, 20}, {280, 150, 19, 20}};
     const QRect edits[3] = {{45, 150, 51, 20}, {175, 150, 51, 20}, {305, 150, 51, 20}};
     labelledEdits(this, 3, labels, edits, kParabolaKeys, m_pParam, m_pParamLabel);
     Label(this, "CPropertyGeometryAnalyticParabolalabel_4", QRect(20, 190, 30, 20));
@@ -596,7 +596,7 @@ CPropertyGeometryAnalyticEllipse::CPropertyGeometryAnalyticEllipse(QWidget*)
     group->setGeometry(30, 20, 271, 80);
     m_pPicture = Label(group, "CPropertyGeometryAnalyticEllipselabel", QRect(10, 20, 201, 51));
     m_pPicture->setPixmap(picture("EQUATION_ELLIPSE.bmp"));
-    const QRect labels[4] = {{30, 113, 11, 16}, {170, 110, 11, 21}, {30, 140, 11, 20}, {170, 140, 11, 20}};
+    const QRect labels[4] = {{30, 113, 15, 16}, {170, 110, 15, 21}, {30, 140, 15, 20}, {170, 140, 15, 20}};
     const QRect edits[4] = {{50, 110, 61, 20}, {190, 110, 61, 20}, {50, 140, 61, 20}, {190, 140, 61, 20}};
     labelledEdits(this, 4, labels, edits, kEllipseKeys, m_pEdit);
 }
@@ -627,14 +627,14 @@ CPropertyGeometryAnalyticHyperbola::CPropertyGeometryAnalyticHyperbola(QWidget*)
     m_pForm[1] = pictureButton(group, QRect(250, 30, 161, 41), "equation_hyperbola2.bmp", QSize(130, 41));
     for (QRadioButton* form : m_pForm)
         connect(form, &QRadioButton::toggled, this, &CPropertyGeometryAnalyticHyperbola::OnRadioForm);
-    const QRect labels[4] = {{20, 110, 11, 21}, {130, 110, 11, 21}, {240, 110, 11, 21}, {350, 110, 11, 21}};
+    const QRect labels[4] = {{20, 110, 19, 21}, {130, 110, 19, 21}, {240, 110, 19, 21}, {350, 110, 19, 21}};
     const QRect edits[4] = {{40, 110, 41, 20}, {150, 110, 41, 20}, {260, 110, 41, 20}, {370, 110, 41, 20}};
     labelledEdits(this, 4, labels, edits, kHyperbolaKeys, m_pEdit);
-    Label(this, "CPropertyGeometryAnalyticHyperbolalabel_5", QRect(20, 150, 25, 21));
+    Label(this, "CPropertyGeometryAnalyticHyperbolalabel_5", QRect(20, 150, 26, 21));
     m_pRangeLetter = Label(this, "CPropertyGeometryAnalyticHyperbolalabel_6", QRect(58, 150, 8, 21));
     Label(this, "CPropertyGeometryAnalyticHyperbolalabel_7", QRect(75, 150, 70, 21));
     rangeRow(this, "CPropertyGeometryAnalyticHyperbolalabel_8", "CPropertyGeometryAnalyticHyperbolalabel_9",
-             QRect(160, 150, 41, 20), QRect(201, 150, 21, 21), QRect(230, 150, 41, 20), QRect(280, 150, 81, 21), m_pFrom,
+             QRect(160, 150, 41, 20), QRect(201, 150, 24, 21), QRect(230, 150, 41, 20), QRect(280, 150, 81, 21), m_pFrom,
              m_pTo);
 }
 
@@ -685,14 +685,14 @@ CPropertyGeometryAnalyticExpLog::CPropertyGeometryAnalyticExpLog(QWidget*)
     m_pForm[1] = RadioButton(group, "CPropertyGeometryAnalyticExpLogradioButton_2", QRect(265, 30, 81, 35));
     m_pPicture[1] = Label(group, "CPropertyGeometryAnalyticExpLoglabel_2", QRect(347, 18, 140, 50));
     m_pPicture[1]->setPixmap(picture("equation_log.bmp"));
-    const QRect labels[5] = {{30, 100, 11, 21}, {130, 100, 11, 21}, {230, 100, 11, 21}, {330, 100, 11, 21},
-                             {430, 100, 11, 21}};
+    const QRect labels[5] = {{30, 100, 19, 21}, {130, 100, 19, 21}, {230, 100, 19, 21}, {330, 100, 19, 21},
+                             {430, 100, 19, 21}};
     const QRect edits[5] = {{50, 100, 51, 20}, {150, 100, 51, 20}, {250, 100, 51, 20}, {350, 100, 51, 20},
                             {450, 100, 51, 20}};
     labelledEdits(this, 5, labels, edits, kExpLogKeys, m_pEdit);
     Label(this, "CPropertyGeometryAnalyticExpLoglabel_8", QRect(30, 133, 121, 21));
     rangeRow(this, "CPropertyGeometryAnalyticExpLoglabel_9", "CPropertyGeometryAnalyticExpLoglabel_10",
-             QRect(160, 130, 51, 21), QRect(211, 130, 21, 21), QRect(235, 130, 51, 21), QRect(290, 130, 51, 21),
+             QRect(160, 130, 51, 21), QRect(211, 130, 24, 21), QRect(235, 130, 51, 21), QRect(290, 130, 51, 21),
              m_pXFrom, m_pXTo);
 }
 

@@ -103,7 +103,23 @@ void CDrawObject_Chemistry_Element_Electron::DrawNormal(QPainter &painter, QPoin
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QPoint c = p[0];
-    const qint64 r = qint64(std::min(Distance(c, p[1]), 1e9));
+    CDXTypesetArea *pArea = GetParentTypesetArea();
+    CDXScreenFont &symbol = DXRoot::ScreenFont(pArea, &m_fontElement);
+    const int sw = symbol.TextWidth(m_strElement), sh = symbol.Height();
+    const int wLT = symbol.TextWidth(m_strLeftTop), wLB = symbol.TextWidth(m_strLeftBottom);
+    const int wRT = symbol.TextWidth(m_strRightTop);
+    const int xs = c.x() - (wRT - std::max(wLT, wLB)) / 2 - sw / 2;
+    const QPoint symbolAt(xs, c.y() + sh / 8);
+    // The nucleus holds its symbol, however small the drag that made the
+    // diagram: its radius reaches past the symbol's ink by a pixel.
+    qint64 r = qint64(std::min(Distance(c, p[1]), 1e9));
+    if (!m_strElement.isEmpty()) {
+        const QRect ink = symbol.TightBoundingRect(m_strElement).translated(symbolAt);
+        double reach = 0;
+        for (const QPoint &corner : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
+            reach = std::max(reach, Distance(c, corner));
+        r = std::max(r, qint64(std::ceil(reach)) + 1);
+    }
     m_lineElement.Select(painter, GetDrawModes());
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRect(QPoint(DXClampToInt(c.x() - r), DXClampToInt(c.y() - r)),
@@ -115,7 +131,6 @@ void CDrawObject_Chemistry_Element_Electron::DrawNormal(QPainter &painter, QPoin
     double middle = (a2 + a3) / 2;
     if (a3 < a2)
         middle = middle >= 180 ? middle - 180 : middle + 180;
-    CDXTypesetArea *pArea = GetParentTypesetArea();
     qint64 spacing = 0;
     if (n > 0) {
         spacing = (qint64(std::min(Distance(c, p[2]), 1e9)) - r) / n;
@@ -151,12 +166,7 @@ void CDrawObject_Chemistry_Element_Electron::DrawNormal(QPainter &painter, QPoin
                      DXClampToInt(c.y() + qint64(DXTruncToInt(std::sin(radians) * ri)) + th / 4), text);
         }
     }
-    CDXScreenFont &symbol = DXRoot::ScreenFont(pArea, &m_fontElement);
-    const int sw = symbol.TextWidth(m_strElement), sh = symbol.Height();
-    const int wLT = symbol.TextWidth(m_strLeftTop), wLB = symbol.TextWidth(m_strLeftBottom);
-    const int wRT = symbol.TextWidth(m_strRightTop);
-    const int xs = c.x() - (wRT - std::max(wLT, wLB)) / 2 - sw / 2;
-    drawText(painter, symbol, m_fontElement, xs, c.y() + sh / 8, m_strElement);
+    drawText(painter, symbol, m_fontElement, symbolAt.x(), symbolAt.y(), m_strElement);
     CDXScreenFont &marks = DXRoot::ScreenFont(pArea, &m_fontConner);
     const int hs = (sh / 4) * 2, sw2 = sw / 2;
     drawText(painter, marks, m_fontConner, xs - (sw2 + wLT) / 2, c.y() - hs, m_strLeftTop);

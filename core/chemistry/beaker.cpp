@@ -7,6 +7,7 @@
 #include "foundation/hittest.h"
 #include "properties/propertyfill.h"
 #include "shapes/shapepages.h"
+#include "shapes/shapesupport.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -24,6 +25,18 @@ DXShapePages vesselPages(CDrawObject_Chemistry_Beaker *p)
 }
 
 } // namespace
+
+QRect DXVesselShownWindow(const QPainter &painter)
+{
+    // What the device shows, in the painter's frame, and a pixel or two
+    // about it; a painter that shows nothing of itself limits nothing.
+    const double reach = 1 << 28;
+    const QRectF everything(-reach, -reach, 2 * reach, 2 * reach);
+    const QRectF shown = DXVisibleRect(painter).intersected(everything);
+    if (shown.isEmpty())
+        return everything.toRect();
+    return shown.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
 
 // --- outline ---------------------------------------------------------------------------
 
@@ -203,12 +216,49 @@ QRegion CDrawObject_Chemistry_Beaker::LiquidRegion(const QRegion &fillRegion, co
 
 void CDrawObject_Chemistry_Beaker::DrawLiquit(QPainter &painter, QPoint *pPoints)
 {
-    QRegion region;
-    GetFillRgn(region, pPoints);
-    const QRegion liquid = LiquidRegion(region, pPoints);
-    FillRegion(painter, m_propFill, region - liquid);
-    FillRegion(painter, m_fillLiquid, liquid);
-    DrawSurface(painter, pPoints, region);
+    {
+        // Only what the device shows is built and filled.
+        const DXRegionWindow shown(DXVesselShownWindow(painter));
+        QRegion region;
+        GetFillRgn(region, pPoints);
+        const QRegion liquid = LiquidRegion(region, pPoints);
+        FillRegion(painter, m_propFill, region - liquid);
+        FillRegion(painter, m_fillLiquid, liquid);
+    }
+    QRegion along;
+    {
+        const DXRegionWindow window(SurfaceWindow(pPoints));
+        GetFillRgn(along, pPoints);
+    }
+    DrawSurface(painter, pPoints, along);
+}
+
+QRect CDrawObject_Chemistry_Beaker::SurfaceWindow(const QPoint *pPoints)
+{
+    // The surface line's walk stays in the frame, on the line through the
+    // level: the box of that line's stretch across the frame, a pixel or
+    // two about it for the truncated steps.
+    const QPoint level = pPoints[kLevelPoint];
+    const double theta = Rotation();
+    const double dx = std::cos(theta), dy = std::sin(theta);
+    const QRect frame = QRect(pPoints[0], pPoints[2]).normalized();
+    double low = 0, high = 0;
+    bool any = false;
+    for (const QPoint &c : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
+        const double s = (c.x() - level.x()) * dx + (c.y() - level.y()) * dy;
+        low = any ? std::min(low, s) : s;
+        high = any ? std::max(high, s) : s;
+        any = true;
+    }
+    // In doubles, clamped: a damaged frame may reach the ends of the int range.
+    const double reach = 1 << 30;
+    auto box = [reach](double l, double t, double r, double b) {
+        return QRect(QPoint(int(std::clamp(std::floor(l) - 2, -reach, reach)), int(std::clamp(std::floor(t) - 2, -reach, reach))),
+                     QPoint(int(std::clamp(std::ceil(r) + 2, -reach, reach)), int(std::clamp(std::ceil(b) + 2, -reach, reach))));
+    };
+    const double ax = level.x() + low * dx, ay = level.y() + low * dy, bx = level.x() + high * dx, by = level.y() + high * dy;
+    const QRect line = box(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by));
+    return line & box(frame.left(), frame.top(), frame.right(), frame.bottom());
 }
 
 void CDrawObject_Chemistry_Beaker::DrawSurface(QPainter &painter, QPoint *pPoints, QRegion &fillRegion)
@@ -223,8 +273,21 @@ void CDrawObject_Chemistry_Beaker::DrawSurface(QPainter &painter, QPoint *pPoint
     auto at = [&](double s) {
         return QPoint(DXTruncToInt(level.x() + s * dx), DXTruncToInt(level.y() + s * dy));
     };
+    // The region's rectangles come in bands of rows, top to bottom, each
+    // band left to right: a point is looked up by halving, not by a walk
+    // over every rectangle.
+    const QRect *rects = fillRegion.begin();
+    const int count = fillRegion.rectCount();
+    auto contains = [&](QPoint q) {
+        const QRect *end = rects + count;
+        const QRect *r = std::lower_bound(rects, end, q.y(), [](const QRect &a, int y) { return a.bottom() < y; });
+        for (; r != end && r->top() <= q.y(); ++r)
+            if (r->left() <= q.x() && q.x() <= r->right())
+                return true;
+        return false;
+    };
     auto inFrame = [&](QPoint q) { return frame.contains(q); };
-    auto inside = [&](QPoint q) { return inFrame(q) && fillRegion.contains(q); };
+    auto inside = [&](QPoint q) { return inFrame(q) && contains(q); };
     // The furthest step from s in direction dir that stays inside.
     auto runFrom = [&](double s, int dir) {
         while (inside(at(s + dir)))
@@ -234,7 +297,7 @@ void CDrawObject_Chemistry_Beaker::DrawSurface(QPainter &painter, QPoint *pPoint
     // The first step from 0 in direction dir that lies inside, if any.
     auto seek = [&](int dir, double &found) {
         for (double s = dir; inFrame(at(s)); s += dir) {
-            if (fillRegion.contains(at(s))) {
+            if (contains(at(s))) {
                 found = s;
                 return true;
             }

@@ -93,6 +93,9 @@ public:
     // The surface line through the level, horizontal on the page, drawn
     // over the part of its line that lies in the fill region.
     void DrawSurface(QPainter &painter, QPoint *pPoints, QRegion &fillRegion);
+    // The box the surface line's walk from the level point can reach, in
+    // the drawing frame: the part of the fill region DrawSurface needs.
+    QRect SurfaceWindow(const QPoint *pPoints);
     // The liquid's part of a fill region: below the line through the level
     // that is horizontal on the page.
     QRegion LiquidRegion(const QRegion &fillRegion, const QPoint *pPoints);
@@ -123,6 +126,9 @@ private:
 // Regions of the vessels' outlines, from two corners (normalised) or the
 // polygon's points, in device pixels.
 QRegion DXVesselRectRegion(long x1, long y1, long x2, long y2);
+// The box of the painter's frame that its device shows, with a pixel or two
+// about it: the window (DXRegionWindow) a vessel builds its regions in.
+QRect DXVesselShownWindow(const QPainter &painter);
 QRegion DXVesselEllipseRegion(long x1, long y1, long x2, long y2);
 QRegion DXVesselPolygonRegion(std::initializer_list<QPoint> points);
 

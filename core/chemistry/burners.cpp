@@ -194,9 +194,12 @@ void CDrawObject_Chemistry_Alcohol_Burner::DrawBorder(QPainter &painter, QPoint 
     body.lineTo(at(x1 - h, g.yC));
     body.cubicTo(at(x1, g.yS), at(x1, g.yS), at(x1 - l, g.yF));
     // The background leaves out the fuel, which the liquid step has drawn.
-    QRegion bowl;
-    GetFillRgn(bowl, pPoints);
-    FillRegion(painter, m_propFill, DxQtCorrect_PathToRegion(body) - LiquidRegion(bowl, pPoints));
+    {
+        const DXRegionWindow shown(DXVesselShownWindow(painter));
+        QRegion bowl;
+        GetFillRgn(bowl, pPoints);
+        FillRegion(painter, m_propFill, DxQtCorrect_PathToRegion(body) - LiquidRegion(bowl, pPoints));
+    }
     SelectContour(painter);
     painter.drawPath(body);
 

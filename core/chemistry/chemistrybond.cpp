@@ -6,7 +6,9 @@
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryhelpers.h"
+#include "properties/pagechecks.h"
 #include "shapes/shapesupport.h"
+#include "subjectpages/propertychemistrybond.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPolygonF>
@@ -66,11 +68,43 @@ void CDrawObject_Chemistry_Bond::OnSaveDeriveProperty(QIODevice *pDevice)
     DxWrite<quint16>(pDevice, m_wSize3);
 }
 
-void CDrawObject_Chemistry_Bond::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &, QStringList &) {}
+void CDrawObject_Chemistry_Bond::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles)
+{
+    pages.append(new CPropertyChemistryBond(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_CHEMISTRY_BOND"));
+}
 
-void CDrawObject_Chemistry_Bond::OnInitPropertyDialogData(int, CObjectPropertySheet *) {}
+void CDrawObject_Chemistry_Bond::OnInitPropertyDialogData(int, CObjectPropertySheet *pSheet)
+{
+    auto *pPage = qobject_cast<CPropertyChemistryBond *>(pSheet);
+    if (!pPage)
+        return;
+    pPage->m_argbColor = m_propLine.m_nColor;
+    pPage->m_bRoundCorner = m_propLine.m_nJoinStyle != 0;
+    pPage->m_bReverse = (m_byKind & 1) != 0;
+    pPage->m_nBondType = m_byKind >> 1;
+    pPage->m_dLineWidth = m_propLine.m_nWidth / 100.0;
+    pPage->m_dBondSize1 = m_wSize1 / 100.0;
+    pPage->m_dBondSize2 = m_wSize2 / 100.0;
+    pPage->m_dBondSize3 = m_wSize3 / 100.0;
+}
 
-bool CDrawObject_Chemistry_Bond::OnSavePropertyDialogData(int, CObjectPropertySheet *) { return true; }
+bool CDrawObject_Chemistry_Bond::OnSavePropertyDialogData(int, CObjectPropertySheet *pSheet)
+{
+    auto *pPage = qobject_cast<CPropertyChemistryBond *>(pSheet);
+    if (!pPage)
+        return true;
+    m_propLine.m_nColor = pPage->m_argbColor;
+    m_propLine.m_nJoinStyle = pPage->m_bRoundCorner ? 1 : 0;
+    // A type the picker lacks (a kind read from a file) stays as it was.
+    if (pPage->m_nBondType >= 0 && pPage->m_nBondType < kStyleCount)
+        m_byKind = quint8(2 * pPage->m_nBondType + (pPage->m_bReverse ? 1 : 0));
+    m_propLine.m_nWidth = DXHundredths(pPage->m_dLineWidth);
+    m_wSize1 = DXHundredths(pPage->m_dBondSize1);
+    m_wSize2 = DXHundredths(pPage->m_dBondSize2);
+    m_wSize3 = DXHundredths(pPage->m_dBondSize3);
+    return true;
+}
 
 bool CDrawObject_Chemistry_Bond::IsEndJoinedToBond(int k)
 {

@@ -77,11 +77,7 @@ bool IsShiftDown()
     return (CDXTypesetArea::s_pfnKeyboardModifiers() & Qt::ShiftModifier) != 0;
 }
 
-bool RunCreationDialog(CDrawObject *object)
-{
-    std::unique_ptr<CDXPropertyDialogHandle> dialog(CDXCommandDialogs::Instance()->CreatePropertyDialog(object));
-    return !dialog || dialog->Exec() == 1;
-}
+bool RunCreationDialog(CDrawObject *object) { return RunNewObjectDialog(object); }
 
 bool RunPropertyDialog(CDrawObject *object)
 {

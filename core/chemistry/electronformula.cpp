@@ -2,6 +2,7 @@
 
 #include "chemistry/chemistryroot.h"
 #include "foundation/filetag.h"
+#include "subjectpages/propertychemistryelectronformula.h"
 
 #include <QtGui/QPainter>
 
@@ -236,14 +237,40 @@ void CDrawObject_Chemistry_Electron_Formula::OnSaveDeriveProperty(QIODevice *pDe
         DxWrite<quint8>(pDevice, b);
 }
 
-void CDrawObject_Chemistry_Electron_Formula::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &,
-                                                                         QStringList &)
+void CDrawObject_Chemistry_Electron_Formula::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages,
+                                                                         QStringList &titles)
 {
+    pages.append(new CPropertyChemistryElectronFormula(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_ELECTRON_FORMULA"));
 }
 
-void CDrawObject_Chemistry_Electron_Formula::OnInitPropertyDialogData(int, CObjectPropertySheet *) {}
+void CDrawObject_Chemistry_Electron_Formula::OnInitPropertyDialogData(int, CObjectPropertySheet *pSheet)
+{
+    auto *pPage = qobject_cast<CPropertyChemistryElectronFormula *>(pSheet);
+    if (!pPage)
+        return;
+    pPage->m_nLeftElectron = m_byLeft;
+    pPage->m_nRightElectron = m_byRight;
+    pPage->m_nTopElectron = m_byTop;
+    pPage->m_nBottomElectron = m_byBottom;
+    pPage->m_bLinkAbove = (m_byConnect & kLinkAbove) != 0;
+    pPage->m_bLinkBelow = (m_byConnect & kLinkBelow) != 0;
+}
 
-bool CDrawObject_Chemistry_Electron_Formula::OnSavePropertyDialogData(int, CObjectPropertySheet *) { return true; }
+bool CDrawObject_Chemistry_Electron_Formula::OnSavePropertyDialogData(int, CObjectPropertySheet *pSheet)
+{
+    auto *pPage = qobject_cast<CPropertyChemistryElectronFormula *>(pSheet);
+    if (!pPage)
+        return false;
+    // The page hands a code no picker lists (one read from a file) back
+    // as it came.
+    m_byLeft = quint8(pPage->m_nLeftElectron);
+    m_byRight = quint8(pPage->m_nRightElectron);
+    m_byTop = quint8(pPage->m_nTopElectron);
+    m_byBottom = quint8(pPage->m_nBottomElectron);
+    SetConnection(quint8((pPage->m_bLinkAbove ? kLinkAbove : 0) | (pPage->m_bLinkBelow ? kLinkBelow : 0)));
+    return true;
+}
 
 void CDrawObject_Chemistry_Electron_Formula::DrawDot(QPainter &painter, bool bCross, int x, int y, int r)
 {

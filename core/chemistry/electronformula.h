@@ -33,6 +33,8 @@ public:
     void OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet) override;
     bool IsSubAreaListValid() override;
+    // Its marks and stacked lines change on its page later too.
+    bool HasPropertyDialog() override { return true; }
 
     // Dot size D: the central line's height / 12 (0.01 mm).
     long GetDotSize();

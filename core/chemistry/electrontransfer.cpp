@@ -7,6 +7,7 @@
 #include "layout/typesetarea.h"
 #include "layout/typesetroot.h"
 #include "properties/propertyline.h"
+#include "subjectpages/chemistrytextpages.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QPainter>
@@ -255,20 +256,49 @@ void CDrawObject_Chemistry_Electron_Transfer_Arrow::SetTexts(int nChoice)
 void CDrawObject_Chemistry_Electron_Transfer_Arrow::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages,
                                                                               QStringList &titles)
 {
+    pages.append(new CPropertyChemistryElectronTransferArrow(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_BASIC"));
     pages.append(new CPropertyLine(nullptr));
     titles.append(QStringLiteral("IDS_PROPERTY_TITLE_LINE"));
 }
 
-void CDrawObject_Chemistry_Electron_Transfer_Arrow::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
+void CDrawObject_Chemistry_Electron_Transfer_Arrow::OnInitPropertyDialogData(int, CObjectPropertySheet *pSheet)
 {
-    if (auto *pLine = qobject_cast<CPropertyLine *>(pSheet); pLine && nPage == 0)
+    if (auto *pLine = qobject_cast<CPropertyLine *>(pSheet)) {
         pLine->m_propertyLine = m_propLine;
+        return;
+    }
+    auto *pPage = qobject_cast<CPropertyChemistryElectronTransferArrow *>(pSheet);
+    if (!pPage || m_nPointCount < 2)
+        return;
+    pPage->m_nArrowDirection = m_ptPoints[1].x() < m_ptPoints[0].x() ? 1 : 0;
+    pPage->m_nPosition = m_byPosition == 1 ? 1 : 0;
+    pPage->m_nTextPlace = m_pUpText && m_pDownText ? 2 : m_pUpText ? 0 : m_pDownText ? 1 : 3;
+    pPage->m_nHeightPercent = m_wHeightPercent;
 }
 
-bool CDrawObject_Chemistry_Electron_Transfer_Arrow::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
+bool CDrawObject_Chemistry_Electron_Transfer_Arrow::OnSavePropertyDialogData(int, CObjectPropertySheet *pSheet)
 {
-    if (auto *pLine = qobject_cast<CPropertyLine *>(pSheet); pLine && nPage == 0)
+    if (auto *pLine = qobject_cast<CPropertyLine *>(pSheet)) {
         m_propLine = pLine->m_propertyLine;
+        return true;
+    }
+    auto *pPage = qobject_cast<CPropertyChemistryElectronTransferArrow *>(pSheet);
+    if (!pPage || m_nPointCount < 2)
+        return false;
+    // The head goes to the other end: the two ends swap their x.
+    const bool bLeftward = m_ptPoints[1].x() < m_ptPoints[0].x();
+    if ((pPage->m_nArrowDirection == 1) != bLeftward) {
+        const int x = m_ptPoints[0].x();
+        m_ptPoints[0].rx() = m_ptPoints[1].x();
+        m_ptPoints[1].rx() = x;
+    }
+    m_byPosition = pPage->m_nPosition != 0 ? 1 : 0;
+    if (pPage->m_nTextPlace >= 0 && pPage->m_nTextPlace <= 3)
+        SetTexts(pPage->m_nTextPlace);
+    m_wHeightPercent = quint16(pPage->m_nHeightPercent);
+    if (CDrawObject *pEquation = Equation())
+        pEquation->RecalcSize();
     return true;
 }
 
@@ -326,7 +356,10 @@ void CDrawObject_Chemistry_Electron_Transfer_Arrow::Draw(QPainter &painter)
             pText->DrawNormal(painter, nullptr);
             continue;
         }
-        // An empty text shows where it is.
+        // An empty text shows where it is, as an edit mark: on the screen,
+        // with the paragraph marks.
+        if (!DXRoot::IsShowingEditMarks(GetParentTypesetArea()))
+            continue;
         const QRect r = pText->GetRect();
         const QRect device(ToDevice(r.topLeft()), ToDevice(r.bottomRight()));
         painter.save();

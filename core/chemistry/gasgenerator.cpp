@@ -172,10 +172,18 @@ void CDrawObject_Chemistry_Elicitation::DrawLiquit(QPainter &painter, QPoint *pP
     // The funnel's own level, as the vessel's is drawn, within the funnel.
     QVector<QPoint> q(pPoints, pPoints + m_nPointCount);
     q[kLevelPoint] = q[kFunnelLevelPoint];
-    QRegion funnel;
-    GetFillRgn2(funnel, q.data());
-    FillRegion(painter, m_fillLiquid, LiquidRegion(funnel, q.constData()));
-    DrawSurface(painter, q.data(), funnel);
+    {
+        const DXRegionWindow shown(DXVesselShownWindow(painter));
+        QRegion funnel;
+        GetFillRgn2(funnel, q.data());
+        FillRegion(painter, m_fillLiquid, LiquidRegion(funnel, q.constData()));
+    }
+    QRegion along;
+    {
+        const DXRegionWindow window(SurfaceWindow(q.constData()));
+        GetFillRgn2(along, q.data());
+    }
+    DrawSurface(painter, q.data(), along);
 }
 
 void CDrawObject_Chemistry_Elicitation::DrawBorder(QPainter &painter, QPoint *pPoints)

@@ -9,6 +9,7 @@
 #include "layout/typesetroot.h"
 #include "properties/propertyfont.h"
 #include "shapes/basicpolygon.h"
+#include "subjectpages/chemistrytextpages.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -257,7 +258,7 @@ QVector<CDrawObject_Chemistry_Molecula_Formula::Row> CDrawObject_Chemistry_Molec
     const QString &text = pArea->m_strText;
     const int n = TextLength();
     const QRect area = pArea->GetRect();
-    const QPoint base = ToDevice(QPoint(area.left(), area.top() + LabelArea()->m_nLineAscent));
+    const QPoint base = ToDevice(QPoint(area.left(), DXClampToInt(qint64(area.top()) + LabelArea()->m_nLineAscent)));
     const int x0 = base.x(), y1 = base.y();
     QVector<Row> rows;
     if (n == 0)
@@ -415,22 +416,30 @@ void CDrawObject_Chemistry_Molecula_Formula::ApplyFont(const CFontDescr &font)
 void CDrawObject_Chemistry_Molecula_Formula::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages,
                                                                        QStringList &titles)
 {
+    pages.append(new CPropertyChemistryMoleculaFormulaDirection(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_PAIBAN"));
     pages.append(new CPropertyFont(nullptr));
     titles.append(QStringLiteral("IDS_PROPERTY_FONT"));
 }
 
-void CDrawObject_Chemistry_Molecula_Formula::OnInitPropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
+void CDrawObject_Chemistry_Molecula_Formula::OnInitPropertyDialogData(int, CObjectPropertySheet *pSheet)
 {
+    if (auto *pDirection = qobject_cast<CPropertyChemistryMoleculaFormulaDirection *>(pSheet)) {
+        pDirection->m_nDirection = m_byDirection;
+        return;
+    }
     auto *pFont = qobject_cast<CPropertyFont *>(pSheet);
     CDXTypesetArea *pArea = LabelArea();
-    if (pFont && nPage == 0 && !pArea->m_arrwFontDsr.isEmpty())
+    if (pFont && !pArea->m_arrwFontDsr.isEmpty())
         if (CFontDescr *pFirst = pArea->GetFontDescr(pArea->m_arrwFontDsr.first()))
             pFont->m_fontDescr = *pFirst;
 }
 
-bool CDrawObject_Chemistry_Molecula_Formula::OnSavePropertyDialogData(int nPage, CObjectPropertySheet *pSheet)
+bool CDrawObject_Chemistry_Molecula_Formula::OnSavePropertyDialogData(int, CObjectPropertySheet *pSheet)
 {
-    if (auto *pFont = qobject_cast<CPropertyFont *>(pSheet); pFont && nPage == 0)
+    if (auto *pDirection = qobject_cast<CPropertyChemistryMoleculaFormulaDirection *>(pSheet))
+        m_byDirection = quint8(pDirection->m_nDirection);
+    else if (auto *pFont = qobject_cast<CPropertyFont *>(pSheet))
         ApplyFont(pFont->m_fontDescr);
     return true;
 }

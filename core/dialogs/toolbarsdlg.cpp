@@ -146,7 +146,12 @@ void CToolbarsDlg::changeUiByQString(const QString& name)
 
 void CToolbarsDlg::changeUi(bool)
 {
+    // The box sits on its row as a widget of its own, so a click on it
+    // does not reach the list: the row is made current here, for Rename
+    // and Delete act on the current row.
     const int row = m_listCheckBoxes.indexOf(qobject_cast<QAbstractButton*>(sender()));
+    if (row >= 0 && row < m_pModel->rowCount())
+        m_pList->setCurrentIndex(m_pModel->index(row, 0));
     updateButtons(row);
 }
 

@@ -1,8 +1,12 @@
 #include "document/commanddialogs.h"
 
+#include "document/propertydialoghandle.h"
 #include "windows/dxconfig.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QFileDialog>
+
+#include <memory>
 
 const qint8 _AngleRef[9] = {1, 3, 5, 10, 15, 30, 45, 60, 90};
 
@@ -118,10 +122,65 @@ QString CDXCommandDialogs::GetOpenFileName(QWidget* parent, const QString& capti
                                         CDXConfig::getTextResource(filterKey));
 }
 
-QString CDXCommandDialogs::GetSaveFileName(const QString& filterKey)
+QString CDXCommandDialogs::GetSaveFileName(const QString& captionKey, const QString& filterKey,
+                                           const QString& proposed, QString* chosenFilter)
 {
-    return QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"), QStringLiteral("untitled"),
-                                        CDXConfig::getTextResource(filterKey));
+    QString filter = chosenFilter ? *chosenFilter : QString();
+    const QString path = QFileDialog::getSaveFileName(nullptr, CDXConfig::getTextResource(captionKey), proposed,
+                                                      CDXConfig::getTextResource(filterKey), &filter);
+    if (chosenFilter)
+        *chosenFilter = filter;
+    return path;
+}
+
+namespace {
+
+// The extensions of a filter entry's patterns, lower-cased with their dot:
+// "Dravix文档(*.dvx *.nlf)" gives ".dvx" and ".nlf"; "*.*" gives ".*".
+QStringList filterExtensions(const QString& entry)
+{
+    QStringList out;
+    const int open = entry.lastIndexOf(QLatin1Char('('));
+    const int close = entry.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open)
+        return out;
+    for (const QString& pattern : entry.mid(open + 1, close - open - 1).split(QRegularExpression(QStringLiteral("[ ;]")),
+                                                                           Qt::SkipEmptyParts)) {
+        if (pattern.startsWith(QLatin1String("*.")))
+            out << pattern.mid(1).toLower();
+    }
+    return out;
+}
+
+} // namespace
+
+QString DXSavePathForFilter(const QString& path, const QString& chosenFilter)
+{
+    if (path.isEmpty())
+        return path;
+    const QString lower = path.toLower();
+    for (const char* own : {".dvx", ".nlf", ".jpg", ".jpeg"}) {
+        if (lower.endsWith(QLatin1String(own)))
+            return path;
+    }
+    const QStringList extensions = filterExtensions(chosenFilter);
+    const QString first = extensions.value(0, QStringLiteral(".dvx"));
+    if (first != QLatin1String(".*"))
+        return path + first;
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return name.contains(QLatin1Char('.')) ? path : path + QStringLiteral(".dvx");
+}
+
+QString DXFilterOfPath(const QString& filters, const QString& path)
+{
+    const QString lower = path.toLower();
+    for (const QString& entry : filters.split(QStringLiteral(";;"), Qt::SkipEmptyParts)) {
+        for (const QString& extension : filterExtensions(entry)) {
+            if (extension != QLatin1String(".*") && lower.endsWith(extension))
+                return entry;
+        }
+    }
+    return QString();
 }
 
 QMessageBox::StandardButton CDXCommandDialogs::Message(const QString& key, QMessageBox::Icon icon,
@@ -155,4 +214,10 @@ bool CDXCommandDialogs::IsCommandAvailable(int id)
 int InputNumber(const QString& title, const QString& label, int min, int max, int initial)
 {
     return CDXCommandDialogs::Instance()->RunInputNumber(title, label, min, max, initial);
+}
+
+bool RunNewObjectDialog(CDrawObject* object)
+{
+    std::unique_ptr<CDXPropertyDialogHandle> dialog(CDXCommandDialogs::Instance()->CreatePropertyDialog(object));
+    return !dialog || dialog->Exec() == 1;
 }

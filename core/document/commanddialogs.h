@@ -294,10 +294,15 @@ public:
 
     // The file a picture goes to; empty when the user cancels.
     virtual QString GetSavePictureFileName();
-    // A document to open or the name to save one under; captionKey and
-    // filterKey are text-resource keys. Empty when the user cancels.
+    // A document to open; captionKey and filterKey are text-resource keys.
+    // Empty when the user cancels.
     virtual QString GetOpenFileName(QWidget* parent, const QString& captionKey, const QString& filterKey);
-    virtual QString GetSaveFileName(const QString& filterKey);
+    // The name to save a document under, asked with the caption and filters
+    // of those keys and opening on proposed. chosenFilter comes in as the
+    // filter entry to show first (empty: the first one) and receives the
+    // entry the user picked. Empty when the user cancels.
+    virtual QString GetSaveFileName(const QString& captionKey, const QString& filterKey, const QString& proposed,
+                                    QString* chosenFilter);
 
     // A modal box whose text is the text resource of key; answers the
     // button pressed.
@@ -317,9 +322,24 @@ public:
     static bool IsCommandAvailable(int id);
 };
 
+// The file a save dialog's answer stands for: path, with the extension of
+// the chosen filter entry's first pattern ("Dravix文档(*.dvx)": ".dvx")
+// appended when path ends in none of the extensions a document is saved
+// under (.dvx, .nlf, .jpg, .jpeg). An entry of every file ("*.*") appends
+// ".dvx" to a name without any extension and leaves others as typed.
+QString DXSavePathForFilter(const QString& path, const QString& chosenFilter);
+// The entry of a filter list (entries joined by ";;") that lists the
+// extension of path; empty when none does.
+QString DXFilterOfPath(const QString& filters, const QString& path);
+
 // Asks one whole number from min to max, opening on initial, through the
 // provider (title and label: text-resource keys or texts); min - 1 when the
 // user cancels.
 int InputNumber(const QString& title, const QString& label, int min, int max, int initial);
+
+// Runs the property dialog of an object being made: true on OK, and true
+// without a dialog when the provider offers none, so that objects stay
+// creatable headless, as the counts are; false means cancelled.
+bool RunNewObjectDialog(CDrawObject* object);
 
 #endif // COMMANDDIALOGS_H

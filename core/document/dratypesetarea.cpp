@@ -80,6 +80,18 @@ bool CDXDraTypesetArea::Read(QIODevice* device)
     return bOk;
 }
 
+// Documents saved while the root did not hold text yet have a body of
+// the drawing-object part alone; they open as a new document does, with
+// one empty paragraph, before the layers fill in their own tables from it.
+void CDXDraTypesetArea::OnAfterLoadDeriveProperty()
+{
+    if (m_bReadingBody && m_strText.isEmpty() && m_arrwFontDsr.isEmpty()) {
+        m_strText = QString(QChar(13));
+        m_arrwFontDsr = {0};
+    }
+    CDXColumnTypesetArea::OnAfterLoadDeriveProperty();
+}
+
 bool CDXDraTypesetArea::Init(int nSize)
 {
     CDXColumnTypesetArea::Init(nSize);

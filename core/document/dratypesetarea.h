@@ -66,6 +66,8 @@ public:
     bool Init(int nSize) override;
     // Reads the body's record into empty tables.
     bool Read(QIODevice* device) override;
+    // A body without any text is one empty paragraph.
+    void OnAfterLoadDeriveProperty() override;
     // Text changes of the body move the table-of-contents range with them.
     void ChangeBehindCaretLine(int n, int nPos) override;
     // Set while the body's record is read: the contents range read with the
@@ -145,6 +147,8 @@ public:
     int AddTempComboObj(CGeometryObject* object, bool add);
     CGeometryCombo* CreateDrawObjectGroup();
     void RemoveTempCombo();
+    // Whether object is the multi-selection group or one of its members.
+    bool IsOneOfTempComboObj(CDrawObject* object);
     void LoseFocus();
     // One object drag in the order the objects rely on, for the mouse
     // handlers: the press picks what is dragged, each move replays the drag

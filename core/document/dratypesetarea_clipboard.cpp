@@ -32,6 +32,14 @@ constexpr quint16 kGlobal = 2;
 constexpr quint16 kText = 10;
 constexpr quint16 kObject = 1031;
 
+// The own data of the last copy of a multi-selection: pasted, it becomes a
+// multi-selection again rather than a group.
+QByteArray& multiSelectionCopy()
+{
+    static QByteArray bytes;
+    return bytes;
+}
+
 // Every derive parent of a copied object must be a group: a constructed
 // object cannot live without the objects it is built from.
 bool copiableObject(CDrawObject* object)
@@ -70,6 +78,8 @@ bool CDXDraTypesetArea::OnCopy()
     QBuffer buffer;
     if (!buffer.open(QIODevice::ReadWrite))
         return false;
+    // The own format is native whatever file is open; the paste reads it so.
+    const CDXNativeFlavour native;
     SaveFileGlobal(&buffer, true);
     CSaveFileBlockTag block;
     if (objectSelected) {
@@ -87,6 +97,8 @@ bool CDXDraTypesetArea::OnCopy()
 
     auto mime = std::make_unique<QMimeData>();
     mime->setData(kOwnFormat, buffer.data());
+    multiSelectionCopy() = objectSelected && m_pTempCombo && m_pFocusDrawObject == m_pTempCombo
+            ? buffer.data() : QByteArray();
     buffer.close();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
@@ -142,6 +154,7 @@ struct PastedContent
         buffer.setData(data);
         if (!buffer.open(QIODevice::ReadOnly))
             return false;
+        const CDXNativeFlavour native;
         CLoadFileBlockTag cursor;
         quint16 tag = 0;
         quint32 length = 0;
@@ -153,9 +166,6 @@ struct PastedContent
                 ok = root.LoadFileGlobal(&buffer, end);
                 break;
             case kText: {
-                // A selection image is native whatever the file flavour.
-                const bool flavour = g_bNlfFileFlag;
-                g_bNlfFileFlag = false;
                 // Made once the tables are in: making an area may add the
                 // default font, which must not shift the pasted ids.
                 if (!area)
@@ -168,7 +178,6 @@ struct PastedContent
                     ok = false;
                 }
                 area->SetRecordEnd(-1);
-                g_bNlfFileFlag = flavour;
                 hasText = ok;
                 break;
             }
@@ -231,9 +240,30 @@ void CDXDraTypesetArea::OnPaste()
                 object->AlterFontDsr(fontMap);
                 object->AlterParaDsr(paraMap, itemMap);
             }
+            // A pasted multi-selection comes without its temporary group
+            // and is selected again as a whole.
+            auto* temp = own == multiSelectionCopy() && !pasted.objects.isEmpty()
+                    ? dynamic_cast<CGeometryCombo*>(pasted.objects.last()) : nullptr;
+            QVector<CGeometryObject*> selection;
+            if (temp && objectArea) {
+                selection = temp->Members();
+                for (CGeometryObject* member : qAsConst(selection))
+                    member->m_arrDeriveParent.removeOne(temp);
+                temp->m_arrDeriveChild.clear();
+                pasted.objects.removeLast();
+                delete temp;
+            }
             if (objectArea) {
+                RemoveTempCombo();
                 objectArea->AppendObjects(pasted.objects);
                 pasted.objects.clear();
+            }
+            if (selection.size() > 1) {
+                m_pFocusDrawObject = selection.first();
+                for (int i = 1; i < selection.size(); ++i)
+                    AddTempComboObj(selection.at(i), true);
+                if (m_pTempCombo)
+                    m_pFocusDrawObject = m_pTempCombo;
             }
         } else if (pasted.hasText && pasted.area && area && !slideShowInRoot) {
             if (hadSelection)

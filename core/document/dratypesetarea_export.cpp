@@ -16,7 +16,9 @@
 #include <QtGui/QImageWriter>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +26,9 @@ namespace {
 // what it handles exactly, whatever the height of the zone.
 constexpr int kStripRows = 4096;
 constexpr unsigned char kFloatingLists[] = {0x40, 0x80, 0x10};
+// Pixels of the largest content preview; a larger zone is drawn smaller, so
+// that a document is always handed back with a picture.
+constexpr double kMaxPreviewPixels = double(1 << 26);
 
 // The view state a rendering changes, put back when it ends.
 struct ViewState
@@ -234,7 +239,10 @@ bool CDXDraTypesetArea::SaveAsImageFile(QIODevice* device)
     CalcZoneInContent(zone);
     if (!device->isOpen() && !device->open(QIODevice::WriteOnly))
         return false;
-    const bool ok = SaveObjectAsPicture(zone, nullptr, device, QString(), 72, false, QString(), nullptr);
+    const double pixels = std::max(1.0, zone.width() * 72.0 / 2540.0) * std::max(1.0, zone.height() * 72.0 / 2540.0);
+    const double scale = std::min(1.0, std::sqrt(kMaxPreviewPixels / pixels));
+    const QImage image = RenderRectToImage(zone, nullptr, scale, 0);
+    const bool ok = !image.isNull() && image.save(device, "PNG");
     device->close();
     return ok;
 }

@@ -3,6 +3,7 @@
 
 #include "document/dratypesetarea.h"
 
+#include "document/commanddialogs.h"
 #include "document/filemessage.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
@@ -21,7 +22,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QSet>
-#include <QtWidgets/QFileDialog>
 
 #include <functional>
 #include <memory>
@@ -587,7 +587,9 @@ bool CDXDraTypesetArea::LoadFile(QIODevice* device)
 
 bool CDXDraTypesetArea::Load(QString& path)
 {
-    g_bNlfFileFlag = endsWithNlf(path);
+    // The file's flavour for this load only: the document open afterwards
+    // keeps what it copies in memory native (see CDXFlavourScope).
+    const CDXFlavourScope flavour(endsWithNlf(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -616,13 +618,15 @@ bool CDXDraTypesetArea::Save(QString& path)
         return SaveAsImage(path);
     m_strFileName = path;
     if (m_strFileName.isEmpty()) {
-        m_strFileName = QFileDialog::getSaveFileName(nullptr, QObject::tr("Save File"),
-                                                     QStringLiteral("untitled"),
-                                                     DXFileText("Typesetareadra_Command_FileSave_3"));
+        QString filter;
+        const QString chosen = CDXCommandDialogs::Instance()->GetSaveFileName(
+            QStringLiteral("SAVE_Title"), QStringLiteral("Typesetareadra_Command_FileSave_3"),
+            DXFileText("SAVE_DefaultName"), &filter);
+        m_strFileName = DXSavePathForFilter(chosen, filter);
         if (m_strFileName.isEmpty())
             return false;
     }
-    g_bNlfFileFlag = endsWithNlf(m_strFileName);
+    const CDXFlavourScope flavour(endsWithNlf(m_strFileName));
     const QString errorTitle = DXFileText(kErrorTitleKey.toLatin1().constData());
     const QFileInfo target(m_strFileName);
     if (target.exists() && !target.isWritable()) {

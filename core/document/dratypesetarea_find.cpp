@@ -88,13 +88,12 @@ void CDXDraTypesetArea::OnEditContinue(bool first)
 {
     if (!m_fContinueFindOrReplace)
         return;
-    bool found = false;
-    for (const std::unique_ptr<CDrawObject>& sample : findSamples()) {
-        if (FindObject(sample.get(), first)) {
-            found = true;
-            break;
-        }
-    }
+    // The samples are looked for together, so that the objects like any of
+    // them come in the order they stand in the document.
+    QVector<CDrawObject*> patterns;
+    for (const std::unique_ptr<CDrawObject>& sample : findSamples())
+        patterns.append(sample.get());
+    bool found = !patterns.isEmpty() && FindObjects(patterns, first);
     // Without sample objects the search is for the sample text.
     if (!found && findSamples().empty())
         found = selectText(this, findText(), first);

@@ -65,6 +65,18 @@ void selectIndex(int id, int index)
     }
 }
 
+// After the font of a selection changed: the caret font is that of the
+// first selected character, so that the formatting boxes show the new font
+// at once (and text typed over the selection takes it), not the font the
+// caret had before, until the caret moves.
+void caretFontOfSelection(CDXDraTypesetArea& root, CDXTypesetArea* area)
+{
+    const qint64 first = std::min<qint64>(root.m_nBlockStart, area->m_nCaretPos);
+    root.m_wCaretFontID = area->GetFontDsr(int(first));
+    root.m_pCaretFontArea = area;
+    root.m_nCaretFontPos = area->m_nCaretPos;
+}
+
 } // namespace
 
 quint16 CDXDraTypesetArea::GetCurrentCaretFontID()
@@ -116,6 +128,7 @@ void CDXDraTypesetArea::OnFont()
         area->ChangeFont(&edited);
         macro->CopyNewMem();
         AddUndoMacro(macro);
+        caretFontOfSelection(*this, area);
     } else if (auto* cell = dynamic_cast<CTableCell*>(area); cell && cell->m_pBiasHead) {
         // In a cell with a diagonal header the font is the header's.
         cell->m_pBiasHead->m_font = edited;
@@ -133,6 +146,9 @@ void CDXDraTypesetArea::OnFont(int kind, QString& family, double size, unsigned 
 {
     CDXTypesetArea* area = m_pCurTypesetArea;
     if (!area || kind < 0 || kind > 5)
+        return;
+    // A size the font record cannot hold is no size to set.
+    if (kind == 1 && !DXIsFontPoints(size))
         return;
     if (!HasTextSelection()) {
         const quint16 old = GetCurrentCaretFontID();
@@ -157,9 +173,12 @@ void CDXDraTypesetArea::OnFont(int kind, QString& family, double size, unsigned 
         area->ChangeFont(kind, family, size, colour, !isBold(f), !f.italic(), !f.underline(), false);
         macro->CopyNewMem();
         AddUndoMacro(macro);
+        caretFontOfSelection(*this, area);
     }
     SetModifiedFlag(true);
     Repaint();
+    // The tool bars' boxes show the font now, not at the next caret move.
+    OnIdle();
 }
 
 void CDXDraTypesetArea::OptionMathMode(int n)

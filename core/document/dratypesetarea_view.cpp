@@ -154,6 +154,8 @@ void CDXDraTypesetArea::CalcLayout()
     const double dx = m_nLogPixelsX > 0 ? m_nLogPixelsX : 72;
     const long pw = pixelsOf(m_nPageWidth, z, dx);
     const long ph = pixelsOf(m_nPageHeight, z, dx);
+    const qint32 oldTextWidth = m_nPageWidth - m_nLeftMargin - m_nRightMargin;
+    const qint32 oldTextHeight = m_nPageHeight - m_nTopMargin - m_nBottomMargin;
     // A view too small for a page keeps the page it had: no page of no
     // height ever reaches the mappings.
     if (wv > kPageInset && hv > kPageInset) {
@@ -165,6 +167,18 @@ void CDXDraTypesetArea::CalcLayout()
     CDXTypesetArea* text = GetRootTextArea();
     if (text && text != AsTypesetArea())
         text->m_nWidth = std::max(1, m_nPageWidth - m_nLeftMargin - m_nRightMargin);
+    if (text)
+        text->ReInit();
+    // The page follows the view, so a resize, a zoom or a page setup gives
+    // the text another page in document units: it is laid out again for
+    // it, before the scroll range counts the pages. That changes nothing
+    // the user would have to save.
+    if (text && (m_nPageWidth - m_nLeftMargin - m_nRightMargin != oldTextWidth
+                 || m_nPageHeight - m_nTopMargin - m_nBottomMargin != oldTextHeight)) {
+        const bool modified = IsModified();
+        text->Typeset(DX_TYPESET_ALL, -1);
+        SetModifiedFlag(modified);
+    }
     const QSize canvas = scrollCanvas(this, pw, m_nPageGap + (ph + m_nPageGap) * GetPageCount());
     const long total = canvas.height();
     if (m_pDocument && m_pDocument->m_pVScrollBar) {
@@ -183,8 +197,6 @@ void CDXDraTypesetArea::CalcLayout()
         m_pDocument->m_pHScrollBar->setValue(int(m_nScrollX + GetVertRulerWidth()));
     if (m_pDocument && m_pDocument->m_pVScrollBar)
         m_pDocument->m_pVScrollBar->setValue(int(m_nScrollY + GetHorzRulerHeight()));
-    if (text)
-        text->ReInit();
     OnIdle();
 }
 

@@ -59,40 +59,47 @@ CGeometryCombo* CDXDraTypesetArea::CreateDrawObjectGroup()
 {
     if (!m_pTempCombo || m_pTempCombo->Members().size() < 2)
         return nullptr;
-    CGeometryCombo* temp = m_pTempCombo;
-    auto* group = new CGeometryCombo(4, 4000, 2000);
-    const QVector<CGeometryObject*> members = temp->Members();
-    for (CGeometryObject* member : members) {
-        member->m_arrDeriveParent.removeAll(temp);
-        auto* selected = dynamic_cast<CGeometryCombo*>(member);
-        if (!selected) {
-            group->AddMember(member);
+    // The selection becomes the group. A group never nests another: a
+    // member of an old group brings the whole old group in, and the old
+    // group goes.
+    CGeometryCombo* group = m_pTempCombo;
+    bool grew = false;
+    for (int i = 0; i < group->m_arrDeriveChild.size(); ++i) {
+        CGeometryObject* member = group->m_arrDeriveChild.at(i);
+        CGeometryCombo* old = nullptr;
+        for (CGeometryObject* parent : qAsConst(member->m_arrDeriveParent)) {
+            old = dynamic_cast<CGeometryCombo*>(parent);
+            if (old && old != group)
+                break;
+            old = nullptr;
+        }
+        if (!old)
             continue;
+        for (CGeometryObject* inner : QVector<CGeometryObject*>(old->Members())) {
+            QVector<CGeometryObject*>& parents = inner->m_arrDeriveParent;
+            if (parents.contains(group)) {
+                parents.removeOne(group); // selected directly as well
+            } else {
+                group->m_arrDeriveChild.append(inner);
+                grew = true;
+            }
+            const int at = parents.indexOf(old);
+            if (at >= 0)
+                parents[at] = group;
         }
-        // A selected group hands its members and joins over and goes.
-        for (CGeometryObject* inner : QVector<CGeometryObject*>(selected->Members())) {
-            inner->m_arrDeriveParent.removeAll(selected);
-            group->AddMember(inner);
-        }
-        selected->m_arrDeriveChild.clear();
-        group->m_listHotJoin.append(selected->m_listHotJoin);
-        selected->m_listHotJoin.clear();
-        takeOffArea(selected);
-        if (m_pFocusDrawObject == selected)
+        old->m_arrDeriveChild.clear();
+        group->m_listHotJoin.append(old->m_listHotJoin);
+        old->m_listHotJoin.clear();
+        takeOffArea(old);
+        if (m_pFocusDrawObject == old)
             m_pFocusDrawObject = nullptr;
-        delete selected;
+        if (s_pDeriveBarObject == old)
+            s_pDeriveBarObject = nullptr;
+        delete old;
     }
-    temp->m_arrDeriveChild.clear();
-    takeOffArea(temp);
-    delete temp;
+    if (grew)
+        group->CalcSize();
     m_pTempCombo = nullptr;
-    if (group->Members().isEmpty()) {
-        delete group;
-        return nullptr;
-    }
-    fileInFront(group, group->Members().first());
-    group->CalcSize();
-    m_pFocusDrawObject = group;
     return group;
 }
 
@@ -108,10 +115,24 @@ void CDXDraTypesetArea::RemoveTempCombo()
     if (s_pDeriveBarObject == temp)
         s_pDeriveBarObject = nullptr;
     for (CGeometryObject* member : temp->Members())
-        member->m_arrDeriveParent.removeAll(temp);
+        member->m_arrDeriveParent.removeOne(temp);
     temp->m_arrDeriveChild.clear();
     takeOffArea(temp);
+    if (m_pFocusDrawObject == temp)
+        m_pFocusDrawObject = nullptr;
+    if (s_pDeriveBarObject == temp)
+        s_pDeriveBarObject = nullptr;
     delete temp;
+    m_fObjectMouseSelectMode = 0;
+    m_fMouseLButtonMode = 0;
+    Repaint();
+}
+
+bool CDXDraTypesetArea::IsOneOfTempComboObj(CDrawObject* object)
+{
+    if (!object || !m_pTempCombo)
+        return false;
+    return object == m_pTempCombo || m_pTempCombo->FindMember(dynamic_cast<CGeometryObject*>(object)) >= 0;
 }
 
 void CDXDraTypesetArea::LoseFocus()

@@ -86,7 +86,7 @@ int CDXDraTypesetArea::GetChangedFontDsrID(int fontId, int kind, const QString& 
     switch (kind) {
     case 0: copy.m_Font.setFamily(family); break;
     case 1:
-        if (pointSize > 0.0)
+        if (DXIsFontPoints(pointSize))
             copy.m_Font.setPointSizeF(pointSize);
         break;
     case 2: copy.m_nColor = colour; break;

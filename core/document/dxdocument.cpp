@@ -135,13 +135,8 @@ void CDXDocument::wheelEvent(QWheelEvent* event)
 void CDXDocument::resizeEvent(QResizeEvent*)
 {
     if (m_pTypesetArea) {
-        // Laying the text out for another size changes nothing the user
-        // would have to save.
-        const bool modified = m_pTypesetArea->IsModified();
+        // The layout lays the text out again for the page's new size.
         m_pTypesetArea->CalcLayout();
-        if (CDXTypesetArea* text = m_pTypesetArea->GetRootTextArea())
-            text->Typeset(0, -1);
-        m_pTypesetArea->SetModifiedFlag(modified);
         m_pTypesetArea->m_bRedraw = true;
         update();
         m_pTypesetArea->OnIdle();

@@ -23,6 +23,14 @@ CDXDraTypesetArea *RootOf(CDXTypesetArea *pArea)
     return pArea ? pArea->GetRoot() : nullptr;
 }
 
+// A selection image of the area; images are always native (see
+// CDXFlavourScope), whatever file is open.
+void WriteImage(CDXTypesetArea *pArea, QIODevice *pDevice, int nFrom, int nTo, bool bWithFloating)
+{
+    const CDXNativeFlavour native;
+    pArea->WriteSelection(pDevice, nFrom, nTo, bWithFloating);
+}
+
 // Puts a selection image back at the area's caret.
 void InsertImage(CDXTypesetArea *pArea, QBuffer &buffer)
 {
@@ -31,12 +39,43 @@ void InsertImage(CDXTypesetArea *pArea, QBuffer &buffer)
     buffer.seek(0);
     CDXLineTypesetArea scratch(pArea);
     scratch.m_bFragment = true;
-    // Images are always in the native form, whatever file is being saved.
-    const bool bOldFlavour = g_bNlfFileFlag;
-    g_bNlfFileFlag = false;
-    scratch.Read(&buffer);
-    g_bNlfFileFlag = bOldFlavour;
+    {
+        const CDXNativeFlavour native;
+        scratch.Read(&buffer);
+    }
     pArea->InsertArea(&scratch, false);
+}
+
+// The indexes in the area's embedded-object list of the objects whose
+// characters lie in [from, to) (either order), in text order.
+QVector<int> ObjectIndexes(CDXTypesetArea *pArea, long nFrom, long nTo)
+{
+    QVector<int> indexes;
+    const long lo = std::max(0L, std::min(nFrom, nTo));
+    const long hi = std::min<long>(std::max(nFrom, nTo), pArea->m_arrwFontDsr.size());
+    for (long i = lo; i < hi; ++i) {
+        const quint16 w = pArea->m_arrwFontDsr.at(int(i));
+        if ((w & 0x8000) && w != 0x7FFF && int(w & 0x7FFF) < pArea->m_arrEmbedObject.size())
+            indexes.append(w & 0x7FFF);
+    }
+    return indexes;
+}
+
+// Objects of an image put back come at the end of the area's embedded list,
+// in text order, from index nBefore on: each goes back to the index it had
+// when the image was written, so the document is as it was.
+void RestoreObjectIndexes(CDXTypesetArea *pArea, int nBefore, const QVector<int> &indexes)
+{
+    QVector<CDrawObject *> &list = pArea->m_arrEmbedObject;
+    if (list.size() - nBefore != indexes.size())
+        return;
+    QVector<QPair<int, CDrawObject *>> moves;
+    for (int k = 0; k < indexes.size(); ++k)
+        moves.append({indexes.at(k), list.at(nBefore + k)});
+    std::sort(moves.begin(), moves.end(),
+              [](const QPair<int, CDrawObject *> &a, const QPair<int, CDrawObject *> &b) { return a.first < b.first; });
+    for (const auto &m : qAsConst(moves))
+        pArea->MoveEmbedObject(list.indexOf(m.second), m.first);
 }
 
 // Removes the area's range [pos, end) (either order) as a selection.
@@ -140,18 +179,14 @@ CMacroSelection::CMacroSelection(CDXTypesetArea *pArea, int nFrom, int nTo, shor
     m_buffer.open(QIODevice::ReadWrite);
     if (!pArea)
         return;
-    pArea->WriteSelection(&m_buffer, nFrom, nTo, true);
+    WriteImage(pArea, &m_buffer, nFrom, nTo, true);
     if (nKind == 1) {
         const long lo = std::max(0, std::min(nFrom, nTo));
         const long hi = std::min<long>(std::max(nFrom, nTo), pArea->m_arrwFontDsr.size());
+        m_arrObjectIndex = ObjectIndexes(pArea, lo, hi);
         bool bRows = false;
-        for (long i = lo; i < hi; ++i) {
-            const quint16 w = pArea->m_arrwFontDsr.at(int(i));
-            if ((w & 0x8000) && w != 0x7FFF && int(w & 0x7FFF) < pArea->m_arrEmbedObject.size()) {
-                m_arrObjectIndex.append(w & 0x7FFF);
-                bRows = bRows || DXIsTableRow(pArea->m_arrEmbedObject.at(w & 0x7FFF));
-            }
-        }
+        for (int nIndex : qAsConst(m_arrObjectIndex))
+            bRows = bRows || DXIsTableRow(pArea->m_arrEmbedObject.at(nIndex));
         if (auto *pPara = bRows ? dynamic_cast<CDXParaTypesetArea *>(pArea) : nullptr) {
             auto keep = [&](long nLine) {
                 CTable *pRow = pPara->IsTableLine(nLine);
@@ -216,19 +251,7 @@ void CMacroSelection::Redo()
     m_pTypesetArea->m_nCaretPos = std::min<qint64>(m_nCaretPos, m_nEndPos);
     const int nBefore = m_pTypesetArea->m_arrEmbedObject.size();
     InsertImage(m_pTypesetArea, m_buffer);
-    // The objects came back at the end of the list, in text order.
-    QVector<CDrawObject *> &list = m_pTypesetArea->m_arrEmbedObject;
-    if (list.size() - nBefore == m_arrObjectIndex.size()) {
-        QVector<QPair<int, CDrawObject *>> moves;
-        for (int k = 0; k < m_arrObjectIndex.size(); ++k)
-            moves.append({m_arrObjectIndex.at(k), list.at(nBefore + k)});
-        std::sort(moves.begin(), moves.end(),
-                  [](const QPair<int, CDrawObject *> &a, const QPair<int, CDrawObject *> &b) {
-                      return a.first < b.first;
-                  });
-        for (const auto &m : qAsConst(moves))
-            m_pTypesetArea->MoveEmbedObject(list.indexOf(m.second), m.first);
-    }
+    RestoreObjectIndexes(m_pTypesetArea, nBefore, m_arrObjectIndex);
     m_pTypesetArea->m_nCaretPos =
             std::clamp<qint64>(m_nCaretPos, 0, std::max(0L, m_pTypesetArea->GetTextLength() - 1));
     for (int i = 0; i + 2 < m_arrLinkRange.size(); i += 3)
@@ -261,13 +284,13 @@ CMacroModifySelection::~CMacroModifySelection()
 void CMacroModifySelection::CopyOldMem()
 {
     if (m_pTypesetArea)
-        m_pTypesetArea->WriteSelection(m_pOldMem, -1, -1, false);
+        WriteImage(m_pTypesetArea, m_pOldMem, -1, -1, false);
 }
 
 void CMacroModifySelection::CopyNewMem()
 {
     if (m_pTypesetArea)
-        m_pTypesetArea->WriteSelection(m_pNewMem, -1, -1, false);
+        WriteImage(m_pTypesetArea, m_pNewMem, -1, -1, false);
 }
 
 void CMacroModifySelection::Undo()
@@ -294,7 +317,7 @@ CMacroModifyTableSelection::~CMacroModifyTableSelection()
 }
 
 void CMacroModifyTableSelection::CopyMem(QBuffer *pBuffer, qint32 nEnd, CDXTypesetArea *&pCurArea,
-                                         qint32 &nLine, qint32 &nCol)
+                                         qint32 &nLine, qint32 &nCol, QVector<int> &indexes)
 {
     if (!m_pTypesetArea)
         return;
@@ -311,17 +334,18 @@ void CMacroModifyTableSelection::CopyMem(QBuffer *pBuffer, qint32 nEnd, CDXTypes
     }
     pBuffer->close();
     pBuffer->setData(QByteArray());
-    m_pTypesetArea->WriteSelection(pBuffer, m_nStartPos, nEnd, false);
+    WriteImage(m_pTypesetArea, pBuffer, m_nStartPos, nEnd, false);
+    indexes = ObjectIndexes(m_pTypesetArea, m_nStartPos, nEnd);
 }
 
 void CMacroModifyTableSelection::CopyOldMem()
 {
-    CopyMem(m_pOldMem, m_nOldEndPos, m_pOldCurArea, m_nOldCellLine, m_nOldCellCol);
+    CopyMem(m_pOldMem, m_nOldEndPos, m_pOldCurArea, m_nOldCellLine, m_nOldCellCol, m_arrOldObjectIndex);
 }
 
 void CMacroModifyTableSelection::CopyNewMem()
 {
-    CopyMem(m_pNewMem, m_nNewEndPos, m_pNewCurArea, m_nNewCellLine, m_nNewCellCol);
+    CopyMem(m_pNewMem, m_nNewEndPos, m_pNewCurArea, m_nNewCellLine, m_nNewCellCol, m_arrNewObjectIndex);
 }
 
 void CMacroModifyTableSelection::Undo()
@@ -329,8 +353,11 @@ void CMacroModifyTableSelection::Undo()
     CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea);
     if (!pRoot || !DeleteRange(m_pTypesetArea, m_nStartPos, m_nNewEndPos))
         return;
+    const int nBefore = m_pTypesetArea->m_arrEmbedObject.size();
     InsertImage(m_pTypesetArea, *m_pOldMem);
+    RestoreObjectIndexes(m_pTypesetArea, nBefore, m_arrOldObjectIndex);
     std::swap(m_pOldMem, m_pNewMem);
+    std::swap(m_arrOldObjectIndex, m_arrNewObjectIndex);
     std::swap(m_nOldEndPos, m_nNewEndPos);
     m_pTypesetArea->m_nCaretPos =
             std::clamp<qint64>(m_nCaretPos, 0, std::max(0L, m_pTypesetArea->GetTextLength() - 1));
@@ -461,7 +488,11 @@ void CMacroDrawObject::Undo()
     pRoot->RemoveTempCombo();
     pRoot->m_pFocusDrawObject = m_pDrawObject;
     auto *pGeom = dynamic_cast<CGeometryObject *>(m_pDrawObject);
+    // A group is its own combo parent; only the group an object belongs to
+    // can be left with one member.
     auto *pOwnGroup = pGeom ? dynamic_cast<CGeometryCombo *>(pGeom->GetComboParent()) : nullptr;
+    if (pOwnGroup == pGeom)
+        pOwnGroup = nullptr;
     const bool bFirstTakeOut = m_arrDissolved.isEmpty();
     CDXTypesetArea *pParent = m_pDrawObject->GetParentTypesetArea();
     if (!pParent)
@@ -536,8 +567,12 @@ void CMacroDrawObject::Redo()
         }
         auto *pSelf = dynamic_cast<CGeometryCombo *>(pGeom);
         if (pSelf && !m_arrMembers.isEmpty() && pSelf->m_arrDeriveChild.size() == m_arrMembers.size()
-            && std::is_permutation(m_arrMembers.begin(), m_arrMembers.end(), pSelf->m_arrDeriveChild.begin()))
+            && std::is_permutation(m_arrMembers.begin(), m_arrMembers.end(), pSelf->m_arrDeriveChild.begin())) {
             pSelf->m_arrDeriveChild = m_arrMembers;
+            // Its frame shrank as its members left with it: it is the
+            // frame around them again.
+            pSelf->CalcSize();
+        }
         if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom->GetComboParent()))
             for (const CHotJoin &join : qAsConst(m_listHotJoin))
                 pGroup->m_listHotJoin.append(new CHotJoin(join));
@@ -625,6 +660,13 @@ void CMacroModifyDrawObject::Undo()
         m_pDrawObject->CreatePhysicsWorldItem();
         m_pDrawObject->CreateB2Body();
     }
+    // The record follows the object into the area that now holds it, where
+    // the next replay finds it.
+    CDXTypesetArea *pHome = m_pDrawObject->GetParentTypesetArea();
+    if (pHome && pHome != m_pTypesetArea) {
+        m_pTypesetArea = pHome;
+        m_areaPath = CDXAreaPath(pHome);
+    }
     CDXAreaPath::Locate(m_pTypesetArea, m_pDrawObject, m_nObjectList, m_nObjectIndex);
     pRoot->m_pFocusDrawObject = m_pDrawObject;
     if (auto *pGeom = dynamic_cast<CGeometryObject *>(m_pDrawObject)) {
@@ -632,7 +674,20 @@ void CMacroModifyDrawObject::Undo()
         const qint32 nOldDrag = CGeometryObject::m_nDragType;
         CGeometryObject::m_nDragType = -5;
         pGeom->ChangingRelatePos(0, 0);
-        pGeom->ChangeAllPos();
+        // The objects derived from it follow. The object itself (and a
+        // group's members) has its state of before whole from Assign:
+        // committing its points again would size it anew.
+        QVector<CGeometryObject *> kept{pGeom};
+        if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom))
+            kept += pGroup->Members();
+        QVector<CGeometryObject *> related;
+        pGeom->GetPosRelObject(related);
+        for (CGeometryObject *pRelated : qAsConst(related))
+            if (!kept.contains(pRelated))
+                pRelated->ChangePos();
+        for (CGeometryObject *pParent : qAsConst(pGeom->m_arrDeriveParent))
+            if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pParent))
+                pGroup->CalcSize();
         CGeometryObject::m_nDragType = nOldDrag;
     }
     pRoot->m_bRedraw = true;

@@ -106,9 +106,14 @@ public:
     qint32 m_nOldCellCol = -1;
     qint32 m_nNewCellLine = -1;
     qint32 m_nNewCellCol = -1;
+    // Embedded-list indexes of the objects of each image's range, in text
+    // order, so that an image put back leaves the list as it was.
+    QVector<int> m_arrOldObjectIndex;
+    QVector<int> m_arrNewObjectIndex;
 
 private:
-    void CopyMem(QBuffer *pBuffer, qint32 nEnd, CDXTypesetArea *&pCurArea, qint32 &nLine, qint32 &nCol);
+    void CopyMem(QBuffer *pBuffer, qint32 nEnd, CDXTypesetArea *&pCurArea, qint32 &nLine, qint32 &nCol,
+                 QVector<int> &indexes);
 };
 
 // An object inserted (kind 0) or removed (kind 1). The record owns the object

@@ -29,6 +29,8 @@ bool DXWriteObjectGroup(CDXDraTypesetArea* root, CGeometryCombo* group, QIODevic
 {
     if (!root || !group || !device)
         return false;
+    // Native, as the group loader reads it, whatever file is open.
+    const CDXNativeFlavour native;
     const QByteArray mark(_szDravixObjectGroupMark);
     CSaveFileBlockTag markRecord;
     markRecord.Begin(device, kMark, quint32(mark.size() + 1));

@@ -329,8 +329,13 @@ bool CDrawObject_Formula::Write(QIODevice *pDevice)
 
 void CDrawObject_Formula::DrawNormal(QPainter &painter, QPoint *)
 {
-    const bool bInDocument = GetDraTypesetArea() != nullptr;
-    CDXTypesetArea *pCurrent = DXRoot::ActiveArea(GetParentTypesetArea());
+    CDXTypesetArea *pArea = GetParentTypesetArea();
+    CDXTypesetArea *pCurrent = DXRoot::ActiveArea(pArea);
+    // The caret's slot is framed on the screen; empty slots are edit marks
+    // that show and hide with the paragraph marks. Neither reaches a
+    // picture or a printed page.
+    const bool bScreen = GetDraTypesetArea() != nullptr && DXRoot::IsDrawingOnScreen(pArea);
+    const bool bMarks = bScreen && DXRoot::IsShowingEditMarks(pArea);
     for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
         const bool bEmpty = pSlot->m_strText.size() < 2;
         const bool bCaret = pCurrent == pSlot;
@@ -338,7 +343,7 @@ void CDrawObject_Formula::DrawNormal(QPainter &painter, QPoint *)
             pSlot->DrawNormal(painter, nullptr);
             continue;
         }
-        if (bInDocument && !IsOutputDrawing()) {
+        if (bCaret ? bScreen : bMarks) {
             const QPen old = painter.pen();
             QPen pen(bCaret ? QColor(0, 0, 0) : QColor(128, 128, 128));
             pen.setWidth(1);

@@ -46,7 +46,9 @@ bool CDrawObject_Formula_Fenshi::Init(int nSize)
         w = std::max<long>(w, pDn->m_nWidth);
         h += pDn->m_nHeight;
     }
-    DXRoot::SetFormulaInputModes(false, false);
+    // Slots are typed in as text; the paragraph-mark switch is the view's
+    // and stays as the user set it.
+    DXRoot::SetMathMode(false);
     m_nWidth = qint32(w);
     m_nHeight = qint32(h);
     // The inline kind's middle gap follows the height just set.

@@ -1,6 +1,7 @@
 #include "foundation/drawobject.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "simulation/activeworld.h"
 
@@ -114,6 +115,8 @@ void CDrawObject::Assign(CDrawObject* source)
     while (cursor.Next(&buffer, tag, length))
         OnLoadDeriveProperty(&buffer, tag, length);
 }
+
+CDrawObject* CDrawObject::NewOfSameKind() { return DXCreateDrawObject(GetClass()); }
 
 void CDrawObject::ResetContent() {}
 bool CDrawObject::FindCompare(CDrawObject* other) { return other && other->GetClass() == GetClass(); }

@@ -45,6 +45,11 @@ public:
     virtual int GetJoinActor(QPoint* points, int count, short* ids, QPoint* hit);
     virtual void Offset(int dx, int dy);
     virtual void Assign(CDrawObject* source);
+    // A new, empty object of this object's own class, owned by the caller,
+    // that a copy assigns this object to (undo copies, backups, arrays).
+    // The factory's object for GetClass(); a class that answers an id the
+    // factory makes another class for makes itself.
+    virtual CDrawObject* NewOfSameKind();
     virtual void ResetContent();
     virtual bool FindCompare(CDrawObject* other);
     virtual long FindTypeset(CDXTypesetArea* area, long start);

@@ -246,7 +246,7 @@ CDrawObject* DXCloneDrawObject(CDrawObject* source)
         return nullptr;
     CDrawObject* copy = nullptr;
     if (!dynamic_cast<CRawRecordObject*>(source))
-        copy = DXCreateDrawObject(source->GetClass());
+        copy = source->NewOfSameKind();
     if (!copy)
         copy = new CRawRecordObject(source->GetClass(), source->m_nWidth, source->m_nHeight);
     copy->Assign(source);

@@ -7,7 +7,10 @@
 #include <QtGui/QPolygon>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,18 +32,125 @@ QPolygon polygonOf(const QPoint *p, long n)
 // objects draw, so that what a page shows of it is still filled.
 constexpr int kRegionReach = 1 << 15; // device pixels either way
 
+// The window of the innermost DXRegionWindow, or null.
+const QRect *g_pRegionWindow = nullptr;
+
+qint64 ceilDiv(qint64 a, qint64 b) // b > 0
+{
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// The part of QRegion(polygon, rule) inside window, scanned over the
+// window's rows alone. Qt steps each edge from its top vertex, one row at a
+// time, to x = top x + ceil(k dx / dy) on the k-th row below it, the edge
+// covering its rows from the top one to the one before its bottom; a row is
+// filled from each edge where the fill begins to the pixel before the edge
+// where it ends. The same x come here in closed form, so the rows are
+// exactly the ones Qt scans.
+QRegion windowedRegion(const QPolygon &polygon, Qt::FillRule rule, const QRect &window)
+{
+    struct Edge
+    {
+        int top, bottom;
+        qint64 x, dx, dy;
+        int winding;
+    };
+    std::vector<Edge> edges;
+    const int n = polygon.size();
+    edges.reserve(size_t(n));
+    int yMin = INT_MAX, yMax = INT_MIN;
+    for (int i = 0; i < n; ++i) {
+        QPoint a = polygon.at(i), b = polygon.at((i + 1) % n);
+        if (a.y() == b.y())
+            continue;
+        int winding = 1;
+        if (a.y() > b.y()) {
+            std::swap(a, b);
+            winding = -1;
+        }
+        edges.push_back({a.y(), b.y(), a.x(), qint64(b.x()) - a.x(), qint64(b.y()) - a.y(), winding});
+        yMin = std::min(yMin, a.y());
+        yMax = std::max(yMax, b.y());
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.top < b.top; });
+    const int first = std::max(yMin, window.top());
+    const qint64 end = std::min<qint64>(yMax, qint64(window.bottom()) + 1);
+    if (edges.empty() || first >= end)
+        return QRegion();
+    QVector<QRect> rects;
+    QVector<QRect> row, band;
+    int bandTop = first;
+    auto closeBand = [&](int bottom) {
+        for (const QRect &r : qAsConst(band))
+            rects << QRect(QPoint(r.left(), bandTop), QPoint(r.right(), bottom));
+    };
+    std::vector<std::pair<qint64, int>> crossings;
+    // The edges that cross the row: taken in by their tops, dropped after
+    // their last rows.
+    std::vector<const Edge *> active;
+    size_t next = 0;
+    for (qint64 y = first; y < end; ++y) {
+        for (; next < edges.size() && edges[next].top <= y; ++next)
+            active.push_back(&edges[next]);
+        active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge *e) { return e->bottom <= y; }),
+                     active.end());
+        crossings.clear();
+        for (const Edge *e : active)
+            crossings.push_back({e->x + ceilDiv((y - e->top) * e->dx, e->dy), e->winding});
+        std::sort(crossings.begin(), crossings.end());
+        row.clear();
+        int winding = 0;
+        qint64 start = 0;
+        for (const auto &c : crossings) {
+            const bool was = rule == Qt::OddEvenFill ? (winding & 1) != 0 : winding != 0;
+            winding += rule == Qt::OddEvenFill ? 1 : c.second;
+            const bool is = rule == Qt::OddEvenFill ? (winding & 1) != 0 : winding != 0;
+            if (!was && is) {
+                start = c.first;
+            } else if (was && !is) {
+                const qint64 l = std::max<qint64>(start, window.left()), r = std::min<qint64>(c.first - 1, window.right());
+                if (l > r)
+                    continue;
+                if (!row.isEmpty() && row.last().right() + 1 >= l)
+                    row.last().setRight(int(std::max<qint64>(row.last().right(), r)));
+                else
+                    row << QRect(QPoint(int(l), int(y)), QPoint(int(r), int(y)));
+            }
+        }
+        bool same = row.size() == band.size();
+        for (int i = 0; same && i < row.size(); ++i)
+            same = row.at(i).left() == band.at(i).left() && row.at(i).right() == band.at(i).right();
+        if (!same) {
+            closeBand(int(y) - 1);
+            band = row;
+            bandTop = int(y);
+        }
+    }
+    closeBand(int(end) - 1);
+    QRegion region;
+    if (!rects.isEmpty())
+        region.setRects(rects.constData(), rects.size());
+    return region;
+}
+
 QRegion scannedRegion(const QPolygon &polygon, Qt::FillRule rule)
 {
     const QRect bounds = polygon.boundingRect();
+    const QRect *window = g_pRegionWindow;
+    auto scan = [&](const QPolygon &p) {
+        if (window && !window->contains(p.boundingRect()))
+            return windowedRegion(p, rule, *window);
+        return QRegion(p, rule);
+    };
     if (polygon.isEmpty() || (bounds.width() <= 2 * kRegionReach && bounds.height() <= 2 * kRegionReach))
-        return QRegion(polygon, rule);
+        return scan(polygon);
     QPainterPath path;
     path.setFillRule(rule);
     path.addPolygon(QPolygonF(polygon));
     path.closeSubpath();
-    QPainterPath window;
-    window.addRect(QRectF(-kRegionReach, -kRegionReach, 2 * kRegionReach, 2 * kRegionReach));
-    return QRegion(path.intersected(window).toFillPolygon(QTransform()).toPolygon(), rule);
+    QPainterPath reach;
+    reach.addRect(QRectF(-kRegionReach, -kRegionReach, 2 * kRegionReach, 2 * kRegionReach));
+    return scan(path.intersected(reach).toFillPolygon(QTransform()).toPolygon());
 }
 
 QRegion fillRegionOf(const QPainterPath &path)
@@ -103,6 +213,13 @@ QPainterPath curvePath(const QVector<QPointF> &p)
 
 } // namespace
 
+DXRegionWindow::DXRegionWindow(const QRect &window) : m_window(window), m_pOuter(g_pRegionWindow)
+{
+    g_pRegionWindow = &m_window;
+}
+
+DXRegionWindow::~DXRegionWindow() { g_pRegionWindow = m_pOuter; }
+
 int DxQtCorrect_PainterAngle(double angle)
 {
     return -DXTruncToInt(angle * 16 + 0.5);
@@ -156,7 +273,8 @@ void DxQtCorrect_CreateElliptiQRegion(QRegion &r, long x1, long y1, long x2, lon
 
 void DxQtCorrect_CreateRectRgn(QRegion &r, long x1, long y1, long x2, long y2)
 {
-    r = QRegion(spanRect(x1, y1, x2, y2), QRegion::Rectangle);
+    const QRect rect = spanRect(x1, y1, x2, y2);
+    r = QRegion(g_pRegionWindow ? rect & *g_pRegionWindow : rect, QRegion::Rectangle);
 }
 
 void DxQtCorrect_CreateFromPath(QRegion &r, QList<QPoint> list)

@@ -32,6 +32,25 @@ enum DxRegionMode { DX_RGN_AND = 0, DX_RGN_DIFF = 1, DX_RGN_OR = 2, DX_RGN_XOR =
 // clockwise on the screen.
 int DxQtCorrect_PainterAngle(double angle);
 
+// While one lives, the regions built here from polygons, ellipses, paths
+// and rectangles are only their parts inside window (device pixels of the
+// frame the region is built in): a paint builds no more of a region than
+// its device can show. Inside the window each is exactly the region built
+// without one, so intersections, differences and unions of them are too.
+// Windows nest; the innermost holds. Painting runs on one thread.
+class DXRegionWindow
+{
+public:
+    explicit DXRegionWindow(const QRect &window);
+    ~DXRegionWindow();
+    DXRegionWindow(const DXRegionWindow &) = delete;
+    DXRegionWindow &operator=(const DXRegionWindow &) = delete;
+
+private:
+    QRect m_window;
+    const QRect *m_pOuter;
+};
+
 // Regions.
 void DxQtCorrect_CreatePolygonRgn(QRegion &r, const QPoint *p, long n, long);
 QRegion DxQtCorrect_CreatePolygonRgn(const QPoint *p, int n);

@@ -101,38 +101,43 @@ void writeGbk(const QString &text, QIODevice *pDevice)
     pDevice->write(bytes);
 }
 
-void readNative(QString &text, QIODevice *pDevice, qint64 nEnd)
+bool readNative(QString &text, QIODevice *pDevice, qint64 nEnd)
 {
     text.clear();
     quint32 nBytes = 0;
     if (bytesBefore(pDevice, nEnd) < 4) {
         pDevice->read(bytesBefore(pDevice, nEnd)); // a cut length field: empty
-        return;
+        return false;
     }
     DxRead(pDevice, nBytes);
     // The count comes from the data: read only what is really there.
     const qint64 nTake = std::min<qint64>(nBytes, bytesBefore(pDevice, nEnd));
     if (nTake <= 0)
-        return;
+        return nBytes == 0;
     QByteArray buf = pDevice->read(nTake);
+    const bool bWhole = quint32(buf.size()) == nBytes;
     // A string cut inside a code unit keeps the byte that is there; the
     // missing one counts as 0. An odd count that is all there names no
     // further unit.
-    if (buf.size() % 2 == 1 && quint32(buf.size()) < nBytes)
+    if (buf.size() % 2 == 1 && !bWhole)
         buf.append('\0');
     const int nUnits = buf.size() / 2;
     text.resize(nUnits);
     for (int i = 0; i < nUnits; ++i)
         text[i] = QChar(qFromLittleEndian<quint16>(buf.constData() + 2 * i));
+    return bWhole;
 }
 
-void readGbk(QString &text, QIODevice *pDevice, qint64 nEnd)
+bool readGbk(QString &text, QIODevice *pDevice, qint64 nEnd)
 {
     text.clear();
     quint8 nLength = 0;
-    if (bytesBefore(pDevice, nEnd) < 1 || !DxRead(pDevice, nLength) || nLength == 0)
-        return;
+    if (bytesBefore(pDevice, nEnd) < 1 || !DxRead(pDevice, nLength))
+        return false;
+    if (nLength == 0)
+        return true;
     QByteArray buf = pDevice->read(std::min<qint64>(nLength, bytesBefore(pDevice, nEnd)));
+    const bool bWhole = buf.size() == nLength;
     const int nZero = buf.indexOf('\0');
     if (nZero >= 0)
         buf.truncate(nZero);
@@ -142,6 +147,7 @@ void readGbk(QString &text, QIODevice *pDevice, qint64 nEnd)
         std::printf("[ReadString] str = %s\n", text.toUtf8().constData());
         std::fflush(stdout);
     }
+    return bWhole;
 }
 
 } // namespace
@@ -222,12 +228,9 @@ void WriteString(const QString &text, QIODevice *pDevice)
         writeNative(text, pDevice);
 }
 
-void ReadString(QString &text, QIODevice *pDevice, qint64 nEnd)
+bool ReadString(QString &text, QIODevice *pDevice, qint64 nEnd)
 {
-    if (g_bNlfFileFlag)
-        readGbk(text, pDevice, nEnd);
-    else
-        readNative(text, pDevice, nEnd);
+    return g_bNlfFileFlag ? readGbk(text, pDevice, nEnd) : readNative(text, pDevice, nEnd);
 }
 
 QByteArray DxStringToGbk(const QString &text, int nMaxBytes)

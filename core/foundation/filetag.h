@@ -21,6 +21,30 @@
 extern bool g_bNlfFileFlag;
 // Set by any reader that meets a block it does not know (newer data).
 extern bool g_bMissingHigherInfo;
+
+// The flavour of what is read and written while the scope lives; the switch
+// is as it was before on every way out. Only the load or save of a file (or
+// of the document exchanged with a host) uses the file's flavour: what the
+// program keeps in memory for itself (undo images, its own clipboard format,
+// group files, copies of objects) is always native, whatever file is open,
+// so that it reads back what it wrote.
+class CDXFlavourScope
+{
+public:
+    explicit CDXFlavourScope(bool bNlf) : m_bOld(g_bNlfFileFlag) { g_bNlfFileFlag = bNlf; }
+    ~CDXFlavourScope() { g_bNlfFileFlag = m_bOld; }
+    CDXFlavourScope(const CDXFlavourScope &) = delete;
+    CDXFlavourScope &operator=(const CDXFlavourScope &) = delete;
+
+private:
+    bool m_bOld;
+};
+
+// The flavour of the program's own data in memory.
+struct CDXNativeFlavour : CDXFlavourScope
+{
+    CDXNativeFlavour() : CDXFlavourScope(false) {}
+};
 // Debug switch: when set, string and descriptor readers trace what they
 // read (positions and strings) to stdout.
 // Off by default, since the trace shows document content.
@@ -74,9 +98,11 @@ constexpr int kNlfMaxStringUnits = 127;
 // Strings in the flavour g_bNlfFileFlag selects. The Windows-compatible
 // flavour holds at most kNlfMaxStringUnits UTF-16 code units; longer strings are cut at a
 // character boundary. Characters without a GBK form are written as '?'.
-// ReadString reads no byte at or past nEnd when nEnd >= 0.
+// ReadString reads no byte at or past nEnd when nEnd >= 0; it answers
+// whether the length field and every byte it names were there (a cut
+// string keeps what was there).
 void WriteString(const QString &text, QIODevice *pDevice);
-void ReadString(QString &text, QIODevice *pDevice, qint64 nEnd = -1);
+bool ReadString(QString &text, QIODevice *pDevice, qint64 nEnd = -1);
 
 // GBK <-> Unicode with the rules of the Windows-compatible flavour: each
 // character becomes its GBK bytes or '?' (never a 0 byte), lone surrogates

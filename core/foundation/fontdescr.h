@@ -36,6 +36,13 @@ void QFontToLogFont(const QFont &font, tagLOGFONT_QT &record);
 void LogFontToQFont(const tagLOGFONT_QT &record, QFont &font, quint16 nTwips);
 int weightFromInteger(int nWeight);
 
+// The point sizes a font may be given: what the font record holds (the size
+// in twips as a 16-bit number) and the size box can show (whole points).
+// Outside them a size either cannot be saved or leaves no visible text.
+constexpr double DX_MIN_FONT_POINTS = 1.0;
+constexpr double DX_MAX_FONT_POINTS = 65535 / 20.0;
+inline bool DXIsFontPoints(double points) { return points >= DX_MIN_FONT_POINTS && points <= DX_MAX_FONT_POINTS; }
+
 class CFontDescr : public QObject
 {
 public:

@@ -43,6 +43,7 @@ CGeometryCombo::~CGeometryCombo()
 {
     qDeleteAll(m_listHotJoin);
     m_listHotJoin.clear();
+    qDeleteAll(m_arrMemberState);
 }
 
 bool CGeometryCombo::AddMember(CGeometryObject* member)
@@ -90,13 +91,60 @@ void CGeometryCombo::ResolveJoinMembers()
     }
 }
 
+bool CGeometryCombo::IsLinked()
+{
+    for (CGeometryObject* member : qAsConst(m_arrDeriveChild)) {
+        if (member && member->m_arrDeriveParent.contains(this))
+            return true;
+    }
+    return false;
+}
+
+// A group in the document takes its members' places and shapes from a
+// copy's kept states; a copy (an undo copy, a backup) keeps copies of the
+// states of the group it is assigned, so that undoing a move, a resize or a
+// turn of the group puts its members back too.
 void CGeometryCombo::Assign(CDrawObject* source)
 {
+    if (source == this)
+        return;
+    auto* group = dynamic_cast<CGeometryCombo*>(source);
+    const bool linked = IsLinked();
+    const QVector<CGeometryObject*> members = m_arrDeriveChild;
+    const QVector<CGeometryObject*> parents = m_arrDeriveParent;
     CGeometryObject::Assign(source);
     ResetContent();
-    auto* group = dynamic_cast<CGeometryCombo*>(source);
-    if (!group || group == this)
+    if (!group)
         return;
+    if (linked) {
+        m_arrDeriveChild = members;
+        m_arrDeriveParent = parents;
+        if (!group->IsLinked() && group->m_arrMemberState.size() == members.size()) {
+            for (int i = 0; i < members.size(); ++i) {
+                CGeometryObject* member = members.at(i);
+                // The member keeps its own links; only its state changes.
+                const QVector<CGeometryObject*> memberParents = member->m_arrDeriveParent;
+                const QVector<CGeometryObject*> memberChildren = member->m_arrDeriveChild;
+                member->Assign(group->m_arrMemberState.at(i));
+                member->m_arrDeriveParent = memberParents;
+                member->m_arrDeriveChild = memberChildren;
+                member->InitPt1();
+            }
+        }
+    } else {
+        QVector<CDrawObject*> states;
+        const bool fromMembers = group->IsLinked() || group->m_arrMemberState.isEmpty();
+        const int count = fromMembers ? group->m_arrDeriveChild.size() : group->m_arrMemberState.size();
+        for (int i = 0; i < count; ++i) {
+            CDrawObject* from = fromMembers ? group->m_arrDeriveChild.at(i) : group->m_arrMemberState.at(i);
+            if (CDrawObject* state = DXCloneDrawObject(from))
+                states.append(state);
+        }
+        qDeleteAll(m_arrMemberState);
+        m_arrMemberState = states.size() == count ? states : QVector<CDrawObject*>();
+        if (states.size() != count)
+            qDeleteAll(states);
+    }
     for (CHotJoin* join : group->m_listHotJoin) {
         const int c = group->FindMember(join->m_pContainer);
         const int a = group->FindMember(join->m_pActor);
@@ -246,10 +294,10 @@ int CGeometryCombo::GetDragTagPoint(QPoint* points)
         points[1] = p[1];
         points[2] = p[2];
         points[3] = p[3];
-        points[4] = (p[0] + p[1]) / 2;
-        points[5] = (p[1] + p[2]) / 2;
-        points[6] = (p[2] + p[3]) / 2;
-        points[7] = (p[3] + p[0]) / 2;
+        points[4] = CenterPoint(p[0], p[1]);
+        points[5] = CenterPoint(p[1], p[2]);
+        points[6] = CenterPoint(p[2], p[3]);
+        points[7] = CenterPoint(p[3], p[0]);
     }
     return 8;
 }
@@ -262,9 +310,11 @@ double CGeometryCombo::GetRotateInfo(QPoint& centre)
     if (m_bDrawDragShape) {
         centre = m_ptRotateCenter;
     } else {
-        const QPoint sum = m_ptPoints[0] + m_ptPoints[1] + m_ptPoints[2] + m_ptPoints[3];
-        centre = QPoint(int(std::floor(sum.x() / 4.0 + 0.5)), int(std::floor(sum.y() / 4.0 + 0.5)))
-                 + GetRect().topLeft();
+        // A frame saturated at the coordinate limit: the sums go wide.
+        const qint64 x = qint64(m_ptPoints[0].x()) + m_ptPoints[1].x() + m_ptPoints[2].x() + m_ptPoints[3].x();
+        const qint64 y = qint64(m_ptPoints[0].y()) + m_ptPoints[1].y() + m_ptPoints[2].y() + m_ptPoints[3].y();
+        centre = DXAddClamped(QPoint(DXTruncToInt(std::floor(x / 4.0 + 0.5)), DXTruncToInt(std::floor(y / 4.0 + 0.5))),
+                              GetRect().topLeft());
     }
     return GetAdjustAtanAngle(points[0], points[1]);
 }
@@ -359,16 +409,19 @@ void CGeometryCombo::CalcSize()
     QRect u = first->GetRegionRect();
     for (CGeometryObject* member : m_arrDeriveChild)
         u = unite(u, member->GetRegionRect());
-    const QRect frame = u.adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
+    // Members may lie at the coordinate limit (a construction without a
+    // crossing waits there): the frame saturates.
+    const QPoint margin(kFrameMargin, kFrameMargin);
+    const QRect frame(DXSubClamped(u.topLeft(), margin), DXAddClamped(u.bottomRight(), margin));
     if (frame == current)
         return;
     const QRect firstRegion = first->GetRegionRect();
     m_byTextRelation = first->GetTextRelation();
     m_nAnchorLine = first->m_nAnchorLine;
-    m_nX = first->m_nX + (u.left() - kFrameMargin - firstRegion.left());
-    m_nY = first->m_nY + (u.top() - kFrameMargin - firstRegion.top());
-    m_nWidth = u.right() - u.left() + 2 * kFrameMargin + 1;
-    m_nHeight = u.bottom() - u.top() + 2 * kFrameMargin + 1;
+    m_nX = DXClampToInt(qint64(first->m_nX) + u.left() - kFrameMargin - firstRegion.left());
+    m_nY = DXClampToInt(qint64(first->m_nY) + u.top() - kFrameMargin - firstRegion.top());
+    m_nWidth = DXClampToInt(qint64(u.right()) - u.left() + 2 * kFrameMargin + 1);
+    m_nHeight = DXClampToInt(qint64(u.bottom()) - u.top() + 2 * kFrameMargin + 1);
     if (m_nPointCount >= 4) {
         m_ptPoints[0] = QPoint(0, 0);
         m_ptPoints[1] = QPoint(m_nWidth, 0);

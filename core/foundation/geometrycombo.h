@@ -59,6 +59,15 @@ public:
     int FindMember(CGeometryObject* object) const { return m_arrDeriveChild.indexOf(object); }
 
     QList<CHotJoin*> m_listHotJoin;
+
+private:
+    // Whether the group stands in a document: its members name it among
+    // their parents. A copy only lists them.
+    bool IsLinked();
+
+    // A copy's own copies of its members' states, in member order (empty
+    // for a group in the document).
+    QVector<CDrawObject*> m_arrMemberState;
 };
 
 CDrawObject* DXMakeGeometryCombo(const DXClassIdRow& row);

@@ -13,6 +13,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +26,11 @@ constexpr double DX_3PI_2 = 4.71238898038469;
 // may give (about 670 m in 0.01 mm): far enough inside the int range that
 // sums and differences of a few of them cannot overflow.
 constexpr qint32 DX_MAX_FILE_COORD = 1 << 26;
+
+// Longest length (0.01 mm) a size page gives a figure: half the file bound,
+// so that what the figure then spans (a circle's diameter, a turned
+// square's diagonal) is still a point a document file holds.
+constexpr qint32 DX_MAX_FIGURE_SIZE = DX_MAX_FILE_COORD / 2;
 
 // Conversion of a double to int toward zero. Values beyond the int range
 // saturate and NaN gives 0, so corrupt coordinates cannot trigger undefined
@@ -44,6 +50,15 @@ inline int DXTruncToInt(double v)
 inline int DXRoundToInt(double v)
 {
     return DXTruncToInt(std::round(v));
+}
+
+// A length given to a figure in millimetres, in 0.01 mm and at most
+// DX_MAX_FIGURE_SIZE; 0 for one that would leave no figure (not above 0,
+// not a number).
+inline double DXFigureLength(double mm)
+{
+    const double v = mm * 100;
+    return v > 0 ? std::min(v, double(DX_MAX_FIGURE_SIZE)) : 0.0;
 }
 
 // A length in 0.01 mm as millimetres with one decimal, as property pages

@@ -61,7 +61,9 @@ bool CParaDescr::Read(QIODevice *pDevice, qint64 nEnd)
     DxRead(pDevice, m_nSpaceAfter);
     DxRead(pDevice, m_nSpaceBefore);
     DxTracePos("[CParaDescr::Read] pFile->pos 2 =", pDevice);
-    ReadString(m_strText, pDevice, nEnd);
+    // A name that claims more bytes than the record holds is a damaged record.
+    if (!ReadString(m_strText, pDevice, nEnd))
+        return false;
     DxTracePos("[CParaDescr::Read] pFile->pos 3 =", pDevice);
     DxSkipTrailingBlocks(pDevice, nEnd);
     DxTracePos("[CParaDescr::Read] pFile->pos 4 =", pDevice);

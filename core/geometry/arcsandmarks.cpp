@@ -298,18 +298,22 @@ void CDrawObject_Geometry_Hot_Point::ChangingSize(int dx, int dy)
         CDrawObject_Basic_Point::ChangingSize(dx, dy);
         return;
     }
-    // The parent's working box against the same box of its committed
-    // points: its frame is no box of its points (a circle's is wider), so
-    // comparing with the frame would shift the point at rest.
-    QVector<QPoint> committed(parent->GetPointCount());
-    for (int i = 0; i < committed.size(); ++i)
-        committed[i] = Committed(parent, i);
-    auto centre = [](const QPoint* points, int n) {
-        const QRect box = BoxOf(points, n);
+    // The centre of the parent's changing rectangle against the centre of
+    // the same rectangle of its committed points: a circle's stays on its
+    // centre when only its radius changes, and a figure at rest gives no
+    // shift (its frame, GetRect, reaches a unit beyond the points of an
+    // anchored figure).
+    auto centre = [](const QRect& box) {
         return QPoint(int((qint64(box.left()) + box.right()) / 2), int((qint64(box.top()) + box.bottom()) / 2));
     };
-    const QPoint shift = DXSubClamped(centre(parent->m_ptWorkPoints, parent->GetPointCount()),
-                                      centre(committed.constData(), committed.size()));
+    const QPoint now = centre(parent->GetChangeRect());
+    const int n = parent->GetPointCount();
+    const QVector<QPoint> working(parent->m_ptWorkPoints, parent->m_ptWorkPoints + n);
+    for (int i = 0; i < n; ++i)
+        parent->m_ptWorkPoints[i] = Committed(parent, i);
+    const QPoint before = centre(parent->GetChangeRect());
+    std::copy(working.cbegin(), working.cend(), parent->m_ptWorkPoints);
+    const QPoint shift = DXSubClamped(now, before);
     const QPoint corner = GetRect().topLeft();
     for (int i = 0; i < m_nPointCount; ++i)
         m_ptWorkPoints[i] = DXAddClamped(DXAddClamped(m_ptPoints[i], corner), shift);

@@ -7,6 +7,7 @@
 #include <QtCore/QIODevice>
 
 #include <algorithm>
+#include <array>
 
 using namespace DXConstruction;
 
@@ -67,6 +68,46 @@ int CDrawObject_Geometry_Similitude_Polygon::GetDragTagPoint(QPoint* points)
     return 4;
 }
 
+namespace {
+
+// Width and height that a box of points reaches (right - left, bottom - top).
+std::array<int, 2> extentsOf(const QRect& box)
+{
+    return {DXClampToInt(qint64(box.right()) - box.left()), DXClampToInt(qint64(box.bottom()) - box.top())};
+}
+
+// The box of the committed points of a figure.
+QRect committedBox(CGeometryObject* o)
+{
+    QVector<QPoint> committed(o->GetPointCount());
+    for (int i = 0; i < committed.size(); ++i)
+        committed[i] = Committed(o, i);
+    return BoxOf(committed.constData(), committed.size());
+}
+
+} // namespace
+
+void CDrawObject_Geometry_Similitude_Polygon::Init2()
+{
+    CDrawObject_Geometry_Congruence_Polygon::Init2();
+    CGeometryObject* source = Parent(this, 0);
+    if (!hasPoints(source) || source->GetPointCount() != m_nPointCount)
+        return;
+    const std::array<int, 2> copy = extentsOf(BoxOf(m_ptPoints, m_nPointCount));
+    const std::array<int, 2> from = extentsOf(committedBox(source));
+    for (int axis = 0; axis < 2; ++axis)
+        m_scale[axis] = {2.0 / 3.0, copy[axis], from[axis]};
+}
+
+double CDrawObject_Geometry_Similitude_Polygon::ScaleOf(int axis, int copyExtent, int sourceExtent) const
+{
+    const Scale& kept = m_scale[axis];
+    if (kept.value > 0 && kept.copy == copyExtent && kept.source == sourceExtent)
+        return kept.value;
+    // The ratio of the two boxes, each counted with both its edges.
+    return (double(copyExtent) + 1) / (double(sourceExtent) + 1);
+}
+
 void CDrawObject_Geometry_Similitude_Polygon::ChangingSize(int dx, int dy)
 {
     if (m_nPointCount == 0)
@@ -74,6 +115,15 @@ void CDrawObject_Geometry_Similitude_Polygon::ChangingSize(int dx, int dy)
     QPoint* w = m_ptWorkPoints;
     const QRect box = BoxOf(w, m_nPointCount);
     const int l = box.left(), t0 = box.top(), r = box.right(), b = box.bottom();
+    const std::array<int, 2> copy = extentsOf(box);
+    CGeometryObject* source = Parent(this, 0);
+    const bool bFollows = hasPoints(source) && source->GetPointCount() == m_nPointCount;
+    // The source's committed box is the box of its committed points, as the
+    // copy's own box is of its points (the frame of an anchored figure
+    // reaches one unit further).
+    const QRect s = bFollows ? committedBox(source) : QRect();
+    const std::array<int, 2> from = extentsOf(s);
+    double ex = 0, ey = 0;
     if (IsHeld(this)) {
         const int tag = m_nDragType;
         if (tag < 0 || tag > 3)
@@ -90,17 +140,41 @@ void CDrawObject_Geometry_Similitude_Polygon::ChangingSize(int dx, int dy)
         for (int i = 0; i < m_nPointCount; ++i)
             w[i] = QPoint(DXClampToInt(left + qint64(DXTruncToInt((double(w[i].x()) - l) * scale))),
                           DXClampToInt(top + qint64(DXTruncToInt((double(w[i].y()) - t0) * scale))));
-        return;
+        if (!bFollows)
+            return;
+        ex = ScaleOf(0, copy[0], from[0]) * scale;
+        ey = ScaleOf(1, copy[1], from[1]) * scale;
+    } else {
+        if (!bFollows)
+            return;
+        ex = ScaleOf(0, copy[0], from[0]);
+        ey = ScaleOf(1, copy[1], from[1]);
+        for (int i = 0; i < m_nPointCount; ++i) {
+            const QPoint sp = source->m_ptWorkPoints[i];
+            w[i] = QPoint(DXClampToInt(l + qint64(DXTruncToInt((double(sp.x()) - s.left()) * ex))),
+                          DXClampToInt(t0 + qint64(DXTruncToInt((double(sp.y()) - s.top()) * ey))));
+        }
     }
-    CGeometryObject* source = Parent(this, 0);
-    if (!hasPoints(source) || source->GetPointCount() != m_nPointCount)
+    const std::array<int, 2> made = extentsOf(BoxOf(w, m_nPointCount));
+    const std::array<int, 2> to = extentsOf(BoxOf(source->m_ptWorkPoints, m_nPointCount));
+    m_pending[0] = {ex, made[0], to[0]};
+    m_pending[1] = {ey, made[1], to[1]};
+    m_bPending = true;
+}
+
+void CDrawObject_Geometry_Similitude_Polygon::ChangePos()
+{
+    CDrawObject_Geometry_Congruence_Polygon::ChangePos();
+    if (!m_bPending)
         return;
-    const QRect s = source->GetRect();
-    const double ex = (double(r) - l + 1) / s.width(), ey = (double(b) - t0 + 1) / s.height();
-    for (int i = 0; i < m_nPointCount; ++i) {
-        const QPoint sp = source->m_ptWorkPoints[i];
-        w[i] = QPoint(DXClampToInt(l + qint64(DXTruncToInt((double(sp.x()) - s.left()) * ex))),
-                      DXClampToInt(t0 + qint64(DXTruncToInt((double(sp.y()) - s.top()) * ey))));
+    m_bPending = false;
+    for (int axis = 0; axis < 2; ++axis) {
+        Scale kept = m_pending[axis];
+        // A scale that would not give the copy's extent back (a resize by a
+        // corner truncates) is moved to the middle of those that do.
+        if (kept.source > 0 && DXTruncToInt(kept.source * kept.value) != kept.copy)
+            kept.value = (kept.copy + 0.5) / kept.source;
+        m_scale[axis] = kept;
     }
 }
 

@@ -33,11 +33,31 @@ class CDrawObject_Geometry_Similitude_Polygon : public CDrawObject_Geometry_Cong
 public:
     using CDrawObject_Geometry_Congruence_Polygon::CDrawObject_Geometry_Congruence_Polygon;
     int GetClass() override { return 606; }
+    void Init2() override;
     void ChangingSize(int dx, int dy) override;
+    void ChangePos() override;
     int GetDragTagPoint(QPoint* points) override;
 
 protected:
     QPoint Scaled(QPoint defining) override;
+
+private:
+    // The scale of one axis and the extents of the copy's and the source's
+    // points it was last committed with. A scale taken afresh from the two
+    // boxes loses up to a unit to truncation on every follow, so the copy
+    // keeps the one it has while the extents are still those; after a load,
+    // an undo or a cancelled drag they differ and the boxes give it again.
+    struct Scale
+    {
+        double value = 0.0;
+        int copy = -1;
+        int source = -1;
+    };
+    double ScaleOf(int axis, int copyExtent, int sourceExtent) const;
+    Scale m_scale[2];
+    // What the working points were last made with, taken on commit.
+    Scale m_pending[2];
+    bool m_bPending = false;
 };
 
 class CDrawObject_Geometry_Congruence_Triangle : public CDrawObject_Geometry_Congruence_Polygon

@@ -14,13 +14,20 @@ long CAroundBlock::AnchorY(CDXTypesetArea *pArea) const
     return pArea ? pArea->GetLineYPos(m_nAnchorLine) : 0;
 }
 
+QRect CAroundBlock::ObjectRect(CDrawObject *pObject)
+{
+    const QRect r = pObject->GetRegionRect();
+    return QRect(QPoint(std::min(r.left(), r.right()), std::min(r.top(), r.bottom())),
+                 QPoint(std::max(r.left(), r.right()), std::max(r.top(), r.bottom())));
+}
+
 void CAroundBlock::AddObject(CDXParaTypesetArea *, CDrawObject *pObject)
 {
     if (!pObject || m_arrObject.contains(pObject))
         return;
-    const QRect r = pObject->GetRegionRect();
+    const QRect r = ObjectRect(pObject);
     for (int i = 0; i < m_arrObject.size(); ++i) {
-        const QRect o = m_arrObject.at(i)->GetRegionRect();
+        const QRect o = ObjectRect(m_arrObject.at(i));
         if (o.top() > r.top() || (o.top() == r.top() && o.left() > r.left())) {
             m_arrObject.insert(i, pObject);
             return;
@@ -39,7 +46,7 @@ void CAroundBlock::CalcRect(CDXParaTypesetArea *pArea)
     QVector<QRect> groups;
     long nAnchor = std::max<long>(0, m_arrObject.first()->m_nAnchorLine);
     for (CDrawObject *pObject : qAsConst(m_arrObject)) {
-        const QRect page = pObject->GetRegionRect();
+        const QRect page = ObjectRect(pObject);
         QRect r(DXSubClamped(page.topLeft(), area.topLeft()), DXSubClamped(page.bottomRight(), area.topLeft()));
         if (pObject->m_nAnchorLine != nAnchor) {
             const long dy = pArea->GetLineYPos(pObject->m_nAnchorLine) - pArea->GetLineYPos(nAnchor);
@@ -150,23 +157,28 @@ void CAroundBlock::AdjustLine(CDXTypesetArea *pArea)
     if (nLine != m_nAnchorLine) {
         const long d = y - pArea->GetLineYPos(nLine);
         m_nAnchorLine = qint32(nLine);
-        m_nTop += qint32(d);
-        m_nBottom += qint32(d);
-        for (QRect &r : m_arrRect)
-            r.translate(0, int(d));
-        for (CDrawObject *pObject : qAsConst(m_arrObject)) {
+        for (CDrawObject *pObject : qAsConst(m_arrObject))
             pObject->m_nAnchorLine = qint32(nLine);
-            pObject->m_nY += qint32(d);
-        }
+        AdjustYWithObjects(d);
     }
 }
 
+// Offsets and objects may stand anywhere in the int range, and the lines
+// they move with as far: every shift saturates.
 void CAroundBlock::AdjustY(long dy)
 {
-    m_nTop += qint32(dy);
-    m_nBottom += qint32(dy);
+    const qint64 d = dy;
+    m_nTop = DXClampToInt(m_nTop + d);
+    m_nBottom = DXClampToInt(m_nBottom + d);
     for (QRect &r : m_arrRect)
-        r.translate(0, int(dy));
+        r.setCoords(r.left(), DXClampToInt(r.top() + d), r.right(), DXClampToInt(r.bottom() + d));
+}
+
+void CAroundBlock::AdjustYWithObjects(long dy)
+{
+    AdjustY(dy);
+    for (CDrawObject *pObject : qAsConst(m_arrObject))
+        pObject->m_nY = DXClampToInt(pObject->m_nY + qint64(dy));
 }
 
 long CAroundBlock::GetLogicTopAndBottom(CDXTypesetArea *pArea, long &nTop, long &nBottom)

@@ -35,10 +35,16 @@ public:
         m_nBottom = other.m_nBottom;
     }
 
+    // The region of a wrapped object with its edges in order: an object of
+    // negative size covers the same place as its positive twin.
+    static QRect ObjectRect(CDrawObject *pObject);
+
     void AddObject(CDXParaTypesetArea *pArea, CDrawObject *pObject);
     void CalcRect(CDXParaTypesetArea *pArea);
     void AdjustLine(CDXTypesetArea *pArea);
     void AdjustY(long dy);
+    // AdjustY, and the block's objects move with it.
+    void AdjustYWithObjects(long dy);
     long GetLogicTopAndBottom(CDXTypesetArea *pArea, long &nTop, long &nBottom);
     QRect GetLogicRect(CDXTypesetArea *pArea, int i);
     long GetLogicRectTop(CDXTypesetArea *pArea, int i);

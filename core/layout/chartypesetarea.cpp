@@ -3,6 +3,7 @@
 #include "layout/chartypesetarea.h"
 
 #include "foundation/filetag.h"
+#include "foundation/geometryhelpers.h"
 
 CDXCharTypesetArea::CDXCharTypesetArea(CDrawObject *pOwner)
     : CDXTypesetArea(pOwner)
@@ -31,7 +32,9 @@ bool CDXCharTypesetArea::GetLinePos(long, long &nStart, long &nEnd)
 QRect CDXCharTypesetArea::GetLineRect(long)
 {
     QRect rc = GetRect();
-    rc.setBottom(rc.top() + m_nLineHeight);
+    // The line height comes from the record as it was read; a damaged one
+    // must not carry the bottom past the coordinate range.
+    rc.setBottom(DXClampToInt(qint64(rc.top()) + m_nLineHeight));
     return rc;
 }
 

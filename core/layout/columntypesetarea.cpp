@@ -236,15 +236,13 @@ QRect CDXColumnTypesetArea::GetLineRect(long nLine)
             nRight = std::min<long>(nRight, band.right());
         }
     }
-    CParaDescr *pPara = nullptr;
-    if (GetParaDsr(nLine, &pPara, nullptr, nullptr) >= 0 && pPara) {
-        const long nStartChar = GetLineStart(nLine);
-        const bool bFirst = nLine == 0
-                || (nStartChar > 0 && nStartChar - 1 < m_strText.size()
-                    && m_strText.at(int(nStartChar - 1)).unicode() == 13);
-        nLeft += pPara->m_nLeftIndent + (bFirst ? pPara->m_nFirstIndent : pPara->m_nHangIndent);
-        nRight = std::max(nRight - pPara->m_nRightIndent, nLeft + 300);
+    // A line keeps to its column, or to the area outside columns.
+    long nLow = a.left(), nHigh = a.right();
+    if (pInfo && c < pInfo->GetColumnCount()) {
+        nLow = a.left() + pInfo->ColumnLeft(c);
+        nHigh = nLow + pInfo->m_arrwWidth.at(c);
     }
+    IndentLineRect(nLine, nLeft, nRight, nLow, nHigh);
     return QRect(QPoint(int(nLeft), int(nTop)), QPoint(int(nRight), int(nBottom)));
 }
 

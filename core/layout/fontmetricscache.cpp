@@ -34,8 +34,53 @@ constexpr int kMaxRunSlots = 1 << 16;
 
 CDXScreenFont::CDXScreenFont(const QFont &font)
     : m_font(font), m_pGlyphs(MathSymbolGlyphs(font.family())), m_metrics(font), m_nAscent(m_metrics.ascent()),
-      m_nHeight(m_metrics.height())
+      m_nHeight(m_metrics.height()), m_standIn(font)
 {
+    m_standIn.setFamily(StandInFamily());
+}
+
+namespace {
+
+// The ink of the font's own glyph for c (null: no glyph, or one without
+// ink), in pixels with y down.
+QRectF GlyphInk(const QRawFont &raw, QChar c)
+{
+    if (!raw.isValid() || !raw.supportsCharacter(c))
+        return QRectF();
+    const QVector<quint32> glyphs = raw.glyphIndexesForString(QString(c));
+    if (glyphs.size() != 1 || glyphs.at(0) == 0)
+        return QRectF();
+    const QRectF ink = raw.boundingRect(glyphs.at(0));
+    return ink.isEmpty() ? QRectF() : ink;
+}
+
+} // namespace
+
+bool CDXScreenFont::TestBlank(ushort c)
+{
+    std::unique_ptr<quint8[]> &page = m_blank[c >> 8];
+    if (!page) {
+        page.reset(new quint8[256]);
+        std::fill_n(page.get(), 256, quint8(kBlankUnknown));
+    }
+    const QChar shown = MathSymbolGlyph(m_pGlyphs, QChar(c));
+    bool bBlank = false;
+    // Only units that show something: spaces, marks and format units may
+    // well have empty glyphs.
+    if (!shown.isSurrogate() && (shown.isLetterOrNumber() || shown.isPunct() || shown.isSymbol())) {
+        if (!m_pRaw)
+            m_pRaw = std::make_unique<QRawFont>(QRawFont::fromFont(m_font));
+        const QRectF ink = GlyphInk(*m_pRaw, shown);
+        if (ink.isNull()) {
+            bBlank = m_pRaw->isValid() && m_pRaw->supportsCharacter(shown);
+        } else if (shown.decompositionTag() == QChar::Canonical) {
+            // A composed letter reaches down as far as its base letter.
+            const QRectF base = GlyphInk(*m_pRaw, shown.decomposition().at(0));
+            bBlank = !base.isNull() && ink.bottom() < base.bottom() - base.height() / 4;
+        }
+    }
+    page[c & 0xFF] = bBlank ? kBlankYes : kBlankNo;
+    return bBlank;
 }
 
 QString CDXScreenFont::Shown(const QChar *p, int n) const
@@ -54,8 +99,35 @@ int CDXScreenFont::MeasureChar(ushort c)
         page.reset(new qint32[256]);
         std::fill_n(page.get(), 256, kUnknown);
     }
-    const int w = m_metrics.horizontalAdvance(QString(MathSymbolGlyph(m_pGlyphs, QChar(c))));
+    const QString shown(MathSymbolGlyph(m_pGlyphs, QChar(c)));
+    int w = 0;
+    if (DrawsBlank(c)) {
+        if (!m_pStandInMetrics)
+            m_pStandInMetrics = std::make_unique<QFontMetrics>(m_standIn);
+        w = m_pStandInMetrics->horizontalAdvance(shown);
+    } else {
+        w = m_metrics.horizontalAdvance(shown);
+    }
     page[c & 0xFF] = w;
+    return w;
+}
+
+int CDXScreenFont::MeasureRun(const QChar *p, int n)
+{
+    int nFrom = 0;
+    int w = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!DrawsBlank(p[i].unicode()))
+            continue;
+        if (i > nFrom)
+            w += m_metrics.horizontalAdvance(Shown(p + nFrom, i - nFrom));
+        w += CharWidth(p[i].unicode());
+        nFrom = i + 1;
+    }
+    if (nFrom == 0)
+        return m_metrics.horizontalAdvance(m_pGlyphs ? Shown(p, n) : QString(p, n));
+    if (n > nFrom)
+        w += m_metrics.horizontalAdvance(Shown(p + nFrom, n - nFrom));
     return w;
 }
 
@@ -77,7 +149,7 @@ int CDXScreenFont::TextWidth(const QChar *p, int n)
             return r.nWidth;
     }
     const QString text(p, n);
-    const int w = m_metrics.horizontalAdvance(m_pGlyphs ? Shown(p, n) : text);
+    const int w = MeasureRun(p, n);
     if (2 * (m_nRunCount + 1) > m_runs.size())
         GrowRuns();
     const int nNewMask = m_runs.size() - 1;

@@ -12,6 +12,7 @@
 #include <QtCore/QVector>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QRawFont>
 
 #include <array>
 #include <memory>
@@ -33,6 +34,25 @@ public:
     int Ascent() const { return m_nAscent; }
     int Height() const { return m_nHeight; }
 
+    // Whether the font maps unit c to a glyph that does not show it: one
+    // without ink, or the glyph of a composed letter that leaves its base
+    // letter out (the CJK font the Song family maps to has empty glyphs for
+    // the tone letters ǎ ǐ ǒ ǔ ǘ ǚ ǜ and only the macron for ǖ, and Qt
+    // never falls back for a glyph the font has). Such a unit is measured
+    // and drawn with StandIn(): the same font in the family the editor
+    // maps Arial to.
+    bool DrawsBlank(ushort c)
+    {
+        if (c < 0x80)
+            return false;
+        const quint8 *pPage = m_blank[c >> 8].get();
+        if (pPage && pPage[c & 0xFF] != kBlankUnknown)
+            return pPage[c & 0xFF] == kBlankYes;
+        return TestBlank(c);
+    }
+    const QFont &StandIn() const { return m_standIn; }
+    static QString StandInFamily() { return QStringLiteral("Arial"); }
+
     // The advance of one unit as a string of its own (with the fall-back
     // font where this one lacks the character).
     int CharWidth(ushort c)
@@ -49,6 +69,11 @@ public:
     // The ink of a string, as QFontMetrics::boundingRect gives it (signs
     // that are placed by their glyph, not by their advance).
     QRect BoundingRect(const QString &s) const { return m_metrics.boundingRect(Shown(s.constData(), s.size())); }
+    // Only the ink, as QFontMetrics::tightBoundingRect gives it.
+    QRect TightBoundingRect(const QString &s) const
+    {
+        return m_metrics.tightBoundingRect(Shown(s.constData(), s.size()));
+    }
 
     // Which zooms asked for the font: layout measures at zoom 1 only.
     enum Use : quint8 { UsedAtZoomOne = 1, UsedAtOtherZoom = 2 };
@@ -57,6 +82,11 @@ public:
 private:
     static constexpr qint32 kUnknown = -0x7fffffff;
     int MeasureChar(ushort c);
+    enum : quint8 { kBlankUnknown = 0, kBlankNo = 1, kBlankYes = 2 };
+    bool TestBlank(ushort c);
+    // The advance of n units shaped as one string, with the units the font
+    // draws blank measured in the stand-in.
+    int MeasureRun(const QChar *p, int n);
 
     struct Run
     {
@@ -78,6 +108,10 @@ private:
     int m_nAscent = 0;
     int m_nHeight = 0;
     std::array<std::unique_ptr<qint32[]>, 256> m_pages;
+    std::array<std::unique_ptr<quint8[]>, 256> m_blank;
+    QFont m_standIn;
+    std::unique_ptr<QFontMetrics> m_pStandInMetrics; // made with the first blank unit
+    std::unique_ptr<QRawFont> m_pRaw;                // the font's own glyphs, for TestBlank
 };
 
 class CDXFontMetricsCache

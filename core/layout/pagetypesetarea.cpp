@@ -242,7 +242,11 @@ bool CDXPageTypesetArea::IsPastPageBottom(long nLine, long nY, long nHeight)
     long nInPage = (GetRect().top() + nY) % nPitch;
     if (nInPage <= 0)
         nInPage += nPitch;
-    if (nInPage + nHeight < nPitch - pRoot->m_nBottomMargin)
+    // The spacing after the last line of a page can carry the next line
+    // wholly past the page's bottom: it starts a page as well.
+    const long nPage = (GetRect().top() + nY - 1) / nPitch;
+    const bool bBelowPage = GetRect().top() + nY > 0 && nPage > m_arrdwEndLineOfPage.size();
+    if (!bBelowPage && nInPage + nHeight < nPitch - pRoot->m_nBottomMargin)
         return false;
     // A line taller than a page stays on the page it starts.
     if (!m_arrdwEndLineOfPage.isEmpty() && m_arrdwEndLineOfPage.last() >= nLine)

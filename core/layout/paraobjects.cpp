@@ -110,12 +110,10 @@ bool CDXParaTypesetArea::DeleteDrawObject(CDrawObject *pObject)
     return false;
 }
 
-bool CDXParaTypesetArea::FindObject(CDrawObject *pPattern, bool bFromStart)
+bool CDXParaTypesetArea::FindObjects(const QVector<CDrawObject *> &patterns, bool bFromStart)
 {
-    for (QVector<CDrawObject *> *pList : {&m_arrEmbedObject, &m_arrAroundObject, &m_arrFloatObject, &m_arrBackObject})
-        if (CDXTypesetArea::FindObject(*pList, pPattern, bFromStart))
-            return true;
-    return false;
+    return FindObjectIn({&m_arrEmbedObject, &m_arrAroundObject, &m_arrFloatObject, &m_arrBackObject}, patterns,
+                        bFromStart);
 }
 
 CDrawObject *CDXParaTypesetArea::FindNextFloatOrBackObject(int &i)
@@ -188,11 +186,13 @@ bool CDXParaTypesetArea::PasteObject(QIODevice *pDevice, QVector<CDrawObject *> 
 {
     if (!pDevice)
         return false;
-    CDXDraTypesetArea *pRoot = GetRoot();
     CLoadFileBlockTag cursor;
     quint16 nTag = 0;
     quint32 nLength = 0;
     bool bOk = true;
+    // The objects of the last list block: a group's members, which the
+    // copy writes before the group.
+    int nListFirst = -1, nListEnd = -1;
     while (cursor.Next(pDevice, nTag, nLength)) {
         if (nTag == DX_TAG_OBJECT) {
             qint32 nClass = 0;
@@ -210,15 +210,24 @@ bool CDXParaTypesetArea::PasteObject(QIODevice *pDevice, QVector<CDrawObject *> 
             pObject->m_pParent = this;
             pObject->Read(&slice);
             DXClampGeometry(pObject);
+            if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pObject)) {
+                // The group takes the members written before it, as a
+                // document's list links them.
+                for (int i = std::max(0, nListFirst); i < nListEnd && i < out.size(); ++i)
+                    if (!DXIsGroup(out.at(i))) // a group never nests another
+                        DXLinkDeriveChild(pGroup, out.at(i));
+                pGroup->ResolveJoinMembers();
+            }
+            nListFirst = nListEnd = -1;
             out.append(pObject);
-            if (pRoot)
-                pRoot->AddUndoMacro(new CMacroDrawObject(this, 0, pObject, true));
         } else if (nTag == DX_TAG_FLOATOBJECTS) {
             const int nFirst = out.size();
             if (!LoadObjects(pDevice, out, cursor.GetBlockEnd()))
                 bOk = false;
             for (int i = nFirst; i < out.size(); ++i)
                 out.at(i)->m_pParent = this;
+            nListFirst = nFirst;
+            nListEnd = out.size();
         } else {
             g_bMissingHigherInfo = true;
         }
@@ -290,8 +299,24 @@ void CDXParaTypesetArea::AppendObjects(QVector<CDrawObject *> &objs)
     }
     if (nFromLine >= 0)
         Typeset(nFromLine, nYLimit == -2 ? -1 : nYLimit);
-    if (pRoot)
+    if (pRoot) {
+        // One undo step takes the pasted objects out again, each once: a
+        // member or a derived object goes with the object it belongs to.
+        // The records are made now that the objects stand in their lists,
+        // where the records find them again.
+        bool bFirst = true;
+        for (CDrawObject *pObject : qAsConst(objs)) {
+            auto *pGeom = dynamic_cast<CGeometryObject *>(pObject);
+            const bool bBelongs = pGeom
+                    && std::any_of(pGeom->m_arrDeriveParent.begin(), pGeom->m_arrDeriveParent.end(),
+                                   [&](CGeometryObject *pParent) { return objs.contains(pParent); });
+            if (bBelongs)
+                continue;
+            pRoot->AddUndoMacro(new CMacroDrawObject(this, 0, pObject, bFirst));
+            bFirst = false;
+        }
         pRoot->m_bRedraw = true;
+    }
 }
 
 CDrawObject *CDXParaTypesetArea::InsertGeometryObject(unsigned int nClass, unsigned char byRelation, int,

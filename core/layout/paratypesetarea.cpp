@@ -319,14 +319,22 @@ QRect CDXParaTypesetArea::GetLineRect(long nLine)
             nRight = std::min<long>(area.right(), area.left() + band.right());
         }
     }
-    CParaDescr *pPara = nullptr;
-    GetParaDsr(nLine, &pPara, nullptr, nullptr);
-    if (pPara) {
-        nLeft += pPara->m_nLeftIndent
-                + (LineBeginsParagraph(nLine) ? pPara->m_nFirstIndent : pPara->m_nHangIndent);
-        nRight = std::max(nLeft + 300, nRight - pPara->m_nRightIndent);
-    }
+    IndentLineRect(nLine, nLeft, nRight, area.left(), area.right());
     return QRect(QPoint(int(nLeft), int(nTop)), QPoint(int(nRight), int(nTop + GetLineHeight(nLine))));
+}
+
+void CDXParaTypesetArea::IndentLineRect(long nLine, long &nLeft, long &nRight, long nLow, long nHigh)
+{
+    CParaDescr *pPara = nullptr;
+    if (GetParaDsr(nLine, &pPara, nullptr, nullptr) < 0 || !pPara)
+        return;
+    constexpr long kNarrowest = 300;
+    const long nRoom = std::max(0L, nHigh - nLow);
+    const long nWidth = std::min(kNarrowest, nRoom);
+    const long nIndent = long(pPara->m_nLeftIndent)
+            + (LineBeginsParagraph(nLine) ? pPara->m_nFirstIndent : pPara->m_nHangIndent);
+    nLeft = std::clamp(nLeft + nIndent, nLow, nHigh - nWidth);
+    nRight = std::clamp(std::max(nLeft + kNarrowest, nRight - long(pPara->m_nRightIndent)), nLeft + nWidth, nHigh);
 }
 
 long CDXParaTypesetArea::GetLineValidWidth(long nLine)

@@ -138,7 +138,7 @@ public:
     QVector<CDrawObject *> *GetObjectListAt(int nList) override;
     int GetDrawObjectID(CDrawObject *pObject, QVector<CDrawObject *> *&pList) override;
     bool DeleteDrawObject(CDrawObject *pObject) override;
-    bool FindObject(CDrawObject *pPattern, bool bFromStart) override;
+    bool FindObjects(const QVector<CDrawObject *> &patterns, bool bFromStart) override;
     // Anchors pObject with its top-left at the document point pt. The page
     // layer overrides it.
     virtual void SetDrawObjectPos(QPoint pt, CDrawObject *pObject);
@@ -192,6 +192,10 @@ public:
     // Whether a band leaves a column room for text: bands wholly or nearly
     // beside the column are not used by its lines.
     static bool BandFitsColumn(const QRect &band, long nLeft, long nRight);
+    // Moves [nLeft, nRight] in by the line's paragraph indents. The line
+    // stays inside [nLow, nHigh] and at least 3 mm wide where that allows,
+    // whatever the indents (a stored format may hold any 16-bit values).
+    void IndentLineRect(long nLine, long &nLeft, long &nRight, long nLow, long nHigh);
 
 private:
     void DeleteOwned();

@@ -14,7 +14,7 @@
 
 void CDXParaTypesetArea::GetObjectRange(CDrawObject *pObject, long &nTop, long &nBottom)
 {
-    const QRect r = pObject->GetRegionRect();
+    const QRect r = CAroundBlock::ObjectRect(pObject);
     const long nAreaTop = GetRect().top();
     nTop = r.top() - nAreaTop;
     nBottom = r.bottom() - nAreaTop;
@@ -128,7 +128,8 @@ void CDXParaTypesetArea::ChangeWrapBlocks(const QVector<CDrawObject *> &objects,
             continue;
         pArea->ChangeAroundBlock(p, nOp);
         const long nAnchor = std::max<long>(0, p->m_nAnchorLine);
-        const long nBottom = p->GetRect().bottom() - pArea->GetRect().top();
+        const QRect r = p->GetRect();
+        const long nBottom = std::max(r.top(), r.bottom()) - pArea->GetRect().top();
         auto it = std::find_if(runs.begin(), runs.end(), [&](const Run &r) { return r.pArea == pArea; });
         if (it == runs.end())
             runs.append({pArea, nAnchor, nBottom});
@@ -308,7 +309,7 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
                 bool bRefused = false;
                 for (CDrawObject *pObject : qAsConst(pBlock->m_arrObject)) {
                     const unsigned char byRel = pObject->GetTextRelation() & 0x30;
-                    const QRect r = pObject->GetRegionRect();
+                    const QRect r = CAroundBlock::ObjectRect(pObject);
                     // Objects beside another column leave this one alone.
                     if (bColumn && byRel == 0x10 && r.right() <= area.left() + nColL)
                         continue;
@@ -361,10 +362,7 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
         if (pBlock->m_nAnchorLine == nLine && nY != y0) {
             // The block's own line moves below it: the block and its
             // objects keep their place on the page.
-            const long dy = y0 - nY;
-            pBlock->AdjustY(dy);
-            for (CDrawObject *pObject : qAsConst(pBlock->m_arrObject))
-                pObject->m_nY += qint32(dy);
+            pBlock->AdjustYWithObjects(y0 - nY);
             SetLineYPos(nLine, nY);
             pBlock->AdjustLine(this);
         }

@@ -16,7 +16,9 @@
 #include <QtCore/QBuffer>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -542,7 +544,9 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
     QByteArray gbkBytes;
     bool bHaveGbkText = false;
     bool bWellFormed = true;
-    CLoadFileBlockTag cursor;
+    // Bounded by the record like the drawing-object part: a record that
+    // ends without its end mark ends there.
+    CLoadFileBlockTag cursor(GetRecordEnd());
     quint16 nTag = 0;
     quint32 nLength = 0;
     while (cursor.Next(pDevice, nTag, nLength)) {
@@ -919,37 +923,74 @@ bool CDXTypesetArea::SetFont(long nFirst, long nEnd, CFontDescr *pFont)
 
 bool CDXTypesetArea::FindObject(CDrawObject *pPattern, bool bFromStart)
 {
-    return FindObject(m_arrEmbedObject, pPattern, bFromStart);
+    return FindObjects({pPattern}, bFromStart);
+}
+
+bool CDXTypesetArea::FindObjects(const QVector<CDrawObject *> &patterns, bool bFromStart)
+{
+    return FindObjectIn({&m_arrEmbedObject}, patterns, bFromStart);
 }
 
 bool CDXTypesetArea::FindObject(QVector<CDrawObject *> &list, CDrawObject *pPattern,
                                 bool bFromStart)
 {
+    return FindObjectIn({&list}, {pPattern}, bFromStart);
+}
+
+bool CDXTypesetArea::FindObjectIn(const QVector<QVector<CDrawObject *> *> &lists,
+                                  const QVector<CDrawObject *> &patterns, bool bFromStart)
+{
     CDXDraTypesetArea *pRoot = GetRoot();
-    if (!pRoot || !pPattern)
+    if (!pRoot || patterns.isEmpty())
         return false;
+    // An object's place in the search: its top, then its place in the
+    // lists, so that objects of equal tops follow one another in list order
+    // instead of each finding the other again.
+    using Place = std::pair<long, long>;
+    const quint8 nDir = CDXDraTypesetArea::m_fFindDirection;
+    const bool bBack = nDir == 1;
     CDrawObject *pFocus = pRoot->m_pFocusDrawObject;
+    long nFocusAt = -1;
+    long nSeq = 0;
+    for (const QVector<CDrawObject *> *pList : lists) {
+        const int i = pFocus && pList ? pList->indexOf(pFocus) : -1;
+        if (i >= 0 && nFocusAt < 0)
+            nFocusAt = nSeq + i;
+        nSeq += pList ? pList->size() : 0;
+    }
+    // Without a focused object among them the reference is a height, which
+    // takes every object at that height.
     long nRefY = pFocus ? pFocus->GetRect().top()
                         : GetLineYPos(GetLineNo(qMax<qint64>(0, m_nCaretPos))) + GetRect().top();
-    const quint8 nDir = CDXDraTypesetArea::m_fFindDirection;
-    if (nDir == 2 && bFromStart)
+    if (nDir == 2 && bFromStart) {
         nRefY = 0;
-    CDrawObject *pWinner = nullptr;
-    long nWinnerTop = 0;
-    for (CDrawObject *pObject : qAsConst(list)) {
-        if (!pObject || pObject == pFocus || !pObject->FindCompare(pPattern))
-            continue;
-        const long nTop = pObject->GetRect().top();
-        if (nDir == 1) {
-            if (nTop <= nRefY && (!pWinner || nTop > nWinnerTop)) {
-                pWinner = pObject;
-                nWinnerTop = nTop;
-            }
-        } else if (nTop >= nRefY && (!pWinner || nTop < nWinnerTop)) {
-            pWinner = pObject;
-            nWinnerTop = nTop;
-        }
+        nFocusAt = -1;
     }
+    const Place ref(nRefY, nFocusAt >= 0 ? nFocusAt : (bBack ? std::numeric_limits<long>::max() : -1));
+    CDrawObject *pWinner = nullptr;
+    Place best;
+    nSeq = 0;
+    for (const QVector<CDrawObject *> *pList : lists) {
+        if (!pList)
+            continue;
+        for (int i = 0; i < pList->size(); ++i) {
+            CDrawObject *pObject = pList->at(i);
+            const Place place(pObject ? pObject->GetRect().top() : 0, nSeq + i);
+            if (!pObject || pObject == pFocus || (bBack ? !(place < ref) : !(ref < place)))
+                continue;
+            if (pWinner && (bBack ? !(best < place) : !(place < best)))
+                continue;
+            bool bLike = false;
+            for (CDrawObject *pPattern : patterns)
+                bLike = bLike || (pPattern && pObject->FindCompare(pPattern));
+            if (!bLike)
+                continue;
+            pWinner = pObject;
+            best = place;
+        }
+        nSeq += pList->size();
+    }
+    const long nWinnerTop = best.first;
     if (!pWinner)
         return false;
     // Geometry objects (the objects with a property dialog) take the focus.

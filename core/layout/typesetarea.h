@@ -131,7 +131,12 @@ public:
     virtual long GetLineRectWidth(long nLine);
     virtual void SetParentTypesetFocus(unsigned int nKey, bool bShift);
     virtual void InsertArea(CDXTypesetArea *pSrc, bool bStepStart);
-    virtual bool FindObject(CDrawObject *pPattern, bool bFromStart);
+    // Focuses the next object like one of the patterns in the root's find
+    // direction. Objects are taken in the order of their tops, and of the
+    // searched lists and their entries on equal tops, so that the search
+    // visits each once per round.
+    bool FindObject(CDrawObject *pPattern, bool bFromStart);
+    virtual bool FindObjects(const QVector<CDrawObject *> &patterns, bool bFromStart);
     virtual long GetPageNo(unsigned long nLine);
     virtual void CharKey(int nKey) { Char(QChar(0), nKey); }
     virtual void Char(QChar ch, int nKey);
@@ -260,6 +265,9 @@ public:
     // Reads one object-list block whose payload ends at nEnd (-1: the device).
     bool LoadObjects(QIODevice *pDevice, QVector<CDrawObject *> &list, qint64 nEnd = -1);
     bool FindObject(QVector<CDrawObject *> &list, CDrawObject *pPattern, bool bFromStart);
+    // The search over the lists taken as one list, in the order given.
+    bool FindObjectIn(const QVector<QVector<CDrawObject *> *> &lists, const QVector<CDrawObject *> &patterns,
+                      bool bFromStart);
 
     // Consistency of the text model after any read: equal lengths, final 13,
     // every object mark names an existing object exactly once. Repair makes

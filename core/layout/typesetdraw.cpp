@@ -7,6 +7,7 @@
 #include "document/mathsymbols.h"
 #include "foundation/fontdescr.h"
 #include "layout/chartypesetarea.h"
+#include "layout/fontmetricscache.h"
 #include "layout/typesetroot.h"
 
 #include <QtGui/QFontMetrics>
@@ -92,6 +93,8 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
     quint16 wDrawn = 0;
     bool bFontSet = false;
     const QChar *pGlyphs = nullptr;
+    CDXScreenFont *pScreen = nullptr;
+    QFont drawFont, standIn;
     long y = b;
     long i = nStart;
     while (i < nEnd) {
@@ -122,18 +125,30 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
                     if (!pFont)
                         pFont = GetFontDescr(GetFontDsr(int(k)));
                     y = b + DXRoot::TwipsToPixel(this, DXFontDnOffTwips(pFont));
-                    QFont drawFont = GetScreenFont(pFont);
+                    pScreen = &DXRoot::ScreenFont(this, pFont);
+                    drawFont = pScreen->Font();
+                    standIn = pScreen->StandIn();
                     const int nVert = DXFontVerticalOffset(pFont);
-                    if (nVert == CFontDescr::kSubscript || nVert == CFontDescr::kSuperscript)
+                    if (nVert == CFontDescr::kSubscript || nVert == CFontDescr::kSuperscript) {
                         drawFont.setPixelSize(std::max(1, drawFont.pixelSize() * 3 / 5));
+                        standIn.setPixelSize(drawFont.pixelSize());
+                    }
                     painter.setFont(drawFont);
                     pGlyphs = MathSymbolGlyphs(drawFont.family());
                     painter.setPen(QColor::fromRgba(DXFontColor(pFont)));
                     wDrawn = w;
                     bFontSet = true;
                 }
-                painter.drawText(QPointF(std::floor(x - o.x()), y - o.y()),
-                                 QString(MathSymbolGlyph(pGlyphs, m_strText.at(int(k)))));
+                const QChar c = m_strText.at(int(k));
+                const QPointF at(std::floor(x - o.x()), y - o.y());
+                if (pScreen->DrawsBlank(c.unicode())) {
+                    // Measured in the stand-in too (CDXScreenFont::CharWidth).
+                    painter.setFont(standIn);
+                    painter.drawText(at, QString(MathSymbolGlyph(pGlyphs, c)));
+                    painter.setFont(drawFont);
+                } else {
+                    painter.drawText(at, QString(MathSymbolGlyph(pGlyphs, c)));
+                }
             }
             if (bSel && k + 1 == nSelTo) {
                 dSelRight = x0 + (x1 + WidthAtZoomOne(i, k + 1 - i)) * z;
@@ -150,8 +165,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
     const ushort lastChar = nRealEnd >= 1 && nRealEnd - 1 < m_strText.size()
             ? m_strText.at(int(nRealEnd - 1)).unicode() : 0;
 
-    const bool bOnScreen = !CDXDraTypesetArea::m_prcMeta;
-    if (!bOnScreen)
+    if (!DXRoot::IsDrawingOnScreen(this))
         return;
     const long xe = long(x);
     painter.save();

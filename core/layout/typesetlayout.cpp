@@ -485,7 +485,13 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
                 break;
             }
             qint64 ext = GetTextExtentSize(nPos, nLen, &nAscent, nullptr, false);
-            if (!bNeverBreak && x + LowWidth(ext) > nRight) {
+            const bool bTooWide = !bNeverBreak && x + LowWidth(ext) > nRight;
+            // Beside a wrapped object a gap that cannot hold two characters
+            // of the line's font is passed by, as one that cannot hold the
+            // first unit: text would stand in it a character a line.
+            const bool bNarrowGap = bFirst && bBeside && !bNeverBreak && !bTooWide && IsChar(nPos)
+                    && x + 2 * LowWidth(nLen == 1 ? ext : GetTextExtentSize(nPos, 1, nullptr, nullptr, false)) > nRight;
+            if (bTooWide || bNarrowGap) {
                 if (!bFirst)
                     break;
                 if (bBeside && nWrapRelays < 64 && TypesetWrapNoFit(nLine, y)) {
@@ -493,6 +499,8 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
                     bMoved = true;
                     break;
                 }
+            }
+            if (bTooWide) {
                 QSize sz;
                 const long nFit = GetLimitDispCharCount(int(nPos), int(nPos + nLen),
                                                         int(nRight - x), sz);

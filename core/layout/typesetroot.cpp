@@ -126,10 +126,22 @@ CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea)
 
 bool IsOutputDrawing() { return CDXDraTypesetArea::m_prcMeta != nullptr; }
 
-void SetFormulaInputModes(bool bMathMode, bool bShowParaMark)
+void SetMathMode(bool bMathMode)
 {
     CDXDraTypesetArea::m_bMathMode = bMathMode;
-    CDXDraTypesetArea::m_bShowParaMark = bShowParaMark;
+}
+
+bool IsDrawingOnScreen(CDXTypesetArea *pArea)
+{
+    if (CDXDraTypesetArea::m_prcMeta)
+        return false;
+    CDXDraTypesetArea *pRoot = RootOf(pArea);
+    return !pRoot || pRoot->m_nDisplayPage < 0;
+}
+
+bool IsShowingEditMarks(CDXTypesetArea *pArea)
+{
+    return CDXDraTypesetArea::m_bShowParaMark && IsDrawingOnScreen(pArea);
 }
 
 int FindOrAddFont(CDXTypesetArea *pArea, CFontDescr *pFont)
@@ -147,7 +159,9 @@ long DXFontDnOffTwips(CFontDescr *pFont) { return pFont ? pFont->GetDnOffTwips()
 
 void DXParaSpacing(CParaDescr *pPara, int &nLineSpacing, int &nBefore, int &nAfter)
 {
+    // A stored format may hold negative spacing, which would lift a
+    // paragraph over the one before it or above its page: it lays out as 0.
     nLineSpacing = pPara ? int(pPara->m_nLineSpace) : 0;
-    nBefore = pPara ? int(pPara->m_nSpaceBefore) : 0;
-    nAfter = pPara ? int(pPara->m_nSpaceAfter) : 0;
+    nBefore = pPara ? std::max(0, int(pPara->m_nSpaceBefore)) : 0;
+    nAfter = pPara ? std::max(0, int(pPara->m_nSpaceAfter)) : 0;
 }

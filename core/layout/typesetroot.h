@@ -54,10 +54,16 @@ void SetActiveArea(CDXTypesetArea *pArea, CDXTypesetArea *pActive);
 CDXTypesetArea *ActiveArea(CDXTypesetArea *pArea);
 
 // What objects inside text ask of the document-wide state: whether the
-// document is being rendered into a picture (or printed), when editing
-// marks are left out; the maths input and paragraph-mark switches.
+// document is being rendered into a picture; the maths input switch.
 bool IsOutputDrawing();
-void SetFormulaInputModes(bool bMathMode, bool bShowParaMark);
+void SetMathMode(bool bMathMode);
+// Whether pArea's document is drawn on the screen: neither rendered into a
+// picture (an export, the host's preview) nor printed page by page.
+bool IsDrawingOnScreen(CDXTypesetArea *pArea);
+// Whether the marks that only help editing are drawn: paragraph ends, page
+// breaks and the boxes of empty slots, all on the paragraph-mark switch,
+// and only on the screen.
+bool IsShowingEditMarks(CDXTypesetArea *pArea);
 // The id of a descriptor equal to pFont in the document's font table, added
 // when absent; -1 outside a document.
 int FindOrAddFont(CDXTypesetArea *pArea, CFontDescr *pFont);

@@ -94,13 +94,21 @@ void CDrawObject_Physics_Acoustics_Sound_Wave::DrawNormal(QPainter& painter, QPo
         double far = 0;
         for (const QPointF& q : {visible.topLeft(), visible.topRight(), visible.bottomLeft(), visible.bottomRight()})
             far = std::max(far, std::hypot(q.x() - c.x(), q.y() - c.y()));
+        // A pen wider than the device shows no more of the waves than one as
+        // wide as it, and one thousands of pixels wide strokes slowly.
+        const double diagonal = std::hypot(visible.width(), visible.height());
+        if (painter.pen().widthF() > 2 * diagonal) {
+            QPen wide = painter.pen();
+            wide.setWidthF(2 * diagonal);
+            painter.setPen(wide);
+        }
         qint64 first = 0, last = -1;
         const double pen = painter.pen().widthF() + 2;
         if (!visible.isEmpty())
             DXIndexRange(double(e), double(s), n + 1, std::hypot(dx, dy) - pen, far + pen, first, last);
         for (qint64 i = first; i <= last; ++i) {
             const double radius = double(e + i * s);
-            DxQtCorrect_Painter_drawArc(painter, QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), a1, sweep);
+            DXDrawArcInWindow(painter, c, radius, a1, sweep, DXAngleWindow::Of(c, radius - pen, radius + pen, visible));
         }
     }
     painter.setBrush(QBrush(DXOpaque(GetPenColor())));

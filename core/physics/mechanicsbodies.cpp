@@ -90,9 +90,9 @@ void CDrawObject_Physics_Mechanics_Block::GetUserDefineSize(double& width, doubl
 
 void CDrawObject_Physics_Mechanics_Block::SetUserDefineSize(double width, double height)
 {
-    if (m_nPointCount < 4 || !std::isfinite(width) || !std::isfinite(height))
+    const int w = DXTruncToInt(DXFigureLength(width) + 0.5), h = DXTruncToInt(DXFigureLength(height) + 0.5);
+    if (m_nPointCount < 4 || w <= 0 || h <= 0)
         return;
-    const int w = DXTruncToInt(width * 100 + 0.5), h = DXTruncToInt(height * 100 + 0.5);
     m_nWidth = w;
     m_nHeight = h;
     m_ptPoints[1].rx() = m_ptPoints[2].rx() = w;
@@ -144,9 +144,9 @@ double CDrawObject_Physics_Mechanics_Globule::GetUserDefineRadius()
 
 void CDrawObject_Physics_Mechanics_Globule::SetUserDefineRadius(double radius)
 {
-    if (m_nPointCount < 2 || !std::isfinite(radius))
+    const int r = DXTruncToInt(DXFigureLength(radius) + 0.5);
+    if (m_nPointCount < 2 || r <= 0)
         return;
-    const int r = DXTruncToInt(radius * 100 + 0.5);
     const qint64 old = qint64(m_ptPoints[1].x()) - m_ptPoints[0].x();
     m_ptPoints[0] = QPoint(r, r);
     m_ptPoints[1] = QPoint(DXClampToInt(2 * qint64(r)), r);

@@ -357,7 +357,7 @@ QRect CDrawObject_Physics_Electrics_ArcMeter::GetViewValidRect()
     const long ticks = std::max(m_wOuterMajorLen, m_wInnerMajorLen);
     const long numbers = long(std::max(m_byOuterFontSize, m_byInnerFontSize)) * 10 * 2540 / 1440;
     const int grow = DXClampToInt(m_wScaleGap / 2 + ticks + 2 * numbers + 100);
-    return base.adjusted(-grow, -grow, grow, grow);
+    return DXGrownClamped(base, grow);
 }
 
 void CDrawObject_Physics_Electrics_ArcMeter::DrawScale(QPainter& painter, const Scale& s)

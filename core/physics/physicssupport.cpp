@@ -1,6 +1,7 @@
 #include "physics/physicssupport.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/dxpainter.h"
 #include "foundation/fontdescr.h"
 #include "layout/fontmetricscache.h"
 #include "layout/typesetroot.h"
@@ -169,4 +170,29 @@ QVector<QPair<qint64, qint64>> DXAngleWindow::Indices(double a0, double d, qint6
             merged.append(r);
     }
     return merged;
+}
+
+void DXDrawArcInWindow(QPainter& painter, QPointF centre, double radius, double start, double sweep,
+                       const DXAngleWindow& window)
+{
+    if (window.none || !(radius > 0) || !std::isfinite(start) || !std::isfinite(sweep))
+        return;
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    if (sweep < 0) {
+        start += sweep;
+        sweep = -sweep;
+    }
+    sweep = std::min(sweep, 360.0);
+    if (window.full) {
+        DxQtCorrect_Painter_drawArc(painter, box, start, sweep);
+        return;
+    }
+    // Counter-clockwise degrees (y up): the arc runs from low to low + sweep.
+    const double low = std::fmod(std::fmod(-(start + sweep), 360.0) + 360.0, 360.0);
+    const double from = window.from * 180 / DX_PI, to = window.to * 180 / DX_PI;
+    for (int turn = -1; turn <= 2; ++turn) {
+        const double p = std::max(low, from + 360.0 * turn), q = std::min(low + sweep, to + 360.0 * turn);
+        if (p < q)
+            DxQtCorrect_Painter_drawArc(painter, box, -q, q - p);
+    }
 }

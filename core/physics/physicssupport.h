@@ -46,6 +46,13 @@ inline QPoint DXMid(QPoint a, QPoint b)
     return QPoint(DXClampToInt((qint64(a.x()) + b.x()) / 2), DXClampToInt((qint64(a.y()) + b.y()) / 2));
 }
 
+// r grown by d on every side, saturating (QRect::adjusted overflows at the
+// int range's ends).
+inline QRect DXGrownClamped(const QRect& r, int d)
+{
+    return QRect(DXSubClamped(r.topLeft(), QPoint(d, d)), DXAddClamped(r.bottomRight(), QPoint(d, d)));
+}
+
 // (ka * a + kb * b) / div per coordinate in 64 bits, truncated.
 inline QPoint DXBlend(qint64 ka, QPoint a, qint64 kb, QPoint b, qint64 div)
 {
@@ -149,5 +156,12 @@ struct DXAngleWindow
     // (d > 0) lies in the window, ascending and disjoint.
     QVector<QPair<qint64, qint64>> Indices(double a0, double d, qint64 count) const;
 };
+
+// Draws the part of an arc about centre that lies in the window: start and
+// sweep in screen degrees clockwise from 3 o'clock, as
+// DxQtCorrect_Painter_drawArc takes them. A circle far larger than the
+// device would otherwise be flattened (and dashed) along its whole length.
+void DXDrawArcInWindow(QPainter& painter, QPointF centre, double radius, double start, double sweep,
+                       const DXAngleWindow& window);
 
 #endif // PHYSICSSUPPORT_H

@@ -2,6 +2,7 @@
 
 #include "windows/dxconfig.h"
 
+#include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QDoubleValidator>
 #include <QtGui/QIntValidator>
@@ -53,6 +54,23 @@ double readReal(const QString& text)
     return ok ? v : 0.0;
 }
 
+// The pages read their fields with QString::toDouble and toLongLong: C
+// notation, no group separators. A validator of the process's locale would
+// pass "1,000" (or, in another locale, "1,5"), which then reads as 0.
+QLocale numberLocale()
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+    return c;
+}
+
+// Number validators take only what the pages can read.
+void readable(QValidator* validator)
+{
+    if (qobject_cast<QIntValidator*>(validator) || qobject_cast<QDoubleValidator*>(validator))
+        validator->setLocale(numberLocale());
+}
+
 } // namespace
 
 void DXValidator::SetMessageHandler(MessageHandler handler) { messageHandler() = std::move(handler); }
@@ -67,6 +85,7 @@ bool initValidate(QWidget* widget, QValidator* validator)
         return false;
     if (!validator->parent())
         validator->setParent(edit);
+    readable(validator);
     edit->setValidator(validator);
     return true;
 }
@@ -77,9 +96,9 @@ bool initDefValidate(QWidget* widget, DXValidator::enumValidatorType type)
     if (!edit)
         return false;
     if (type == DXValidator::Real)
-        edit->setValidator(new QDoubleValidator(-kBound, kBound, 3, edit));
+        initValidate(edit, new QDoubleValidator(-kBound, kBound, 3, edit));
     else if (type == DXValidator::Integer)
-        edit->setValidator(new QIntValidator(-kBound, kBound, edit));
+        initValidate(edit, new QIntValidator(-kBound, kBound, edit));
     return false;
 }
 

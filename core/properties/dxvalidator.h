@@ -27,6 +27,8 @@ void SetMessageHandler(MessageHandler handler);
 
 // Sets an integer, regular-expression or real validator on a line edit;
 // false for anything else. A validator without parent comes to the edit.
+// Number validators are put on the C notation without group separators,
+// which is what the pages read back.
 bool initValidate(QWidget* widget, QValidator* validator);
 
 // Puts the standard validator of the kind on a line edit (real: 3 decimals).

@@ -36,9 +36,9 @@ CPropertyFillSolidDialog::CPropertyFillSolidDialog(QWidget*)
 {
     resize(508, 234);
     m_pNoFill = new QRadioButton(text("DlgPropertyFillSolidDialogRadioNoFill"), this);
-    m_pNoFill->setGeometry(20, 20, 100, 17);
+    m_pNoFill->setGeometry(20, 20, 108, 17);
     m_pFill = new QRadioButton(text("DlgPropertyFillSolidDialogRadioFill"), this);
-    m_pFill->setGeometry(20, 40, 100, 21);
+    m_pFill->setGeometry(20, 40, 106, 21);
     m_pFill->setChecked(true);
     m_pPalette = new CFillColor(false, this, nullptr, nullptr);
     m_pPalette->setGeometry(60, 60, 165, 130);
@@ -48,7 +48,7 @@ CPropertyFillSolidDialog::CPropertyFillSolidDialog(QWidget*)
     m_pOpacitySpin = new QSpinBox(this);
     m_pOpacitySpin->setGeometry(325, 194, 42, 22);
     m_pOpacitySpin->setRange(0, 100);
-    label(text("DlgPropertyFillSolidDialogLabelTransparency"), QRect(100, 200, 54, 13), m_pOpacity, this);
+    label(text("DlgPropertyFillSolidDialogLabelTransparency"), QRect(100, 200, 55, 13), m_pOpacity, this);
     label(QStringLiteral("%"), QRect(370, 200, 54, 13), nullptr, this);
     setWindowTitle(text("DlgPropertyFillSolidDialogTitle"));
     connect(m_pOpacity, &QScrollBar::valueChanged, m_pOpacitySpin, &QSpinBox::setValue);

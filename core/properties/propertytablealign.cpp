@@ -12,14 +12,14 @@ CPropertyTableAlign::CPropertyTableAlign(QWidget*)
     setWindowTitle(CDXConfig::getTextResource(QStringLiteral("DlgPropertyTableAlignWindowTitle")));
     m_pAlign = new QComboBox(this);
     m_pAlign->setObjectName(QStringLiteral("alignment"));
-    m_pAlign->setGeometry(130, 14, 91, 22);
+    m_pAlign->setGeometry(137, 14, 91, 22);
     static const char* const keys[5] = {"DlgPropertyTableAlignComboBoxLeft", "DlgPropertyTableAlignComboBoxCenter",
                                         "DlgPropertyTableAlignComboBoxRight", "DlgPropertyTableAlignComboBoxJustify",
                                         "DlgPropertyTableAlignComboBoxDispersion"};
     for (int i = 0; i < 5; ++i)
         m_pAlign->addItem(CDXConfig::getTextResource(QLatin1String(keys[i])), i);
     auto* label = new QLabel(CDXConfig::getTextResource(QStringLiteral("DlgPropertyTableAlignLabel")), this);
-    label->setGeometry(40, 20, 90, 13);
+    label->setGeometry(40, 20, 95, 13);
     label->setBuddy(m_pAlign);
 }
 

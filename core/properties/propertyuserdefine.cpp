@@ -1,5 +1,6 @@
 #include "properties/propertyuserdefine.h"
 
+#include "foundation/geometryhelpers.h"
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
 #include "windows/dxconfig.h"
@@ -52,6 +53,21 @@ bool check(const tagUserDefineRow& row, QWidget* page)
     return checkDefWidget(row.edit, DXValidator::Real, page, row.label->text());
 }
 
+// A length the user typed must leave a figure: above 0 (0 collapses it, a
+// negative one turns it inside out) and at most what a document file holds.
+// A value left as it came passes, so that a figure read from a file can
+// still be given another line or fill.
+bool checkLength(const tagUserDefineRow& row, QWidget* page)
+{
+    if (!check(row, page))
+        return false;
+    if (!row.edit->isEnabled() || row.edit->text() == row.shown)
+        return true;
+    const double v = DXFieldValue(row.edit);
+    return DXCheckPositive(v, row.edit, page, row.label->text())
+        && DXCheckRange(v, 0, DX_MAX_FIGURE_SIZE / 100.0, row.edit, page, row.label->text());
+}
+
 } // namespace
 
 // --- angle ------------------------------------------------------------------------------
@@ -87,7 +103,7 @@ void CPropertyUserDefineCircle::DoDataExchange()
     m_bEnable = m_row.edit->isEnabled();
 }
 
-bool CPropertyUserDefineCircle::inputValidation() { return check(m_row, this); }
+bool CPropertyUserDefineCircle::inputValidation() { return checkLength(m_row, this); }
 
 // --- square -------------------------------------------------------------------------------
 
@@ -99,7 +115,7 @@ CPropertyUserDefineSquare::CPropertyUserDefineSquare(QWidget*)
 
 void CPropertyUserDefineSquare::OnInitDialog() { showValue(m_row, m_dSide); }
 void CPropertyUserDefineSquare::DoDataExchange() { takeValue(m_row, m_dSide); }
-bool CPropertyUserDefineSquare::inputValidation() { return check(m_row, this); }
+bool CPropertyUserDefineSquare::inputValidation() { return checkLength(m_row, this); }
 
 // --- straight line -------------------------------------------------------------------------
 
@@ -127,9 +143,7 @@ void CPropertyUserDefineLine::DoDataExchange()
 
 bool CPropertyUserDefineLine::inputValidation()
 {
-    return check(m_rows[0], this)
-        && DXCheckRange(DXFieldValue(m_rows[0].edit), 0, 1000000, m_rows[0].edit, this, m_rows[0].label->text())
-        && check(m_rows[1], this);
+    return checkLength(m_rows[0], this) && check(m_rows[1], this);
 }
 
 // --- rectangle ------------------------------------------------------------------------------
@@ -156,4 +170,7 @@ void CPropertyUserDefineRectangle::DoDataExchange()
     takeValue(m_rows[1], m_dHeight);
 }
 
-bool CPropertyUserDefineRectangle::inputValidation() { return check(m_rows[0], this) && check(m_rows[1], this); }
+bool CPropertyUserDefineRectangle::inputValidation()
+{
+    return checkLength(m_rows[0], this) && checkLength(m_rows[1], this);
+}

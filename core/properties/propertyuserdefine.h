@@ -5,7 +5,8 @@
 // a circle or ball, the side of a square, the length and direction of a
 // straight line, and the length and height of a rectangle or block. Each
 // row is a label, a number edit and a unit; the figure converts between
-// its points and the page's millimetres and degrees.
+// its points and the page's millimetres and degrees. A length typed on a
+// page must be above 0 and fit a document file (DX_MAX_FIGURE_SIZE).
 
 #include "properties/objectpropertysheet.h"
 
@@ -72,8 +73,6 @@ private:
     tagUserDefineRow m_row;
 };
 
-// A negative length is refused: the line takes it as a whole number of
-// 0.01 mm without sign.
 class CPropertyUserDefineLine : public CObjectPropertySheet
 {
     Q_OBJECT

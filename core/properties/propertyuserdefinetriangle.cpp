@@ -50,7 +50,7 @@ CPropertyUserDefineTriangle::CPropertyUserDefineTriangle(QWidget*)
         picture->setGeometry(x[i], 40, 121, 90);
         picture->setPixmap(QPixmap(QLatin1String(pictures[i])));
         m_pMethods[i] = new QRadioButton(text(methods[i]), this);
-        m_pMethods[i]->setGeometry(x[i], 140, i == 2 ? 145 : 121, 17);
+        m_pMethods[i]->setGeometry(x[i], 140, i == 2 ? 152 : 141, 17);
     }
     m_pMethods[0]->setChecked(true);
     m_pSides = new QGroupBox(text("DlgPropertyUserDefineTrianglegroupBox"), this);

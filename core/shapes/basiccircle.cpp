@@ -220,12 +220,13 @@ void CDrawObject_Basic_Circle::GetUserDefineRadius(double& radius, bool& editabl
 
 void CDrawObject_Basic_Circle::SetUserDefineRadius(double radius)
 {
-    if (m_nPointCount < 4 || IsRadiusLocked())
+    // A radius of 0 would lose the directions of the sector's ends.
+    const int r = DXRoundToInt(DXFigureLength(radius));
+    if (m_nPointCount < 4 || IsRadiusLocked() || r <= 0)
         return;
     const double b = GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[2]);
     const double c = GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[3]);
     InitPt1();
-    const int r = DXRoundToInt(radius * 100);
     m_ptWorkPoints[1].rx() = DXClampToInt(qint64(m_ptWorkPoints[0].x()) + r);
     PlaceSectorEnds(b, c, r);
     AfterUserDefineSize();

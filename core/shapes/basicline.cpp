@@ -250,10 +250,10 @@ void CDrawObject_Basic_Line::GetUserDefineLine(double& length, double& direction
 
 void CDrawObject_Basic_Line::SetUserDefineLine(double length, double direction)
 {
-    if (m_nPointCount < 2 || !std::isfinite(length) || !std::isfinite(direction))
+    const double l = std::trunc(DXFigureLength(length));
+    if (m_nPointCount < 2 || l <= 0 || !std::isfinite(direction))
         return;
     InitPt1();
-    const double l = std::trunc(length * 100);
     const double t = direction * DX_PI / 180;
     const QPoint o = m_ptWorkPoints[0];
     m_ptWorkPoints[1] = QPoint(DXClampToInt(qint64(o.x()) + DXTruncToInt(std::cos(t) * l)),

@@ -28,8 +28,9 @@ double CDrawObject_Basic_Square::GetUserDefineSide()
 
 void CDrawObject_Basic_Square::SetUserDefineSide(double side)
 {
-    const int s = DXRoundToInt(side * 100);
-    RebuildAboutCorner0(s, s);
+    const int s = DXRoundToInt(DXFigureLength(side));
+    if (s > 0)
+        RebuildAboutCorner0(s, s);
 }
 
 void CDrawObject_Basic_Square::ChangingSize(int dx, int dy)

@@ -148,7 +148,9 @@ void CDrawObject_Basic_PureRect::GetFrameSizeMM(double& width, double& height)
 
 void CDrawObject_Basic_Rect::SetUserDefineSize(double width, double height)
 {
-    RebuildAboutCorner0(DXRoundToInt(width * 100), DXRoundToInt(height * 100));
+    const int w = DXRoundToInt(DXFigureLength(width)), h = DXRoundToInt(DXFigureLength(height));
+    if (w > 0 && h > 0)
+        RebuildAboutCorner0(w, h);
 }
 
 // --- slanted rectangle ---------------------------------------------------------

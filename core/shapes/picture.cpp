@@ -232,15 +232,15 @@ bool CDrawObject_Geometry_Picture::OnLoadDeriveProperty(QIODevice *pDevice, quin
     m_strSuffix = suffix;
     if (GetClass() >= 3000 && GetClass() <= 3999) {
         // A package picture shows its package's picture, whatever the
-        // document holds; without the entry it keeps no bytes.
+        // document holds. Where the package has no such entry (no texts to
+        // name it, a renamed entry, a damaged package) the document's own
+        // bytes stay: dropping them would lose the picture at the next save.
         auto *package = dynamic_cast<CDrawObject_Geometry_Package_Picture *>(this);
-        bytes = package ? package->ReadPackageEntry() : QByteArray();
-        if (bytes.isEmpty()) {
-            SetData(nullptr, 0);
-            m_pImage.reset();
-            return false;
+        const QByteArray entry = package ? package->ReadPackageEntry() : QByteArray();
+        if (!entry.isEmpty()) {
+            bytes = entry;
+            count = quint32(bytes.size());
         }
-        count = quint32(bytes.size());
     }
     SetData(bytes.constData(), count);
     // The record's own size and corners stand: decoding must not replace

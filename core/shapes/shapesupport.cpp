@@ -37,6 +37,12 @@ double DblMMToPixel(CDrawObject* object, double length)
     return root ? root->DblMMToPixel(length) : length;
 }
 
+long PixelToMM(CDrawObject* object, long pixels)
+{
+    CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;
+    return root ? root->PixelToMM(pixels) : pixels;
+}
+
 double Zoom(CDrawObject* object)
 {
     CDXDraTypesetArea* root = object ? object->GetDraTypesetArea() : nullptr;

@@ -24,6 +24,9 @@ bool IsDragged(CDrawObject* object);
 // A length in 0.01 mm as device pixels at the current zoom, unrounded
 // (the length itself without a document).
 double DblMMToPixel(CDrawObject* object, double length);
+// Device pixels as whole 0.01 mm at the current zoom, truncated as the
+// root converts them (the pixels themselves without a document).
+long PixelToMM(CDrawObject* object, long pixels);
 // The zoom of the document (1 without one).
 double Zoom(CDrawObject* object);
 // Device positions of n page points, each offset by origin (saturating).

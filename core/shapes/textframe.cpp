@@ -11,6 +11,7 @@
 #include "layout/floattypesetarea.h"
 #include "layout/objectlinks.h"
 #include "properties/propertyheaderfooter.h"
+#include "shapes/basicpolygon.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr long kMinAreaWidth = 211;
+// Pixels either side of a frame's outline that select the frame.
+constexpr double kBorderBand = 5.0;
 
 void SetRectPoints(CGeometryObject *p, long w, long h)
 {
@@ -194,10 +197,28 @@ QRect CDrawObject_Geometry_AbstractFloatTypesetFrame::GetRegionRect()
     return QRect(DXAddClamped(topLeft, QPoint(-g, -g)), DXAddClamped(bottomRight, QPoint(g, g)));
 }
 
+bool CDrawObject_Geometry_AbstractFloatTypesetFrame::IsUponLine(QPoint pt, double)
+{
+    CDXDraTypesetArea *pRoot = GetDraTypesetArea();
+    if (!pRoot)
+        return false;
+    QPoint centre;
+    const double a = GetRotateInfo(centre);
+    // Taken in the frame's own unturned position.
+    const QPoint p = a != 0.0 ? GetRotatePoint(pRoot->LogicCoordToDeviceCoord(centre), pt, -a) : pt;
+    const QRect r = pRoot->LogicCoordToDeviceCoord(GetRect());
+    const QPoint corners[4] = {r.topLeft(), QPoint(r.right() + 1, r.top()), QPoint(r.right() + 1, r.bottom() + 1),
+                               QPoint(r.left(), r.bottom() + 1)};
+    // As wide as a rectangle's border band, but leaving most of a small
+    // frame (a line of floating text) to its text.
+    const double band = std::min(kBorderBand, std::min(r.width(), r.height()) / 4.0);
+    return DXDistanceToOutline(p, corners, 4, true) <= band;
+}
+
 CDrawObject *CDrawObject_Geometry_AbstractFloatTypesetFrame::GetMouseOverDrawObject(QPoint pt, CDrawObject *)
 {
     CDXDraTypesetArea *pRoot = GetDraTypesetArea();
-    if (!pRoot || !m_pArea)
+    if (!pRoot || !m_pArea || IsUponLine(pt, 0.0))
         return this;
     QPoint centre;
     const double a = GetRotateInfo(centre);

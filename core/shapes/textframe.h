@@ -49,6 +49,10 @@ public:
     CDXTypesetArea *GetActiveTypesetArea(quint32 nFlags, CDXTypesetArea *pFrom) override;
     QRect GetRegionRect() override;
     double GetRotateInfo(QPoint &centre) override;
+    // A point on the border (a few pixels either side of the outline, less
+    // on a small frame) takes the frame, as a rectangle's border does;
+    // inside it the area takes the click.
+    bool IsUponLine(QPoint pt, double tolerance) override;
     CDrawObject *GetMouseOverDrawObject(QPoint pt, CDrawObject *pCurrent) override;
     bool Read(QIODevice *pDevice) override;
     bool Write(QIODevice *pDevice) override;

@@ -1,5 +1,7 @@
 #include "shapes/writinggrid.h"
 
+#include "dialogs/propertytianziframe.h"
+#include "document/commanddialogs.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "properties/propertyfill.h"
@@ -12,11 +14,8 @@
 
 namespace {
 
-// The grid's pages by their place in the dialog. The characters page (text
-// and rows) leads the list once the editor has it; until then the list
-// starts at the frame line.
+// The grid's pages by their place in the dialog.
 enum GridPage { kCharactersPage, kFrameLinePage, kInnerLinePage, kFillPage, kFontPage };
-constexpr int kFirstPage = kFrameLinePage;
 
 } // namespace
 
@@ -28,14 +27,15 @@ CDrawObject_Art_TianZiFrame::CDrawObject_Art_TianZiFrame(unsigned short n, long 
 
 bool CDrawObject_Art_TianZiFrame::Init(int)
 {
-    // A new grid is only placed once its characters are entered in the
-    // property dialog, whose characters page is not part of the editor yet.
-    return false;
+    // The characters are entered as the grid is made; Cancel makes none.
+    return RunNewObjectDialog(this);
 }
 
 void CDrawObject_Art_TianZiFrame::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages,
                                                            QStringList& titles)
 {
+    pages.append(new CPropertyTianZiFrame(nullptr));
+    titles.append(QStringLiteral("IDS_PROPERTY_TIANZIFRAME"));
     pages.append(new CPropertyLine(nullptr));
     titles.append(QStringLiteral("IDS_PROPERTY_FRAME_LINE"));
     pages.append(new CPropertyLine(nullptr));
@@ -48,10 +48,17 @@ void CDrawObject_Art_TianZiFrame::CreatePropertyChildDialog(QVector<CObjectPrope
 
 void CDrawObject_Art_TianZiFrame::OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet)
 {
+    auto* chars = qobject_cast<CPropertyTianZiFrame*>(sheet);
     auto* line = qobject_cast<CPropertyLine*>(sheet);
     auto* fill = qobject_cast<CPropertyFill*>(sheet);
     auto* font = qobject_cast<CPropertyFont*>(sheet);
-    switch (page + kFirstPage) {
+    switch (page) {
+    case kCharactersPage:
+        if (chars) {
+            chars->m_nRowIndex = int(m_byRows) - 1;
+            chars->m_strChars = m_strText;
+        }
+        break;
     case kFrameLinePage:
         if (line)
             line->m_propertyLine = m_propLine;
@@ -73,10 +80,17 @@ void CDrawObject_Art_TianZiFrame::OnInitPropertyDialogData(int page, CObjectProp
 
 bool CDrawObject_Art_TianZiFrame::OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet)
 {
+    auto* chars = qobject_cast<CPropertyTianZiFrame*>(sheet);
     auto* line = qobject_cast<CPropertyLine*>(sheet);
     auto* fill = qobject_cast<CPropertyFill*>(sheet);
     auto* font = qobject_cast<CPropertyFont*>(sheet);
-    switch (page + kFirstPage) {
+    switch (page) {
+    case kCharactersPage:
+        if (chars) {
+            m_byRows = quint8(chars->m_nRowIndex + 1);
+            m_strText = chars->m_strChars;
+        }
+        break;
     case kFrameLinePage:
         if (line)
             m_propLine = line->m_propertyLine;

@@ -28,6 +28,16 @@ T *sameClass(CDrawObject *p)
     return dynamic_cast<T *>(p);
 }
 
+// The switch's and the lamp's shown values: their own resistance and
+// current, and the voltage these give, which goes into the record too.
+void ShowOwnRecord(tagCircuitShown &shown, CircuitBase &record)
+{
+    shown.m_dShowResistance = record.m_dResistance;
+    shown.m_dShowCurrent = record.m_dCurrent;
+    shown.m_dShowVoltage = shown.m_dShowResistance * shown.m_dShowCurrent;
+    record.m_dVoltage = shown.m_dShowVoltage;
+}
+
 } // namespace
 
 namespace {
@@ -365,12 +375,10 @@ void CDrawDynamic_Switch::ComputeRegion(QPoint first, QPoint second, QPoint *poi
 
 void CDrawDynamic_Switch::DrawNormal(QPainter &painter, QPoint *points)
 {
-    if (ReadResult()) {
-        m_dShowResistance = Record().m_dResistance;
-        m_dShowCurrent = Record().m_dCurrent;
-        m_dShowVoltage = m_dShowResistance * m_dShowCurrent;
-        Record().m_dVoltage = m_dShowVoltage;
-    }
+    // Shown on every paint, as the resistor does: a switch turned before
+    // the lab runs shows (and saves) its new resistance.
+    ReadResult();
+    ShowOwnRecord(*this, Record());
     if (!points || m_nPointCount < 3 || !SelectStrokePen(painter))
         return;
     QPoint r[3];
@@ -433,15 +441,11 @@ void CDrawDynamic_Light::ComputeRegion(QPoint first, QPoint second, QPoint *poin
 
 void CDrawDynamic_Light::DrawNormal(QPainter &painter, QPoint *points)
 {
-    if (ReadResult()) {
-        m_dShowResistance = Record().m_dResistance;
-        m_dShowCurrent = Record().m_dCurrent;
-        m_dShowVoltage = m_dShowResistance * m_dShowCurrent;
-        Record().m_dVoltage = m_dShowVoltage;
-        // Either way round the lamp lights; a current a meter cannot show
-        // has been read as none already.
-        m_bLit = m_dShowCurrent != 0.0 ? 1 : 0;
-    }
+    ReadResult();
+    ShowOwnRecord(*this, Record());
+    // Either way round the lamp lights; a current a meter cannot show has
+    // been read as none already.
+    m_bLit = m_dShowCurrent != 0.0 ? 1 : 0;
     if (!points || m_nPointCount < 2 || !SelectStrokePen(painter))
         return;
     painter.drawLine(points[0], points[1]);

@@ -1,5 +1,7 @@
 #include "simulation/circuitsolver.h"
 
+#include <Eigen/Dense>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -8,55 +10,87 @@ namespace {
 
 // Currents below this read as none (a meter cannot show them).
 constexpr double kReadingCut = 1e-4;
-// A pivot this small against its row's largest entry makes the part
-// singular.
+// A pivot this small against the largest one of the row-equilibrated
+// system counts as none: the part is singular.
 constexpr double kPivotTolerance = 1e-11;
+// Systems whose estimated reciprocal condition lies above this are solved
+// without looking for what they leave open.
+constexpr double kQuickConditionFloor = 1e-12;
+// Passive records below this many ohms (an ammeter, a closed switch, a
+// record of no resistance) keep their current as an unknown of its own, as
+// sources do, so that no conductance of a million swamps the others; the
+// rest enter the node rows through their conductance.
+constexpr double kCurrentUnknownBelow = 1.0;
+// How far a singular system's solution may miss its right-hand side and
+// still count as one (rows equilibrated to a largest entry of 1).
+constexpr double kConsistencyTolerance = 1e-9;
+// How small a quantity's part along the kernel must be, against its own
+// size, for the quantity to be fixed by the equations.
+constexpr double kDeterminedTolerance = 1e-7;
 
 bool validId(int id, size_t count) { return id >= 0 && size_t(id) < count; }
 
-// Dense elimination with row equilibration and partial pivoting; false
-// when the system is singular. The right-hand side is column n.
-bool solveDense(std::vector<std::vector<double>> &m, std::vector<double> &x)
+// The solution of a part's equations and what of it the equations fix.
+class PartSolution
 {
-    const size_t n = m.size();
-    for (auto &row : m) {
-        double scale = 0.0;
-        for (size_t j = 0; j < n; ++j)
-            scale = std::max(scale, std::abs(row[j]));
-        if (scale == 0.0)
+public:
+    // False when the system has no solution (or no finite one).
+    bool Solve(Eigen::MatrixXd &a, Eigen::VectorXd &b)
+    {
+        if (!a.allFinite() || !b.allFinite())
             return false;
-        for (double &v : row)
-            v /= scale;
-    }
-    for (size_t k = 0; k < n; ++k) {
-        size_t pivot = k;
-        for (size_t i = k + 1; i < n; ++i)
-            if (std::abs(m[i][k]) > std::abs(m[pivot][k]))
-                pivot = i;
-        if (!(std::abs(m[pivot][k]) > kPivotTolerance))
-            return false;
-        std::swap(m[k], m[pivot]);
-        const std::vector<double> &pk = m[k];
-        for (size_t i = k + 1; i < n; ++i) {
-            const double f = m[i][k] / pk[k];
-            if (f == 0.0)
-                continue;
-            std::vector<double> &row = m[i];
-            for (size_t j = k; j <= n; ++j)
-                row[j] -= f * pk[j];
+        // Each row to a largest entry of 1, so that the pivot tolerance
+        // means the same in every row.
+        for (Eigen::Index i = 0; i < a.rows(); ++i) {
+            const double scale = a.row(i).lpNorm<Eigen::Infinity>();
+            if (scale > 0) {
+                a.row(i) /= scale;
+                b(i) /= scale;
+            }
         }
-    }
-    x.assign(n, 0.0);
-    for (size_t k = n; k-- > 0;) {
-        double s = m[k][n];
-        for (size_t j = k + 1; j < n; ++j)
-            s -= m[k][j] * x[j];
-        x[k] = s / m[k][k];
-        if (!std::isfinite(x[k]))
+        // A well-conditioned system (every lab that can be built as drawn)
+        // takes the partial-pivot LU; one near singular the rank-revealing
+        // full-pivot LU, which tells what the equations leave open.
+        const Eigen::PartialPivLU<Eigen::MatrixXd> quick(a);
+        const auto pivots = quick.matrixLU().diagonal().cwiseAbs();
+        if (pivots.minCoeff() > kPivotTolerance * pivots.maxCoeff() && quick.rcond() > kQuickConditionFloor) {
+            m_x = quick.solve(b);
+            return m_x.allFinite();
+        }
+        Eigen::FullPivLU<Eigen::MatrixXd> lu(a);
+        lu.setThreshold(kPivotTolerance);
+        m_x = lu.solve(b);
+        if (!m_x.allFinite())
             return false;
+        if (lu.isInvertible())
+            return true;
+        // Singular: a solution only when the equations agree; then what the
+        // kernel moves is left open (the split of a current between two
+        // equal sources side by side, say).
+        if ((a * m_x - b).lpNorm<Eigen::Infinity>() > kConsistencyTolerance * std::max(1.0, b.lpNorm<Eigen::Infinity>()))
+            return false;
+        const Eigen::MatrixXd kernel = lu.kernel();
+        const Eigen::HouseholderQR<Eigen::MatrixXd> qr(kernel);
+        m_kernel = qr.householderQ() * Eigen::MatrixXd::Identity(kernel.rows(), kernel.cols());
+        return true;
     }
-    return true;
-}
+
+    double Value(Eigen::Index i) const { return m_x(i); }
+    // Whether x(i) - x(j) (x(i) alone for j < 0) is fixed by the equations.
+    bool Determined(Eigen::Index i, Eigen::Index j = -1) const
+    {
+        if (m_kernel.cols() == 0)
+            return true;
+        Eigen::VectorXd along = m_kernel.row(i).transpose();
+        if (j >= 0)
+            along -= m_kernel.row(j).transpose();
+        return along.norm() <= kDeterminedTolerance;
+    }
+
+private:
+    Eigen::VectorXd m_x;
+    Eigen::MatrixXd m_kernel; // orthonormal columns; none when regular
+};
 
 struct UnionFind
 {
@@ -332,46 +366,61 @@ bool Circuit2D::CreateCurrentMatrix()
         for (size_t v = 0; v < nodes; ++v)
             if (parts.find(int(v)) == root)
                 column[v] = count++;
-        const int potentials = count;
-        const size_t n = size_t(potentials) + records.size();
-        std::vector<std::vector<double>> m(n, std::vector<double>(n + 1, 0.0));
-        // Ground row, then one row per record, then the current law at
-        // every other node of the part.
-        size_t row = 0;
-        m[row++][size_t(column[size_t(ground)])] = 1.0;
-        for (size_t k = 0; k < records.size(); ++k, ++row) {
-            const CircuitBase &b = m_vecBase[records[k]];
-            std::vector<double> &r = m[row];
-            r[size_t(column[size_t(b.m_nPreNode)])] += 1.0;
-            r[size_t(column[size_t(b.m_nNextNode)])] -= 1.0;
-            if (b.m_nType == 1)
-                r[n] = b.m_dVoltage;
-            else
-                r[size_t(potentials) + k] = -b.m_dResistance;
-        }
-        std::vector<size_t> lawRow(nodes, 0);
-        for (size_t v = 0; v < nodes; ++v)
-            if (column[v] >= 0 && int(v) != ground)
-                lawRow[v] = row++;
+        // Unknowns: the potentials, then the current of every source and of
+        // every passive record of (almost) no resistance.
+        std::vector<int> own(records.size(), -1);
+        int unknowns = count;
         for (size_t k = 0; k < records.size(); ++k) {
             const CircuitBase &b = m_vecBase[records[k]];
-            if (int(b.m_nNextNode) != ground)
-                m[lawRow[size_t(b.m_nNextNode)]][size_t(potentials) + k] += 1.0;
-            if (int(b.m_nPreNode) != ground)
-                m[lawRow[size_t(b.m_nPreNode)]][size_t(potentials) + k] -= 1.0;
+            if (b.m_nType == 1 || !(std::abs(b.m_dResistance) >= kCurrentUnknownBelow))
+                own[k] = unknowns++;
         }
-        m_nVariables += int(n);
-        std::vector<double> x;
-        if (!solveDense(m, x))
+        Eigen::MatrixXd a = Eigen::MatrixXd::Zero(unknowns, unknowns);
+        Eigen::VectorXd rhs = Eigen::VectorXd::Zero(unknowns);
+        // The current law at every node (a current leaves through its pre
+        // terminal and enters through its next), each own current's record
+        // equation, and the ground in place of its node's current law.
+        for (size_t k = 0; k < records.size(); ++k) {
+            const CircuitBase &b = m_vecBase[records[k]];
+            const int p = column[size_t(b.m_nPreNode)], q = column[size_t(b.m_nNextNode)];
+            const int j = own[k];
+            if (j < 0) {
+                const double g = 1.0 / b.m_dResistance;
+                a(p, p) += g;
+                a(p, q) -= g;
+                a(q, q) += g;
+                a(q, p) -= g;
+                continue;
+            }
+            a(p, j) += 1.0;
+            a(q, j) -= 1.0;
+            a(j, p) += 1.0;
+            a(j, q) -= 1.0;
+            if (b.m_nType == 1)
+                rhs(j) = b.m_dVoltage;
+            else
+                a(j, j) = -b.m_dResistance;
+        }
+        const int g = column[size_t(ground)];
+        a.row(g).setZero();
+        a(g, g) = 1.0;
+        rhs(g) = 0.0;
+        m_nVariables += unknowns;
+        PartSolution solution;
+        if (!solution.Solve(a, rhs))
             continue;
         for (size_t v = 0; v < nodes; ++v)
             if (column[v] >= 0)
-                m_vecNode[v].m_dPotential = x[size_t(column[v])];
+                m_vecNode[v].m_dPotential = solution.Value(column[v]);
         for (size_t k = 0; k < records.size(); ++k) {
             CircuitBase &b = m_vecBase[records[k]];
-            b.m_bReading = true;
-            if (b.m_nType != 1)
-                b.m_dCurrent = x[size_t(potentials) + k];
+            const int p = column[size_t(b.m_nPreNode)], q = column[size_t(b.m_nNextNode)];
+            const int j = own[k];
+            // A record reads when the equations fix its voltage and its
+            // current.
+            b.m_bReading = solution.Determined(p, q) && (j < 0 || solution.Determined(j));
+            if (b.m_bReading && b.m_nType != 1)
+                b.m_dCurrent = j >= 0 ? solution.Value(j) : (solution.Value(p) - solution.Value(q)) / b.m_dResistance;
         }
     }
     int index = 0;

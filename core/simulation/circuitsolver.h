@@ -41,7 +41,8 @@ public:
     int m_nNextBase = -1;
     int m_nID = -1;
     // Whether the last solve gave this record a value (a part without a
-    // source, a singular part or a record without nodes has none).
+    // source, a contradictory part, a record without nodes or one whose
+    // voltage or current the equations leave open has none).
     bool m_bReading = false;
 };
 
@@ -79,9 +80,13 @@ public:
     // with a node gets no second one.
     bool CreateNode();
     // Solves every connected part grounded at its first source's next
-    // terminal, with pivoted elimination; records of a part without a
-    // source, of a singular part or with a node id the solver does not
-    // hold get no reading.
+    // terminal by nodal analysis (a partial-pivot LU, or the rank-revealing
+    // full-pivot one for a system near singular). Records of a part
+    // without a source, of a part whose equations contradict each other or
+    // with a node id the solver does not hold get no reading; in a part
+    // whose equations leave something open (the split of a current between
+    // two equal sources side by side) only the records whose voltage or
+    // current is left open get none.
     bool CreateCurrentMatrix();
     int FindComputeFlag(int id) const;
     // Removes the record and renumbers the later ones.

@@ -3,11 +3,13 @@
 #include "dialogs/dialogcontrols.h"
 #include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
+#include "physics/physicssupport.h"
 #include "properties/dxvalidator.h"
 #include "properties/propertyline.h"
 #include "properties/propertyrotate.h"
 #include "windows/dxconfig.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -26,6 +28,26 @@ void drawOutline(QPainter &painter, const QPoint *points, int n, bool closed)
         painter.drawPolygon(points, n);
     else
         painter.drawPolyline(points, n);
+}
+
+// The scales' font: "Times New Roman" at pixels, or smaller where the
+// widest number would not fit its box (its advance across, its ink up and
+// down): a short, wide instrument has boxes narrower than its numbers.
+QFont scaleFont(int pixels, const QString &widest, QSizeF box, QPaintDevice *device)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    pixels = std::max(1, pixels);
+    for (int tries = 0; tries < 4; ++tries) {
+        font.setPixelSize(pixels);
+        const QFontMetricsF metrics(font, device);
+        const double across = metrics.horizontalAdvance(widest), up = metrics.tightBoundingRect(widest).height();
+        const double fit = std::min(across > box.width() ? box.width() / across : 1.0,
+                                    up > box.height() ? box.height() / up : 1.0);
+        if (fit >= 1.0 || pixels == 1)
+            break;
+        pixels = std::max(1, std::min(pixels - 1, int(pixels * fit)));
+    }
+    return font;
 }
 
 } // namespace
@@ -89,6 +111,11 @@ CDrawDynamic_Calipers::CDrawDynamic_Calipers(unsigned short n, long width, long 
 {
     if (m_nPointCount >= 5)
         m_ptPoints[4] = QPoint(truncInt(0.12 * double(width)), int(height / 2));
+}
+
+CDrawObject *CDrawDynamic_Calipers::NewOfSameKind()
+{
+    return new CDrawDynamic_Calipers(m_nPointCount, m_nWidth, m_nHeight);
 }
 
 void CDrawDynamic_Calipers::Assign(CDrawObject *pSrc)
@@ -204,9 +231,8 @@ void CDrawDynamic_Calipers::DrawNormal(QPainter &painter, QPoint *p)
     m_propLine.Select(painter, GetDrawModes());
     painter.setBrush(Qt::NoBrush);
     drawOutline(painter, m_ptFixed, 16, true);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(std::max(1, H / 8));
-    painter.setFont(font);
+    // The numbers in boxes a third of a jaw wide and an eighth high.
+    painter.setFont(scaleFont(H / 8, QStringLiteral("20"), QSizeF(b / 3, H / 8), painter.device()));
     // The main scale up from the beam's lower edge.
     const int beam = y0 + H / 2;
     for (int i = 0; i <= 20; ++i) {
@@ -282,6 +308,11 @@ CDrawDynamic_SpringBalance::CDrawDynamic_SpringBalance(unsigned short n, long wi
     m_nBodyHeight = int(height);
 }
 
+CDrawObject *CDrawDynamic_SpringBalance::NewOfSameKind()
+{
+    return new CDrawDynamic_SpringBalance(m_nPointCount, m_nWidth, m_nHeight);
+}
+
 void CDrawDynamic_SpringBalance::Assign(CDrawObject *pSrc)
 {
     CDrawDynamic_Calipers::Assign(pSrc);
@@ -354,7 +385,7 @@ QRect CDrawDynamic_SpringBalance::GetViewValidRect()
     // The ring above and the hook below the body, however it is turned.
     const QRect r = GetRegionRect();
     const int grow = std::max(m_nWidth, m_nHeight);
-    return r.adjusted(-grow, -grow, grow, grow);
+    return DXGrownClamped(r, grow);
 }
 
 void CDrawDynamic_SpringBalance::DrawNormal(QPainter &painter, QPoint *p)
@@ -370,15 +401,18 @@ void CDrawDynamic_SpringBalance::DrawNormal(QPainter &painter, QPoint *p)
     painter.setRenderHint(QPainter::Antialiasing, true);
     m_propLine.Select(painter, GetDrawModes());
     painter.setBrush(Qt::NoBrush);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(std::max(1, 2 * truncInt(0.05 * W)));
-    painter.setFont(font);
     // Ring, body and the slot the spring runs in.
     const int ring = std::max(1, W / 5);
     DxQtCorrect_Painter_drawArc(painter, QRectF(cx - ring / 2.0, y0 - ring, ring, ring), -90, 270);
     painter.drawRect(QRect(tl, br));
     const int slot = std::max(1, W / 10);
     const QRect slotRect(QPoint(cx - slot, y0 + H / 12), QPoint(cx + slot, y1 - H / 12));
+    // The numbers beside the long ticks, in boxes an eighth of the body high,
+    // and no higher than four fifths of the way from one number to the next.
+    const double numberGap = 0.16 * 2.0 * H / 3.0;
+    painter.setFont(scaleFont(2 * truncInt(0.05 * W), QStringLiteral("0"),
+                              QSizeF(slotRect.left() - 0.3 * W / 2 - x0, std::min(H / 8.0, 0.8 * numberGap)),
+                              painter.device()));
     painter.drawRect(slotRect);
     // Two scales beside the slot: 50 ticks over 0.8 of the scale's length,
     // whose 10 ticks are one unit of reading.

@@ -36,6 +36,8 @@ class CDrawDynamic_Calipers : public CDrawObject_Basic_PureRect
 public:
     CDrawDynamic_Calipers(unsigned short n, long width, long height);
     int GetClass() override { return 3112; }
+    // The factory makes the static caliper for 3112.
+    CDrawObject *NewOfSameKind() override;
     void Assign(CDrawObject *pSrc) override;
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
     void ChangingSize(int dx, int dy) override;
@@ -84,6 +86,7 @@ public:
 
     CDrawDynamic_SpringBalance(unsigned short n, long width, long height);
     int GetClass() override { return 3131; }
+    CDrawObject *NewOfSameKind() override;
     void Assign(CDrawObject *pSrc) override;
     QRect GetViewValidRect() override;
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;

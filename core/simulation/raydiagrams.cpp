@@ -1,7 +1,9 @@
 #include "simulation/raydiagrams.h"
 
 #include "foundation/geometryhelpers.h"
+#include "physics/physicssupport.h"
 #include "shapes/shapepages.h"
+#include "shapes/shapesupport.h"
 #include "simulation/opticsframe.h"
 #include "subjectpages/physicsvaluepages.h"
 
@@ -23,7 +25,27 @@ QPen BlackPen(Qt::PenStyle style = Qt::SolidLine) { return QPen(QBrush(Qt::black
 // The dot of a light front: a small disc, (x - 3, y - 3) to (x + 2, y + 2).
 void DrawDot(QPainter &painter, QPoint k, int before = 3, int after = 2)
 {
-    painter.drawEllipse(QRect(QPoint(k.x() - before, k.y() - before), QPoint(k.x() + after, k.y() + after)));
+    painter.drawEllipse(QRect(DXSubClamped(k, QPoint(before, before)), DXAddClamped(k, QPoint(after, after))));
+}
+
+// The dots k = 1 to n at x0 + dir * k * step on the axis at y that can
+// show: those the painter's device shows, at most one per device pixel (a
+// damaged diagram may ask for billions).
+void DrawAxisDots(QPainter &painter, double x0, int dir, double step, qint64 n, int y, int before, int after)
+{
+    const QRectF visible = DXVisibleRect(painter);
+    const double reach = std::max(before, after) + 1.0;
+    if (visible.isEmpty() || !(step > 0) || n < 1 || y < visible.top() - reach || y > visible.bottom() + reach)
+        return;
+    // Positions counted in the dots' direction.
+    const double low = dir > 0 ? visible.left() - reach : -(visible.right() + reach);
+    const double high = dir > 0 ? visible.right() + reach : -(visible.left() - reach);
+    qint64 first = 0, last = -1;
+    if (!DXIndexRange(dir * x0 + step, step, n, low, high, first, last))
+        return;
+    const qint64 stride = step >= 1 ? 1 : qint64(std::ceil(1 / step));
+    for (qint64 i = first; i <= last; i += stride)
+        DrawDot(painter, QPoint(DXTruncToInt(x0 + dir * double(i + 1) * step), y), before, after);
 }
 
 // The rotation page, when the diagram can turn (or always).
@@ -42,7 +64,7 @@ QPoint Moved(QPoint p, qint64 dx, qint64 dy) { return QPoint(DXClampToInt(p.x() 
 
 // --- the angle mark ---------------------------------------------------------------------
 
-void DrawArcNum(QPoint V, QPoint A, QPoint B, QPainter &painter)
+void DrawArcNum(QPoint V, QPoint A, QPoint B, QPainter &painter, int side)
 {
     const double a1 = Direction(V, A), a2 = Direction(V, B);
     const double span = a2 - a1;
@@ -54,17 +76,44 @@ void DrawArcNum(QPoint V, QPoint A, QPoint B, QPainter &painter)
     painter.setBrush(Qt::NoBrush);
     const double a1Degrees = a1 * 180 / DX_PI, spanDegrees = span * 180 / DX_PI;
     painter.drawArc(square, DXTruncToInt(a1Degrees * 16), DXTruncToInt(spanDegrees * 16));
-    // The value sits on the arc half-way between the rays.
-    const double at = (a1Degrees == 270.0 ? 271.0 : a1Degrees) + spanDegrees / 2;
-    const double x = V.x() + R * std::cos(at * kDegree), y = V.y() - R * std::sin(at * kDegree);
-    painter.drawText(QPointF(x, y), QString::number(value, 'g', 6));
-    const double textWidth = painter.fontMetrics().horizontalAdvance(QString::number(value, 'g', 6));
+    // The value and its degree sign, 10 to the right of the value's start
+    // (or after a value wider than that) and 3 higher.
+    const QString text = QString::number(value, 'g', 6);
+    const QFontMetricsF metrics(painter.font(), painter.device());
     QFont symbol = painter.font();
     symbol.setFamily(QStringLiteral("HvoSymbol"));
+    const QFontMetricsF symbolMetrics(symbol, painter.device());
+    const double advance = std::max(10.0, metrics.horizontalAdvance(text));
+    const QString degree(QChar(0x00B0));
+    const QSizeF box(advance + symbolMetrics.horizontalAdvance(degree), metrics.height() + 3);
+    // The label stands beyond the arc on its bisector, wholly on B's side of
+    // the line through V and A and wholly ahead of V along A: two angles on
+    // either side of one normal, or on its two ends, never share a quadrant,
+    // so their labels never overlap. An angle of no width takes the side
+    // asked for.
+    const double at = a1 + span / 2;
+    const QPointF u(std::cos(a1), -std::sin(a1)); // along V->A on the screen
+    const double turn = span != 0 ? (span > 0 ? 1 : -1) : (side != 0 ? side : 1);
+    const QPointF n(u.y() * turn, -u.x() * turn); // towards B's side
+    const QPointF d(std::cos(at), -std::sin(at));
+    const double gap = 2;
+    const double reach = R + gap + (box.width() * std::fabs(d.x()) + box.height() * std::fabs(d.y())) / 2;
+    QRectF label(QPointF(V) + reach * d - QPointF(box.width() / 2, box.height() / 2), box);
+    auto least = [&label, V](QPointF axis) {
+        double m = 1e300;
+        for (const QPointF &c : {label.topLeft(), label.topRight(), label.bottomLeft(), label.bottomRight()})
+            m = std::min(m, (c.x() - V.x()) * axis.x() + (c.y() - V.y()) * axis.y());
+        return m;
+    };
+    for (const QPointF &axis : {n, u}) {
+        const double short_ = gap - least(axis);
+        if (short_ > 0)
+            label.translate(short_ * axis);
+    }
+    const double baseline = label.top() + 3 + metrics.ascent();
+    painter.drawText(QPointF(label.left(), baseline), text);
     painter.setFont(symbol);
-    // The degree sign 10 to the right of the value's start, 3 higher (and
-    // after a value wider than that).
-    painter.drawText(QPoint(DXTruncToInt(x + std::max(10.0, textWidth)), DXTruncToInt(y - 3)), QString(QChar(0x00B0)));
+    painter.drawText(QPointF(label.left() + advance, baseline - 3), degree);
     painter.restore();
 }
 
@@ -215,8 +264,8 @@ void CDrawObject_Photology_Physics_Refraction_Surface_thus::DrawNormal(QPainter 
     m_propLine.Select(painter, modes);
     painter.drawLine(O, QPoint(O.x(), S.y()));
     const QPoint N(O.x(), S.y() - 5);
-    DrawArcNum(O, N, S, painter);
-    DrawArcNum(O, N, S2, painter);
+    DrawArcNum(O, N, S, painter, 1);
+    DrawArcNum(O, N, S2, painter, -1);
     if (!DXLightItem(this))
         return;
     painter.setBrush(QBrush(Qt::green));
@@ -341,8 +390,8 @@ void CDrawObject_Photology_Physics_Refraction_Reflection_Surface_thus::DrawNorma
     m_propLine.Select(painter, modes);
     painter.drawLine(QPoint(O.x(), S.y()), QPoint(O.x(), p[2].y() + p[0].y() - S.y()));
     const QPoint N(O.x(), S.y() - 5);
-    DrawArcNum(O, N, S2, painter);
-    DrawArcNum(O, N, S, painter);
+    DrawArcNum(O, N, S2, painter, -1);
+    DrawArcNum(O, N, S, painter, 1);
     const double level = Direction(O, S);
     if (level == DX_PI || level == 0.0)
         return;
@@ -666,7 +715,10 @@ void CDXLensDiagram::DrawCandle(QPainter &painter, const char *name, int x, int 
         it = pictures.insert(key, QImage(QStringLiteral(":/DravixCore/images/") + key));
     if (it->isNull() || top == axis)
         return;
-    painter.drawImage(QRect(QPoint(x - 20, std::min(axis, top)), QPoint(x + 19, std::max(axis, top))), *it);
+    // 40 wide about x, from the axis to the top, in floating point: an
+    // image far out is beyond the int range's ends.
+    const double from = std::min(axis, top), to = std::max(axis, top);
+    painter.drawImage(QRectF(x - 20.0, from, 40.0, to - from + 1.0), *it);
 }
 
 CDrawObject_Photology_Physics_convex_imaging::CDrawObject_Photology_Physics_convex_imaging(unsigned short n, long width,
@@ -721,10 +773,8 @@ void CDrawObject_Photology_Physics_convex_imaging::DrawNormal(QPainter &painter,
         DrawCandle(painter, upright ? "lzl.png" : "lzl2.png", B.x(), O.y(), T.y());
         return;
     }
-    const int n = std::max(1, DXTruncToInt(u / f));
     painter.setPen(BlackPen());
-    for (int i = 1; i <= n; ++i)
-        dot(O.x() - i * f, O.y());
+    DrawAxisDots(painter, O.x(), -1, f, std::max<qint64>(1, DXTruncToInt(u / f)), O.y(), 3, 2);
     const double v = ObtainImageDis(u, f);
     const int imageX = DXTruncToInt(O.x() + v);
     const double h2 = ObtainImageSize(u, v, h);
@@ -797,10 +847,8 @@ void CDrawObject_Photology_Physics_Concave_imaging::DrawNormal(QPainter &painter
     const int n = DXTruncToInt(u / f);
     const QPoint F2(DXTruncToInt(O.x() + f), O.y());
     if (n >= 1) {
-        for (int i = 1; i <= n; ++i) {
-            dot(O.x() - i * f);
-            dot(O.x() + i * f);
-        }
+        for (int dir : {-1, 1})
+            DrawAxisDots(painter, O.x(), dir, f, n, O.y(), 2, 1);
         painter.setPen(dashed);
         painter.drawLine(B, QPoint(DXTruncToInt(O.x() + n * f), O.y()));
     } else {

@@ -16,8 +16,10 @@
 class QPainter;
 
 // Marks the angle at V from the ray V->A to the ray V->B: an arc of a
-// third of |VA| and its value in degrees.
-void DrawArcNum(QPoint V, QPoint A, QPoint B, QPainter &painter);
+// third of |VA| and its value in degrees beyond it, on B's side of the ray
+// V->A (an angle of no width: side 1 the side a counter-clockwise turn
+// leads to, -1 the other).
+void DrawArcNum(QPoint V, QPoint A, QPoint B, QPainter &painter, int side = 1);
 
 // A dot running along a diagram's rays, and where it is.
 struct DXDiagramDot

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -97,15 +98,21 @@ void CDrawObject_Geometry_Chart::DrawNormal(QPainter& painter, QPoint* points)
         return;
     }
 
-    // The value axis: labels end left of the plot, centred on their lines.
+    // The value axis: each label ends left of the plot with its base line on
+    // its line. Lines closer than a label is high would stack the labels
+    // into one another: then only every stride-th line, counted from the
+    // zero line, is labelled.
     m_lineYGridMajor.Select(painter, modes);
     unit = (bottom - top) / n;
     const int labelRight = left - int(DXRoot::TwipsToPixel(area, 240));
-    const int centring = (fm.ascent() - fm.descent()) / 2;
+    const int stride = unit > 0 ? std::max(1, int(std::ceil(h / unit))) : std::numeric_limits<int>::max();
+    const int zero = std::clamp(pixels(std::round(-min / step)), 0, n);
     for (int i = 0; i <= n; ++i) {
         const int y = bottom - pixels(i * unit);
-        const QString text = valueText(min + i * step);
-        painter.drawText(QPoint(labelRight - textWidth(fm, text), y + centring), text);
+        if ((i - zero) % stride == 0) {
+            const QString text = valueText(min + i * step);
+            painter.drawText(QPoint(labelRight - textWidth(fm, text), y), text);
+        }
         if (m_bYGridMajor && i != 0 && i != n && m_lineYGridMajor.m_nStyle != 0)
             painter.drawLine(left, y, right, y);
     }

@@ -32,11 +32,8 @@ CDrawObject_Geometry_LoadGroup::~CDrawObject_Geometry_LoadGroup() = default;
 bool CDrawObject_Geometry_LoadGroup::LoadFromFile(QIODevice& device)
 {
     // Group files are of the native flavour, whatever the open document's.
-    const bool flavour = g_bNlfFileFlag;
-    g_bNlfFileFlag = false;
-    const bool loaded = ReadGroup(device);
-    g_bNlfFileFlag = flavour;
-    return loaded;
+    const CDXNativeFlavour native;
+    return ReadGroup(device);
 }
 
 bool CDrawObject_Geometry_LoadGroup::ReadGroup(QIODevice& device)

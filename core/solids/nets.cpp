@@ -37,6 +37,16 @@ QPainterPath polygonPath(std::initializer_list<QPoint> points)
     return path;
 }
 
+// The box of points, at least one.
+QRect boxOf(const QVector<QPoint>& points)
+{
+    QRect box(points.first(), points.first());
+    for (const QPoint& p : points)
+        box = QRect(QPoint(std::min(box.left(), p.x()), std::min(box.top(), p.y())),
+                    QPoint(std::max(box.right(), p.x()), std::max(box.bottom(), p.y())));
+    return box;
+}
+
 QRect boundsOf(const QVector<QPainterPath>& paths)
 {
     QRectF r;
@@ -276,13 +286,6 @@ QPainterPath CDrawObject_Geometry_Solid_Spread_Cone::SectorPath(const QPoint* p)
     return path;
 }
 
-QRect CDrawObject_Geometry_Solid_Spread_Cone::GetChangeRect()
-{
-    if (m_nPointCount < 3)
-        return CGeometryObject::GetChangeRect();
-    return boundsOf({SectorPath(m_ptWorkPoints)});
-}
-
 bool CDrawObject_Geometry_Solid_Spread_Cone::PtInRegion(QPoint devicePoint)
 {
     if (m_nPointCount < 3)
@@ -398,6 +401,14 @@ void CDrawObject_Geometry_Solid_Spread_Frustum_Cone::CalcPt(const QPoint* p, QPo
     o[4] = apex;
 }
 
+QRect CDrawObject_Geometry_Solid_Spread_Frustum_Cone::GetChangeRect()
+{
+    if (m_nPointCount < 5)
+        return CGeometryObject::GetChangeRect();
+    const QPoint* p = m_ptWorkPoints;
+    return boxOf({p[0], p[1], p[2], p[3]});
+}
+
 bool CDrawObject_Geometry_Solid_Spread_Frustum_Cone::IsFlat(const QPoint* p) const
 {
     return p[0].y() == p[1].y() && p[2].y() == p[3].y() && p[0].x() == p[2].x() && p[1].x() == p[3].x()
@@ -505,6 +516,27 @@ void CDrawObject_Geometry_Solid_Spread_Regular_Frustum_Pyramid::CalcPt(const QPo
     o[4] = apex;
 }
 
+double CDrawObject_Geometry_Solid_Spread_Regular_Frustum_Pyramid::FaceAngle(const QPoint* p)
+{
+    const double radius = Distance(p[1], p[4]);
+    const double psi = radius != 0 ? 2 * std::asin(std::min(1.0, Distance(p[0], p[1]) / 2 / radius)) : 0.0;
+    return p[0].y() < p[4].y() ? -psi : psi;
+}
+
+QRect CDrawObject_Geometry_Solid_Spread_Regular_Frustum_Pyramid::GetChangeRect()
+{
+    if (m_nPointCount < 5)
+        return CGeometryObject::GetChangeRect();
+    const QPoint* p = m_ptWorkPoints;
+    QVector<QPoint> corners{p[0], p[1], p[2], p[3]};
+    if (!IsFlat(p)) {
+        const double psi = FaceAngle(p);
+        for (int k = 1; k < SideCount(); ++k)
+            corners << RotatePoint(p[1], p[4], k * psi) << RotatePoint(p[2], p[4], k * psi);
+    }
+    return boxOf(corners);
+}
+
 bool CDrawObject_Geometry_Solid_Spread_Regular_Frustum_Pyramid::IsFlat(const QPoint* p) const
 {
     return p[0].y() == p[1].y() && p[2].y() == p[3].y() && p[0].x() == p[3].x() && p[1].x() == p[2].x()
@@ -524,10 +556,7 @@ void CDrawObject_Geometry_Solid_Spread_Regular_Frustum_Pyramid::Faces(const QPoi
         }
         return;
     }
-    const double radius = Distance(p[1], p[4]);
-    double psi = radius != 0 ? 2 * std::asin(std::min(1.0, Distance(p[0], p[1]) / 2 / radius)) : 0.0;
-    if (p[0].y() < p[4].y())
-        psi = -psi;
+    const double psi = FaceAngle(p);
     faces.append(polygonPath({p[0], p[1], p[2], p[3]}));
     QPoint q1 = p[1], q2 = p[2];
     for (int k = 1; k < n; ++k) {

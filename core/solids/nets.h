@@ -95,7 +95,6 @@ public:
     int ParentClass() const override { return 831; }
     bool PtInRegion(QPoint devicePoint) override;
     void DrawNormal(QPainter& painter, QPoint* points) override;
-    QRect GetChangeRect() override;
 
 protected:
     bool Layout(CGeometryObject* solid) override;
@@ -136,6 +135,9 @@ public:
     explicit CDrawObject_Geometry_Solid_Spread_Frustum_Cone(unsigned short n) : CDrawObject_Geometry_Solid_Spread_Fan(n) {}
     int GetClass() override { return 862; }
     int ParentClass() const override { return 832; }
+    // The box of the ends of the two arcs (points 0 to 3): the apex of the
+    // completed cone lies anywhere above.
+    QRect GetChangeRect() override;
     void CalcPt(const QPoint* parent, QPoint* points) override;
     bool IsFlat(const QPoint* p) const override;
 
@@ -167,12 +169,19 @@ public:
     }
     int GetClass() override { return 865; }
     int ParentClass() const override { return 824; }
+    // The first face and the far corners of the others, each turned from
+    // the first face's at once (a chain of turns drifts).
+    QRect GetChangeRect() override;
     void CalcPt(const QPoint* parent, QPoint* points) override;
     bool IsFlat(const QPoint* p) const override;
 
 protected:
     int AnchorIndex() const override { return 2; }
     void Faces(const QPoint* points, QVector<QPainterPath>& faces) override;
+
+private:
+    // The angle of one face about the apex (point 4).
+    static double FaceAngle(const QPoint* p);
 };
 
 #endif // NETS_H

@@ -161,7 +161,7 @@ CPropertyElectricsCoil::CPropertyElectricsCoil(QWidget*)
     resize(296, 121);
     setWindowTitle(text(QStringLiteral("CPropertyElectricsCoilWindowTitle")));
     makeButtons(this, "CPropertyElectricsCoilRadioButton", m_pButtons, m_kind,
-                [](int v) { return QRect(v % 2 ? 175 : 20, 15 + 25 * (v / 2), 135, 17); });
+                [](int v) { return QRect(v % 2 ? 175 : 20, 15 + 25 * (v / 2), 139, 17); });
     auto* label = new QLabel(text(QStringLiteral("CPropertyElectricsCoilLabel")), this);
     label->setGeometry(25, 90, 84, 13);
     m_pTurns = new QSpinBox(this);

@@ -32,7 +32,7 @@ CPropertyCalorificsTubeBase::CPropertyCalorificsTubeBase(const char* prefix, int
             const QString buttonKey =
                 base + (key == 1 ? QStringLiteral("RadioButton") : QStringLiteral("RadioButton_%1").arg(key));
             auto* button = new QRadioButton(text(buttonKey), this);
-            button->setGeometry(90 + 100 * v, 20 + 30 * row, 91, row == 2 && v == 0 ? 20 : 17);
+            button->setGeometry(90 + 100 * v, 20 + 30 * row, 94, row == 2 && v == 0 ? 20 : 17);
             r.group->addButton(button);
             r.buttons << button;
         }

@@ -44,8 +44,8 @@ CPropertyMegneticFieldBase::CPropertyMegneticFieldBase(bool bCircle, const char*
     m_pSize->setGeometry(80, sizeY, 40, 18);
     m_pSpacing = new QLineEdit(this);
     m_pSpacing->setGeometry(80, spacingY, 40, 18);
-    m_pSize->setValidator(new QDoubleValidator(0.1, 10, 2, m_pSize));
-    m_pSpacing->setValidator(new QDoubleValidator(0.5, 50, 2, m_pSpacing));
+    initValidate(m_pSize, new QDoubleValidator(0.1, 10, 2, m_pSize));
+    initValidate(m_pSpacing, new QDoubleValidator(0.5, 50, 2, m_pSpacing));
 }
 
 CPropertyMegneticField::CPropertyMegneticField(QWidget*)

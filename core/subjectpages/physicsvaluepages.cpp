@@ -53,7 +53,7 @@ CPropertyMeterDial::CPropertyMeterDial(QWidget*)
         m_pLabels[i] = Label(this, keys[i], QRect(30, 20 + 30 * i, 54, 13));
         m_pEdits[i] = lineEdit(this, QRect(100, 20 + 30 * i, 113, 20));
     }
-    m_pFrame = CheckBox(this, "CPropertyMeterDialcheckBox", QRect(50, 120, 73, 17));
+    m_pFrame = CheckBox(this, "CPropertyMeterDialcheckBox", QRect(50, 120, 77, 17));
     m_pDigits = CheckBox(this, "CPropertyMeterDialcheckBox_2", QRect(50, 150, 91, 17));
 }
 
@@ -134,7 +134,7 @@ void CPropertyWaveGap::setupUi()
     setWindowTitle(Text("CPropertyWaveGapWindowTitle"));
     m_pLabel = Label(this, "CPropertyWaveGaplabel", QRect(20, 30, 50, 30));
     m_pGap = lineEdit(this, QRect(70, 30, 70, 30));
-    m_pGap->setValidator(new QDoubleValidator(m_pGap));
+    initValidate(m_pGap, new QDoubleValidator(m_pGap));
     Label(this, "CPropertyWaveGaplable_2", QRect(150, 30, 50, 30));
 }
 
@@ -170,7 +170,7 @@ void CPropertyRefractionpropertydlg::setupUi()
 {
     resize(567, 328);
     Label(this, "CPropertyRefractionpropertydlglabel", QRect(50, 80, 100, 22));
-    Label(this, "CPropertyRefractionpropertydlglabel_2", QRect(50, 160, 180, 22));
+    Label(this, "CPropertyRefractionpropertydlglabel_2", QRect(50, 160, 187, 22));
     m_pAngle = new QDoubleSpinBox(this);
     m_pAngle->setGeometry(250, 80, 100, 22);
     m_pAngle->setRange(-90, 90);

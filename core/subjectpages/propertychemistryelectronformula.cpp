@@ -34,7 +34,7 @@ CPropertyChemistryElectronFormula::CPropertyChemistryElectronFormula(QWidget*)
 {
     resize(501, 155);
     m_pLinkAbove = new QCheckBox(text("CPropertyChemistryElectronFormulacheckBox"), this);
-    m_pLinkAbove->setGeometry(174, 10, 131, 17);
+    m_pLinkAbove->setGeometry(174, 10, 141, 17);
     struct Place
     {
         const char* key;

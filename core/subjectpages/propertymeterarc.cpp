@@ -68,7 +68,7 @@ void CPropertyMeterArc::setupUi()
     // A sunken line is a dark and a light stroke: two pixels.
     for (int y : {0, 30, 248})
         sunkenLine(this, QRect(20, y, 371, 2), true);
-    for (int x : {20, 100, 248, 391})
+    for (int x : {20, 110, 248, 391})
         sunkenLine(this, QRect(x, 0, 2, 248), false);
     const int x[] = {120, 260};
     const char* const scaleKeys[] = {"CPropertyMeterArccheckBox", "CPropertyMeterArccheckBox_2"};
@@ -97,7 +97,7 @@ void CPropertyMeterArc::setupUi()
     }
     for (int row = 0; row < 8; ++row)
         label(this, row == 0 ? QStringLiteral("CPropertyMeterArclabel") : QStringLiteral("CPropertyMeterArclabel_%1").arg(row + 1),
-              QRect(30, 50 + 25 * row, 71, 20));
+              QRect(30, 50 + 25 * row, 78, 20));
     label(this, QStringLiteral("CPropertyMeterArclabel_9"), QRect(210, 100, 31, 20));
     label(this, QStringLiteral("CPropertyMeterArclabel_10"), QRect(350, 100, 31, 20));
     label(this, QStringLiteral("CPropertyMeterArclabel_11"), QRect(20, 250, 111, 16));

@@ -78,10 +78,10 @@ void CDXBulletsAndNumberDialog::init()
     m_pStyleLabel = Label(this, "DlgBulletsAndNumberDialogLabel_2", QRect(40, 117, 68, 16), m_pStyle);
     m_pPrefix = Named(new QLineEdit(this), "prefix");
     m_pPrefix->setGeometry(110, 144, 66, 20);
-    m_pPrefixLabel = Label(this, "DlgBulletsAndNumberDialogLabel_3", QRect(40, 146, 68, 16), m_pPrefix);
+    m_pPrefixLabel = Label(this, "DlgBulletsAndNumberDialogLabel_3", QRect(40, 146, 70, 16), m_pPrefix);
     m_pSuffix = Named(new QLineEdit(this), "suffix");
-    m_pSuffix->setGeometry(245, 144, 66, 20);
-    m_pSuffixLabel = Label(this, "DlgBulletsAndNumberDialogLabel_4", QRect(180, 146, 64, 16), m_pSuffix);
+    m_pSuffix->setGeometry(250, 144, 61, 20);
+    m_pSuffixLabel = Label(this, "DlgBulletsAndNumberDialogLabel_4", QRect(180, 146, 70, 16), m_pSuffix);
     m_pStart = Named(SpinBox(this, QRect(110, 171, 61, 22), 0, 65535), "start");
     m_pStartLabel = Label(this, "DlgBulletsAndNumberDialogLabel_5", QRect(40, 174, 68, 16), m_pStart);
     separator(this, 194);

@@ -65,7 +65,7 @@ void CContentDialog::setupUi()
     m_pPageGroup = new QGroupBox(Text("CContentDialoggroupBox_2"), this);
     m_pPageGroup->setGeometry(100, 180, 331, 161);
     m_pShow = Named(CheckBox(m_pPageGroup, "CContentDialogcheckBox_2", QRect(20, 30, 101, 17)), "show");
-    m_pRight = Named(CheckBox(m_pPageGroup, "CContentDialogcheckBox_3", QRect(160, 30, 101, 17)), "right");
+    m_pRight = Named(CheckBox(m_pPageGroup, "CContentDialogcheckBox_3", QRect(160, 30, 107, 17)), "right");
     m_pLeader = Named(CheckBox(m_pPageGroup, "CContentDialogcheckBox_4", QRect(20, 60, 101, 21)), "leader");
     m_pLeaderText = Named(new QComboBox(m_pPageGroup), "leaderText");
     m_pLeaderText->setGeometry(160, 60, 121, 22);

@@ -2,6 +2,10 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QShowEvent>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,12 +67,72 @@ void CDXGeneralDialog::OnLogicalDotsPerInchChanged(double) { AdapterWindowSize()
 
 void CDXGeneralDialog::OnAvailableGeometryChanged(QRect) { AdapterWindowSize(); }
 
-void CDXGeneralDialog::showEvent(QShowEvent*)
+void CDXGeneralDialog::showEvent(QShowEvent* event)
 {
     if (m_bAdapted)
         return;
     AdapterWindowSize();
     m_bAdapted = true;
+    // A page in a tab is no window; a dialog shown again stays where the
+    // user left it.
+    if (isWindow() && !event->spontaneous())
+        DXPlaceDialog(this);
+}
+
+namespace {
+
+QWidget* ownerWindow(QWidget* dialog)
+{
+    if (QWidget* parent = dialog->parentWidget())
+        return parent->window();
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != dialog && active->isVisible())
+        return active;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != dialog && top->isVisible() && top->property("topwin").toBool())
+            return top;
+    return nullptr;
+}
+
+} // namespace
+
+void DXPlaceDialog(QWidget* dialog)
+{
+    if (!dialog || !dialog->isWindow() || (dialog->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+        return;
+    QWidget* owner = ownerWindow(dialog);
+    QScreen* screen = nullptr;
+    if (owner)
+        screen = QGuiApplication::screenAt(owner->frameGeometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect avail = screen->availableGeometry();
+    // The window frame, as the owner has it (none without a window manager).
+    QMargins frame;
+    if (owner) {
+        const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    }
+    const QSize room = avail.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    QSize size = dialog->size();
+    if (size.width() > room.width() || size.height() > room.height()) {
+        size = size.boundedTo(room).expandedTo(dialog->minimumSize());
+        dialog->resize(size);
+        size = dialog->size();
+    }
+    const QPoint centre = owner ? owner->frameGeometry().center() : avail.center();
+    const int w = size.width() + frame.left() + frame.right();
+    const int h = size.height() + frame.top() + frame.bottom();
+    int x = centre.x() - w / 2;
+    int y = centre.y() - h / 2;
+    // Right and bottom first, so that a window larger than the area keeps
+    // its title bar on the screen.
+    x = std::max(std::min(x, avail.right() + 1 - w), avail.left());
+    y = std::max(std::min(y, avail.bottom() + 1 - h), avail.top());
+    dialog->move(x, y);
 }
 
 void SetWinFont(QWidget* p)

@@ -27,12 +27,20 @@ public slots:
     void OnAvailableGeometryChanged(QRect geometry);
 
 protected:
-    // Adapts the fonts on the first show. The dialog opens where its own
-    // geometry puts it: it is not centred over its parent.
+    // Adapts the fonts on the first show and places the dialog window with
+    // DXPlaceDialog.
     void showEvent(QShowEvent* event) override;
 
     bool m_bAdapted = false;
 };
+
+// Centres a dialog window on the window it belongs to (its parent's window,
+// else the active window, else the application's main window, the top-level
+// widget whose "topwin" property is true; without any, on the screen) and
+// keeps it inside the available area of that window's screen, shrinking a
+// resizable dialog that is larger than the area. A full-screen or maximised
+// window is left alone.
+void DXPlaceDialog(QWidget* dialog);
 
 // Sets p's font to its point size at the first adaptation times 72 / dpi
 // (plus one half, kept fractional), so that repeated adaptations at one

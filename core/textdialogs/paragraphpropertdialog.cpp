@@ -8,7 +8,6 @@
 #include <QtWidgets/QGroupBox>
 
 using namespace DXDialogControls;
-using DXNumberFormat::Field;
 
 namespace {
 
@@ -77,8 +76,8 @@ void CDXParagraphPropertDialog::setupUi()
     align->setGeometry(10, 20, 401, 51);
     m_pAlign = combo(align, QRect(90, 20, 81, 22), kAlignKeys, 5, "align");
     m_pCharAlign = combo(align, QRect(300, 20, 81, 22), kCharAlignKeys, 5, "charAlign");
-    Label(align, "DlgParagraphPropertDialogLabel", QRect(11, 23, 78, 16), m_pAlign);
-    Label(align, "DlgParagraphPropertDialogLabel_2", QRect(221, 23, 78, 16), m_pCharAlign);
+    Label(align, "DlgParagraphPropertDialogLabel", QRect(8, 23, 81, 16), m_pAlign);
+    Label(align, "DlgParagraphPropertDialogLabel_2", QRect(217, 23, 82, 16), m_pCharAlign);
 
     QGroupBox* groups[2];
     groups[0] = new QGroupBox(Text("DlgParagraphPropertDialogGroupBox_2"), this);
@@ -89,8 +88,9 @@ void CDXParagraphPropertDialog::setupUi()
         const BoxRow& row = kBoxes[i];
         QWidget* group = groups[row.nGroup];
         const int x = row.x == 0 ? 90 : 300;
-        m_pBox[i] = DXNumberFormat::LengthBox(group, QRect(x, row.y, 71, 22),
-                                              row.pSigned ? Field::I16 : Field::U16);
+        // The toolkit's range, 0.00 to 99.99 with two decimals.
+        m_pBox[i] = new QDoubleSpinBox(group);
+        m_pBox[i]->setGeometry(x, row.y, 71, 22);
         m_pBox[i]->setObjectName(QLatin1String(row.name));
         Label(group, row.label, QRect(x - 79, row.y + 3, 78, 16), m_pBox[i]);
     }
@@ -105,6 +105,7 @@ void CDXParagraphPropertDialog::OnInitDialog()
         const BoxRow& row = kBoxes[i];
         const int value = row.pSigned ? int(m_paraDescr.*row.pSigned) : int(m_paraDescr.*row.pUnsigned);
         m_pBox[i]->setValue(value / 100.0);
+        m_dShown[i] = m_pBox[i]->value();
     }
 }
 
@@ -117,6 +118,8 @@ void CDXParagraphPropertDialog::DoDataExchange()
         m_paraDescr.m_nCharAlign = quint8(m_pCharAlign->currentIndex());
     for (int i = 0; i < 7; ++i) {
         const BoxRow& row = kBoxes[i];
+        if (m_pBox[i]->value() == m_dShown[i])
+            continue;
         const int value = DXNumberFormat::Hundredths(m_pBox[i]->value());
         if (row.pSigned)
             m_paraDescr.*row.pSigned = qint16(value);

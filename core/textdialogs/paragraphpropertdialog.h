@@ -8,8 +8,9 @@ class QComboBox;
 class QDoubleSpinBox;
 
 // One paragraph format: line and character alignment, four indents and
-// three spacings in millimetres. Each box holds every value its field can,
-// so a format the user leaves alone goes back as it came.
+// three spacings in millimetres, each 0 to 99.99. A field whose box the
+// user leaves alone goes back as it came, also when the box could not show
+// it (a negative or larger value read from a file).
 class CDXParagraphPropertDialog : public CDXDialog
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ private:
     QComboBox* m_pCharAlign = nullptr;
     // Left, right, first-line and hanging indent, space before, after, line spacing.
     QDoubleSpinBox* m_pBox[7] = {};
+    double m_dShown[7] = {}; // what each box was given to show
 };
 
 #endif // PARAGRAPHPROPERTDIALOG_H

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogcontrols.h"
 #include "document/pinyin.h"
+#include "layout/fontmetricscache.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -19,14 +20,14 @@ CPinyinOptionDialog::CPinyinOptionDialog(QWidget* parent)
                                         "CPinyinOptionDialogradioButton_3"};
     static const int heights[3] = {21, 21, 26};
     for (int i = 0; i < 3; ++i) {
-        m_pMode[i] = RadioButton(this, keys[i], QRect(30, 10 + 30 * i, 141, heights[i]));
+        m_pMode[i] = RadioButton(this, keys[i], QRect(30, 10 + 30 * i, 159, heights[i]));
         m_pMode[i]->setObjectName(QStringLiteral("mode%1").arg(i));
     }
     m_pMode[0]->setChecked(true);
     m_pPrefix = new QLineEdit(this);
     m_pPrefix->setObjectName(QStringLiteral("prefix"));
     m_pPrefix->setGeometry(90, 99, 81, 21);
-    Label(this, "CPinyinOptionDialoglabel", QRect(30, 100, 41, 21), m_pPrefix);
+    Label(this, "CPinyinOptionDialoglabel", QRect(30, 100, 42, 21), m_pPrefix);
     m_pSuffix = new QLineEdit(this);
     m_pSuffix->setObjectName(QStringLiteral("suffix"));
     m_pSuffix->setGeometry(90, 130, 81, 21);
@@ -69,6 +70,12 @@ CSelectPinyinDialog::CSelectPinyinDialog(QWidget* parent)
     m_pList = new QListWidget(this);
     m_pList->setObjectName(QStringLiteral("readings"));
     m_pList->setGeometry(10, 10, 141, 141);
+    // The readings' letters first from the Latin family the document's text
+    // falls back to for tone letters its Song font shows blank
+    // (CDXScreenFont::DrawsBlank), the character from the interface font.
+    QFont font = m_pList->font();
+    font.setFamilies({CDXScreenFont::StandInFamily(), font.family()});
+    m_pList->setFont(font);
     QPushButton* ok = Button(this, "CSelectPinyinDialogpushButton", QRect(160, 10, 75, 23));
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);

@@ -29,7 +29,7 @@ CTableFormulaDialog::CTableFormulaDialog(QWidget* parent)
     , m_transExpr(nullptr, m_szCode)
 {
     resize(450, 120);
-    m_pFormula = CheckBox(this, "CTableFormulaDialogcheckBox", QRect(30, 20, 73, 17));
+    m_pFormula = CheckBox(this, "CTableFormulaDialogcheckBox", QRect(30, 20, 77, 17));
     m_pFormula->setObjectName(QStringLiteral("formula"));
     m_pText = new QLineEdit(this);
     m_pText->setObjectName(QStringLiteral("text"));

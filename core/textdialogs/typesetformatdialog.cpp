@@ -111,7 +111,7 @@ void CDXTypesetFormatDialog::init()
     }
     m_pMoveWithText = CheckBox(this, "DlgTypesetFormatDialogCheckBox", QRect(40, 340, 150, 17));
     m_pMoveWithText->setObjectName(QStringLiteral("moveWithText"));
-    Label(this, "DlgTypesetFormatDialogLabel_16", QRect(200, 343, 86, 16));
+    Label(this, "DlgTypesetFormatDialogLabel_16", QRect(195, 343, 91, 16));
     m_pBaseline = numberEdit(this, QRect(287, 339, 61, 20), "baseline");
     Label(this, "DlgTypesetFormatDialogLabel_17", QRect(350, 343, 30, 16));
     OkCancel(this, "DlgTypesetFormatDialogPushButton", "DlgTypesetFormatDialogPushButton_2", 270, 380, 5);

@@ -85,8 +85,9 @@ public:
     void phicsWorldEnd();
     void phicsWorldArtilleryFire();
     // Opens path like the open commands, without a dialog and without a
-    // recent-file entry; an empty path does nothing.
-    void pubOpenFile(QString path);
+    // recent-file entry; an empty path does nothing. Invokable by name, for
+    // hosts that see only the facade (the editor program's command line).
+    Q_INVOKABLE void pubOpenFile(QString path);
     // The host exchange: base64 of a document in the Windows-compatible
     // flavour, "+" written "%2B", read into a new tab "webdata".
     bool LoadDravix(const QString& dataBase64Info);
@@ -226,6 +227,9 @@ private:
     // The open commands and 9009 go through openRecentFile; this is the
     // one that reads the path of its action.
     void recordRecentFile(const QString& path);
+    // The save dialog of the current document under a caption key: the
+    // chosen path with its flavour's extension; empty when cancelled.
+    QString askSavePath(const QString& captionKey);
     void showDialog(int kind);
     // Keeps the close question on the window the host shows.
     void watchTopLevel();

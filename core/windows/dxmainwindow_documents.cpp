@@ -36,15 +36,6 @@ QString fileNamePart(const QString& path)
     return slash < 0 ? path : path.mid(slash + 1);
 }
 
-// A copy of the document in memory, in the flavour the caller expects; the
-// flavour switch is as it was afterwards.
-struct FlavourKept
-{
-    explicit FlavourKept(bool nlf) : m_old(g_bNlfFileFlag) { g_bNlfFileFlag = nlf; }
-    ~FlavourKept() { g_bNlfFileFlag = m_old; }
-    bool m_old;
-};
-
 } // namespace
 
 // --- new, open, close, save ------------------------------------------------------------
@@ -125,6 +116,19 @@ void CDXMainWindow::saveDocument()
     saveCurrentDocument();
 }
 
+QString CDXMainWindow::askSavePath(const QString& captionKey)
+{
+    CDXDraTypesetArea* root = currentRoot();
+    const QString filterKey = QStringLiteral("Typesetareadra_Command_FileMenuSave");
+    // A document with a file opens the dialog on it, in its flavour; a new
+    // one on the untitled name.
+    const QString current = root ? root->m_strPathName : QString();
+    const QString proposed = current.isEmpty() ? CDXConfig::getTextResource(QStringLiteral("SAVE_DefaultName")) : current;
+    QString filter = DXFilterOfPath(CDXConfig::getTextResource(filterKey), current);
+    const QString path = CDXCommandDialogs::Instance()->GetSaveFileName(captionKey, filterKey, proposed, &filter);
+    return DXSavePathForFilter(path, filter);
+}
+
 bool CDXMainWindow::saveCurrentDocument()
 {
     CDXDraTypesetArea* root = currentRoot();
@@ -133,7 +137,7 @@ bool CDXMainWindow::saveCurrentDocument()
     QString path = root->m_strPathName;
     const bool chosen = path.isEmpty();
     if (chosen) {
-        path = CDXCommandDialogs::Instance()->GetSaveFileName(QStringLiteral("Typesetareadra_Command_FileMenuSave"));
+        path = askSavePath(QStringLiteral("SAVE_Title"));
         if (path.isEmpty())
             return false;
     }
@@ -150,9 +154,14 @@ void CDXMainWindow::saveAsDocument()
     CDXDraTypesetArea* root = currentRoot();
     if (!root)
         return;
-    QString path = CDXCommandDialogs::Instance()->GetSaveFileName(QStringLiteral("Typesetareadra_Command_FileMenuSave"));
-    if (!path.isEmpty() && root->Save(path))
-        recordRecentFile(path);
+    QString path = askSavePath(QStringLiteral("SAVEAS_Title"));
+    if (path.isEmpty())
+        return;
+    if (!root->Save(path))
+        return;
+    // The document is now that file, and its tab says so.
+    m_pEditorTab->setTabText(m_pEditorTab->currentIndex(), fileNamePart(path));
+    recordRecentFile(path);
 }
 
 void CDXMainWindow::exitExe()
@@ -278,7 +287,7 @@ void CDXMainWindow::OnSlideRun()
     // document keeps its path and its modified flag.
     QByteArray bytes;
     {
-        const FlavourKept flavour(false);
+        const CDXNativeFlavour flavour;
         const bool modified = source->IsModified();
         QBuffer out(&bytes);
         const bool saved = source->SaveFile(&out);
@@ -290,7 +299,7 @@ void CDXMainWindow::OnSlideRun()
     CDXDraTypesetArea* copy = currentRoot();
     bool loaded = false;
     {
-        const FlavourKept flavour(false);
+        const CDXNativeFlavour flavour;
         QBuffer in(&bytes);
         loaded = copy && copy->LoadFile(&in);
     }

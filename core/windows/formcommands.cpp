@@ -1,5 +1,7 @@
 #include "windows/formcommands.h"
 
+#include "foundation/fontdescr.h"
+
 #include <QtCore/QLoggingCategory>
 
 #include <cmath>
@@ -210,8 +212,13 @@ bool parseToolBar(const QString& command, FormCommand* out)
         result.args.number = readInt(parts.at(2));
         if (row->params != FormParams::Int)
             result.args.text = parts.at(3);
-        if (row->params == FormParams::IntStringReal)
+        if (row->params == FormParams::IntStringReal) {
             result.args.real = readReal(parts.at(4));
+            // A size no font can take makes the string as malformed as a
+            // wrong count; one that is not a number reads as 0, no size.
+            if (result.args.real != 0.0 && !DXIsFontPoints(result.args.real))
+                return ignore(command, "font size out of range");
+        }
     }
     if (out)
         *out = result;

@@ -5,16 +5,6 @@
 
 #include <QtCore/QBuffer>
 
-DXNlfFlavourScope::DXNlfFlavourScope()
-{
-    g_bNlfFileFlag = true;
-}
-
-DXNlfFlavourScope::~DXNlfFlavourScope()
-{
-    g_bNlfFileFlag = false;
-}
-
 QString DXEncodeExchange(const QByteArray& bytes)
 {
     QString text = QString::fromLatin1(bytes.toBase64());
@@ -32,7 +22,7 @@ bool DXLoadExchange(CDXDraTypesetArea* root, const QString& text)
 {
     if (!root)
         return false;
-    DXNlfFlavourScope flavour;
+    const CDXFlavourScope flavour(true);
     QByteArray bytes = DXDecodeExchange(text);
     QBuffer buffer(&bytes);
     return root->LoadFile(&buffer);
@@ -44,7 +34,7 @@ bool DXSaveExchange(CDXDraTypesetArea* root, QString& document, QString& picture
     picture.clear();
     if (!root)
         return false;
-    DXNlfFlavourScope flavour;
+    const CDXFlavourScope flavour(true);
     QByteArray documentBytes;
     QBuffer documentBuffer(&documentBytes);
     QByteArray pictureBytes;

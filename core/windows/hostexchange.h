@@ -8,14 +8,6 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
-// Keeps the Windows-compatible flavour on for one exchange and switches it
-// off on every way out.
-struct DXNlfFlavourScope
-{
-    DXNlfFlavourScope();
-    ~DXNlfFlavourScope();
-};
-
 class CDXDraTypesetArea;
 
 QString DXEncodeExchange(const QByteArray& bytes);

@@ -112,18 +112,19 @@ public:
         char flag = 0;
         const bool derived = GetDeriveClassInfo(item.id, parent, flag);
         const DXClassIdRow* row = DXFindClassIdRow(item.id);
-        // A construction needs parents to be made; until the generator builds
-        // them on a small figure it shows its pictogram.
-        if (item.handlerName == QLatin1String("OnDrawObject") && !derived && row && row->maker
-            && m_placeable(item.id)) {
-            job.source = ImageSource::Object;
-            job.id = item.id;
-            return job;
-        }
+        // An item with a pictogram of its own shows it: constructions, which
+        // need parents to be made, and objects too alike or too faint when
+        // shrunk to 16 pixels.
         const QString key = QStringLiteral("item:%1").arg(item.id);
         if (HasPictogram(key)) {
             job.source = ImageSource::Pictogram;
             job.key = key;
+            return job;
+        }
+        if (item.handlerName == QLatin1String("OnDrawObject") && !derived && row && row->maker
+            && m_placeable(item.id)) {
+            job.source = ImageSource::Object;
+            job.id = item.id;
             return job;
         }
         if (derived)

@@ -61,6 +61,15 @@ QHash<QString, QString> buildTable()
     };
     auto group = [&t](int id, const QString& script) { t.insert(QStringLiteral("group:%1").arg(id), script); };
 
+    // ---- the first objects of points and lines (group 10): each item shows
+    // its own pictogram, since the objects shrunk to 16 pixels are one plain
+    // line (or a lone triangle) alike ----
+    item(130, "@k = L 2 14 14 2");
+    item(133, "@k = L 2 14 11 5 = +F Z 14.5 1.5 13 8.5 7.5 3 -f");
+    item(132, "@g ~ L 1.5 8 7 8 ~ @k +F Z 14.5 8 6.5 3.5 9 8 6.5 12.5 -f");
+    item(134, "@k V 1.5 10.5 14.5 10.5 L 4.5 10.5 4.5 7.5 L 7.5 10.5 7.5 7.5 L 10.5 10.5 10.5 7.5 "
+              "T 4.5 13.5 5 S 0");
+
     // ---- constructions of points and lines (group 10) ----
     item(301, "@k P 3 12 @b V 3 12 14 4.5");
     item(302, "@b C 8 8 6 @k P 8 8");
@@ -184,6 +193,81 @@ QHash<QString, QString> buildTable()
     item(9251, "@g ~ C 8 8 5.5 ~ @b +f R 6.5 1 3 3 R 11.3 3.8 3 3 R 11.3 9.2 3 3 R 6.5 12 3 3 R 1.7 9.2 3 3 "
                "R 1.7 3.8 3 3");
     item(9252, "@k L 1.5 13 14.5 5 @b +f R 1.5 9.5 3 3 R 6.5 6.5 3 3 R 11.5 3.5 3 3");
+
+    // ---- column arithmetic, map frames, scripts (groups 48, 49, 410): the
+    // slots as dark blocks at full strength, a column sum's digits two or
+    // three pixels wide, so that each reads at 16 x 16 ----
+    // n digits of a row, the last one ending at pixel column 14, y its top.
+    const auto digits = [](int n, double y, int height = 3, int right = 14) -> QString {
+        QString out = QStringLiteral("+F");
+        for (int k = 0; k < n; ++k)
+            out += QStringLiteral(" R %1 %2 1 %3").arg(right - 3 * k - 1.5).arg(y + 0.5).arg(height - 1);
+        out += QStringLiteral(" -f ");
+        return out;
+    };
+    const auto rule = [](double y, double left = 1.5) -> QString {
+        return QStringLiteral("L %1 %2 14.5 %2 ").arg(left).arg(y);
+    };
+    const QString plus = QStringLiteral("L 2.5 6.5 6.5 6.5 L 4.5 4.5 4.5 8 ");
+    const QString minus = QStringLiteral("L 2.5 6.5 6.5 6.5 ");
+    const QString times = QStringLiteral("X 4.5 6.5 1.8 ");
+    // A general sum: a free operator place, where the sign is typed.
+    const QString anyOperator = QStringLiteral("C 4.5 6.5 1.5 ");
+    item(1801, "@k " + digits(2, 1) + plus + digits(2, 5) + rule(9.5) + digits(3, 11));
+    item(1802, "@k " + digits(2, 1, 2) + digits(2, 4, 2) + "L 2.5 7.5 6.5 7.5 L 4.5 5.5 4.5 9.5 "
+                   + digits(2, 7, 2) + rule(10.5) + digits(3, 12));
+    item(1803, "@k " + digits(2, 1) + minus + digits(2, 5) + rule(9.5) + digits(2, 11));
+    item(1804, "@k " + digits(2, 1) + times + digits(1, 5) + rule(9.5) + digits(3, 11));
+    // With partial products: two rows stepped to the left under the first
+    // rule (three for a multiplier of three digits).
+    item(1805, "@k " + digits(2, 1, 2) + "X 4.5 4.5 1.3 " + digits(2, 4, 2) + rule(7.5) + digits(2, 9, 2)
+                   + digits(2, 12, 2, 11));
+    item(1806, "@k " + digits(2, 1, 2) + "X 4 4.5 1.3 " + digits(3, 4, 2) + rule(7.5) + digits(2, 8.5, 2)
+                   + digits(2, 10.5, 2, 11) + digits(2, 12.5, 2, 8));
+    // Division: the divisor left of the bracket, the dividend under its bar,
+    // the quotient above it; the long division with a step below.
+    const QString divisor = QStringLiteral("+F R 1.5 7.5 1 2 -f ");
+    const QString divide = QStringLiteral("L 4.5 11 6 5.5 14.5 5.5 ");
+    item(1807, "@k " + digits(2, 1, 2) + divisor + divide + digits(3, 7) + rule(11.5, 7.5) + digits(1, 12.5, 2));
+    item(1261, "@k " + divisor + divide + digits(3, 7));
+    item(1262, "@k " + digits(2, 1, 2) + divisor + divide + digits(3, 7));
+    // Short division: the divisor left of an L under the dividend, the
+    // result below it.
+    item(1808, "@k +F R 1.5 4.5 1 2 -f L 5.5 3 5.5 8.5 14.5 8.5 " + digits(3, 4) + digits(2, 11));
+    item(1800, "@k " + digits(2, 1) + anyOperator + digits(2, 5) + rule(9.5) + digits(3, 11));
+    item(1909, "@k " + digits(2, 2) + "C 4.5 7.5 1.5 " + digits(2, 6) + rule(10.5));
+
+    // Map frames: tall ovals of elements, arrows from one to the next, the
+    // heads' labels above the arrows.
+    item(1900, "@k E 8 8 2.5 6.5 +F C 8 5 0.9 C 8 8 0.9 C 8 11 0.9 -f");
+    item(1901, "@k E 3 8 1.5 6.5 E 13 8 1.5 6.5 V 4.5 5 11.5 5 V 4.5 11 11.5 11");
+    item(1902, "@k E 3 8 1.5 6 E 13 8 1.5 6 V 4.5 8 11.5 8 V 4.5 12 11.5 12 +F R 7 2.5 2 1.5 -f");
+    item(1903, "@k E 2.5 8 1.2 6.5 E 8 8 1.2 6.5 E 13.5 8 1.2 6.5 L 3.7 5 6.8 5 L 3.7 11 6.8 11 L 9.2 5 12.3 5 "
+               "L 9.2 11 12.3 11");
+    item(1904, "@k E 2.5 8.5 1.2 6 E 8 8.5 1.2 6 E 13.5 8.5 1.2 6 L 3.7 8 6.8 8 L 3.7 12 6.8 12 L 9.2 8 12.3 8 "
+               "L 9.2 12 12.3 12 +F R 4.5 2.5 1 1.5 R 10 2.5 1 1.5 -f");
+    item(1910, "@k = R 4.5 1.5 7 13 = +F R 7 6.5 2 3 -f");
+
+    // Scripts: a letter where the script goes on text already typed, a box
+    // where the formula brings its own base; the script slots are blocks.
+    const QString letter = QStringLiteral("T 7 9.5 12 Sb x ");
+    const QString base = QStringLiteral("= R 5.5 6.5 5 6 = ");
+    item(1314, "@k " + letter + "+F R 11.5 2.5 2 2 -f");
+    item(1315, "@k " + letter + "+F R 11.5 11.5 2 2 -f");
+    item(1316, "@k " + letter + "+F R 11.5 2.5 2 2 R 11.5 11.5 2 2 -f");
+    const QString letterRight = QStringLiteral("T 9 9.5 12 Sb x ");
+    item(1311, "@k " + letterRight + "+F R 2.5 2.5 2 2 -f");
+    item(1312, "@k " + letterRight + "+F R 2.5 11.5 2 2 -f");
+    item(1313, "@k " + letterRight + "+F R 2.5 2.5 2 2 R 2.5 11.5 2 2 -f");
+    item(1307, "@k " + base + "+F R 12 2.5 2 2 -f");
+    item(1308, "@k " + base + "+F R 12 12.5 2 2 -f");
+    item(1309, "@k " + base + "+F R 12 2.5 2 2 R 12 12.5 2 2 -f");
+    item(1301, "@k = R 5.5 7.5 5 6 = +F R 7 2 2 2 -f");
+    item(1302, "@k = R 5.5 2.5 5 6 = +F R 7 11.5 2 2 -f");
+    item(1303, "@k = R 5.5 5.5 5 5 = +F R 7 1.5 2 2 R 7 12.5 2 2 -f");
+    item(1304, "@k = R 5.5 6.5 5 6 = +F R 1.5 2.5 2 2 -f");
+    item(1305, "@k = R 5.5 6.5 5 6 = +F R 1.5 12.5 2 2 -f");
+    item(1306, "@k = R 5.5 6.5 5 6 = +F R 1.5 2.5 2 2 R 1.5 12.5 2 2 -f");
 
     // ---- formatting bar ----
     image("ToolBarFontBold.png", "@k T 8 8 17 sb B");

@@ -9,6 +9,7 @@
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
+#include "shapes/picture.h"
 
 #include <QFile>
 #include <QHash>
@@ -832,6 +833,28 @@ bool paintObject(QPainter& painter, int id, const QStringList& slotTexts, QStrin
             scale *= std::min(1.0, inner.width() / std::max(drawn.width(), drawn.height())) * 0.97;
             shift = QPointF(kIconSize / 2.0, kIconSize / 2.0) - centre * scale;
         }
+    }
+    // A packaged picture is a photograph-like raster some 20 times the
+    // icon: drawn straight, its thin lines fall between the sampled pixels;
+    // drawn at eight times the icon and shrunk by averaging, they stay.
+    if (dynamic_cast<CDrawObject_Geometry_Picture*>(placed.object)) {
+        const qreal dpr = painter.device()->devicePixelRatioF();
+        const int side = int(kIconSize * dpr * 8);
+        QImage large(side, side, QImage::Format_ARGB32_Premultiplied);
+        large.fill(Qt::transparent);
+        {
+            QPainter p(&large);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.scale(side / double(kIconSize), side / double(kIconSize));
+            p.translate(shift);
+            p.scale(scale, scale);
+            p.translate(-origin);
+            drawPlaced(p, placed.object);
+        }
+        const QImage shrunk = large.scaled(int(kIconSize * dpr), int(kIconSize * dpr), Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation);
+        painter.drawImage(QRectF(0, 0, kIconSize, kIconSize), shrunk);
+        return true;
     }
     painter.translate(shift);
     painter.scale(scale, scale);

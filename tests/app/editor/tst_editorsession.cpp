@@ -1,5 +1,5 @@
 // The editor program's session as scripts/editor_session.sh runs it on a
-// display, here without one: a document handed in as exchange data, Chinese
+// display, here without one: a document file named on the command line, Chinese
 // typed through the input method, a text frame drawn from its menu command,
 // the document handed out again and opened in a new window. With
 // DRAVIX_SESSION_SHOTS set to a folder each step leaves a picture there;
@@ -93,20 +93,20 @@ void tst_EditorSession::session()
         QFile::remove(keep);
         QVERIFY(QFile::copy(path, keep));
     }
-    const QString start = HvoExchangeTextOfFile(path);
-    QVERIFY(!start.isEmpty());
-    QVERIFY(HvoExchangeTextOfFile(folder.filePath("missing.nlf")).isEmpty());
     QString saved;
     {
         HvoEditorHost host(&core);
         host.resize(1600, 1000);
-        host.open(start);
+        host.openFile(path);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         auto* window = CDXConfig::getMainWindow();
         QVERIFY(window && window->parentWidget() == &host);
         QCOMPARE(window->geometry(), host.rect());
-        QCOMPARE(window->editorTab()->tabText(window->editorTab()->currentIndex()), QStringLiteral("webdata"));
+        // The tab is the file's, the document is the file: one tab, its path.
+        QCOMPARE(window->editorTab()->count(), 1);
+        QCOMPARE(window->editorTab()->tabText(0), QStringLiteral("lesson.nlf"));
+        QCOMPARE(window->currentRoot()->m_strPathName, path);
         shot(&host, "opened");
 
         // Chinese through the input method, at the end of the text.

@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 
 #include <functional>
 #include <vector>
@@ -237,14 +238,18 @@ private slots:
         QVERIFY(!QFile::exists(outputFile("data.txt")));
     }
 
+    // The window is as large as its base size at the screen's resolution,
+    // up to the available area less 10 pixels each way (both in the
+    // screen's logical pixels), and centred in that area. The offscreen
+    // screen is a small one (800 x 600 at 96 dpi): the window takes the
+    // whole area, and the subject bar shows every tab and group.
     void sizeLimits()
     {
         QSize minSize, maxSize;
         HvoSimpleForm::CalcSizeByDPI(QSize(800, 600), minSize, maxSize);
         QScreen *screen = QGuiApplication::primaryScreen();
-        const double dpi = screen->logicalDotsPerInch();
-        const QSize avail = screen->availableSize();
-        const QSize expectedMax(int(avail.width() * 72 / dpi + 0.5 - 10), int(avail.height() * 72 / dpi + 0.5 - 10));
+        const QRect avail = screen->availableGeometry();
+        const QSize expectedMax = avail.size() - QSize(10, 10);
         QCOMPARE(maxSize, expectedMax);
         QCOMPARE(minSize, QSize(qMin(ShellScaled(800), expectedMax.width()), qMin(ShellScaled(600), expectedMax.height())));
 
@@ -253,6 +258,19 @@ private slots:
         QVERIFY(showAndWait(form));
         QCOMPARE(form.minimumSize(), minSize);
         QCOMPARE(form.maximumSize(), maxSize);
+        QVERIFY2(avail.contains(form.frameGeometry()), "the window lies inside the available area");
+        // Centred as the window was placed, before it had a frame.
+        const QSize frame = form.frameGeometry().size() - form.size();
+        QVERIFY(qAbs(form.frameGeometry().center().x() - avail.center().x()) <= frame.width() + 1);
+        QVERIFY(qAbs(form.frameGeometry().center().y() - avail.center().y()) <= frame.height() + 1);
+        if (ShellScaled(800) >= expectedMax.width()) {
+            QCOMPARE(form.size(), expectedMax);
+            for (QToolBar *bar : form.findChildren<QToolBar *>()) {
+                auto *more = bar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+                QVERIFY2(!bar->isVisible() || !more || !more->isVisible(),
+                         qPrintable(bar->objectName() + QStringLiteral(" hides buttons behind its extension")));
+            }
+        }
         form.resize(maxSize);
         QTRY_COMPARE(form.size(), maxSize);
         form.layout()->activate();

@@ -60,6 +60,24 @@ QImage sheet(CDXDraTypesetArea &root, QSize size, const QVector<CDrawObject *> &
     return shot;
 }
 
+// The equation 2Na+Cl2=2NaCl typed into a new electron-transfer equation
+// at (500, 500), with its two arrows.
+bool makeTransferEquation(Doc &d, CDrawObject_Chemistry_Electron_Transfer_Equation *eq)
+{
+    if (!eq)
+        return false;
+    eq->m_pParent = d.area.get();
+    eq->m_nAnchorLine = -1;
+    eq->SetTextRelation(0x40);
+    eq->m_nX = 500;
+    eq->m_nY = 500;
+    if (!eq->Init(0))
+        return false;
+    eq->Init2();
+    type(d.root(), eq->EquationArea(), QStringLiteral("2Na+Cl2=2NaCl"));
+    return eq->Arrows().size() == 2;
+}
+
 QString compare(const QImage &shot, const QString &name)
 {
     return ReferenceImage::Mismatch(shot, QFINDTESTDATA("data/" + name), name);
@@ -85,6 +103,9 @@ private slots:
     void electronDots();
     void benzeneWithLabel_data();
     void benzeneWithLabel();
+    void transferArrowMarksStayOnScreen();
+    void atomNucleusHoldsItsSymbol_data();
+    void atomNucleusHoldsItsSymbol();
 };
 
 static void zoomRows()
@@ -214,15 +235,7 @@ void tst_ChemistryPictures::transferEquation()
     d.root().m_arrFontDescr.at(0)->m_Font.setPointSizeF(16);
     std::unique_ptr<CDrawObject> object(DXCreateDrawObject(4601));
     auto *eq = dynamic_cast<CDrawObject_Chemistry_Electron_Transfer_Equation *>(object.get());
-    eq->m_pParent = d.area.get();
-    eq->m_nAnchorLine = -1;
-    eq->SetTextRelation(0x40);
-    eq->m_nX = 500;
-    eq->m_nY = 500;
-    QVERIFY(eq->Init(0));
-    eq->Init2();
-    type(d.root(), eq->EquationArea(), QStringLiteral("2Na+Cl2=2NaCl"));
-    QCOMPARE(eq->Arrows().size(), 2);
+    QVERIFY(makeTransferEquation(d, eq));
     type(d.root(), eq->Arrows().at(0)->m_pUpText, QStringLiteral("-2e"));
     type(d.root(), eq->Arrows().at(1)->m_pDownText, QStringLiteral("+2e"));
     eq->RecalcSize();
@@ -312,6 +325,122 @@ void tst_ChemistryPictures::benzeneWithLabel()
     }
     const QString mismatch = compare(shot, name);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+namespace {
+
+int redPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.alpha() > 0 && c.red() > 200 && c.green() < 120 && c.blue() < 120;
+        }
+    return n;
+}
+
+} // namespace
+
+// The boxes that show where an electron-transfer arrow's empty texts are
+// edit marks: shown with the paragraph marks, never in a picture.
+void tst_ChemistryPictures::transferArrowMarksStayOnScreen()
+{
+    Doc d;
+    answerSheets(d, 1);
+    std::unique_ptr<CDrawObject> object(DXCreateDrawObject(4601));
+    auto *eq = dynamic_cast<CDrawObject_Chemistry_Electron_Transfer_Equation *>(object.get());
+    QVERIFY(makeTransferEquation(d, eq));
+    eq->RecalcSize();
+    eq->ResetSubAreaPos();
+    d.root().m_pCurTypesetArea = nullptr;
+    const QRect zone(QPoint(0, 0), QPoint(6000, 3000));
+    const QSize size(int(d.root().MMToPixel(6000L)), int(d.root().MMToPixel(3000L)));
+    const auto screen = [&] { return sheet(d.root(), size, {eq}); };
+    d.root().ViewParaMark(1);
+    QVERIFY2(redPixels(screen()) > 0, "on the screen the arrows' empty texts show where they are");
+    QVERIFY2(redPixels(d.root().RenderRectToImage(zone, eq, 1.0, 0)) == 0, "a picture holds no edit mark");
+    d.root().ViewParaMark(0);
+    QCOMPARE(redPixels(screen()), 0);
+    d.root().ViewParaMark(1);
+}
+
+void tst_ChemistryPictures::atomNucleusHoldsItsSymbol_data() { zoomRows(); }
+
+// Atom diagrams drawn from the toolbox by a click (the default size) and by
+// drags of several sizes: the nucleus circle holds the element symbol
+// however small the drag made it (the symbol is drawn in red to tell it
+// from the circle), and the reviewed picture shows them.
+void tst_ChemistryPictures::atomNucleusHoldsItsSymbol()
+{
+    QFETCH(double, zoom);
+    Page page;
+    struct Drawn
+    {
+        QPoint size; // of the drag, 0.01 mm; none: a click
+        const char *symbol;
+    };
+    const Drawn drawn[] = {{{0, 0}, "Fe"}, {{1500, 1500}, "Fe"}, {{1000, 2500}, "Fe"},
+                           {{1500, 1500}, "Cl"}, {{3000, 6000}, "Fe"}};
+    QVector<CDrawObject_Chemistry_Element_Electron *> atoms;
+    int x = 1000;
+    for (const Drawn &d : drawn) {
+        const QPoint a(x, 1000);
+        auto *atom = dynamic_cast<CDrawObject_Chemistry_Element_Electron *>(page.draw(4501, a, a + d.size));
+        QVERIFY(atom);
+        page.root.m_pFocusDrawObject = nullptr;
+        atom->m_strElement = QString::fromLatin1(d.symbol);
+        atoms << atom;
+        // The outer shell reaches past the frame on the right.
+        x = atom->GetRect().left() + atom->m_nWidth * 8 / 5 + 600;
+    }
+    page.root.m_pCurTypesetArea = page.root.GetRootTextArea();
+    page.root.m_dZoom = zoom;
+    const QRect all(QPoint(500, 500), QPoint(x, 7500));
+    const QRect device = page.root.LogicCoordToDeviceCoord(all);
+    const auto shot = [&] {
+        QImage image(device.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(-device.topLeft());
+        for (CDrawObject *atom : qAsConst(atoms))
+            atom->Draw(painter);
+        return image;
+    };
+    const QString mismatch = compare(shot(), QStringLiteral("atoms_%1.png").arg(int(zoom * 100)));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    for (auto *atom : qAsConst(atoms))
+        atom->m_fontElement.m_nColor = 0xffff0000;
+    const QImage image = shot();
+    for (auto *atom : qAsConst(atoms)) {
+        const QPoint c = page.root.LogicCoordToDeviceCoord(atom->GetRect().topLeft() + atom->m_ptPoints[0]) - device.topLeft();
+        const auto isRed = [&](int px, int py) {
+            const QColor k = image.pixelColor(px, py);
+            return k.red() > 160 && k.green() < 140 && k.blue() < 140;
+        };
+        // The circle: the first dark pixel from the centre to the left, up
+        // and down (the shells stand to the right).
+        int ring = 1 << 20;
+        for (const QPoint &step : {QPoint(-1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+            for (QPoint q = c; image.rect().contains(q); q += step) {
+                const QColor k = image.pixelColor(q);
+                if (!isRed(q.x(), q.y()) && k.lightness() < 160) {
+                    ring = std::min(ring, int(std::hypot(q.x() - c.x(), q.y() - c.y())));
+                    break;
+                }
+            }
+        }
+        double reach = 0;
+        for (int py = 0; py < image.height(); ++py)
+            for (int px = 0; px < image.width(); ++px)
+                if (isRed(px, py) && std::abs(px - c.x()) < 4 * ring && std::abs(py - c.y()) < 4 * ring)
+                    reach = std::max(reach, std::hypot(px - c.x(), py - c.y()));
+        QVERIFY2(reach > 0 && reach < ring,
+                 qPrintable(QStringLiteral("%1 of a %2 x %3 diagram reaches %4 pixels, its circle %5")
+                                .arg(atom->m_strElement).arg(atom->m_nWidth).arg(atom->m_nHeight)
+                                .arg(reach).arg(ring)));
+    }
 }
 
 QTEST_MAIN(tst_ChemistryPictures)

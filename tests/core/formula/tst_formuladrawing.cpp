@@ -31,6 +31,8 @@ private slots:
     void referencePictures_data();
     void referencePictures();
     void exportShowsNoSlotBoxes();
+    void editMarksShowAndHideTogether_data();
+    void editMarksShowAndHideTogether();
     void colourLeavesTheSignBlack();
     void arithmeticSigns_data();
     void arithmeticSigns();
@@ -121,6 +123,41 @@ QImage paintPages(CDXDraTypesetArea *root, int percent)
     return image;
 }
 
+// Pixels inside rect that are not white.
+int ink(const QImage &image, const QRect &rect)
+{
+    int n = 0;
+    const QRect r = rect & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++n;
+    return n;
+}
+
+// Pixels of the grey of an empty slot's box on the outline of rect.
+int boxPixels(const QImage &image, const QRect &rect)
+{
+    int n = 0;
+    for (int x = rect.left(); x <= rect.right() + 1; ++x)
+        for (int y : {rect.top(), rect.bottom() + 1})
+            n += image.rect().contains(x, y) && image.pixel(x, y) == qRgb(128, 128, 128);
+    for (int y = rect.top() + 1; y <= rect.bottom(); ++y)
+        for (int x : {rect.left(), rect.right() + 1})
+            n += image.rect().contains(x, y) && image.pixel(x, y) == qRgb(128, 128, 128);
+    return n;
+}
+
+// A picture with transparency as it shows on a white page.
+QImage onWhite(const QImage &picture)
+{
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, picture);
+    return flat;
+}
+
 int greyPixels(const QImage &image)
 {
     int n = 0;
@@ -180,6 +217,87 @@ void tst_FormulaDrawing::exportShowsNoSlotBoxes()
     const QImage exported = root->RenderRectToImage(rc, nullptr, 1.0, 0);
     QVERIFY(!exported.isNull());
     QCOMPARE(greyPixels(exported.convertToFormat(QImage::Format_RGB32)), 0);
+}
+
+void tst_FormulaDrawing::editMarksShowAndHideTogether_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("typed"); // into the first slot; the others stay empty
+    QTest::newRow("fraction") << 1001 << "1";
+    QTest::newRow("n-th root") << 1100 << "x";
+}
+
+// The marks that help editing, a paragraph's end and the boxes of empty
+// slots, show and hide together on the paragraph-mark switch (inserting a
+// formula leaves the switch alone), and neither the document's picture nor
+// the preview handed to the host ever holds them.
+void tst_FormulaDrawing::editMarksShowAndHideTogether()
+{
+    QFETCH(int, id);
+    QFETCH(QString, typed);
+    HostForm form(QSize(400, 200));
+    FakeDialogs dialogs;
+    CDXDraTypesetArea *root = form.root();
+    CDXTypesetArea *body = form.text();
+    root->ViewParaMark(1);
+    for (QChar c : QStringLiteral("ab "))
+        root->OnChar(c);
+    const qint64 at = body->m_nCaretPos;
+    root->OnDrawObject(unsigned(id));
+    QVERIFY2(CDXDraTypesetArea::m_bShowParaMark, "a new formula leaves the paragraph marks on");
+    auto *f = dynamic_cast<CDrawObject_Formula *>(body->GetDrawObject(at));
+    QVERIFY(f && f->m_arrSubArea.size() >= 2);
+    for (QChar c : typed)
+        root->OnChar(c);
+    QCOMPARE(f->m_arrSubArea.at(0)->m_strText, typed + QChar(13));
+    // The caret leaves the formula, so that no slot is the caret's.
+    root->m_pCurTypesetArea = body;
+    body->m_nCaretPos = at + 1;
+    root->OnIdle();
+
+    // On the screen: the empty slot's box, and the paragraph mark right of
+    // the formula, which ends the line.
+    const auto screen = [&] {
+        QImage image(400, 120, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        root->PaintPageLayer(painter, image.size());
+        return image;
+    };
+    const QPoint scroll(int(root->m_nScrollX), int(root->m_nScrollY));
+    CDXTypesetArea *empty = f->m_arrSubArea.at(1);
+    const QRect slotBox = root->LogicCoordToDeviceCoord(empty->GetRect()).translated(-scroll);
+    const QRect formula = root->LogicCoordToDeviceCoord(f->GetRect()).translated(-scroll);
+    const QRect paraMark(formula.right() + 2, formula.top(), 14, formula.height());
+    const QImage shown = screen();
+    QVERIFY2(boxPixels(shown, slotBox) > 0, "the empty slot's box shows");
+    QVERIFY2(ink(shown, paraMark) > 0, "the paragraph mark shows");
+    root->ViewParaMark(0);
+    const QImage hidden = screen();
+    QCOMPARE(boxPixels(hidden, slotBox), 0);
+    QCOMPARE(ink(hidden, paraMark), 0);
+
+    // The host's preview and an exported picture are the same whatever the
+    // switch says, and the empty slot leaves no ink in them.
+    const auto preview = [&] {
+        QBuffer buffer;
+        return root->SaveAsImageFile(&buffer) ? buffer.data() : QByteArray();
+    };
+    const QRect zone = f->GetRect().adjusted(-200, -200, 600, 200);
+    const double scale = 2.0;
+    const QByteArray previewHidden = preview();
+    const QImage exportHidden = root->RenderRectToImage(zone, nullptr, scale, 0);
+    root->ViewParaMark(1);
+    QVERIFY(!previewHidden.isEmpty());
+    QCOMPARE(preview(), previewHidden);
+    const QImage exported = onWhite(root->RenderRectToImage(zone, nullptr, scale, 0));
+    QCOMPARE(exported, onWhite(exportHidden));
+    const QRect emptyInPicture(QPoint(int(root->MMToPixel(long(empty->GetRect().left() - zone.left())) * scale),
+                                      int(root->MMToPixel(long(empty->GetRect().top() - zone.top())) * scale)),
+                               QPoint(int(root->MMToPixel(long(empty->GetRect().right() - zone.left())) * scale),
+                                      int(root->MMToPixel(long(empty->GetRect().bottom() - zone.top())) * scale)));
+    QCOMPARE(ink(exported, emptyInPicture.adjusted(-2, -2, 2, 2)), 0);
+    QVERIFY2(ink(exported, exported.rect()) > 0, "the formula itself is in the picture");
 }
 
 void tst_FormulaDrawing::colourLeavesTheSignBlack()

@@ -9,9 +9,15 @@
 
 #include "properties/dxcoredialogs.h"
 
+#include "runmodal.h"
+
 #include <QtCore/QBuffer>
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+#include <functional>
+#include <memory>
 
 struct CoreDialogs
 {
@@ -45,6 +51,44 @@ inline QByteArray saveDocument(CDXDraTypesetArea* root)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     return root->SaveFile(&buffer) ? buffer.data() : QByteArray();
+}
+
+// Whether the document written, read back and written again gives the same
+// bytes.
+inline bool roundTripsUnchanged(CDXDraTypesetArea* root)
+{
+    const QByteArray first = saveDocument(root);
+    CDXDraTypesetArea back;
+    QBuffer in;
+    in.setData(first);
+    in.open(QIODevice::ReadOnly);
+    return !first.isEmpty() && back.LoadFile(&in) && saveDocument(&back) == first;
+}
+
+// The tab titles of a property dialog.
+inline QStringList tabTitles(QDialog* dialog)
+{
+    QStringList titles;
+    if (auto* tabs = dialog ? dialog->findChild<QTabWidget*>() : nullptr)
+        for (int i = 0; i < tabs->count(); ++i)
+            titles << tabs->tabText(i);
+    return titles;
+}
+
+// Runs command, which opens a modal dialog: action gets the dialog, then
+// the button named press is clicked. Whether a dialog opened.
+inline bool inDialog(const std::function<void()>& command, const std::function<void(QDialog*)>& action,
+                     const QString& press)
+{
+    auto opened = std::make_shared<bool>(false);
+    RunModalExec([&] { command(); return 0; }, [opened, action, press](QDialog* dialog) {
+        QVERIFY(dialog);
+        *opened = true;
+        action(dialog);
+        if (QPushButton* button = dialogButton(dialog, press))
+            button->click();
+    });
+    return *opened;
 }
 
 #endif // PROPERTYTESTUTIL_H

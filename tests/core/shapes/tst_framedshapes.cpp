@@ -5,6 +5,7 @@
 #include "../../common/referenceimage.h"
 #include "../../common/testfonts.h"
 
+#include "dialogs/propertytianziframe.h"
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryhelpers.h"
@@ -1069,10 +1070,10 @@ void tst_FramedShapes::toolboxArmsTheShapes_data()
     QTest::newRow("block arrow") << 2703 << 2703;
     QTest::newRow("flow-chart symbol") << 2625 << 2625;
     QTest::newRow("bracket") << 2685 << 2685;
-    // A grid is placed once its characters are entered, on a page that is
-    // not there yet: nothing is armed.
-    QTest::newRow("田 grid") << 45500 << 0;
-    QTest::newRow("米 grid") << 45501 << 0;
+    // A grid's characters are entered as it is made; without a screen
+    // there is no dialog to ask, and it is made empty.
+    QTest::newRow("田 grid") << 45500 << 5600;
+    QTest::newRow("米 grid") << 45501 << 5601;
 }
 
 void tst_FramedShapes::toolboxArmsTheShapes()
@@ -1101,7 +1102,8 @@ void tst_FramedShapes::pageLists_data()
     QTest::newRow("plain arrow line") << 2736 << QStringList{"IDS_PROPERTY_TITLE_LINE", "IDS_PROPERTY_TITLE_FILL"};
     QTest::newRow("writing grid")
         << 5601
-        << QStringList{"IDS_PROPERTY_FRAME_LINE", "IDS_PROPERTY_INNER_LINE", "IDS_PROPERTY_TITLE_FILL", "IDS_PROPERTY_FONT"};
+        << QStringList{"IDS_PROPERTY_TIANZIFRAME", "IDS_PROPERTY_FRAME_LINE", "IDS_PROPERTY_INNER_LINE",
+                       "IDS_PROPERTY_TITLE_FILL", "IDS_PROPERTY_FONT"};
 }
 
 void tst_FramedShapes::pageLists()
@@ -1117,11 +1119,14 @@ void tst_FramedShapes::pageLists()
     qDeleteAll(pages);
 }
 
-// The grid's two line pages edit its frame line and its inner line.
+// The grid's characters page edits its text and rows, its two line pages
+// its frame line and its inner line.
 void tst_FramedShapes::gridPagesExchangeTheirRecords()
 {
     std::unique_ptr<CGeometryObject> object = make(5600);
     auto* grid = static_cast<CDrawObject_Art_TianZiFrame*>(object.get());
+    grid->m_strText = QStringLiteral("永");
+    grid->m_byRows = 3;
     grid->m_propLine.m_nColor = 0xff111111;
     grid->m_propInnerLine.m_nColor = 0xff222222;
     grid->m_propFill.m_nColor = 0xff333333;
@@ -1131,22 +1136,29 @@ void tst_FramedShapes::gridPagesExchangeTheirRecords()
     grid->CreatePropertyChildDialog(pages, keys);
     for (int i = 0; i < pages.size(); ++i)
         grid->OnInitPropertyDialogData(i, pages[i]);
-    auto* frame = qobject_cast<CPropertyLine*>(pages[0]);
-    auto* inner = qobject_cast<CPropertyLine*>(pages[1]);
-    auto* fill = qobject_cast<CPropertyFill*>(pages[2]);
-    auto* font = qobject_cast<CPropertyFont*>(pages[3]);
-    QVERIFY(frame && inner && fill && font);
+    auto* chars = qobject_cast<CPropertyTianZiFrame*>(pages[0]);
+    auto* frame = qobject_cast<CPropertyLine*>(pages[1]);
+    auto* inner = qobject_cast<CPropertyLine*>(pages[2]);
+    auto* fill = qobject_cast<CPropertyFill*>(pages[3]);
+    auto* font = qobject_cast<CPropertyFont*>(pages[4]);
+    QVERIFY(chars && frame && inner && fill && font);
+    QCOMPARE(chars->m_nRowIndex, 2);
+    QCOMPARE(chars->m_strChars, QStringLiteral("永"));
     QCOMPARE(frame->m_propertyLine.m_nColor, 0xff111111u);
     QCOMPARE(inner->m_propertyLine.m_nColor, 0xff222222u);
     QCOMPARE(inner->m_propertyLine.m_nStyle, 2);
     QCOMPARE(fill->m_propertyFill.m_nColor, 0xff333333u);
     QCOMPARE(font->m_fontDescr.m_nColor, 0xff444444u);
+    chars->m_nRowIndex = 7;
+    chars->m_strChars = QStringLiteral("田字格");
     frame->m_propertyLine.m_nWidth = 70;
     inner->m_propertyLine.m_nStyle = 3;
     fill->m_propertyFill.m_nKind = 1;
     font->m_fontDescr.m_nColor = 0xff0000ff;
     for (int i = 0; i < pages.size(); ++i)
         QVERIFY(grid->OnSavePropertyDialogData(i, pages[i]));
+    QCOMPARE(int(grid->m_byRows), 8);
+    QCOMPARE(grid->m_strText, QStringLiteral("田字格"));
     QCOMPARE(int(grid->m_propLine.m_nWidth), 70);
     QCOMPARE(grid->m_propInnerLine.m_nStyle, 3);
     QCOMPARE(int(grid->m_propInnerLine.m_nWidth), 25);

@@ -14,6 +14,8 @@
 #include "dialogs/propertyactiveresistance.h"
 
 #include <QtTest>
+
+#include <memory>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
@@ -38,6 +40,8 @@ private slots:
     void initTestCase();
     void labSolvesThroughWiresAndControls();
     void lampLightsEitherWayRound();
+    void switchShowsItsStateBeforeTheStart_data();
+    void switchShowsItsStateBeforeTheStart();
     void deletedElementLeavesTheSolve();
     void labRecordRoundTrip_data();
     void labRecordRoundTrip();
@@ -171,6 +175,34 @@ void tst_CircuitLab::lampLightsEitherWayRound()
     QVERIFY2(lamp->m_dShowCurrent < -1e-4, qPrintable(QString::number(lamp->m_dShowCurrent)));
     QVERIFY(lamp->m_bLit);
     QVERIFY(near(lamp->m_dShowCurrent, -5.0, 1e-12));
+}
+
+void tst_CircuitLab::switchShowsItsStateBeforeTheStart_data()
+{
+    QTest::addColumn<bool>("closeFirst");
+    QTest::addColumn<double>("shown");
+    QTest::newRow("closed") << true << 0.1;
+    QTest::newRow("closed, then opened") << false << 1e7;
+}
+
+// A switch turned before the lab starts shows its resistance on the next
+// paint and saves it so; the lamp beside it shows its own.
+void tst_CircuitLab::switchShowsItsStateBeforeTheStart()
+{
+    QFETCH(bool, closeFirst);
+    QFETCH(double, shown);
+    SeriesLab lab;
+    dragHandle(lab.sw, 2, QPoint(0, 400));
+    if (!closeFirst)
+        dragHandle(lab.sw, 2, QPoint(0, -400));
+    QCOMPARE(bool(lab.sw->m_bClosed), closeFirst);
+    lab.paint();
+    QCOMPARE(lab.world()->m_bRunning, quint8(0));
+    QCOMPARE(lab.sw->m_dShowResistance, shown);
+    QCOMPARE(lab.lamp->m_dShowResistance, 1.0);
+    auto copy = std::unique_ptr<CDrawObject>(DXCreateDrawObject(8015));
+    QVERIFY(readRecord(*copy, recordOf(*lab.sw)));
+    QCOMPARE(static_cast<CDrawDynamic_Switch *>(copy.get())->m_dShowResistance, shown);
 }
 
 void tst_CircuitLab::deletedElementLeavesTheSolve()

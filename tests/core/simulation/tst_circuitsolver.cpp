@@ -224,6 +224,8 @@ private slots:
     void linkedRecordsMakeTheirNodes_data();
     void linkedRecordsMakeTheirNodes();
     void recordsWithoutNodesGetNoReading();
+    void openSplitWithdrawsOnlyWhatItLeavesOpen_data();
+    void openSplitWithdrawsOnlyWhatItLeavesOpen();
     void frameKeepsItsWorld();
     void countsAreBoundByTheirBlock();
 };
@@ -418,6 +420,38 @@ void tst_CircuitSolver::recordsWithoutNodesGetNoReading()
     QVERIFY(std::isfinite(load.m_dVoltage));
 }
 
+
+void tst_CircuitSolver::openSplitWithdrawsOnlyWhatItLeavesOpen_data()
+{
+    QTest::addColumn<Netlist>("netlist");
+    QTest::addColumn<QVector<bool>>("reading");
+    QTest::addColumn<QVector<double>>("currents"); // of the reading passive records
+    // Two equal sources side by side share the resistor's 2.5 A in a way
+    // no equation fixes: only they go without a reading.
+    QTest::newRow("equal sources side by side") << net(2, {V(0, 1, 5.0), V(0, 1, 5.0), R(0, 1, 2.0)})
+                                                << QVector<bool>{false, false, true} << QVector<double>{0, 0, 2.5};
+    // Two wires of no resistance side by side split their current openly;
+    // the resistor in series with them reads.
+    QTest::newRow("two bare wires side by side")
+        << net(3, {V(1, 0, 6.0), R(1, 2, 0.0), R(1, 2, 0.0), R(2, 0, 3.0)}) << QVector<bool>{true, false, false, true}
+        << QVector<double>{0, 0, 0, 2.0};
+    // Contradicting sources: nothing reads.
+    QTest::newRow("sources that disagree") << net(2, {V(0, 1, 2.0), V(0, 1, 3.0), R(0, 1, 1.0)})
+                                           << QVector<bool>{false, false, false} << QVector<double>{0, 0, 0};
+}
+
+void tst_CircuitSolver::openSplitWithdrawsOnlyWhatItLeavesOpen()
+{
+    QFETCH(Netlist, netlist);
+    QFETCH(QVector<bool>, reading);
+    QFETCH(QVector<double>, currents);
+    const Solution got = productSolve(netlist);
+    for (int i = 0; i < netlist.elements.size(); ++i) {
+        QVERIFY2(got.reading[i] == reading[i], qPrintable(QStringLiteral("element %1").arg(i)));
+        if (!netlist.elements[i].source && reading[i])
+            QVERIFY2(near(got.currents[i], currents[i], 1e-12), qPrintable(QString::number(got.currents[i])));
+    }
+}
 
 void tst_CircuitSolver::frameKeepsItsWorld()
 {

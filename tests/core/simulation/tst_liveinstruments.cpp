@@ -4,6 +4,7 @@
 
 #include "simtestutil.h"
 
+#include "recordingpainter.h"
 #include "referenceimage.h"
 #include "testfonts.h"
 
@@ -12,6 +13,7 @@
 #include "physics/rulers.h"
 #include "simulation/liveinstruments.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest>
@@ -57,6 +59,7 @@ private slots:
     void storedAsTheStaticInstruments();
     void instrumentsReference_data();
     void instrumentsReference();
+    void numbersFitShortWideInstruments();
 };
 
 void tst_LiveInstruments::caliperScale_data()
@@ -248,6 +251,52 @@ void tst_LiveInstruments::instrumentsReference()
         balance->Draw(painter);
     }
     const QString name = QStringLiteral("instruments-%1.png").arg(int(zoom * 100));
+    const QString mismatch = ReferenceImage::Mismatch(shot, QFINDTESTDATA("data/" + name), name);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// Both instruments 700 x 233 pixels: the caliper's numbers fit their boxes
+// a third of a jaw wide, the spring balance's theirs an eighth of the body
+// high (both were cut off).
+void tst_LiveInstruments::numbersFitShortWideInstruments()
+{
+    for (const char *family : {"Times", "Times New Roman"})
+        QFont::insertSubstitutions(QString::fromLatin1(family), {TestFonts::serif()});
+    SimDoc d;
+    // 700 x 233 pixels at 72 dpi.
+    const long w = 700 * 2540 / 72, h = 233 * 2540 / 72;
+    auto caliper = placed<CDrawDynamic_Calipers>(d, w, h);
+    caliper->SetReading(12.3);
+    auto balance = placed<CDrawDynamic_SpringBalance>(d, w, h);
+    balance->m_nY = 2000 + h + 7000;
+    balance->InitPt1();
+    balance->SetReading(1.5);
+
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        caliper->Draw(painter);
+    }
+    const double box = 700 / 10 / 3;
+    int numbers = 0;
+    for (const RecordedText &t : device.engine().texts) {
+        const double across = QFontMetricsF(t.font).horizontalAdvance(t.text);
+        QVERIFY2(across <= box, qPrintable(QStringLiteral("%1 is %2 wide in a box of %3").arg(t.text).arg(across).arg(box)));
+        ++numbers;
+    }
+    QCOMPARE(numbers, 6);
+
+    const QPoint topLeft = d.root.LogicCoordToDeviceCoord(caliper->GetRect().topLeft()) - QPoint(20, 40);
+    const QPoint bottomRight = d.root.LogicCoordToDeviceCoord(balance->GetRect().bottomRight()) + QPoint(20, 120);
+    QImage shot(QRect(topLeft, bottomRight).size(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        painter.translate(-topLeft);
+        caliper->Draw(painter);
+        balance->Draw(painter);
+    }
+    const QString name = QStringLiteral("instruments-700x233.png");
     const QString mismatch = ReferenceImage::Mismatch(shot, QFINDTESTDATA("data/" + name), name);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }

@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -54,6 +55,21 @@ RecordingEngine &record(RecordingDevice &device, CGeometryObject *g, QVector<QPo
     QPainter painter(&device);
     g->DrawNormal(painter, p.data());
     return device.engine();
+}
+
+// The boxes of the labels DrawArcNum wrote: each value with its degree
+// sign, as their fonts' ink covers them.
+QVector<QRectF> labelRects(const RecordingEngine &e)
+{
+    QVector<QRectF> out;
+    for (const RecordedText &t : e.texts) {
+        const QRectF ink = QFontMetricsF(t.font).boundingRect(t.text).translated(t.pos);
+        if (t.text == QString(QChar(0x00B0)) && !out.isEmpty())
+            out.last() |= ink;
+        else
+            out << ink;
+    }
+    return out;
 }
 
 // The numbers DrawArcNum wrote.
@@ -96,6 +112,8 @@ private slots:
     void initTestCase();
     void arcMark_data();
     void arcMark();
+    void angleLabelsApart_data();
+    void angleLabelsApart();
     void mirrorAnglesEqual();
     void blockRefraction_data();
     void blockRefraction();
@@ -105,6 +123,8 @@ private slots:
     void lensEquation();
     void convexLensCases_data();
     void convexLensCases();
+    void lensDotsBoundedByTheDevice_data();
+    void lensDotsBoundedByTheDevice();
     void handlesKeepTheirLimits_data();
     void handlesKeepTheirLimits();
     void refractionPages_data();
@@ -125,37 +145,82 @@ void tst_RayDiagrams::arcMark_data()
 {
     QTest::addColumn<QPoint>("a");
     QTest::addColumn<QPoint>("b");
-    QTest::addColumn<double>("labelDegrees");
+    QTest::addColumn<int>("side");
     QTest::addColumn<QString>("value");
-    // Up: the value on the arc half-way; down: a degree further round.
-    QTest::newRow("up, to the left") << QPoint(100, 40) << QPoint(40, 40) << 90 + 45 / 2.0 << "45";
-    QTest::newRow("up, to the right") << QPoint(100, 40) << QPoint(160, 40) << 90 - 45 / 2.0 << "45";
-    QTest::newRow("down") << QPoint(100, 190) << QPoint(130, 190) << 271 + 18.4349488 / 2 << "18.4349";
-    QTest::newRow("turned") << QPoint(160, 40) << QPoint(40, 40) << 45 + 45.0 << "90";
+    QTest::newRow("up, to the left") << QPoint(100, 40) << QPoint(40, 40) << 1 << "45";
+    QTest::newRow("up, to the right") << QPoint(100, 40) << QPoint(160, 40) << 1 << "45";
+    QTest::newRow("down") << QPoint(100, 190) << QPoint(130, 190) << 1 << "18.4349";
+    QTest::newRow("turned") << QPoint(160, 40) << QPoint(40, 40) << 1 << "90";
+    QTest::newRow("no width, the side asked") << QPoint(100, 40) << QPoint(100, 10) << -1 << "0";
 }
 
+// The value stands beyond its arc, on B's side of the ray V->A and ahead
+// of V along it; the degree sign follows it, 3 higher.
 void tst_RayDiagrams::arcMark()
 {
     QFETCH(QPoint, a);
     QFETCH(QPoint, b);
-    QFETCH(double, labelDegrees);
+    QFETCH(int, side);
     QFETCH(QString, value);
     const QPoint v(100, 100);
     RecordingDevice device;
     {
         QPainter painter(&device);
-        DrawArcNum(v, a, b, painter);
+        DrawArcNum(v, a, b, painter, side);
     }
     const RecordingEngine &e = device.engine();
     QCOMPARE(e.texts.size(), 2);
     QCOMPARE(e.texts[0].text, value);
-    const double r = Distance(v, a) / 3;
-    const QPointF label(v.x() + r * std::cos(labelDegrees * kDeg), v.y() - r * std::sin(labelDegrees * kDeg));
-    QVERIFY2(QLineF(e.texts[0].pos, label).length() < 1.0, qPrintable(QStringLiteral("%1,%2").arg(e.texts[0].pos.x()).arg(e.texts[0].pos.y())));
-    // The degree sign follows the value, 3 higher.
     QCOMPARE(e.texts[1].text, QString(QChar(0x00B0)));
-    QVERIFY(e.texts[1].pos.x() >= label.x() + 9);
-    QVERIFY(std::fabs(e.texts[1].pos.y() - (label.y() - 3)) <= 1);
+    QVERIFY(e.texts[1].pos.x() >= e.texts[0].pos.x() + 10);
+    QVERIFY(std::fabs(e.texts[1].pos.y() - (e.texts[0].pos.y() - 3)) < 0.01);
+    const QRectF label = labelRects(e).value(0);
+    const QPointF u = QPointF(a - v) / QLineF(v, a).length();
+    const QPointF toB(b - v);
+    double turn = u.x() * toB.y() - u.y() * toB.x(); // > 0: B clockwise on the screen
+    if (turn == 0)
+        turn = -side;
+    const QPointF n = turn > 0 ? QPointF(-u.y(), u.x()) : QPointF(u.y(), -u.x());
+    for (const QPointF &c : {label.topLeft(), label.topRight(), label.bottomLeft(), label.bottomRight()}) {
+        QVERIFY2(QPointF::dotProduct(c - QPointF(v), n) > 0, "on B's side");
+        QVERIFY2(QPointF::dotProduct(c - QPointF(v), u) > 0, "ahead of V");
+    }
+    const QPointF nearest(std::clamp<double>(v.x(), label.left(), label.right()), std::clamp<double>(v.y(), label.top(), label.bottom()));
+    QVERIFY2(QLineF(QPointF(v), nearest).length() >= Distance(v, a) / 3, "beyond the arc");
+}
+
+// The angle labels of the mirror and of the glass block never overlap,
+// wherever the light starts, straight above the point of incidence too.
+void tst_RayDiagrams::angleLabelsApart_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QPoint>("source"); // S against O
+    for (int id : {3310, 3311}) {
+        const QString name = QLatin1String(id == 3310 ? "mirror" : "block");
+        QTest::newRow(qPrintable(name + QLatin1String(", default"))) << id << QPoint(-1000, -1000);
+        QTest::newRow(qPrintable(name + QLatin1String(", steep"))) << id << QPoint(-150, -3000);
+        QTest::newRow(qPrintable(name + QLatin1String(", straight above"))) << id << QPoint(0, -2000);
+        QTest::newRow(qPrintable(name + QLatin1String(", from the right"))) << id << QPoint(900, -700);
+        QTest::newRow(qPrintable(name + QLatin1String(", grazing"))) << id << QPoint(-3000, -60);
+    }
+}
+
+void tst_RayDiagrams::angleLabelsApart()
+{
+    QFETCH(int, id);
+    QFETCH(QPoint, source);
+    auto diagram = make<Mirror>(id);
+    QVERIFY(diagram);
+    QVector<QPoint> p = points(diagram.get());
+    p[4] = p[5] + source;
+    for (QPoint &q : p)
+        q = q / 20 + QPoint(400, 400);
+    RecordingDevice device;
+    const QVector<QRectF> labels = labelRects(record(device, diagram.get(), p));
+    QCOMPARE(labels.size(), id == 3310 ? 2 : 3);
+    for (int i = 0; i < labels.size(); ++i)
+        for (int j = i + 1; j < labels.size(); ++j)
+            QVERIFY2(!labels[i].intersects(labels[j]), qPrintable(QStringLiteral("labels %1 and %2").arg(i).arg(j)));
 }
 
 void tst_RayDiagrams::mirrorAnglesEqual()
@@ -290,9 +355,12 @@ void tst_RayDiagrams::convexLensCases()
     auto lens = make<Convex>(3313);
     QCOMPARE(lens->m_dFocalLength, 2000.0);
     QVector<QPoint> p = points(lens.get());
+    p[4].setX(p[2].x() + objectX);
+    p[5].setX(p[2].x() + objectX);
+    // On the device: dots it does not show are not drawn.
+    for (QPoint &q : p)
+        q += QPoint(50000, 50000);
     const QPoint O = p[2];
-    p[4].setX(O.x() + objectX);
-    p[5].setX(O.x() + objectX);
     RecordingDevice device;
     const RecordingEngine &e = record(device, lens.get(), p);
     int left = 0, right = 0, onAxis = 0;
@@ -320,6 +388,40 @@ void tst_RayDiagrams::convexLensCases()
     for (const QPen &pen : e.linePens)
         dashed += pen.style() == Qt::DashLine;
     QCOMPARE(dashed > 2, !real);
+}
+
+void tst_RayDiagrams::lensDotsBoundedByTheDevice_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("convex") << 3313;
+    QTest::newRow("concave") << 3314;
+}
+
+// A focal length of a pixel and an object two thousand million pixels
+// away (a damaged diagram): the dots stop at what the device shows, one a
+// pixel at most.
+void tst_RayDiagrams::lensDotsBoundedByTheDevice()
+{
+    QFETCH(int, id);
+    auto lens = make<CDXLensDiagram>(id);
+    QVERIFY(lens);
+    QVector<QPoint> p = points(lens.get());
+    const QPoint O(50000, 50000);
+    p[0] = O - QPoint(0, 2000);
+    p[1] = O + QPoint(0, 2000);
+    p[2] = O;
+    p[3] = O - QPoint(1, 0);
+    p[4] = QPoint(O.x() - 2000000000, O.y());
+    p[5] = QPoint(O.x() - 2000000000, O.y() - 1000);
+    RecordingDevice device;
+    const RecordingEngine &e = record(device, lens.get(), p);
+    int onAxis = 0;
+    for (const QRectF &r : e.ellipses)
+        if (std::fabs(r.center().y() - O.y()) <= 1 && r.center().x() >= -10 && r.center().x() <= 100010)
+            ++onAxis;
+    QVERIFY2(e.ellipses.size() <= 100000 + 200, qPrintable(QString::number(e.ellipses.size())));
+    // Every pixel left of O that the device shows has its dot.
+    QVERIFY2(onAxis >= O.x(), qPrintable(QString::number(onAxis)));
 }
 
 void tst_RayDiagrams::handlesKeepTheirLimits_data()

@@ -3,7 +3,8 @@
 
 // A document root for the solids, charts and pictures at 72 dpi and zoom 1
 // with the pages stacked from the view origin, a side-count provider, and a
-// paint device that records the lines drawn on it with their pen styles.
+// paint device that records the lines drawn on it with their pen styles
+// and the texts with their base lines.
 
 #include "document/commanddialogs.h"
 #include "document/dratypesetarea.h"
@@ -99,8 +100,8 @@ public:
     int m_nAsked = -1;
 };
 
-// Lines drawn through it, with the pen style they were drawn with; paths,
-// ellipses and polygons are counted.
+// Lines drawn through it, with the pen style they were drawn with, and
+// texts; paths, ellipses and polygons are counted.
 class RecordingEngine : public QPaintEngine
 {
 public:
@@ -131,7 +132,10 @@ public:
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++m_nPolygons; }
     void drawPolygon(const QPoint*, int, PolygonDrawMode) override { ++m_nPolygons; }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawTextItem(const QPointF&, const QTextItem&) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        m_texts.append({p, item.text(), item.font()});
+    }
     Type type() const override { return User; }
 
     // The style of the line between a and b (either way round), or -1.
@@ -151,7 +155,15 @@ public:
         return n;
     }
 
+    struct Text
+    {
+        QPointF base; // the left end of the base line
+        QString text;
+        QFont font;
+    };
+
     QVector<Line> m_lines;
+    QVector<Text> m_texts;
     int m_nPaths = 0;
     int m_nPolygons = 0;
 

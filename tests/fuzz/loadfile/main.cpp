@@ -1,6 +1,8 @@
 // Loads arbitrary bytes as a document (the first byte picks the flavour)
 // into a root that already holds a document; a refused load must leave it
-// as it was, and an accepted one must save again.
+// as it was, and an accepted one must save again. The seeds lesson.dvx and
+// lesson.nlf (text, a fraction, a table and objects in front of the text)
+// are written by `tst_file --write-lesson-seeds <folder>`.
 #include "document/dratypesetarea.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"

@@ -120,6 +120,7 @@ private slots:
     void recordRoundTrip();
     void otherTagIsNewerData();
 
+    void onePixelPerVertex_data();
     void onePixelPerVertex();
     void squareLeavesTheBox();
     void rangeShorterThanAStep();
@@ -285,28 +286,46 @@ void tst_AnalyticCurves::otherTagIsNewerData()
 
 // --- sampling ------------------------------------------------------------------------------
 
-// x*x on [-5, 5]: one vertex per device pixel of the x axis where the curve
-// is inside the axis box, each where the conversion puts it.
+void tst_AnalyticCurves::onePixelPerVertex_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("pixel"); // one device pixel in 0.01 mm
+    // A pixel is 2540/72 = 35.28 hundredths of a millimetre at 100 %: the
+    // step is the whole 35, as the root converts a pixel; at 5000 % that
+    // is 0, and the unrounded 0.7056 takes its place.
+    QTest::newRow("100 %") << 1.0 << 35.0;
+    QTest::newRow("200 %") << 2.0 << 17.0;
+    QTest::newRow("5000 %") << 50.0 << 2540.0 / 72 / 50;
+}
+
+// x*x on [-5, 5]: one vertex per step of a device pixel along the x axis
+// where the curve is inside the axis box, each where the conversion puts
+// it.
 void tst_AnalyticCurves::onePixelPerVertex()
 {
+    QFETCH(double, zoom);
+    QFETCH(double, pixel);
+    m_d->root.m_dZoom = zoom;
     auto* c = curve(761);
+    // A thin pen: a wide one takes fewer samples (paintsEnd).
+    c->m_propLine.m_nWidth = 1;
     auto* argu = static_cast<CAnalyticGeometryArgu_DigitalCurve*>(c->GetArgu());
     argu->SetCode(0, compile("x*x", "x"));
     const QVector<QPolygonF> pieces = drawn(c);
     QCOMPARE(pieces.size(), 1);
     const QPolygonF& line = pieces.first();
-    const double step = Curve::PixelStep(m_system);
-    // The x axis is 1000 hundredths per unit, a pixel 2540/72 hundredths.
-    QVERIFY(std::abs(step - 2540.0 / 72 / 1000) < 1e-12);
-    // The samples: a pixel apart over the x axis [-3.2, 3.2], the last at
-    // its end; each vertex is where the conversion puts a sample inside
-    // the axis box (samples on one device point make one vertex).
+    // The x axis is 1000 hundredths per unit.
+    const double step = pixel / 1000;
+    QVERIFY2(std::abs(Curve::PixelStep(m_system) - step) < 1e-12,
+             qPrintable(QStringLiteral("step %1, not %2").arg(Curve::PixelStep(m_system), 0, 'g', 17).arg(step)));
+    // The samples: a step apart over the x axis [-3.2, 3.2], the last at
+    // its end; each vertex is where the system's conversion puts a sample
+    // inside the axis box (samples on one device point make one vertex).
     QVector<QPointF> samples;
     const double start = -3.2, end = 3.2;
     for (double x = start;; x = std::min(end, x + step)) {
-        QPoint page;
-        const QPointF p = expected(m_system, x, x * x);
-        if (m_system->ConvToPt1(page, x, x * x) && (samples.isEmpty() || samples.last() != p))
+        QPoint p;
+        if (m_system->ConvToPtDraw(p, x, x * x) && (samples.isEmpty() || samples.last() != QPointF(p)))
             samples << p;
         if (x >= end)
             break;
@@ -316,8 +335,10 @@ void tst_AnalyticCurves::onePixelPerVertex()
         QVERIFY2(line[i] == samples[i], qPrintable(QStringLiteral("vertex %1: (%2, %3) against (%4, %5)")
                                                        .arg(i).arg(line[i].x()).arg(line[i].y())
                                                        .arg(samples[i].x()).arg(samples[i].y())));
-    for (int i = 1; i < line.size(); ++i)
-        QVERIFY(line[i].x() - line[i - 1].x() <= 1.0);
+    // A step shorter than a pixel skips no column of pixels.
+    if (pixel < 2540.0 / 72 / zoom)
+        for (int i = 1; i < line.size(); ++i)
+            QVERIFY(line[i].x() - line[i - 1].x() <= 1.0);
 }
 
 // Outside the axis box the pen lifts: a parabola leaving the top and
@@ -448,6 +469,15 @@ void tst_AnalyticCurves::parametricAndPolar()
     QCOMPARE(pieces.size(), 1);
     QCOMPARE(pieces.first().first(), QPointF(expected(m_system, 1, 0)));
     QCOMPARE(pieces.first().last(), QPointF(expected(m_system, 2, 0)));
+    // w = 1/6 (in units of pi): the ray at 30 degrees from the x axis, as
+    // r = f(w) draws the same points, not its mirror image at 60 degrees.
+    r->m_bPiUnit = 1;
+    r->SetCode(0, compile("1/6", "r"));
+    pieces = drawn(circle);
+    QCOMPARE(pieces.size(), 1);
+    const double c30 = std::cos(DX_PI / 6), s30 = std::sin(DX_PI / 6);
+    QCOMPARE(pieces.first().first(), QPointF(expected(m_system, c30, s30)));
+    QCOMPARE(pieces.first().last(), QPointF(expected(m_system, 2 * c30, 2 * s30)));
 }
 
 // In the document the curve draws relative to the painter's origin and

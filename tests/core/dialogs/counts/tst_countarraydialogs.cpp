@@ -85,7 +85,6 @@ private slots:
     void builtInAnswers_data();
     void builtInAnswers();
     void inputNumberTexts();
-    void screenshots();
 };
 
 void tst_CountArrayDialogs::initTestCase()
@@ -232,36 +231,6 @@ void tst_CountArrayDialogs::inputNumberTexts()
     QCOMPARE(plain.windowTitle(), QStringLiteral("层数"));
     QCOMPARE(plain.label()->text(), QStringLiteral("请输入层数(&L)"));
     QCOMPARE(plain.spinBox()->maximum(), 99);
-}
-
-// Pictures of the dialogs for a look by eye, in DRAVIX_SHOT_DIR.
-void tst_CountArrayDialogs::screenshots()
-{
-    const QString dir = qEnvironmentVariable("DRAVIX_SHOT_DIR");
-    if (dir.isEmpty())
-        QSKIP("set DRAVIX_SHOT_DIR to write the dialogs' pictures");
-    CDXLevelCountDialog levels;
-    CPolygonBorderCountDialog polygon;
-    CDXDimensionDialog dimension;
-    dimension.m_nColumnCount = 1;
-    dimension.OnInitDialog();
-    CDXMapFrameCountDialog mapFrame;
-    CCircuitLinkCountDialog links;
-    CCircuitLinkUMCountDialog leadOuts;
-    CDrawObjectArrayRectDialog arrayRect;
-    CDrawObjectArrayLineDialog arrayLine;
-    CDrawObjectArrayCircleDialog arrayCircle;
-    CDrawObjectArrayBeyondLineDialog arrayBeyond;
-    const QVector<QPair<QDialog *, const char *>> shots{
-        {&levels, "levelcount"},      {&polygon, "polygonsides"},  {&dimension, "dimension"},
-        {&mapFrame, "mapframe"},      {&links, "circuitlinks"},    {&leadOuts, "leadouts"},
-        {&arrayRect, "arrayrect"},    {&arrayLine, "arrayline"},   {&arrayCircle, "arraycircle"},
-        {&arrayBeyond, "arraybeyondline"}};
-    for (const auto &shot : shots) {
-        shot.first->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shot.first));
-        shot.first->grab().save(dir + QLatin1Char('/') + QLatin1String(shot.second) + QStringLiteral(".png"));
-    }
 }
 
 QTEST_MAIN(tst_CountArrayDialogs)

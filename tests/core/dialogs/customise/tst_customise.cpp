@@ -71,11 +71,11 @@ private slots:
     void tabs();
     void commandsPage();
     void userToolBars();
+    void clickedRowIsCurrent();
     void numbering();
     void newDisabled_data();
     void newDisabled();
     void formPages();
-    void screenshots();
 };
 
 void tst_Customise::initTestCase()
@@ -187,6 +187,46 @@ void tst_Customise::userToolBars()
     QVERIFY(!button(&page, "delete")->isEnabled());
 }
 
+// Rename and Delete act on the row whose box the user clicked last, not
+// on the row the list had current before.
+void tst_Customise::clickedRowIsCurrent()
+{
+    RecordingDialogs dialogs;
+    Window w;
+    CToolbarsDlg page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    for (const char *name : {"first", "second"}) {
+        QTest::mouseClick(button(&page, "new"), Qt::LeftButton);
+        DialogScript::run(nameDialog(page), QStringLiteral("name=%1 ok closed").arg(QLatin1String(name)));
+    }
+    QCOMPARE(page.currentRow(), 2);
+    QAbstractButton *first = page.CheckBoxes()[1];
+    QCOMPARE(first->text(), QStringLiteral("first"));
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(8, first->height() / 2));
+    QVERIFY(first->isChecked());
+    QCOMPARE(page.currentRow(), 1);
+    QTest::mouseClick(button(&page, "delete"), Qt::LeftButton);
+    QStringList left;
+    for (QAbstractButton *box : page.CheckBoxes())
+        left << box->text();
+    QCOMPARE(left, QStringList({"标准", "second"}));
+    QStringList bars;
+    for (CToolBar *bar : CDXConfig::s_uiToolBarMap)
+        if (bar)
+            bars << bar->windowTitle();
+    QCOMPARE(bars, QStringList({"标准", "second"}));
+
+    // Rename acts on the clicked row as well.
+    QAbstractButton *second = page.CheckBoxes()[1];
+    selectRow(page, 0);
+    QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier, QPoint(8, second->height() / 2));
+    QTest::mouseClick(button(&page, "rename"), Qt::LeftButton);
+    DialogScript::run(nameDialog(page), QStringLiteral("?name=second name=zweite ok closed"));
+    QCOMPARE(second->text(), QStringLiteral("zweite"));
+    QCOMPARE(w.standard->windowTitle(), QStringLiteral("标准"));
+}
+
 // A new bar takes the id above every registered one, so a second page
 // never replaces the bars of the first.
 void tst_Customise::numbering()
@@ -260,25 +300,6 @@ void tst_Customise::formPages()
     }
     QCOMPARE(CDXConfig::s_uiToolBarMap, registry);
     QCOMPARE(w.window.findChildren<CToolBar *>().size(), 1);
-}
-
-// Each tab for a look by eye, in DRAVIX_SHOT_DIR.
-void tst_Customise::screenshots()
-{
-    const QString dir = qEnvironmentVariable("DRAVIX_SHOT_DIR");
-    if (dir.isEmpty())
-        QSKIP("set DRAVIX_SHOT_DIR to write the customise tabs");
-    Window w;
-    CCustomsizeDlg dialog;
-    auto *page = qobject_cast<CToolbarsDlg *>(dialog.Tabs()->widget(1));
-    page->addToolBarsItem(QStringLiteral("我的工具栏"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    for (int i = 0; i < dialog.Tabs()->count(); ++i) {
-        dialog.Tabs()->setCurrentIndex(i);
-        QTest::qWait(20);
-        dialog.grab().save(dir + QStringLiteral("/customise_%1.png").arg(i + 1));
-    }
 }
 
 QTEST_MAIN(tst_Customise)

@@ -2,6 +2,7 @@
 // dialogs on their own: what they open on and hand back where the root's
 // commands do not show it, and the pictures they carry.
 #include "../dialogtestutil.h"
+#include "zoomwindow.h"
 
 #include "dialogs/copyrectpicturedialog.h"
 #include "dialogs/dxaboutdialog.h"
@@ -18,23 +19,6 @@
 #include <QtGui/QImageReader>
 #include <QtWidgets/QLabel>
 
-namespace {
-
-// A window whose editor tab's zoom the previewing dialog sets.
-class ZoomWindow : public QWidget, public CDXZoomTarget
-{
-public:
-    double scale() const override { return m_dScale; }
-    void setScaleDouble(const double &scale) override
-    {
-        m_dScale = scale;
-        m_set << scale;
-    }
-    double m_dScale = 1.25;
-    QVector<double> m_set;
-};
-
-} // namespace
 
 class tst_DocumentDialogs : public QObject
 {
@@ -54,7 +38,6 @@ private slots:
     void aboutBox();
     void images_data();
     void images();
-    void screenshots();
 };
 
 void tst_DocumentDialogs::initTestCase()
@@ -244,52 +227,6 @@ void tst_DocumentDialogs::images()
     // Transparent around the drawing, opaque inside it.
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
-}
-
-// Pictures of the dialogs for a look by eye, in DRAVIX_SHOT_DIR.
-void tst_DocumentDialogs::screenshots()
-{
-    const QString dir = qEnvironmentVariable("DRAVIX_SHOT_DIR");
-    if (dir.isEmpty())
-        QSKIP("set DRAVIX_SHOT_DIR to write the dialogs' pictures");
-    COptionDrawObjectDialog option;
-    CZoomDialog zoom(7, 1.25);
-    ZoomWindow window;
-    CDXZoom preview(&window);
-    CPageDlgSetup page;
-    page.m_nPaperType = 0;
-    page.m_nWidth = 21000;
-    page.m_nHeight = 29700;
-    page.m_nLeft = page.m_nRight = 3170;
-    page.m_nTop = page.m_nBottom = 2540;
-    page.OnInitDialog();
-    CPageDlgSetup landscape;
-    landscape.m_nPaperType = kCustomPageRow;
-    landscape.m_nOrientation = 1;
-    landscape.m_nWidth = 24000;
-    landscape.m_nHeight = 18000;
-    landscape.OnInitDialog();
-    CHyperLinkDialog link;
-    link.m_nLinkKind = 2;
-    link.m_bEmbed = true;
-    link.m_strTargetPath = QStringLiteral("/home/teacher/课件/第一课.dvx");
-    link.OnInitDialog();
-    CCopyRectPictureDialog picture;
-    CDXAboutDialog about;
-    CSlideSwitchDialog slide;
-    slide.m_bDefault = true;
-    slide.m_bTimeSwitch = true;
-    slide.m_nSeconds = 5;
-    slide.OnInitDialog();
-    const QVector<QPair<QDialog *, const char *>> shots{
-        {&option, "drawingoptions"}, {&zoom, "zoom"},         {&preview, "zoompreview"},
-        {&page, "pagesetup"},        {&landscape, "pagesetup_custom"}, {&link, "hyperlink"},
-        {&picture, "copypicture"},   {&about, "about"},           {&slide, "slideswitch"}};
-    for (const auto &shot : shots) {
-        shot.first->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shot.first));
-        shot.first->grab().save(dir + QLatin1Char('/') + QLatin1String(shot.second) + QStringLiteral(".png"));
-    }
 }
 
 QTEST_MAIN(tst_DocumentDialogs)

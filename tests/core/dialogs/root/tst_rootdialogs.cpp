@@ -4,11 +4,13 @@
 #include "../dialogtestutil.h"
 
 #include "../../document/commands/roottextutil.h"
+#include "../../document/view/viewtestutil.h"
 #include "dialogs/hyperlinkdialog.h"
 #include "dialogs/pagedlgsetup.h"
 #include "foundation/filetag.h"
 #include "foundation/hyperlink.h"
 #include "foundation/paradescr.h"
+#include "layout/paratypesetarea.h"
 #include "windows/dxconfig.h"
 
 #include "runmodal.h"
@@ -102,6 +104,8 @@ private slots:
     void drawingOptions();
     void zoom_data();
     void zoom();
+    void zoomLaysTheTextOutAgain_data();
+    void zoomLaysTheTextOutAgain();
     void pageSetup_data();
     void pageSetup();
     void objectLink();
@@ -267,6 +271,65 @@ void tst_RootDialogs::zoom()
     answered(d.root(), &CDXDraTypesetArea::OnZoom, script);
     QCOMPARE(int(d.root().m_byZoomMode), kindAfter);
     QCOMPARE(d.root().m_dZoom, factorAfter);
+}
+
+// The page follows the view, so a zoom gives it another width in document
+// units: the text is laid out again for it, as after a resize, and no line
+// runs past the page's right edge.
+void tst_RootDialogs::zoomLaysTheTextOutAgain_data()
+{
+    QTest::addColumn<QString>("script"); // the zoom dialog's answer; empty: the tool bar's box
+    QTest::addColumn<int>("percent");
+
+    QTest::newRow("dialog 200 %") << "kind0 ok" << 200;
+    QTest::newRow("dialog 75 %") << "kind3 ok" << 75;
+    QTest::newRow("tool bar 200 %") << "" << 200;
+    QTest::newRow("tool bar 300 %") << "" << 300;
+}
+
+void tst_RootDialogs::zoomLaysTheTextOutAgain()
+{
+    QFETCH(QString, script);
+    QFETCH(int, percent);
+
+    RecordingDialogs dialogs;
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea *root = form.root();
+    for (int i = 0; i < 40; ++i)
+        for (QChar c : QStringLiteral("words that wrap "))
+            root->OnChar(c);
+    auto *text = dynamic_cast<CDXParaTypesetArea *>(form.text());
+    QVERIFY(text);
+    const bool modified = root->IsModified();
+    if (script.isEmpty())
+        root->OnToolbarZoom(percent);
+    else
+        answered(*root, &CDXDraTypesetArea::OnZoom, script);
+    QCOMPARE(root->m_dZoom, percent / 100.0);
+    QCOMPARE(root->IsModified(), modified);
+
+    auto lineEnds = [text] {
+        QVector<long> ends;
+        for (long line = 0; line < text->GetLineCount(); ++line)
+            ends << text->GetLineEnd(line);
+        return ends;
+    };
+    const QVector<long> shown = lineEnds();
+    QVERIFY(shown.size() > 3);
+    const long width = root->m_nPageWidth - root->m_nLeftMargin - root->m_nRightMargin;
+    for (long line = 0; line < text->GetLineCount(); ++line) {
+        // The caret after the line's last character stands on the page.
+        const long last = text->GetLineEnd(line) - 1;
+        if (last <= text->GetLineStart(line))
+            continue;
+        const long x = long(qint32(quint32(quint64(text->GetCharPoint(last, nullptr, false)))));
+        QVERIFY2(x <= width, qPrintable(QStringLiteral("line %1 reaches %2, page %3").arg(line).arg(x).arg(width)));
+    }
+    // What is shown is the layout of this page.
+    text->Typeset(DX_TYPESET_ALL, -1);
+    QCOMPARE(shown, lineEnds());
 }
 
 // The document opens in portrait on its paper kind (A4 for a kind the table

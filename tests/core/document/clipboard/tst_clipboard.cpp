@@ -1,3 +1,5 @@
+#include "../undo/editordoc.h"
+
 #include "document/dratypesetarea.h"
 #include "document/latexparser.h"
 #include "foundation/filetag.h"
@@ -14,7 +16,11 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+
+using Select = std::function<void(EditorDoc &)>;
+Q_DECLARE_METATYPE(Select)
 
 namespace {
 
@@ -101,6 +107,8 @@ private slots:
     void copyNeedsASelection();
     void copyAndPasteMapsFonts();
     void copyAndPasteObject();
+    void pastedObjectsUndone_data();
+    void pastedObjectsUndone();
     void plainTextLineEnds_data();
     void plainTextLineEnds();
     void damagedOwnDataChangesNothing();
@@ -188,6 +196,94 @@ void tst_Clipboard::copyAndPasteObject()
     QCOMPARE(front->last()->m_nWidth, 3000);
     QCOMPARE(target.area->m_strText, QStringLiteral("\r"));
     source.root.m_pFocusDrawObject = nullptr;
+}
+
+void tst_Clipboard::pastedObjectsUndone_data()
+{
+    QTest::addColumn<Select>("select");
+    QTest::addColumn<int>("objects");   // objects the paste adds, groups included
+    QTest::addColumn<int>("members");   // members of the pasted group, 0 = none
+    QTest::addColumn<bool>("selection"); // the pasted objects are a multi-selection
+    QTest::newRow("rectangle") << Select([](EditorDoc &d) {
+        d.draw(100, QPoint(60, 80), QPoint(160, 140));
+    }) << 1 << 0 << false;
+    QTest::newRow("group") << Select([](EditorDoc &d) {
+        CDrawObject *a = d.draw(100, QPoint(60, 80), QPoint(160, 140));
+        auto *b = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(220, 120), QPoint(300, 200)));
+        d.root()->m_pFocusDrawObject = a;
+        d.root()->AddTempComboObj(b, true);
+        d.root()->OnDrawObjectGroup();
+    }) << 3 << 2 << false;
+    QTest::newRow("multi-selection") << Select([](EditorDoc &d) {
+        CDrawObject *a = d.draw(100, QPoint(60, 80), QPoint(160, 140));
+        auto *b = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(220, 120), QPoint(300, 200)));
+        // As a shift-click selects: the selection's group takes the focus.
+        d.root()->m_pFocusDrawObject = a;
+        d.root()->AddTempComboObj(b, true);
+        d.root()->m_pFocusDrawObject = d.root()->m_pTempCombo;
+    }) << 2 << 0 << true;
+}
+
+// A pasted object, group or multi-selection comes with its membership and
+// goes again with one undo step; redo brings it back.
+void tst_Clipboard::pastedObjectsUndone()
+{
+    QFETCH(Select, select);
+    QFETCH(int, objects);
+    QFETCH(int, members);
+    QFETCH(bool, selection);
+    QTemporaryDir dir;
+    EditorDoc d;
+    select(d);
+    // The objects of the document, without a multi-selection's group.
+    auto standing = [&d]() {
+        QVector<CDrawObject *> out = d.body()->m_arrFloatObject;
+        out.removeAll(d.root()->m_pTempCombo);
+        return out;
+    };
+    const QVector<CDrawObject *> old = standing();
+    const QString path = dir.filePath(QStringLiteral("paste.dvx"));
+    const QByteArray before = d.save(path);
+    QVERIFY(d.root()->OnCopy());
+    d.root()->OnPaste();
+    d.root()->OnIdle();
+    QVector<CDrawObject *> pasted;
+    for (CDrawObject *object : standing())
+        if (!old.contains(object))
+            pasted << object;
+    QCOMPARE(pasted.size(), objects);
+    CGeometryCombo *group = nullptr;
+    for (CDrawObject *object : qAsConst(pasted))
+        if (auto *g = dynamic_cast<CGeometryCombo *>(object))
+            group = g;
+    QCOMPARE(group ? group->Members().size() : 0, members);
+    if (group) {
+        QCOMPARE(d.root()->m_pFocusDrawObject, group);
+        for (CGeometryObject *member : group->Members()) {
+            QVERIFY(pasted.contains(member));
+            QCOMPARE(member->m_arrDeriveParent, QVector<CGeometryObject *>{group});
+        }
+    }
+    CGeometryCombo *temp = d.root()->m_pTempCombo;
+    QCOMPARE(temp != nullptr, selection);
+    if (selection) {
+        QCOMPARE(d.root()->m_pFocusDrawObject, temp);
+        QCOMPARE(temp->Members().size(), objects);
+        for (CGeometryObject *member : temp->Members())
+            QVERIFY(pasted.contains(member));
+    }
+    const QByteArray after = d.save(path);
+    QVERIFY(after != before);
+
+    d.root()->OnUndo();
+    d.root()->OnIdle();
+    QCOMPARE(standing(), old);
+    const QByteArray undone = d.save(path);
+    QVERIFY2(undone == before, "the paste is undone whole");
+    d.root()->OnRedo();
+    d.root()->OnIdle();
+    const QByteArray redone = d.save(path);
+    QVERIFY2(redone == after, "the paste is redone whole");
 }
 
 void tst_Clipboard::plainTextLineEnds_data()

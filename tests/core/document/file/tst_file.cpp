@@ -7,8 +7,14 @@
 #include "foundation/hyperlink.h"
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
+#include "foundation/drawobjectfactory.h"
+#include "foundation/geometryobject.h"
+#include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "resources/coreresources.h"
+#include "tables/table.h"
+#include "tables/tableformula.h"
+#include "tables/tabletypesetarea.h"
 #include "windows/dxconfig.h"
 #include "testfonts.h"
 
@@ -210,6 +216,8 @@ private slots:
     void reader();
     void damagedDataLeavesDocument_data();
     void damagedDataLeavesDocument();
+    void paragraphNamePastItsRecord_data();
+    void paragraphNamePastItsRecord();
     void mediaBlock();
     void deletedLinkedTextKeepsMedia_data();
     void deletedLinkedTextKeepsMedia();
@@ -343,6 +351,13 @@ void tst_File::reader_data()
     QTest::newRow("version 5032500 refused") << head(5032500) + global + body + end << false << false << "old";
     QTest::newRow("version 5032501 accepted") << head(5032501) + global + body + end << true << false << "";
     QTest::newRow("no body") << head() + global + media + end << false << false << "";
+    // What the root wrote before it held text: the drawing-object part alone.
+    CMarkObject plain(&sample.root, QRect());
+    QBuffer part;
+    part.open(QIODevice::WriteOnly);
+    plain.Write(&part);
+    QTest::newRow("a body without text") << head() + global + block(10, part.data()) + media + end << true << false
+                                         << "empty";
     QTest::newRow("no end mark") << head() + global + body + media << false << false << "";
     QByteArray overrun = head() + global + body + media + end;
     overrun.chop(2);
@@ -378,6 +393,18 @@ void tst_File::reader()
     if (check == QLatin1String("media")) {
         QCOMPARE(root.m_listEmbedHyperLinkMedia.size(), 1);
         QCOMPARE(root.m_listEmbedHyperLinkMedia[0].m_strName, QStringLiteral("clip.png"));
+    } else if (check == QLatin1String("empty")) {
+        // One empty paragraph with the document's tables and page.
+        CDXTypesetArea* body = root.GetRootTextArea();
+        QVERIFY(body);
+        QCOMPARE(body->m_strText, QStringLiteral("\r"));
+        QCOMPARE(body->m_arrwFontDsr, QVector<quint16>{0});
+        QCOMPARE(root.m_arrParaDescr.size(), 2);
+        QCOMPARE(root.m_nPageWidth, 21000);
+        QBuffer again;
+        QVERIFY(root.SaveFile(&again));
+        CDXDraTypesetArea reread;
+        QVERIFY(loadBytes(reread, again.data()));
     } else if (check == QLatin1String("pageHeight")) {
         QCOMPARE(root.m_nPageHeight, 59400);
         QCOMPARE(root.m_arrFontDescr.size(), 1);
@@ -419,6 +446,40 @@ void tst_File::damagedDataLeavesDocument()
         QCOMPARE(open.root.m_nPageWidth, 21000);
         QCOMPARE(open.root.m_listEmbedHyperLinkMedia.size(), 2);
     }
+}
+
+void tst_File::paragraphNamePastItsRecord_data()
+{
+    addFlavourRows();
+}
+
+// A paragraph format whose name claims more bytes than its record holds is
+// a damaged record: the document is refused, and the open one keeps its
+// tables and text.
+void tst_File::paragraphNamePastItsRecord()
+{
+    QFETCH(bool, nlf);
+    FlavourGuard guard;
+    g_bNlfFileFlag = nlf;
+    Sample source;
+    QByteArray bytes = saveToBytes(source.root);
+    // The name "Body" of the second format, with its length field.
+    const QByteArray name = nlf ? QByteArray("\x09" "Body", 5) : le32(8) + QByteArray("B\0o\0d\0y\0", 8);
+    const int at = bytes.indexOf(name);
+    QVERIFY(at > 0 && bytes.indexOf(name, at + 1) < 0);
+    {
+        CDXDraTypesetArea whole;
+        QVERIFY(loadBytes(whole, bytes));
+    }
+    bytes.replace(at, nlf ? 1 : 4, nlf ? QByteArray("\xc8", 1) : le32(200));
+    Sample open;
+    const QString text = open.root.AsTypesetArea()->m_strText;
+    QVERIFY(!loadBytes(open.root, bytes));
+    QCOMPARE(open.root.m_arrFontDescr.size(), 2);
+    QCOMPARE(open.root.m_arrParaDescr.size(), 2);
+    QCOMPARE(open.root.m_arrParaDescr[1]->m_strText, QStringLiteral("Body"));
+    QCOMPARE(open.root.AsTypesetArea()->m_strText, text);
+    QCOMPARE(open.root.m_nPageWidth, 21000);
 }
 
 void tst_File::mediaBlock()
@@ -581,15 +642,25 @@ void tst_File::saveToPath()
     stale.close();
     Sample sample;
     QVERIFY(sample.root.Save(path));
-    QVERIFY2(g_bNlfFileFlag, "the name picks the Windows-compatible flavour");
+    QVERIFY2(!g_bNlfFileFlag, "the flavour is the file's for the save only");
+    {
+        // The name picked the Windows-compatible flavour.
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QBuffer windows;
+        const CDXFlavourScope nlf(true);
+        QVERIFY(sample.root.SaveFile(&windows));
+        QCOMPARE(saved.readAll(), windows.data());
+    }
     QVERIFY(!QFile::exists(path + QStringLiteral(".~tmp")));
     QCOMPARE(sample.root.m_strPathName, path);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("doc.NLF")});
     g_bNlfFileFlag = false;
     CDXDraTypesetArea loaded;
     QVERIFY(loaded.Load(path));
-    QVERIFY(g_bNlfFileFlag);
+    QVERIFY(!g_bNlfFileFlag);
     QCOMPARE(loaded.m_arrFontDescr.size(), 2);
+    QCOMPARE(loaded.m_arrFontDescr[1]->m_Font.family(), sample.root.m_arrFontDescr[1]->m_Font.family());
     QCOMPARE(loaded.m_strPathName, path);
     QVERIFY(g_messages.isEmpty());
 
@@ -826,6 +897,63 @@ int writeSamples(const QString& dirPath)
     return written > 0 ? 0 : 1;
 }
 
+// A lesson page made with the root's own commands, for the load-file
+// fuzz target's seeds: a line of text with a fraction in it, a table of
+// numbers, and a rectangle, an ellipse and a chart in front of the text.
+bool writeLessonSeed(const QString& path, bool nlf)
+{
+    g_bNlfFileFlag = nlf;
+    CDXDraTypesetArea root;
+    root.NewFile();
+    CDXTypesetArea* body = root.GetRootTextArea();
+    auto* para = dynamic_cast<CDXParaTypesetArea*>(body);
+    if (!para)
+        return false;
+    root.m_pCurTypesetArea = body;
+    for (QChar c : QString::fromUtf8("分数 "))
+        root.OnChar(c);
+    root.OnDrawObject(1001);
+    root.OnChar(QLatin1Char('1'));
+    root.m_pCurTypesetArea = body;
+    body->m_nCaretPos = body->m_strText.size() - 1;
+    for (QChar c : QString::fromUtf8(" 与表格"))
+        root.OnChar(c);
+    CTable* table = para->InsertTable(int(body->m_strText.size() - 1), 2, 2, true);
+    if (!table)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        DXSetCellText(para->GetTableRow(i / 2)->m_ppCell.value(i % 2), QString::number(10 * (i + 1)));
+    const struct { int id; QPoint at; } objects[] = {{100, {1000, 3000}}, {122, {6000, 3000}}, {995, {1000, 6000}}};
+    for (const auto& o : objects) {
+        auto* object = dynamic_cast<CGeometryObject*>(DXCreateDrawObject(o.id));
+        if (!object)
+            return false;
+        object->m_pParent = body;
+        object->SetTextRelation(0x40);
+        object->m_nAnchorLine = -1;
+        body->GetObjectList(0x40)->append(object);
+        body->SetDrawObjectPos(object, o.at);
+        object->InitPt1();
+    }
+    root.Typeset(DX_TYPESET_ALL, -1);
+    QBuffer buffer;
+    if (!root.SaveFile(&buffer))
+        return false;
+    QFile file(path);
+    // The target's first byte picks the flavour.
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(1, nlf ? 1 : 0) + buffer.data()) > 1;
+}
+
+int writeLessonSeeds(const QString& dirPath)
+{
+    QDir dir(dirPath);
+    CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
+    const bool ok = writeLessonSeed(dir.filePath(QStringLiteral("lesson.dvx")), false)
+                    && writeLessonSeed(dir.filePath(QStringLiteral("lesson.nlf")), true);
+    g_bNlfFileFlag = false;
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -833,6 +961,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--write-samples") == 0)
         return writeSamples(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--write-lesson-seeds") == 0)
+        return writeLessonSeeds(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && qstrcmp(argv[1], "--write-group-sample") == 0)
         return writeGroupSample(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     tst_File test;

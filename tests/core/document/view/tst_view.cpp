@@ -165,6 +165,8 @@ private slots:
     void selectMoreGathersThree();
     void rubberBandSelects();
     void moveWithinGraphBoxStaysInIt();
+    void framesSelectedByBorderAndBand_data();
+    void framesSelectedByBorderAndBand();
     void contentsRange_data();
     void contentsRange();
     void contentsKeptWhole();
@@ -440,6 +442,71 @@ void tst_View::placeShape()
     root->OnRedo();
     QCOMPARE(body->m_arrFloatObject, QVector<CDrawObject*>{shape});
     QCOMPARE(shape->GetRect(), placed);
+}
+
+void tst_View::framesSelectedByBorderAndBand_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("text frame") << 989;
+    QTest::newRow("text box") << 997;
+    QTest::newRow("graph box") << 990;
+    QTest::newRow("rigid-body frame") << 6000;
+    QTest::newRow("rigid-body frame with floor") << 6001;
+    QTest::newRow("circuit lab") << 8010;
+    QTest::newRow("optics frame") << 6040;
+}
+
+// A framed object, drawn from the toolbox on a real view, is selected by a
+// click on its border and by a rubber band around it, whatever it holds.
+void tst_View::framesSelectedByBorderAndBand()
+{
+    QFETCH(int, id);
+    HostForm form(QSize(700, 560));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    root->OnDrawObject(unsigned(id));
+    QVERIFY(root->m_pInsertDrawObject);
+    const QPoint from(120, 100), to(420, 380);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(form.view, (from + to) / 2);
+    QTest::mouseMove(form.view, to);
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+    CDrawObject* frame = nullptr;
+    for (CDrawObject* object : *root->GetRootTextArea()->GetObjectList(0x40))
+        if (object && object->GetClass() == (id == 6001 ? 6001 : id))
+            frame = object;
+    QVERIFY2(frame, "the frame is on the page");
+    const QPoint scroll(int(root->m_nScrollX), int(root->m_nScrollY));
+    const QRect box = root->LogicCoordToDeviceCoord(frame->GetRect()).translated(-scroll);
+    const auto click = [&](QPoint at) {
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    const QPoint outside(box.right() + 60, box.bottom() + 40);
+    for (const QPoint& border : {QPoint(box.center().x(), box.top()), QPoint(box.left(), box.center().y()),
+                                 QPoint(box.right(), box.center().y()), QPoint(box.center().x(), box.bottom())}) {
+        click(outside);
+        QVERIFY2(!root->m_pFocusDrawObject, "a click beside the frame leaves nothing selected");
+        click(border);
+        QVERIFY2(root->m_pFocusDrawObject == frame,
+                 qPrintable(QStringLiteral("a click on the border at %1, %2 selects the frame (box %3, %4 %5 x %6)")
+                                .arg(border.x()).arg(border.y()).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    }
+    // The rubber band of the selection mode, around the whole frame.
+    click(outside);
+    root->DrawobjectRectSelect();
+    const QPoint bandFrom = box.topLeft() - QPoint(20, 20), bandTo = box.bottomRight() + QPoint(20, 20);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, bandFrom);
+    // Moves with the button held, as a hand drags.
+    for (const QPoint& at : {(bandFrom + bandTo) / 2, bandTo}) {
+        QMouseEvent move(QEvent::MouseMove, at, form.view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(form.view, &move);
+    }
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, bandTo);
+    QVERIFY2(root->m_pFocusDrawObject == frame, "the rubber band selects the frame");
+    QCOMPARE(int(CDXDraTypesetArea::m_fDrawObjectSelectMode), 0);
 }
 
 void tst_View::groupClearsHistory()

@@ -114,6 +114,8 @@ private slots:
     void combineRegions_data();
     void combineRegions();
     void regionFillRules();
+    void regionWindowKeepsWhatItShows_data();
+    void regionWindowKeepsWhatItShows();
     void fillRegionPaints();
     void pathBuilders();
     void smallOperations();
@@ -528,6 +530,57 @@ void tst_Painting::combineRegions()
     DxQtCorrect_CombineRgn(nullptr, &b, mode);
     DxQtCorrect_CombineRgn(&a, nullptr, mode);
     QCOMPARE(a, expected);
+}
+
+// A region built inside a window is exactly the part of the whole region
+// that lies in it, for every kind of region a vessel builds and both fill
+// rules, windows cutting any edge included; a window ends with its scope.
+void tst_Painting::regionWindowKeepsWhatItShows_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QRect>("window");
+    const QRect windows[] = {QRect(-40, -40, 400, 400), QRect(17, 23, 41, 29), QRect(60, -5, 3, 200),
+                             QRect(-10, 44, 300, 1), QRect(200, 200, 10, 10)};
+    const char *shapes[] = {"star winding", "star odd-even", "slanted quadrilateral", "ellipse", "rectangle",
+                            "steep sliver", "path"};
+    for (int s = 0; s < 7; ++s)
+        for (const QRect &w : windows)
+            QTest::addRow("%s in %d,%d %dx%d", shapes[s], w.x(), w.y(), w.width(), w.height()) << s << w;
+}
+
+void tst_Painting::regionWindowKeepsWhatItShows()
+{
+    QFETCH(int, shape);
+    QFETCH(QRect, window);
+    const QPoint quad[4] = {QPoint(-30, 70), QPoint(150, -20), QPoint(171, 33), QPoint(-9, 123)};
+    const QPoint sliver[3] = {QPoint(61, -3), QPoint(64, 190), QPoint(62, 191)};
+    auto build = [&] {
+        QRegion r;
+        switch (shape) {
+        case 0: DxQtCorrect_CreatePolygonRgn(r, kStar, 5, 0); break;
+        case 1: r = DxQtCorrect_CreatePolygonRgn(kStar, 5); break;
+        case 2: DxQtCorrect_CreatePolygonRgn(r, quad, 4, 0); break;
+        case 3: DxQtCorrect_CreateElliptiQRegion(r, 3, 11, 117, 90); break;
+        case 4: DxQtCorrect_CreateRectRgn(r, 55, 9, 12, 71); break;
+        case 5: DxQtCorrect_CreatePolygonRgn(r, sliver, 3, 0); break;
+        default: {
+            QPainterPath path;
+            path.addEllipse(QRectF(20.5, 30.25, 77, 51));
+            path.addRect(QRectF(0, 0, 64, 64));
+            r = DxQtCorrect_PathToRegion(path);
+        }
+        }
+        return r;
+    };
+    const QRegion whole = build();
+    QRegion inside;
+    {
+        const DXRegionWindow scope(window);
+        inside = build();
+    }
+    QVERIFY2((inside ^ (whole & window)).isEmpty(), "the window changed what lies in it");
+    QVERIFY(inside.boundingRect().isEmpty() || window.contains(inside.boundingRect()));
+    QVERIFY((build() ^ whole).isEmpty());
 }
 
 void tst_Painting::regionFillRules()

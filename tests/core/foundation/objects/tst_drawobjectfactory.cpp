@@ -159,7 +159,7 @@ void tst_DrawObjectFactory::neighbourIds_data()
     QTest::addColumn<int>("answered");
     QTest::newRow("411") << 411 << 406;
     QTest::newRow("901") << 901 << 900;
-    QTest::newRow("3136 is its own class") << 3136 << 3136;
+    QTest::newRow("3136") << 3136 << 3137;
     QTest::newRow("3741") << 3741 << 3740;
     QTest::newRow("earlier Tian grid") << 45500 << 5600;
     QTest::newRow("earlier Mi grid") << 45501 << 5601;

@@ -35,6 +35,24 @@ QString at(CGeometryObject* o, std::initializer_list<int> indexes)
 
 using Case = std::function<QString(ConstructionDoc&)>;
 
+// The members grouped through the root, then the first moved a little: the
+// group's frame saturates (at the coordinate limit it is as wide as an int
+// allows), so it keeps a size and is drawn.
+QString groupedFrame(ConstructionDoc& d, const QVector<CGeometryObject*>& members)
+{
+    d.select(members);
+    CGeometryCombo* group = d.root.CreateDrawObjectGroup();
+    if (!group)
+        return QStringLiteral("no group");
+    d.drag(members.first(), -2, {100, 100});
+    d.root.m_pFocusDrawObject = group;
+    QImage image(64, 64, QImage::Format_RGB32);
+    QPainter painter(&image);
+    group->Draw(painter);
+    d.root.m_pFocusDrawObject = nullptr;
+    return QStringLiteral("%1x%2").arg(group->m_nWidth).arg(group->m_nHeight);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Case)
@@ -367,6 +385,33 @@ void tst_Constructions::degenerateParents_data()
         d.drag(b, 0, {5000, -4000});
         return gone + " " + at(a, {0, 1});
     }) << "1 (1000,0) (2000,1000)";
+    // A construction without a crossing waits at the coordinate limit; the
+    // group it stands in gets a frame that saturates there, never overflows.
+    QTest::newRow("314 of parallel lines, grouped") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* a = d.line({0, 0}, {4000, 0});
+        CGeometryObject* b = d.line({0, 1000}, {4000, 1000});
+        return groupedFrame(d, {a, b, d.build(314, {a, b})});
+    }) << "2147483647x2147483647";
+    QTest::newRow("343 of parallel lines, grouped") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* a = d.line({0, 0}, {4000, 0});
+        CGeometryObject* b = d.line({0, 1000}, {4000, 1000});
+        return groupedFrame(d, {a, b, d.build(343, {a, b}, {2000, 500})});
+    }) << "2147483647x2147483647";
+    QTest::newRow("323 of parallel lines, grouped") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* a = d.line({0, 0}, {4000, 0});
+        CGeometryObject* b = d.line({0, 1000}, {4000, 1000});
+        return groupedFrame(d, {a, b, d.build(323, {a, b}, {2000, 3000})});
+    }) << "2147483647x2147483647";
+    QTest::newRow("508 of a line beside the circle, grouped") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* c = d.circle({3000, 3000}, 1000);
+        CGeometryObject* l = d.line({0, 6000}, {6000, 6000});
+        return groupedFrame(d, {c, l, d.build(508, {c, l})});
+    }) << "2147483647x2147483647";
+    QTest::newRow("509 of concentric circles, grouped") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* a = d.circle({3000, 3000}, 1000);
+        CGeometryObject* b = d.circle({3000, 3000}, 500);
+        return groupedFrame(d, {a, b, d.build(509, {a, b})});
+    }) << "2147483647x2147483647";
     QTest::newRow("343 lines made parallel and turned back") << Case([](ConstructionDoc& d) -> QString {
         CGeometryObject* b = d.line({1000, -1000}, {1000, 3000});
         CGeometryObject* s = d.build(343, {d.line({0, 0}, {4000, 0}), b}, {2000, 1000});

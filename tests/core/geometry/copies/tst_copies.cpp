@@ -63,6 +63,8 @@ class tst_Copies : public QObject
 private slots:
     void congruentCopyBesideItsSource();
     void similarCopyAtTwoThirdsScaledByItsCorner();
+    void similarCopyKeepsItsScaleWhileFollowing_data();
+    void similarCopyKeepsItsScaleWhileFollowing();
     void offeredOnPolygonsOnly();
     void innerFigureRecord();
     void damagedInnerRecordsRefused_data();
@@ -117,6 +119,54 @@ void tst_Copies::similarCopyAtTwoThirdsScaledByItsCorner()
     d.drag(source, 1, {2000, 0});
     QCOMPARE(ConstructionDoc::at(copy, 0), ConstructionDoc::at(copy, 3) - QPoint(0, s[3].y()));
     QVERIFY(shape(copy)[1].x() > s[1].x());
+}
+
+void tst_Copies::similarCopyKeepsItsScaleWhileFollowing_data()
+{
+    QTest::addColumn<bool>("resized"); // the copy's corner dragged first
+    QTest::addColumn<QVector<QPoint>>("drags"); // of the source's corner, ending where they began
+    QVector<QPoint> rest(10, QPoint(0, 0));
+    QVector<QPoint> thereAndBack, steps;
+    for (int i = 0; i < 20; ++i)
+        thereAndBack << QPoint(1234, 567) << QPoint(-1234, -567);
+    for (int i = 0; i < 7; ++i)
+        steps << QPoint(333, 111);
+    steps << QPoint(-7 * 333, -7 * 111);
+    QTest::newRow("source at rest") << false << rest;
+    QTest::newRow("there and back") << false << thereAndBack;
+    QTest::newRow("out in steps, back at once") << false << steps;
+    QTest::newRow("resized copy, there and back") << true << thereAndBack;
+}
+
+// However often it follows, the copy stays two thirds of its source per
+// axis (or the scale its corner gave it) in the same place, and comes back
+// to its size when the source does.
+void tst_Copies::similarCopyKeepsItsScaleWhileFollowing()
+{
+    QFETCH(bool, resized);
+    QFETCH(QVector<QPoint>, drags);
+    ConstructionDoc d;
+    CGeometryObject* source = d.add(100, {1000, 1000});
+    CGeometryObject* copy = d.build(606, {source});
+    if (resized)
+        d.drag(copy, 2, {900, 300});
+    const QVector<QPoint> start = shape(copy);
+    const QPoint corner = ConstructionDoc::at(copy, 0);
+    auto extent = [](CGeometryObject* o) {
+        const QVector<QPoint> p = shape(o);
+        return QPoint(std::max({p[0].x(), p[1].x(), p[2].x(), p[3].x()}), std::max({p[0].y(), p[1].y(), p[2].y(), p[3].y()}));
+    };
+    QCOMPARE(extent(copy), resized ? QPoint(3505, 1752) : QPoint(2666, 1333));
+    for (int i = 0; i < drags.size(); ++i) {
+        d.drag(source, 2, drags[i]);
+        QCOMPARE(ConstructionDoc::at(copy, 0), corner);
+        if (!resized) {
+            const QPoint s = extent(source);
+            QVERIFY2(extent(copy) == QPoint(2 * s.x() / 3, 2 * s.y() / 3),
+                     qPrintable(QStringLiteral("after drag %1: %2 of %3").arg(i).arg(pts(copy)).arg(pts(source))));
+        }
+    }
+    QCOMPARE(shape(copy), start);
 }
 
 void tst_Copies::offeredOnPolygonsOnly()

@@ -251,6 +251,24 @@ void tst_TriangleConstructions::numbers_data()
         d.drag(h, 0, {-100, 0});
         return made + " " + followed + " " + at(h, {0}) + " " + at(c, {0});
     }) << "(6050,6050) (6550,6250) (6450,6250) (5500,5200)";
+    QTest::newRow("988 stays while its circle's radius changes") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* c = d.circle({5000, 5000}, 1000);
+        CGeometryObject* h = d.build(988, {c}, {6000, 6000});
+        d.drag(c, 1, {700, 0});
+        const QString grown = at(h, {0});
+        d.drag(c, 1, {-1200, 0});
+        return grown + " " + at(h, {0}) + " " + at(c, {1});
+    }) << "(6050,6050) (6050,6050) (5500,5000)";
+    QTest::newRow("988 keeps its place to a reshaped rectangle's centre") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* r = d.add(100, {1000, 1000});
+        CGeometryObject* h = d.build(988, {r}, {4000, 1500});
+        QString s = at(h, {0});
+        for (QPoint corner : {QPoint(1001, 601), QPoint(-1001, -601), QPoint(0, 0), QPoint(1001, 601)}) {
+            d.drag(r, 2, corner);
+            s += " " + at(h, {0});
+        }
+        return s;
+    }) << "(4050,1550) (4550,1850) (4050,1550) (4050,1550) (4550,1850)";
 }
 
 void tst_TriangleConstructions::numbers()

@@ -47,11 +47,11 @@ inline std::unique_ptr<FixedPara> makePara(TestRoot &t, long pixels, const QStri
     return a;
 }
 
-// Files a shape of the given relation with its top-left at the area point
-// (x, y) (0.01 mm) and size w x h.
-inline TestShape *addShape(CDXParaTypesetArea &a, unsigned char rel, int x, int y, int w, int h)
+// Files an object with the given relation, its top-left at the area point
+// (x, y) (0.01 mm) and of size w x h.
+template <typename T>
+T *fileObject(CDXParaTypesetArea &a, T *s, unsigned char rel, int x, int y, int w, int h)
 {
-    auto *s = new TestShape;
     s->m_pParent = &a;
     s->SetTextRelation(rel);
     s->m_nWidth = w;
@@ -62,6 +62,11 @@ inline TestShape *addShape(CDXParaTypesetArea &a, unsigned char rel, int x, int 
     if (s->IsAroundObject())
         a.ChangeAroundBlock(s, 0);
     return s;
+}
+
+inline TestShape *addShape(CDXParaTypesetArea &a, unsigned char rel, int x, int y, int w, int h)
+{
+    return fileObject(a, new TestShape, rel, x, y, w, h);
 }
 
 // Run ends of a text: one past each carriage return.

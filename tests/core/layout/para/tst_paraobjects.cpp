@@ -207,11 +207,12 @@ void tst_ParaObjects::pastedWrappedObjectsEachPushText()
     const int steps = t.root.m_undoHistory.Count();
     QVERIFY(a->PasteObject(&in, pasted));
     QCOMPARE(pasted.size(), 3);
-    QCOMPARE(t.root.m_undoHistory.Count(), steps + 3);
     const QRect lastBefore = pasted.last()->GetRect();
     const QRect firstBefore = pasted.first()->GetRect();
     a->AppendObjects(pasted);
     QCOMPARE(a->m_arrAroundObject.size(), 3);
+    // Recorded once they stand in their list, where undo finds them.
+    QCOMPARE(t.root.m_undoHistory.Count(), steps + 3);
     QCOMPARE(t.root.m_pFocusDrawObject, pasted.last());
     // The last lands 10 px inside the visible corner; the others keep their
     // offsets to it.

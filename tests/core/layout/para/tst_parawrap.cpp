@@ -3,6 +3,8 @@
 
 #include "paratestutil.h"
 
+#include "foundation/drawobjectfactory.h"
+
 #include <QtCore/QRandomGenerator>
 #include <QtTest>
 
@@ -15,6 +17,14 @@ QString manyWords(int n)
     for (int i = 0; i < n; ++i)
         s += QStringLiteral("word%1 ").arg(i % 10);
     return s + QChar(13);
+}
+
+// A rectangle of the factory filed with the given relation, its corner at
+// the area point (x, y) and of size w x h (either may be negative, as a
+// damaged record has it).
+CDrawObject *addRectangle(CDXParaTypesetArea &a, unsigned char rel, int x, int y, int w, int h)
+{
+    return fileObject(a, DXCreateDrawObject(100), rel, x, y, w, h);
 }
 
 QVector<QRect> blockBands(CDXParaTypesetArea &a, int block = 0)
@@ -34,6 +44,10 @@ private slots:
     void bands();
     void blocksFollowObjects();
     void objectsFarOffThePage();
+    void blockMovedFarWithItsLine();
+    void narrowGapBesideAnObject_data();
+    void narrowGapBesideAnObject();
+    void objectOfNegativeSize();
     void textGoesAroundInBandOrder();
     void oneSidedObjects_data();
     void oneSidedObjects();
@@ -161,6 +175,146 @@ void tst_ParaWrap::objectsFarOffThePage()
     QCOMPARE(a->m_listAroundBlock.size(), 2);
     for (CAroundBlock *b : a->m_listAroundBlock)
         QVERIFY(b->m_nTop <= b->m_nBottom);
+}
+
+// Two figures flush left, one above the first line and one below it, that
+// keep text on their left only: no band takes the first line, which goes
+// below the block, and the block, anchored on that line, is moved up by
+// the whole of its height, more than the int range holds.
+void tst_ParaWrap::blockMovedFarWithItsLine()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, manyWords(20));
+    addRectangle(*a, 0x10, 0, -1200000000, 3000, 1300000000);
+    addRectangle(*a, 0x10, 0, 0, 3000, 1200000000);
+    QCOMPARE(a->m_listAroundBlock.size(), 1);
+    a->Typeset(DX_TYPESET_ALL, -1);
+    QCOMPARE(invariantFault(*a), QString());
+    CAroundBlock *b = a->m_listAroundBlock.first();
+    QVERIFY(b->m_nTop <= b->m_nBottom);
+    for (const QRect &r : b->m_arrRect)
+        QVERIFY(r.top() <= r.bottom());
+}
+
+// An object of negative width and height (a damaged record) covers the
+// rectangle between its corners: its block is that rectangle's, and the text
+// goes round it as round its positive twin.
+void tst_ParaWrap::objectOfNegativeSize()
+{
+    TestRoot t;
+    auto a = makePara(t, 400, manyWords(120));
+    CDrawObject *o = addRectangle(*a, 0x30, 8000, 3000, -3000, -2000);
+    QCOMPARE(a->m_listAroundBlock.size(), 1);
+    CAroundBlock *b = a->m_listAroundBlock.first();
+    long top = 0, bottom = 0;
+    b->GetLogicTopAndBottom(a.get(), top, bottom);
+    const QRect region = o->GetRegionRect();
+    const int areaTop = a->GetRect().top();
+    QCOMPARE(top, long(std::min(region.top(), region.bottom()) - areaTop));
+    QCOMPARE(bottom, long(std::max(region.top(), region.bottom()) - areaTop));
+    for (const QRect &r : b->m_arrRect)
+        QVERIFY2(r.top() <= r.bottom() && r.left() <= r.right(),
+                 qPrintable(QStringLiteral("band (%1,%2,%3,%4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom())));
+    a->Typeset(DX_TYPESET_ALL, -1);
+    QCOMPARE(invariantFault(*a), QString());
+    const int left = std::min(region.left(), region.right()), right = std::max(region.left(), region.right());
+    int beside = 0;
+    for (long i = 0; i < a->GetLineCount(); ++i) {
+        const long y = a->GetLineYPos(i) + areaTop;
+        if (y + a->GetLineHeight(i) <= top + areaTop || y >= bottom + areaTop)
+            continue;
+        const QRect rc = a->GetLineRect(i);
+        QVERIFY2(rc.right() <= left || rc.left() >= right,
+                 qPrintable(QStringLiteral("line %1 runs through the object").arg(i)));
+        ++beside;
+    }
+    QVERIFY(beside > 2);
+}
+
+void tst_ParaWrap::narrowGapBesideAnObject_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("coordinate system") << 700 << QSize(7000, 5000);
+    QTest::newRow("rectangle") << 100 << QSize(4000, 2000);
+}
+
+// An object wrapped in Chinese text 6 mm from the body's left edge leaves a
+// gap that holds one character of the 12 pt text but not two: the lines
+// beside the object pass it by and run on its right, and the document
+// saved and read again lays them out the same.
+void tst_ParaWrap::narrowGapBesideAnObject()
+{
+    QFETCH(int, id);
+    QFETCH(QSize, size);
+    auto setUp = [](TestRoot &t) {
+        CDXDraTypesetArea &root = t.root;
+        root.m_nPageWidth = 20000;
+        root.m_nPageHeight = 30000;
+        root.m_nLeftMargin = root.m_nRightMargin = 1000;
+        root.m_nTopMargin = root.m_nBottomMargin = 1000;
+        root.m_nPageGap = 0;
+        root.m_pCurTypesetArea = &root;
+    };
+    TestRoot t;
+    setUp(t);
+    CDXDraTypesetArea &root = t.root;
+    root.Init(0);
+    const QString digits = QStringLiteral("一二三四五六七八九十");
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += digits.at(i % digits.size());
+    text += QChar(13);
+    root.m_strText = text;
+    root.m_arrwFontDsr = QVector<quint16>(text.size(), 1);
+    root.m_arrwParaDsr = {0};
+    root.m_arrdwEndCharOfPara = {qint32(text.size())};
+    root.Typeset(DX_TYPESET_ALL, -1);
+    const int one = t.advance(1, digits.left(1));
+    QVERIFY(root.MMToPixel(600) >= one && root.MMToPixel(600) < 2 * one);
+
+    const QRect body = root.GetLineRect(0);
+    const QPoint corner(body.left() + 600, body.top() + int(root.GetLineYPos(1) - root.GetLineYPos(0)) + 200);
+    CDrawObject *o = root.InsertGeometryObject(id, 0x40, 0, QRect(corner, size), nullptr);
+    QVERIFY(o);
+    root.m_pFocusDrawObject = o;
+    QVERIFY(root.ChangeObjectTextRalation(0x30));
+    QVERIFY(root.GetAroundBlock(o));
+
+    auto besideLines = [](CDXDraTypesetArea &r, CDrawObject *object) {
+        QStringList beside;
+        const QRect region = object->GetRegionRect();
+        for (long i = 0; i < r.GetLineCount(); ++i) {
+            const long top = r.GetLineYPos(i) + r.GetRect().top();
+            if (top + r.GetLineHeight(i) <= region.top() || top >= region.bottom())
+                continue;
+            const QRect rc = r.GetLineRect(i);
+            if (rc.right() <= region.left())
+                beside << QStringLiteral("left: ") + r.m_strText.mid(int(r.GetLineStart(i)), int(r.GetLineEnd(i) - r.GetLineStart(i)));
+            else
+                beside << r.m_strText.mid(int(r.GetLineStart(i)), int(r.GetLineEnd(i) - r.GetLineStart(i)));
+        }
+        return beside;
+    };
+    const QStringList beside = besideLines(root, o);
+    QVERIFY2(beside.size() >= 2, qPrintable(beside.join('|')));
+    // Every line beside the object stands right of it, and all but the last
+    // hold as many characters as fit there.
+    const int room = int((root.MMToPixel(body.right()) - root.MMToPixel(o->GetRegionRect().right())) / one);
+    for (int i = 0; i < beside.size(); ++i) {
+        QVERIFY2(!beside.at(i).startsWith(QStringLiteral("left")), qPrintable(beside.join('|')));
+        QVERIFY2(std::abs(beside.at(i).size() - room) <= 1, qPrintable(beside.join('|')));
+    }
+    QCOMPARE(invariantFault(root), QString());
+
+    QBuffer saved;
+    QVERIFY(root.SaveFile(&saved));
+    TestRoot opened;
+    setUp(opened);
+    QBuffer in;
+    in.setData(saved.data());
+    QVERIFY(opened.root.LoadFile(&in));
+    QCOMPARE(lineTexts(opened.root), lineTexts(root));
 }
 
 void tst_ParaWrap::textGoesAroundInBandOrder()

@@ -19,6 +19,7 @@
 #include "windows/dxconfig.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "messagecatcher.h"
 #include "runmodal.h"
 
 #include <cmath>
@@ -120,6 +122,9 @@ private slots:
     void angleKeepsItsSide_data();
     void angleKeepsItsSide();
     void point();
+    void typedLengths_data();
+    void typedLengths();
+    void zeroRadiusKeepsSectorEnds();
 };
 
 void tst_FigurePages::initTestCase()
@@ -315,6 +320,143 @@ void tst_FigurePages::point()
     // The centre stays in place.
     QVERIFY((after.center() - before.center()).manhattanLength() <= 2);
     d.roundTrips();
+}
+
+namespace {
+
+// The length field of a size page, by what it edits.
+QLineEdit* lengthField(QDialog* dialog, const QString& field)
+{
+    if (field == QLatin1String("side"))
+        return dialog->findChild<CPropertyUserDefineSquare*>()->sideEdit();
+    if (field == QLatin1String("radius"))
+        return dialog->findChild<CPropertyUserDefineCircle*>()->radiusEdit();
+    if (field == QLatin1String("line"))
+        return dialog->findChild<CPropertyUserDefineLine*>()->lengthEdit();
+    auto* rect = dialog->findChild<CPropertyUserDefineRectangle*>();
+    return field == QLatin1String("length") ? rect->lengthEdit() : rect->heightEdit();
+}
+
+// The length the field edits, in 0.01 mm, as the figure has it.
+double lengthOf(CGeometryObject* f, const QString& field)
+{
+    const QVector<QPoint> p = absolute(f);
+    if (field == QLatin1String("radius"))
+        return p[1].x() - p[0].x();
+    return Distance(p[0], p[field == QLatin1String("height") ? 3 : 1]);
+}
+
+struct DefaultLocale
+{
+    explicit DefaultLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~DefaultLocale() { QLocale::setDefault(QLocale::c()); }
+};
+
+} // namespace
+
+// A length typed key by key on a size page: what the field takes is what
+// the page reads, in the C and the Chinese locale; a length that would
+// collapse or turn the figure over, or that a file cannot hold, is refused
+// with the page's message and the dialog stays open.
+void tst_FigurePages::typedLengths_data()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: OK closes the dialog
+    QTest::addColumn<double>("length");   // 0.01 mm, after OK
+
+    const double big = DX_MAX_FIGURE_SIZE;
+    QTest::newRow("side 1,000") << 101 << "side" << "C" << "1,000" << "" << 100000.0;
+    QTest::newRow("side 1,000 Chinese") << 101 << "side" << "zh_CN" << "1,000" << "" << 100000.0;
+    QTest::newRow("side 2,000,000") << 101 << "side" << "zh_CN" << "2,000,000"
+                                    << "请在边长中输入一个不大于1000000.000的数" << 0.0;
+    QTest::newRow("side -10") << 101 << "side" << "C" << "-10" << "边长必须大于0。" << 0.0;
+    QTest::newRow("radius 0") << 121 << "radius" << "C" << "0" << "半径必须大于0。" << 0.0;
+    QTest::newRow("radius 800000") << 121 << "radius" << "C" << "800000" << "半径必须在0到335544.32之间。" << 0.0;
+    QTest::newRow("radius at the bound") << 121 << "radius" << "C" << "335544.32" << "" << big;
+    QTest::newRow("line 0") << 130 << "line" << "C" << "0" << "长度必须大于0。" << 0.0;
+    QTest::newRow("line 999999") << 130 << "line" << "C" << "999999" << "长度必须在0到335544.32之间。" << 0.0;
+    QTest::newRow("rectangle height -5") << 100 << "height" << "C" << "-5" << "高度必须大于0。" << 0.0;
+    QTest::newRow("rectangle length 12.5") << 100 << "length" << "zh_CN" << "12.5" << "" << 1250.0;
+}
+
+void tst_FigurePages::typedLengths()
+{
+    QFETCH(int, figure);
+    QFETCH(QString, field);
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(double, length);
+
+    DefaultLocale inLocale(locale);
+    FigureDoc d(figure);
+    QVERIFY(d.figure);
+    const QVector<QPoint> before = absolute(d.figure);
+    const int undo = d.undoSteps();
+    MessageCatcher messages;
+    bool stayedOpen = false;
+    d.root()->m_pFocusDrawObject = d.figure;
+    RunModalExec([&] { d.root()->OnObjectProperty(); return 0; }, [&](QDialog* dialog) {
+        QVERIFY(dialog);
+        QLineEdit* edit = lengthField(dialog, field);
+        QVERIFY2(edit, "the page is offered");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        dialogButton(dialog, QStringLiteral("确定"))->click();
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            dialogButton(dialog, QStringLiteral("取消"))->click();
+    });
+    QCOMPARE(messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(stayedOpen, !message.isEmpty());
+    if (!message.isEmpty()) {
+        QCOMPARE(absolute(d.figure), before);
+        QCOMPARE(d.undoSteps(), undo);
+        return;
+    }
+    QVERIFY2(std::abs(lengthOf(d.figure, field) - length) <= 1.5, qPrintable(QString::number(lengthOf(d.figure, field))));
+    // A document file holds what the page took, and the document goes to
+    // the host with its preview, however large the figure.
+    d.roundTrips();
+    QBuffer preview;
+    QVERIFY(d.root()->SaveAsImageFile(&preview));
+    QImage picture;
+    QVERIFY(picture.loadFromData(preview.data(), "PNG"));
+}
+
+// A sector's ends keep their directions: a radius of 0 is refused, so a
+// later radius still has them.
+void tst_FigurePages::zeroRadiusKeepsSectorEnds()
+{
+    FigureDoc d(121);
+    QVERIFY(d.figure);
+    const QPoint c(8000, 8000);
+    auto at = [c](double degrees, int r) {
+        const double t = degrees * DX_PI / 180;
+        return c + QPoint(int(std::lround(r * std::cos(t))), -int(std::lround(r * std::sin(t))));
+    };
+    placeAt(d.figure, {c, c + QPoint(1000, 0), at(30, 1000), at(120, 1000)});
+    MessageCatcher messages;
+    for (const char* typed : {"0", "20"}) {
+        d.root()->m_pFocusDrawObject = d.figure;
+        RunModalExec([&] { d.root()->OnObjectProperty(); return 0; }, [&](QDialog* dialog) {
+            QLineEdit* edit = lengthField(dialog, QStringLiteral("radius"));
+            edit->selectAll();
+            QTest::keyClicks(edit, QLatin1String(typed));
+            dialogButton(dialog, QStringLiteral("确定"))->click();
+            if (dialog->isVisible())
+                dialogButton(dialog, QStringLiteral("取消"))->click();
+        });
+    }
+    QCOMPARE(messages.texts, QStringList{"半径必须大于0。"});
+    const QVector<QPoint> p = absolute(d.figure);
+    QCOMPARE(p[1] - p[0], QPoint(2000, 0));
+    QVERIFY2(std::abs(degrees(p[0], p[2]) - 30) < 0.1, qPrintable(QString::number(degrees(p[0], p[2]))));
+    QVERIFY2(std::abs(degrees(p[0], p[3]) - 120) < 0.1, qPrintable(QString::number(degrees(p[0], p[3]))));
 }
 
 QTEST_MAIN(tst_FigurePages)

@@ -380,7 +380,7 @@ void tst_GeneralPages::sizeRefusals_data()
     QTest::newRow("radius beyond the range") << 1 << 0 << "1000001" << "请在半径中输入一个不大于1000000.000的数";
     QTest::newRow("rectangle height below")
         << 4 << 1 << "-1000001" << "请在高度中输入一个不小于-1000000.000的数";
-    QTest::newRow("negative line length") << 3 << 0 << "-2" << "长度必须在0到1000000之间。";
+    QTest::newRow("negative line length") << 3 << 0 << "-2" << "长度必须大于0。";
     QTest::newRow("line angle beyond") << 3 << 1 << "2000000" << "请在角度中输入一个不大于1000000.000的数";
 }
 

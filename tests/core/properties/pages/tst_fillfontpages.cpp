@@ -132,7 +132,6 @@ private slots:
     void fontPageEffects();
     void fontDialog_data();
     void fontDialog();
-    void screenshots();
 };
 
 void tst_FillFontPages::initTestCase()
@@ -434,34 +433,6 @@ void tst_FillFontPages::fontDialog()
     } else {
         QCOMPARE(font, before);
     }
-}
-
-// Pictures of the pages for a look by eye, in DRAVIX_SHOT_DIR.
-void tst_FillFontPages::screenshots()
-{
-    const QString dir = qEnvironmentVariable("DRAVIX_SHOT_DIR");
-    if (dir.isEmpty())
-        QSKIP("set DRAVIX_SHOT_DIR to write the pages' pictures");
-    if (!TestFonts::cjk().isEmpty())
-        QApplication::setFont(QFont(TestFonts::cjk(), 9));
-    CPropertyFill fill(nullptr);
-    fill.m_propertyFill = fillRecord(Fill{1, 4, 0x80ff8000, 0xffffffff});
-    fill.OnInitDialog();
-    fill.grab().save(dir + QStringLiteral("/fill_solid.png"));
-    fill.tabWidget()->setCurrentIndex(1);
-    fill.grab().save(dir + QStringLiteral("/fill_pattern.png"));
-    CPropertyRotate rotate(nullptr);
-    rotate.resize(300, 100);
-    rotate.m_dAngle = 12.5;
-    rotate.OnInitDialog();
-    rotate.grab().save(dir + QStringLiteral("/rotate.png"));
-    CFontDescr font = fontRecord(Font{14, 75, true});
-    font.m_Font.setFamily(TestFonts::cjk());
-    font.m_Font.setUnderline(true);
-    CPropertyFont dialog(font, nullptr);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.grab().save(dir + QStringLiteral("/font_dialog.png"));
 }
 
 QTEST_MAIN(tst_FillFontPages)

@@ -4,6 +4,7 @@
 #include "../solidtestutil.h"
 
 #include "../../layout/pages/pagestestutil.h"
+#include "../../../common/testfonts.h"
 
 #include "document/propertydialoghandle.h"
 #include "properties/dlgproperty.h"
@@ -26,7 +27,9 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QTabWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -120,6 +123,8 @@ private slots:
     void initTestCase() { QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"))); }
     void axis_data();
     void axis();
+    void valueLabels_data();
+    void valueLabels();
     void values_data();
     void values();
     void cellEditShowsAtNextPaint();
@@ -162,6 +167,64 @@ void tst_Chart::axis()
     QCOMPARE(s, step);
     QCOMPARE(lo, min);
     QCOMPARE(hi, max);
+}
+
+void tst_Chart::valueLabels_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+}
+
+// Values -2 to 5 on the default 60 x 40 mm chart: the axis runs from -2.5
+// to 5.5 in 16 steps of 0.5, closer than a label is high. Each label drawn
+// has its base line on its own line, no label covers its neighbour, and 0
+// is labelled.
+void tst_Chart::valueLabels()
+{
+    QFETCH(double, zoom);
+    ChartDoc doc;
+    doc.d.root.m_dZoom = zoom;
+    doc.values({QStringLiteral("-2 1 5")});
+    doc.chart->m_fontChart.m_Font = QFont(TestFonts::latin());
+    doc.chart->m_fontChart.m_Font.setPointSizeF(14);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        doc.chart->Draw(painter);
+    }
+    // The lines of the inner steps, from the bottom up: -2, -1.5, ..., 5.
+    QVector<double> ticks;
+    for (const RecordingEngine::Line& l : device.engine().m_lines)
+        if (l.line.dy() == 0 && l.style == Qt::SolidLine)
+            ticks << l.line.y1();
+    QCOMPARE(ticks.size(), 15);
+    std::sort(ticks.begin(), ticks.end(), std::greater<double>());
+    const double unit = ticks[0] - ticks[1];
+    ticks.prepend(ticks[0] + unit);
+    ticks.append(ticks.last() - unit);
+    const QVector<RecordingEngine::Text>& labels = device.engine().m_texts;
+    QVERIFY(labels.size() >= 2);
+    bool zero = false;
+    for (int k = 0; k < labels.size(); ++k) {
+        bool number = false;
+        const double v = labels[k].text.toDouble(&number);
+        QVERIFY2(number, qPrintable(labels[k].text));
+        const int i = int(std::lround((v + 2.5) / 0.5));
+        QVERIFY(i >= 0 && i < ticks.size());
+        QVERIFY2(labels[k].base.y() == ticks[i], qPrintable(QStringLiteral("%1 at %2, its line at %3")
+                                                                .arg(labels[k].text).arg(labels[k].base.y())
+                                                                .arg(ticks[i])));
+        zero = zero || v == 0;
+        if (k > 0) {
+            const QFontMetrics fm(labels[k].font);
+            const double gap = std::abs(labels[k].base.y() - labels[k - 1].base.y());
+            QVERIFY2(gap >= fm.height(), qPrintable(QStringLiteral("%1 and %2 are %3 pixels apart, a label %4 high")
+                                                        .arg(labels[k - 1].text, labels[k].text)
+                                                        .arg(gap).arg(fm.height())));
+        }
+    }
+    QVERIFY2(zero, "0 is labelled");
 }
 
 void tst_Chart::values_data()

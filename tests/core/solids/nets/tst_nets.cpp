@@ -40,6 +40,18 @@ CDrawObject_Geometry_Solid_Spread* netOf(SolidRoot& r, CGeometryObject* solid)
     return dynamic_cast<CDrawObject_Geometry_Solid_Spread*>(solid->m_arrDeriveChild.last());
 }
 
+// The net the command makes for a new solid of class id (asking for the
+// side count of a regular one), or null.
+CDrawObject_Geometry_Solid_Spread* netOfNew(SolidRoot& r, int id, int sides = 0)
+{
+    CountDialogs dialogs;
+    dialogs.m_nCount = sides;
+    CGeometryObject* solid = r.make(id, 10000, 10000);
+    if (!solid || (sides && !solid->Init(0)))
+        return nullptr;
+    return netOf(r, solid);
+}
+
 // Drags handle of the focused parent by (dx, dy) as the view does.
 void dragHandle(SolidRoot& r, CGeometryObject* parent, int handle, int dx, int dy)
 {
@@ -65,6 +77,10 @@ private slots:
     void fans_data();
     void fans();
     void followsItsSolid();
+    void pyramidNetFoldsIntoItsSolid_data();
+    void pyramidNetFoldsIntoItsSolid();
+    void frames_data();
+    void frames();
     void missingOrWrongParent();
     void coneSection();
     void cylinderSection();
@@ -169,12 +185,7 @@ void tst_Nets::fans()
     QFETCH(int, sides);
     QFETCH(int, faces);
     SolidRoot r;
-    CountDialogs dialogs;
-    dialogs.m_nCount = sides;
-    auto* solid = r.make(id, 10000, 10000);
-    if (sides)
-        QVERIFY(solid->Init(0));
-    auto* net = netOf(r, solid);
+    auto* net = netOfNew(r, id, sides);
     QVERIFY(net);
     RecordingDevice device;
     {
@@ -212,6 +223,80 @@ void tst_Nets::followsItsSolid()
     band->ChangingSize(0, 0);
     CGeometryObject::m_nDragType = -1;
     QCOMPARE(workOf(band), before);
+}
+
+void tst_Nets::pyramidNetFoldsIntoItsSolid_data()
+{
+    QTest::addColumn<int>("sides");
+    QTest::newRow("three sides") << 3;
+    QTest::newRow("square") << 4;
+    QTest::newRow("six sides") << 6;
+}
+
+// Each triangle of the net has the angle at the apex of a face of the solid
+// (base edge s, height 30 mm over the base centre, apothem s / (2 tan(pi/n))),
+// so that the fan folds into that pyramid.
+void tst_Nets::pyramidNetFoldsIntoItsSolid()
+{
+    QFETCH(int, sides);
+    SolidRoot r;
+    auto* net = netOfNew(r, 821, sides);
+    QVERIFY(net);
+    const Points pp = placedPoints(net->GetSolid());
+    const double s = Distance(pp[0], pp[1]);
+    const double apothem = s / (2 * std::tan(DX_PI / sides));
+    const double face = 2 * std::atan2(s / 2, std::hypot(3000.0, apothem));
+    const Points n = placedPoints(net);
+    double drawn = std::abs(GetAdjustAtanAngle(n[0], n[2]) - GetAdjustAtanAngle(n[0], n[1]));
+    if (drawn > DX_PI)
+        drawn = DX_2PI - drawn;
+    QVERIFY2(std::abs(drawn - face) < 0.002, qPrintable(QStringLiteral("%1 against %2").arg(drawn).arg(face)));
+}
+
+void tst_Nets::frames_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<int>("framed"); // how many of the net's points span its frame
+    QTest::newRow("cone: its three points") << 831 << 0 << 3;
+    QTest::newRow("frustum of a cone: the ends of its arcs") << 832 << 0 << 4;
+    QTest::newRow("pentagonal frustum of a pyramid: its first face and the turned corners") << 824 << 5 << 0;
+}
+
+// The frame of a new net, and again after it followed its solid, is the box
+// of the points that span it: the cone's sector by its three points, the
+// annular sector by points 0 to 3, and the frustum's fan by its first face
+// and the images of its points 1 and 2 turned by k face angles about the
+// apex. The net is drawn where it was: only its frame is chosen.
+void tst_Nets::frames()
+{
+    QFETCH(int, id);
+    QFETCH(int, sides);
+    QFETCH(int, framed);
+    SolidRoot r;
+    auto* net = netOfNew(r, id, sides);
+    QVERIFY(net);
+    CGeometryObject* solid = net->GetSolid();
+    auto box = [&]() {
+        Points corners = placedPoints(net).mid(0, framed ? framed : 4);
+        if (!framed) {
+            const Points p = placedPoints(net);
+            const double psi = 2 * std::asin(Distance(p[0], p[1]) / 2 / Distance(p[1], p[4])) * (p[0].y() < p[4].y() ? -1 : 1);
+            for (int k = 1; k < sides; ++k)
+                corners << RotatePoint(p[1], p[4], k * psi) << RotatePoint(p[2], p[4], k * psi);
+        }
+        QRect b(corners.first(), corners.first());
+        for (const QPoint& c : corners)
+            b = b.united(QRect(c, c));
+        return b;
+    };
+    for (int round = 0; round < 2; ++round) {
+        const QRect frame(net->GetRect().topLeft(), QSize(net->m_nWidth, net->m_nHeight));
+        QCOMPARE(frame, box());
+        // The solid grows by a handle; the net follows and is committed.
+        dragHandle(r, solid, 1, 300, 0);
+        solid->ChangeAllPos();
+    }
 }
 
 void tst_Nets::missingOrWrongParent()

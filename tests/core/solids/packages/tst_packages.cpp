@@ -119,6 +119,8 @@ private slots:
     void packagePictureSizes_data();
     void packagePictureSizes();
     void packagePictureReload();
+    void packagePictureWithoutEntry_data();
+    void packagePictureWithoutEntry();
     void everyApparatus();
     void saveImageToFile();
     void groupHead_data();
@@ -251,6 +253,56 @@ void tst_Packages::packagePictureReload()
     QVERIFY(plain->LoadFromBuffer(entry.constData(), quint32(entry.size())));
     QVERIFY(plain->IsCanBeRotated());
     QVERIFY(plain->RotateFlip(2));
+}
+
+void tst_Packages::packagePictureWithoutEntry_data()
+{
+    QTest::addColumn<bool>("texts"); // the text resources are there
+    QTest::addColumn<QString>("name"); // the text of 3702 when they are
+    QTest::newRow("no configuration") << false << QString();
+    QTest::newRow("a renamed entry") << true << QString::fromUtf8("电流表(新)");
+}
+
+// A document whose package picture finds no entry in the package keeps the
+// picture it holds: it shows it, and saves it again whole.
+void tst_Packages::packagePictureWithoutEntry()
+{
+    QFETCH(bool, texts);
+    QFETCH(QString, name);
+    QByteArray saved;
+    QByteArray picture;
+    {
+        SolidRoot r;
+        auto* made = r.make<CDrawObject_Geometry_Picture>(3702, 1000, 1000);
+        QVERIFY(made && made->Init(0));
+        picture = QByteArray(made->GetData(), int(made->GetDataLen()));
+        QVERIFY(picture.size() > 1000);
+        QBuffer out(&saved);
+        QVERIFY(r.root.SaveFile(&out));
+    }
+    const QString key = QStringLiteral("3702");
+    const QString before = CDXConfig::s_textResource.value(key);
+    CDXConfig::s_hasTextResource = texts;
+    CDXConfig::s_textResource[key] = name;
+    QByteArray again;
+    CDrawObject_Geometry_Picture* loaded = nullptr;
+    {
+        CDXDraTypesetArea root;
+        QBuffer in(&saved);
+        const bool read = root.LoadFile(&in);
+        CDXConfig::s_hasTextResource = true;
+        CDXConfig::s_textResource[key] = before;
+        QVERIFY(read);
+        for (CDrawObject* o : *root.GetObjectList(0x40))
+            if (o->GetClass() == 3702)
+                loaded = dynamic_cast<CDrawObject_Geometry_Picture*>(o);
+        QVERIFY(loaded);
+        QCOMPARE(QByteArray(loaded->GetData(), int(loaded->GetDataLen())), picture);
+        QVERIFY(loaded->GetImage());
+        QBuffer out(&again);
+        QVERIFY(root.SaveFile(&out));
+    }
+    QVERIFY2(again.contains(picture), "the picture is saved again whole");
 }
 
 void tst_Packages::everyApparatus()

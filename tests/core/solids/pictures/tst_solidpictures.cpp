@@ -231,7 +231,8 @@ void tst_SolidPictures::packagePictures()
 {
     QFETCH(double, zoom);
     SolidRoot r;
-    // A drawing, a drawing at its class's quarter scale, and a name plate.
+    // A drawing, a drawing at its class's quarter scale, and a picture
+    // composed of the editor's objects.
     QVector<CDrawObject*> objects;
     int x = 500;
     for (int id : {3701, 3702, 3707}) {

@@ -1,14 +1,23 @@
 // The dialog bases: the command dialogs' OK and Cancel sequence, and the
 // font adaptation to a screen whose logical resolution is not 72 dpi.
+#include "document/commanddialogs.h"
+#include "foundation/drawobject.h"
+#include "foundation/drawobjectfactory.h"
+#include "properties/dxcoredialogs.h"
 #include "textdialogs/dxdialog.h"
+#include "windows/dxconfig.h"
 
 #include <QtGui/QScreen>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 #include "runmodal.h"
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -47,6 +56,45 @@ struct DpiOverride
     ~DpiOverride() { CDXGeneralDialog::SetLogicalDpiOverride(0); }
 };
 
+// The dialogs of the core's provider that opened at the screen's origin,
+// each run as its command runs it.
+using DialogRun = std::function<void(CDXCoreDialogs &)>;
+const QVector<QPair<const char *, DialogRun>> &providerDialogs()
+{
+    static const QVector<QPair<const char *, DialogRun>> runs = {
+        {"array", [](CDXCoreDialogs &p) { tagArrayRectDialogData d; p.RunArrayRect(d); }},
+        {"side count", [](CDXCoreDialogs &p) { int n = 6; p.RunPolygonBorderCount(n); }},
+        {"circuit link", [](CDXCoreDialogs &p) { tagCircuitLinkCountDialogData d; p.RunCircuitLinkCount(d); }},
+        {"pinyin settings", [](CDXCoreDialogs &p) { tagPinyinOptionDialogData d; p.RunPinyinOption(d); }},
+        {"find", [](CDXCoreDialogs &p) {
+             tagFindObjectDialogData d;
+             QVector<CDrawObject *> samples;
+             p.RunFindObject(d, samples);
+             qDeleteAll(samples);
+         }},
+        {"insert table", [](CDXCoreDialogs &p) { tagInsertTableDialogData d; p.RunInsertTable(d); }},
+        {"object properties", [](CDXCoreDialogs &p) {
+             std::unique_ptr<CDrawObject> rectangle(DXCreateDrawObject(100));
+             std::unique_ptr<CDXPropertyDialogHandle> dialog(p.CreatePropertyDialog(rectangle.get()));
+             dialog->Exec();
+         }},
+    };
+    return runs;
+}
+
+// The main window a dialog without a parent belongs to.
+struct MainWindow
+{
+    QWidget window;
+    explicit MainWindow(const QRect &geometry)
+    {
+        window.setProperty("topwin", true);
+        window.setGeometry(geometry);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
 } // namespace
 
 class tst_DialogBases : public QObject
@@ -54,6 +102,10 @@ class tst_DialogBases : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void placement_data();
+    void placement();
+    void largerThanTheScreen();
     void okSequence_data();
     void okSequence();
     void cancelAndEscape();
@@ -62,6 +114,76 @@ private slots:
     void adaptation();
     void adaptationDepthFirst();
 };
+
+void tst_DialogBases::initTestCase()
+{
+    QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+    QVERIFY(CDXConfig::initConfig());
+}
+
+void tst_DialogBases::placement_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<bool>("centred"); // else it meets the screen's edge
+    const QVector<QPair<const char *, DialogRun>> &runs = providerDialogs();
+    for (int i = 0; i < runs.size(); ++i) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 over the window").arg(runs.at(i).first)))
+            << i << QRect(40, 30, 720, 540) << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1 at the screen's edge").arg(runs.at(i).first)))
+            << i << QRect(620, 470, 180, 130) << false;
+    }
+}
+
+// A dialog opens centred on the window it belongs to, inside the
+// available area of the screen.
+void tst_DialogBases::placement()
+{
+    QFETCH(int, dialog);
+    QFETCH(QRect, window);
+    QFETCH(bool, centred);
+    MainWindow main(window);
+    CDXCoreDialogs provider;
+    QRect shown;
+    const int result = RunModalExec([&] { providerDialogs().at(dialog).second(provider); return 0; },
+                                    [&](QDialog *d) {
+                                        if (d)
+                                            shown = d->frameGeometry();
+                                    });
+    Q_UNUSED(result);
+    QVERIFY2(!shown.isNull(), "the dialog opened");
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(avail.contains(shown), qPrintable(QStringLiteral("shown at %1,%2 %3x%4")
+                                                   .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+    const QPoint off = shown.center() - main.window.frameGeometry().center();
+    if (centred)
+        QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2, qPrintable(QStringLiteral("off by %1,%2").arg(off.x()).arg(off.y())));
+    else
+        QVERIFY(shown.right() == avail.right() || shown.bottom() == avail.bottom());
+}
+
+// A dialog larger than the screen's available area is fitted into it, so
+// that its buttons stay on the screen.
+void tst_DialogBases::largerThanTheScreen()
+{
+    MainWindow main(QRect(0, 0, 800, 600));
+    CDXCoreDialogs provider;
+    std::unique_ptr<CDrawObject> rectangle(DXCreateDrawObject(100));
+    std::unique_ptr<CDXPropertyDialogHandle> handle(provider.CreatePropertyDialog(rectangle.get()));
+    auto *dialog = dynamic_cast<QDialog *>(handle.get());
+    QVERIFY(dialog);
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog->resize(avail.size() + QSize(200, 300));
+    QRect shown, help;
+    RunModal(*dialog, [&] {
+        shown = dialog->frameGeometry();
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("帮助"))
+                help = QRect(button->mapToGlobal(QPoint()), button->size());
+    });
+    QVERIFY(avail.contains(shown));
+    QVERIFY2(!help.isNull() && avail.contains(help), "the help button is on the screen");
+}
 
 void tst_DialogBases::okSequence_data()
 {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 // A configuration object over files of the test's own, to read fixtures
@@ -50,6 +52,37 @@ DXConfigFormat::TextEntries shippedEntries()
 }
 
 QByteArray utf8(const char* text) { return QByteArray(text); }
+
+// The string literals among the arguments of a call whose argument list
+// starts at open (after its parenthesis), leaving out those in braces
+// (lists of fillers).
+QStringList literalArguments(const QString& source, int open)
+{
+    QStringList out;
+    int depth = 1, braces = 0;
+    for (int i = open; i < source.size() && depth > 0; ++i) {
+        const QChar c = source.at(i);
+        if (c == QLatin1Char('"')) {
+            QString literal;
+            for (++i; i < source.size() && source.at(i) != QLatin1Char('"'); ++i) {
+                if (source.at(i) == QLatin1Char('\\'))
+                    ++i;
+                literal += source.at(i);
+            }
+            if (braces == 0)
+                out << literal;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+        } else if (c == QLatin1Char('{')) {
+            ++braces;
+        } else if (c == QLatin1Char('}')) {
+            --braces;
+        }
+    }
+    return out;
+}
 } // namespace
 
 class tst_DXConfig : public QObject
@@ -410,6 +443,56 @@ private slots:
         QCOMPARE(shown, text);
         QCOMPARE(icon, QMessageBox::Information);
         QVERIFY(parentless);
+    }
+
+    // Every text key the core's sources hand to a message box or fetch with
+    // getTextResource, and every "IDS_" key they name, has a text of its
+    // own: no box shows a bare key. A key with %1 or ending in "_" is
+    // completed by the code (with .arg, or a number).
+    void everyMessageKeyHasText()
+    {
+        QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+        const QMap<QString, QString>& texts = CDXConfig::s_textResource;
+        auto resolves = [&](const QString& key) {
+            if (key.contains(QLatin1Char('%')) || key.endsWith(QLatin1Char('_'))) {
+                QString pattern = QRegularExpression::escape(key);
+                pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral("\\d+"));
+                if (key.endsWith(QLatin1Char('_')))
+                    pattern += QStringLiteral("\\d+");
+                const QRegularExpression re(QLatin1Char('^') + pattern + QLatin1Char('$'));
+                for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+                    if (re.match(it.key()).hasMatch() && !it.value().isEmpty())
+                        return true;
+                return false;
+            }
+            return !texts.value(key).isEmpty();
+        };
+        // The functions that show the text of a key or fetch it.
+        static const QRegularExpression call(QStringLiteral(
+            "\\b(getTextResource|Message|AfxMessageBox|arrayMessage|inform|DXFileText|ExprSetMessage|ExprTextResource)\\s*\\("));
+        static const QRegularExpression idsKey(QStringLiteral("\"(IDS_[A-Za-z0-9_]+)\""));
+        QStringList missing;
+        int keys = 0;
+        QDirIterator files(QStringLiteral(DRAVIX_SOURCE_DIR "/core"), {"*.cpp", "*.h"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString source = QString::fromUtf8(file.readAll());
+            QStringList found;
+            for (auto m = idsKey.globalMatch(source); m.hasNext();)
+                found << m.next().captured(1);
+            for (auto m = call.globalMatch(source); m.hasNext();)
+                found << literalArguments(source, m.next().capturedEnd());
+            for (const QString& key : qAsConst(found)) {
+                ++keys;
+                if (!resolves(key))
+                    missing << QStringLiteral("%1 (%2)").arg(key, QFileInfo(file.fileName()).fileName());
+            }
+        }
+        QVERIFY2(keys > 100, "the sources were not found");
+        missing.removeDuplicates();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("keys without a text: ") + missing.join(QStringLiteral(", "))));
     }
 
     // Qt's own standard buttons speak Chinese once the translation is in;

@@ -147,6 +147,10 @@ private slots:
     void stateReports();
     void relaysFollowNewView();
     void commandsReachTheRoot();
+    void fontSizeKeepsTheDocumentSavable_data();
+    void fontSizeKeepsTheDocumentSavable();
+    void sizeBoxFollowsTheSelection_data();
+    void sizeBoxFollowsTheSelection();
     void screenshot();
 
 private:
@@ -540,6 +544,41 @@ void TestDravixForm::relaysFollowNewView()
     QCOMPARE(log.reports.size(), once);
 }
 
+void TestDravixForm::sizeBoxFollowsTheSelection_data()
+{
+    QTest::addColumn<bool>("backward"); // the caret at the start of the selection
+    QTest::newRow("selected forward") << false;
+    QTest::newRow("selected backward") << true;
+}
+
+// 二号 applied to a selection from the host's size box: the command's
+// state report, and the next one before the caret moves, give the box
+// 22 pt back.
+void TestDravixForm::sizeBoxFollowsTheSelection()
+{
+    QFETCH(bool, backward);
+    StateLog log;
+    log.attach(m_core);
+    QVERIFY(form()->LoadDravix(QString()));
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    for (QChar c : QStringLiteral("春眠不觉晓"))
+        root->OnChar(c);
+    root->OnIdle();
+    CDXTypesetArea* text = root->m_pCurTypesetArea;
+    QVERIFY(text);
+    root->m_nBlockStart = backward ? 5 : 0;
+    text->m_nCaretPos = backward ? 0 : 5;
+    log.reports.clear();
+    m_core.FuncByTBManager(QStringLiteral("OnFontsize+3+1+HvoSimSun+22"));
+    QCoreApplication::processEvents();
+    QCOMPARE(CDXDraTypesetArea::GetFontPointSize(root->GetFontDescr(text->GetFontDsr(2))), 22.0);
+    // The command's own report is the last the box gets until the caret moves.
+    QCOMPARE(log.value(9213, 1), QStringLiteral("22"));
+    log.reports.clear();
+    root->OnIdle();
+    QCOMPARE(log.value(9213, 1), QStringLiteral("22"));
+}
+
 // The strings of the host's bars, run for real: the size box's 五号 and the
 // key-point switch come back through the state reports.
 void TestDravixForm::commandsReachTheRoot()
@@ -594,6 +633,67 @@ void TestDravixForm::screenshot()
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(QStringLiteral("/tmp/dravixform.png")));
     form()->hide();
+}
+
+// A font size sent as the tool bar sends it: what the font record cannot
+// hold, or the size box cannot show, changes nothing; whatever the string,
+// the document can still be handed back and read again with its sizes.
+void TestDravixForm::fontSizeKeepsTheDocumentSavable_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("characters"); // typed and selected; 0: the caret's font
+    QTest::addColumn<double>("points");  // the size after; 0: unchanged
+
+    QTest::newRow("1e308 at the caret") << "1e308" << 0 << 0.0;
+    QTest::newRow("1e308 selected") << "1e308" << 2 << 0.0;
+    QTest::newRow("a million points") << "1000000" << 2 << 0.0;
+    QTest::newRow("1e-300") << "1e-300" << 2 << 0.0;
+    QTest::newRow("half a point") << "0.5" << 0 << 0.0;
+    QTest::newRow("negative") << "-12" << 2 << 0.0;
+    QTest::newRow("one point") << "1" << 2 << 1.0;
+    QTest::newRow("the largest at the caret") << "3276.75" << 0 << 3276.75;
+    QTest::newRow("the largest selected") << "3276.75" << 2 << 3276.75;
+}
+
+void TestDravixForm::fontSizeKeepsTheDocumentSavable()
+{
+    QFETCH(QString, size);
+    QFETCH(int, characters);
+    QFETCH(double, points);
+
+    QVERIFY(m_core.GetDravixFrom());
+    form()->resize(800, 600);
+    form()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form()));
+    QVERIFY(form()->LoadDravix(QString()));
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    for (int i = 0; i < characters; ++i)
+        root->OnChar(QLatin1Char('a' + i % 26));
+    if (characters > 0)
+        root->OnSelectAll();
+    CDXTypesetArea* text = root->GetRootTextArea();
+    auto sizeNow = [&] {
+        CFontDescr* font = root->GetFontDescr(characters > 0 ? text->GetCharFontID(0) : root->m_wCaretFontID);
+        return font ? CDXDraTypesetArea::GetFontPointSize(font) : -1.0;
+    };
+    const double before = sizeNow();
+    m_core.FuncByTBManager(QStringLiteral("OnFontsize+3+1+HvoSimSun+") + size);
+    QCoreApplication::processEvents();
+    QCOMPARE(sizeNow(), points > 0 ? points : before);
+    root->OnIdle();
+
+    QString data, pic;
+    int y = 0, base = 0, height = 0;
+    QVERIFY2(m_core.SaveDravixForm(data, pic, y, base, height), "the document is handed back");
+    QString picBytes = pic;
+    picBytes.replace(QStringLiteral("%2B"), QStringLiteral("+"));
+    QImage preview;
+    QVERIFY(preview.loadFromData(QByteArray::fromBase64(picBytes.toLatin1()), "PNG"));
+    QVERIFY(m_core.OpenDravixForm(data));
+    root = form()->GetRootArea();
+    text = root->GetRootTextArea();
+    if (characters > 0)
+        QCOMPARE(sizeNow(), points > 0 ? points : before);
 }
 
 QTEST_MAIN(TestDravixForm)

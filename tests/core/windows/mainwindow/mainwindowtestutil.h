@@ -116,10 +116,19 @@ struct WindowDialogs : CDXCommandDialogs
         asked << captionKey + QLatin1Char('|') + filterKey;
         return next();
     }
-    QString GetSaveFileName(const QString& filterKey) override
+    // The dialog's proposed name goes to proposals; an answer of "name|filter"
+    // picks that filter entry, a plain name keeps the one shown first.
+    QString GetSaveFileName(const QString& captionKey, const QString& filterKey, const QString& proposed,
+                            QString* chosenFilter) override
     {
-        asked << filterKey;
-        return next();
+        asked << captionKey + QLatin1Char('|') + filterKey;
+        proposals << proposed;
+        shownFilters << (chosenFilter ? *chosenFilter : QString());
+        const QString answer = next();
+        const int bar = answer.indexOf(QLatin1Char('|'));
+        if (bar >= 0 && chosenFilter)
+            *chosenFilter = answer.mid(bar + 1);
+        return bar >= 0 ? answer.left(bar) : answer;
     }
     // The table dialogs answer OK with their defaults.
     bool RunInsertTable(tagInsertTableDialogData&) override { return true; }
@@ -155,6 +164,8 @@ struct WindowDialogs : CDXCommandDialogs
     std::deque<QString> paths;
     QStringList messages;
     QStringList asked;
+    QStringList proposals;
+    QStringList shownFilters;
     QList<CDXDraTypesetArea*> shownRoots;
     QList<int> shown;
     std::function<void(CDXDraTypesetArea*)> duringShow;

@@ -1,8 +1,10 @@
-// The find-object dialog: its menus from the toolbox tables, the sample
-// objects it hands over, the sample text the search keeps after it has
-// closed, its keys, and what it leaves behind (rulers, action ids).
+// The find-object dialog over the shipped toolbox tables, as the program
+// runs it: its menus, the sample objects it hands over, the order in which
+// Find next visits what they find, the sample text the search keeps after
+// it has closed, its keys, and what it leaves behind (rulers, action ids).
 #include "mainwindowtestutil.h"
 
+#include "../../../common/messagecatcher.h"
 #include "../../../common/runmodal.h"
 
 #include "layout/typesetarea.h"
@@ -18,6 +20,18 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+namespace {
+
+QPushButton* dialogButton(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
 class tst_FindObjectDialog : public QObject
 {
     Q_OBJECT
@@ -29,6 +43,8 @@ private slots:
 
     void menusFromTheDialogTabs();
     void handsOverFreshObjectsOfTheDrawnClasses();
+    void findNextVisitsEachObjectOnce_data();
+    void findNextVisitsEachObjectOnce();
     void findNextAfterClosingSearchesTheCopiedText();
     void eachOkReplacesTheSamples();
     void cancelKeepsTheSearch();
@@ -40,7 +56,6 @@ private:
     void draw(CFindObjectDialog& dialog, int id, QPoint from, QPoint to);
     CDXAction* entry(CFindObjectDialog& dialog, int id);
 
-    std::unique_ptr<ToolBoxFixture> m_tables;
     std::unique_ptr<HostedWindow> m_hosted;
     CDXCoreDialogs m_coreDialogs;
 };
@@ -53,7 +68,6 @@ void tst_FindObjectDialog::initTestCase()
 
 void tst_FindObjectDialog::init()
 {
-    m_tables.reset(new ToolBoxFixture);
     CDXCommandDialogs::Install(&m_coreDialogs);
     m_hosted.reset(new HostedWindow);
 }
@@ -62,8 +76,8 @@ void tst_FindObjectDialog::cleanup()
 {
     m_hosted.reset();
     CDXCommandDialogs::Install(nullptr);
-    m_tables.reset();
     CDXDraTypesetArea::m_fContinueFindOrReplace = 0;
+    CDXDraTypesetArea::m_fFindDirection = 0;
 }
 
 CDXAction* tst_FindObjectDialog::entry(CFindObjectDialog& dialog, int id)
@@ -92,13 +106,22 @@ void tst_FindObjectDialog::menusFromTheDialogTabs()
     QCOMPARE(dialog.size(), QSize(577, 539));
     QCOMPARE(dialog.windowTitle(), QString::fromUtf8("查找对象"));
     const QList<QAction*> menus = dialog.objectMenuBar()->actions();
-    QCOMPARE(menus.size(), 2);
-    QCOMPARE(menus.at(0)->text(), CDXConfig::getTextResource(QStringLiteral("FormulaGraphic")));
-    QMenu* geometry = menus.at(1)->menu();
-    QCOMPARE(geometry->actions().size(), 2);
-    QCOMPARE(geometry->actions().at(1)->menu()->actions().size(), 3);
+    QStringList titles;
+    QList<int> groups;
+    for (QAction* menu : menus) {
+        titles << menu->text();
+        groups << menu->menu()->actions().size();
+    }
+    QCOMPARE(titles, QStringList({"公式", "几何图形", "物理图形", "化学图形"}));
+    QCOMPARE(groups, (QList<int>{11, 11, 5, 4}));
+    // Each group's entries are its toolbox items: the shapes group holds
+    // the circle among its own.
+    QMenu* shapes = menus.at(1)->menu()->actions().at(3)->menu();
+    QCOMPARE(shapes->title(), CDXConfig::getTextResource(QStringLiteral("157")));
+    QCOMPARE(shapes->actions().size(), DXUI::toolBoxTabsDlg[1].pGroups[3].nItemCount);
     CDXAction* circle = entry(dialog, 121);
     QVERIFY(circle && circle->parent() == &dialog);
+    QVERIFY(shapes->actions().contains(circle));
     QVERIFY2(!circle->mainWindow(), "entries never run a command of the window");
     QVERIFY(dialog.findChild<QRadioButton*>() && dialog.findChild<QRadioButton*>()->isChecked());
 }
@@ -127,6 +150,73 @@ void tst_FindObjectDialog::handsOverFreshObjectsOfTheDrawnClasses()
     QCOMPARE(classes, (QList<int>{121, 121, 110}));
     qDeleteAll(samples);
     QVERIFY(dialog.takeSamples().isEmpty());
+}
+
+// Objects drawn in the document: class id and the drag that draws it in
+// the view. Find next goes through them in the order of their tops, and in
+// drawing order on equal tops, each once, then says there is no more.
+void tst_FindObjectDialog::findNextVisitsEachObjectOnce_data()
+{
+    QTest::addColumn<QList<int>>("samples");
+    QTest::addColumn<QList<int>>("classes");
+    QTest::addColumn<QList<QRect>>("drags");
+    QTest::addColumn<QList<int>>("visits"); // indexes of the drawn objects
+
+    QTest::newRow("three circles at one height")
+        << QList<int>{121} << QList<int>{121, 121, 121}
+        << QList<QRect>{{100, 200, 60, 60}, {250, 200, 60, 60}, {400, 200, 60, 60}} << QList<int>{0, 1, 2};
+    QTest::newRow("two circles at one height below a third")
+        << QList<int>{121} << QList<int>{121, 121, 121}
+        << QList<QRect>{{100, 300, 60, 60}, {250, 300, 60, 60}, {400, 150, 60, 60}} << QList<int>{2, 0, 1};
+    QTest::newRow("a triangle above circles, the circle sampled first")
+        << QList<int>{121, 110} << QList<int>{121, 121, 110}
+        << QList<QRect>{{100, 300, 60, 60}, {250, 400, 60, 60}, {400, 120, 80, 60}} << QList<int>{2, 0, 1};
+}
+
+void tst_FindObjectDialog::findNextVisitsEachObjectOnce()
+{
+    QFETCH(QList<int>, samples);
+    QFETCH(QList<int>, classes);
+    QFETCH(QList<QRect>, drags);
+    QFETCH(QList<int>, visits);
+
+    m_hosted->host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hosted->host.get()));
+    CDXDraTypesetArea* root = m_hosted->root();
+    QWidget* view = root->m_pDocument;
+    QVERIFY(view);
+    for (int i = 0; i < classes.size(); ++i) {
+        root->OnDrawObject(unsigned(classes[i]));
+        const QRect r = drags[i];
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, r.topLeft());
+        QTest::mouseMove(view, r.center());
+        QTest::mouseMove(view, r.bottomRight());
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, r.bottomRight());
+    }
+    const QVector<CDrawObject*> drawn = *root->GetRootTextArea()->GetObjectList(0x40);
+    QCOMPARE(drawn.size(), classes.size());
+    root->GetRootTextArea()->m_nCaretPos = 0;
+
+    MessageCatcher messages;
+    RunModalExec([&] {
+        root->OnEditFind();
+        return 0;
+    }, [&](QDialog* dialog) {
+        auto* find = qobject_cast<CFindObjectDialog*>(dialog);
+        QVERIFY(find);
+        for (int i = 0; i < samples.size(); ++i)
+            draw(*find, samples[i], QPoint(40 + 120 * i, 40), QPoint(100 + 120 * i, 100));
+        dialogButton(find, QStringLiteral("确定"))->click();
+    });
+    QList<int> seen;
+    for (int round = 0; round <= visits.size() && messages.texts.isEmpty(); ++round) {
+        if (round > 0)
+            m_hosted->window->OnEditContinue();
+        if (messages.texts.isEmpty())
+            seen << drawn.indexOf(root->m_pFocusDrawObject);
+    }
+    QCOMPARE(seen, visits);
+    QCOMPARE(messages.texts, QStringList{CDXConfig::getTextResource(QStringLiteral("CDXDraTypesetAreaIDS_OBJECT_NOT_FIND"))});
 }
 
 void tst_FindObjectDialog::findNextAfterClosingSearchesTheCopiedText()
@@ -203,7 +293,7 @@ void tst_FindObjectDialog::leavesRulersAndIdsAsTheyWere()
 {
     // The toolbox's circle holds id 121 before the dialog opens.
     for (QPushButton* header : m_hosted->window->toolBox()->findChildren<QPushButton*>())
-        if (header->text() == QLatin1String("Shapes"))
+        if (header->text() == CDXConfig::getTextResource(QStringLiteral("157")))
             header->click();
     QPointer<CDXAction> toolbox = CDXConfig::getAction(121);
     QVERIFY(toolbox);

@@ -42,6 +42,8 @@ private slots:
     void closeAsksAndKeepsWhatWasNotSaved_data();
     void closeAsksAndKeepsWhatWasNotSaved();
     void savingNamesTheTab();
+    void saveAsAddsTheChosenFlavour_data();
+    void saveAsAddsTheChosenFlavour();
     void lastCloseLeavesTheCommandsWithoutDocument();
     void recentFiles();
     void recentFilesFromTheStore();
@@ -53,6 +55,7 @@ private slots:
     void closingTheHostAsksForEachDocument();
     void printsTheChosenPagesAtOneScale();
     void printsTheFooterOnLaterPages();
+    void printsNoEditMarks();
     void fullScreen();
     void slideShowRunsOnACopy();
     void helpLooksBesideTheProgram();
@@ -204,15 +207,72 @@ void tst_MainWindowDocuments::savingNamesTheTab()
     m_hosted->window->saveDocument();
     QCOMPARE(tabTitles(), QStringList{"c.dvx"});
     QVERIFY(!m_hosted->root()->IsModified());
-    QCOMPARE(m_dialogs->asked, QStringList{"Typesetareadra_Command_FileMenuSave"});
+    QCOMPARE(m_dialogs->asked, QStringList{"SAVE_Title|Typesetareadra_Command_FileMenuSave"});
+    QCOMPARE(m_dialogs->proposals, QStringList{QString::fromUtf8("未命名")});
+    // Saved under another name, the document is that file, and its tab
+    // says so.
     m_hosted->window->saveAsDocument();
-    QCOMPARE(tabTitles(), QStringList{"c.dvx"});
+    QCOMPARE(m_dialogs->asked.last(), QStringLiteral("SAVEAS_Title|Typesetareadra_Command_FileMenuSave"));
+    QCOMPARE(m_dialogs->proposals.last(), m_hosted->path("c.dvx"));
+    QCOMPARE(tabTitles(), QStringList{"d.dvx"});
+    QCOMPARE(m_hosted->root()->m_strPathName, m_hosted->path("d.dvx"));
     QVERIFY(QFile::exists(m_hosted->path("d.dvx")));
     QVERIFY(CDXConfig::isExistsRecentFile(m_hosted->path("d.dvx")));
     // A document with a path saves without a dialog.
     m_hosted->type(QStringLiteral("b"));
     m_hosted->window->saveDocument();
     QCOMPARE(m_dialogs->asked.size(), 2);
+}
+
+void tst_MainWindowDocuments::saveAsAddsTheChosenFlavour_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter"); // the entry chosen in the dialog; empty: the first
+    QTest::addColumn<QString>("file");
+    const QString dvx = QString::fromUtf8("Dravix文档(*.dvx)");
+    const QString nlf = QString::fromUtf8("兼容格式文档(*.nlf)");
+    const QString all = QString::fromUtf8("所有文件(*.*)");
+    QTest::newRow("native") << "circuit-test" << dvx << "circuit-test.dvx";
+    QTest::newRow("compatible") << "circuit-test" << nlf << "circuit-test.nlf";
+    QTest::newRow("first entry") << "circuit-test" << QString() << "circuit-test.dvx";
+    QTest::newRow("every file, no extension") << "circuit-test" << all << "circuit-test.dvx";
+    QTest::newRow("every file, own extension") << "notes.txt" << all << "notes.txt";
+    QTest::newRow("typed extension kept") << "lesson.NLF" << dvx << "lesson.NLF";
+    QTest::newRow("dot in the name") << "circuit.v2" << nlf << "circuit.v2.nlf";
+}
+
+// The name typed in the save dialog gets the extension of the flavour
+// chosen, so the file is written in that flavour, the open dialog lists it
+// and it reads back.
+void tst_MainWindowDocuments::saveAsAddsTheChosenFlavour()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, file);
+    m_hosted->type(QString::fromUtf8("电路"));
+    m_dialogs->paths = {m_hosted->path(typed) + (filter.isEmpty() ? QString() : QLatin1Char('|') + filter)};
+    m_hosted->window->saveAsDocument();
+    const QString path = m_hosted->path(file);
+    QVERIFY2(QFile::exists(path), qPrintable(QDir(m_hosted->folder.path()).entryList(QDir::Files).join(' ')));
+    if (file != typed)
+        QVERIFY2(!QFile::exists(m_hosted->path(typed)), "nothing is written under the bare name");
+    QCOMPARE(tabTitles(), QStringList{file});
+    QCOMPARE(m_hosted->root()->m_strPathName, path);
+    QVERIFY(CDXConfig::isExistsRecentFile(path));
+    const bool listed = file.toLower().endsWith(QLatin1String(".dvx")) || file.toLower().endsWith(QLatin1String(".nlf"));
+    QCOMPARE(QDir(m_hosted->folder.path()).entryList({"*.dvx", "*.nlf"}, QDir::Files).contains(file), listed);
+    // Save as again opens on the file, in its flavour.
+    m_dialogs->paths.clear();
+    m_hosted->window->saveAsDocument();
+    QCOMPARE(m_dialogs->proposals.last(), path);
+    QCOMPARE(m_dialogs->shownFilters.last(),
+             file.endsWith(QLatin1String(".nlf"), Qt::CaseInsensitive) ? QString::fromUtf8("兼容格式文档(*.nlf)")
+             : file.endsWith(QLatin1String(".dvx")) ? QString::fromUtf8("Dravix文档(*.dvx)") : QString());
+    // The file reads back in the flavour its name gives.
+    m_hosted->window->newDocument();
+    m_hosted->window->pubOpenFile(path);
+    QCOMPARE(tabTitles().last(), file);
+    QVERIFY(m_hosted->root()->GetRootTextArea()->m_strText.startsWith(QString::fromUtf8("电路")));
 }
 
 void tst_MainWindowDocuments::lastCloseLeavesTheCommandsWithoutDocument()
@@ -443,24 +503,39 @@ void tst_MainWindowDocuments::closingTheHostAsksForEachDocument()
 namespace {
 
 // The rectangle of ink (not white) on page 1 of a PDF, rendered at 30 dpi.
-QRect inkOfFirstPage(const QString& pdf, const QString& folder)
+// The first page of a PDF as pdftoppm draws it at dpi; null when it cannot.
+QImage firstPage(const QString& pdf, const QString& folder, int dpi)
 {
     const QString prefix = folder + QStringLiteral("/page");
-    if (QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "30", "-f", "1", "-l", "1", "-png", pdf, prefix}) != 0)
-        return QRect();
+    if (QProcess::execute(QStringLiteral("pdftoppm"),
+                          {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-png", pdf, prefix}) != 0)
+        return QImage();
     QDir dir(folder);
     const QStringList pages = dir.entryList({QStringLiteral("page*.png")});
-    if (pages.isEmpty())
-        return QRect();
-    const QImage image(dir.filePath(pages.first()));
+    const QImage image = pages.isEmpty() ? QImage() : QImage(dir.filePath(pages.first()));
+    for (const QString& page : pages)
+        dir.remove(page);
+    return image;
+}
+
+QRect inkOfFirstPage(const QString& pdf, const QString& folder)
+{
+    const QImage image = firstPage(pdf, folder, 30);
     QRect ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 200)
                 ink |= QRect(x, y, 1, 1);
-    for (const QString& page : pages)
-        dir.remove(page);
     return ink;
+}
+
+// Prints pages from .. to of the current document into the PDF file pdf.
+void printToPdf(CDXMainWindow* window, QPrinter& printer, const QString& pdf, int from, int to)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setFromTo(from, to);
+    window->printDocument(&printer);
 }
 
 int pdfPages(const QString& pdf)
@@ -496,10 +571,7 @@ void tst_MainWindowDocuments::printsTheChosenPagesAtOneScale()
         root->m_dZoom = zoom;
         const QString pdf = m_hosted->path(QStringLiteral("print-%1.pdf").arg(zoom));
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setFromTo(2, 3);
-        m_hosted->window->printDocument(&printer);
+        printToPdf(m_hosted->window, printer, pdf, 2, 3);
         QVERIFY2(root->m_dZoom == zoom, "the view's zoom comes back exactly");
         QCOMPARE(printer.fromPage(), 2);
         QCOMPARE(printer.toPage(), 3);
@@ -516,6 +588,38 @@ void tst_MainWindowDocuments::printsTheChosenPagesAtOneScale()
                                     .arg(ink.width()).arg(ink.height()).arg(first.width()).arg(first.height())));
     }
     QCOMPARE(root->m_nDisplayPage, -1);
+}
+
+// The marks that help editing (paragraph ends, the page-break line, the
+// boxes of a formula's empty slots) stay on the screen: a printed page is
+// the same with them shown or hidden.
+void tst_MainWindowDocuments::printsNoEditMarks()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("poppler-utils (pdftoppm) is not installed");
+    CDXDraTypesetArea* root = m_hosted->root();
+    m_hosted->type(QStringLiteral("ab "));
+    CDXTypesetArea* body = root->GetRootTextArea();
+    const qint64 at = body->m_nCaretPos;
+    root->OnDrawObject(1001);
+    QVERIFY(body->GetDrawObject(at));
+    root->m_pCurTypesetArea = body;
+    body->m_nCaretPos = at + 1;
+    m_hosted->type(QStringLiteral(" c"));
+    root->InsertSeparator();
+    m_hosted->type(QStringLiteral("d"));
+    auto print = [&](int marks) {
+        root->ViewParaMark(marks);
+        const QString pdf = m_hosted->path(QStringLiteral("marks-%1.pdf").arg(marks));
+        QPrinter printer(QPrinter::HighResolution);
+        printToPdf(m_hosted->window, printer, pdf, 1, 1);
+        return firstPage(pdf, m_hosted->folder.path(), 100);
+    };
+    const QImage hidden = print(0);
+    const QImage shown = print(1);
+    QVERIFY(!shown.isNull());
+    QVERIFY2(!inkOfFirstPage(m_hosted->path("marks-1.pdf"), m_hosted->folder.path()).isEmpty(), "the page is printed");
+    QVERIFY2(shown == hidden, "the paragraph-mark switch changes nothing on paper");
 }
 
 // A footer box of page 1 shown on every page is printed at the foot of
@@ -535,10 +639,7 @@ void tst_MainWindowDocuments::printsTheFooterOnLaterPages()
     auto print = [&](int page) {
         const QString pdf = m_hosted->path(QStringLiteral("footer-%1.pdf").arg(page));
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setFromTo(page, page);
-        m_hosted->window->printDocument(&printer);
+        printToPdf(m_hosted->window, printer, pdf, page, page);
         return inkOfFirstPage(pdf, m_hosted->folder.path());
     };
     QVector<QRect> bodies;

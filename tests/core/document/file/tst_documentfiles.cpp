@@ -1,0 +1,213 @@
+// Documents, group files and the clipboard through the root of a real
+// view: what the program writes in memory for itself reads back whatever
+// file is open, and documents of earlier ids stay readable.
+
+#include "../undo/editordoc.h"
+
+#include "analytic/analyticcoordinate.h"
+#include "formula/formula.h"
+#include "physics/grooves.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest>
+
+#include <typeinfo>
+
+namespace {
+
+// The texts a teacher reads off the objects of a document: every text
+// box's text and every axis's two names, in list order.
+QStringList textsOf(EditorDoc &d)
+{
+    QStringList out;
+    for (CDrawObject *object : qAsConst(d.body()->m_arrFloatObject)) {
+        if (auto *axis = dynamic_cast<CDrawObject_Geometry_Analytic_Coordinate *>(object))
+            out << axis->m_strXName << axis->m_strYName;
+        else if (auto *geometry = dynamic_cast<CGeometryObject *>(object))
+            if (object->GetClass() == 997 && geometry->GetFloatTypesetArea())
+                out << geometry->GetFloatTypesetArea()->m_strText.chopped(1);
+    }
+    return out;
+}
+
+// A text box holding "课文中文" and an axis named 时间/路程, drawn with the
+// toolbox, grouped by the group command.
+CGeometryCombo *buildGroup(EditorDoc &d)
+{
+    d.draw(997, QPoint(60, 200), QPoint(200, 260));
+    d.type(QStringLiteral("课文中文"));
+    d.key(Qt::Key_Escape);
+    auto *box = dynamic_cast<CGeometryObject *>(d.body()->m_arrFloatObject.value(0));
+    auto *axis = dynamic_cast<CDrawObject_Geometry_Analytic_Coordinate *>(
+            d.draw(700, QPoint(260, 200), QPoint(420, 320)));
+    if (!box || !axis)
+        return nullptr;
+    axis->m_strXName = QStringLiteral("时间");
+    axis->m_strYName = QStringLiteral("路程");
+    d.root()->m_pFocusDrawObject = box;
+    d.root()->AddTempComboObj(axis, true);
+    d.root()->OnDrawObjectGroup();
+    return dynamic_cast<CGeometryCombo *>(d.root()->m_pFocusDrawObject);
+}
+
+const QStringList kGroupTexts{QStringLiteral("课文中文"), QStringLiteral("时间"), QStringLiteral("路程")};
+
+} // namespace
+
+class tst_DocumentFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void groupFileWhicheverDocument_data();
+    void groupFileWhicheverDocument();
+    void clipboardAfterOpeningNlf();
+    void quarterGrooveOfEarlierId();
+};
+
+void tst_DocumentFiles::initTestCase()
+{
+    if (TestFonts::cjk().isEmpty())
+        QSKIP("pinned test fonts are not installed");
+}
+
+void tst_DocumentFiles::groupFileWhicheverDocument_data()
+{
+    QTest::addColumn<QString>("writer"); // the file the writing document was opened from
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("written and read with .nlf open") << "a.nlf" << "b.nlf";
+    QTest::newRow("written with .nlf open, read in a native one") << "a.nlf" << "b.dvx";
+    QTest::newRow("written in a native one, read with .nlf open") << "a.dvx" << "b.nlf";
+}
+
+// A group saved as a group file comes back with its texts, whatever
+// document was open when it was written and when it is inserted.
+void tst_DocumentFiles::groupFileWhicheverDocument()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, reader);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    const QString group = dir.filePath(QStringLiteral("lesson.DGO"));
+    {
+        EditorDoc d;
+        QVERIFY(!d.save(dir.filePath(writer)).isEmpty());
+        QVERIFY(d.open(dir.filePath(writer)));
+        CGeometryCombo *made = buildGroup(d);
+        QVERIFY(made);
+        QCOMPARE(made->Members().size(), 2);
+        QCOMPARE(textsOf(d), kGroupTexts);
+        QString name = group;
+        QVERIFY(d.root()->SaveAsDrawObjectGroup(made, name));
+    }
+    EditorDoc d;
+    QVERIFY(!d.save(dir.filePath(reader)).isEmpty());
+    QVERIFY(d.open(dir.filePath(reader)));
+    dialogs.objectFile = group;
+    d.root()->InsertFileObject();
+    QVERIFY2(d.root()->m_pInsertDrawObject, "the group waits to be placed");
+    d.click(QPoint(120, 160));
+    QVERIFY(!d.root()->m_pInsertDrawObject);
+    QCOMPARE(textsOf(d), kGroupTexts);
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+// Text copied after a .nlf document was opened pastes as it was copied,
+// fractions and their slots included.
+void tst_DocumentFiles::clipboardAfterOpeningNlf()
+{
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    d.type(QStringLiteral("语文"));
+    d.root()->OnDrawObject(1001);
+    d.type(QStringLiteral("中文"));
+    auto *fraction = dynamic_cast<CDrawObject_Formula *>(d.root()->m_pCurTypesetArea->GetAreaOwner());
+    QVERIFY(fraction && fraction->m_arrSubArea.size() == 2);
+    d.root()->m_pCurTypesetArea = fraction->m_arrSubArea.at(1);
+    d.root()->m_pCurTypesetArea->m_nCaretPos = 0;
+    d.type(QStringLiteral("课本"));
+    d.toEnd();
+    d.type(QStringLiteral("汉字"));
+    const QString nlf = dir.filePath(QStringLiteral("lesson.nlf"));
+    QVERIFY(!d.save(nlf).isEmpty());
+    QVERIFY(d.open(nlf));
+
+    const QString text = d.body()->m_strText;
+    d.selectBody(0, text.size() - 1);
+    QVERIFY(d.root()->OnCopy());
+    d.toEnd();
+    d.root()->OnPaste();
+    d.root()->OnIdle();
+    const QString whole = d.body()->m_strText;
+    QCOMPARE(whole, text.chopped(1) + text);
+    QCOMPARE(d.body()->m_arrEmbedObject.size(), 2);
+    const QByteArray copied = d.save(dir.filePath(QStringLiteral("copied.nlf")));
+    // The pasted half saves as the copied half does.
+    QVERIFY(d.open(dir.filePath(QStringLiteral("copied.nlf"))));
+    QCOMPARE(d.body()->m_strText, whole);
+    QCOMPARE(d.body()->m_arrEmbedObject.size(), 2);
+    for (CDrawObject *object : qAsConst(d.body()->m_arrEmbedObject)) {
+        auto *pasted = dynamic_cast<CDrawObject_Formula *>(object);
+        QVERIFY(pasted && pasted->m_arrSubArea.size() == 2);
+        QCOMPARE(pasted->m_arrSubArea.at(0)->m_strText, QStringLiteral("中文\r"));
+        QCOMPARE(pasted->m_arrSubArea.at(1)->m_strText, QStringLiteral("课本\r"));
+    }
+    QVERIFY(!copied.isEmpty());
+}
+
+// Offsets of the objects of class id in a saved document: each object
+// block (tag 1036) starts with the class id.
+QVector<int> objectsOfClass(const QByteArray &bytes, qint32 id)
+{
+    QByteArray head(2, '\0'), value(4, '\0');
+    qToLittleEndian<quint16>(1036, head.data());
+    qToLittleEndian<qint32>(id, value.data());
+    QVector<int> at;
+    for (int i = bytes.indexOf(head); i >= 0 && i + 10 <= bytes.size(); i = bytes.indexOf(head, i + 1))
+        if (bytes.mid(i + 6, 4) == value)
+            at << i + 6;
+    return at;
+}
+
+// The toolbox's quarter groove 3136 is the groove of 3137 and is stored as
+// 3137; a document that stored a groove under 3136 reads it as that groove
+// with its points, and saves as a document of today.
+void tst_DocumentFiles::quarterGrooveOfEarlierId()
+{
+    QTemporaryDir dir;
+    EditorDoc d;
+    QCOMPARE(d.draw(3136, QPoint(300, 80), QPoint(420, 160))->GetClass(), 3137);
+    d.key(Qt::Key_Delete);
+    CDrawObject *groove = d.draw(3137, QPoint(80, 80), QPoint(200, 160));
+    QVERIFY(groove);
+    const QVector<QPoint> points(static_cast<CGeometryObject *>(groove)->m_ptPoints,
+                                 static_cast<CGeometryObject *>(groove)->m_ptPoints + 6);
+    const QByteArray today = d.save(dir.filePath(QStringLiteral("today.dvx")));
+    QCOMPARE(objectsOfClass(today, 3136).size(), 0);
+    const QVector<int> at = objectsOfClass(today, 3137);
+    QCOMPARE(at.size(), 1);
+    QByteArray earlier = today;
+    qToLittleEndian<qint32>(3136, earlier.data() + at.first());
+    const QString path = dir.filePath(QStringLiteral("earlier.dvx"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    QVERIFY(d.open(path));
+    QCOMPARE(d.body()->m_arrFloatObject.size(), 1);
+    CDrawObject *read = d.body()->m_arrFloatObject.first();
+    QCOMPARE(typeid(*read), typeid(CDrawObject_Physics_Mechanics_Quarter_Flute_Extra));
+    QCOMPARE(read->GetClass(), 3137);
+    QCOMPARE(QVector<QPoint>(static_cast<CGeometryObject *>(read)->m_ptPoints,
+                             static_cast<CGeometryObject *>(read)->m_ptPoints + 6),
+             points);
+    const QByteArray again = d.save(dir.filePath(QStringLiteral("again.dvx")));
+    QVERIFY2(again == today, "saved as 3137");
+}
+
+QTEST_MAIN(tst_DocumentFiles)
+#include "tst_documentfiles.moc"

@@ -1,0 +1,583 @@
+// Undo records replayed on real documents: every record after a
+// Windows-compatible document was opened, a group's move, resize and turn,
+// an object's placement change, and the live instruments.
+
+#include "editordoc.h"
+
+#include "document/macrorecords.h"
+#include "formula/formula.h"
+#include "properties/dxcoredialogs.h"
+#include "simulation/liveinstruments.h"
+#include "tables/table.h"
+#include "windows/dxconfig.h"
+#include "tables/tabletypesetarea.h"
+
+#include <QtTest>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+#include "runmodal.h"
+
+#include <cstring>
+#include <functional>
+#include <typeinfo>
+#include <memory>
+
+using Edit = std::function<void(EditorDoc &)>;
+using Build = std::function<CGeometryCombo *(EditorDoc &)>;
+using GroupEdit = std::function<void(EditorDoc &, CGeometryCombo *)>;
+Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(Build)
+Q_DECLARE_METATYPE(GroupEdit)
+
+namespace {
+
+// The body block (tag 10) of a saved document: its text and objects, without
+// the descriptor tables, which keep what an undone edit added.
+QByteArray bodyOf(const QByteArray &bytes)
+{
+    int pos = 0;
+    while (pos + 6 <= bytes.size()) {
+        const quint16 tag = qFromLittleEndian<quint16>(bytes.constData() + pos);
+        const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + pos + 2);
+        if (tag == 0)
+            break;
+        if (tag == 10)
+            return bytes.mid(pos + 6, int(length));
+        pos += 6 + int(length);
+    }
+    return QByteArray();
+}
+
+// The steps recorded from record index first on.
+int stepsSince(CDXDraTypesetArea *root, int first)
+{
+    int steps = 0;
+    const QList<CMacroBase *> &records = root->m_undoHistory.m_listUndoMacro;
+    for (int i = first; i < records.size(); ++i)
+        steps += records.at(i)->m_bStepStart ? 1 : 0;
+    return std::max(steps, 1);
+}
+
+// Where two saved documents part, for failure messages.
+QByteArray difference(const QByteArray &a, const QByteArray &b)
+{
+    int i = 0;
+    while (i < a.size() && i < b.size() && a.at(i) == b.at(i))
+        ++i;
+    return QByteArray("saved documents differ at byte ") + QByteArray::number(i) + " of "
+            + QByteArray::number(a.size()) + "/" + QByteArray::number(b.size());
+}
+
+CTable *rowOn(EditorDoc &d, long line) { return d.body()->IsTableLine(line); }
+
+// The first line of the body that holds a table row.
+long firstRowLine(EditorDoc &d)
+{
+    for (long l = 0; l < d.body()->GetLineCount(); ++l)
+        if (rowOn(d, l))
+            return l;
+    return -1;
+}
+
+// The caret into cell col of the row on line, as a click puts it.
+void enterCell(EditorDoc &d, long line, int col)
+{
+    d.body()->m_nCaretPos = d.body()->GetLineStart(line);
+    d.root()->m_pCurTypesetArea = rowOn(d, line)->m_ppCell.value(col);
+    d.root()->m_pCurTypesetArea->m_nCaretPos = 0;
+    d.root()->m_nBlockStart = -1;
+}
+
+// Rows on lines first..last select columns [start, start + count).
+void selectCells(EditorDoc &d, long first, long last, int start, int count)
+{
+    for (long l = first; l <= last; ++l) {
+        rowOn(d, l)->m_nSelStart = quint8(start);
+        rowOn(d, l)->m_nSelCount = quint8(count);
+    }
+    d.root()->m_pSelectTable = rowOn(d, first);
+}
+
+// The position of the first embedded object of the body's text.
+long firstObjectChar(EditorDoc &d)
+{
+    const QVector<quint16> &ids = d.body()->m_arrwFontDsr;
+    for (int i = 0; i < ids.size(); ++i)
+        if ((ids.at(i) & 0x8000) && ids.at(i) != 0x7FFF)
+            return i;
+    return -1;
+}
+
+// A document of what the edits below work on: Chinese text, a table with
+// Chinese cells, a fraction whose slots hold Chinese, and a text box.
+void buildSample(EditorDoc &d, PreparedDialogs &dialogs)
+{
+    d.type(QStringLiteral("语文课本中文"));
+    d.key(Qt::Key_Return);
+    dialogs.rows = 2;
+    dialogs.cols = 3;
+    d.root()->TableInsertTable();
+    const long line = firstRowLine(d);
+    const QStringList cells{QStringLiteral("中文"), QStringLiteral("课本"), QStringLiteral("汉字")};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) {
+            enterCell(d, line + r, c);
+            d.type(cells.at(c));
+        }
+    d.toEnd();
+    d.root()->OnDrawObject(1001);
+    auto *fraction = dynamic_cast<CDrawObject_Formula *>(d.root()->m_pCurTypesetArea->GetAreaOwner());
+    QVERIFY(fraction && fraction->m_arrSubArea.size() == 2);
+    d.type(QStringLiteral("中文"));
+    d.root()->m_pCurTypesetArea = fraction->m_arrSubArea.at(1);
+    d.root()->m_pCurTypesetArea->m_nCaretPos = 0;
+    d.type(QStringLiteral("课本"));
+    d.toEnd();
+    // A text box anchored below the table.
+    d.key(Qt::Key_Return);
+    d.type(QStringLiteral("abc"));
+    d.draw(997, QPoint(300, 300), QPoint(420, 360));
+    d.type(QStringLiteral("课文中文"));
+    d.key(Qt::Key_Escape);
+    d.toEnd();
+}
+
+} // namespace
+
+class tst_UndoRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void undoAfterOpeningNlf_data();
+    void undoAfterOpeningNlf();
+    void groupEditUndone_data();
+    void groupEditUndone();
+    void liveInstrumentDragUndone_data();
+    void liveInstrumentDragUndone();
+    void undoneMoveKeepsSize_data();
+    void undoneMoveKeepsSize();
+    void copiesAreOfTheObjectsKind();
+    void groupingFlattensOldGroups();
+    void endingMultiSelection();
+};
+
+void tst_UndoRecords::initTestCase()
+{
+    if (TestFonts::cjk().isEmpty())
+        QSKIP("pinned test fonts are not installed");
+    // The whole sets find their package entries by their names.
+    QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+}
+
+void tst_UndoRecords::undoAfterOpeningNlf_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("changed"); // what the edit leaves in the body's text, or empty
+    QTest::addColumn<QString>("file");    // the document the edit is made in was opened from it
+
+    const auto add = [](const char *name, const Edit &edit, const QString &changed) {
+        for (const char *file : {"lesson.nlf", "lesson.dvx"})
+            QTest::addRow("%s, %s", name, file) << edit << changed << QString::fromLatin1(file);
+    };
+    add("typed characters", Edit([](EditorDoc &d) {
+        d.selectBody(2, 2);
+        d.type(QStringLiteral("汉字"));
+    }), QStringLiteral("语文汉字课本中文"));
+    add("deleted text", Edit([](EditorDoc &d) {
+        d.selectBody(2, 4);
+        d.key(Qt::Key_Delete);
+    }), QStringLiteral("语文中文"));
+    add("deleted paragraph end", Edit([](EditorDoc &d) {
+        d.selectBody(5, 7);
+        d.key(Qt::Key_Delete);
+    }), QString());
+    add("bold selection", Edit([](EditorDoc &d) {
+        d.selectBody(1, 5);
+        QString family;
+        d.root()->OnFont(3, family, 0, 0);
+    }), QString());
+    add("merged cells", Edit([](EditorDoc &d) {
+        const long line = firstRowLine(d);
+        enterCell(d, line, 0);
+        selectCells(d, line, line, 0, 2);
+        d.root()->TableMergeCell();
+    }), QString());
+    add("split cell", Edit([](EditorDoc &d) {
+        const long line = firstRowLine(d);
+        enterCell(d, line + 1, 1);
+        selectCells(d, line + 1, line + 1, 1, 1);
+        d.root()->TableSplitCell();
+    }), QString());
+    add("deleted table rows", Edit([](EditorDoc &d) {
+        const long line = firstRowLine(d);
+        d.selectBody(d.body()->GetLineStart(line), d.body()->GetLineEnd(line + 1));
+        d.key(Qt::Key_Delete);
+    }), QString());
+    add("deleted fraction", Edit([](EditorDoc &d) {
+        const long at = firstObjectChar(d);
+        QVERIFY(at >= 0);
+        d.selectBody(at, at + 1);
+        d.key(Qt::Key_Delete);
+    }), QString());
+    add("deleted text box", Edit([](EditorDoc &d) {
+        d.root()->m_pFocusDrawObject = d.body()->m_arrFloatObject.value(0);
+        QVERIFY(d.root()->m_pFocusDrawObject);
+        d.key(Qt::Key_Delete);
+        QVERIFY(d.body()->m_arrFloatObject.isEmpty());
+    }), QString());
+    add("moved text box", Edit([](EditorDoc &d) {
+        CDrawObject *box = d.body()->m_arrFloatObject.value(0);
+        QVERIFY(box);
+        const QRect frame = d.root()->LogicCoordToDeviceCoord(box->GetRect());
+        // Just left of its frame, where the frame's handle is.
+        const QPoint from(frame.left() - 3, (frame.top() + frame.bottom()) / 2);
+        d.root()->m_pFocusDrawObject = box;
+        d.drag(from, from + QPoint(60, 40));
+        QCOMPARE(d.root()->m_pFocusDrawObject, box);
+    }), QString());
+}
+
+// Undo images, copies and the clipboard are the program's own data: after
+// a Windows-compatible document was opened they still read back what they
+// wrote, so undo and redo give back the saved bytes of before and after.
+void tst_UndoRecords::undoAfterOpeningNlf()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QString, changed);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    buildSample(d, dialogs);
+    const QString opened = dir.filePath(file);
+    QVERIFY(!d.save(opened).isEmpty());
+
+    QVERIFY(d.open(opened));
+    const QString path = dir.filePath(QStringLiteral("check.nlf"));
+    const QByteArray before = bodyOf(d.save(path));
+    const int records = d.root()->m_undoHistory.Count();
+    edit(d);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(d.root()->m_undoHistory.Count() > records, "the edit recorded an undo step");
+    if (!changed.isEmpty())
+        QCOMPARE(d.body()->m_strText.left(changed.size()), changed);
+    const QByteArray after = bodyOf(d.save(path));
+    QVERIFY(after != before);
+
+    const int steps = stepsSince(d.root(), records);
+    for (int i = 0; i < steps; ++i)
+        d.root()->OnUndo();
+    d.root()->OnIdle();
+    const QByteArray undone = bodyOf(d.save(path));
+    QVERIFY2(undone == before, difference(undone, before).constData());
+    for (int i = 0; i < steps; ++i)
+        d.root()->OnRedo();
+    d.root()->OnIdle();
+    const QByteArray redone = bodyOf(d.save(path));
+    QVERIFY2(redone == after, difference(redone, after).constData());
+}
+
+void tst_UndoRecords::groupEditUndone_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<GroupEdit>("edit");
+
+    const Build rectangles = [](EditorDoc &d) -> CGeometryCombo * {
+        CDrawObject *a = d.draw(100, QPoint(60, 80), QPoint(160, 140));
+        auto *b = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(220, 120), QPoint(300, 200)));
+        d.root()->m_pFocusDrawObject = a;
+        d.root()->AddTempComboObj(b, true);
+        d.root()->OnDrawObjectGroup();
+        return dynamic_cast<CGeometryCombo *>(d.root()->m_pFocusDrawObject);
+    };
+    // A whole apparatus set from the chemistry toolbox: its saved group is
+    // selected once it is placed.
+    const Build wholeSet = [](EditorDoc &d) -> CGeometryCombo * {
+        d.root()->OnDrawObject(5005);
+        d.click(QPoint(200, 200));
+        return dynamic_cast<CGeometryCombo *>(d.root()->m_pFocusDrawObject);
+    };
+    const GroupEdit move = [](EditorDoc &d, CGeometryCombo *group) {
+        const QPoint from = d.centreOf(group);
+        d.drag(from, from + QPoint(70, 45));
+    };
+    const GroupEdit resize = [](EditorDoc &d, CGeometryCombo *group) {
+        const QPoint corner = d.root()->LogicCoordToDeviceCoord(group->GetRect().bottomRight());
+        d.drag(corner, corner + QPoint(60, 30));
+    };
+    const GroupEdit remove = [](EditorDoc &d, CGeometryCombo *) { d.key(Qt::Key_Delete); };
+    QTest::newRow("two rectangles moved") << rectangles << move;
+    QTest::newRow("two rectangles deleted") << rectangles << remove;
+    QTest::newRow("two rectangles resized") << rectangles << resize;
+    QTest::newRow("whole set moved") << wholeSet << move;
+    QTest::newRow("whole set resized") << wholeSet << resize;
+}
+
+// Undoing a move, a resize or the deletion of a group puts the group and
+// its members back as they were; redoing does the edit again. (No member class turns within a group,
+// so a group is never turned.)
+void tst_UndoRecords::groupEditUndone()
+{
+    QFETCH(Build, build);
+    QFETCH(GroupEdit, edit);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    CGeometryCombo *group = build(d);
+    QVERIFY2(PreparedDialogs::fileMessages().isEmpty(), qPrintable(PreparedDialogs::fileMessages().join(' ')));
+    QVERIFY(group);
+    QVERIFY(group->Members().size() >= 2);
+    QCOMPARE(d.root()->m_pFocusDrawObject, group);
+    const QString path = dir.filePath(QStringLiteral("group.dvx"));
+    const QByteArray before = d.save(path);
+    const int records = d.root()->m_undoHistory.Count();
+    edit(d, group);
+    QCOMPARE(d.root()->m_undoHistory.Count(), records + 1);
+    const QByteArray after = d.save(path);
+    QVERIFY(after != before);
+
+    d.root()->OnUndo();
+    d.root()->OnIdle();
+    const QByteArray undone = d.save(path);
+    QVERIFY2(undone == before, difference(undone, before).constData());
+    d.root()->OnRedo();
+    d.root()->OnIdle();
+    const QByteArray redone = d.save(path);
+    QVERIFY2(redone == after, difference(redone, after).constData());
+}
+
+void tst_UndoRecords::liveInstrumentDragUndone_data()
+{
+    QTest::addColumn<bool>("balance");
+    QTest::addColumn<bool>("typed"); // the reading typed on the reading page, not dragged
+    QTest::newRow("caliper slider dragged") << false << false;
+    QTest::newRow("spring balance hook dragged") << true << false;
+    QTest::newRow("caliper reading typed") << false << true;
+    QTest::newRow("spring balance reading typed") << true << true;
+}
+
+// The undo copy of a live instrument is a live instrument: undoing a drag
+// of its slider or hook, or a reading typed on its page, gives back the
+// reading and the stop flags with the place.
+void tst_UndoRecords::liveInstrumentDragUndone()
+{
+    QFETCH(bool, balance);
+    QFETCH(bool, typed);
+    CDXCoreDialogs dialogs;
+    CDXCommandDialogs::Install(&dialogs);
+    EditorDoc d;
+    d.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+    CDrawDynamic_Calipers *object = balance ? new CDrawDynamic_SpringBalance(5, 1500, 6000)
+                                            : new CDrawDynamic_Calipers(5, 12000, 3000);
+    d.root()->InsertReadyObject(object, 64);
+    d.click(QPoint(60, 60));
+    QCOMPARE(d.root()->m_pFocusDrawObject, object);
+    struct State
+    {
+        QPoint handle;
+        double value;
+        quint8 flags[4];
+    };
+    auto state = [&]() {
+        State s{object->m_ptPoints[4], object->m_dValue, {object->m_bMayMoveLeft, object->m_bMayMoveRight, 0, 0}};
+        if (auto *b = dynamic_cast<CDrawDynamic_SpringBalance *>(object)) {
+            s.value = b->m_dSpringValue;
+            s.flags[2] = b->m_bMayMoveDown;
+            s.flags[3] = b->m_bMayMoveUp;
+        }
+        return s;
+    };
+    const State before = state();
+    if (typed) {
+        // Far out on the page: the part stops and a stop flag drops.
+        RunModalExec([&] { d.root()->OnObjectProperty(); return 0; }, [&](QDialog *dialog) {
+            QVERIFY(dialog);
+            auto *tabs = dialog->findChild<QTabWidget *>();
+            QVERIFY(tabs);
+            auto *page = qobject_cast<CPropertyActiveCalipers *>(tabs->widget(tabs->count() - 1));
+            QVERIFY(page);
+            page->edit()->setText(QStringLiteral("30"));
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("确定"))
+                    button->click();
+        });
+    } else {
+        // Dragged far out: the part stops and a stop flag drops.
+        const QPoint handle = d.root()->LogicCoordToDeviceCoord(object->m_ptWorkPoints[4]);
+        d.drag(handle, handle + (balance ? QPoint(0, 400) : QPoint(900, 0)));
+    }
+    CDXCommandDialogs::Install(nullptr);
+    const State dragged = state();
+    QVERIFY(dragged.handle != before.handle);
+    QVERIFY(dragged.value != before.value);
+    QVERIFY(memcmp(dragged.flags, before.flags, 4) != 0);
+
+    d.root()->OnUndo();
+    const State undone = state();
+    QCOMPARE(undone.handle, before.handle);
+    QCOMPARE(undone.value, before.value);
+    QVERIFY2(memcmp(undone.flags, before.flags, 4) == 0, "the stop flags are those of before");
+    d.root()->OnRedo();
+    const State redone = state();
+    QCOMPARE(redone.handle, dragged.handle);
+    QCOMPARE(redone.value, dragged.value);
+    QVERIFY(memcmp(redone.flags, dragged.flags, 4) == 0);
+}
+
+void tst_UndoRecords::undoneMoveKeepsSize_data()
+{
+    QTest::addColumn<bool>("intoBox"); // moved into a graph box (it changes area) or within the page
+    QTest::newRow("within the page") << false;
+    QTest::newRow("into a graph box") << true;
+}
+
+// A document holding a rectangle of the factory's 4000 x 2000 (its corner
+// points 4000 and 2000 apart, as files of other writers hold it): moved,
+// and undone, it is as it was, its size included, every time.
+void tst_UndoRecords::undoneMoveKeepsSize()
+{
+    QFETCH(bool, intoBox);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    const QString file = dir.filePath(QStringLiteral("rectangle.dvx"));
+    {
+        EditorDoc d;
+        if (intoBox)
+            d.draw(990, QPoint(300, 60), QPoint(560, 300));
+        d.key(Qt::Key_Escape);
+        auto *rect = dynamic_cast<CGeometryObject *>(DXCreateDrawObject(100));
+        QVERIFY(rect);
+        rect->m_pParent = d.body();
+        rect->SetTextRelation(0x40);
+        rect->m_nAnchorLine = 0;
+        rect->m_nX = 1500;
+        rect->m_nY = 2500;
+        d.body()->GetObjectList(0x40)->append(rect);
+        QVERIFY(!d.save(file).isEmpty());
+    }
+    EditorDoc d;
+    QVERIFY(d.open(file));
+    CDrawObject *box = intoBox ? d.body()->m_arrFloatObject.value(0) : nullptr;
+    CDrawObject *rect = d.body()->m_arrFloatObject.last();
+    QVERIFY(rect && rect->GetClass() == 100);
+    QCOMPARE(QSize(int(rect->m_nWidth), int(rect->m_nHeight)), QSize(4000, 2000));
+    CDXTypesetArea *home = rect->GetParentTypesetArea();
+    const QString path = dir.filePath(QStringLiteral("moved.dvx"));
+    const QByteArray before = d.save(path);
+    const QPoint from = d.centreOf(rect);
+    d.click(from);
+    QCOMPARE(d.root()->m_pFocusDrawObject, rect);
+    d.drag(from, box ? d.centreOf(box) : from + QPoint(90, 50));
+    if (box)
+        QVERIFY2(rect->GetParentTypesetArea() != home, "the rectangle went into the box");
+    const QByteArray after = d.save(path);
+    QVERIFY(after != before);
+    for (int round = 0; round < 2; ++round) {
+        d.root()->OnUndo();
+        QCOMPARE(QSize(int(rect->m_nWidth), int(rect->m_nHeight)), QSize(4000, 2000));
+        QCOMPARE(rect->GetParentTypesetArea(), home);
+        const QByteArray undone = d.save(path);
+        QVERIFY2(undone == before, difference(undone, before).constData());
+        d.root()->OnRedo();
+        const QByteArray redone = d.save(path);
+        QVERIFY2(redone == after, difference(redone, after).constData());
+    }
+}
+
+// Every copy the program makes of an object (undo copies, backups) is of
+// the object's own class, for every class the factory makes and for the
+// live instruments it does not make.
+void tst_UndoRecords::copiesAreOfTheObjectsKind()
+{
+    int count = 0;
+    const DXClassIdRow *rows = DXClassIdRows(count);
+    QVector<CDrawObject *> objects;
+    for (int i = 0; i < count; ++i)
+        if (CDrawObject *object = DXCreateDrawObject(rows[i].id))
+            objects << object;
+    objects << new CDrawDynamic_Calipers(5, 6000, 4000) << new CDrawDynamic_SpringBalance(5, 0, 2000);
+    QStringList wrong;
+    for (CDrawObject *object : qAsConst(objects)) {
+        std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(object));
+        if (!copy || typeid(*copy) != typeid(*object))
+            wrong << QString::number(object->GetClass()) + QLatin1Char(' ') + QLatin1String(typeid(*object).name());
+    }
+    qDeleteAll(objects);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+}
+
+// A loose object grouped with a member of a group of three makes one group
+// of four: the old group leaves its area and no member keeps two groups.
+void tst_UndoRecords::groupingFlattensOldGroups()
+{
+    EditorDoc d;
+    QVector<CGeometryObject *> shapes;
+    for (int i = 0; i < 4; ++i)
+        shapes << dynamic_cast<CGeometryObject *>(
+                d.draw(100, QPoint(40 + 110 * i, 80), QPoint(120 + 110 * i, 140)));
+    d.root()->m_pFocusDrawObject = shapes[0];
+    QVERIFY(d.root()->AddTempComboObj(shapes[1], true));
+    QVERIFY(d.root()->AddTempComboObj(shapes[2], true));
+    d.root()->OnDrawObjectGroup();
+    auto *old = dynamic_cast<CGeometryCombo *>(d.root()->m_pFocusDrawObject);
+    QVERIFY(old);
+    QCOMPARE(old->Members().size(), 3);
+
+    d.root()->m_pFocusDrawObject = shapes[3];
+    QVERIFY(d.root()->AddTempComboObj(shapes[1], true));
+    d.root()->OnDrawObjectGroup();
+    auto *group = dynamic_cast<CGeometryCombo *>(d.root()->m_pFocusDrawObject);
+    QVERIFY(group);
+    QCOMPARE(group->Members().size(), 4);
+    QVERIFY(!d.root()->m_pTempCombo);
+    int groups = 0;
+    for (CDrawObject *object : qAsConst(d.body()->m_arrFloatObject))
+        groups += dynamic_cast<CGeometryCombo *>(object) ? 1 : 0;
+    QCOMPARE(groups, 1);
+    QVERIFY(d.body()->m_arrFloatObject.contains(group));
+    for (CGeometryObject *shape : qAsConst(shapes)) {
+        QVERIFY(group->Members().contains(shape));
+        QCOMPARE(shape->m_arrDeriveParent, QVector<CGeometryObject *>{group});
+    }
+    // The frame holds all four.
+    for (CGeometryObject *shape : qAsConst(shapes))
+        QVERIFY(group->GetRect().contains(shape->GetRect()));
+}
+
+// Ending a multi-selection takes its group out and resets the selection
+// and mouse modes; IsOneOfTempComboObj knows the group and its members.
+void tst_UndoRecords::endingMultiSelection()
+{
+    EditorDoc d;
+    CDrawObject *a = d.draw(100, QPoint(40, 80), QPoint(120, 140));
+    auto *b = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(200, 80), QPoint(280, 140)));
+    CDrawObject *c = d.draw(100, QPoint(360, 80), QPoint(440, 140));
+    QVERIFY(!d.root()->IsOneOfTempComboObj(a));
+    d.root()->m_pFocusDrawObject = a;
+    QVERIFY(d.root()->AddTempComboObj(b, true));
+    CGeometryCombo *temp = d.root()->m_pTempCombo;
+    QVERIFY(temp);
+    QVERIFY(!d.root()->IsOneOfTempComboObj(nullptr));
+    QVERIFY(d.root()->IsOneOfTempComboObj(temp));
+    QVERIFY(d.root()->IsOneOfTempComboObj(a));
+    QVERIFY(d.root()->IsOneOfTempComboObj(b));
+    QVERIFY(!d.root()->IsOneOfTempComboObj(c));
+    CDXDraTypesetArea::m_fObjectMouseSelectMode = 1;
+    CDXDraTypesetArea::m_fMouseLButtonMode = 2;
+    d.root()->RemoveTempCombo();
+    QVERIFY(!d.root()->m_pTempCombo);
+    QVERIFY(!d.body()->m_arrFloatObject.contains(temp));
+    QVERIFY(b->m_arrDeriveParent.isEmpty());
+    QCOMPARE(CDXDraTypesetArea::m_fObjectMouseSelectMode, qint16(0));
+    QCOMPARE(CDXDraTypesetArea::m_fMouseLButtonMode, qint16(0));
+    QVERIFY(!d.root()->IsOneOfTempComboObj(a));
+}
+
+QTEST_MAIN(tst_UndoRecords)
+#include "tst_undorecords.moc"

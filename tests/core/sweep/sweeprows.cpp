@@ -112,9 +112,6 @@ const Note kNotes[] = {
     {0, kAll, kUndoSteps, NoteKind::Known, "area a: undoing a member's change leaves its group's frame as the change made it", "(class 999)"},
     // The extending and cutting tools rewrite their parent lines and go.
     {330, 333, AllSteps & ~Create, NoteKind::Excluded, "it rewrites its parent lines and removes itself: nothing of its class stays", ""},
-    // The writing grids under their earlier ids: the toolbox item makes
-    // nothing yet.
-    {45500, 45501, AllSteps, NoteKind::Known, "area e: the writing grids are not creatable yet", "made nothing"},
     // Pages the chemistry objects do not offer yet.
     {2900, 2900, Pages, NoteKind::Known, "area e: the electron-formula page is not offered", "offers no property dialog"},
     {4602, 4602, Pages, NoteKind::Known, "area e: the transfer arrow's basic page is not offered", "pages "},
@@ -589,8 +586,8 @@ QVector<Row> rowsOf(const QString& family, const QVector<int>& deriveBar)
         if (row.making == Making::None) {
             row.excluded = AllSteps;
             const bool grid = row.id == kTianZi || row.id == kMiZi;
-            const QString why = grid ? QStringLiteral("area e: the writing grids are not creatable yet (their toolbox items "
-                                                      "45500 and 45501 make nothing)")
+            const QString why = grid ? QStringLiteral("the writing grids are made under their toolbox ids 45500 and 45501, "
+                                                      "whose rows take them through the steps")
                 : table[i].answeredId != row.id
                 ? QStringLiteral("read from files only: it makes the class of %1").arg(table[i].answeredId)
                 : QStringLiteral("no toolbox item, derive-bar button or command makes it");

@@ -31,6 +31,7 @@
 #include <QtWidgets/QTabWidget>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace Sweep;
 
@@ -315,6 +316,70 @@ void tst_Sweep::files()
     verdict(row, Files, problem);
 }
 
+namespace {
+
+// One document per family holding an object of every id the family can make
+// as the user makes it, for the fuzz targets' seeds: the document in both
+// flavours for the load-file target (its first byte picks the flavour), and
+// the floating objects (or the text, where the objects stand in it) copied
+// for the clipboard target.
+int writeSeeds(const QString& loadDir, const QString& clipboardDir)
+{
+    if (!CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")) || !CDXConfig::initConfig())
+        return 1;
+    DravixQtCore().LoadNeedFonts();
+    SweepUser user;
+    const QVector<int> bar = deriveBarIds(user);
+    for (const QString& family : families()) {
+        user.newDocument();
+        // A line of text, so that the whole text can be selected and copied.
+        for (QChar c : QString::fromUtf8("例题："))
+            user.root()->OnChar(c);
+        int made = 0;
+        for (const Row& row : rowsOf(family, bar)) {
+            if (row.isExcluded(Create) || row.leaves)
+                continue;
+            if (makeObject(user, row).object)
+                ++made;
+            user.escape();
+            // A seed a fuzzer can still work through quickly.
+            if (user.saved().size() > 48 * 1024)
+                break;
+        }
+        if (made == 0)
+            continue; // a family whose ids nothing makes
+        for (const bool nlf : {false, true}) {
+            g_bNlfFileFlag = nlf;
+            const QByteArray flavour(1, nlf ? 1 : 0);
+            const QByteArray saved = user.saved();
+            // The floating objects by a rubber band over the whole view; the
+            // text (with what stands in it) when there are none.
+            user.root()->DrawobjectRectSelect();
+            user.drag(QPoint(1, 1), QPoint(user.view()->width() - 2, user.view()->height() - 2));
+            bool copied = user.root()->m_pFocusDrawObject && user.root()->OnCopy();
+            if (!copied) {
+                user.escape();
+                user.root()->OnSelectAll();
+                copied = user.root()->OnCopy();
+            }
+            const QByteArray copy = copied ? QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("__cfDravix"))
+                                           : QByteArray();
+            user.escape();
+            const QString name = QStringLiteral("sweep_%1.%2").arg(family, nlf ? QStringLiteral("nlf") : QStringLiteral("dvx"));
+            QFile load(QDir(loadDir).filePath(name)), clip(QDir(clipboardDir).filePath(name));
+            std::fprintf(stderr, "%s: %d objects, %d bytes saved, %d copied\n", qPrintable(name), made, int(saved.size()),
+                         int(copy.size()));
+            if (saved.isEmpty() || copy.isEmpty() || !load.open(QIODevice::WriteOnly) || load.write(flavour + saved) < 1
+                || !clip.open(QIODevice::WriteOnly) || clip.write(flavour + copy) < 1)
+                return 1;
+        }
+        g_bNlfFileFlag = false;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // "-family name" picks the rows; QtTest gets the other arguments.
@@ -329,6 +394,8 @@ int main(int argc, char** argv)
     int n = args.size();
     args << nullptr;
     QApplication app(n, args.data());
+    if (n == 4 && qstrcmp(args[1], "--write-seeds") == 0)
+        return writeSeeds(QString::fromLocal8Bit(args[2]), QString::fromLocal8Bit(args[3]));
     tst_Sweep test;
     return QTest::qExec(&test, n, args.data());
 }

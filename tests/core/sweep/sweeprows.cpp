@@ -113,9 +113,6 @@ const Note kNotes[] = {
     // The extending and cutting tools rewrite their parent lines and go.
     {330, 333, AllSteps & ~Create, NoteKind::Excluded, "it rewrites its parent lines and removes itself: nothing of its class stays", ""},
     // Pages the chemistry objects do not offer yet.
-    {2900, 2900, Pages, NoteKind::Known, "area e: the electron-formula page is not offered", "offers no property dialog"},
-    {4602, 4602, Pages, NoteKind::Known, "area e: the transfer arrow's basic page is not offered", "pages "},
-    {4700, 4716, Pages, NoteKind::Known, "area e: the formula label's layout page is not offered", "pages "},
     {4800, 4810, Pages, NoteKind::Known, "area e: the bond's page is not offered under its title", "pages "},
     // A table's pages open through the table commands.
     {9700, 9700, Pages | PageEdits, NoteKind::Excluded, "a table row's pages open through the table commands, not the object's", ""},
@@ -172,6 +169,11 @@ const Described kDescribed[] = {
      "described: a page shows its numbers rounded (the size, point and rotation pages) and writes them back on OK, so OK "
      "without a change moves the object by the rounding and records a step",
      "OK without a change changed the saved bytes"},
+    {{861, 862},
+     Create,
+     "described: the cone's and the frustum's net frame their sector by its corner points, so its arc draws beyond the "
+     "change rectangle (GetViewValidRect)",
+     "outside its rectangle"},
     {{152, 155, 170, 171, 172, 320, 321, 322, 323, 325, 700, 987, 2604, 3011, 3012, 3013, 3014, 3120, 3121, 3122, 3123, 3131,
       3134, 3140, 3141, 3310, 3311, 3312, 3313, 3314, 3620, 3621, 3622, 3623, 3624, 4107, 4113, 4304, 4501, 4808, 6017, 6020,
       6030, 6034, 6035, 8015, 8019, 8020},
@@ -194,6 +196,11 @@ const Described kDescribed[] = {
      CopyPaste | CutPaste,
      "described: a pasted transfer equation lays its frame out wider than the original",
      "the pasted object writes other bytes"},
+    {{4602},
+     Pages,
+     "described: OK on the transfer arrow's pages lays its equation out again, its frame wider than when it was made "
+     "(as a paste lays it out)",
+     "(class 4601)"},
     {{4602},
      Move | Resize | PageEdits | DeleteUndo,
      "described: undoing a change of the transfer arrow leaves its equation's frame as the change laid it out",

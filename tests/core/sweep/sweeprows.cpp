@@ -101,15 +101,9 @@ constexpr int kAll = 0x7fffffff;
 
 // clang-format off
 const Note kNotes[] = {
-    // Area a: undo records and groups.
-    {0, kAll, Group, NoteKind::Known, "area a: undoing a group's move restores its members too little (CGeometryCombo::Assign)", "of the group's move gives other bytes"},
-    {999, 999, Group, NoteKind::Known, "area a: grouping a group with another object does not flatten the old group", "kept the old group"},
-    {4900, 4907, Group, NoteKind::Known, "area a: grouping a group with another object does not flatten the old group", "kept the old group"},
-    {5001, 5038, Group, NoteKind::Known, "area a: grouping a group with another object does not flatten the old group", "kept the old group"},
-    {999, 999, kUndoSteps, NoteKind::Known, "area a: a group's undo restores its members too little (CGeometryCombo::Assign)", "gives other bytes"},
-    {4900, 4907, kUndoSteps, NoteKind::Known, "area a: a group's undo restores its members too little (CGeometryCombo::Assign)", "gives other bytes"},
-    {5001, 5038, kUndoSteps, NoteKind::Known, "area a: a group's undo restores its members too little (CGeometryCombo::Assign)", "gives other bytes"},
-    {0, kAll, kUndoSteps, NoteKind::Known, "area a: undoing a member's change leaves its group's frame as the change made it", "(class 999)"},
+    // Undo records and groups: what stays open after the mends of the undo work.
+    {0, kAll, Group, NoteKind::Known, "open: undoing a group's move brings its members back but leaves the group's own frame elsewhere", "of the group's move gives other bytes"},
+    {0, kAll, kUndoSteps, NoteKind::Known, "open: undoing a member's change leaves its group's frame as the change made it", "(class 999)"},
     // The extending and cutting tools rewrite their parent lines and go.
     {330, 333, AllSteps & ~Create, NoteKind::Excluded, "it rewrites its parent lines and removes itself: nothing of its class stays", ""},
     // Pages the chemistry objects do not offer yet.
@@ -129,10 +123,10 @@ const Note kNotes[] = {
     {6030, 6030, Pages | PageEdits, NoteKind::Excluded, "confirming the cannon's page fires a cannon ball, a new object each time", ""},
     // Frames that take their size from their text have no size handles.
     {4600, 4601, Resize, NoteKind::Excluded, "an equation frame takes its size from its text: no size handles", ""},
-    // Area a: the modify record and the undo copy made by class id.
-    {900, 901, PageEdits, NoteKind::Known, "area a: each undo of a change lengthens the fill's part list by 2 (the modify record)", "(class 900): sizes"},
-    {6012, 6062, PageEdits, NoteKind::Known, "area a: the undo copy made by class id carries no physics item: undoing a physics-page change keeps the body's new values", "(物理世界): undo of"},
-    {6012, 6062, PageEdits, NoteKind::Known, "area a: the undo copy made by class id carries no physics item: undoing a motion-page change keeps the body's new values", "(运动参数): undo of"},
+    // The modify record and the undo copy, open after the mends of the undo work.
+    {900, 901, PageEdits, NoteKind::Known, "open: each undo of a change lengthens the fill's part list by 2 (the modify record)", "(class 900): sizes"},
+    {6012, 6062, PageEdits, NoteKind::Known, "open: the undo copy made by class id carries no physics item: undoing a physics-page change keeps the body's new values", "(物理世界): undo of"},
+    {6012, 6062, PageEdits, NoteKind::Known, "open: the undo copy made by class id carries no physics item: undoing a motion-page change keeps the body's new values", "(运动参数): undo of"},
     // Area e: the live instruments.
     {8011, 8012, PageEdits, NoteKind::Known, "area e: the live meters' result page changes nothing the meter keeps", "实验结果): no field changes"},
     {8011, 8012, Create, NoteKind::Known, "area e: the live meters' scale draws beyond the meter's rectangle", "outside its rectangle"},

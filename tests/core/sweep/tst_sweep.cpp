@@ -142,6 +142,8 @@ void tst_Sweep::verdict(const Row& row, Step step, const QString& problem)
     // A known fault is expected where it shows: a row that passes passes
     // (the fault may be mended for it), a failure of another kind fails.
     const QString why = row.knownFault(step, problem);
+    if (!why.isEmpty() && qEnvironmentVariableIsSet("SWEEP_DEBUG"))
+        qWarning("%s: known: %s", qPrintable(row.name()), qPrintable(problem));
     if (!why.isEmpty())
         QEXPECT_FAIL("", qPrintable(why), Abort);
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(stepName(step), problem)));

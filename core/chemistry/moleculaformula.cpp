@@ -440,8 +440,17 @@ bool CDrawObject_Chemistry_Molecula_Formula::OnSavePropertyDialogData(int, CObje
 {
     if (auto *pDirection = qobject_cast<CPropertyChemistryMoleculaFormulaDirection *>(pSheet))
         m_byDirection = quint8(pDirection->m_nDirection);
-    else if (auto *pFont = qobject_cast<CPropertyFont *>(pSheet))
-        ApplyFont(pFont->m_fontDescr);
+    else if (auto *pFont = qobject_cast<CPropertyFont *>(pSheet)) {
+        // The page shows the first character's font; left as it was, the
+        // characters keep theirs (a subscript made anew from the first
+        // would be another font).
+        CDXTypesetArea *pArea = LabelArea();
+        const CFontDescr *pFirst = pArea && !pArea->m_arrwFontDsr.isEmpty()
+                                           ? pArea->GetFontDescr(pArea->m_arrwFontDsr.first())
+                                           : nullptr;
+        if (!pFirst || !(pFont->m_fontDescr == *pFirst))
+            ApplyFont(pFont->m_fontDescr);
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
 #include "layout/chartypesetarea.h"
+#include "layout/floattypesetarea.h"
 #include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "tables/table.h"
@@ -178,7 +179,11 @@ void CDXDraTypesetArea::OnLButtonDown(QPoint point)
             CDXTypesetArea* area = m_pFocusDrawObject ? m_pFocusDrawObject->GetParentTypesetArea() : nullptr;
             if (!area)
                 area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
-            RemoveTempCombo();
+            // A press that adds to or takes from the selection works on it.
+            const bool selecting = m_fObjectMouseSelectMode != 0
+                                   || (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+            if (!selecting)
+                RemoveTempCombo();
             area->LButtonDown(p);
             if (m_pFocusDrawObject)
                 CGeometryObject::m_nDragType = m_pFocusDrawObject->IsPtInDragTag(p);
@@ -431,11 +436,11 @@ void CDXDraTypesetArea::OnLButtonUp(QPoint point)
         if (m_fDrawObjectSelectMode == 1 || m_fDrawObjectSelectMode == 100)
             m_fDrawObjectSelectMode = 0;
         Repaint();
-        const QRect band = QRect(CGeometryObject::m_ptDragOrg, CGeometryObject::m_ptDragCur).normalized();
+        const QRect band = DeviceCoordToLogicCoord(QRect(CGeometryObject::m_ptDragOrg, CGeometryObject::m_ptDragCur).normalized());
         if (mode == 1)
-            SelectRectInner(DeviceCoordToLogicCoord(band));
+            SelectRectInner(band);
         else if (mode == 100)
-            SelectRectSaveAsPicture(DeviceCoordToLogicCoord(band), nullptr);
+            SelectRectSaveAsPicture(band, nullptr);
         OnIdle();
         return;
     }
@@ -874,6 +879,10 @@ CDXTypesetArea* CDXDraTypesetArea::ChangeParentTypesetArea(CGeometryObject* obje
     CGeometryObject* group = object->GetComboParent();
     CGeometryObject* moved = group ? group : object;
     const QRect r = moved->GetRect();
+    // Inside a fixed-size frame (a graph box, a simulation frame) an object
+    // stays while it still overlaps the frame's area.
+    if (dynamic_cast<CFixsizeFloatTypesetArea*>(area) && r.intersects(area->GetRect()))
+        return area;
     CDrawObject* owner = area->GetAreaOwner();
     CDXTypesetArea* target = findBoxArea(text, [&](CDrawObject* box) { return box != owner && box->GetRect().contains(r); });
     if (!target)

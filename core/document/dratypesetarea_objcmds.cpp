@@ -18,6 +18,7 @@
 #include "simulation/artillery.h"
 #include "tables/tabletypesetarea.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QPointer>
 
 #include <algorithm>
@@ -52,6 +53,15 @@ bool isHorizontal(Edge e) { return e == Edge::Left || e == Edge::Center || e == 
 
 // A switch argument: above 0 on, 0 off, below 0 toggled.
 bool applySwitch(bool current, int n) { return n > 0 ? true : (n == 0 ? false : !current); }
+
+// An object's record as its container writes it.
+QByteArray writtenRecord(CDrawObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    object->Write(&buffer);
+    return buffer.data();
+}
 
 
 } // namespace
@@ -93,7 +103,14 @@ void CDXDraTypesetArea::OnObjectProperty()
             return;
         object = m_pFocusDrawObject;
     } else {
+        // The innermost formula around the caret that offers a dialog: the
+        // words of a pinyin frame fill its slot, so the caret stands in a
+        // word whenever it is inside the frame.
         CDrawObject* owner = m_pCurTypesetArea ? m_pCurTypesetArea->GetAreaOwner() : nullptr;
+        for (int depth = 0; owner && owner->IsFormulaObject() && !owner->HasPropertyDialog() && depth < 64; ++depth) {
+            CDXTypesetArea* around = owner->GetParentTypesetArea();
+            owner = around ? around->GetAreaOwner() : nullptr;
+        }
         if (!owner || !owner->IsFormulaObject() || !owner->HasPropertyDialog())
             return;
         object = owner;
@@ -104,6 +121,9 @@ void CDXDraTypesetArea::OnObjectProperty()
     CDrawObject* backup = DXCloneDrawObject(object);
     if (!backup)
         return;
+    // The object itself, not its copy, tells whether OK changed anything
+    // (a copy leaves out what belongs to a simulation world).
+    const QByteArray recordBefore = writtenRecord(object);
     CDXPropertyDialogHandle* dialog = nullptr;
     if (bKept) {
         dialog = m_pSelectCellDialog.release();
@@ -137,8 +157,15 @@ void CDXDraTypesetArea::OnObjectProperty()
     CDXTypesetArea* area = object->GetParentTypesetArea();
     if (!area)
         area = m_pCurTypesetArea;
-    AddUndoMacro(new CMacroModifyDrawObject(area, backup, object, true));
     object->ReInit();
+    // OK on pages left as they were changes nothing: no step to undo, and
+    // the document stays as it was.
+    if (writtenRecord(object) == recordBefore) {
+        delete backup;
+        Repaint();
+        return;
+    }
+    AddUndoMacro(new CMacroModifyDrawObject(area, backup, object, true));
     if (m_bRotateMode) {
         if (auto* geometry = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject))
             CGeometryObject::m_dblRotatingRadian = geometry->GetRotateInfo(CGeometryObject::m_ptRotateCenter);

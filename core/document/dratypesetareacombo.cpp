@@ -109,6 +109,11 @@ void CDXDraTypesetArea::RemoveTempCombo()
         return;
     CGeometryCombo* temp = m_pTempCombo;
     m_pTempCombo = nullptr;
+    // The selection goes; nothing may still point at it.
+    if (m_pFocusDrawObject == temp)
+        m_pFocusDrawObject = nullptr;
+    if (s_pDeriveBarObject == temp)
+        s_pDeriveBarObject = nullptr;
     for (CGeometryObject* member : temp->Members())
         member->m_arrDeriveParent.removeOne(temp);
     temp->m_arrDeriveChild.clear();

@@ -151,11 +151,18 @@ void CMacroModifyDrawObject::Undo()
         for (CGeometryObject *pRelated : qAsConst(related))
             if (!kept.contains(pRelated))
                 pRelated->ChangePos();
+        // A body in a simulation world stands in it where it stands again,
+        // as the commit of a drag puts it.
+        for (CGeometryObject *pKept : qAsConst(kept))
+            pKept->ActiveAdjustCDrawObject();
         for (CGeometryObject *pParent : qAsConst(pGeom->m_arrDeriveParent))
             if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pParent))
                 pGroup->CalcSize();
         CGeometryObject::m_nDragType = nOldDrag;
     }
+    // An object in a line of text: the line is laid out for its size again.
+    if (m_pDrawObject->IsEmbedObject())
+        m_pTypesetArea->Typeset(0, -1);
     pRoot->m_bRedraw = true;
 }
 

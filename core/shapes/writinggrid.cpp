@@ -153,12 +153,14 @@ void CDrawObject_Art_TianZiFrame::DrawNormal(QPainter& painter, QPoint* p)
     m_propLine.Select(painter, modes);
     m_propInnerLine.Select(painter, modes);
     m_propFill.Select(painter, modes);
-    if (m_strText.isEmpty())
-        m_strText = QStringLiteral(" ");
+    // A grid without characters draws one empty cell; drawing leaves the
+    // characters as they are, so that the page shows and gives back what
+    // the grid holds.
+    const QString text = m_strText.isEmpty() ? QStringLiteral(" ") : m_strText;
 
     // Columns enough for the characters in the rows; square cells as large
     // as both directions allow.
-    const int n = m_strText.size(), r = DrawnRows();
+    const int n = text.size(), r = DrawnRows();
     const int c = n / r + (n % r ? 1 : 0);
     const qint64 W = std::abs(qint64(p[1].x()) - p[0].x()), H = std::abs(qint64(p[3].y()) - p[0].y());
     const qint64 s = std::min(W / c, H / r);
@@ -200,7 +202,7 @@ void CDrawObject_Art_TianZiFrame::DrawNormal(QPainter& painter, QPoint* p)
                 painter.setFont(font);
                 for (int j = 0; j < k && next + j < n; ++j)
                     painter.drawText(QRect(at(x0 + j * s), at(y), at(s), at(s)), Qt::AlignCenter,
-                                     QString(m_strText.at(next + j)));
+                                     QString(text.at(next + j)));
             }
         }
         next += k;

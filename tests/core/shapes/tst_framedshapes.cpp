@@ -950,8 +950,9 @@ void tst_FramedShapes::gridLayout()
         QPainter painter(&device);
         grid->DrawNormal(painter, corners);
     }
-    if (text.isEmpty())
-        QCOMPARE(grid->m_strText, QStringLiteral(" "));
+    // Drawing leaves the characters as they were (an empty grid draws one
+    // empty cell).
+    QCOMPARE(grid->m_strText, text);
     // The cell borders: solid vertical lines, grouped by the row they start.
     QMap<int, QVector<int>> verticals;
     const RecordingEngine& e = device.engine();

@@ -2,7 +2,9 @@
 // into a root that already holds a document; a refused load must leave it
 // as it was, and an accepted one must save again. The seeds lesson.dvx and
 // lesson.nlf (text, a fraction, a table and objects in front of the text)
-// are written by `tst_file --write-lesson-seeds <folder>`.
+// are written by `tst_file --write-lesson-seeds <folder>`; sweep_<family>.dvx
+// and .nlf, an object of every id a family makes, by
+// `tst_sweep --write-seeds <loadfile corpus> <clipboard corpus>`.
 #include "document/dratypesetarea.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"

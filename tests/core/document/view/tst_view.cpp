@@ -162,6 +162,9 @@ private slots:
     void placeShape_data();
     void placeShape();
     void groupClearsHistory();
+    void selectMoreGathersThree();
+    void rubberBandSelects();
+    void moveWithinGraphBoxStaysInIt();
     void framesSelectedByBorderAndBand_data();
     void framesSelectedByBorderAndBand();
     void contentsRange_data();
@@ -536,6 +539,111 @@ void tst_View::groupClearsHistory()
     QCOMPARE(body->m_arrFloatObject.size(), 2);
     QVERIFY(shapes[0]->m_arrDeriveParent.isEmpty());
     QCOMPARE(root->m_undoHistory.Count(), 0);
+}
+
+// Three shapes placed by clicks at kThreeAt, as the user puts ready objects.
+static const QPoint kThreeAt[] = {{60, 60}, {260, 60}, {160, 200}};
+static void placeThree(HostForm& form, TestRect* (&shapes)[3])
+{
+    for (int i = 0; i < 3; ++i) {
+        shapes[i] = new TestRect;
+        form.root()->InsertReadyObject(shapes[i], 64);
+        QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, kThreeAt[i]);
+    }
+}
+
+void tst_View::selectMoreGathersThree()
+{
+    // Clicks in the "select more" mode add to the selection, the third as
+    // well as the second.
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    TestRect* shapes[3];
+    placeThree(form, shapes);
+    const QPoint* at = kThreeAt;
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at[0] + QPoint(20, 10));
+    QCOMPARE(root->m_pFocusDrawObject, shapes[0]);
+    root->OnSelectPlusMode();
+    for (int i = 1; i < 3; ++i) {
+        QTest::mouseMove(form.view, at[i] + QPoint(20, 10));
+        QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at[i] + QPoint(20, 10));
+        QVERIFY2(root->m_pTempCombo, qPrintable(QStringLiteral("click %1 keeps a selection").arg(i)));
+        QCOMPARE(root->m_pFocusDrawObject, root->m_pTempCombo);
+        QCOMPARE(root->m_pTempCombo->Members().size(), i + 1);
+    }
+    QCOMPARE(root->m_pTempCombo->Members(), (QVector<CGeometryObject*>{shapes[0], shapes[1], shapes[2]}));
+    root->OnSelectPlusMode();
+}
+
+void tst_View::rubberBandSelects()
+{
+    // In the rectangle mode a drag around objects selects the ones wholly
+    // inside the band: one alone takes the focus, more make a selection.
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    TestRect* shapes[3];
+    placeThree(form, shapes);
+    auto band = [&](QPoint from, QPoint to) {
+        QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(500, 400));
+        root->DrawobjectRectSelect();
+        QCOMPARE(int(CDXDraTypesetArea::m_fDrawObjectSelectMode), 1);
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.view, &move);
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(int(CDXDraTypesetArea::m_fDrawObjectSelectMode), 0);
+    };
+    const QPoint scroll(int(root->m_nScrollX), int(root->m_nScrollY));
+    auto onView = [&](TestRect* shape) { return root->LogicCoordToDeviceCoord(shape->GetRect()).normalized().translated(-scroll); };
+    const QRect first = onView(shapes[0]);
+    band(first.topLeft() - QPoint(8, 8), first.bottomRight() + QPoint(8, 8));
+    QCOMPARE(root->m_pFocusDrawObject, shapes[0]);
+    QVERIFY(!root->m_pTempCombo);
+
+    const QRect both = first.united(onView(shapes[1]));
+    band(both.topLeft() - QPoint(8, 8), both.bottomRight() + QPoint(8, 8));
+    QVERIFY(root->m_pTempCombo);
+    QCOMPARE(root->m_pTempCombo->Members(), (QVector<CGeometryObject*>{shapes[0], shapes[1]}));
+}
+
+void tst_View::moveWithinGraphBoxStaysInIt()
+{
+    // A figure moved inside the graph box it stands in stays in the box;
+    // moved wholly out of it, it goes to the body.
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    auto drag = [&](QPoint from, QPoint to) {
+        QTest::mouseMove(form.view, from);
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(form.view, (from + to) / 2);
+        QTest::mouseMove(form.view, to);
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    root->OnDrawObject(990);
+    drag(QPoint(20, 20), QPoint(300, 260));
+    auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
+    QVERIFY(body && body->m_arrFloatObject.size() == 1);
+    auto* box = dynamic_cast<CGeometryObject*>(body->m_arrFloatObject.first());
+    QVERIFY(box && box->GetClass() == 990);
+    // Back in the body text, as a click on the empty page puts the caret.
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(500, 400));
+    CDXTypesetArea* inside = box->GetFloatTypesetArea();
+    QVERIFY(inside);
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    drag(QPoint(80, 80), QPoint(80, 80));
+    QCOMPARE(shape->GetParentTypesetArea(), inside);
+
+    drag(QPoint(100, 90), QPoint(130, 110));
+    QCOMPARE(shape->GetParentTypesetArea(), inside);
+    drag(QPoint(150, 120), QPoint(450, 320));
+    QCOMPARE(shape->GetParentTypesetArea(), form.text());
 }
 
 void tst_View::contentsRange_data()

@@ -32,7 +32,10 @@ private slots:
     void initTestCase();
     void lineThroughTheDialog_data();
     void lineThroughTheDialog();
+    void okWithoutChangeRecordsNothing_data();
+    void okWithoutChangeRecordsNothing();
     void pinyinFrameIsInsertable();
+    void pinyinFrameOpensFromItsWord();
     void lineToolBarShowsTheSelection();
 };
 
@@ -121,6 +124,47 @@ void tst_PropertyCommand::lineThroughTheDialog()
     g_bNlfFileFlag = flavour;
 }
 
+void tst_PropertyCommand::okWithoutChangeRecordsNothing_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("frame"); // the simulation frame it stands in, or 0
+    QTest::newRow("parallelogram") << 102 << 0;
+    // A body's copy leaves out what belongs to its world.
+    QTest::newRow("body in a physics world") << 6012 << 6000;
+}
+
+void tst_PropertyCommand::okWithoutChangeRecordsNothing()
+{
+    // OK on the pages as they were opened leaves no step to undo.
+    QFETCH(int, id);
+    QFETCH(int, frame);
+    CoreDialogs dialogs;
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    if (frame) {
+        root->OnDrawObject(unsigned(frame));
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
+        QTest::mouseMove(form.view, QPoint(300, 200));
+        QTest::mouseMove(form.view, QPoint(420, 300));
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(420, 300));
+        // Back in the body, as a click on the empty page puts the caret.
+        QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(520, 420));
+    }
+    CGeometryObject* shape = drawFigure(form, id);
+    QVERIFY(shape && shape->GetClass() == id);
+    QVERIFY(!frame || shape->m_pPhysicsItem);
+    const QByteArray before = saveDocument(root);
+    const int undoBefore = root->m_undoHistory.Count();
+    RunModalExec([&] { root->OnObjectProperty(); return 0; }, [](QDialog* dialog) {
+        QVERIFY(dialog);
+        dialogButton(dialog, QStringLiteral("确定"))->click();
+    });
+    QCOMPARE(root->m_undoHistory.Count(), undoBefore);
+    QCOMPARE(saveDocument(root).toHex(), before.toHex());
+}
+
 void tst_PropertyCommand::pinyinFrameIsInsertable()
 {
     CoreDialogs dialogs;
@@ -141,6 +185,44 @@ void tst_PropertyCommand::pinyinFrameIsInsertable()
     RunModalExec([&] { root->OnDrawObject(1353); return 0; },
                  [](QDialog* dialog) { dialogButton(dialog, QStringLiteral("取消"))->click(); });
     QCOMPARE(text->m_arrEmbedObject.size(), 1);
+}
+
+void tst_PropertyCommand::pinyinFrameOpensFromItsWord()
+{
+    // The caret stands in a word of a converted text: the command opens
+    // the dialog of the pinyin frame around it.
+    CoreDialogs dialogs;
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    for (QChar c : QStringLiteral("中文"))
+        root->OnChar(c);
+    root->OnSelectAll();
+    RunModalExec([&] { root->AutoConvPinyin(); return 0; },
+                 [](QDialog* dialog) { dialogButton(dialog, QStringLiteral("确定"))->click(); });
+    CDXTypesetArea* text = form.text();
+    QCOMPARE(text->m_arrEmbedObject.size(), 1);
+    CDrawObject* frame = text->m_arrEmbedObject.first();
+    QCOMPARE(frame->GetClass(), 1353);
+    CDXTypesetArea* words = frame->GetInitActiveArea();
+    QVERIFY(words && !words->m_arrEmbedObject.isEmpty());
+    CDrawObject* word = words->m_arrEmbedObject.first();
+    QCOMPARE(word->GetClass(), 1352);
+    const QPoint scroll(int(root->m_nScrollX), int(root->m_nScrollY));
+    const QPoint at = root->LogicCoordToDeviceCoord(word->GetRect()).center() - scroll;
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(root->m_pCurTypesetArea && root->m_pCurTypesetArea->GetAreaOwner() == word);
+    bool opened = false;
+    RunModalExec([&] { root->OnObjectProperty(); return 0; }, [&](QDialog* dialog) {
+        QVERIFY(dialog);
+        opened = true;
+        auto* tabs = dialog->findChild<QTabWidget*>();
+        QVERIFY(tabs && tabs->count() == 1);
+        QCOMPARE(tabs->tabText(0), CDXConfig::getTextResource(QStringLiteral("IDS_PROPERTY_PINYIN_LINE")));
+        dialogButton(dialog, QStringLiteral("确定"))->click();
+    });
+    QVERIFY2(opened, "the frame's dialog opened");
 }
 
 void tst_PropertyCommand::lineToolBarShowsTheSelection()

@@ -2,7 +2,7 @@
 
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
-#include "document/macrobase.h"
+#include "layout/macrobase.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
 #include "layout/typesetarea.h"

@@ -17,7 +17,12 @@ Fails (exit status 1) when
     what lies below it;
   - a circle holds a component of the base (foundation, layout, tables)
     and one of a folder above it: the base includes nothing of the
-    families, pages, dialogs or windows that would lead back to it.
+    families, pages, dialogs or windows that would lead back to it;
+  - a circle spans two folders of which one is not the base: a family,
+    the document, the pages and the windows each keep their circles among
+    their own files. The base's folders form one room, and so do the
+    windows with the toolbox's records (the records name the main window's
+    handlers, and the window builds its frame from them).
 Prints the largest circle either way, and how many sources compile the
 root's header.
 
@@ -41,6 +46,9 @@ LOWER_FOLDERS = (
 )
 # The shared base of every family: its circles stay among its own folders.
 BASE_FOLDERS = ("foundation", "layout", "tables")
+# Folders whose files may stand in one circle: the base, and the windows
+# with the toolbox's records.
+ROOMS = (BASE_FOLDERS, ("toolbox", "windows"))
 SOURCE_SUFFIXES = (".h", ".cpp", ".inc")
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 
@@ -202,6 +210,9 @@ def main(argv):
         if folders & set(BASE_FOLDERS) and not folders <= set(BASE_FOLDERS):
             failures.append(f"a circle of {len(circle)} components joins the base to "
                             f"{', '.join(sorted(folders - set(BASE_FOLDERS)))}: " + " ".join(circle))
+        elif len(folders) > 1 and not any(folders <= set(room) for room in ROOMS):
+            failures.append(f"a circle of {len(circle)} components spans "
+                            f"{', '.join(sorted(folders))}: " + " ".join(circle))
 
     if circles:
         largest = circles[0]

@@ -16,10 +16,10 @@
 #include "properties/toolbuttoncolor.h"
 #include "properties/toolbuttongradient.h"
 #include "tables/tabletypesetarea.h"
-#include "windows/dxaction.h"
-#include "windows/dxconfig.h"
+#include "foundation/uicontrolhook.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
 
 #include <algorithm>
@@ -59,7 +59,7 @@ bool isBold(const QFont& f) { return f.weight() > kBoldWeight; }
 
 void selectIndex(int id, int index)
 {
-    if (QComboBox* combo = CDXConfig::getCombo(id)) {
+    if (QComboBox* combo = DxUiCombo(id)) {
         if (index >= 0 && index < combo->count() && combo->currentIndex() != index)
             combo->setCurrentIndex(index);
     }
@@ -262,7 +262,7 @@ int CDXDraTypesetArea::AddNewListItem(CItemDescr& item)
 
 void CDXDraTypesetArea::updateActionChected(int id, bool on)
 {
-    if (CDXAction* action = CDXConfig::getAction(id)) {
+    if (QAction* action = DxUiAction(id)) {
         action->setCheckable(true);
         action->setChecked(on);
     }
@@ -270,14 +270,14 @@ void CDXDraTypesetArea::updateActionChected(int id, bool on)
 
 void CDXDraTypesetArea::updateActionEnabled(int id, bool on)
 {
-    if (CDXAction* action = CDXConfig::getAction(id))
+    if (QAction* action = DxUiAction(id))
         action->setEnabled(on);
 }
 
 void CDXDraTypesetArea::OnUpdateFont(CFontDescr& font)
 {
     const QFont& f = font.m_Font;
-    if (QComboBox* family = CDXConfig::getCombo(kComboFontFamily)) {
+    if (QComboBox* family = DxUiCombo(kComboFontFamily)) {
         if (family->currentText() != f.family()) {
             const int i = family->findText(f.family());
             if (i >= 0)
@@ -286,7 +286,7 @@ void CDXDraTypesetArea::OnUpdateFont(CFontDescr& font)
                 family->setEditText(f.family());
         }
     }
-    if (QComboBox* size = CDXConfig::getCombo(kComboFontSize)) {
+    if (QComboBox* size = DxUiCombo(kComboFontSize)) {
         for (int i = 0; i < size->count(); ++i) {
             if (size->itemData(i).toDouble() == f.pointSizeF()) {
                 if (size->currentIndex() != i)
@@ -333,17 +333,17 @@ void CDXDraTypesetArea::InitLinePropertyToolBar()
     if (!geometry)
         return;
     const tagPropertyLine& line = geometry->m_propLine;
-    if (auto* colour = qobject_cast<CMyToolButtonColor*>(CDXConfig::getUIObject(kUILineColor)))
+    if (auto* colour = qobject_cast<CMyToolButtonColor*>(DxUiObject(kUILineColor)))
         colour->SetColor2(line.m_nColor);
     // Showing the selection edits nothing: the boxes stay silent.
-    if (auto* style = qobject_cast<CComboBoxLineType*>(CDXConfig::getUIObject(kUILineStyle))) {
+    if (auto* style = qobject_cast<CComboBoxLineType*>(DxUiObject(kUILineStyle))) {
         const QSignalBlocker quiet(style);
         style->setCurrentIndex(qMax(DXLineStyleIndex(line.m_nStyle), 0));
     }
-    if (auto* width = qobject_cast<CComboBoxLineWidth*>(CDXConfig::getUIObject(kUILineWidth))) {
+    if (auto* width = qobject_cast<CComboBoxLineWidth*>(DxUiObject(kUILineWidth))) {
         const QSignalBlocker quiet(width);
         width->setCurrentWidth(line.m_nWidth);
     }
-    if (auto* fill = qobject_cast<CToolButtonGradient*>(CDXConfig::getUIObject(kUIFill)))
+    if (auto* fill = qobject_cast<CToolButtonGradient*>(DxUiObject(kUIFill)))
         fill->setTagPropertyFill(geometry->m_propFill);
 }

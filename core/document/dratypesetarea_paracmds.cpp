@@ -11,7 +11,8 @@
 #include "layout/paratypesetarea.h"
 #include "shapes/textframe.h"
 #include "tables/expressionobject.h"
-#include "windows/dxconfig.h"
+#include "foundation/uicontrolhook.h"
+#include "foundation/textresourcehook.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QComboBox>
@@ -373,7 +374,7 @@ void CDXDraTypesetArea::InsertPageNumber()
 
 void CDXDraTypesetArea::OnUpdateParaStyle()
 {
-    QComboBox* combo = CDXConfig::getCombo(kComboParaStyle);
+    QComboBox* combo = DxUiCombo(kComboParaStyle);
     if (!combo)
         return;
     auto* area = dynamic_cast<CDXParaTypesetArea*>(m_pCurTypesetArea);
@@ -381,21 +382,21 @@ void CDXDraTypesetArea::OnUpdateParaStyle()
     combo->setEnabled(!m_pFocusDrawObject && area && id < DX_PARA_CONTENT_BASE);
     QVector<std::pair<QString, int>> entries;
     if (id < DX_PARA_CONTENT_BASE) {
-        entries.append({CDXConfig::getTextResource(QStringLiteral("IDS_PARASTYLE_AUTO")), -1});
+        entries.append({DxTextOfKey(QStringLiteral("IDS_PARASTYLE_AUTO")), -1});
         for (int i = 0; i < m_arrParaDescr.size(); ++i)
             if (m_arrParaDescr.at(i) && !m_arrParaDescr.at(i)->m_strText.isEmpty())
                 entries.append({m_arrParaDescr.at(i)->m_strText, i});
-        const QString symbol = CDXConfig::getTextResource(QStringLiteral("IDS_PARASTYLE_SYMBOL"));
+        const QString symbol = DxTextOfKey(QStringLiteral("IDS_PARASTYLE_SYMBOL"));
         for (int kind : {int(CItemDescr::Bullet), int(CItemDescr::Number)})
             for (int i = 0; i < m_arrItemDescr.size(); ++i)
                 if (CItemDescr* list = m_arrItemDescr.at(i); list && list->m_nKind == kind)
                     entries.append({symbol + list->GetStyleSample(), DX_PARA_ITEM_BASE + i});
-        const QString level = CDXConfig::getTextResource(QStringLiteral("IDS_PARASTYLE_TOOLBARCOMBO_TITLEMULTILEVEL"));
+        const QString level = DxTextOfKey(QStringLiteral("IDS_PARASTYLE_TOOLBARCOMBO_TITLEMULTILEVEL"));
         for (int i = 0; i < kLevelCount; ++i)
             if (m_arrListLevel[i].m_nKind < 2)
                 entries.append({level.arg(i + 1).arg(m_arrListLevel[i].GetStyleSample()), DX_PARA_LEVEL_BASE + i});
     } else {
-        entries.append({CDXConfig::getTextResource(QStringLiteral("IDS_PARASTYLE_CONTENT")), int(id)});
+        entries.append({DxTextOfKey(QStringLiteral("IDS_PARASTYLE_CONTENT")), int(id)});
     }
     // The list changes the current style when the user picks; filling it
     // must not.

@@ -12,9 +12,9 @@
 #include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "tables/tabletypesetarea.h"
-#include "windows/dxaction.h"
-#include "windows/dxconfig.h"
+#include "foundation/uicontrolhook.h"
 
+#include <QAction>
 #include <QFont>
 
 #include <algorithm>
@@ -181,12 +181,12 @@ class FramedSink : public StateSink
 public:
     void enabled(ushort id, bool on) override
     {
-        if (CDXAction* action = CDXConfig::getAction(id))
+        if (QAction* action = DxUiAction(id))
             action->setEnabled(on && CDXCommandDialogs::IsCommandAvailable(id));
     }
     void checked(ushort id, bool on) override
     {
-        if (CDXAction* action = CDXConfig::getAction(id))
+        if (QAction* action = DxUiAction(id))
             action->setChecked(on);
     }
     void text(ushort, const QString&) override {}
@@ -337,7 +337,7 @@ void CDXDraTypesetArea::MenuStateSlot()
             if (id < 9011 || id > 9097)
                 continue;
             if (id == 9079) {
-                if (CDXAction* action = CDXConfig::getAction(id))
+                if (QAction* action = DxUiAction(id))
                     action->setEnabled(false);
                 continue;
             }

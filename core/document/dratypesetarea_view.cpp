@@ -10,7 +10,7 @@
 #include "foundation/geometryobject.h"
 #include "foundation/paradescr.h"
 #include "layout/typesetarea.h"
-#include "windows/dxconfig.h"
+#include "foundation/textresourcehook.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -86,16 +86,16 @@ bool CDXDraTypesetArea::NewFile()
     for (int i = 0; i < 3; ++i) {
         m_arrListLevel[i].m_nKind = 1;
         m_arrListLevel[i].m_nAlign = 2; // the numbering style
-        m_arrListLevel[i].m_strSymbol = CDXConfig::getTextResource(symbolKey + QString::number(i + 1));
+        m_arrListLevel[i].m_strSymbol = DxTextOfKey(symbolKey + QString::number(i + 1));
     }
     for (int i = 0; i < 2; ++i) {
         m_arrContentLevel[i].m_nKind = 1;
         m_arrContentLevel[i].m_nAlign = 2;
-        m_arrContentLevel[i].m_strSymbol = CDXConfig::getTextResource(symbolKey + QString::number(i + 1)) + QLatin1Char('1');
+        m_arrContentLevel[i].m_strSymbol = DxTextOfKey(symbolKey + QString::number(i + 1)) + QLatin1Char('1');
     }
     m_arrFontDescr.append(new CFontDescr);
     auto* normal = new CParaDescr;
-    normal->m_strText = CDXConfig::getTextResource(QStringLiteral("IDS_PARASTYLE_NORMAL"));
+    normal->m_strText = DxTextOfKey(QStringLiteral("IDS_PARASTYLE_NORMAL"));
     m_arrParaDescr.append(normal);
     auto* tight = new CParaDescr;
     tight->m_nLineSpace = 0;

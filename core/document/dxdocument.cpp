@@ -4,9 +4,9 @@
 #include "document/singledoctypesetarea.h"
 #include "foundation/drawobject.h"
 #include "foundation/drawobjectfactory.h"
+#include "foundation/textresourcehook.h"
+#include "foundation/uicontrolhook.h"
 #include "simulation/activeworld.h"
-#include "windows/dxaction.h"
-#include "windows/dxconfig.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -233,7 +233,7 @@ QAction* CDXDocument::actionOf(ushort id, QAction*& separator)
         }
         return separator;
     }
-    if (QAction* a = CDXConfig::getAction(id))
+    if (QAction* a = DxUiAction(id))
         return a;
     if (QAction* a = m_mapContextMenuAction.value(QString::number(id), nullptr))
         return a;
@@ -244,7 +244,7 @@ QAction* CDXDocument::simulationAction(ushort id)
 {
     QAction*& action = m_mapSimulationAction[id];
     if (!action) {
-        action = new QAction(CDXConfig::getTextResource(QString::number(id)), this);
+        action = new QAction(DxTextOfKey(QString::number(id)), this);
         connect(action, &QAction::triggered, this, [this, id] {
             CDXDraTypesetArea* root = m_pTypesetArea;
             if (!root)

@@ -16,13 +16,8 @@
 
 #include <memory>
 
-const char _szDravixObjectGroupMark[] = "Norlith ObjectGroup";
-
 namespace {
-constexpr quint16 kMark = 101;
-constexpr quint16 kVersion = 102;
 constexpr quint16 kObjectList = 1031;
-constexpr double kGroupVersion = 16301100.0;
 } // namespace
 
 bool DXWriteObjectGroup(CDXDraTypesetArea* root, CGeometryCombo* group, QIODevice* device)
@@ -31,14 +26,7 @@ bool DXWriteObjectGroup(CDXDraTypesetArea* root, CGeometryCombo* group, QIODevic
         return false;
     // Native, as the group loader reads it, whatever file is open.
     const CDXNativeFlavour native;
-    const QByteArray mark(_szDravixObjectGroupMark);
-    CSaveFileBlockTag markRecord;
-    markRecord.Begin(device, kMark, quint32(mark.size() + 1));
-    device->write(mark);
-    DxWrite<quint8>(device, 0);
-    CSaveFileBlockTag version;
-    version.Begin(device, kVersion, 8);
-    DxWrite<double>(device, kGroupVersion);
+    DXWriteObjectGroupHead(device);
     root->SaveFileGlobal(device, true);
 
     QVector<CDrawObject*> list;
@@ -64,27 +52,6 @@ bool DXWriteObjectGroup(CDXDraTypesetArea* root, CGeometryCombo* group, QIODevic
 QString DXGroupFileName(const QString& chosen)
 {
     return chosen.toUpper().endsWith(QLatin1String(".DGO")) ? chosen : chosen + QStringLiteral(".DGO");
-}
-
-bool DXReadObjectGroupHead(QIODevice* device)
-{
-    if (!device)
-        return false;
-    const QByteArray mark(_szDravixObjectGroupMark);
-    quint16 tag = 0;
-    quint32 length = 0;
-    if (!DxRead(device, tag) || tag != kMark || !DxRead(device, length) || length != quint32(mark.size() + 1))
-        return false;
-    QByteArray text = device->read(length);
-    if (text.size() != int(length))
-        return false;
-    text.truncate(text.indexOf('\0') >= 0 ? text.indexOf('\0') : text.size());
-    if (text != mark)
-        return false;
-    double version = 0.0;
-    if (!DxRead(device, tag) || tag != kVersion || !DxRead(device, length) || length != 8 || !DxRead(device, version))
-        return false;
-    return version != 0.0;
 }
 
 bool CDXDraTypesetArea::SaveAsDrawObjectGroup()

@@ -5,6 +5,8 @@
 // block without page setup and the object list of one group (its members,
 // then the group). The object-package loaders read it back.
 
+#include "document/objectgrouphead.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
@@ -13,17 +15,11 @@ class CDXDraTypesetArea;
 class CDrawObject;
 class CGeometryCombo;
 
-extern const char _szDravixObjectGroupMark[];
-
 // Writes the whole file to an open device; false on a write error.
 bool DXWriteObjectGroup(CDXDraTypesetArea* root, CGeometryCombo* group, QIODevice* device);
 
 // The name a chosen group-file name is saved under: ".DGO" appended
 // unless it ends so in any letter case.
 QString DXGroupFileName(const QString& chosen);
-
-// Checks the mark and version records at the device's position; true with
-// the device placed at the first block after them.
-bool DXReadObjectGroupHead(QIODevice* device);
 
 #endif // OBJECTGROUPFILE_H

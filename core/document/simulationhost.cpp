@@ -1,4 +1,4 @@
-#include "document/simulationhost.h"
+#include "layout/simulationhost.h"
 
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
@@ -36,4 +36,19 @@ void DXSimulationRepaintNow(CDrawObject *pObject)
 void DXSimulationRepaint(CDrawObject *pObject)
 {
     redraw(pObject, false);
+}
+
+void DXSimulationAddWorld(CDXDocument *pView, Engine_Active_World *pWorld)
+{
+    pView->m_arrActiveWorld.append(pWorld);
+}
+
+void DXSimulationRemoveWorld(CDXDocument *pView, Engine_Active_World *pWorld)
+{
+    pView->m_arrActiveWorld.removeOne(pWorld);
+}
+
+void DXSimulationStartTimer(CDXDocument *pView)
+{
+    pView->StartSimulationTimer();
 }

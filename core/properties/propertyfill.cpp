@@ -1,9 +1,10 @@
 #include "properties/propertyfill.h"
 
+#include "foundation/textresourcehook.h"
+#include "foundation/uicontrolhook.h"
 #include "properties/fillcolor.h"
 #include "properties/fillgradient.h"
 #include "properties/toolbuttongradient.h"
-#include "windows/dxconfig.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -14,7 +15,7 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 QLabel* label(const QString& caption, const QRect& geometry, QWidget* buddy, QWidget* parent)
 {
@@ -159,6 +160,6 @@ void CPropertyFill::DoDataExchange()
         page->DoDataExchange();
         m_propertyFill = pattern ? m_pGradient->m_propertyFill : m_pSolid->m_propertyFill;
     }
-    if (auto* button = qobject_cast<CToolButtonGradient*>(CDXConfig::getUIObject(8)))
+    if (auto* button = qobject_cast<CToolButtonGradient*>(DxUiObject(8)))
         button->setTagPropertyFill(m_propertyFill);
 }

@@ -1,7 +1,8 @@
 #include "properties/propertyfont.h"
 
+#include "foundation/textresourcehook.h"
+#include "foundation/uicontrolhook.h"
 #include "properties/fillcolor.h"
-#include "windows/dxconfig.h"
 
 #include <QtGui/QFontDatabase>
 #include <QtGui/QPainter>
@@ -16,7 +17,7 @@
 
 namespace {
 
-QString text(const char* key) { return CDXConfig::getTextResource(QLatin1String(key)); }
+QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
 
 template <class W> W* placed(W* widget, const QRect& geometry)
 {
@@ -85,9 +86,9 @@ void CPropertyFont::build()
     m_pStyleList = placed(new QListWidget(this), QRect(240, 60, 131, 151));
     m_pSizeList = placed(new QListWidget(this), QRect(390, 60, 111, 151));
     m_pFamilyList->addItems(QFontDatabase().families());
-    for (const FontStyleItem& style : CDXConfig::s_FontStyle)
+    for (const FontStyleItem& style : DxFontStyles())
         m_pStyleList->addItem(style.text);
-    for (const FontSizeItem& size : CDXConfig::s_FontSize)
+    for (const FontSizeItem& size : DxFontSizes())
         m_pSizeList->addItem(size.dis);
 
     auto* effects = placed(new QGroupBox(text("CPropertyFontgroupBox"), this), QRect(20, 225, 221, 81));
@@ -124,7 +125,7 @@ bool CPropertyFont::applyStyle(const QString& text, QFont& font) const
 
 bool CPropertyFont::sizeOfName(const QString& name, double& points) const
 {
-    for (const FontSizeItem& size : CDXConfig::s_FontSize) {
+    for (const FontSizeItem& size : DxFontSizes()) {
         if (size.dis == name) {
             points = size.size;
             return true;
@@ -143,7 +144,7 @@ void CPropertyFont::OnInitDialog()
     const int style = stylePosition(font);
     m_pStyleBox->setText(style < m_pStyleList->count() ? m_pStyleList->item(style)->text() : QString());
     QString sizeName;
-    for (const FontSizeItem& size : CDXConfig::s_FontSize) {
+    for (const FontSizeItem& size : DxFontSizes()) {
         if (std::fabs(size.size - font.pointSizeF()) < 0.005) {
             sizeName = size.dis;
             break;

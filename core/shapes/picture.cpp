@@ -6,7 +6,6 @@
 #include "foundation/dxunits.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
-#include "solids/packagepicture.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -250,8 +249,7 @@ bool CDrawObject_Geometry_Picture::OnLoadDeriveProperty(QIODevice *pDevice, quin
         // document holds. Where the package has no such entry (no texts to
         // name it, a renamed entry, a damaged package) the document's own
         // bytes stay: dropping them would lose the picture at the next save.
-        auto *package = dynamic_cast<CDrawObject_Geometry_Package_Picture *>(this);
-        const QByteArray entry = package ? package->ReadPackageEntry() : QByteArray();
+        const QByteArray entry = ReadPackageEntry();
         if (!entry.isEmpty()) {
             bytes = entry;
             count = quint32(bytes.size());

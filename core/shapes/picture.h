@@ -7,6 +7,7 @@
 
 #include "shapes/basicrect.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <QtGui/QImage>
@@ -41,6 +42,9 @@ public:
     // the frame size.
     virtual bool ConvToImage(char *&pData, unsigned int &nLen, bool &bFlag, QString &strSuffix, long &nWidth,
                              long &nHeight);
+    // The bytes a package picture takes from its package whenever it is
+    // read; empty for a picture that belongs to no package.
+    virtual QByteArray ReadPackageEntry() { return QByteArray(); }
 
     // Takes the bytes of a picture file and decodes them; the frame gets
     // the picture's natural size at 96 dpi. False when they cannot be

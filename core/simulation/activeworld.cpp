@@ -1,9 +1,8 @@
 #include "simulation/activeworld.h"
 
-#include "document/dxdocument.h"
-#include "document/simulationhost.h"
 #include "foundation/drawobject.h"
 #include "layout/paratypesetarea.h"
+#include "layout/simulationhost.h"
 
 Engine_Active_World::Engine_Active_World(CDXParaTypesetArea *pArea) : Engine_Active_World(false, pArea) {}
 
@@ -16,7 +15,7 @@ Engine_Active_World::Engine_Active_World(bool bLoading, CDXParaTypesetArea *pAre
 Engine_Active_World::~Engine_Active_World()
 {
     if (m_pDocument)
-        m_pDocument->m_arrActiveWorld.removeOne(this);
+        DXSimulationRemoveWorld(m_pDocument, this);
     DetachItems();
 }
 
@@ -26,7 +25,7 @@ void Engine_Active_World::AttachToView()
         return;
     m_pDocument = DXSimulationView(m_pArea);
     if (m_pDocument)
-        m_pDocument->m_arrActiveWorld.append(this);
+        DXSimulationAddWorld(m_pDocument, this);
 }
 
 void Engine_Active_World::DetachItems()
@@ -43,7 +42,7 @@ void Engine_Active_World::Start()
     m_byStop = 0;
     AttachToView();
     if (m_pDocument)
-        m_pDocument->StartSimulationTimer();
+        DXSimulationStartTimer(m_pDocument);
 }
 
 void Engine_Active_World::Stop() { m_byStop = 1; }

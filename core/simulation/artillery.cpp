@@ -1,11 +1,11 @@
 #include "simulation/artillery.h"
 
 #include "dialogs/dxphicsobjectpropertydlgs.h"
-#include "document/simulationhost.h"
 #include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "layout/paratypesetarea.h"
+#include "layout/simulationhost.h"
 #include "simulation/physicsitem.h"
 #include "simulation/physicsworld.h"
 #include "simulation/rigidmaker.h"

@@ -1,9 +1,9 @@
 #include "simulation/circuitlab.h"
 
-#include "document/simulationhost.h"
 #include "foundation/filetag.h"
-#include "simulation/circuitworld.h"
+#include "layout/simulationhost.h"
 #include "simulation/circuitmakers.h"
+#include "simulation/circuitworld.h"
 
 #include <QtCore/QBuffer>
 

@@ -1,9 +1,9 @@
 #include "simulation/circuitworld.h"
 
-#include "document/simulationhost.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
 #include "layout/paratypesetarea.h"
+#include "layout/simulationhost.h"
 #include "simulation/circuitelement.h"
 
 #include <QtCore/QHash>

@@ -1,7 +1,7 @@
 #include "solids/loadgroup.h"
 
 #include "document/filemessage.h"
-#include "document/objectgroupfile.h"
+#include "document/objectgrouphead.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "layout/objectroot.h"

@@ -21,7 +21,7 @@ public:
     virtual double GetDefaultScale() { return 1.0; }
 
     // The entry's bytes, empty when the package lacks it.
-    QByteArray ReadPackageEntry();
+    QByteArray ReadPackageEntry() override;
 };
 
 class CDrawObject_Geometry_Physics_Package_Picture : public CDrawObject_Geometry_Package_Picture

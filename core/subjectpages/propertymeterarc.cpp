@@ -1,7 +1,8 @@
 #include "subjectpages/propertymeterarc.h"
 
+#include "foundation/textresourcehook.h"
+#include "foundation/uicontrolhook.h"
 #include "properties/dxvalidator.h"
-#include "windows/dxconfig.h"
 
 #include <QtCore/QVariant>
 #include <QtWidgets/QCheckBox>
@@ -16,7 +17,7 @@
 
 namespace {
 
-QString text(const QString& key) { return CDXConfig::getTextResource(key); }
+QString text(const QString& key) { return DxTextOfKey(key); }
 
 // The shortest text that reads back as the same float ("0.2", "1.5").
 QString floatText(float v)
@@ -84,7 +85,7 @@ void CPropertyMeterArc::setupUi()
         c.mediumCount = place<QSpinBox>(this, x[i], 150, 91, 22);
         c.minorCount = place<QSpinBox>(this, x[i], 175, 91, 22);
         c.fontSize = place<QComboBox>(this, x[i], 200, 91, 22);
-        for (const FontSizeItem& size : CDXConfig::s_FontSize)
+        for (const FontSizeItem& size : DxFontSizes())
             c.fontSize->addItem(size.dis, size.size);
         c.decimals = place<QSpinBox>(this, x[i], 225, 91, 22);
         Shown& s = m_shown[i];

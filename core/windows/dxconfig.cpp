@@ -2,6 +2,7 @@
 
 #include "foundation/fillbitmaphook.h"
 #include "foundation/textresourcehook.h"
+#include "foundation/uicontrolhook.h"
 #include "resources/coreresources.h"
 #include "windows/dxconfigimpl.h"
 
@@ -23,6 +24,9 @@ struct CDXConfigTraits
 // before anything is read (every key its own text, no pictures).
 const bool s_bLowerHooks = (DxSetTextResourceProvider(&CDXConfig::getTextResource),
                             DxSetFillBitmapProvider(&CDXConfig::CreateFillBitmap), true);
+
+// The pages below the windows read the font lists through this hook.
+const bool s_bFontListHook = (DxSetFontLists(&CDXConfig::s_FontSize, &CDXConfig::s_FontStyle), true);
 } // namespace
 
 DXCONFIG_DEFINE(CDXConfig, CDXConfigTraits)

@@ -9,6 +9,8 @@
 #include <QtCore/QtGlobal>
 #include <QtGui/QPixmap>
 
+#include "../foundation/fontlistitems.h"
+
 class QComboBox;
 class QMainWindow;
 class QMenu;
@@ -21,13 +23,8 @@ class CToolBar;
 
 // Records of the configuration lists. Both libraries carry a configuration
 // object with these lists; the records are plain values and own nothing.
-
-// One entry of the font-size box: the size's name as shown and its points.
-struct FontSizeItem
-{
-    QString dis;
-    double size = 0.0;
-};
+// The font lists' records stand in foundation/fontlistitems.h, as the pages
+// below the windows read them too.
 
 // One zoom step: a percentage or the code of a fitted zoom, and its label.
 struct ZoomItem
@@ -41,13 +38,6 @@ struct TextStyleItem
 {
     QString id;
     QString style;
-};
-
-// One font style of the font pages: its number and its label.
-struct FontStyleItem
-{
-    qint32 id = 0;
-    QString text;
 };
 
 // The stroke codes of one character. Only the first StoredCodes entries are

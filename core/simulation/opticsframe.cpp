@@ -1,6 +1,7 @@
 #include "simulation/opticsframe.h"
 
 #include "foundation/drawobjectfactory.h"
+#include "foundation/dxpainter.h"
 #include "foundation/geometryhelpers.h"
 #include "simulation/opticsmakers.h"
 #include "simulation/raydiagrams.h"
@@ -565,7 +566,7 @@ void CDrawObject_Photology_Physics_Refraction_Triangle_Equilateral::DrawNormal(Q
     const tagDrawModes modes = GetDrawModes();
     m_propLine.Select(painter, modes);
     DXSelectGlassFill(this, painter);
-    painter.drawPolygon(p, 3);
+    DXDrawShownPolygon(painter, p, 3);
     painter.setBrush(Qt::NoBrush);
     const tagPropertyLineArrow arrow = DXEndArrow(m_propArrow);
     for (const QLine &ray : Rays(p))

@@ -130,7 +130,7 @@ void fillPolygon(CGeometryObject *object, QPainter &painter, const QPoint *p, in
     painter.save();
     object->m_propFill.Select(painter, modes);
     object->m_propLine.Select(painter, modes);
-    painter.drawPolygon(p, n);
+    DXDrawShownPolygon(painter, p, n);
     painter.restore();
 }
 

@@ -8,6 +8,7 @@
 #include "document/commanddialogs.h"
 #include "document/documentmembership.h"
 #include "document/macrorecords.h"
+#include "foundation/activeitem.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
 #include "layout/paratypesetarea.h"
@@ -124,6 +125,7 @@ void CDXDraTypesetArea::OnObjectProperty()
     // The object itself, not its copy, tells whether OK changed anything
     // (a copy leaves out what belongs to a simulation world).
     const QByteArray recordBefore = writtenRecord(object);
+    const QByteArray itemBefore = object->m_pPhysicsItem ? object->m_pPhysicsItem->PageValues() : QByteArray();
     CDXPropertyDialogHandle* dialog = nullptr;
     if (bKept) {
         dialog = m_pSelectCellDialog.release();
@@ -165,7 +167,9 @@ void CDXDraTypesetArea::OnObjectProperty()
         Repaint();
         return;
     }
-    AddUndoMacro(new CMacroModifyDrawObject(area, backup, object, true));
+    auto* macro = new CMacroModifyDrawObject(area, backup, object, true);
+    macro->m_baOldItemValues = itemBefore;
+    AddUndoMacro(macro);
     if (m_bRotateMode) {
         if (auto* geometry = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject))
             CGeometryObject::m_dblRotatingRadian = geometry->GetRotateInfo(CGeometryObject::m_ptRotateCenter);

@@ -3,6 +3,7 @@
 #include "document/macrorecords.h"
 
 #include "document/dratypesetarea.h"
+#include "foundation/activeitem.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
@@ -118,6 +119,16 @@ void CMacroModifyDrawObject::Undo()
     m_pDrawObject->Assign(m_pOldObject);
     m_pOldObject->Assign(pScratch);
     delete pScratch;
+    // The simulation item's page values go back with the object; its body
+    // takes them as the page's OK gives them.
+    if (Engine_Active_Item *pItem = m_pDrawObject->m_pPhysicsItem) {
+        if (!m_baOldItemValues.isEmpty()) {
+            const QByteArray now = pItem->PageValues();
+            pItem->SetPageValues(m_baOldItemValues);
+            m_baOldItemValues = now;
+            m_pDrawObject->adjustshape();
+        }
+    }
     QVector<CDrawObject *> *pTo = m_pDrawObject->GetDrawObjectArray();
     if (pTo && pTo != pFrom) {
         pFrom->removeAll(m_pDrawObject);

@@ -47,6 +47,9 @@ public:
 
     CDrawObject *m_pOldObject = nullptr;
     CDrawObject *m_pDrawObject = nullptr;
+    // What the pages of the object's simulation item showed before the
+    // change (the copy has no item to keep them); empty when it has none.
+    QByteArray m_baOldItemValues;
 
 private:
     int m_nObjectList = -1;

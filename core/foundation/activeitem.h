@@ -5,6 +5,7 @@
 // owns it, writes its record and tells it when it leaves the document; the
 // worlds and their kinds of item live with the simulation.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QtGlobal>
 
 class CDrawObject;
@@ -26,6 +27,11 @@ public:
     // The object has left the document (into the undo history): whatever
     // it has in the engine goes until it is bound again.
     virtual void OnObjectRemoved();
+    // The values the object's pages edit (material, forces), as bytes an
+    // item of the same kind takes back; empty for an item with none.
+    // Bytes of another kind leave the item as it is.
+    virtual QByteArray PageValues() const;
+    virtual void SetPageValues(const QByteArray &values);
 
     Engine_Active_World *m_pWorld = nullptr;
     CDrawObject *m_pObject = nullptr;

@@ -148,8 +148,15 @@ void shapeReadPolygonBody(CGeometryObject* g, Outline outline)
     item->backupInitData();
 }
 
+bool worldRuns(Engine_Physics_Item* item)
+{
+    return item->m_pWorld && item->m_pWorld->m_byStop == 0;
+}
+
 // Moved by the user: the body follows at the angle the outline stands at;
-// reshaped or turned, the figure gets a new body.
+// reshaped or turned, the figure gets a new body. Moved while its world
+// stands still, its start state moves with it, where the undo and redo of
+// the move put it.
 bool moveBody(CGeometryObject* g, QPoint centre)
 {
     Engine_Physics_Item* item = boundItem(g);
@@ -159,9 +166,19 @@ bool moveBody(CGeometryObject* g, QPoint centre)
     if (drag >= 0 || drag == -3 || drag == -5)
         return false;
     const QPoint shift = DXAreaShift(g);
-    item->m_pBody->SetXForm(b2Vec2(float((double(centre.x()) + g->m_nX + shift.x()) / kUnit),
-                                   float((double(centre.y()) + g->m_nY + shift.y()) / kUnit)),
-                            float(item->m_dBodyAngle));
+    const b2Vec2 from = item->m_pBody->GetPosition();
+    const b2Vec2 to(float((double(centre.x()) + g->m_nX + shift.x()) / kUnit),
+                    float((double(centre.y()) + g->m_nY + shift.y()) / kUnit));
+    item->m_pBody->SetXForm(to, float(item->m_dBodyAngle));
+    if (!worldRuns(item)) {
+        PhysicsWorldBackupData& b = item->m_backup;
+        const QPoint by(DXClampToInt(std::llround((double(to.x) - from.x) * kUnit)),
+                        DXClampToInt(std::llround((double(to.y) - from.y) * kUnit)));
+        b.m_nX += by.x();
+        b.m_nY += by.y();
+        for (QPoint& p : b.m_arrArea)
+            p = DXAddClamped(p, by);
+    }
     return true;
 }
 
@@ -202,11 +219,6 @@ void restoreStartOutline(CGeometryObject* g, bool frameFromPoints)
     const QPoint origin = g->GetRect().topLeft();
     for (int i = 0; i < g->m_nPointCount; ++i)
         g->m_ptWorkPoints[i] = DXAddClamped(origin, g->m_ptPoints[i]);
-}
-
-bool worldRuns(Engine_Physics_Item* item)
-{
-    return item->m_pWorld && item->m_pWorld->m_byStop == 0;
 }
 
 } // namespace

@@ -70,6 +70,8 @@ bool Engine_Active_Item::read(QIODevice *) { return true; }
 void Engine_Active_Item::write(QIODevice *) {}
 void Engine_Active_Item::Detach() { m_pWorld = nullptr; }
 void Engine_Active_Item::OnObjectRemoved() {}
+QByteArray Engine_Active_Item::PageValues() const { return QByteArray(); }
+void Engine_Active_Item::SetPageValues(const QByteArray &) {}
 
 Engine_Active_World *DXParentWorld(CDrawObject *pObject)
 {

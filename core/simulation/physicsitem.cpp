@@ -280,6 +280,69 @@ void Engine_Physics_Item::rotateInPhysicsWorld()
     m_bSynced = true;
 }
 
+namespace {
+
+// Material, forces and their two flags, as the physics and motion pages
+// edit them.
+constexpr int kPageValuesSize = 4 * 8 + 2 + 5 * 8 + 2;
+
+} // namespace
+
+void Engine_Physics_Item::writePageValues(QIODevice *pDevice) const
+{
+    for (double v : {m_material.dDensity, m_material.dRestitution, m_material.dFriction, m_material.dMass})
+        DxWrite<double>(pDevice, v);
+    DxWrite<quint8>(pDevice, m_material.bMovable);
+    DxWrite<quint8>(pDevice, m_material.bUseDensity);
+    for (double v : {m_dForceStrength, m_dForceDirection, m_dTorqueStrength, m_dImpulseStrength, m_dImpulseDirection})
+        DxWrite<double>(pDevice, v);
+    DxWrite<quint8>(pDevice, m_byApplyForce);
+    DxWrite<quint8>(pDevice, m_byContinuous);
+}
+
+bool Engine_Physics_Item::readPageValues(QIODevice *pDevice)
+{
+    PhicsObjectPorpertyStuct m;
+    double force[5] = {};
+    quint8 apply = 0, continuous = 0;
+    bool ok = true;
+    for (double *v : {&m.dDensity, &m.dRestitution, &m.dFriction, &m.dMass})
+        ok = ok && DxRead(pDevice, *v);
+    ok = ok && DxRead(pDevice, m.bMovable) && DxRead(pDevice, m.bUseDensity);
+    for (double &v : force)
+        ok = ok && DxRead(pDevice, v);
+    ok = ok && DxRead(pDevice, apply) && DxRead(pDevice, continuous);
+    if (!ok)
+        return false;
+    m_material = m;
+    m_dForceStrength = force[0];
+    m_dForceDirection = force[1];
+    m_dTorqueStrength = force[2];
+    m_dImpulseStrength = force[3];
+    m_dImpulseDirection = force[4];
+    m_byApplyForce = apply;
+    m_byContinuous = continuous;
+    return true;
+}
+
+QByteArray Engine_Physics_Item::PageValues() const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writePageValues(&buffer);
+    return buffer.data();
+}
+
+void Engine_Physics_Item::SetPageValues(const QByteArray &values)
+{
+    if (values.size() != kPageValuesSize)
+        return;
+    QBuffer buffer;
+    buffer.setData(values);
+    buffer.open(QIODevice::ReadOnly);
+    readPageValues(&buffer);
+}
+
 void Engine_Physics_Item::updateForce()
 {
     if (!m_pBody || !m_byApplyForce)
@@ -299,14 +362,7 @@ void Engine_Physics_Item::write(QIODevice *pDevice)
     DxWrite<double>(pDevice, m_dBodyAngle);
     DxWrite<qint32>(pDevice, m_nCentreOffsetX);
     DxWrite<qint32>(pDevice, m_nCentreOffsetY);
-    for (double v : {m_material.dDensity, m_material.dRestitution, m_material.dFriction, m_material.dMass})
-        DxWrite<double>(pDevice, v);
-    DxWrite<quint8>(pDevice, m_material.bMovable);
-    DxWrite<quint8>(pDevice, m_material.bUseDensity);
-    for (double v : {m_dForceStrength, m_dForceDirection, m_dTorqueStrength, m_dImpulseStrength, m_dImpulseDirection})
-        DxWrite<double>(pDevice, v);
-    DxWrite<quint8>(pDevice, m_byApplyForce);
-    DxWrite<quint8>(pDevice, m_byContinuous);
+    writePageValues(pDevice);
     DxWrite<quint8>(pDevice, quint8(m_nGraphicType & 0xFF));
 
     const PhysicsWorldBackupData &b = m_backup;
@@ -342,13 +398,8 @@ bool Engine_Physics_Item::read(QIODevice *pDevice)
     if (!pDevice)
         return false;
     bool ok = DxRead(pDevice, m_dBodyAngle) && DxRead(pDevice, m_nCentreOffsetX) && DxRead(pDevice, m_nCentreOffsetY);
-    for (double *v : {&m_material.dDensity, &m_material.dRestitution, &m_material.dFriction, &m_material.dMass})
-        ok = ok && DxRead(pDevice, *v);
-    ok = ok && DxRead(pDevice, m_material.bMovable) && DxRead(pDevice, m_material.bUseDensity);
-    for (double *v : {&m_dForceStrength, &m_dForceDirection, &m_dTorqueStrength, &m_dImpulseStrength, &m_dImpulseDirection})
-        ok = ok && DxRead(pDevice, *v);
     quint8 kind = 0;
-    ok = ok && DxRead(pDevice, m_byApplyForce) && DxRead(pDevice, m_byContinuous) && DxRead(pDevice, kind);
+    ok = ok && readPageValues(pDevice) && DxRead(pDevice, kind);
     if (!ok)
         return false;
     m_nGraphicType = kind;

@@ -44,6 +44,8 @@ public:
     void write(QIODevice *pDevice) override;
     void Detach() override;
     void OnObjectRemoved() override;
+    QByteArray PageValues() const override;
+    void SetPageValues(const QByteArray &values) override;
 
     void setGraphicType(PhysicsGraphicType type) { m_nGraphicType = type; }
     PhysicsGraphicType getGraphicType() const { return PhysicsGraphicType(m_nGraphicType); }
@@ -91,6 +93,10 @@ public:
     double m_dReferenceAngle = 0.0;
 
 private:
+    // Material, forces and their two flags, as the item record holds them;
+    // a read that fails leaves them as they are.
+    void writePageValues(QIODevice *pDevice) const;
+    bool readPageValues(QIODevice *pDevice);
     // Where the object was last put after its body; a body that has not
     // moved since (one at rest) leaves its object as it is.
     float m_fSyncedX = 0.0f;

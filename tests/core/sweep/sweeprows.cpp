@@ -125,8 +125,6 @@ const Note kNotes[] = {
     {4600, 4601, Resize, NoteKind::Excluded, "an equation frame takes its size from its text: no size handles", ""},
     // The modify record and the undo copy, open after the mends of the undo work.
     {900, 901, PageEdits, NoteKind::Known, "open: each undo of a change lengthens the fill's part list by 2 (the modify record)", "(class 900): sizes"},
-    {6012, 6062, PageEdits, NoteKind::Known, "open: the undo copy made by class id carries no physics item: undoing a physics-page change keeps the body's new values", "(物理世界): undo of"},
-    {6012, 6062, PageEdits, NoteKind::Known, "open: the undo copy made by class id carries no physics item: undoing a motion-page change keeps the body's new values", "(运动参数): undo of"},
     // Area e: the live instruments.
     {8011, 8012, PageEdits, NoteKind::Known, "area e: the live meters' result page changes nothing the meter keeps", "实验结果): no field changes"},
     {8011, 8012, Create, NoteKind::Known, "area e: the live meters' scale draws beyond the meter's rectangle", "outside its rectangle"},
@@ -199,11 +197,6 @@ const Described kDescribed[] = {
      Move | Resize | PageEdits | DeleteUndo,
      "described: undoing a change of the transfer arrow leaves its equation's frame as the change laid it out",
      "(class 4601)"},
-    {{6012, 6018, 6019, 6021, 6022, 6023, 6024, 6025, 6026, 6027, 6028, 6029, 6030, 6031, 6061, 6062},
-     Move,
-     "described: a move leaves the body's start state in its world (the item's backup) at the old place; redo takes it "
-     "again, so redo gives other bytes (and a reset after a run may put the body back where it was)",
-     "redo of the move gives other bytes"},
     {{172},
      Resize,
      "described: undoing a resize of the bevel dimension restores its points but not one value of its linear record",

@@ -13,8 +13,10 @@
 #include "tables/tabletypesetarea.h"
 
 #include <QtTest>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 
 #include "runmodal.h"
@@ -160,6 +162,8 @@ private slots:
     void liveInstrumentDragUndone();
     void undoneMoveKeepsSize_data();
     void undoneMoveKeepsSize();
+    void simulatedBodyEditUndone_data();
+    void simulatedBodyEditUndone();
     void copiesAreOfTheObjectsKind();
     void groupingFlattensOldGroups();
     void endingMultiSelection();
@@ -482,6 +486,88 @@ void tst_UndoRecords::undoneMoveKeepsSize()
         d.root()->OnUndo();
         QCOMPARE(QSize(int(rect->m_nWidth), int(rect->m_nHeight)), QSize(4000, 2000));
         QCOMPARE(rect->GetParentTypesetArea(), home);
+        const QByteArray undone = d.save(path);
+        QVERIFY2(undone == before, difference(undone, before).constData());
+        d.root()->OnRedo();
+        const QByteArray redone = d.save(path);
+        QVERIFY2(redone == after, difference(redone, after).constData());
+    }
+}
+
+void tst_UndoRecords::simulatedBodyEditUndone_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("page"); // the title key of the page changed; empty: the body is moved
+    QTest::newRow("ball moved") << 6012 << QString();
+    QTest::newRow("block moved") << 6022 << QString();
+    QTest::newRow("ball's physics page") << 6012 << QStringLiteral("IDS_PROPERTY_PHICS_WORLD");
+    QTest::newRow("ball's motion page") << 6012 << QStringLiteral("IDS_PROPERTY_PHICS_ACTIVE_WORLD");
+    QTest::newRow("block's physics page") << 6022 << QStringLiteral("IDS_PROPERTY_PHICS_WORLD");
+    QTest::newRow("wheel's motion page") << 6024 << QStringLiteral("IDS_PROPERTY_PHICS_ACTIVE_WORLD");
+}
+
+// A body drawn in a simulation frame, moved with the mouse or changed on
+// its physics or motion page: undo gives the document of before, redo the
+// one of after, its start state in the world and its material included.
+void tst_UndoRecords::simulatedBodyEditUndone()
+{
+    QFETCH(int, id);
+    QFETCH(QString, page);
+    QTemporaryDir dir;
+    EditorDoc d;
+    d.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+    QTest::mouseMove(d.form.view, QPoint(20, 20));
+    d.draw(6000, QPoint(20, 20), QPoint(250, 185));
+    QVERIFY(!d.body()->m_arrFloatObject.isEmpty());
+    QCOMPARE(d.body()->m_arrFloatObject.last()->GetClass(), 6000);
+    QTest::mouseMove(d.form.view, QPoint(70, 50));
+    CDrawObject *body = d.draw(id, QPoint(70, 50), QPoint(160, 110));
+    QVERIFY(body);
+    QCOMPARE(body->GetClass(), id);
+    QVERIFY(body->m_pPhysicsItem);
+    const QString path = dir.filePath(QStringLiteral("body.dvx"));
+    const QByteArray before = d.save(path);
+    if (page.isEmpty()) {
+        // Off the centre, where a ball has its centre point.
+        const QPoint from = d.centreOf(body) + QPoint(0, 12);
+        d.click(from);
+        QCOMPARE(d.root()->m_pFocusDrawObject, body);
+        d.drag(from, from + QPoint(40, 30));
+    } else {
+        CDXCoreDialogs dialogs;
+        CDXCommandDialogs::Install(&dialogs);
+        bool found = false;
+        RunModalExec([&] { d.root()->OnObjectProperty(); return 0; }, [&](QDialog *dialog) {
+            QVERIFY(dialog);
+            auto *tabs = dialog->findChild<QTabWidget *>();
+            QVERIFY(tabs);
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i) == CDXConfig::getTextResource(page))
+                    tabs->setCurrentIndex(i);
+            QCOMPARE(tabs->tabText(tabs->currentIndex()), CDXConfig::getTextResource(page));
+            // A force not applied is applied first, which lets its numbers be typed.
+            if (auto *atStart = tabs->currentWidget()->findChild<QRadioButton *>(QStringLiteral("atStart")))
+                if (!atStart->isChecked())
+                    atStart->click();
+            for (QDoubleSpinBox *box : tabs->currentWidget()->findChildren<QDoubleSpinBox *>()) {
+                if (box->isEnabledTo(tabs->currentWidget()) && box->value() + 1 <= box->maximum()) {
+                    box->setValue(box->value() + 1);
+                    found = true;
+                    break;
+                }
+            }
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("确定"))
+                    button->click();
+        });
+        CDXCommandDialogs::Install(nullptr);
+        QVERIFY2(found, "the page has a number to change");
+    }
+    const QByteArray after = d.save(path);
+    QVERIFY(after != before);
+    for (int round = 0; round < 2; ++round) {
+        d.root()->OnUndo();
         const QByteArray undone = d.save(path);
         QVERIFY2(undone == before, difference(undone, before).constData());
         d.root()->OnRedo();

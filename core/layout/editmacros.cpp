@@ -175,6 +175,18 @@ void CMacroDrawObject::GotoPosition()
     CMacroBase::GotoPosition();
 }
 
+void CMacroDrawObject::FrameGroupsOf(const QVector<CDrawObject *> &objects)
+{
+    QVector<CGeometryCombo *> groups;
+    for (CDrawObject *pObject : objects)
+        if (auto *pGeom = dynamic_cast<CGeometryObject *>(pObject))
+            for (CGeometryObject *pParent : qAsConst(pGeom->m_arrDeriveParent))
+                if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pParent); pGroup && !groups.contains(pGroup))
+                    groups.append(pGroup);
+    for (CGeometryCombo *pGroup : qAsConst(groups))
+        pGroup->CalcSize();
+}
+
 void CMacroDrawObject::Undo()
 {
     // Take the object out of the document.
@@ -284,6 +296,9 @@ void CMacroDrawObject::Redo()
     if (m_nObjectList >= 0)
         places.append({m_pDrawObject, m_nObjectList, m_nObjectIndex});
     RestoreOrder(places);
+    // The groups they are members of again frame them again: their frames
+    // shrank as they left.
+    FrameGroupsOf(restored);
     long nLine = -1, nYLimit = -1;
     CDXParaTypesetArea::ChangeWrapBlocks(restored, 0, nullptr, nLine, nYLimit);
     if (dynamic_cast<CGeometryObject *>(m_pDrawObject))

@@ -55,6 +55,8 @@ public:
     // After the removal: of the constructions collected, the record keeps
     // only those that left the page with the object.
     void KeepChildren(const QVector<CGeometryObject *> &gone);
+    // Frames again the groups that hold any of objects.
+    static void FrameGroupsOf(const QVector<CDrawObject *> &objects);
     // A group the removal left with one member (or none) was dissolved and
     // taken from entry nIndex of list nList of its area; the record owns it
     // with the object and puts it back first.

@@ -96,14 +96,8 @@ struct Note
     const char* match; // Known: text the failure must contain
 };
 
-constexpr unsigned kUndoSteps = Move | Resize | Turn | PageEdits | DeleteUndo;
-constexpr int kAll = 0x7fffffff;
-
 // clang-format off
 const Note kNotes[] = {
-    // Undo records and groups: what stays open after the mends of the undo work.
-    {0, kAll, Group, NoteKind::Known, "open: undoing a group's move brings its members back but leaves the group's own frame elsewhere", "of the group's move gives other bytes"},
-    {0, kAll, kUndoSteps, NoteKind::Known, "open: undoing a member's change leaves its group's frame as the change made it", "(class 999)"},
     // The extending and cutting tools rewrite their parent lines and go.
     {330, 333, AllSteps & ~Create, NoteKind::Excluded, "it rewrites its parent lines and removes itself: nothing of its class stays", ""},
     // Pages the chemistry objects do not offer yet.
@@ -197,6 +191,31 @@ const Described kDescribed[] = {
      Move | Resize | PageEdits | DeleteUndo,
      "described: undoing a change of the transfer arrow leaves its equation's frame as the change laid it out",
      "(class 4601)"},
+    {{301, 303, 304, 308, 310, 312, 313, 315, 317, 320, 321, 323, 340, 341, 342, 343, 401, 409, 410, 504, 505, 512, 513, 605,
+      606, 771, 772, 773, 774, 775, 776, 777, 860, 861, 862, 863, 864, 865, 988, 998},
+     Move | Resize,
+     "open: undoing a move or resize of the construction's parent puts the parent back, but the construction is followed "
+     "again from it, not put back: it keeps another frame (and the group of it and its parent frames it there)",
+     "undo of the"},
+    {{304, 315, 317, 992},
+     PageEdits,
+     "open: redo of a page change of the construction frames the group of it and its parent elsewhere than the change did",
+     "(class 999)"},
+    {{130, 133, 134, 336, 3104, 3313, 3314, 6019, 6028, 6029, 6032, 8011, 8012, 8013, 8015, 8016},
+     Group,
+     "open: a press on a group with a line member frames the group anew (1.41 mm off the frame grouping gave it: the place "
+     "is reckoned from the first member's offset, and a line's region grows by its hit margin) before the undo copy is "
+     "taken, so undoing the group's move gives the press's frame",
+     "undo of the group's move gives other bytes"},
+    {{900, 901},
+     Group,
+     "open: undoing the group's move lengthens the fill's part list by 2 (the modify record), as a page change's undo does",
+     "(class 900): sizes"},
+    {{6012, 6017, 6018, 6020, 6021, 6022, 6023, 6024, 6025, 6026, 6027, 6030, 6031, 6033, 6061, 6062},
+     Group,
+     "open: redo of the group's move leaves the body's start state in its world where the move found it, as redo of the "
+     "body's own move does",
+     "redo of the group's move gives other bytes"},
     {{172},
      Resize,
      "described: undoing a resize of the bevel dimension restores its points but not one value of its linear record",

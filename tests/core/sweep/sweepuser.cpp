@@ -18,6 +18,7 @@ namespace {
 
 // Bytes of the view's pixel grid searched for a hover point.
 constexpr int kHoverStep = 2;
+constexpr int kGroupClass = 999;
 
 void collect(CDXTypesetArea* area, QVector<CDrawObject*>& out, int depth)
 {
@@ -376,18 +377,31 @@ QString describeDifference(const Snapshot& wanted, const Snapshot& now)
             b << QString::number(c);
         return QStringLiteral("objects %1 instead of %2").arg(b.join(QLatin1Char(' ')), a.join(QLatin1Char(' ')));
     }
-    for (int i = 0; i < wanted.records.size(); ++i)
-        if (wanted.records.at(i) != now.records.at(i)) {
-            if (qEnvironmentVariableIsSet("SWEEP_DUMP")) {
-                QFile a(qEnvironmentVariable("SWEEP_DUMP") + QStringLiteral(".wanted"));
-                QFile b(qEnvironmentVariable("SWEEP_DUMP") + QStringLiteral(".now"));
-                if (a.open(QIODevice::WriteOnly))
-                    a.write(wanted.records.at(i));
-                if (b.open(QIODevice::WriteOnly))
-                    b.write(now.records.at(i));
-            }
-            return QStringLiteral("object %1 (class %2): %3").arg(i).arg(wanted.classes.at(i)).arg(firstDifference(wanted.records.at(i), now.records.at(i)));
+    // A group frames its members: where a member differs too, the member
+    // is what differs, and the group's frame only follows it.
+    int first = -1;
+    for (int i = 0; i < wanted.records.size(); ++i) {
+        if (wanted.records.at(i) == now.records.at(i))
+            continue;
+        if (first < 0 || wanted.classes.at(first) == kGroupClass)
+            first = i;
+        if (wanted.classes.at(i) != kGroupClass)
+            break;
+    }
+    if (first >= 0) {
+        if (qEnvironmentVariableIsSet("SWEEP_DUMP")) {
+            QFile a(qEnvironmentVariable("SWEEP_DUMP") + QStringLiteral(".wanted"));
+            QFile b(qEnvironmentVariable("SWEEP_DUMP") + QStringLiteral(".now"));
+            if (a.open(QIODevice::WriteOnly))
+                a.write(wanted.records.at(first));
+            if (b.open(QIODevice::WriteOnly))
+                b.write(now.records.at(first));
         }
+        return QStringLiteral("object %1 (class %2): %3")
+            .arg(first)
+            .arg(wanted.classes.at(first))
+            .arg(firstDifference(wanted.records.at(first), now.records.at(first)));
+    }
     return QStringLiteral("the text or tables: %1").arg(firstDifference(wanted.bytes, now.bytes));
 }
 

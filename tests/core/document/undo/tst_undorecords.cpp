@@ -158,6 +158,8 @@ private slots:
     void undoAfterOpeningNlf();
     void groupEditUndone_data();
     void groupEditUndone();
+    void memberDeletionUndone_data();
+    void memberDeletionUndone();
     void liveInstrumentDragUndone_data();
     void liveInstrumentDragUndone();
     void undoneMoveKeepsSize_data();
@@ -286,6 +288,19 @@ void tst_UndoRecords::undoAfterOpeningNlf()
     QVERIFY2(redone == after, difference(redone, after).constData());
 }
 
+// Undo gives the saved bytes of before, redo those of after.
+static void undoAndRedoGive(EditorDoc &d, const QString &path, const QByteArray &before, const QByteArray &after)
+{
+    d.root()->OnUndo();
+    d.root()->OnIdle();
+    const QByteArray undone = d.save(path);
+    QVERIFY2(undone == before, difference(undone, before).constData());
+    d.root()->OnRedo();
+    d.root()->OnIdle();
+    const QByteArray redone = d.save(path);
+    QVERIFY2(redone == after, difference(redone, after).constData());
+}
+
 void tst_UndoRecords::groupEditUndone_data()
 {
     QTest::addColumn<Build>("build");
@@ -345,14 +360,43 @@ void tst_UndoRecords::groupEditUndone()
     const QByteArray after = d.save(path);
     QVERIFY(after != before);
 
-    d.root()->OnUndo();
-    d.root()->OnIdle();
-    const QByteArray undone = d.save(path);
-    QVERIFY2(undone == before, difference(undone, before).constData());
-    d.root()->OnRedo();
-    d.root()->OnIdle();
-    const QByteArray redone = d.save(path);
-    QVERIFY2(redone == after, difference(redone, after).constData());
+    undoAndRedoGive(d, path, before, after);
+}
+
+void tst_UndoRecords::memberDeletionUndone_data()
+{
+    QTest::addColumn<int>("parent"); // drawn first and selected
+    QTest::addColumn<int>("made");   // made on it from the toolbox: it joins the parent in a group
+    QTest::newRow("hot point on a rectangle") << 100 << 988;
+}
+
+// An object made on another joins it in a group. Deleting it shrinks the
+// group's frame; undoing the deletion gives the group its frame back, and
+// redo takes the object out again.
+void tst_UndoRecords::memberDeletionUndone()
+{
+    QFETCH(int, parent);
+    QFETCH(int, made);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    CDrawObject *base = d.draw(parent, QPoint(60, 80), QPoint(160, 150));
+    QVERIFY(base);
+    d.click(d.centreOf(base));
+    QCOMPARE(d.root()->m_pFocusDrawObject, base);
+    CDrawObject *object = d.draw(made, QPoint(200, 150), QPoint(230, 175));
+    auto *member = dynamic_cast<CGeometryObject *>(object);
+    QVERIFY(member && object != base);
+    auto *group = dynamic_cast<CGeometryCombo *>(member->GetComboParent());
+    QVERIFY(group);
+    d.root()->m_pFocusDrawObject = object;
+    const QString path = dir.filePath(QStringLiteral("member.dvx"));
+    const QByteArray before = d.save(path);
+    d.key(Qt::Key_Delete);
+    const QByteArray after = d.save(path);
+    QVERIFY(after != before);
+
+    undoAndRedoGive(d, path, before, after);
 }
 
 void tst_UndoRecords::liveInstrumentDragUndone_data()

@@ -124,7 +124,6 @@ const Note kNotes[] = {
     // Frames that take their size from their text have no size handles.
     {4600, 4601, Resize, NoteKind::Excluded, "an equation frame takes its size from its text: no size handles", ""},
     // The modify record and the undo copy, open after the mends of the undo work.
-    {900, 901, PageEdits, NoteKind::Known, "open: each undo of a change lengthens the fill's part list by 2 (the modify record)", "(class 900): sizes"},
     {6012, 6062, PageEdits, NoteKind::Known, "open: the undo copy made by class id carries no physics item: undoing a physics-page change keeps the body's new values", "(物理世界): undo of"},
     {6012, 6062, PageEdits, NoteKind::Known, "open: the undo copy made by class id carries no physics item: undoing a motion-page change keeps the body's new values", "(运动参数): undo of"},
     // Area e: the live instruments.

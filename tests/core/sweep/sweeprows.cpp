@@ -156,8 +156,7 @@ const Described kDescribed[] = {
      "described: the ground join keeps the frame of its press while its points lie elsewhere; the first move or undo "
      "recomputes the frame",
      "gives other bytes"},
-    {{100, 101, 108, 109, 115, 120, 121, 130, 131, 132, 133, 180, 315, 317, 336, 508, 509, 773, 3105, 3311, 3312, 6032, 6034,
-      6042, 8015, 8016},
+    {{773, 3105, 3311, 3312},
      Pages,
      "described: a page shows its numbers rounded (the size, point and rotation pages) and writes them back on OK, so OK "
      "without a change moves the object by the rounding and records a step",
@@ -231,6 +230,8 @@ const Unkept kUnkept[] = {
     {601, 602, "LINE2,FILL2", "a circle keeps its complementary arc's line only with an arc or a radius line, its fill never"},
     {6035, 6035, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the prism's angle and index are not kept"},
     {6043, 6043, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the body's index is not kept"},
+    {6034, 6034, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the surface's index is not kept"},
+    {6042, 6042, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the body's index is not kept"},
 };
 
 // What the user types into the creation dialog of a curve given by its

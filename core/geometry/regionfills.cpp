@@ -211,7 +211,9 @@ bool CDrawObject_Geometry_Fill_Intersect::OnLoadDeriveProperty(QIODevice* device
     const QByteArray codes = device->read(qint64(count));
     if (codes.size() != int(count))
         return false;
-    m_arrPart.append(codes);
+    // The record holds the whole list: a copy read into a fill (undo
+    // assigns one) replaces what the fill had.
+    m_arrPart = codes;
     return true;
 }
 

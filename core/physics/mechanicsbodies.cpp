@@ -68,7 +68,8 @@ namespace {
 DX_OWN_PAGE(BlockSize, CDrawObject_Physics_Mechanics_Block, CPropertyUserDefineRectangle,
             f->GetUserDefineSize(p->m_dLength, p->m_dHeight), f->SetUserDefineSize(p->m_dLength, p->m_dHeight))
 DX_OWN_PAGE(BallRadius, CDrawObject_Physics_Mechanics_Globule, CPropertyUserDefineCircle,
-            p->m_dRadius = f->GetUserDefineRadius(), f->SetUserDefineRadius(p->m_dRadius))
+            p->m_dRadius = f->GetUserDefineRadius(),
+            if (p->m_dRadius != f->GetUserDefineRadius()) f->SetUserDefineRadius(p->m_dRadius))
 
 } // namespace
 

@@ -17,33 +17,50 @@ const char* const kFill = "IDS_PROPERTY_TITLE_FILL";
 const char* const kArrow = "IDS_PROPERTY_TITLE_ARROW";
 const char* const kSize = "IDS_PROPERTY_TITLE_USERDEFINE";
 
+// The size pages show their values rounded and give back a field left as
+// shown as it came: a page whose every value is the one it showed rebuilds
+// nothing, so that the figure stays exactly where it is.
 DX_OWN_PAGE(RectSize, CDrawObject_Basic_Rect, CPropertyUserDefineRectangle,
-            f->GetUserDefineSize(p->m_dLength, p->m_dHeight), f->SetUserDefineSize(p->m_dLength, p->m_dHeight))
+            f->GetUserDefineSize(p->m_dLength, p->m_dHeight),
+            double length = 0; double height = 0; f->GetUserDefineSize(length, height);
+            if (p->m_dLength != length || p->m_dHeight != height) f->SetUserDefineSize(p->m_dLength, p->m_dHeight))
 DX_OWN_PAGE(SquareSize, CDrawObject_Basic_Square, CPropertyUserDefineSquare, p->m_dSide = f->GetUserDefineSide(),
-            f->SetUserDefineSide(p->m_dSide))
+            if (p->m_dSide != f->GetUserDefineSide()) f->SetUserDefineSide(p->m_dSide))
 DX_OWN_PAGE(GridCount, CDrawObject_Basic_Grid_FixCount, CPropertyGridFixCount,
             (p->m_nCountX = f->m_nColumnCount, p->m_nCountY = f->m_nRowCount,
              f->GetFrameSizeMM(p->m_dTotalWidth, p->m_dTotalHeight)),
-            f->SetGridFixCount(p->m_dTotalWidth, p->m_dTotalHeight, p->m_nCountX, p->m_nCountY))
+            double width = 0; double height = 0; f->GetFrameSizeMM(width, height);
+            if (p->m_dTotalWidth != width || p->m_dTotalHeight != height || p->m_nCountX != f->m_nColumnCount
+                || p->m_nCountY != f->m_nRowCount)
+                f->SetGridFixCount(p->m_dTotalWidth, p->m_dTotalHeight, p->m_nCountX, p->m_nCountY))
 DX_OWN_PAGE(GridUnit, CDrawObject_Basic_Grid_FixUnit, CPropertyGridFixUnit,
             (p->m_dUnitWidth = f->m_nCellWidth / 100.0, p->m_dUnitHeight = f->m_nCellHeight / 100.0,
              f->GetFrameSizeMM(p->m_dTotalWidth, p->m_dTotalHeight)),
-            f->SetGridFixUnit(p->m_dTotalWidth, p->m_dTotalHeight, p->m_dUnitWidth, p->m_dUnitHeight))
+            double width = 0; double height = 0; f->GetFrameSizeMM(width, height);
+            if (p->m_dTotalWidth != width || p->m_dTotalHeight != height || p->m_dUnitWidth != f->m_nCellWidth / 100.0
+                || p->m_dUnitHeight != f->m_nCellHeight / 100.0)
+                f->SetGridFixUnit(p->m_dTotalWidth, p->m_dTotalHeight, p->m_dUnitWidth, p->m_dUnitHeight))
 DX_OWN_PAGE(TriangleSize, CDrawObject_Basic_Triangle, CPropertyUserDefineTriangle, p->m_pTriangle = f,
             if (p->m_bUserDefine && !f->IsDeriveChild()) f->SetUserDefineTriangle(p->m_dSideA, p->m_dSideC,
                                                                                   p->m_dAngleB))
 DX_OWN_PAGE(PointForm, CDrawObject_Basic_Point, CPropertyUserDefinePoint,
             quint8 style = 0;
             f->GetUserDefinePoint(style, p->m_dSize, p->m_dHeight, p->m_dAngle); p->m_nPointType = style,
-            f->SetUserDefinePoint(quint8(p->m_nPointType), p->m_dSize, p->m_dHeight, p->m_dAngle))
+            quint8 style = 0; double size = 0; double width = 0; double angle = 0;
+            f->GetUserDefinePoint(style, size, width, angle);
+            if (quint8(p->m_nPointType) != style || p->m_dSize != size || p->m_dHeight != width || p->m_dAngle != angle)
+                f->SetUserDefinePoint(quint8(p->m_nPointType), p->m_dSize, p->m_dHeight, p->m_dAngle))
 DX_OWN_PAGE(CircleArc, CDrawObject_Basic_Circle, CPropertyCircleArc, p->m_nArcType = f->m_byMode,
             f->m_byMode = p->m_nArcType != 0 ? 1 : 0)
 DX_OWN_PAGE(EllipseArc, CDrawObject_Basic_Ellipse, CPropertyCircleArc, p->m_nArcType = f->m_byMode,
             f->m_byMode = p->m_nArcType != 0 ? 1 : 0)
 DX_OWN_PAGE(CircleSize, CDrawObject_Basic_Circle, CPropertyUserDefineCircle,
-            f->GetUserDefineRadius(p->m_dRadius, p->m_bEnable), if (p->m_bEnable) f->SetUserDefineRadius(p->m_dRadius))
+            f->GetUserDefineRadius(p->m_dRadius, p->m_bEnable),
+            double radius = 0; bool editable = false; f->GetUserDefineRadius(radius, editable);
+            if (p->m_bEnable && p->m_dRadius != radius) f->SetUserDefineRadius(p->m_dRadius))
 DX_OWN_PAGE(LineSize, CDrawObject_Basic_Line, CPropertyUserDefineLine, f->GetUserDefineLine(p->m_dLength, p->m_dAngle),
-            f->SetUserDefineLine(p->m_dLength, p->m_dAngle))
+            double length = 0; double angle = 0; f->GetUserDefineLine(length, angle);
+            if (p->m_dLength != length || p->m_dAngle != angle) f->SetUserDefineLine(p->m_dLength, p->m_dAngle))
 // The number axis page keeps its sizes as decimal point text.
 void showNumberAxis(CDrawObject_Basic_Coordinate_Axis& axis, CPropertyBasicCoordinateAxis& page)
 {
@@ -82,7 +99,7 @@ void takeNumberAxis(CDrawObject_Basic_Coordinate_Axis& axis, CPropertyBasicCoord
 DX_OWN_PAGE(NumberAxis, CDrawObject_Basic_Coordinate_Axis, CPropertyBasicCoordinateAxis, showNumberAxis(*f, *p),
             takeNumberAxis(*f, *p))
 DX_OWN_PAGE(AngleSize, CDrawObject_Basic_Angle, CPropertyUserDefineAngle, p->m_dAngle = f->GetUserDefineAngle(),
-            f->SetUserDefineAngle(p->m_dAngle))
+            if (p->m_dAngle != f->GetUserDefineAngle()) f->SetUserDefineAngle(p->m_dAngle))
 
 #undef DX_OWN_PAGE
 

@@ -118,7 +118,6 @@ const Note kNotes[] = {
     // Frames that take their size from their text have no size handles.
     {4600, 4601, Resize, NoteKind::Excluded, "an equation frame takes its size from its text: no size handles", ""},
     // The modify record and the undo copy, open after the mends of the undo work.
-    {900, 901, PageEdits, NoteKind::Known, "open: each undo of a change lengthens the fill's part list by 2 (the modify record)", "(class 900): sizes"},
     // Area e: the live instruments.
     {8011, 8012, PageEdits, NoteKind::Known, "area e: the live meters' result page changes nothing the meter keeps", "实验结果): no field changes"},
     {8011, 8012, Create, NoteKind::Known, "area e: the live meters' scale draws beyond the meter's rectangle", "outside its rectangle"},
@@ -149,8 +148,7 @@ const Described kDescribed[] = {
      "described: the ground join keeps the frame of its press while its points lie elsewhere; the first move or undo "
      "recomputes the frame",
      "gives other bytes"},
-    {{100, 101, 108, 109, 115, 120, 121, 130, 131, 132, 133, 180, 315, 317, 336, 508, 509, 773, 3105, 3311, 3312, 6032, 6034,
-      6042, 8015, 8016},
+    {{773, 3105, 3311, 3312},
      Pages,
      "described: a page shows its numbers rounded (the size, point and rotation pages) and writes them back on OK, so OK "
      "without a change moves the object by the rounding and records a step",
@@ -244,6 +242,8 @@ const Unkept kUnkept[] = {
     {601, 602, "LINE2,FILL2", "a circle keeps its complementary arc's line only with an arc or a radius line, its fill never"},
     {6035, 6035, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the prism's angle and index are not kept"},
     {6043, 6043, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the body's index is not kept"},
+    {6034, 6034, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the surface's index is not kept"},
+    {6042, 6042, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the body's index is not kept"},
 };
 
 // What the user types into the creation dialog of a curve given by its

@@ -10,6 +10,12 @@
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticcurve.h"
 #include "geometry/regionfills.h"
+#include "properties/dlgproperty.h"
+#include "properties/dxcoredialogs.h"
+#include "properties/propertyline.h"
+#include "properties/fillcolor.h"
+
+#include "runmodal.h"
 
 #include <QtCore/QProcess>
 #include <QtGui/QPainterPath>
@@ -175,6 +181,7 @@ private slots:
     void damagedCount_data();
     void damagedCount();
     void reloadsAsRegionFill();
+    void pageChangeUndoneAndRedone();
     void curveRegions_data();
     void curveRegions();
     void curveBehindAnotherFirstParent();
@@ -444,6 +451,48 @@ void tst_RegionFills::reloadsAsRegionFill()
         QVERIFY(back->PtInRegion(dev(again, {1800, 3300})));
         QVERIFY(!back->PtInRegion(dev(again, {4250, 3000})));
     }
+}
+
+// A change on the fill's line page, through the property command, undone
+// and redone: each replay gives the fill its record as it was, part codes
+// included (the replay assigns a copy to the fill in the document).
+void tst_RegionFills::pageChangeUndoneAndRedone()
+{
+    ConstructionDoc d;
+    CDXCoreDialogs provider;
+    CDXCommandDialogs::Install(&provider);
+    auto* fill = static_cast<CDrawObject_Geometry_Fill_Intersect*>(
+        birth(d, 901, {d.circle({3000, 3000}, 2000), d.circle({5500, 3000}, 2000)}, {1800, 3300}));
+    QVERIFY(fill);
+    d.root.m_pFocusDrawObject = fill;
+    const QByteArray before = recordOf(fill);
+    bool opened = false;
+    RunModalExec([&] { d.root.OnObjectProperty(); return 0; }, [&](QDialog* dialog) {
+        opened = true;
+        auto* page = dialog->findChild<CPropertyLine*>();
+        auto* colour = page ? page->findChild<CMyComboBox*>() : nullptr;
+        if (colour) {
+            colour->SetColor(0xFFFF0000u);
+            emit colour->currentIndexChanged(colour->currentIndex());
+        }
+        // The OK button's slot.
+        if (auto* sheet = qobject_cast<CDlgProperty*>(dialog))
+            sheet->okAction();
+    });
+    CDXCommandDialogs::Install(nullptr);
+    QVERIFY(opened);
+    const QByteArray changed = recordOf(fill);
+    QVERIFY(changed != before);
+    QVERIFY(d.root.m_undoHistory.CanUndo());
+    for (int round = 0; round < 2; ++round) {
+        d.root.OnUndo();
+        QCOMPARE(fill->m_arrPart, QByteArray("\0\1", 2));
+        QCOMPARE(recordOf(fill).toHex(), before.toHex());
+        d.root.OnRedo();
+        QCOMPARE(fill->m_arrPart, QByteArray("\0\1", 2));
+        QCOMPARE(recordOf(fill).toHex(), changed.toHex());
+    }
+    QVERIFY(fill->PtInRegion(dev(d, {1800, 3300})));
 }
 
 void tst_RegionFills::curveRegions_data()

@@ -148,18 +148,24 @@ void tst_FigurePages::line()
     QCOMPARE(absolute(d.figure), before);
     QCOMPARE(d.undoSteps(), undo);
 
-    // Shown to 0.1; OK without a change rebuilds the line from that.
+    // Shown to 0.1; OK without a change leaves the line exactly as it is.
     d.run<CPropertyUserDefineLine>(
         [](CPropertyUserDefineLine* page) {
             QCOMPARE(page->lengthEdit()->text(), QStringLiteral("25"));
             QCOMPARE(page->angleEdit()->text(), QStringLiteral("30.1"));
         },
         QStringLiteral("确定"));
+    QCOMPARE(absolute(d.figure), before);
+    QCOMPARE(d.undoSteps(), undo);
+
+    // A new length rebuilds the line from it and the angle as shown.
+    d.run<CPropertyUserDefineLine>([](CPropertyUserDefineLine* page) { page->lengthEdit()->setText("25.5"); },
+                                   QStringLiteral("确定"));
     QCOMPARE(d.undoSteps(), undo + 1);
     QVERIFY(dynamic_cast<CMacroModifyDrawObject*>(d.root()->m_undoHistory.m_listUndoMacro.last()));
     const QVector<QPoint> after = absolute(d.figure);
     QCOMPARE(after[0], a);
-    QVERIFY2(std::abs(Distance(after[0], after[1]) - 2500) <= 1.5, qPrintable(QString::number(Distance(after[0], after[1]))));
+    QVERIFY2(std::abs(Distance(after[0], after[1]) - 2550) <= 1.5, qPrintable(QString::number(Distance(after[0], after[1]))));
     QVERIFY(std::abs(degrees(after[0], after[1]) - 30.1) < 0.05);
     d.roundTrips();
     d.root()->OnUndo();

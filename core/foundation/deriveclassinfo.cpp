@@ -178,7 +178,11 @@ bool CheckDeriveParentValid(long classId, CGeometryObject* selection, char& flag
         case Rule::OrderedPair:
             if (!membersInRange(members, 2, 2))
                 return false;
-            putInOrder(*rule, (*members)[0], (*members)[1]);
+            // The group's frame is reckoned from its first member: a group
+            // whose members change places is framed anew, as the next press
+            // would frame it.
+            if (putInOrder(*rule, (*members)[0], (*members)[1]))
+                group->CalcSize();
             return isKind((*members)[0], rule->first) && isKind((*members)[1], rule->second);
         case Rule::ShapeIds: {
             const int id = selection->GetClass();

@@ -199,12 +199,6 @@ const Described kDescribed[] = {
      PageEdits,
      "open: redo of a page change of the construction frames the group of it and its parent elsewhere than the change did",
      "(class 999)"},
-    {{130, 133, 134, 336, 3104, 3313, 3314, 6019, 6028, 6029, 6032, 8011, 8012, 8013, 8015, 8016},
-     Group,
-     "open: a press on a group with a line member frames the group anew (1.41 mm off the frame grouping gave it: the place "
-     "is reckoned from the first member's offset, and a line's region grows by its hit margin) before the undo copy is "
-     "taken, so undoing the group's move gives the press's frame",
-     "undo of the group's move gives other bytes"},
     {{900, 901},
      Group,
      "open: undoing the group's move lengthens the fill's part list by 2 (the modify record), as a page change's undo does",

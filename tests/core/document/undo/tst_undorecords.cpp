@@ -305,6 +305,7 @@ void tst_UndoRecords::groupEditUndone_data()
 {
     QTest::addColumn<Build>("build");
     QTest::addColumn<GroupEdit>("edit");
+    QTest::addColumn<bool>("reopened"); // the group is saved, read back and selected before the edit
 
     const Build rectangles = [](EditorDoc &d) -> CGeometryCombo * {
         CDrawObject *a = d.draw(100, QPoint(60, 80), QPoint(160, 140));
@@ -321,6 +322,21 @@ void tst_UndoRecords::groupEditUndone_data()
         d.click(QPoint(200, 200));
         return dynamic_cast<CGeometryCombo *>(d.root()->m_pFocusDrawObject);
     };
+    // A line and a rectangle chosen by clicks: the selection puts its
+    // members into the order the constructions read them, the rectangle
+    // first.
+    const Build lineAndRectangle = [](EditorDoc &d) -> CGeometryCombo * {
+        d.draw(130, QPoint(60, 80), QPoint(160, 140));
+        d.draw(100, QPoint(220, 120), QPoint(300, 200));
+        d.click(QPoint(110, 110));
+        d.root()->OnSelectPlusMode();
+        d.click(QPoint(220, 160));
+        if (CDXDraTypesetArea::m_fObjectMouseSelectMode == 1)
+            d.root()->OnSelectPlusMode();
+        d.root()->OnDrawObjectGroup();
+        d.root()->OnIdle();
+        return dynamic_cast<CGeometryCombo *>(d.root()->m_pFocusDrawObject);
+    };
     const GroupEdit move = [](EditorDoc &d, CGeometryCombo *group) {
         const QPoint from = d.centreOf(group);
         d.drag(from, from + QPoint(70, 45));
@@ -330,11 +346,25 @@ void tst_UndoRecords::groupEditUndone_data()
         d.drag(corner, corner + QPoint(60, 30));
     };
     const GroupEdit remove = [](EditorDoc &d, CGeometryCombo *) { d.key(Qt::Key_Delete); };
-    QTest::newRow("two rectangles moved") << rectangles << move;
-    QTest::newRow("two rectangles deleted") << rectangles << remove;
-    QTest::newRow("two rectangles resized") << rectangles << resize;
-    QTest::newRow("whole set moved") << wholeSet << move;
-    QTest::newRow("whole set resized") << wholeSet << resize;
+    QTest::newRow("two rectangles moved") << rectangles << move << false;
+    QTest::newRow("two rectangles deleted") << rectangles << remove << false;
+    QTest::newRow("two rectangles resized") << rectangles << resize << false;
+    QTest::newRow("whole set moved") << wholeSet << move << false;
+    QTest::newRow("whole set resized") << wholeSet << resize << false;
+    QTest::newRow("line and rectangle moved") << lineAndRectangle << move << false;
+    QTest::newRow("line and rectangle reopened and moved") << lineAndRectangle << move << true;
+    QTest::newRow("whole set reopened and moved") << wholeSet << move << true;
+    QTest::newRow("whole set reopened and resized") << wholeSet << resize << true;
+}
+
+// The group the body of an opened document holds.
+static CGeometryCombo *groupOfBody(EditorDoc &d)
+{
+    for (CDrawObject *object : qAsConst(d.body()->m_arrFloatObject)) {
+        if (auto *group = dynamic_cast<CGeometryCombo *>(object))
+            return group;
+    }
+    return nullptr;
 }
 
 // Undoing a move, a resize or the deletion of a group puts the group and
@@ -344,6 +374,7 @@ void tst_UndoRecords::groupEditUndone()
 {
     QFETCH(Build, build);
     QFETCH(GroupEdit, edit);
+    QFETCH(bool, reopened);
     QTemporaryDir dir;
     PreparedDialogs dialogs;
     EditorDoc d;
@@ -353,7 +384,21 @@ void tst_UndoRecords::groupEditUndone()
     QVERIFY(group->Members().size() >= 2);
     QCOMPARE(d.root()->m_pFocusDrawObject, group);
     const QString path = dir.filePath(QStringLiteral("group.dvx"));
-    const QByteArray before = d.save(path);
+    QByteArray before = d.save(path);
+    if (reopened) {
+        // As written, the group keeps its frame when it is read and
+        // selected again.
+        const QString written = dir.filePath(QStringLiteral("written.dvx"));
+        QVERIFY(!d.save(written).isEmpty());
+        QVERIFY(d.open(written));
+        group = groupOfBody(d);
+        QVERIFY(group);
+        d.root()->m_pFocusDrawObject = group;
+        d.root()->OnIdle();
+        const QByteArray read = d.save(path);
+        QVERIFY2(read == before, difference(read, before).constData());
+        before = read;
+    }
     const int records = d.root()->m_undoHistory.Count();
     edit(d, group);
     QCOMPARE(d.root()->m_undoHistory.Count(), records + 1);

@@ -288,6 +288,20 @@ void tst_UndoRecords::undoAfterOpeningNlf()
     QVERIFY2(redone == after, difference(redone, after).constData());
 }
 
+// The objects under two clicks grouped as the user groups them: a click
+// on the first, a second one in the plus-selection mode, the group command.
+static CGeometryCombo *groupByClicks(EditorDoc &d, QPoint first, QPoint second)
+{
+    d.click(first);
+    d.root()->OnSelectPlusMode();
+    d.click(second);
+    if (CDXDraTypesetArea::m_fObjectMouseSelectMode == 1)
+        d.root()->OnSelectPlusMode();
+    d.root()->OnDrawObjectGroup();
+    d.root()->OnIdle();
+    return dynamic_cast<CGeometryCombo *>(d.root()->m_pFocusDrawObject);
+}
+
 // Undo gives the saved bytes of before, redo those of after.
 static void undoAndRedoGive(EditorDoc &d, const QString &path, const QByteArray &before, const QByteArray &after)
 {
@@ -328,14 +342,7 @@ void tst_UndoRecords::groupEditUndone_data()
     const Build lineAndRectangle = [](EditorDoc &d) -> CGeometryCombo * {
         d.draw(130, QPoint(60, 80), QPoint(160, 140));
         d.draw(100, QPoint(220, 120), QPoint(300, 200));
-        d.click(QPoint(110, 110));
-        d.root()->OnSelectPlusMode();
-        d.click(QPoint(220, 160));
-        if (CDXDraTypesetArea::m_fObjectMouseSelectMode == 1)
-            d.root()->OnSelectPlusMode();
-        d.root()->OnDrawObjectGroup();
-        d.root()->OnIdle();
-        return dynamic_cast<CGeometryCombo *>(d.root()->m_pFocusDrawObject);
+        return groupByClicks(d, QPoint(110, 110), QPoint(220, 160));
     };
     const GroupEdit move = [](EditorDoc &d, CGeometryCombo *group) {
         const QPoint from = d.centreOf(group);
@@ -587,12 +594,15 @@ void tst_UndoRecords::simulatedBodyEditUndone_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("page"); // the title key of the page changed; empty: the body is moved
-    QTest::newRow("ball moved") << 6012 << QString();
-    QTest::newRow("block moved") << 6022 << QString();
-    QTest::newRow("ball's physics page") << 6012 << QStringLiteral("IDS_PROPERTY_PHICS_WORLD");
-    QTest::newRow("ball's motion page") << 6012 << QStringLiteral("IDS_PROPERTY_PHICS_ACTIVE_WORLD");
-    QTest::newRow("block's physics page") << 6022 << QStringLiteral("IDS_PROPERTY_PHICS_WORLD");
-    QTest::newRow("wheel's motion page") << 6024 << QStringLiteral("IDS_PROPERTY_PHICS_ACTIVE_WORLD");
+    QTest::addColumn<bool>("grouped");  // moved in a group with a rectangle of the frame
+    QTest::newRow("ball moved") << 6012 << QString() << false;
+    QTest::newRow("block moved") << 6022 << QString() << false;
+    QTest::newRow("ball moved in a group") << 6012 << QString() << true;
+    QTest::newRow("wheel moved in a group") << 6024 << QString() << true;
+    QTest::newRow("ball's physics page") << 6012 << QStringLiteral("IDS_PROPERTY_PHICS_WORLD") << false;
+    QTest::newRow("ball's motion page") << 6012 << QStringLiteral("IDS_PROPERTY_PHICS_ACTIVE_WORLD") << false;
+    QTest::newRow("block's physics page") << 6022 << QStringLiteral("IDS_PROPERTY_PHICS_WORLD") << false;
+    QTest::newRow("wheel's motion page") << 6024 << QStringLiteral("IDS_PROPERTY_PHICS_ACTIVE_WORLD") << false;
 }
 
 // A body drawn in a simulation frame, moved with the mouse or changed on
@@ -602,6 +612,7 @@ void tst_UndoRecords::simulatedBodyEditUndone()
 {
     QFETCH(int, id);
     QFETCH(QString, page);
+    QFETCH(bool, grouped);
     QTemporaryDir dir;
     EditorDoc d;
     d.form.show();
@@ -615,13 +626,23 @@ void tst_UndoRecords::simulatedBodyEditUndone()
     QVERIFY(body);
     QCOMPARE(body->GetClass(), id);
     QVERIFY(body->m_pPhysicsItem);
+    // Off the centre, where a ball has its centre point.
+    const QPoint from = d.centreOf(body) + QPoint(0, 12);
+    if (grouped) {
+        CDrawObject *partner = d.draw(100, QPoint(180, 60), QPoint(230, 100));
+        QVERIFY(partner && partner != body);
+        CGeometryCombo *group = groupByClicks(d, from, QPoint(180, 80));
+        QVERIFY(group);
+        QCOMPARE(group->Members().size(), 2);
+        QVERIFY(group->FindMember(dynamic_cast<CGeometryObject *>(body)) >= 0);
+    }
     const QString path = dir.filePath(QStringLiteral("body.dvx"));
     const QByteArray before = d.save(path);
     if (page.isEmpty()) {
-        // Off the centre, where a ball has its centre point.
-        const QPoint from = d.centreOf(body) + QPoint(0, 12);
-        d.click(from);
-        QCOMPARE(d.root()->m_pFocusDrawObject, body);
+        if (!grouped) {
+            d.click(from);
+            QCOMPARE(d.root()->m_pFocusDrawObject, body);
+        }
         d.drag(from, from + QPoint(40, 30));
     } else {
         CDXCoreDialogs dialogs;

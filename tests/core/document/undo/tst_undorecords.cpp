@@ -164,6 +164,8 @@ private slots:
     void liveInstrumentDragUndone();
     void undoneMoveKeepsSize_data();
     void undoneMoveKeepsSize();
+    void constructionPutBack_data();
+    void constructionPutBack();
     void simulatedBodyEditUndone_data();
     void simulatedBodyEditUndone();
     void copiesAreOfTheObjectsKind();
@@ -535,6 +537,64 @@ void tst_UndoRecords::undoneMoveKeepsSize()
         d.root()->OnRedo();
         const QByteArray redone = d.save(path);
         QVERIFY2(redone == after, difference(redone, after).constData());
+    }
+}
+
+void tst_UndoRecords::constructionPutBack_data()
+{
+    QTest::addColumn<int>("id");       // the construction made on the selected line
+    QTest::addColumn<bool>("resize");  // its line's end dragged, or the whole line
+    QTest::newRow("point on a line, line moved") << 308 << false;
+    QTest::newRow("point on a line, line's end dragged") << 308 << true;
+    QTest::newRow("perpendicular, line moved") << 340 << false;
+    QTest::newRow("parallel, line's end dragged") << 341 << true;
+    QTest::newRow("horizontal dimension, line moved") << 320 << false;
+    QTest::newRow("vertical dimension, line moved") << 321 << false;
+}
+
+// A construction follows its line while the line is moved or its end is
+// dragged; undoing that puts the construction back as it was saved, byte
+// for byte (not followed anew from the restored line, which can give it
+// another frame), and redo gives the bytes of after again, every time.
+void tst_UndoRecords::constructionPutBack()
+{
+    QFETCH(int, id);
+    QFETCH(bool, resize);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    auto *line = dynamic_cast<CGeometryObject *>(d.draw(130, QPoint(60, 80), QPoint(200, 160)));
+    QVERIFY(line);
+    QCOMPARE(line->GetClass(), 130);
+    d.root()->OnDrawObject(unsigned(id));
+    d.root()->OnIdle();
+    if (d.root()->m_pInsertDrawObject)
+        d.drag(QPoint(240, 150), QPoint(280, 190));
+    QCOMPARE(line->m_arrDeriveChild.size(), 1);
+    CGeometryObject *construction = line->m_arrDeriveChild.first();
+    QCOMPARE(construction->GetClass(), id);
+    d.key(Qt::Key_Escape);
+    const QPoint centre = d.centreOf(line);
+    d.click(centre);
+    QCOMPARE(d.root()->m_pFocusDrawObject, line);
+
+    const QString path = dir.filePath(QStringLiteral("construction.dvx"));
+    const QByteArray before = d.save(path);
+    const QRect frameBefore = construction->GetRect();
+    const int records = d.root()->m_undoHistory.Count();
+    if (resize) {
+        const QPoint end = d.root()->LogicCoordToDeviceCoord(line->GetRect().topLeft() + line->m_ptPoints[1]);
+        d.drag(end, end + QPoint(30, 20));
+    } else {
+        d.drag(centre, centre + QPoint(50, 30));
+    }
+    QCOMPARE(d.root()->m_undoHistory.Count(), records + 1);
+    QVERIFY2(construction->GetRect() != frameBefore, "the construction followed its line");
+    const QByteArray after = d.save(path);
+    for (int round = 0; round < 2; ++round) {
+        undoAndRedoGive(d, path, before, after);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

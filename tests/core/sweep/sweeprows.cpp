@@ -180,10 +180,6 @@ const Described kDescribed[] = {
      Move | Resize | PageEdits | DeleteUndo,
      "described: undoing a change of the transfer arrow leaves its equation's frame as the change laid it out",
      "(class 4601)"},
-    {{304, 315, 317, 992},
-     PageEdits,
-     "open: redo of a page change of the construction frames the group of it and its parent elsewhere than the change did",
-     "(class 999)"},
     {{130, 133, 134, 336, 3104, 3313, 3314, 6019, 6028, 6029, 6032, 8011, 8012, 8013, 8015, 8016},
      Group,
      "open: a press on a group with a line member frames the group anew (1.41 mm off the frame grouping gave it: the place "

@@ -540,6 +540,7 @@ void CDXDraTypesetArea::EndMove(QPoint p)
         delete before;
         before = nullptr;
     }
+    CMacroModifyDrawObject::Followers followers(before ? object : nullptr);
     EndObjectDrag(p);
     if (p == CGeometryObject::m_ptDragOrg) {
         delete before;
@@ -551,8 +552,11 @@ void CDXDraTypesetArea::EndMove(QPoint p)
     if (auto* g = dynamic_cast<CGeometryObject*>(object))
         ChangeParentTypesetArea(g);
     m_undoHistory.m_bDisableUndo = wasDisabled;
-    if (before)
-        AddUndoMacro(new CMacroModifyDrawObject(object->GetParentTypesetArea() ? object->GetParentTypesetArea() : GetRootTextArea(), before, object, true));
+    if (before) {
+        auto* macro = new CMacroModifyDrawObject(object->GetParentTypesetArea() ? object->GetParentTypesetArea() : GetRootTextArea(), before, object, true);
+        macro->KeepFollowers(followers);
+        AddUndoMacro(macro);
+    }
     SetModifiedFlag(true);
     Repaint();
 }

@@ -167,6 +167,13 @@ void CDXDraTypesetArea::OnObjectProperty()
         Repaint();
         return;
     }
+    // A changed member frames its groups anew, as the commit of a drag
+    // does and as the record's replay does.
+    if (auto* geometry = dynamic_cast<CGeometryObject*>(object)) {
+        for (CGeometryObject* parent : qAsConst(geometry->m_arrDeriveParent))
+            if (auto* group = dynamic_cast<CGeometryCombo*>(parent))
+                group->CalcSize();
+    }
     auto* macro = new CMacroModifyDrawObject(area, backup, object, true);
     macro->m_baOldItemValues = itemBefore;
     AddUndoMacro(macro);

@@ -26,6 +26,22 @@ CDXDraTypesetArea *RootOf(CDXTypesetArea *pArea)
     return pArea ? pArea->GetRoot() : nullptr;
 }
 
+// The objects that follow a change of pGeom: those derived from it and the
+// partners joined to it; not the object itself nor a group's members, whose
+// state comes whole with the group's.
+QVector<CGeometryObject *> FollowersOf(CGeometryObject *pGeom)
+{
+    QVector<CGeometryObject *> kept{pGeom};
+    if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom))
+        kept += pGroup->Members();
+    QVector<CGeometryObject *> related, followers;
+    pGeom->GetPosRelObject(related);
+    for (CGeometryObject *pRelated : qAsConst(related))
+        if (pRelated && !kept.contains(pRelated))
+            followers.append(pRelated);
+    return followers;
+}
+
 } // namespace
 
 // --- a format change of a range ------------------------------------------------------
@@ -91,6 +107,80 @@ CMacroModifyDrawObject::CMacroModifyDrawObject(CDXTypesetArea *pArea, CDrawObjec
 CMacroModifyDrawObject::~CMacroModifyDrawObject()
 {
     delete m_pOldObject;
+    for (const Follower &follower : qAsConst(m_followers))
+        delete follower.pCopy;
+}
+
+CMacroModifyDrawObject::Followers::Followers(CDrawObject *pObject)
+{
+    auto *pGeom = dynamic_cast<CGeometryObject *>(pObject);
+    if (!pGeom)
+        return;
+    for (CGeometryObject *pFollower : FollowersOf(pGeom)) {
+        CDrawObject *pCopy = DXCloneDrawObject(pFollower);
+        if (pCopy && pCopy->GetClass() == pFollower->GetClass())
+            m_copies.append(qMakePair(pFollower, pCopy));
+        else
+            delete pCopy;
+    }
+}
+
+CMacroModifyDrawObject::Followers::~Followers()
+{
+    for (const auto &copy : qAsConst(m_copies))
+        delete copy.second;
+}
+
+void CMacroModifyDrawObject::KeepFollowers(Followers &followers)
+{
+    for (const auto &copy : qAsConst(followers.m_copies)) {
+        Follower follower;
+        CDXTypesetArea *pArea = copy.first->GetParentTypesetArea();
+        if (!pArea || !CDXAreaPath::Locate(pArea, copy.first, follower.nList, follower.nIndex)) {
+            delete copy.second;
+            continue;
+        }
+        follower.pCopy = copy.second;
+        follower.path = CDXAreaPath(pArea);
+        m_followers.append(follower);
+    }
+    followers.m_copies.clear();
+}
+
+QVector<QPair<CGeometryObject *, CDrawObject *>> CMacroModifyDrawObject::FollowersNow() const
+{
+    QVector<QPair<CGeometryObject *, CDrawObject *>> now;
+    if (!dynamic_cast<CGeometryObject *>(m_pDrawObject))
+        return now;
+    now.resize(m_followers.size());
+    for (int i = 0; i < m_followers.size(); ++i) {
+        const Follower &follower = m_followers.at(i);
+        CDrawObject *pLive = CDXAreaPath::ObjectAt(follower.path.Resolve(), follower.nList, follower.nIndex);
+        auto *pGeom = dynamic_cast<CGeometryObject *>(pLive);
+        if (!pGeom || pGeom->GetClass() != follower.pCopy->GetClass())
+            continue;
+        if (CDrawObject *pScratch = DXCloneDrawObject(pGeom))
+            now[i] = qMakePair(pGeom, pScratch);
+    }
+    return now;
+}
+
+QVector<CGeometryObject *>
+CMacroModifyDrawObject::PutFollowersBack(const QVector<QPair<CGeometryObject *, CDrawObject *>> &now)
+{
+    QVector<CGeometryObject *> restored;
+    for (int i = 0; i < now.size() && i < m_followers.size(); ++i) {
+        CGeometryObject *pLive = now.at(i).first;
+        CDrawObject *pScratch = now.at(i).second;
+        if (!pLive || !pScratch)
+            continue;
+        pLive->Assign(m_followers.at(i).pCopy);
+        m_followers[i].pCopy->Assign(pScratch);
+        delete pScratch;
+        pLive->InitPt1();
+        restored.append(pLive);
+    }
+    return restored;
 }
 
 bool CMacroModifyDrawObject::ResolveTarget()
@@ -116,6 +206,9 @@ void CMacroModifyDrawObject::Undo()
     CDrawObject *pScratch = DXCloneDrawObject(m_pDrawObject);
     if (!pScratch)
         return;
+    // The followers' state of now, for the next replay, before anything
+    // follows the object's state of before.
+    const auto followersNow = FollowersNow();
     m_pDrawObject->Assign(m_pOldObject);
     m_pOldObject->Assign(pScratch);
     delete pScratch;
@@ -152,16 +245,18 @@ void CMacroModifyDrawObject::Undo()
         CGeometryObject::m_nDragType = -5;
         pGeom->ChangingRelatePos(0, 0);
         // The objects derived from it follow. The object itself (and a
-        // group's members) has its state of before whole from Assign:
-        // committing its points again would size it anew.
+        // group's members) has its state of before whole from Assign, and
+        // so has each follower the record kept: committing their points
+        // again would size them anew. Only a follower it did not keep (one
+        // made by no recorder of it) is followed.
         QVector<CGeometryObject *> kept{pGeom};
         if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom))
             kept += pGroup->Members();
-        QVector<CGeometryObject *> related;
-        pGeom->GetPosRelObject(related);
-        for (CGeometryObject *pRelated : qAsConst(related))
-            if (!kept.contains(pRelated))
-                pRelated->ChangePos();
+        const QVector<CGeometryObject *> restored = PutFollowersBack(followersNow);
+        for (CGeometryObject *pFollower : FollowersOf(pGeom))
+            if (!restored.contains(pFollower))
+                pFollower->ChangePos();
+        kept += restored;
         // A body in a simulation world stands in it where it stands again,
         // as the commit of a drag puts it.
         for (CGeometryObject *pKept : qAsConst(kept))

@@ -12,6 +12,8 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QChar>
 #include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QVector>
 
 class CDrawObject;
 class CDXDraTypesetArea;
@@ -39,9 +41,32 @@ public:
 class CMacroModifyDrawObject : public CMacroModifyBase
 {
 public:
+    // The objects that follow an object (its constructions, the partners
+    // joined to it) as they stand before a change of it. The recorder takes
+    // them before the change and hands them to the record made after it,
+    // so that a replay puts each back as it was instead of following it
+    // anew from its restored parents (which need not give the same frame).
+    class Followers
+    {
+    public:
+        Followers() = default;
+        explicit Followers(CDrawObject *pObject);
+        ~Followers();
+        Followers(const Followers &) = delete;
+        Followers &operator=(const Followers &) = delete;
+
+    private:
+        friend class CMacroModifyDrawObject;
+        // (live object, detached copy of its state before the change)
+        QVector<QPair<CGeometryObject *, CDrawObject *>> m_copies;
+    };
+
     CMacroModifyDrawObject(CDXTypesetArea *pArea, CDrawObject *pOldCopy, CDrawObject *pObject,
                            bool bStepStart);
     ~CMacroModifyDrawObject() override;
+    // Takes the copies (and their ownership) of the followers that are
+    // still in the document.
+    void KeepFollowers(Followers &followers);
     bool ResolveTarget() override;
     void Undo() override;
 
@@ -52,8 +77,25 @@ public:
     QByteArray m_baOldItemValues;
 
 private:
+    // Copies of the kept followers' state of now (an entry per follower,
+    // null pair where it is no longer found); then each follower takes its
+    // kept state and its copy the state of now. Returns the objects put
+    // back.
+    QVector<QPair<CGeometryObject *, CDrawObject *>> FollowersNow() const;
+    QVector<CGeometryObject *> PutFollowersBack(const QVector<QPair<CGeometryObject *, CDrawObject *>> &now);
+
     int m_nObjectList = -1;
     long m_nObjectIndex = -1;
+    // A follower by its place (its area and list entry), with the other
+    // state it takes at the next replay.
+    struct Follower
+    {
+        CDrawObject *pCopy = nullptr;
+        CDXAreaPath path;
+        int nList = -1;
+        long nIndex = -1;
+    };
+    QVector<Follower> m_followers;
 };
 
 // A change of an object's place in its object list (its stacking order).

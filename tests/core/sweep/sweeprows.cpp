@@ -134,15 +134,6 @@ struct Described
     const char* match;
 };
 const Described kDescribed[] = {
-    {{311, 316, 324, 325, 334, 336, 408, 503, 506, 3105},
-     Move | Resize | PageEdits,
-     "described: the frame the construction gets when made is not the frame its next commit gives (no + 1, or a rewritten "
-     "parent line), so undoing a change of its parents gives it a frame 0.01 mm larger",
-     "gives other bytes"},
-    {{501, 502, 508},
-     Move | Resize | PageEdits,
-     "described: the construction is projected again from where the change left it; undo restores its parents, not it",
-     "gives other bytes"},
     {{3114},
      Move | Resize | PageEdits,
      "described: the ground join keeps the frame of its press while its points lie elsewhere; the first move or undo "
@@ -189,20 +180,6 @@ const Described kDescribed[] = {
      Move | Resize | PageEdits | DeleteUndo,
      "described: undoing a change of the transfer arrow leaves its equation's frame as the change laid it out",
      "(class 4601)"},
-    {{301, 303, 304, 308, 310, 312, 313, 315, 317, 320, 321, 323, 340, 341, 342, 343, 401, 409, 410, 504, 505, 512, 513, 605,
-      606, 771, 772, 773, 774, 775, 776, 777, 860, 861, 862, 863, 864, 865, 988, 998},
-     Move | Resize,
-     "open: undoing a move or resize of the construction's parent puts the parent back, but the construction is followed "
-     "again from it, not put back: it keeps another frame (and the group of it and its parent frames it there)",
-     "undo of the"},
-    {{304, 315, 317, 992},
-     PageEdits,
-     "open: redo of a page change of the construction frames the group of it and its parent elsewhere than the change did",
-     "(class 999)"},
-    {{172},
-     Resize,
-     "described: undoing a resize of the bevel dimension restores its points but not one value of its linear record",
-     "undo of the resize"},
     {{6031},
      Resize,
      "described: the cannon ball's size handle changes nothing",

@@ -164,6 +164,8 @@ private slots:
     void liveInstrumentDragUndone();
     void undoneMoveKeepsSize_data();
     void undoneMoveKeepsSize();
+    void constructionPutBack_data();
+    void constructionPutBack();
     void simulatedBodyEditUndone_data();
     void simulatedBodyEditUndone();
     void copiesAreOfTheObjectsKind();
@@ -587,6 +589,67 @@ void tst_UndoRecords::undoneMoveKeepsSize()
         d.root()->OnRedo();
         const QByteArray redone = d.save(path);
         QVERIFY2(redone == after, difference(redone, after).constData());
+    }
+}
+
+void tst_UndoRecords::constructionPutBack_data()
+{
+    QTest::addColumn<int>("parentId");  // the figure drawn and selected
+    QTest::addColumn<int>("id");        // the construction made on it
+    QTest::addColumn<QString>("edit");  // "move" the figure, or drag its "end"
+    QTest::newRow("point on a line, line moved") << 130 << 308 << "move";
+    QTest::newRow("point on a line, line's end dragged") << 130 << 308 << "end";
+    QTest::newRow("perpendicular, line moved") << 130 << 340 << "move";
+    QTest::newRow("parallel, line's end dragged") << 130 << 341 << "end";
+    QTest::newRow("horizontal dimension, line moved") << 130 << 320 << "move";
+    QTest::newRow("vertical dimension, line moved") << 130 << 321 << "move";
+    QTest::newRow("hot point, rectangle moved") << 100 << 988 << "move";
+}
+
+// A construction follows its figure while the figure is moved or its end is
+// dragged; undoing that puts the construction back as it was saved, byte
+// for byte (not followed anew from the restored figure, which can give it
+// another frame), and redo gives the bytes of after again, every time.
+void tst_UndoRecords::constructionPutBack()
+{
+    QFETCH(int, parentId);
+    QFETCH(int, id);
+    QFETCH(QString, edit);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    auto *figure = dynamic_cast<CGeometryObject *>(d.draw(parentId, QPoint(60, 80), QPoint(200, 160)));
+    QVERIFY(figure);
+    QCOMPARE(figure->GetClass(), parentId);
+    d.root()->OnDrawObject(unsigned(id));
+    d.root()->OnIdle();
+    if (d.root()->m_pInsertDrawObject)
+        d.drag(QPoint(240, 150), QPoint(280, 190));
+    QCOMPARE(figure->m_arrDeriveChild.size(), 1);
+    CGeometryObject *construction = figure->m_arrDeriveChild.first();
+    QCOMPARE(construction->GetClass(), id);
+    d.key(Qt::Key_Escape);
+    const QPoint centre = d.centreOf(figure);
+    d.click(centre);
+    QCOMPARE(d.root()->m_pFocusDrawObject, figure);
+
+    const QString path = dir.filePath(QStringLiteral("construction.dvx"));
+    const QByteArray before = d.save(path);
+    const QRect frameBefore = construction->GetRect();
+    const int records = d.root()->m_undoHistory.Count();
+    if (edit == QLatin1String("end")) {
+        const QPoint end = d.root()->LogicCoordToDeviceCoord(figure->GetRect().topLeft() + figure->m_ptPoints[1]);
+        d.drag(end, end + QPoint(30, 20));
+    } else {
+        d.drag(centre, centre + QPoint(50, 30));
+    }
+    QCOMPARE(d.root()->m_undoHistory.Count(), records + 1);
+    QVERIFY2(construction->GetRect() != frameBefore, "the construction followed its figure");
+    const QByteArray after = d.save(path);
+    for (int round = 0; round < 2; ++round) {
+        undoAndRedoGive(d, path, before, after);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

@@ -66,7 +66,7 @@ QPoint at(qint64 x, qint64 y) { return QPoint(DXClampToInt(x), DXClampToInt(y));
 namespace {
 
 DX_OWN_PAGE(BlockSize, CDrawObject_Physics_Mechanics_Block, CPropertyUserDefineRectangle,
-            f->GetUserDefineSize(p->m_dLength, p->m_dHeight), f->SetUserDefineSize(p->m_dLength, p->m_dHeight))
+            f->GetUserDefineSize(p->m_dLength, p->m_dHeight), DXTakeUserDefineSize(*f, *p))
 DX_OWN_PAGE(BallRadius, CDrawObject_Physics_Mechanics_Globule, CPropertyUserDefineCircle,
             p->m_dRadius = f->GetUserDefineRadius(),
             if (p->m_dRadius != f->GetUserDefineRadius()) f->SetUserDefineRadius(p->m_dRadius))

@@ -148,11 +148,6 @@ const Described kDescribed[] = {
      "described: the ground join keeps the frame of its press while its points lie elsewhere; the first move or undo "
      "recomputes the frame",
      "gives other bytes"},
-    {{773, 3105, 3311, 3312},
-     Pages,
-     "described: a page shows its numbers rounded (the size, point and rotation pages) and writes them back on OK, so OK "
-     "without a change moves the object by the rounding and records a step",
-     "OK without a change changed the saved bytes"},
     {{861, 862},
      Create,
      "described: the cone's and the frustum's net frame their sector by its corner points, so its arc draws beyond the "

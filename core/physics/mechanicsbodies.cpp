@@ -199,6 +199,16 @@ DXShapePages CDrawObject_Physics_Mechanics_Dolly::Pages()
     return list;
 }
 
+void CDrawObject_Physics_Mechanics_Dolly::Assign(CDrawObject* source)
+{
+    CDXPhysicsPages::Assign(source);
+    if (auto* dolly = dynamic_cast<CDrawObject_Physics_Mechanics_Dolly*>(source)) {
+        m_lineReserved = dolly->m_lineReserved;
+        m_lineWheel = dolly->m_lineWheel;
+        m_fillWheel = dolly->m_fillWheel;
+    }
+}
+
 bool CDrawObject_Physics_Mechanics_Dolly::OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length)
 {
     if (tag != DX_TAG_MECHANICS_BODY)

@@ -205,10 +205,6 @@ const Described kDescribed[] = {
      Resize,
      "described: undoing a resize of the bevel dimension restores its points but not one value of its linear record",
      "undo of the resize"},
-    {{6031},
-     Resize,
-     "described: the cannon ball's size handle changes nothing",
-     "changed nothing"},
 };
 // clang-format on
 

@@ -118,9 +118,6 @@ const Note kNotes[] = {
     // Frames that take their size from their text have no size handles.
     {4600, 4601, Resize, NoteKind::Excluded, "an equation frame takes its size from its text: no size handles", ""},
     // The modify record and the undo copy, open after the mends of the undo work.
-    // Area e: the live instruments.
-    {8011, 8012, PageEdits, NoteKind::Known, "area e: the live meters' result page changes nothing the meter keeps", "实验结果): no field changes"},
-    {8011, 8012, Create, NoteKind::Known, "area e: the live meters' scale draws beyond the meter's rectangle", "outside its rectangle"},
 };
 
 // Faults the sweep found outside the areas being mended elsewhere, too large
@@ -227,6 +224,8 @@ const Unkept kUnkept[] = {
     {6043, 6043, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the body's index is not kept"},
     {6034, 6034, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the surface's index is not kept"},
     {6042, 6042, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the body's index is not kept"},
+    {8011, 8011, "AMMETER", "a meter keeps neither its value nor its range in the file: they come from the circuit's solve"},
+    {8012, 8012, "VOLTMETER", "a meter keeps neither its value nor its range in the file: they come from the circuit's solve"},
 };
 
 // What the user types into the creation dialog of a curve given by its

@@ -7,6 +7,7 @@
 #include "foundation/geometryhelpers.h"
 #include "foundation/hittest.h"
 #include "shapes/basicpolygon.h"
+#include "shapes/shapepages.h"
 #include "shapes/shapesupport.h"
 
 #include <QPainter>
@@ -253,6 +254,22 @@ void CDrawObject_Geometry_Analytic_Draw_Line::ChangingSize(int dx, int dy)
 
 // --- ellipse ----------------------------------------------------------------------------
 
+namespace {
+
+// The equation page's values: the centre and the semi-axes in the axes' units.
+tagAnalyticEllipseValues shownEllipse(CDrawObject_Geometry_Analytic_Draw_Ellipse* ellipse, Coordinate& c)
+{
+    tagAnalyticEllipseValues values;
+    const QPointF centre = c.PageToValue(pagePoint(ellipse, 4));
+    values.m_dblH = centre.x();
+    values.m_dblK = centre.y();
+    values.m_dblA = (ellipse->m_nWidth / 2) / c.XScale();
+    values.m_dblB = (ellipse->m_nHeight / 2) / c.YScale();
+    return values;
+}
+
+} // namespace
+
 void CDrawObject_Geometry_Analytic_Draw_Ellipse::CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages,
                                                                            QStringList& titles)
 {
@@ -270,11 +287,7 @@ void CDrawObject_Geometry_Analytic_Draw_Ellipse::OnInitPropertyDialogData(int pa
     Coordinate* c = coordinateOf(this);
     if (!values || !c || m_nPointCount < 7)
         return;
-    const QPointF centre = c->PageToValue(pagePoint(this, 4));
-    values->m_dblH = centre.x();
-    values->m_dblK = centre.y();
-    values->m_dblA = (m_nWidth / 2) / c->XScale();
-    values->m_dblB = (m_nHeight / 2) / c->YScale();
+    *values = shownEllipse(this, *c);
 }
 
 // The ellipse takes the centre and semi-axes entered (a negative one by its
@@ -287,6 +300,10 @@ bool CDrawObject_Geometry_Analytic_Draw_Ellipse::OnSavePropertyDialogData(int pa
     auto* values = dynamic_cast<tagAnalyticEllipseValues*>(sheet);
     Coordinate* c = coordinateOf(this);
     if (!values || !c || m_nPointCount < 7)
+        return true;
+    const tagAnalyticEllipseValues shown = shownEllipse(this, *c);
+    if (DXPageValuesAsShown({shown.m_dblH, shown.m_dblK, shown.m_dblA, shown.m_dblB},
+                            {values->m_dblH, values->m_dblK, values->m_dblA, values->m_dblB}))
         return true;
     // Half of the int range at most, so that the frame stays within it.
     const int a = std::min(DXTruncToInt(std::abs(values->m_dblA * c->XScale())), 0x3fffffff);

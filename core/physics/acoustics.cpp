@@ -45,6 +45,15 @@ DXShapePages CDrawObject_Physics_Acoustics_Sound_Wave::Pages()
     return {DXLinePage("IDS_PROPERTY_TITLE_LINE", m_propLine), WaveGapPage("IDS_PROPERTY_USER_DEFINE")};
 }
 
+void CDrawObject_Physics_Acoustics_Sound_Wave::Assign(CDrawObject* source)
+{
+    CDXPhysicsPages::Assign(source);
+    if (auto* wave = dynamic_cast<CDrawObject_Physics_Acoustics_Sound_Wave*>(source)) {
+        m_nWaveGap = wave->m_nWaveGap;
+        m_nSourceRadius = wave->m_nSourceRadius;
+    }
+}
+
 void CDrawObject_Physics_Acoustics_Sound_Wave::SetWaveGap(double mm)
 {
     m_nWaveGap = quint16(std::clamp(std::trunc(mm * 100 + 0.5), 0.0, 65535.0));

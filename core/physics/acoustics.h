@@ -19,6 +19,7 @@ public:
 
     CDrawObject_Physics_Acoustics_Sound_Wave(unsigned short n, long width, long height);
     int GetClass() override { return 3401; }
+    void Assign(CDrawObject* source) override;
     int GetJoinContain(QPoint*, int, short*, QPoint*) override { return 0; }
     bool PtInRegion(QPoint devicePoint) override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;

@@ -66,7 +66,7 @@ QPoint at(qint64 x, qint64 y) { return QPoint(DXClampToInt(x), DXClampToInt(y));
 namespace {
 
 DX_OWN_PAGE(BlockSize, CDrawObject_Physics_Mechanics_Block, CPropertyUserDefineRectangle,
-            f->GetUserDefineSize(p->m_dLength, p->m_dHeight), f->SetUserDefineSize(p->m_dLength, p->m_dHeight))
+            f->GetUserDefineSize(p->m_dLength, p->m_dHeight), DXTakeUserDefineSize(*f, *p))
 DX_OWN_PAGE(BallRadius, CDrawObject_Physics_Mechanics_Globule, CPropertyUserDefineCircle,
             p->m_dRadius = f->GetUserDefineRadius(),
             if (p->m_dRadius != f->GetUserDefineRadius()) f->SetUserDefineRadius(p->m_dRadius))
@@ -197,6 +197,16 @@ DXShapePages CDrawObject_Physics_Mechanics_Dolly::Pages()
                       DXFillPage("IDS_PROPERTY_WHEEL_FILL", m_fillWheel), DXRotatePage()};
     DXAddPhysicsPage(this, list);
     return list;
+}
+
+void CDrawObject_Physics_Mechanics_Dolly::Assign(CDrawObject* source)
+{
+    CDXPhysicsPages::Assign(source);
+    if (auto* dolly = dynamic_cast<CDrawObject_Physics_Mechanics_Dolly*>(source)) {
+        m_lineReserved = dolly->m_lineReserved;
+        m_lineWheel = dolly->m_lineWheel;
+        m_fillWheel = dolly->m_fillWheel;
+    }
 }
 
 bool CDrawObject_Physics_Mechanics_Dolly::OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length)

@@ -66,6 +66,7 @@ public:
     CDrawObject_Physics_Mechanics_Dolly(unsigned short n, long width, long height);
     int GetClass() override { return 3107; }
     void Init2() override {}
+    void Assign(CDrawObject* source) override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;
     void DrawNormal(QPainter& painter, QPoint* points) override;

@@ -244,20 +244,23 @@ void CDrawObject_Basic_Circle::PlaceSectorEnds(double b, double c, double r)
 void CDrawObject_Basic_Circle::ChangingSize(int dx, int dy)
 {
     const int k = m_nDragType;
-    if (m_nPointCount < 4 || k < 0)
+    if (m_nPointCount < 2 || k < 0)
         return;
     if (k == 0) {
         MovingPos(dx, dy);
         return;
     }
+    // A circle of two points (the cannon's ball) has its centre and its
+    // radius point only: the radius handle still sizes it.
+    const bool sector = m_nPointCount >= 4;
     QPoint* w = m_ptWorkPoints;
-    double b = GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[2]);
-    double c = GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[3]);
+    double b = sector ? GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[2]) : 0.0;
+    double c = sector ? GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[3]) : 0.0;
     double h = double(m_nWidth / 2);
     if (k == 1) {
         h = std::sqrt(double(dy) * dy + (double(dx) + h) * (double(dx) + h));
         w[1].rx() += DXTruncToInt(h) - m_nWidth / 2;
-    } else if (k == 2 || k == 3) {
+    } else if (sector && (k == 2 || k == 3)) {
         w[k] += QPoint(dx, dy);
         (k == 2 ? b : c) = GetAdjustAtanAngle(w[0], w[k]);
     }

@@ -21,9 +21,7 @@ const char* const kSize = "IDS_PROPERTY_TITLE_USERDEFINE";
 // shown as it came: a page whose every value is the one it showed rebuilds
 // nothing, so that the figure stays exactly where it is.
 DX_OWN_PAGE(RectSize, CDrawObject_Basic_Rect, CPropertyUserDefineRectangle,
-            f->GetUserDefineSize(p->m_dLength, p->m_dHeight),
-            double length = 0; double height = 0; f->GetUserDefineSize(length, height);
-            if (p->m_dLength != length || p->m_dHeight != height) f->SetUserDefineSize(p->m_dLength, p->m_dHeight))
+            f->GetUserDefineSize(p->m_dLength, p->m_dHeight), DXTakeUserDefineSize(*f, *p))
 DX_OWN_PAGE(SquareSize, CDrawObject_Basic_Square, CPropertyUserDefineSquare, p->m_dSide = f->GetUserDefineSide(),
             if (p->m_dSide != f->GetUserDefineSide()) f->SetUserDefineSide(p->m_dSide))
 DX_OWN_PAGE(GridCount, CDrawObject_Basic_Grid_FixCount, CPropertyGridFixCount,

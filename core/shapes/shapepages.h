@@ -12,6 +12,9 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
+#include <algorithm>
+#include <initializer_list>
+
 class CGeometryObject;
 class CObjectPropertySheet;
 struct tagPropertyFill;
@@ -67,6 +70,27 @@ bool DXPagePair(CGeometryObject* object, CObjectPropertySheet* sheet, Figure*& f
     figure = dynamic_cast<Figure*>(object);
     page = qobject_cast<Page*>(sheet);
     return figure && page;
+}
+
+// Whether OK gives back every value of a page as the figure showed it.
+// The pages show their numbers rounded but give back a field left alone
+// as it came; a figure rebuilds itself from a page only when this is
+// false, so that OK without a change leaves it exactly where it is.
+inline bool DXPageValuesAsShown(std::initializer_list<double> shown, std::initializer_list<double> taken)
+{
+    return std::equal(shown.begin(), shown.end(), taken.begin(), taken.end());
+}
+
+// The width and height page (mm) of a figure sized by its
+// Get/SetUserDefineSize.
+template <class Figure, class Page>
+void DXTakeUserDefineSize(Figure& figure, const Page& page)
+{
+    double length = 0;
+    double height = 0;
+    figure.GetUserDefineSize(length, height);
+    if (!DXPageValuesAsShown({length, height}, {page.m_dLength, page.m_dHeight}))
+        figure.SetUserDefineSize(page.m_dLength, page.m_dHeight);
 }
 
 // A figure's exchange with a page of its own: showBody puts the figure's

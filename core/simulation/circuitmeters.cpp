@@ -1,6 +1,7 @@
 #include "simulation/circuitmeters.h"
 
 #include "foundation/geometryhelpers.h"
+#include "shapes/shapesupport.h"
 #include "subjectpages/propertyactivemeter.h"
 
 #include <QtGui/QPainter>
@@ -100,6 +101,22 @@ void CDrawDynamic_Ammeter::ComputeRegion(QPoint reference, QPoint, QPoint *point
     // The dial turns about a fixed place on the face, whatever the
     // meter's position on the page.
     points[Pivot] = at(122, -43);
+}
+
+QRect CDrawDynamic_Ammeter::GetViewValidRect()
+{
+    QRect r = CDXLiveElement::GetViewValidRect();
+    if (m_nPointCount < 2)
+        return r;
+    // The box reaches from 80 pixels left of the terminals' middle to 130
+    // right of it, and from 123 pixels above the first terminal to 17
+    // below it; a few pixels more take in the pen, the leads and rounding.
+    const QPoint origin = GetRect().topLeft();
+    const QPoint t0 = DXAddClamped(origin, m_ptPoints[0]), t1 = DXAddClamped(origin, m_ptPoints[1]);
+    const int middle = int((qint64(t0.x()) + t1.x()) / 2);
+    auto mm = [this](int pixels) { return int(DXShapeRoot::PixelToMM(this, pixels)); };
+    r |= QRect(QPoint(middle - mm(88), t0.y() - mm(130)), QPoint(middle + mm(138), t0.y() + mm(22)));
+    return r;
 }
 
 void CDrawDynamic_Ammeter::DrawNormal(QPainter &painter, QPoint *points)

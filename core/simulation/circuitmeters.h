@@ -18,6 +18,9 @@ public:
     int GetClass() override { return 8011; }
     void Assign(CDrawObject *pSrc) override;
     void ChangingSize(int dx, int dy) override;
+    // The line and the box hung from it, which keeps its pixel size at
+    // every zoom.
+    QRect GetViewValidRect() override;
     void DrawNormal(QPainter &painter, QPoint *points) override;
     bool Read(QIODevice *pDevice) override;
     bool Write(QIODevice *pDevice) override;

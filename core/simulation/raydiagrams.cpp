@@ -187,6 +187,8 @@ bool CDrawObject_Photology_Physics_Refraction_Surface_thus::OnSavePropertyDialog
     CPropertyRefractionpropertydlg *p = DXRefractionPage(sheet);
     if (!p)
         return DXTakeShapePage(this, RotationPages(this, HasRefractionPage()), page, sheet);
+    if (DXPageValuesAsShown({PageAngle(), PageIndex()}, {p->m_dIncidentAngle, p->m_dRefractiveIndex}))
+        return true;
     if (std::isfinite(p->m_dIncidentAngle) && std::isfinite(p->m_dRefractiveIndex)) {
         PageIndex() = p->m_dRefractiveIndex;
         PlaceSource(p->m_dIncidentAngle);
@@ -489,6 +491,9 @@ bool CDrawObject_Photology_Physics_Refraction_Reflection_Surface_triangle::OnSav
     CPropertyRefractionpropertydlg *p = DXRefractionPage(sheet);
     if (!p)
         return DXTakeShapePage(this, RotationPages(this, false), page, sheet);
+    if (DXPageValuesAsShown({PrismAngle(this), m_refraction.m_dInsideIndex},
+                            {p->m_dIncidentAngle, p->m_dRefractiveIndex}))
+        return true;
     if (std::isfinite(p->m_dIncidentAngle) && std::isfinite(p->m_dRefractiveIndex)) {
         m_refraction.m_dInsideIndex = p->m_dRefractiveIndex;
         PlacePrismSource(this, p->m_dIncidentAngle);

@@ -54,6 +54,7 @@ private slots:
     void pendulumBobRange_data();
     void pendulumBobRange();
     void cartBodyIsItsHull();
+    void cannonBallRadiusHandle();
 
 private:
     std::unique_ptr<ShapeFixture> m_f;
@@ -208,6 +209,22 @@ void tst_PhysicsDrags::cartBodyIsItsHull()
         QVERIFY(sign == 0 || s == sign);
         sign = s;
     }
+}
+
+// The cannon ball of the toolbox is a circle of two points, its centre and
+// its radius point: the radius handle it shows sizes it.
+void tst_PhysicsDrags::cannonBallRadiusHandle()
+{
+    CGeometryObject* ball = m_f->place(6031);
+    QVERIFY(ball);
+    QCOMPARE(ball->GetPointCount(), 2);
+    QCOMPARE(ball->GetDragTagPoint(nullptr), 2);
+    const Points before = points(ball);
+    const int radius = before[1].x() - before[0].x();
+    m_f->drag(ball, 1, QPoint(400, 0));
+    const Points p = points(ball);
+    QCOMPARE(p[1].y(), p[0].y());
+    QCOMPARE(p[1].x() - p[0].x(), radius + 400);
 }
 
 QTEST_MAIN(tst_PhysicsDrags)

@@ -2,7 +2,9 @@
 // and what OK on a page of its own does to the object.
 #include "../shapes/shapefixture.h"
 
+#include "foundation/drawobjectfactory.h"
 #include "physics/physicsobjects.h"
+#include "properties/propertyline.h"
 #include "properties/propertyuserdefine.h"
 #include "subjectpages/electricspages.h"
 #include "subjectpages/liquidtubepages.h"
@@ -121,6 +123,10 @@ const QVector<Exchange>& exchanges()
         {"sound wave gap 2.5 mm", 3401, 1, on<CPropertyWaveGap>([](CPropertyWaveGap& p) { p.m_dWaveGap = 2.5; }),
          holds<CDrawObject_Physics_Acoustics_Sound_Wave>(
              [](CDrawObject_Physics_Acoustics_Sound_Wave& o) { return o.m_nWaveGap == 250; })},
+        {"dolly's wheel line dashed", 3107, 1,
+         on<CPropertyLine>([](CPropertyLine& p) { p.m_propertyLine.m_nStyle = 2; }),
+         holds<CDrawObject_Physics_Mechanics_Dolly>(
+             [](CDrawObject_Physics_Mechanics_Dolly& o) { return o.m_lineWheel.m_nStyle == 2; })},
         {"U-tube of three columns with round ends", 3204, 0,
          on<CPropertyCalorificsUTube>([](CPropertyCalorificsUTube& p) {
              p.m_nLiquidSegment = 2;
@@ -227,6 +233,10 @@ void tst_PhysicsObjectPages::exchange()
     const Exchange& e = exchanges()[index];
     CGeometryObject* object = m_f->place(e.id);
     QVERIFY(object);
+    // The undo step keeps a copy of the object as it was.
+    const QByteArray before = writeObject(object);
+    std::unique_ptr<CDrawObject> copy(DXCloneDrawObject(object));
+    QVERIFY(copy);
     QVector<CObjectPropertySheet*> pages;
     QStringList titles;
     object->CreatePropertyChildDialog(pages, titles);
@@ -237,6 +247,10 @@ void tst_PhysicsObjectPages::exchange()
     QVERIFY(object->OnSavePropertyDialogData(e.page, page));
     QVERIFY(e.check(object));
     qDeleteAll(pages);
+    // Undo assigns the copy back: the record of before, also where the
+    // change left the defaults that the record leaves out.
+    object->Assign(copy.get());
+    QCOMPARE(writeObject(object).toHex(), before.toHex());
 }
 
 void tst_PhysicsObjectPages::unchangedPagesKeepTheRecord()

@@ -118,9 +118,6 @@ const Note kNotes[] = {
     // Frames that take their size from their text have no size handles.
     {4600, 4601, Resize, NoteKind::Excluded, "an equation frame takes its size from its text: no size handles", ""},
     // The modify record and the undo copy, open after the mends of the undo work.
-    // Area e: the live instruments.
-    {8011, 8012, PageEdits, NoteKind::Known, "area e: the live meters' result page changes nothing the meter keeps", "实验结果): no field changes"},
-    {8011, 8012, Create, NoteKind::Known, "area e: the live meters' scale draws beyond the meter's rectangle", "outside its rectangle"},
 };
 
 // Faults the sweep found outside the areas being mended elsewhere, too large
@@ -139,11 +136,6 @@ const Described kDescribed[] = {
      "described: the ground join keeps the frame of its press while its points lie elsewhere; the first move or undo "
      "recomputes the frame",
      "gives other bytes"},
-    {{773, 3105, 3311, 3312},
-     Pages,
-     "described: a page shows its numbers rounded (the size, point and rotation pages) and writes them back on OK, so OK "
-     "without a change moves the object by the rounding and records a step",
-     "OK without a change changed the saved bytes"},
     {{861, 862},
      Create,
      "described: the cone's and the frustum's net frame their sector by its corner points, so its arc draws beyond the "
@@ -159,14 +151,6 @@ const Described kDescribed[] = {
      PageEdits,
      "described: redo of a rotation-page change commits the turned frame again with a box computed anew",
      "(旋转): redo of"},
-    {{3107},
-     PageEdits,
-     "described: undoing a change of the dolly's wheel line gives a longer record (the wheel lines of the undo copy)",
-     "(轮子线条): undo of"},
-    {{3401},
-     PageEdits,
-     "described: undoing a change on the wave's own page gives other bytes",
-     "(自定义): undo of"},
     {{4601},
      CopyPaste | CutPaste,
      "described: a pasted transfer equation lays its frame out wider than the original",
@@ -180,10 +164,6 @@ const Described kDescribed[] = {
      Move | Resize | PageEdits | DeleteUndo,
      "described: undoing a change of the transfer arrow leaves its equation's frame as the change laid it out",
      "(class 4601)"},
-    {{6031},
-     Resize,
-     "described: the cannon ball's size handle changes nothing",
-     "changed nothing"},
 };
 // clang-format on
 
@@ -206,6 +186,8 @@ const Unkept kUnkept[] = {
     {6043, 6043, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the body's index is not kept"},
     {6034, 6034, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the surface's index is not kept"},
     {6042, 6042, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the body's index is not kept"},
+    {8011, 8011, "AMMETER", "a meter keeps neither its value nor its range in the file: they come from the circuit's solve"},
+    {8012, 8012, "VOLTMETER", "a meter keeps neither its value nor its range in the file: they come from the circuit's solve"},
 };
 
 // What the user types into the creation dialog of a curve given by its

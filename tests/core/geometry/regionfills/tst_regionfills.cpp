@@ -695,6 +695,28 @@ void tst_RegionFills::hitTestOnAHugeCoordinateSystem()
         QVERIFY2(!fill->PtInRegion(dev(d, below)), qPrintable(QStringLiteral("below the sine at x = %1").arg(x)));
     }
     QVERIFY(!fill->PtInRegion(dev(d, QPoint(500, 500))));
+    // Drawn, it builds its region only over what the picture shows, and
+    // fills there what the hit test answers.
+    fill->m_propFill.m_nKind = 1;
+    fill->m_propFill.m_nColor = 0xff3070c0;
+    QPoint above, below;
+    system->ConvToPt1(above, 0, 1.5);
+    system->ConvToPt1(below, 0, -1.5);
+    const QPoint corner = (dev(d, above) + dev(d, below)) / 2 - QPoint(200, 150);
+    QImage picture(400, 300, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.translate(-corner);
+        fill->Draw(painter);
+    }
+    for (int y = 0; y < picture.height(); y += 7)
+        for (int x = 0; x < picture.width(); x += 7) {
+            const bool filled = picture.pixel(x, y) != qRgb(255, 255, 255);
+            QVERIFY2(filled == fill->PtInRegion(corner + QPoint(x, y)),
+                     qPrintable(QStringLiteral("(%1, %2) is drawn otherwise than hit").arg(x).arg(y)));
+        }
+    QVERIFY(picture.pixel(dev(d, above) - corner) != qRgb(255, 255, 255));
 }
 
 void tst_RegionFills::referencePictures_data()

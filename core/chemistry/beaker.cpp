@@ -26,17 +26,7 @@ DXShapePages vesselPages(CDrawObject_Chemistry_Beaker *p)
 
 } // namespace
 
-QRect DXVesselShownWindow(const QPainter &painter)
-{
-    // What the device shows, in the painter's frame, and a pixel or two
-    // about it; a painter that shows nothing of itself limits nothing.
-    const double reach = 1 << 28;
-    const QRectF everything(-reach, -reach, 2 * reach, 2 * reach);
-    const QRectF shown = DXVisibleRect(painter).intersected(everything);
-    if (shown.isEmpty())
-        return everything.toRect();
-    return shown.toAlignedRect().adjusted(-2, -2, 2, 2);
-}
+QRect DXVesselShownWindow(const QPainter &painter) { return DXShownWindow(painter); }
 
 // --- outline ---------------------------------------------------------------------------
 

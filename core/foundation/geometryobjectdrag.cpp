@@ -134,9 +134,13 @@ int CGeometryObject::GetFloodFillPart(QPoint point)
         device[i] = ToDevice(object->m_ptWorkPoints[i]);
     if (m_nPointCount > object->m_nPointCount)
         return 1;
+    // Only the pixel under the point matters: the region is built over it
+    // alone.
+    const QPoint at = ToDevice(point);
+    const DXRegionWindow window(QRect(at, QSize(1, 1)));
     QRegion region;
     GetFillRgn(region, device.data());
-    return region.contains(ToDevice(point)) ? 0 : 1;
+    return region.contains(at) ? 0 : 1;
 }
 
 bool CGeometryObject::GetFillPartRgn(QRegion& region, QPoint* points, QRect, unsigned char part)

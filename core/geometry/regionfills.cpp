@@ -5,6 +5,7 @@
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryhelpers.h"
 #include "shapes/basicarc.h"
+#include "shapes/shapesupport.h"
 
 #include <QtCore/QIODevice>
 #include <QtGui/QPainter>
@@ -182,15 +183,22 @@ void CDrawObject_Geometry_Fill_Intersect::DrawNormal(QPainter& painter, QPoint*)
 {
     if (m_bDrawDragShape)
         return;
-    QRegion region;
-    GetFillRgn(region);
     CAbsoluteDevice absolute(painter, this);
+    // Only what the device shows is built and filled.
+    QRegion region;
+    {
+        const DXRegionWindow shown(DXShownWindow(painter));
+        GetFillRgn(region);
+    }
     m_propFill.Select(painter, GetDrawModes());
     DxQtCorrect_FillRgn(painter, painter.brush(), region);
 }
 
 bool CDrawObject_Geometry_Fill_Intersect::PtInRegion(QPoint devicePoint)
 {
+    // Only the pixel under the point matters: every part is built over it
+    // alone, not over the whole box (millions of rows for a large figure).
+    const DXRegionWindow window(QRect(devicePoint, QSize(1, 1)));
     QRegion region;
     GetFillRgn(region);
     return region.contains(devicePoint);

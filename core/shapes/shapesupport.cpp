@@ -81,3 +81,13 @@ QRectF DXVisibleRect(const QPainter& painter)
         visible = visible.intersected(painter.clipBoundingRect());
     return visible;
 }
+
+QRect DXShownWindow(const QPainter& painter)
+{
+    const double reach = 1 << 28;
+    const QRectF everything(-reach, -reach, 2 * reach, 2 * reach);
+    const QRectF shown = DXVisibleRect(painter).intersected(everything);
+    if (shown.isEmpty())
+        return everything.toRect();
+    return shown.toAlignedRect().adjusted(-2, -2, 2, 2);
+}

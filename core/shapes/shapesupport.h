@@ -39,5 +39,9 @@ void ToDevice(CDrawObject* object, QPoint origin, const QPoint* points, int n, Q
 // figures with many pieces skip those. Empty when the painter is inactive;
 // unbounded on a picture, which has no size while it is recorded.
 QRectF DXVisibleRect(const QPainter& painter);
+// That rectangle as whole pixels of the painter's frame, a pixel or two
+// about it: the window (DXRegionWindow) a figure builds the regions it
+// fills in. A painter that shows nothing of itself limits nothing.
+QRect DXShownWindow(const QPainter& painter);
 
 #endif // SHAPESUPPORT_H

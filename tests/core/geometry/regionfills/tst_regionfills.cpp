@@ -185,6 +185,9 @@ private slots:
     void curveRegions_data();
     void curveRegions();
     void curveBehindAnotherFirstParent();
+    void hitTestAgreesWithTheWholeRegion_data();
+    void hitTestAgreesWithTheWholeRegion();
+    void hitTestOnAHugeCoordinateSystem();
     void referencePictures_data();
     void referencePictures();
 };
@@ -591,6 +594,129 @@ void tst_RegionFills::curveBehindAnotherFirstParent()
     QVERIFY(typed->SetPointCount(1));
     QCOMPARE(typed->GetFloodFillPart(in), 1);
     typed->m_arrDeriveParent.clear();
+}
+
+// A region fill on a coordinate system and one of its curves, made by a
+// press at a point of the system's own units.
+static CGeometryObject* curveFill(ConstructionDoc& d, Coordinate* system, int id, QPointF at)
+{
+    CGeometryObject* curve = d.build(id, {system});
+    QPoint press;
+    system->ConvToPt1(press, at.x(), at.y());
+    return birth(d, 900, {system, curve}, press);
+}
+
+void tst_RegionFills::hitTestAgreesWithTheWholeRegion_data()
+{
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<double>("zoom");
+    const char* names[] = {"lens", "disc minus disc", "triangle above a line", "outside everything",
+                           "disc and a steep line"};
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(names[i]) << i << 0 << QPointF() << 1.0;
+    QTest::newRow("lens at 300 %") << 0 << 0 << QPointF() << 3.0;
+    QTest::newRow("above a sine") << -1 << 721 << QPointF(-1, 1.5) << 1.0;
+    QTest::newRow("beside a line") << -1 << 702 << QPointF(2, 0.5) << 1.0;
+    QTest::newRow("inside a hyperbola's branch") << -1 << 713 << QPointF(2, 0.3) << 1.0;
+    QTest::newRow("inside an ellipse") << -1 << 712 << QPointF(0.2, 0.1) << 1.0;
+    QTest::newRow("inside a parabola at 200 %") << -1 << 711 << QPointF(0, 1) << 2.0;
+    QTest::newRow("above an exponential") << -1 << 720 << QPointF(-2, 2) << 1.0;
+}
+
+void tst_RegionFills::hitTestAgreesWithTheWholeRegion()
+{
+    // The hit test builds its regions about the point alone: it must answer
+    // what the whole region answers, at a grid of points and on both sides
+    // of every edge the region has along the grid's rows.
+    QFETCH(int, scene);
+    QFETCH(int, curve);
+    QFETCH(QPointF, at);
+    QFETCH(double, zoom);
+    ConstructionDoc d;
+    d.root.m_dZoom = zoom;
+    CGeometryObject* fill = nullptr;
+    if (scene >= 0) {
+        const Scene s = scenes().at(scene)(d);
+        fill = birth(d, s.id, s.figures, s.press);
+    } else {
+        fill = curveFill(d, static_cast<Coordinate*>(d.add(700, QPoint(1000, 1000))), curve, at);
+    }
+    auto* regionFill = dynamic_cast<CDrawObject_Geometry_Fill_Intersect*>(fill);
+    QVERIFY(regionFill);
+    QRegion whole;
+    regionFill->GetFillRgn(whole);
+    QVERIFY2(whole.rectCount() > 0, "the region is empty");
+    const QRect box = whole.boundingRect().adjusted(-3, -3, 3, 3);
+    int inside = 0, asked = 0;
+    for (int y = box.top(); y <= box.bottom(); y += 3) {
+        QVector<int> xs;
+        for (int x = box.left(); x <= box.right(); x += 5)
+            xs << x;
+        for (int x = box.left() + 1; x <= box.right(); ++x)
+            if (whole.contains(QPoint(x - 1, y)) != whole.contains(QPoint(x, y)))
+                xs << x - 1 << x;
+        for (int x : qAsConst(xs)) {
+            const QPoint p(x, y);
+            const bool hit = whole.contains(p);
+            QVERIFY2(regionFill->PtInRegion(p) == hit,
+                     qPrintable(QStringLiteral("(%1, %2) should be %3").arg(x).arg(y).arg(hit ? "inside" : "outside")));
+            inside += hit;
+            ++asked;
+        }
+    }
+    QVERIFY2(inside > 20 && inside < asked, "the grid meets only one side of the region");
+}
+
+void tst_RegionFills::hitTestOnAHugeCoordinateSystem()
+{
+    // A coordinate system grown 300 times (tens of thousands of pixels each
+    // way) and turned, as a damaged file can give it, with a fill above its
+    // sine: the mouse passing over it is answered at once, where each hit
+    // once built the whole turned frame's region (tens of seconds).
+    ConstructionDoc d;
+    auto* system = static_cast<Coordinate*>(d.add(700, QPoint(1000, 1000)));
+    const int grow = 300;
+    for (int i = 0; i < system->GetPointCount(); ++i)
+        system->m_ptPoints[i] *= grow;
+    system->m_nWidth *= grow;
+    system->m_nHeight *= grow;
+    system->InitPt1();
+    system->SetRotateAngle(3000);
+    system->InitPt1();
+    CGeometryObject* fill = curveFill(d, system, 721, QPointF(-1, 1.5));
+    QVERIFY(fill);
+    for (int x = -3; x <= 3; ++x) {
+        QPoint above, below;
+        QVERIFY(system->ConvToPt1(above, x, 1.5));
+        QVERIFY(system->ConvToPt1(below, x, -1.5));
+        QVERIFY2(fill->PtInRegion(dev(d, above)), qPrintable(QStringLiteral("above the sine at x = %1").arg(x)));
+        QVERIFY2(!fill->PtInRegion(dev(d, below)), qPrintable(QStringLiteral("below the sine at x = %1").arg(x)));
+    }
+    QVERIFY(!fill->PtInRegion(dev(d, QPoint(500, 500))));
+    // Drawn, it builds its region only over what the picture shows, and
+    // fills there what the hit test answers.
+    fill->m_propFill.m_nKind = 1;
+    fill->m_propFill.m_nColor = 0xff3070c0;
+    QPoint above, below;
+    system->ConvToPt1(above, 0, 1.5);
+    system->ConvToPt1(below, 0, -1.5);
+    const QPoint corner = (dev(d, above) + dev(d, below)) / 2 - QPoint(200, 150);
+    QImage picture(400, 300, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.translate(-corner);
+        fill->Draw(painter);
+    }
+    for (int y = 0; y < picture.height(); y += 7)
+        for (int x = 0; x < picture.width(); x += 7) {
+            const bool filled = picture.pixel(x, y) != qRgb(255, 255, 255);
+            QVERIFY2(filled == fill->PtInRegion(corner + QPoint(x, y)),
+                     qPrintable(QStringLiteral("(%1, %2) is drawn otherwise than hit").arg(x).arg(y)));
+        }
+    QVERIFY(picture.pixel(dev(d, above) - corner) != qRgb(255, 255, 255));
 }
 
 void tst_RegionFills::referencePictures_data()

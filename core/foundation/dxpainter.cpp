@@ -701,6 +701,136 @@ void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen)
         g.strokePath(path, pen);
 }
 
+namespace {
+
+constexpr qint64 kStampMarks = 1000; // fewer marks do not repay the proof
+constexpr int kStampSide = 48;       // nor do larger ones
+
+// The painter paints whole pixels of a premultiplied image (or one without
+// alpha) through the raster engine: a picture laid at a whole point blends
+// as a shape does there.
+bool laysWholePixels(const QPainter &g, QRect &device)
+{
+    const QPaintEngine *engine = g.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    const QPaintDevice *target = engine->paintDevice();
+    if (!target || target->devType() != QInternal::Image || target->devicePixelRatioF() != 1)
+        return false;
+    const QImage::Format format = static_cast<const QImage *>(target)->format();
+    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
+        return false;
+    if (g.opacity() != 1 || g.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform t = g.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
+        || std::abs(t.dx()) > kQtCoordLimit || std::abs(t.dy()) > kQtCoordLimit)
+        return false;
+    device = QRect(0, 0, target->width(), target->height()).translated(-int(t.dx()), -int(t.dy()));
+    return true;
+}
+
+void beginLayer(QPainter &p, const QPainter &g, const DXMarkStamps::Layer &layer)
+{
+    p.setRenderHints(g.renderHints());
+    p.setPen(layer.pen);
+    p.setBrush(layer.brush);
+}
+
+// Whether the picture laid on a pixel of any colour gives what the call
+// gives there: each of the 256 levels of every channel is a background
+// once, with room about the mark for any ink outside its box. The calls
+// are made under the painter's own shift, so that they meet the rounding
+// of points as large as the painter's. (Qt's curves are not quite the same
+// at every whole point: a disc two pixels wide flattens one way or another
+// with the last bits of its points, and is then drawn by its call.)
+bool stampHolds(const QPainter &g, const QRect &box, const DXMarkStamps::Layer &layer, const QImage &stamp)
+{
+    const QPoint shift(int(g.deviceTransform().dx()), int(g.deviceTransform().dy()));
+    // Ink beyond a box falls on its neighbour's background or on the margin.
+    const int margin = std::max(box.width(), box.height());
+    const int w = box.width() + 2, h = box.height() + 2;
+    QImage called(16 * w + 2 * margin, 16 * h + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    called.fill(0);
+    for (int y = 0; y < 16 * h; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(called.scanLine(margin + y)) + margin;
+        for (int x = 0; x < 16; ++x) {
+            const int level = (y / h) * 16 + x;
+            std::fill_n(line + x * w, w, qRgba(level, level, level, level));
+        }
+    }
+    QImage laid = called.copy();
+    QPainter p(&called);
+    beginLayer(p, g, layer);
+    p.translate(shift);
+    QPainter q(&laid);
+    for (int level = 0; level < 256; ++level) {
+        const QPoint cell(margin + (level % 16) * w + 1, margin + (level / 16) * h + 1);
+        layer.draw(p, cell - box.topLeft() - shift);
+        q.drawImage(cell, stamp);
+    }
+    p.end();
+    q.end();
+    return called == laid;
+}
+
+} // namespace
+
+DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> layers, qint64 marks)
+    : m_g(g), m_box(box), m_layers(std::move(layers)), m_stamps(m_layers.size()), m_pen(g.pen()), m_brush(g.brush())
+{
+    QRect device;
+    if (marks < kStampMarks || box.isEmpty() || box.width() > kStampSide || box.height() > kStampSide
+        || !laysWholePixels(g, device))
+        return;
+    m_free = device;
+    if (g.hasClipping()) {
+        // A clip of one rectangle cuts whole pixels inside it; anything else
+        // may cut a pixel in part, so every mark keeps its calls.
+        const QRegion clip = g.clipRegion();
+        if (clip.rectCount() != 1)
+            return;
+        m_free &= clip.boundingRect().adjusted(1, 1, -1, -1);
+    }
+    m_allStamped = true;
+    for (size_t i = 0; i < m_layers.size(); ++i) {
+        QImage stamp(box.size(), QImage::Format_ARGB32_Premultiplied);
+        stamp.fill(0);
+        QPainter p(&stamp);
+        beginLayer(p, g, m_layers[i]);
+        m_layers[i].draw(p, -box.topLeft());
+        p.end();
+        if (stampHolds(g, box, m_layers[i], stamp)) {
+            m_stamps[i] = stamp;
+            m_stamping = true;
+        } else {
+            m_allStamped = false;
+        }
+    }
+    m_allStamped = m_allStamped && m_stamping;
+}
+
+void DXMarkStamps::Draw(QPoint at)
+{
+    const QRect r = m_box.translated(at);
+    const bool free = m_stamping && m_free.contains(r);
+    bool called = false;
+    for (size_t i = 0; i < m_layers.size(); ++i) {
+        if (free && !m_stamps[i].isNull()) {
+            m_g.drawImage(r.topLeft(), m_stamps[i]);
+            continue;
+        }
+        m_g.setPen(m_layers[i].pen);
+        m_g.setBrush(m_layers[i].brush);
+        m_layers[i].draw(m_g, at);
+        called = true;
+    }
+    if (called) {
+        m_g.setPen(m_pen);
+        m_g.setBrush(m_brush);
+    }
+}
+
 void DXDrawShownPolygon(QPainter &g, const QPoint *p, int n, Qt::FillRule rule)
 {
     if (!p || n < 1)

@@ -90,7 +90,9 @@ void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen);
 // colour and cover, so the picture gives the call's very pixels wherever
 // the call covers each pixel once (a fill, a wide stroke). That is proven
 // before the picture is used: the call and the picture are both laid on
-// every background level and compared, and a layer that differs anywhere
+// every background level and compared. A call of one colour that covers
+// some pixels twice (a thin pen) becomes two pictures, each pixel's first
+// cover and its second, proven the same way. A layer that differs anywhere
 // is drawn by its call at every point. So is every layer of a mark that a
 // clip may cut, and of every mark when the painter does not paint whole
 // pixels of an image. Marks that overlap each other must not be drawn
@@ -119,7 +121,7 @@ private:
     QPainter &m_g;
     QRect m_box;
     std::vector<Layer> m_layers;
-    std::vector<QImage> m_stamps; // null where the layer is drawn by its call
+    std::vector<std::vector<QImage>> m_stamps; // per layer, laid in turn; none: drawn by its call
     QRect m_free;                 // where no clip can cut a mark (logical)
     bool m_stamping = false;
     bool m_allStamped = false;

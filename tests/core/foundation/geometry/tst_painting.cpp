@@ -746,19 +746,20 @@ void tst_Painting::markStampsKeepEveryPixel_data()
 {
     QTest::addColumn<int>("frame");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("laid"); // whether some layer must be laid as a picture (-1: either)
+    QTest::addColumn<int>("laid"); // whether every layer is laid as pictures, or none (-1: either)
     const char *frames[] = {"premultiplied", "shifted", "clipped to a rectangle", "without alpha",
-                            "clipped to an ellipse", "straight alpha", "few marks"};
+                            "clipped to an ellipse", "straight alpha", "few marks", "a view wide"};
     const char *kinds[] = {"disc two pixels wide", "disc with a thin pen", "disc with a wide pen",
                            "cross with a thin pen", "cross with a wide round pen"};
-    for (int f = 0; f < 7; ++f)
+    for (int f = 0; f < 8; ++f)
         for (int k = 0; k < 5; ++k)
-            QTest::addRow("%s, %s", kinds[k], frames[f]) << f << k << (f >= 4 ? 0 : k > 0 ? 1 : -1);
+            QTest::addRow("%s, %s", kinds[k], frames[f]) << f << k << (f >= 4 && f <= 6 ? 0 : k > 0 ? 1 : -1);
 }
 
 // Marks drawn at many points through the stamps and by their calls, in the
 // same order, on a background of every colour and cover: every pixel is
-// the same, also for marks the image's edge or a clip cuts.
+// the same, also for marks the image's edge or a clip cuts. A thin pen
+// covers some pixels twice and is laid as two pictures.
 void tst_Painting::markStampsKeepEveryPixel()
 {
     QFETCH(int, frame);
@@ -767,7 +768,8 @@ void tst_Painting::markStampsKeepEveryPixel()
     const QImage::Format format = frame == 3 ? QImage::Format_RGB32
         : frame == 5                         ? QImage::Format_ARGB32
                                              : QImage::Format_ARGB32_Premultiplied;
-    QImage background(300, 220, format);
+    // A view wide: the points' bits of every size up to a wide view's.
+    QImage background(frame == 7 ? 1700 : 300, frame == 7 ? 120 : 220, format);
     std::mt19937 random(uint(3 + 7 * frame + kind));
     for (int y = 0; y < background.height(); ++y)
         for (int x = 0; x < background.width(); ++x) {
@@ -823,8 +825,10 @@ void tst_Painting::markStampsKeepEveryPixel()
         QPainter g(&stamped);
         begin(g);
         DXMarkStamps stamps(g, box, layers, marks);
-        if (laid >= 0)
+        if (laid >= 0) {
             QCOMPARE(stamps.Stamping(), laid == 1);
+            QCOMPARE(stamps.AllStamped(), laid == 1);
+        }
         for (QPoint at : points)
             stamps.Draw(at);
         // The painter's own pen and brush are back.

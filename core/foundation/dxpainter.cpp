@@ -701,6 +701,249 @@ void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen)
         g.strokePath(path, pen);
 }
 
+namespace {
+
+constexpr qint64 kStampMarks = 1000; // fewer marks do not repay the proof
+constexpr int kStampSide = 48;       // nor do larger ones
+
+// The painter paints whole pixels of a premultiplied image (or one without
+// alpha) through the raster engine: a picture laid at a whole point blends
+// as a shape does there.
+bool laysWholePixels(const QPainter &g, QRect &device)
+{
+    const QPaintEngine *engine = g.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    const QPaintDevice *target = engine->paintDevice();
+    if (!target || target->devType() != QInternal::Image || target->devicePixelRatioF() != 1)
+        return false;
+    const QImage::Format format = static_cast<const QImage *>(target)->format();
+    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
+        return false;
+    if (g.opacity() != 1 || g.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform t = g.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
+        || std::abs(t.dx()) > kQtCoordLimit || std::abs(t.dy()) > kQtCoordLimit)
+        return false;
+    device = QRect(0, 0, target->width(), target->height()).translated(-int(t.dx()), -int(t.dy()));
+    return true;
+}
+
+void beginLayer(QPainter &p, const QPainter &g, const DXMarkStamps::Layer &layer)
+{
+    p.setRenderHints(g.renderHints());
+    p.setPen(layer.pen);
+    p.setBrush(layer.brush);
+}
+
+// The proof of a layer's pictures: the layer's call made on each of the
+// 256 levels of every channel as a background, with room about the mark
+// for any ink outside its box. The calls are made under the painter's own
+// shift, so that they meet the rounding of points as large as the
+// painter's. (Qt's curves are not quite the same at every whole point: a
+// disc two pixels wide flattens one way or another with the last bits of
+// its points, and is then drawn by its call.)
+class CStampProof
+{
+public:
+    CStampProof(const QPainter &g, const QRect &box, const DXMarkStamps::Layer &layer)
+        : m_box(box), m_margin(std::max(box.width(), box.height())), m_w(box.width() + 2), m_h(box.height() + 2)
+    {
+        const QPoint shift(int(g.deviceTransform().dx()), int(g.deviceTransform().dy()));
+        // Ink beyond a box falls on its neighbour's background or on the margin.
+        m_background = QImage(16 * m_w + 2 * m_margin, 16 * m_h + 2 * m_margin, QImage::Format_ARGB32_Premultiplied);
+        m_background.fill(0);
+        for (int y = 0; y < 16 * m_h; ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(m_background.scanLine(m_margin + y)) + m_margin;
+            for (int x = 0; x < 16; ++x) {
+                const int level = (y / m_h) * 16 + x;
+                std::fill_n(line + x * m_w, m_w, qRgba(level, level, level, level));
+            }
+        }
+        m_called = m_background.copy();
+        QPainter p(&m_called);
+        beginLayer(p, g, layer);
+        p.translate(shift);
+        for (int level = 0; level < 256; ++level)
+            layer.draw(p, Cell(level) - box.topLeft() - shift);
+    }
+    // Where the box of the mark on a level lies.
+    QPoint Cell(int level) const { return QPoint(m_margin + (level % 16) * m_w + 1, m_margin + (level / 16) * m_h + 1); }
+    // Whether the pictures laid in turn give what the calls gave.
+    bool Holds(const std::vector<QImage> &pictures) const
+    {
+        QImage laid = m_background.copy();
+        QPainter q(&laid);
+        for (int level = 0; level < 256; ++level)
+            for (const QImage &picture : pictures)
+                q.drawImage(Cell(level), picture);
+        q.end();
+        return laid == m_called;
+    }
+    // A call of one colour that covers some pixels twice (a thin pen's ends
+    // of pieces meet there) as two pictures: each pixel's first cover and
+    // its second, found from what the call made of every level. None where
+    // a pixel fits neither one cover nor two.
+    std::vector<QImage> TwoCovers(QRgb colour) const
+    {
+        QImage first(m_box.size(), QImage::Format_ARGB32_Premultiplied), second = first;
+        second.fill(0);
+        const int c[4] = {qRed(colour), qGreen(colour), qBlue(colour), qAlpha(colour)};
+        auto mul = [](int x, int a) {
+            const int t = x * a;
+            return (t + (t >> 8) + 0x80) >> 8;
+        };
+        auto channels = [](QRgb v, int *out) {
+            out[0] = qRed(v), out[1] = qGreen(v), out[2] = qBlue(v), out[3] = qAlpha(v);
+        };
+        // The pixel of one cover a laid on v, channel by channel.
+        auto over = [&](int a, const int *v, int *out) {
+            for (int k = 0; k < 4; ++k)
+                out[k] = mul(c[k], a) + mul(v[k], 255 - a);
+        };
+        QRgb got[256];
+        for (int y = 0; y < m_box.height(); ++y)
+            for (int x = 0; x < m_box.width(); ++x) {
+                for (int level = 0; level < 256; ++level) {
+                    const QPoint at = Cell(level) + QPoint(x, y);
+                    got[level] = reinterpret_cast<const QRgb *>(m_called.constScanLine(at.y()))[at.x()];
+                }
+                auto fits = [&](const std::vector<int> &covers) {
+                    for (int level = 0; level < 256; ++level) {
+                        int v[4] = {level, level, level, level}, next[4], want[4];
+                        for (int a : covers) {
+                            over(a, v, next);
+                            std::copy(next, next + 4, v);
+                        }
+                        channels(got[level], want);
+                        if (!std::equal(v, v + 4, want))
+                            return false;
+                    }
+                    return true;
+                };
+                const QRgb once = got[0];
+                const int a0 = qAlpha(once);
+                bool found = false;
+                // One cover: what it leaves on nothing is the pixel itself.
+                bool single = true;
+                for (int level = 0; level < 256 && single; ++level) {
+                    int v[4] = {level, level, level, level}, want[4], have[4];
+                    channels(once, have);
+                    channels(got[level], want);
+                    for (int k = 0; k < 4; ++k)
+                        single = single && have[k] + mul(v[k], 255 - a0) == want[k];
+                }
+                if (single) {
+                    first.setPixel(x, y, once);
+                    continue;
+                }
+                // Two: the cover a2 over a1 leaves a2 + a1 (255 - a2) / 255
+                // of alpha on nothing, which grows with a1.
+                for (int a2 = 1; a2 < 255 && !found; ++a2)
+                    for (int a1 = 1; a1 < 255; ++a1) {
+                        const int alpha = a2 + mul(a1, 255 - a2);
+                        if (alpha > a0)
+                            break;
+                        if (alpha == a0 && fits({a1, a2})) {
+                            int p1[4], p2[4];
+                            const int none[4] = {0, 0, 0, 0};
+                            over(a1, none, p1);
+                            over(a2, none, p2);
+                            first.setPixel(x, y, qRgba(p1[0], p1[1], p1[2], p1[3]));
+                            second.setPixel(x, y, qRgba(p2[0], p2[1], p2[2], p2[3]));
+                            found = true;
+                            break;
+                        }
+                    }
+                if (!found)
+                    return {};
+            }
+        return {first, second};
+    }
+
+private:
+    QRect m_box;
+    int m_margin, m_w, m_h;
+    QImage m_background, m_called;
+};
+
+// The one colour a layer's call draws in, if it has one.
+bool layerColour(const DXMarkStamps::Layer &layer, QRgb &colour)
+{
+    const bool pen = layer.pen.style() != Qt::NoPen, brush = layer.brush.style() != Qt::NoBrush;
+    if (pen == brush || (pen && layer.pen.brush().style() != Qt::SolidPattern)
+        || (brush && layer.brush.style() != Qt::SolidPattern))
+        return false;
+    colour = qPremultiply((pen ? layer.pen.color() : layer.brush.color()).rgba());
+    return true;
+}
+
+} // namespace
+
+DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> layers, qint64 marks)
+    : m_g(g), m_box(box), m_layers(std::move(layers)), m_stamps(m_layers.size()), m_pen(g.pen()), m_brush(g.brush())
+{
+    QRect device;
+    if (marks < kStampMarks || box.isEmpty() || box.width() > kStampSide || box.height() > kStampSide
+        || !laysWholePixels(g, device))
+        return;
+    m_free = device;
+    if (g.hasClipping()) {
+        // A clip of one rectangle cuts whole pixels inside it; anything else
+        // may cut a pixel in part, so every mark keeps its calls.
+        const QRegion clip = g.clipRegion();
+        if (clip.rectCount() != 1)
+            return;
+        m_free &= clip.boundingRect().adjusted(1, 1, -1, -1);
+    }
+    m_allStamped = true;
+    for (size_t i = 0; i < m_layers.size(); ++i) {
+        QImage stamp(box.size(), QImage::Format_ARGB32_Premultiplied);
+        stamp.fill(0);
+        QPainter p(&stamp);
+        beginLayer(p, g, m_layers[i]);
+        m_layers[i].draw(p, -box.topLeft());
+        p.end();
+        const CStampProof proof(g, box, m_layers[i]);
+        std::vector<QImage> pictures{stamp};
+        QRgb colour = 0;
+        if (!proof.Holds(pictures)) {
+            pictures.clear();
+            if (layerColour(m_layers[i], colour))
+                pictures = proof.TwoCovers(colour);
+            if (!pictures.empty() && !proof.Holds(pictures))
+                pictures.clear();
+        }
+        m_stamping = m_stamping || !pictures.empty();
+        m_allStamped = m_allStamped && !pictures.empty();
+        m_stamps[i] = std::move(pictures);
+    }
+    m_allStamped = m_allStamped && m_stamping;
+}
+
+void DXMarkStamps::Draw(QPoint at)
+{
+    const QRect r = m_box.translated(at);
+    const bool free = m_stamping && m_free.contains(r);
+    bool called = false;
+    for (size_t i = 0; i < m_layers.size(); ++i) {
+        if (free && !m_stamps[i].empty()) {
+            for (const QImage &picture : m_stamps[i])
+                m_g.drawImage(r.topLeft(), picture);
+            continue;
+        }
+        m_g.setPen(m_layers[i].pen);
+        m_g.setBrush(m_layers[i].brush);
+        m_layers[i].draw(m_g, at);
+        called = true;
+    }
+    if (called) {
+        m_g.setPen(m_pen);
+        m_g.setBrush(m_brush);
+    }
+}
+
 void DXDrawShownPolygon(QPainter &g, const QPoint *p, int n, Qt::FillRule rule)
 {
     if (!p || n < 1)

@@ -18,11 +18,15 @@
 #include <QtCore/QRectF>
 #include <QtCore/QVector>
 #include <QtGui/QBrush>
+#include <QtGui/QImage>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPen>
 #include <QtGui/QPolygon>
 #include <QtGui/QRegion>
 #include <QtGui/QTextOption>
+
+#include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -77,6 +81,53 @@ void DXDrawShownPolyline(QPainter &g, const QPolygonF &polygon);
 void DXDrawShownEllipse(QPainter &g, const QRect &rect);
 void DXFillShownPath(QPainter &g, const QPainterPath &path, const QBrush &brush);
 void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen);
+
+// Marks of one look drawn at many whole-pixel points (the symbols of a
+// field). A mark is a few layers, each one painter call with its own pen
+// and brush drawing the mark about a point. A layer is drawn once into a
+// small premultiplied picture, and the picture is laid at every point:
+// Qt blends a picture's pixel as it blends a shape's pixel of the same
+// colour and cover, so the picture gives the call's very pixels wherever
+// the call covers each pixel once (a fill, a wide stroke). That is proven
+// before the picture is used: the call and the picture are both laid on
+// every background level and compared. A call of one colour that covers
+// some pixels twice (a thin pen) becomes two pictures, each pixel's first
+// cover and its second, proven the same way. A layer that differs anywhere
+// is drawn by its call at every point. So is every layer of a mark that a
+// clip may cut, and of every mark when the painter does not paint whole
+// pixels of an image. Marks that overlap each other must not be drawn
+// through this (their order would matter); the painter's pen and brush are
+// as they were after each Draw.
+class DXMarkStamps
+{
+public:
+    struct Layer
+    {
+        QPen pen;
+        QBrush brush;
+        std::function<void(QPainter &, QPoint)> draw;
+    };
+    // box: every pixel a mark at (0, 0) can touch, pen and antialiasing
+    // included. Pictures are made only for marks many enough to repay them.
+    DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> layers, qint64 marks);
+    DXMarkStamps(const DXMarkStamps &) = delete;
+    DXMarkStamps &operator=(const DXMarkStamps &) = delete;
+    void Draw(QPoint at);
+    // Whether any layer is laid as a picture; whether every layer is.
+    bool Stamping() const { return m_stamping; }
+    bool AllStamped() const { return m_allStamped; }
+
+private:
+    QPainter &m_g;
+    QRect m_box;
+    std::vector<Layer> m_layers;
+    std::vector<std::vector<QImage>> m_stamps; // per layer, laid in turn; none: drawn by its call
+    QRect m_free;                 // where no clip can cut a mark (logical)
+    bool m_stamping = false;
+    bool m_allStamped = false;
+    QPen m_pen;
+    QBrush m_brush;
+};
 
 // Regions.
 void DxQtCorrect_CreatePolygonRgn(QRegion &r, const QPoint *p, long n, long);

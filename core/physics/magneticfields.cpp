@@ -11,20 +11,58 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
 // Crosses (and discs) centred at the grid's points; h is the half side.
+// Many marks are laid as pictures of one (see DXMarkStamps): the disc is
+// filled and then stroked, as drawEllipse does. The crosses' lines are
+// drawn in batches after their discs, unless the marks stand apart (step:
+// the least distance of two grid points) and both lines are laid as
+// pictures, each mark's after its disc: apart, no order of marks shows.
 class CSymbolGrid
 {
 public:
-    CSymbolGrid(QPainter& painter, int h, bool dots, const QBrush& disc) : m_painter(painter), m_h(h), m_dots(dots), m_disc(disc) {}
+    CSymbolGrid(QPainter& painter, int h, bool dots, const QBrush& disc, qint64 marks, long step)
+        : m_painter(painter), m_h(h)
+    {
+        const QPen pen = painter.pen();
+        const int m = Reach(h, pen);
+        const QRect box(-m, -m, 2 * m + 1, 2 * m + 1);
+        if (dots) {
+            auto ellipse = [h](QPainter& g, QPoint x) { g.drawEllipse(QRect(x.x() - h, x.y() - h, 2 * h, 2 * h)); };
+            std::vector<DXMarkStamps::Layer> layers{{QPen(Qt::NoPen), disc, ellipse}};
+            if (pen.style() != Qt::NoPen)
+                layers.push_back({pen, QBrush(Qt::NoBrush), ellipse});
+            m_discs.reset(new DXMarkStamps(painter, box, std::move(layers), marks));
+            // Drawn by calls, the disc is the one call that fills and strokes.
+            if (!m_discs->Stamping())
+                m_discs.reset();
+            m_disc = disc;
+        }
+        if (step > box.width() && pen.style() != Qt::NoPen) {
+            auto down = [h](QPainter& g, QPoint x) { g.drawLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h); };
+            auto up = [h](QPainter& g, QPoint x) { g.drawLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h); };
+            m_cross.reset(new DXMarkStamps(painter, box, {{pen, QBrush(Qt::NoBrush), down}, {pen, QBrush(Qt::NoBrush), up}}, marks));
+            if (!m_cross->AllStamped())
+                m_cross.reset();
+        }
+    }
+    // How far from its point a mark's ink can reach, in whole pixels.
+    static int Reach(int h, const QPen& pen) { return h + std::max(1, pen.width()) + 1; }
     void Add(QPoint x)
     {
         const int h = m_h;
-        if (m_dots) {
+        if (m_discs) {
+            m_discs->Draw(x);
+        } else if (m_disc.style() != Qt::NoBrush) {
             m_painter.setBrush(m_disc);
             m_painter.drawEllipse(QRect(x.x() - h, x.y() - h, 2 * h, 2 * h));
+        }
+        if (m_cross) {
+            m_cross->Draw(x);
+            return;
         }
         m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
         if (m_lines.size() >= 4096)
@@ -32,7 +70,8 @@ public:
     }
     void Flush()
     {
-        m_painter.drawLines(m_lines);
+        if (!m_lines.isEmpty())
+            m_painter.drawLines(m_lines);
         m_lines.clear();
     }
     ~CSymbolGrid() { Flush(); }
@@ -40,8 +79,9 @@ public:
 private:
     QPainter& m_painter;
     int m_h;
-    bool m_dots;
-    QBrush m_disc;
+    QBrush m_disc = QBrush(Qt::NoBrush);
+    std::unique_ptr<DXMarkStamps> m_discs;
+    std::unique_ptr<DXMarkStamps> m_cross;
     QVector<QLine> m_lines;
 };
 
@@ -56,6 +96,13 @@ bool visibleIndices(CGeometryObject* object, double base, long s, long offset, q
                       high + margin + 2 * scale * s + 2, first, last))
         return false;
     return true;
+}
+
+// The least distance in pixels of two neighbouring points of a grid of
+// spacing s (0.01 mm), each rounded to a pixel apart.
+long leastStep(CGeometryObject* object, long s)
+{
+    return long(std::floor(DXShapeRoot::DblMMToPixel(object, double(s)))) - 1;
 }
 
 } // namespace
@@ -234,7 +281,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         if (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), h, i0, i1)
             || !visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), h, j0, j1))
             return;
-        CSymbolGrid grid(painter, h, type == OutOf, QBrush(DXOpaque(m_propLine.m_nColor)));
+        CSymbolGrid grid(painter, h, type == OutOf, QBrush(DXOpaque(m_propLine.m_nColor)), (i1 - i0 + 1) * (j1 - j0 + 1), leastStep(this, s));
         for (qint64 i = i0; i <= i1; ++i)
             for (qint64 j = j0; j <= j1; ++j)
                 grid.Add(QPoint(DXClampToInt(p[0].x() + at(j)), DXClampToInt(p[0].y() + at(i))));
@@ -339,22 +386,47 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
     painter.save();
     QPainterPath circle;
     circle.addEllipse(QRectF(p[0].x() - r, p[0].y() - r, 2 * r, 2 * r));
-    painter.setClipPath(circle, Qt::IntersectClip);
     m_lineField.Select(painter, modes);
     const quint32 colour = m_bHighLight ? GetHighlightColor(m_lineField.m_nColor) : m_lineField.m_nColor;
     const int h = halfSide(this, m_wSymbolSize);
     // The grid centred on the circle's centre, cut at its edge.
     const qint64 n = (qint64(m_ptPoints[1].x()) - m_ptPoints[0].x() - m_wSymbolSize / 2) / s;
-    const QRectF visible = DXVisibleRect(painter);
+    const QRectF visible = DXVisibleRect(painter) & circle.boundingRect();
     qint64 i0 = 0, i1 = -1, j0 = 0, j1 = -1;
     if (n >= -1 && !visible.isEmpty()
         && visibleIndices(this, p[0].y(), s, -(n + 1) * s, 2 * n + 3, visible.top(), visible.bottom(), h, i0, i1)
         && visibleIndices(this, p[0].x(), s, -(n + 1) * s, 2 * n + 3, visible.left(), visible.right(), h, j0, j1)) {
-        CSymbolGrid grid(painter, h, m_byFieldType == 1, QBrush(DXOpaque(colour)));
+        const QBrush disc(DXOpaque(colour));
+        const qint64 marks = (i1 - i0 + 1) * (j1 - j0 + 1);
+        const long step = leastStep(this, s);
+        auto at = [&](qint64 i, qint64 j) {
+            return QPoint(DXClampToInt(p[0].x() + ToPixel(DXClampToInt((j - n - 1) * s))),
+                          DXClampToInt(p[0].y() + ToPixel(DXClampToInt((i - n - 1) * s))));
+        };
+        // Marks that stand apart and lie wholly inside the circle, so that the
+        // clip would leave every pixel of them, are drawn without it (where
+        // they can be laid as pictures); the rest under the clip.
+        const int reach = CSymbolGrid::Reach(h, painter.pen());
+        const bool apart = step > 2 * reach + 1;
+        auto inside = [&](QPoint c) {
+            const double dx = std::max(std::abs(c.x() - reach - p[0].x()), std::abs(c.x() + reach + 1 - p[0].x()));
+            const double dy = std::max(std::abs(c.y() - reach - p[0].y()), std::abs(c.y() + reach + 1 - p[0].y()));
+            return apart && std::hypot(dx, dy) <= r - 1;
+        };
+        if (apart) {
+            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, marks, step);
+            for (qint64 i = i0; i <= i1; ++i)
+                for (qint64 j = j0; j <= j1; ++j)
+                    if (inside(at(i, j)))
+                        grid.Add(at(i, j));
+        }
+        // Under a curved clip every mark keeps its calls.
+        painter.setClipPath(circle, Qt::IntersectClip);
+        CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
         for (qint64 i = i0; i <= i1; ++i)
             for (qint64 j = j0; j <= j1; ++j)
-                grid.Add(QPoint(DXClampToInt(p[0].x() + ToPixel(DXClampToInt((j - n - 1) * s))),
-                                DXClampToInt(p[0].y() + ToPixel(DXClampToInt((i - n - 1) * s)))));
+                if (!inside(at(i, j)))
+                    grid.Add(at(i, j));
     }
     painter.restore();
 }

@@ -122,6 +122,8 @@ private slots:
     void shownDrawingKeepsEveryPixel();
     void pieAndArcDrawAsQt_data();
     void pieAndArcDrawAsQt();
+    void markStampsKeepEveryPixel_data();
+    void markStampsKeepEveryPixel();
     void pathBuilders();
     void smallOperations();
     void ellipseArcAngle_data();
@@ -738,6 +740,102 @@ void tst_Painting::shownDrawingKeepsEveryPixel()
         g.end();
         QVERIFY2(shown == plain, qPrintable(QStringLiteral("round %1 draws other pixels").arg(round)));
     }
+}
+
+void tst_Painting::markStampsKeepEveryPixel_data()
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("laid"); // whether every layer is laid as pictures, or none (-1: either)
+    const char *frames[] = {"premultiplied", "shifted", "clipped to a rectangle", "without alpha",
+                            "clipped to an ellipse", "straight alpha", "few marks", "a view wide"};
+    const char *kinds[] = {"disc two pixels wide", "disc with a thin pen", "disc with a wide pen",
+                           "cross with a thin pen", "cross with a wide round pen"};
+    for (int f = 0; f < 8; ++f)
+        for (int k = 0; k < 5; ++k)
+            QTest::addRow("%s, %s", kinds[k], frames[f]) << f << k << (f >= 4 && f <= 6 ? 0 : k > 0 ? 1 : -1);
+}
+
+// Marks drawn at many points through the stamps and by their calls, in the
+// same order, on a background of every colour and cover: every pixel is
+// the same, also for marks the image's edge or a clip cuts. A thin pen
+// covers some pixels twice and is laid as two pictures.
+void tst_Painting::markStampsKeepEveryPixel()
+{
+    QFETCH(int, frame);
+    QFETCH(int, kind);
+    QFETCH(int, laid);
+    const QImage::Format format = frame == 3 ? QImage::Format_RGB32
+        : frame == 5                         ? QImage::Format_ARGB32
+                                             : QImage::Format_ARGB32_Premultiplied;
+    // A view wide: the points' bits of every size up to a wide view's.
+    QImage background(frame == 7 ? 1700 : 300, frame == 7 ? 120 : 220, format);
+    std::mt19937 random(uint(3 + 7 * frame + kind));
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x) {
+            const int a = int(random() % 256);
+            const QRgb colour = qRgba(int(random() % 256), int(random() % 256), int(random() % 256), a);
+            background.setPixel(x, y, format == QImage::Format_ARGB32 ? colour : qPremultiply(colour));
+        }
+    const int h = kind == 0 ? 1 : 3;
+    const QPen pen(QColor(30, 90, 200), kind == 2 ? 3 : kind == 4 ? 4 : 1, Qt::SolidLine,
+                   kind == 4 ? Qt::RoundCap : Qt::FlatCap);
+    auto ellipse = [h](QPainter &g, QPoint x) { g.drawEllipse(QRect(x.x() - h, x.y() - h, 2 * h, 2 * h)); };
+    auto down = [h](QPainter &g, QPoint x) { g.drawLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h); };
+    auto up = [h](QPainter &g, QPoint x) { g.drawLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h); };
+    std::vector<DXMarkStamps::Layer> layers;
+    if (kind <= 2)
+        layers = {{QPen(Qt::NoPen), QBrush(QColor(200, 40, 20)), ellipse}, {pen, QBrush(Qt::NoBrush), ellipse}};
+    else
+        layers = {{pen, QBrush(Qt::NoBrush), down}, {pen, QBrush(Qt::NoBrush), up}};
+    const int m = h + pen.width() + 1;
+    const QRect box(-m, -m, 2 * m + 1, 2 * m + 1);
+    const QPoint shift = frame == 1 ? QPoint(-3700, 5300) : QPoint();
+    std::vector<QPoint> points;
+    for (int y = -6; y < background.height() + 6; y += 2 * m + 1 + int(random() % 3))
+        for (int x = -5; x < background.width() + 6; x += 2 * m + 1 + int(random() % 3))
+            points.push_back(QPoint(x, y) - shift);
+    const qint64 marks = frame == 6 ? 10 : 5000; // as many as a field's
+
+    auto begin = [&](QPainter &g) {
+        g.setRenderHint(QPainter::Antialiasing);
+        g.translate(shift);
+        if (frame == 2)
+            g.setClipRect(QRect(QPoint(23, 17) - shift, QSize(201, 150)));
+        if (frame == 4) {
+            QPainterPath oval;
+            oval.addEllipse(QRectF(QPointF(20.5, 10.5) - shift, QSizeF(250, 190)));
+            g.setClipPath(oval);
+        }
+        g.setPen(QPen(Qt::green));
+        g.setBrush(Qt::yellow);
+    };
+    QImage called = background.copy(), stamped = background.copy();
+    {
+        QPainter g(&called);
+        begin(g);
+        for (QPoint at : points)
+            for (const DXMarkStamps::Layer &layer : layers) {
+                g.setPen(layer.pen);
+                g.setBrush(layer.brush);
+                layer.draw(g, at);
+            }
+    }
+    {
+        QPainter g(&stamped);
+        begin(g);
+        DXMarkStamps stamps(g, box, layers, marks);
+        if (laid >= 0) {
+            QCOMPARE(stamps.Stamping(), laid == 1);
+            QCOMPARE(stamps.AllStamped(), laid == 1);
+        }
+        for (QPoint at : points)
+            stamps.Draw(at);
+        // The painter's own pen and brush are back.
+        QCOMPARE(g.pen().color(), QColor(Qt::green));
+        QCOMPARE(g.brush().color(), QColor(Qt::yellow));
+    }
+    QCOMPARE(stamped, called);
 }
 
 void tst_Painting::pieAndArcDrawAsQt_data()

@@ -1,5 +1,6 @@
 #include "hvoshellstyle.h"
 
+#include "hvoiconfirstuse.h"
 #include "hvoresourcepng.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
@@ -141,7 +144,40 @@ private:
     mutable bool m_bSmallLoaded = false, m_bLargeLoaded = false;
 };
 
+// The style Qt would use, answering the extension arrows on first use.
+class ShellStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if ((which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            && !QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)) {
+            // The arrow turns with the direction the option gives, or the
+            // application's without one.
+            QStyleOption kept;
+            kept.direction = option ? option->direction : QGuiApplication::layoutDirection();
+            const QPointer<const QStyle> base = baseStyle();
+            return QIcon(new HvoIconOnFirstUse([base, which, kept] {
+                const QStyle* style = base ? base.data() : QApplication::style();
+                return style->standardIcon(which, &kept);
+            }));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
 } // namespace
+
+void InstallApplicationStyle()
+{
+    // Known by the name of the style it draws with, as that style was.
+    const QString name = QApplication::style()->objectName();
+    auto* style = new ShellStyle(name);
+    style->setObjectName(name);
+    QApplication::setStyle(style);
+}
 
 QIcon IconFrom(const QString& path)
 {

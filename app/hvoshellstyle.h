@@ -48,6 +48,13 @@ QString BarStyleSheet(int buttonPadding, int rowHeight, const QString& comboRule
 // it BarStyleSheet. second may be null.
 void AdjustTwoRowBar(QWidget* bar, QWidget* first, QWidget* second, int buttonPadding, const QString& comboRule);
 
+// Makes the program's widget style the one Qt would use, with the arrows
+// of the tool bars' extension buttons read when they are first drawn: every
+// tool bar makes its hidden extension button at once, and reading the
+// arrow's images for each made the window slow to appear. Called once,
+// after the application object and before the first widget.
+void InstallApplicationStyle();
+
 // "QToolButton{...}" with hover and pressed rules, the form of the title
 // bar, the bottom bar and the pop-up head.
 QString ButtonRules(const QString& widgetRule, int padding, int radius, const QString& colour,

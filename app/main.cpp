@@ -2,6 +2,7 @@
 #include "hvonativewindowstyle.h"
 #include "hvoqnjyhelper.h"
 #include "hvoshelllog.h"
+#include "hvoshellstyle.h"
 #include "hvosimpleform.h"
 #include "hvostartup.h"
 #include "hvotoolbarmanager.h"
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
 {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
+    HvoShellStyle::InstallApplicationStyle();
     QApplication::setApplicationName(QStringLiteral("DravixQtApp"));
     // Qt's own buttons and file dialogs in Chinese, when the translation is installed.
     DravixLoadQtTranslation();

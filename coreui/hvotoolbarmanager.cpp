@@ -1,6 +1,7 @@
 #include "hvotoolbarmanager.h"
 
 #include "hvodataconfig.h"
+#include "hvoiconfirstuse.h"
 #include "hvosimpletoolbar.h"
 #include "toolbartables.h"
 #include "toolboxtables.h"
@@ -9,9 +10,7 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QFontComboBox>
-#include <QIconEngine>
 #include <QMetaMethod>
-#include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
@@ -51,97 +50,14 @@ void setTextAndShortcut(QAction* action, const QString& text)
     action->setShortcut(QKeySequence::fromString(text.mid(at + skip).trimmed(), QKeySequence::PortableText));
 }
 
-// An image file's icon that reads the file when it is first drawn, measured
-// or asked about, not when it is made: most bar and menu icons wait hidden
-// for a long time, some for ever. Once read it answers as QIcon(path)
-// answers, which it holds. Without high-DPI pixmaps QIcon asks its engine
-// for pixmaps at the size it is given, as it asks the one it holds, so the
-// answers pass through unchanged; with them, the icon is read at once.
-class FileOnFirstUseIconEngine : public QIconEngine
-{
-public:
-    explicit FileOnFirstUseIconEngine(const QString& path) : m_path(path) {}
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, mode, state);
-    }
-    // As the icon engine of image files paints at a device pixel ratio of 1.
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    QString iconName() const override { return icon().name(); }
-    // A changed copy changes the icon it holds, as it changes one made from
-    // the file.
-    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon();
-        m_icon.addPixmap(pixmap, mode, state);
-    }
-    void addFile(const QString& fileName, const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon();
-        m_icon.addFile(fileName, size, mode, state);
-    }
-    QIconEngine* clone() const override
-    {
-        auto* copy = new FileOnFirstUseIconEngine(m_path);
-        copy->m_icon = m_icon;
-        copy->m_read = m_read;
-        return copy;
-    }
-    void virtual_hook(int id, void* data) override
-    {
-        switch (id) {
-        case IsNullHook:
-            // An icon made from a file is never null, whatever the file
-            // holds, so the buttons' styles can ask before it is read.
-            *static_cast<bool*>(data) = m_read && m_icon.isNull();
-            break;
-        case AvailableSizesHook: {
-            auto& arg = *static_cast<AvailableSizesArgument*>(data);
-            arg.sizes = availableSizes(arg.mode, arg.state);
-            break;
-        }
-        case IconNameHook:
-            *static_cast<QString*>(data) = iconName();
-            break;
-        default:
-            QIconEngine::virtual_hook(id, data);
-        }
-    }
-
-private:
-    const QIcon& icon() const
-    {
-        if (!m_read) {
-            m_icon = QIcon(m_path);
-            m_read = true;
-        }
-        return m_icon;
-    }
-
-    QString m_path;
-    mutable QIcon m_icon;
-    mutable bool m_read = false;
-};
-
 // PNG images alone: other formats may have engines of their own.
 QIcon fileIcon(const QString& path)
 {
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
         || QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps))
         return QIcon(path);
-    return QIcon(new FileOnFirstUseIconEngine(path));
+    // Read when first drawn, measured or asked about (hvoiconfirstuse.h).
+    return QIcon(new HvoIconOnFirstUse([path] { return QIcon(path); }));
 }
 
 } // namespace

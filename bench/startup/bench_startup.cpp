@@ -9,6 +9,7 @@
 #include "hvofacadecore.h"
 #include "hvonativewindowstyle.h"
 #include "hvoqnjyhelper.h"
+#include "hvoshellstyle.h"
 #include "hvosimpleform.h"
 #include "hvostartup.h"
 #include "hvotoolbarmanager.h"
@@ -80,6 +81,7 @@ int hostedWindow(int argc, char **argv, qint64 start, const QByteArray &sdk)
 {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
+    HvoShellStyle::InstallApplicationStyle();
     HvoDataConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
     QByteArray a0("DravixQtApp"), a1("--formula-tools"), a2("--zor-sdk-path=\"" + sdk + "\"");
     char *args[] = {a0.data(), a1.data(), a2.data(), nullptr};

@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -129,6 +131,11 @@ private slots:
     void floatStateReports();
 
     void screenshots();
+
+    // Last: they change the application's style.
+    void programStyleLooksAsBefore();
+    void extensionArrows_data();
+    void extensionArrows();
 
 private:
     HvoToolBarManager* m_manager = nullptr;
@@ -883,6 +890,97 @@ void TestShellToolBars::screenshots()
     bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     ShellSaveShot(&window, QStringLiteral("popuptoolbar"));
+}
+
+namespace {
+
+QToolButton* extensionButton(QToolBar* bar)
+{
+    return bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+}
+
+// The floating bar too short for its drawing column, so that the column's
+// extension arrow shows.
+QImage shortFloatBar(HvoToolBarManager* manager, bool* arrowShown)
+{
+    HvoSimpleFloatToolBarSimple bar(manager);
+    bar.resize(120, 160);
+    bar.show();
+    if (!QTest::qWaitForWindowExposed(&bar))
+        return QImage();
+    QToolButton* arrow = extensionButton(qobject_cast<QToolBar*>(manager->GetDrawingToolBar()));
+    *arrowShown = arrow && arrow->isVisible();
+    return bar.grab().toImage();
+}
+
+} // namespace
+
+// The program's style reads the tool bars' extension arrows when they are
+// first drawn; the bars look as they did, and the application keeps its
+// style's name, palette and font.
+void TestShellToolBars::programStyleLooksAsBefore()
+{
+    const QString name = QApplication::style()->objectName();
+    const QPalette palette = QApplication::palette();
+    const QFont font = QApplication::font();
+    bool arrowShownBefore = false;
+    const QImage barBefore = shortFloatBar(m_manager, &arrowShownBefore);
+    QVERIFY(arrowShownBefore);
+
+    HvoShellStyle::InstallApplicationStyle();
+    QCOMPARE(QApplication::style()->objectName(), name);
+    QCOMPARE(QApplication::palette(), palette);
+    QCOMPARE(QApplication::font(), font);
+    // Bars made after the style is in place.
+    HvoToolBarManager manager;
+    bool arrowShownAfter = false;
+    const QImage barAfter = shortFloatBar(&manager, &arrowShownAfter);
+    QVERIFY(arrowShownAfter);
+    QCOMPARE(barAfter, barBefore);
+}
+
+// Each extension arrow is the arrow its style gives, for the bar's
+// orientation and direction, at every size and mode.
+void TestShellToolBars::extensionArrows_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("across") << Qt::Horizontal << Qt::LeftToRight;
+    QTest::newRow("across, right to left") << Qt::Horizontal << Qt::RightToLeft;
+    QTest::newRow("upright") << Qt::Vertical << Qt::LeftToRight;
+    QTest::newRow("upright, right to left") << Qt::Vertical << Qt::RightToLeft;
+}
+
+void TestShellToolBars::extensionArrows()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(Qt::LayoutDirection, direction);
+    HvoShellStyle::InstallApplicationStyle();
+    QScopedPointer<QStyle> plain(QStyleFactory::create(QApplication::style()->objectName()));
+    QVERIFY(plain);
+    QStyleOption option;
+    option.direction = direction;
+    const QIcon expected = plain->standardIcon(orientation == Qt::Horizontal ? QStyle::SP_ToolBarHorizontalExtensionButton
+                                                                             : QStyle::SP_ToolBarVerticalExtensionButton,
+                                               &option);
+
+    QWidget holder;
+    holder.setLayoutDirection(direction);
+    HvoSimpleToolBar bar(&holder);
+    bar.setOrientation(orientation);
+    QToolButton* arrow = extensionButton(&bar);
+    QVERIFY(arrow);
+    const QIcon icon = arrow->icon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), expected.availableSizes());
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+        for (int side : {8, 12, 16, 24, 32}) {
+            const QSize size(side, side);
+            QCOMPARE(icon.actualSize(size, mode), expected.actualSize(size, mode));
+            QCOMPARE(icon.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage());
+        }
+    }
+    QVERIFY(!icon.isNull());
 }
 
 QTEST_MAIN(TestShellToolBars)

@@ -249,6 +249,14 @@ void tst_ChemistryDialogs::transferArrowThroughItsCommand()
     QVERIFY(arrow->m_pUpText && arrow->m_pDownText);
     QCOMPARE(int(arrow->m_wHeightPercent), 150);
 
+    // The new arrow stands where the equation's layout puts it: OK on its
+    // pages without a change leaves the document as it was, with no step.
+    const QByteArray made = saveDocument(d.root());
+    const int steps = d.root()->m_undoHistory.Count();
+    d.properties<CPropertyChemistryElectronTransferArrow>(arrow, [](CPropertyChemistryElectronTransferArrow*, QDialog*) {});
+    QCOMPARE(saveDocument(d.root()), made);
+    QCOMPARE(d.root()->m_undoHistory.Count(), steps);
+
     // Its properties: no texts, rightward again.
     d.properties<CPropertyChemistryElectronTransferArrow>(arrow, [](CPropertyChemistryElectronTransferArrow* page, QDialog*) {
         QCOMPARE(page->positionCombo()->currentIndex(), 1);

@@ -181,11 +181,6 @@ const Described kDescribed[] = {
      "described: a pasted transfer equation lays its frame out wider than the original",
      "the pasted object writes other bytes"},
     {{4602},
-     Pages,
-     "described: OK on the transfer arrow's pages lays its equation out again, its frame wider than when it was made "
-     "(as a paste lays it out)",
-     "(class 4601)"},
-    {{4602},
      Move | Resize | PageEdits | DeleteUndo,
      "described: undoing a change of the transfer arrow leaves its equation's frame as the change laid it out",
      "(class 4601)"},

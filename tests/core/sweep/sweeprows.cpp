@@ -100,8 +100,6 @@ struct Note
 const Note kNotes[] = {
     // The extending and cutting tools rewrite their parent lines and go.
     {330, 333, AllSteps & ~Create, NoteKind::Excluded, "it rewrites its parent lines and removes itself: nothing of its class stays", ""},
-    // Pages the chemistry objects do not offer yet.
-    {4800, 4810, Pages, NoteKind::Known, "area e: the bond's page is not offered under its title", "pages "},
     // A table's pages open through the table commands.
     {9700, 9700, Pages | PageEdits, NoteKind::Excluded, "a table row's pages open through the table commands, not the object's", ""},
     // Parts that leave a step out.

@@ -54,6 +54,7 @@ public:
 private:
     int m_nObjectList = -1;
     long m_nObjectIndex = -1;
+    long m_nPart = -1; // a part of the object at that place (an equation's arrow)
 };
 
 // A change of an object's place in its object list (its stacking order).

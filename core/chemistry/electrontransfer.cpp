@@ -202,6 +202,24 @@ void CDrawObject_Chemistry_Electron_Transfer_Arrow::MovingPos(int dx, int dy)
         m_ptWorkPoints[i].rx() += back;
 }
 
+void CDrawObject_Chemistry_Electron_Transfer_Arrow::ChangePos()
+{
+    if (m_nPointCount < 2 || !Equation()) {
+        CGeometryObject::ChangePos();
+        return;
+    }
+    // Only the ends move, along the equation's line (see MovingPos and
+    // ChangingSize): the arrow takes the x of its working points and its
+    // equation lays it out around them. The common commit would place it
+    // by the area, whose placing lays the equation out before the points
+    // are taken, and so puts the old ones back.
+    const int left = std::min(m_ptWorkPoints[0].x(), m_ptWorkPoints[1].x());
+    m_nX = DXClampToInt(qint64(m_nX) + left - GetRect().left());
+    for (int i = 0; i < 2; ++i)
+        m_ptPoints[i].rx() = DXClampToInt(qint64(m_ptWorkPoints[i].x()) - left);
+    ResetSubAreaPos();
+}
+
 bool CDrawObject_Chemistry_Electron_Transfer_Arrow::OnDeleteObject()
 {
     auto *pEquation = Equation();
@@ -614,6 +632,24 @@ void CDrawObject_Chemistry_Electron_Transfer_Equation::Assign(CDrawObject *pSrc)
                 pText->m_pParent = this;
         AddArrow(pArrow);
     }
+}
+
+long CDrawObject_Chemistry_Electron_Transfer_Equation::GetPartIndex(CDrawObject *pPart)
+{
+    return m_arrArrows.indexOf(dynamic_cast<Arrow *>(pPart));
+}
+
+CDrawObject *CDrawObject_Chemistry_Electron_Transfer_Equation::GetPartAt(long nIndex)
+{
+    return nIndex >= 0 && nIndex < m_arrArrows.size() ? m_arrArrows.at(int(nIndex)) : nullptr;
+}
+
+void CDrawObject_Chemistry_Electron_Transfer_Equation::MovePart(long nFrom, long nTo)
+{
+    const long n = m_arrArrows.size();
+    if (nFrom < 0 || nFrom >= n || nTo < 0 || nTo >= n || nFrom == nTo)
+        return;
+    m_arrArrows.move(int(nFrom), int(nTo));
 }
 
 void CDrawObject_Chemistry_Electron_Transfer_Equation::AlterFontDsr(QVector<quint16> &fontMap)

@@ -39,6 +39,7 @@ public:
     void AddRedoObject() override;
     void ChangingSize(int dx, int dy) override;
     void MovingPos(int dx, int dy) override;
+    void ChangePos() override;
     void AddRedoChild() override;
     bool IsCanBeRotated() override { return false; }
 
@@ -85,6 +86,11 @@ public:
     bool IsShowOutlineFrame() override;
     bool IsCanBeRotated() override { return false; }
     void AlterFontDsr(QVector<quint16> &fontMap) override;
+    // The arrows are its parts: records of their changes find them by
+    // their index in the list.
+    long GetPartIndex(CDrawObject *pPart) override;
+    CDrawObject *GetPartAt(long nIndex) override;
+    void MovePart(long nFrom, long nTo) override;
 
     const QVector<CDrawObject_Chemistry_Electron_Transfer_Arrow *> &Arrows() const { return m_arrArrows; }
     // Takes an arrow into the list (owned); it becomes the arrow's parent.

@@ -492,6 +492,9 @@ void CDXDraTypesetArea::OnChemistryTransfer()
     }
     dialog.reset();
     equation->AddArrow(arrow);
+    // The page laid the equation out before the arrow was in its list: the
+    // new arrow takes its place now, as any later layout would put it.
+    equation->RecalcSize();
     AddUndoMacro(new CMacroDrawObject(m_pCurTypesetArea, 0, arrow, true));
     Repaint();
 }

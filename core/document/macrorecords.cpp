@@ -101,7 +101,7 @@ CMacroModifyDrawObject::CMacroModifyDrawObject(CDXTypesetArea *pArea, CDrawObjec
     : CMacroModifyBase(pArea, pArea ? int(pArea->m_nCaretPos) : -1, 2, bStepStart),
       m_pOldObject(pOldCopy), m_pDrawObject(pObject)
 {
-    CDXAreaPath::Locate(pArea, pObject, m_nObjectList, m_nObjectIndex);
+    CDXAreaPath::Locate(pArea, pObject, m_nObjectList, m_nObjectIndex, m_nPart);
 }
 
 CMacroModifyDrawObject::~CMacroModifyDrawObject()
@@ -188,7 +188,7 @@ bool CMacroModifyDrawObject::ResolveTarget()
     if (!CMacroBase::ResolveTarget() || !m_pOldObject)
         return false;
     // Found at its place; a replay of another record may have made it anew.
-    CDrawObject *pNow = CDXAreaPath::ObjectAt(m_pTypesetArea, m_nObjectList, m_nObjectIndex);
+    CDrawObject *pNow = CDXAreaPath::ObjectAt(m_pTypesetArea, m_nObjectList, m_nObjectIndex, m_nPart);
     if (!pNow || pNow->GetClass() != m_pOldObject->GetClass())
         return false;
     m_pDrawObject = pNow;
@@ -201,7 +201,7 @@ void CMacroModifyDrawObject::Undo()
     if (!pRoot || !m_pDrawObject || !m_pOldObject)
         return;
     QVector<CDrawObject *> *pFrom = m_pDrawObject->GetDrawObjectArray();
-    if (!pFrom || !pFrom->contains(m_pDrawObject))
+    if (m_nPart < 0 && (!pFrom || !pFrom->contains(m_pDrawObject)))
         return;
     CDrawObject *pScratch = DXCloneDrawObject(m_pDrawObject);
     if (!pScratch)
@@ -212,6 +212,16 @@ void CMacroModifyDrawObject::Undo()
     m_pDrawObject->Assign(m_pOldObject);
     m_pOldObject->Assign(pScratch);
     delete pScratch;
+    if (m_nPart >= 0) {
+        // A part stays in its owner, which lays itself out around the part's
+        // state again.
+        if (auto *pGeom = dynamic_cast<CGeometryObject *>(m_pDrawObject))
+            pGeom->InitPt1();
+        m_pDrawObject->ResetSubAreaPos();
+        pRoot->m_pFocusDrawObject = m_pDrawObject;
+        pRoot->m_bRedraw = true;
+        return;
+    }
     // The simulation item's page values go back with the object; its body
     // takes them as the page's OK gives them.
     if (Engine_Active_Item *pItem = m_pDrawObject->m_pPhysicsItem) {

@@ -96,6 +96,7 @@ private:
         long nIndex = -1;
     };
     QVector<Follower> m_followers;
+    long m_nPart = -1; // a part of the object at that place (an equation's arrow)
 };
 
 // A change of an object's place in its object list (its stacking order).

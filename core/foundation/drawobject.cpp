@@ -416,6 +416,10 @@ CDXDocumentRoot* CDrawObject::GetDocumentRoot()
     return top == this ? nullptr : top->GetDocumentRoot();
 }
 
+long CDrawObject::GetPartIndex(CDrawObject*) { return -1; }
+CDrawObject* CDrawObject::GetPartAt(long) { return nullptr; }
+void CDrawObject::MovePart(long, long) {}
+
 void CDrawObject::AddRedoObject()
 {
     CDrawObject* area = GetParentAreaObject();

@@ -122,6 +122,13 @@ public:
     // layout/documentroot.h); null outside a document.
     virtual CDXDocumentRoot* GetDocumentRoot();
     virtual void AddRedoObject();
+    // Objects held inside this one rather than in an area's lists (the
+    // arrows of a transfer equation), which records find through it: the
+    // index of a part (-1: none of this object's), the part at an index,
+    // and a part moved back to the index it had.
+    virtual long GetPartIndex(CDrawObject* pPart);
+    virtual CDrawObject* GetPartAt(long nIndex);
+    virtual void MovePart(long nFrom, long nTo);
     virtual void CreatePhysicsWorld();
     virtual void CreatePhysicsWorldItem();
     virtual void CreateB2Body();

@@ -82,8 +82,8 @@ CMacroDrawObject::CMacroDrawObject(CDXTypesetArea *pArea, short nKind, CDrawObje
 {
     // An object in this area's text is found again by its character; put
     // back, it returns to the same place.
-    if (pArea && pObject && CDXAreaPath::Locate(pArea, pObject, m_nObjectList, m_nObjectIndex)
-        && m_nObjectList < 0)
+    if (pArea && pObject && CDXAreaPath::Locate(pArea, pObject, m_nObjectList, m_nObjectIndex, m_nPart)
+        && m_nObjectList < 0 && m_nPart < 0)
         m_nCaretPos = m_nObjectIndex;
     if (auto *pGeom = dynamic_cast<CGeometryObject *>(pObject)) {
         pGeom->GetAllChildren(m_arrChildren);
@@ -163,7 +163,7 @@ bool CMacroDrawObject::ResolveTarget()
         return m_pDrawObject != nullptr;
     // In the document: the object at the stored place, which replays of
     // other records may have re-created.
-    CDrawObject *pNow = CDXAreaPath::ObjectAt(m_pTypesetArea, m_nObjectList, m_nObjectIndex);
+    CDrawObject *pNow = CDXAreaPath::ObjectAt(m_pTypesetArea, m_nObjectList, m_nObjectIndex, m_nPart);
     if (!pNow)
         return false;
     m_pDrawObject = pNow;
@@ -292,8 +292,13 @@ void CMacroDrawObject::Redo()
     if (!m_pDrawObject->GetParentTypesetArea())
         m_pDrawObject->m_pParent = m_pTypesetArea;
     m_pDrawObject->AddRedoObject();
+    // A part goes back to its place among its owner's parts.
+    if (CDrawObject *pOwner = m_nPart >= 0 ? m_pDrawObject->m_pParent : nullptr) {
+        pOwner->MovePart(pOwner->GetPartIndex(m_pDrawObject), m_nPart);
+        pOwner->RecalcSize();
+    }
     QVector<Place> places = m_arrChildPlace;
-    if (m_nObjectList >= 0)
+    if (m_nObjectList >= 0 && m_nPart < 0)
         places.append({m_pDrawObject, m_nObjectList, m_nObjectIndex});
     RestoreOrder(places);
     // The groups they are members of again frame them again: their frames

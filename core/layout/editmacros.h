@@ -89,6 +89,7 @@ private:
 
     int m_nObjectList = -1;
     long m_nObjectIndex = -1;
+    long m_nPart = -1; // a part of the object at that place (an equation's arrow)
     // Per derive parent of the object, its index in the parent's children
     // (a group's member order).
     QVector<int> m_arrParentIndex;

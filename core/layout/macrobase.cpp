@@ -143,6 +143,25 @@ bool CDXAreaPath::Locate(CDXTypesetArea *pArea, CDrawObject *pObject, int &nList
     return false;
 }
 
+bool CDXAreaPath::Locate(CDXTypesetArea *pArea, CDrawObject *pObject, int &nList, long &nIndex, long &nPart)
+{
+    nPart = -1;
+    if (Locate(pArea, pObject, nList, nIndex))
+        return true;
+    CDrawObject *pOwner = pObject ? pObject->m_pParent : nullptr;
+    const long k = pOwner ? pOwner->GetPartIndex(pObject) : -1;
+    if (k < 0 || !Locate(pArea, pOwner, nList, nIndex))
+        return false;
+    nPart = k;
+    return true;
+}
+
+CDrawObject *CDXAreaPath::ObjectAt(CDXTypesetArea *pArea, int nList, long nIndex, long nPart)
+{
+    CDrawObject *pObject = ObjectAt(pArea, nList, nIndex);
+    return pObject && nPart >= 0 ? pObject->GetPartAt(nPart) : pObject;
+}
+
 CMacroBase::CMacroBase(CDXTypesetArea *pArea, int nPos, short nKind, bool bStepStart)
     : m_pTypesetArea(pArea), m_nCaretPos(nPos), m_nMacroType(nKind), m_bStepStart(bStepStart),
       m_areaPath(pArea)

@@ -38,6 +38,11 @@ public:
     static CDrawObject *ObjectAt(CDXTypesetArea *pArea, int nList, long nIndex);
     // Location of an object in its parent area (false when not found).
     static bool Locate(CDXTypesetArea *pArea, CDrawObject *pObject, int &nList, long &nIndex);
+    // The same for an object that may be a part of another one (see
+    // CDrawObject::GetPartIndex): the owner's location and the part's
+    // index, or -1 in nPart for an object of the area itself.
+    static bool Locate(CDXTypesetArea *pArea, CDrawObject *pObject, int &nList, long &nIndex, long &nPart);
+    static CDrawObject *ObjectAt(CDXTypesetArea *pArea, int nList, long nIndex, long nPart);
 
 private:
     struct Step

@@ -87,6 +87,17 @@ struct ChemistryDoc
     }
 };
 
+// Undo gives the document of before, redo that of after.
+void undoRedoGives(CDXDraTypesetArea* root, const QByteArray& before, const QByteArray& after)
+{
+    root->OnUndo();
+    root->OnIdle();
+    QCOMPARE(saveDocument(root), before);
+    root->OnRedo();
+    root->OnIdle();
+    QCOMPARE(saveDocument(root), after);
+}
+
 } // namespace
 
 class tst_ChemistryDialogs : public QObject
@@ -100,6 +111,9 @@ private slots:
     void electronFormulaChosenAsItIsMade();
     void transferArrowThroughItsCommand();
     void labelDirection();
+    void transferArrowUndo_data();
+    void transferArrowUndo();
+    void transferArrowEndDrag();
 };
 
 void tst_ChemistryDialogs::initTestCase()
@@ -249,6 +263,14 @@ void tst_ChemistryDialogs::transferArrowThroughItsCommand()
     QVERIFY(arrow->m_pUpText && arrow->m_pDownText);
     QCOMPARE(int(arrow->m_wHeightPercent), 150);
 
+    // The new arrow stands where the equation's layout puts it: OK on its
+    // pages without a change leaves the document as it was, with no step.
+    const QByteArray made = saveDocument(d.root());
+    const int steps = d.root()->m_undoHistory.Count();
+    d.properties<CPropertyChemistryElectronTransferArrow>(arrow, [](CPropertyChemistryElectronTransferArrow*, QDialog*) {});
+    QCOMPARE(saveDocument(d.root()), made);
+    QCOMPARE(d.root()->m_undoHistory.Count(), steps);
+
     // Its properties: no texts, rightward again.
     d.properties<CPropertyChemistryElectronTransferArrow>(arrow, [](CPropertyChemistryElectronTransferArrow* page, QDialog*) {
         QCOMPARE(page->positionCombo()->currentIndex(), 1);
@@ -283,6 +305,77 @@ void tst_ChemistryDialogs::labelDirection()
     });
     QCOMPARE(int(label->m_byDirection), 4);
     QVERIFY(roundTripsUnchanged(d.root()));
+}
+
+// A change of an arrow is one step: undo gives the document of before,
+// redo that of after, while the arrow stays in its equation (its records
+// find it there, not in the page's lists).
+void tst_ChemistryDialogs::transferArrowUndo_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("page change") << false;
+    QTest::newRow("deletion") << true;
+}
+
+void tst_ChemistryDialogs::transferArrowUndo()
+{
+    QFETCH(bool, remove);
+    ChemistryDoc d;
+    auto* equation = d.draw<CDrawObject_Chemistry_Electron_Transfer_Equation>(4601);
+    QVERIFY(equation);
+    // The first of its two arrows, so that the one put back must go back
+    // before the other.
+    auto* arrow = equation->Arrows().first();
+    const QByteArray before = saveDocument(d.root());
+    const int steps = d.root()->m_undoHistory.Count();
+    if (remove) {
+        d.root()->m_pFocusDrawObject = arrow;
+        d.root()->OnKey(Qt::Key_Delete);
+        d.root()->OnIdle();
+        QCOMPARE(equation->Arrows().size(), 1);
+    } else {
+        d.properties<CPropertyChemistryElectronTransferArrow>(arrow, [](CPropertyChemistryElectronTransferArrow* page, QDialog*) {
+            page->heightSpin()->setValue(150);
+        });
+        QCOMPARE(int(arrow->m_wHeightPercent), 150);
+    }
+    QCOMPARE(d.root()->m_undoHistory.Count(), steps + 1);
+    const QByteArray after = saveDocument(d.root());
+    QVERIFY(after != before);
+    undoRedoGives(d.root(), before, after);
+    QCOMPARE(equation->Arrows().size(), remove ? 1 : 2);
+}
+
+// Dragging the end of a selected arrow moves that end along the equation:
+// the commit keeps where the mouse put it, and undo and redo give the
+// document of before and after.
+void tst_ChemistryDialogs::transferArrowEndDrag()
+{
+    ChemistryDoc d;
+    auto* equation = d.draw<CDrawObject_Chemistry_Electron_Transfer_Equation>(4601);
+    QVERIFY(equation);
+    auto* arrow = equation->Arrows().first();
+    CDXDraTypesetArea* root = d.root();
+    root->m_pFocusDrawObject = arrow;
+    const long length = arrow->m_ptPoints[1].x() - arrow->m_ptPoints[0].x();
+    const QPoint end = root->LogicCoordToDeviceCoord(arrow->GetRect().topLeft() + arrow->m_ptPoints[1])
+        - QPoint(int(root->m_nScrollX), int(root->m_nScrollY));
+    const QByteArray before = saveDocument(root);
+    const int steps = root->m_undoHistory.Count();
+    QTest::mouseMove(d.form.view, end);
+    QTest::mousePress(d.form.view, Qt::LeftButton, Qt::NoModifier, end);
+    QTest::mouseMove(d.form.view, end - QPoint(10, 0));
+    QTest::mouseMove(d.form.view, end - QPoint(20, 0));
+    QTest::mouseRelease(d.form.view, Qt::LeftButton, Qt::NoModifier, end - QPoint(20, 0));
+    root->OnIdle();
+    QCOMPARE(equation->Arrows().first(), arrow);
+    const long shorter = arrow->m_ptPoints[1].x() - arrow->m_ptPoints[0].x();
+    QVERIFY2(shorter < length - 500 && shorter > length - 900,
+             qPrintable(QStringLiteral("length %1 after the drag, %2 before").arg(shorter).arg(length)));
+    QCOMPARE(arrow->m_nWidth, qint32(shorter));
+    QCOMPARE(root->m_undoHistory.Count(), steps + 1);
+    const QByteArray after = saveDocument(root);
+    undoRedoGives(root, before, after);
 }
 
 QTEST_MAIN(tst_ChemistryDialogs)

@@ -78,10 +78,12 @@ Equation *equationAt(CDXParaTypesetArea &home, int x, int y, int w)
     home.m_arrFloatObject.append(eq);
     eq->Init(0);
     eq->Init2();
+    // The equation stands where its layout puts its text at (x, y), as one
+    // on the page does: the command lays it out again with the new arrow.
     CChemistryEquationTypesetArea *text = eq->EquationArea();
-    text->m_nX = x;
-    text->m_nY = y;
     text->m_nWidth = w;
+    eq->RecalcSize();
+    eq->Offset(x - text->m_nX, y - text->m_nY);
     return eq;
 }
 

@@ -998,16 +998,14 @@ Place placeOf(CDrawObject* object)
     return {object->m_nAnchorLine, object->m_nX, object->m_nY, object->GetRect().topLeft(), object->GetParentTypesetArea()};
 }
 
-// Sets the object where it was, frames with their own text areas moved
-// along as the area places them; in another area (a paste goes to the
-// body) only its place values are taken.
+// Sets the object where it was; the area's placing moves the frames' own
+// text areas and the arrows of a transfer equation along (once: the
+// equation moves its arrows by the step it is given). In another area (a
+// paste goes to the body) only its place values are taken.
 void putAt(CDrawObject* object, const Place& place)
 {
     CDXTypesetArea* area = object->GetParentTypesetArea();
-    const QPoint now = object->GetRect().topLeft();
-    if (!object->IsEmbedObject() && area && area == place.area && area->SetDrawObjectPos(object, place.topLeft)) {
-        object->ResetSubAreaPos(place.topLeft.x() - now.x(), place.topLeft.y() - now.y());
-    } else {
+    if (object->IsEmbedObject() || !area || area != place.area || !area->SetDrawObjectPos(object, place.topLeft)) {
         object->m_nAnchorLine = place.line;
         object->m_nX = place.x;
         object->m_nY = place.y;

@@ -100,8 +100,6 @@ struct Note
 const Note kNotes[] = {
     // The extending and cutting tools rewrite their parent lines and go.
     {330, 333, AllSteps & ~Create, NoteKind::Excluded, "it rewrites its parent lines and removes itself: nothing of its class stays", ""},
-    // Pages the chemistry objects do not offer yet.
-    {4800, 4810, Pages, NoteKind::Known, "area e: the bond's page is not offered under its title", "pages "},
     // A table's pages open through the table commands.
     {9700, 9700, Pages | PageEdits, NoteKind::Excluded, "a table row's pages open through the table commands, not the object's", ""},
     // Parts that leave a step out.
@@ -147,23 +145,6 @@ const Described kDescribed[] = {
      Create,
      "described: it draws beyond its change rectangle (GetViewValidRect), which the picture export clips",
      "outside its rectangle"},
-    {{841, 987, 989, 4600},
-     PageEdits,
-     "described: redo of a rotation-page change commits the turned frame again with a box computed anew",
-     "(旋转): redo of"},
-    {{4601},
-     CopyPaste | CutPaste,
-     "described: a pasted transfer equation lays its frame out wider than the original",
-     "the pasted object writes other bytes"},
-    {{4602},
-     Pages,
-     "described: OK on the transfer arrow's pages lays its equation out again, its frame wider than when it was made "
-     "(as a paste lays it out)",
-     "(class 4601)"},
-    {{4602},
-     Move | Resize | PageEdits | DeleteUndo,
-     "described: undoing a change of the transfer arrow leaves its equation's frame as the change laid it out",
-     "(class 4601)"},
 };
 // clang-format on
 

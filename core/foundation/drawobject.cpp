@@ -5,11 +5,18 @@
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/activeitem.h"
+#include "foundation/geometryobject.h"
 
 #include <QBuffer>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTextItem>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -17,6 +24,179 @@ namespace {
 // Parent chains are built by code, never read from data; the bound only
 // keeps a chain broken by a fault from hanging the editor.
 constexpr int kMaxParentDepth = 4096;
+
+// A paint device that keeps only the bounding box, in device pixels, of the
+// ink drawn on it: strokes with half their pen, fills, pictures and text.
+class InkBoundsEngine : public QPaintEngine
+{
+public:
+    InkBoundsEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPath(const QPainterPath& path) override { addShape(path.boundingRect(), true); }
+    void drawPolygon(const QPointF* points, int n, PolygonDrawMode mode) override
+    {
+        addShape(QPolygonF(QVector<QPointF>(points, points + n)).boundingRect(), mode != PolylineMode);
+    }
+    void drawPolygon(const QPoint* points, int n, PolygonDrawMode mode) override
+    {
+        addShape(QPolygonF(QPolygon(QVector<QPoint>(points, points + n))).boundingRect(), mode != PolylineMode);
+    }
+    void drawLines(const QLineF* lines, int n) override
+    {
+        for (int i = 0; i < n; ++i)
+            addShape(QRectF(lines[i].p1(), lines[i].p2()).normalized(), false);
+    }
+    void drawLines(const QLine* lines, int n) override
+    {
+        for (int i = 0; i < n; ++i)
+            addShape(QRectF(QPointF(lines[i].p1()), QPointF(lines[i].p2())).normalized(), false);
+    }
+    void drawEllipse(const QRectF& r) override { addShape(r.normalized(), true); }
+    void drawRects(const QRectF* rects, int n) override
+    {
+        for (int i = 0; i < n; ++i)
+            addShape(rects[i].normalized(), true);
+    }
+    void drawPoints(const QPointF* points, int n) override
+    {
+        for (int i = 0; i < n; ++i)
+            addShape(QRectF(points[i], points[i]), false);
+    }
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { addInk(r); }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { addInk(r); }
+    void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override { addInk(r); }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        addInk(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
+    }
+
+    QRectF bounds;
+
+private:
+    void addShape(QRectF r, bool filled)
+    {
+        const QPen& pen = painter()->pen();
+        const bool stroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush;
+        if (!stroked && !(filled && painter()->brush().style() != Qt::NoBrush))
+            return;
+        if (!stroked) {
+            addInk(r);
+            return;
+        }
+        // Half the pen on every side; square caps reach out at their
+        // corners, and a mitre at a sharp corner up to its limit.
+        const double width = std::max(pen.widthF(), 1.0);
+        double half = width / 2;
+        if (pen.capStyle() == Qt::SquareCap)
+            half *= M_SQRT2;
+        if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
+            half = std::max(half, pen.miterLimit() * width);
+        if (pen.isCosmetic()) {
+            addInk(r, half);
+        } else {
+            addInk(r.adjusted(-half, -half, half, half));
+        }
+    }
+    void addInk(const QRectF& r, double deviceMargin = 0)
+    {
+        QRectF shown = painter()->combinedTransform().mapRect(r);
+        shown.adjust(-deviceMargin, -deviceMargin, deviceMargin, deviceMargin);
+        if (painter()->hasClipping()) {
+            const QRectF clip = painter()->combinedTransform().mapRect(painter()->clipBoundingRect());
+            if (shown.right() < clip.left() || shown.left() > clip.right() || shown.bottom() < clip.top()
+                || shown.top() > clip.bottom())
+                return;
+            shown = QRectF(QPointF(std::max(shown.left(), clip.left()), std::max(shown.top(), clip.top())),
+                           QPointF(std::min(shown.right(), clip.right()), std::min(shown.bottom(), clip.bottom())));
+        }
+        bounds = bounds.isNull() ? shown : bounds.united(shown);
+    }
+};
+
+class InkBoundsDevice : public QPaintDevice
+{
+public:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QRectF bounds() const { return m_engine.bounds; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        // Pixels at the logical 72 dpi of the page; large enough for any
+        // page, small enough for pixel sums to stay within an int.
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight: return 1 << 24;
+        case PdmWidthMM:
+        case PdmHeightMM: return int((qint64(1) << 24) * 254 / 720);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 72;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    mutable InkBoundsEngine m_engine;
+};
+
+// rect widened by the ink of the object's drawing that lies more than a
+// pixel beyond it: labels, arrowheads, texts and wide pens that a repaint
+// or the picture export of rect alone would cut off.
+QRect withDrawnBounds(CDrawObject* object, QRect rect)
+{
+    // A drawing that asks for a rectangle while it is measured gets the plain one.
+    static bool measuring = false;
+    auto* shape = dynamic_cast<CGeometryObject*>(object);
+    CDXDocumentRoot* root = object->GetDocumentRoot();
+    if (!shape || !root || measuring || (shape->m_nPointCount > 0 && shape->m_ptPoints[0].x() == INT_MIN))
+        return rect;
+    measuring = true;
+    InkBoundsDevice device;
+    {
+        // Drawn as the page shows it: without the selection's highlight,
+        // handles and the shape of an object being placed.
+        CDrawObject* focus = root->m_pFocusDrawObject;
+        CGeometryObject* insert = root->m_pInsertDrawObject;
+        CGeometryCombo* combo = root->m_pTempCombo;
+        root->m_pFocusDrawObject = nullptr;
+        root->m_pInsertDrawObject = nullptr;
+        root->m_pTempCombo = nullptr;
+        QPainter painter(&device);
+        object->Draw(painter);
+        painter.end();
+        root->m_pFocusDrawObject = focus;
+        root->m_pInsertDrawObject = insert;
+        root->m_pTempCombo = combo;
+    }
+    measuring = false;
+    if (device.bounds().isNull())
+        return rect;
+    QRect ink = device.bounds().toAlignedRect();
+    if (shape->IsCanBeRotated()) {
+        // The callers turn the rectangle of a turnable object themselves.
+        QPoint centre;
+        const double angle = shape->GetRotateInfo(centre);
+        if (angle != 0.0)
+            ink = RectZongByRotatePoint(ink, root->LogicCoordToDeviceCoord(centre), -angle);
+    }
+    // Ink within a pixel of the rectangle is the pen's smoothing, which the
+    // margin of a repaint or an export covers; beyond that the rectangle
+    // grows by what lies outside, and a pixel for the rounding.
+    const QRect r = rect.normalized();
+    const QRect shown = root->LogicCoordToDeviceCoord(r).normalized();
+    auto grow = [root](int beyond) { return beyond > 1 ? int(root->PixelToMM(beyond + 1)) : 0; };
+    return QRect(QPoint(r.left() - grow(shown.left() - ink.left()), r.top() - grow(shown.top() - ink.top())),
+                 QPoint(r.right() + grow(ink.right() - shown.right()), r.bottom() + grow(ink.bottom() - shown.bottom())));
+}
 
 // Text relations (see GetTextRelation).
 constexpr unsigned char kRelationFront = 0x40;
@@ -167,7 +347,7 @@ QRect CDrawObject::GetRect()
     return rectFromEdges(left, top, left + m_nWidth, top + m_nHeight);
 }
 
-QRect CDrawObject::GetViewValidRect() { return GetRect(); }
+QRect CDrawObject::GetViewValidRect() { return withDrawnBounds(this, GetRect()); }
 QRect CDrawObject::GetRegionRect() { return GetRect(); }
 
 bool CDrawObject::PtInRegion(QPoint devicePoint)

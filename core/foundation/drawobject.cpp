@@ -26,7 +26,7 @@ namespace {
 constexpr int kMaxParentDepth = 4096;
 
 // A paint device that keeps only the bounding box, in device pixels, of the
-// ink drawn on it: strokes with half their pen, fills, pictures and text.
+// ink drawn on it: strokes as their pen draws them, fills, pictures and text.
 class InkBoundsEngine : public QPaintEngine
 {
 public:
@@ -35,35 +35,59 @@ public:
     bool end() override { return true; }
     Type type() const override { return User; }
     void updateState(const QPaintEngineState&) override {}
-    void drawPath(const QPainterPath& path) override { addShape(path.boundingRect(), true); }
+    void drawPath(const QPainterPath& path) override { addShape(path, true); }
     void drawPolygon(const QPointF* points, int n, PolygonDrawMode mode) override
     {
-        addShape(QPolygonF(QVector<QPointF>(points, points + n)).boundingRect(), mode != PolylineMode);
+        QPainterPath path;
+        path.addPolygon(QPolygonF(QVector<QPointF>(points, points + n)));
+        if (mode != PolylineMode)
+            path.closeSubpath();
+        addShape(path, mode != PolylineMode);
     }
     void drawPolygon(const QPoint* points, int n, PolygonDrawMode mode) override
     {
-        addShape(QPolygonF(QPolygon(QVector<QPoint>(points, points + n))).boundingRect(), mode != PolylineMode);
+        QPolygonF polygon;
+        for (int i = 0; i < n; ++i)
+            polygon << QPointF(points[i]);
+        drawPolygon(polygon.constData(), polygon.size(), mode);
     }
     void drawLines(const QLineF* lines, int n) override
     {
-        for (int i = 0; i < n; ++i)
-            addShape(QRectF(lines[i].p1(), lines[i].p2()).normalized(), false);
+        QPainterPath path;
+        for (int i = 0; i < n; ++i) {
+            path.moveTo(lines[i].p1());
+            path.lineTo(lines[i].p2());
+        }
+        addShape(path, false);
     }
     void drawLines(const QLine* lines, int n) override
     {
+        QVector<QLineF> f;
         for (int i = 0; i < n; ++i)
-            addShape(QRectF(QPointF(lines[i].p1()), QPointF(lines[i].p2())).normalized(), false);
+            f << QLineF(lines[i]);
+        drawLines(f.constData(), f.size());
     }
-    void drawEllipse(const QRectF& r) override { addShape(r.normalized(), true); }
+    void drawEllipse(const QRectF& r) override
+    {
+        QPainterPath path;
+        path.addEllipse(r);
+        addShape(path, true);
+    }
     void drawRects(const QRectF* rects, int n) override
     {
+        QPainterPath path;
         for (int i = 0; i < n; ++i)
-            addShape(rects[i].normalized(), true);
+            path.addRect(rects[i]);
+        addShape(path, true);
     }
     void drawPoints(const QPointF* points, int n) override
     {
-        for (int i = 0; i < n; ++i)
-            addShape(QRectF(points[i], points[i]), false);
+        QPainterPath path;
+        for (int i = 0; i < n; ++i) {
+            path.moveTo(points[i]);
+            path.lineTo(points[i]);
+        }
+        addShape(path, false);
     }
     void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { addInk(r); }
     void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { addInk(r); }
@@ -76,34 +100,43 @@ public:
     QRectF bounds;
 
 private:
-    void addShape(QRectF r, bool filled)
+    // The outline as the pen strokes it (its caps, joins and mitres), and
+    // the inside where a brush fills it.
+    void addShape(const QPainterPath& path, bool filled)
     {
-        const QPen& pen = painter()->pen();
-        const bool stroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush;
-        if (!stroked && !(filled && painter()->brush().style() != Qt::NoBrush))
+        if (path.isEmpty())
             return;
-        if (!stroked) {
-            addInk(r);
+        if (filled && painter()->brush().style() != Qt::NoBrush)
+            addInk(path.boundingRect());
+        const QPen& pen = painter()->pen();
+        if (pen.style() == Qt::NoPen || pen.brush().style() == Qt::NoBrush)
+            return;
+        const double width = std::max(pen.widthF(), 1.0);
+        if (path.elementCount() > 256) {
+            // A long path (a spring, a curve of many points): its box
+            // widened by the farthest a cap or a mitre reaches.
+            const double reach = width * std::max(M_SQRT2 / 2, pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() : 0.0);
+            if (pen.isCosmetic())
+                addDeviceInk(painter()->combinedTransform().map(path).boundingRect().adjusted(-reach, -reach, reach, reach));
+            else
+                addInk(path.boundingRect().adjusted(-reach, -reach, reach, reach));
             return;
         }
-        // Half the pen on every side; square caps reach out at their
-        // corners, and a mitre at a sharp corner up to its limit.
-        const double width = std::max(pen.widthF(), 1.0);
-        double half = width / 2;
-        if (pen.capStyle() == Qt::SquareCap)
-            half *= M_SQRT2;
-        if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
-            half = std::max(half, pen.miterLimit() * width);
+        QPainterPathStroker stroker;
+        stroker.setWidth(width);
+        stroker.setCapStyle(pen.capStyle());
+        stroker.setJoinStyle(pen.joinStyle());
+        stroker.setMiterLimit(pen.miterLimit());
         if (pen.isCosmetic()) {
-            addInk(r, half);
+            // Its width is in device pixels, whatever the transform.
+            addDeviceInk(stroker.createStroke(painter()->combinedTransform().map(path)).boundingRect());
         } else {
-            addInk(r.adjusted(-half, -half, half, half));
+            addInk(stroker.createStroke(path).boundingRect());
         }
     }
-    void addInk(const QRectF& r, double deviceMargin = 0)
+    void addInk(const QRectF& r) { addDeviceInk(painter()->combinedTransform().mapRect(r)); }
+    void addDeviceInk(QRectF shown)
     {
-        QRectF shown = painter()->combinedTransform().mapRect(r);
-        shown.adjust(-deviceMargin, -deviceMargin, deviceMargin, deviceMargin);
         if (painter()->hasClipping()) {
             const QRectF clip = painter()->combinedTransform().mapRect(painter()->clipBoundingRect());
             if (shown.right() < clip.left() || shown.left() > clip.right() || shown.bottom() < clip.top()
@@ -159,6 +192,15 @@ QRect withDrawnBounds(CDrawObject* object, QRect rect)
     CDXDocumentRoot* root = object->GetDocumentRoot();
     if (!shape || !root || measuring || (shape->m_nPointCount > 0 && shape->m_ptPoints[0].x() == INT_MIN))
         return rect;
+    // Rectangles larger than any page or out at the ends of the coordinates
+    // (damaged records) keep their own size: measuring them would draw far
+    // more than a page shows.
+    const QRect seen = root->LogicCoordToDeviceCoord(rect).normalized();
+    constexpr int kFar = 1 << 26;
+    constexpr qint64 kLargest = 1 << 13;
+    if (seen.left() < -kFar || seen.top() < -kFar || seen.right() > kFar || seen.bottom() > kFar
+        || qint64(seen.right()) - seen.left() > kLargest || qint64(seen.bottom()) - seen.top() > kLargest)
+        return rect;
     measuring = true;
     InkBoundsDevice device;
     {
@@ -171,6 +213,10 @@ QRect withDrawnBounds(CDrawObject* object, QRect rect)
         root->m_pInsertDrawObject = nullptr;
         root->m_pTempCombo = nullptr;
         QPainter painter(&device);
+        // Only what lies near the object is looked for, so a drawing that
+        // leaves out what cannot be seen does not draw a whole page.
+        const double near = std::max(1024.0, std::max(double(seen.right()) - seen.left(), double(seen.bottom()) - seen.top()));
+        painter.setClipRect(QRectF(QPointF(seen.left() - near, seen.top() - near), QPointF(seen.right() + near, seen.bottom() + near)));
         object->Draw(painter);
         painter.end();
         root->m_pFocusDrawObject = focus;
@@ -188,14 +234,17 @@ QRect withDrawnBounds(CDrawObject* object, QRect rect)
         if (angle != 0.0)
             ink = RectZongByRotatePoint(ink, root->LogicCoordToDeviceCoord(centre), -angle);
     }
-    // Ink within a pixel of the rectangle is the pen's smoothing, which the
-    // margin of a repaint or an export covers; beyond that the rectangle
-    // grows by what lies outside, and a pixel for the rounding.
+    // Ink within two pixels of the rectangle is the pen's smoothing and the
+    // rounding of the conversions, which the margin of a repaint or an
+    // export covers; beyond that the rectangle grows by what lies outside,
+    // and a pixel for the rounding.
     const QRect r = rect.normalized();
     const QRect shown = root->LogicCoordToDeviceCoord(r).normalized();
-    auto grow = [root](int beyond) { return beyond > 1 ? int(root->PixelToMM(beyond + 1)) : 0; };
-    return QRect(QPoint(r.left() - grow(shown.left() - ink.left()), r.top() - grow(shown.top() - ink.top())),
-                 QPoint(r.right() + grow(ink.right() - shown.right()), r.bottom() + grow(ink.bottom() - shown.bottom())));
+    auto grow = [root](qint64 beyond) { return beyond > 2 ? qint64(root->PixelToMM(long(beyond + 1))) : 0; };
+    return QRect(QPoint(DXClampToInt(r.left() - grow(qint64(shown.left()) - ink.left())),
+                        DXClampToInt(r.top() - grow(qint64(shown.top()) - ink.top()))),
+                 QPoint(DXClampToInt(r.right() + grow(qint64(ink.right()) - shown.right())),
+                        DXClampToInt(r.bottom() + grow(qint64(ink.bottom()) - shown.bottom()))));
 }
 
 // Text relations (see GetTextRelation).

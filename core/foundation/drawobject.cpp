@@ -5,11 +5,18 @@
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/activeitem.h"
+#include "foundation/geometryobject.h"
 
 #include <QBuffer>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTextItem>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -17,6 +24,228 @@ namespace {
 // Parent chains are built by code, never read from data; the bound only
 // keeps a chain broken by a fault from hanging the editor.
 constexpr int kMaxParentDepth = 4096;
+
+// A paint device that keeps only the bounding box, in device pixels, of the
+// ink drawn on it: strokes as their pen draws them, fills, pictures and text.
+class InkBoundsEngine : public QPaintEngine
+{
+public:
+    InkBoundsEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPath(const QPainterPath& path) override { addShape(path, true); }
+    void drawPolygon(const QPointF* points, int n, PolygonDrawMode mode) override
+    {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(QVector<QPointF>(points, points + n)));
+        if (mode != PolylineMode)
+            path.closeSubpath();
+        addShape(path, mode != PolylineMode);
+    }
+    void drawPolygon(const QPoint* points, int n, PolygonDrawMode mode) override
+    {
+        QPolygonF polygon;
+        for (int i = 0; i < n; ++i)
+            polygon << QPointF(points[i]);
+        drawPolygon(polygon.constData(), polygon.size(), mode);
+    }
+    void drawLines(const QLineF* lines, int n) override
+    {
+        QPainterPath path;
+        for (int i = 0; i < n; ++i) {
+            path.moveTo(lines[i].p1());
+            path.lineTo(lines[i].p2());
+        }
+        addShape(path, false);
+    }
+    void drawLines(const QLine* lines, int n) override
+    {
+        QVector<QLineF> f;
+        for (int i = 0; i < n; ++i)
+            f << QLineF(lines[i]);
+        drawLines(f.constData(), f.size());
+    }
+    void drawEllipse(const QRectF& r) override
+    {
+        QPainterPath path;
+        path.addEllipse(r);
+        addShape(path, true);
+    }
+    void drawRects(const QRectF* rects, int n) override
+    {
+        QPainterPath path;
+        for (int i = 0; i < n; ++i)
+            path.addRect(rects[i]);
+        addShape(path, true);
+    }
+    void drawPoints(const QPointF* points, int n) override
+    {
+        QPainterPath path;
+        for (int i = 0; i < n; ++i) {
+            path.moveTo(points[i]);
+            path.lineTo(points[i]);
+        }
+        addShape(path, false);
+    }
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { addInk(r); }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { addInk(r); }
+    void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override { addInk(r); }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        addInk(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
+    }
+
+    QRectF bounds;
+
+private:
+    // The outline as the pen strokes it (its caps, joins and mitres), and
+    // the inside where a brush fills it.
+    void addShape(const QPainterPath& path, bool filled)
+    {
+        if (path.isEmpty())
+            return;
+        if (filled && painter()->brush().style() != Qt::NoBrush)
+            addInk(path.boundingRect());
+        const QPen& pen = painter()->pen();
+        if (pen.style() == Qt::NoPen || pen.brush().style() == Qt::NoBrush)
+            return;
+        const double width = std::max(pen.widthF(), 1.0);
+        if (path.elementCount() > 256) {
+            // A long path (a spring, a curve of many points): its box
+            // widened by the farthest a cap or a mitre reaches.
+            const double reach = width * std::max(M_SQRT2 / 2, pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() : 0.0);
+            if (pen.isCosmetic())
+                addDeviceInk(painter()->combinedTransform().map(path).boundingRect().adjusted(-reach, -reach, reach, reach));
+            else
+                addInk(path.boundingRect().adjusted(-reach, -reach, reach, reach));
+            return;
+        }
+        QPainterPathStroker stroker;
+        stroker.setWidth(width);
+        stroker.setCapStyle(pen.capStyle());
+        stroker.setJoinStyle(pen.joinStyle());
+        stroker.setMiterLimit(pen.miterLimit());
+        if (pen.isCosmetic()) {
+            // Its width is in device pixels, whatever the transform.
+            addDeviceInk(stroker.createStroke(painter()->combinedTransform().map(path)).boundingRect());
+        } else {
+            addInk(stroker.createStroke(path).boundingRect());
+        }
+    }
+    void addInk(const QRectF& r) { addDeviceInk(painter()->combinedTransform().mapRect(r)); }
+    void addDeviceInk(QRectF shown)
+    {
+        if (painter()->hasClipping()) {
+            const QRectF clip = painter()->combinedTransform().mapRect(painter()->clipBoundingRect());
+            if (shown.right() < clip.left() || shown.left() > clip.right() || shown.bottom() < clip.top()
+                || shown.top() > clip.bottom())
+                return;
+            shown = QRectF(QPointF(std::max(shown.left(), clip.left()), std::max(shown.top(), clip.top())),
+                           QPointF(std::min(shown.right(), clip.right()), std::min(shown.bottom(), clip.bottom())));
+        }
+        bounds = bounds.isNull() ? shown : bounds.united(shown);
+    }
+};
+
+class InkBoundsDevice : public QPaintDevice
+{
+public:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QRectF bounds() const { return m_engine.bounds; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        // Pixels at the logical 72 dpi of the page; large enough for any
+        // page, small enough for pixel sums to stay within an int.
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight: return 1 << 24;
+        case PdmWidthMM:
+        case PdmHeightMM: return int((qint64(1) << 24) * 254 / 720);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 72;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    mutable InkBoundsEngine m_engine;
+};
+
+// rect widened by the ink of the object's drawing that lies more than a
+// pixel beyond it: labels, arrowheads, texts and wide pens that a repaint
+// or the picture export of rect alone would cut off.
+QRect withDrawnBounds(CDrawObject* object, QRect rect)
+{
+    // A drawing that asks for a rectangle while it is measured gets the plain one.
+    static bool measuring = false;
+    auto* shape = dynamic_cast<CGeometryObject*>(object);
+    CDXDocumentRoot* root = object->GetDocumentRoot();
+    if (!shape || !root || measuring || (shape->m_nPointCount > 0 && shape->m_ptPoints[0].x() == INT_MIN))
+        return rect;
+    // Rectangles larger than any page or out at the ends of the coordinates
+    // (damaged records) keep their own size: measuring them would draw far
+    // more than a page shows.
+    const QRect seen = root->LogicCoordToDeviceCoord(rect).normalized();
+    constexpr int kFar = 1 << 26;
+    constexpr qint64 kLargest = 1 << 13;
+    if (seen.left() < -kFar || seen.top() < -kFar || seen.right() > kFar || seen.bottom() > kFar
+        || qint64(seen.right()) - seen.left() > kLargest || qint64(seen.bottom()) - seen.top() > kLargest)
+        return rect;
+    measuring = true;
+    InkBoundsDevice device;
+    {
+        // Drawn as the page shows it: without the selection's highlight,
+        // handles and the shape of an object being placed.
+        CDrawObject* focus = root->m_pFocusDrawObject;
+        CGeometryObject* insert = root->m_pInsertDrawObject;
+        CGeometryCombo* combo = root->m_pTempCombo;
+        root->m_pFocusDrawObject = nullptr;
+        root->m_pInsertDrawObject = nullptr;
+        root->m_pTempCombo = nullptr;
+        QPainter painter(&device);
+        // Only what lies near the object is looked for, so a drawing that
+        // leaves out what cannot be seen does not draw a whole page.
+        const double near = std::max(1024.0, std::max(double(seen.right()) - seen.left(), double(seen.bottom()) - seen.top()));
+        painter.setClipRect(QRectF(QPointF(seen.left() - near, seen.top() - near), QPointF(seen.right() + near, seen.bottom() + near)));
+        object->Draw(painter);
+        painter.end();
+        root->m_pFocusDrawObject = focus;
+        root->m_pInsertDrawObject = insert;
+        root->m_pTempCombo = combo;
+    }
+    measuring = false;
+    if (device.bounds().isNull())
+        return rect;
+    QRect ink = device.bounds().toAlignedRect();
+    if (shape->IsCanBeRotated()) {
+        // The callers turn the rectangle of a turnable object themselves.
+        QPoint centre;
+        const double angle = shape->GetRotateInfo(centre);
+        if (angle != 0.0)
+            ink = RectZongByRotatePoint(ink, root->LogicCoordToDeviceCoord(centre), -angle);
+    }
+    // Ink within two pixels of the rectangle is the pen's smoothing and the
+    // rounding of the conversions, which the margin of a repaint or an
+    // export covers; beyond that the rectangle grows by what lies outside,
+    // and a pixel for the rounding.
+    const QRect r = rect.normalized();
+    const QRect shown = root->LogicCoordToDeviceCoord(r).normalized();
+    auto grow = [root](qint64 beyond) { return beyond > 2 ? qint64(root->PixelToMM(long(beyond + 1))) : 0; };
+    return QRect(QPoint(DXClampToInt(r.left() - grow(qint64(shown.left()) - ink.left())),
+                        DXClampToInt(r.top() - grow(qint64(shown.top()) - ink.top()))),
+                 QPoint(DXClampToInt(r.right() + grow(qint64(ink.right()) - shown.right())),
+                        DXClampToInt(r.bottom() + grow(qint64(ink.bottom()) - shown.bottom()))));
+}
 
 // Text relations (see GetTextRelation).
 constexpr unsigned char kRelationFront = 0x40;
@@ -167,7 +396,7 @@ QRect CDrawObject::GetRect()
     return rectFromEdges(left, top, left + m_nWidth, top + m_nHeight);
 }
 
-QRect CDrawObject::GetViewValidRect() { return GetRect(); }
+QRect CDrawObject::GetViewValidRect() { return withDrawnBounds(this, GetRect()); }
 QRect CDrawObject::GetRegionRect() { return GetRect(); }
 
 bool CDrawObject::PtInRegion(QPoint devicePoint)

@@ -86,7 +86,6 @@ public:
 
     CDrawObject_Physics_Coil_Base(unsigned short n, long width, long height);
     void Assign(CDrawObject* source) override;
-    QRect GetViewValidRect() override { return GetRect(); }
     bool PtInRegion(QPoint devicePoint) override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;

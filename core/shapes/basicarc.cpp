@@ -105,7 +105,9 @@ void CDrawObject_Basic_Arc::DrawNormal(QPainter& painter, QPoint* points)
 
 QRect CDrawObject_Basic_Arc::GetViewValidRect()
 {
-    const QRect base = CDrawObject_Basic_PureLine::GetViewValidRect();
+    // The arc's own box already holds all it draws: its frame and the
+    // bounds of its path.
+    const QRect base = GetRect();
     if (m_nPointCount < 3 || m_propLine.m_nStyle == 0)
         return base;
     const QPointF origin(GetRect().topLeft());

@@ -18,7 +18,6 @@ public:
     int GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source) override;
     int GetJoinActor(QPoint* points, int index, short* reverse, QPoint* source) override;
     void Init2() override {}
-    QRect GetViewValidRect() override { return GetRect(); }
     QRect GetRegionRect() override;
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
     void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;

@@ -134,17 +134,6 @@ const Described kDescribed[] = {
      "described: the ground join keeps the frame of its press while its points lie elsewhere; the first move or undo "
      "recomputes the frame",
      "gives other bytes"},
-    {{861, 862},
-     Create,
-     "described: the cone's and the frustum's net frame their sector by its corner points, so its arc draws beyond the "
-     "change rectangle (GetViewValidRect)",
-     "outside its rectangle"},
-    {{152, 155, 170, 171, 172, 320, 321, 322, 323, 325, 700, 987, 2604, 3011, 3012, 3013, 3014, 3120, 3121, 3122, 3123, 3131,
-      3134, 3140, 3141, 3310, 3311, 3312, 3313, 3314, 3620, 3621, 3622, 3623, 3624, 4107, 4113, 4304, 4501, 4808, 6017, 6020,
-      6030, 6034, 6035, 8015, 8019, 8020},
-     Create,
-     "described: it draws beyond its change rectangle (GetViewValidRect), which the picture export clips",
-     "outside its rectangle"},
 };
 // clang-format on
 

@@ -15,6 +15,7 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
+#include "foundation/geometryhelpers.h"
 #include "foundation/geometryobject.h"
 #include "layout/typesetarea.h"
 #include "properties/dlgproperty.h"
@@ -192,17 +193,26 @@ void tst_Sweep::create()
         for (int z = 0; z < 2 && problem.isEmpty(); ++z) {
             m_user->zoom(z ? 200 : 100);
             const QImage drawn = m_user->pictureOf(made.object);
+            // The rectangle of a turned object is turned by its rotation, as
+            // the picture export takes it.
+            QRect valid = made.object->GetViewValidRect();
+            if (auto* turned = dynamic_cast<CGeometryObject*>(made.object); turned && turned->IsCanBeRotated()) {
+                QPoint centre;
+                const double angle = turned->GetRotateInfo(centre);
+                if (angle != 0.0)
+                    valid = RectZongByRotatePoint(valid, centre, angle);
+            }
             const QRect changed = difference(white, drawn);
             if (qEnvironmentVariableIsSet("SWEEP_PICTURES")) {
                 QImage marked = drawn;
                 QPainter p(&marked);
                 p.setPen(Qt::red);
-                p.drawRect(m_user->viewRect(made.object->GetViewValidRect()));
+                p.drawRect(m_user->viewRect(valid));
                 p.end();
                 marked.save(QStringLiteral("%1/%2_%3.png").arg(qEnvironmentVariable("SWEEP_PICTURES")).arg(row.id).arg(z ? 200 : 100));
             }
             const int slack = z ? 6 : 3;
-            const QRect allowed = m_user->viewRect(made.object->GetViewValidRect()).adjusted(-slack, -slack, slack, slack);
+            const QRect allowed = m_user->viewRect(valid).adjusted(-slack, -slack, slack, slack);
             if (changed.isNull())
                 problem = QStringLiteral("draws nothing at %1 %").arg(z ? 200 : 100);
             else if (!allowed.contains(changed))

@@ -31,7 +31,7 @@ namespace {
 
 using Points = QVector<QPoint>;
 
-// Every id the framed families make, with the factory size of its Part.
+// Every id the framed families make, with its factory size.
 struct FactoryRow
 {
     int id;

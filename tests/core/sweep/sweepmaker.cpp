@@ -654,7 +654,7 @@ QString checkPages(SweepUser& u, const Row& row, const Made& made)
     if (!row.pagesKnown)
         return QStringLiteral("pages %1 (no list stated for this id)").arg(titles.join(QLatin1Char(',')));
     if (titles != wanted)
-        return QStringLiteral("pages %1, the Part lists %2").arg(titles.join(QLatin1Char(',')), wanted.join(QLatin1Char(',')));
+        return QStringLiteral("pages %1, the object should offer %2").arg(titles.join(QLatin1Char(',')), wanted.join(QLatin1Char(',')));
     if (!empty.isEmpty())
         return QStringLiteral("empty pages: %1").arg(empty.join(QLatin1Char(',')));
     if (!u.dialogs().refused.isEmpty())

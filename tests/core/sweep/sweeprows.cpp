@@ -102,7 +102,7 @@ const Note kNotes[] = {
     {330, 333, AllSteps & ~Create, NoteKind::Excluded, "it rewrites its parent lines and removes itself: nothing of its class stays", ""},
     // A table's pages open through the table commands.
     {9700, 9700, Pages | PageEdits, NoteKind::Excluded, "a table row's pages open through the table commands, not the object's", ""},
-    // Parts that leave a step out.
+    // Objects that leave a step out.
     {161, 161, Resize, NoteKind::Excluded, "the points of a finished free-hand curve cannot be dragged", ""},
     {987, 987, Resize, NoteKind::Excluded, "a floating text has no size handles", ""},
     {989, 989, Resize, NoteKind::Excluded, "a floating text has no size handles", ""},
@@ -115,11 +115,10 @@ const Note kNotes[] = {
     {6030, 6030, Pages | PageEdits, NoteKind::Excluded, "confirming the cannon's page fires a cannon ball, a new object each time", ""},
     // Frames that take their size from their text have no size handles.
     {4600, 4601, Resize, NoteKind::Excluded, "an equation frame takes its size from its text: no size handles", ""},
-    // The modify record and the undo copy, open after the mends of the undo work.
 };
 
 // Faults the sweep found outside the areas being mended elsewhere, too large
-// to mend here or against a rule a Part states; described in the closing
+// to mend here or against a rule of the design; described in the closing
 // notes of the sweep, by id.
 struct Described
 {
@@ -130,14 +129,14 @@ struct Described
 };
 const Described kDescribed[] = {
     {{3114},
-     Move | Resize | PageEdits,
-     "described: the ground join keeps the frame of its press while its points lie elsewhere; the first move or undo "
-     "recomputes the frame",
+     Resize,
+     "described: the ground join keeps the frame of its press while its points lie elsewhere, so undoing a resize of it "
+     "gives the group of the two grounds another frame",
      "gives other bytes"},
 };
 // clang-format on
 
-// Pages whose changes the record does not keep, by the Part's file form.
+// Pages whose changes the record does not keep, by the file form.
 struct Unkept
 {
     int first, last;
@@ -181,7 +180,7 @@ const Undrawn kUndrawn[] = {
     {999, "a group draws its members; its own frame only while selected"},
 };
 
-// The title keys of the property pages the Parts list, by id range (a
+// The title keys of the property pages each object offers, by id range (a
 // later range replaces an earlier one); keys without their "IDS_PROPERTY_"
 // prefix, "-" for an object that offers no dialog. The pages that depend on
 // the object's state are given for the object as the sweep makes it
@@ -390,7 +389,7 @@ const PageList kPages[] = {
     {6017, 6019, "PHICS_WORLD"},
     {6020, 6020, "TITLE_LINE"},
     {6021, 6021, "TITLE_USERDEFINE,PHICS_WORLD"},
-    // The blocks' motion page exchanges nothing (Part of the simulated
+    // The blocks' motion page exchanges nothing (as designed for the simulated
     // bodies); the family leaves it out, as its own tests say.
     {6022, 6023, "PHICS_WORLD"},
     {6024, 6024, "PHICS_WORLD,PHICS_ACTIVE_WORLD"},

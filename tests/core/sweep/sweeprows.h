@@ -53,11 +53,11 @@ struct Row
     // Derived: the toolbox ids of the parents, drawn in order and selected
     // together; InFrame: the frame's id.
     QVector<int> parents;
-    // The title keys of the property pages the Part lists, in order; empty
+    // The title keys of the property pages the object offers, in order; empty
     // when the object offers no dialog.
     QStringList pages;
     bool pagesKnown = false; // false: the list above is not stated for this id
-    // Pages whose changes the object's record does not keep (the Part's
+    // Pages whose changes the object's record does not keep (by its
     // file form), left out of the page edits, and why.
     QStringList unkeptPages;
     QString unkeptWhy;

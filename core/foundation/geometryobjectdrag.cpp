@@ -137,7 +137,7 @@ int CGeometryObject::GetFloodFillPart(QPoint point)
     // Only the pixel under the point matters: the region is built over it
     // alone.
     const QPoint at = ToDevice(point);
-    const DXRegionWindow window(QRect(at, QSize(1, 1)));
+    const DXRegionWindow window(QRect(at, at));
     QRegion region;
     GetFillRgn(region, device.data());
     return region.contains(at) ? 0 : 1;

@@ -198,7 +198,7 @@ bool CDrawObject_Geometry_Fill_Intersect::PtInRegion(QPoint devicePoint)
 {
     // Only the pixel under the point matters: every part is built over it
     // alone, not over the whole box (millions of rows for a large figure).
-    const DXRegionWindow window(QRect(devicePoint, QSize(1, 1)));
+    const DXRegionWindow window(QRect(devicePoint, devicePoint));
     QRegion region;
     GetFillRgn(region);
     return region.contains(devicePoint);

@@ -54,11 +54,24 @@ run_one() {
   rm -rf "$work/artifacts"
   mkdir -p "$work/corpus" "$work/artifacts"
   # New inputs go to the first folder; the committed corpus is read only.
-  local rc=0
-  # An input that takes a minute is a fault of its own (-timeout).
-  (cd "$work" && "$build/tests/fuzz/$name/${name}_fuzzer" -max_total_time="$seconds" -timeout=60 \
-     -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
-     "$work/corpus" "$top/tests/fuzz/$name/corpus") >"$work/log" 2>&1 || rc=$?
+  local rc attempt
+  for attempt in 1 2; do
+    rc=0
+    rm -f "$work"/artifacts/*
+    # An input that takes a minute is a fault of its own (-timeout).
+    (cd "$work" && "$build/tests/fuzz/$name/${name}_fuzzer" -max_total_time="$seconds" -timeout=60 \
+       -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
+       "$work/corpus" "$top/tests/fuzz/$name/corpus") >"$work/log" 2>&1 || rc=$?
+    # The leak checker's own tracer can crash at exit on a busy machine
+    # after a run that found nothing: no report of a fault, only its
+    # "fatal error". That run is made again, once; anything else stands.
+    if [ "$rc" = 0 ] || ! grep -q '^Done [0-9]* runs' "$work/log" \
+       || ! grep -q 'LeakSanitizer has encountered a fatal error' "$work/log" \
+       || grep -q '==ERROR:\|^SUMMARY:' "$work/log"; then
+      break
+    fi
+    mv "$work/log" "$work/log.tracer-crash"
+  done
   echo "$rc" >"$work/status"
 }
 

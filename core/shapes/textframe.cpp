@@ -427,7 +427,7 @@ bool CDrawObject_Geometry_FloatText::IsCanBeRotated()
     // An electron-transfer equation inside cannot be turned.
     if (m_pArea)
         for (CDrawObject *p : qAsConst(m_pArea->m_arrEmbedObject))
-            if (p && p->GetClass() == 4700)
+            if (p && p->GetClass() == 4601)
                 return false;
     return true;
 }

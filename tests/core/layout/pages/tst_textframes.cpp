@@ -53,6 +53,8 @@ private slots:
     void floatTextFollowsText();
     void labelFollowsItsParent_data();
     void labelFollowsItsParent();
+    void turningWithObjectsInside_data();
+    void turningWithObjectsInside();
 };
 
 void tst_TextFrames::initTestCase()
@@ -418,6 +420,37 @@ void tst_TextFrames::labelFollowsItsParent()
     label->InitPt1();
     label->ChangingSize(50, 60);
     QCOMPARE(label->m_ptWorkPoints[0], before + shift + label->m_ptPoints[0] + QPoint(50, 60));
+}
+
+void tst_TextFrames::turningWithObjectsInside_data()
+{
+    QTest::addColumn<QVector<int>>("inside");
+    QTest::addColumn<bool>("turns");
+    QTest::newRow("text only") << QVector<int>{} << true;
+    QTest::newRow("electron-transfer equation") << QVector<int>{4601} << false;
+    QTest::newRow("equation after a shape") << QVector<int>{130, 4601} << false;
+    QTest::newRow("molecular formula") << QVector<int>{4700} << true;
+    QTest::newRow("shape") << QVector<int>{130} << true;
+}
+
+// A floating text holding an electron-transfer equation keeps its text
+// upright; other objects in its text do not stop it turning.
+void tst_TextFrames::turningWithObjectsInside()
+{
+    QFETCH(QVector<int>, inside);
+    QFETCH(bool, turns);
+    DocRoot d;
+    auto *t = place(d, new CDrawObject_Geometry_FloatText, QPoint(1000, 1000));
+    t->Init(240);
+    t->Init2();
+    CFloatTypesetArea *a = t->Area();
+    for (int id : inside) {
+        CDrawObject *o = DXCreateDrawObject(id);
+        QVERIFY2(o, qPrintable(QString::number(id)));
+        o->m_pParent = a;
+        a->m_arrEmbedObject.append(o);
+    }
+    QCOMPARE(t->IsCanBeRotated(), turns);
 }
 
 QTEST_MAIN(tst_TextFrames)

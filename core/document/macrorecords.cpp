@@ -26,14 +26,21 @@ CDXDraTypesetArea *RootOf(CDXTypesetArea *pArea)
     return pArea ? pArea->GetRoot() : nullptr;
 }
 
+// The object and, for a group, its members: what Assign gives back whole.
+QVector<CGeometryObject *> ObjectWithMembers(CGeometryObject *pGeom)
+{
+    QVector<CGeometryObject *> kept{pGeom};
+    if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom))
+        kept += pGroup->Members();
+    return kept;
+}
+
 // The objects that follow a change of pGeom: those derived from it and the
 // partners joined to it; not the object itself nor a group's members, whose
 // state comes whole with the group's.
 QVector<CGeometryObject *> FollowersOf(CGeometryObject *pGeom)
 {
-    QVector<CGeometryObject *> kept{pGeom};
-    if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom))
-        kept += pGroup->Members();
+    const QVector<CGeometryObject *> kept = ObjectWithMembers(pGeom);
     QVector<CGeometryObject *> related, followers;
     pGeom->GetPosRelObject(related);
     for (CGeometryObject *pRelated : qAsConst(related))
@@ -259,9 +266,7 @@ void CMacroModifyDrawObject::Undo()
         // so has each follower the record kept: committing their points
         // again would size them anew. Only a follower it did not keep (one
         // made by no recorder of it) is followed.
-        QVector<CGeometryObject *> kept{pGeom};
-        if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pGeom))
-            kept += pGroup->Members();
+        QVector<CGeometryObject *> kept = ObjectWithMembers(pGeom);
         const QVector<CGeometryObject *> restored = PutFollowersBack(followersNow);
         for (CGeometryObject *pFollower : FollowersOf(pGeom))
             if (!restored.contains(pFollower))

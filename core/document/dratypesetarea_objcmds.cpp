@@ -495,6 +495,9 @@ void CDXDraTypesetArea::OnChemistryTransfer()
     // The page laid the equation out before the arrow was in its list: the
     // new arrow takes its place now, as any later layout would put it.
     equation->RecalcSize();
-    AddUndoMacro(new CMacroDrawObject(m_pCurTypesetArea, 0, arrow, true));
+    // The record lives in the area that holds the equation, where it finds
+    // the arrow among the equation's parts.
+    CDXTypesetArea* home = arrow->GetParentTypesetArea();
+    AddUndoMacro(new CMacroDrawObject(home ? home : m_pCurTypesetArea, 0, arrow, true));
     Repaint();
 }

@@ -233,6 +233,7 @@ void tst_ChemistryDialogs::transferArrowThroughItsCommand()
     auto* equation = d.draw<CDrawObject_Chemistry_Electron_Transfer_Equation>(4601);
     QVERIFY(equation);
     QCOMPARE(equation->Arrows().size(), 2);
+    const QByteArray before = saveDocument(d.root());
 
     // Cancelled: no arrow.
     d.root()->m_pFocusDrawObject = equation;
@@ -262,6 +263,19 @@ void tst_ChemistryDialogs::transferArrowThroughItsCommand()
     QVERIFY(arrow->m_ptPoints[1].x() < arrow->m_ptPoints[0].x());
     QVERIFY(arrow->m_pUpText && arrow->m_pDownText);
     QCOMPARE(int(arrow->m_wHeightPercent), 150);
+    // The new arrow is one step: undo takes it away, redo puts it back.
+    {
+        const QByteArray withArrow = saveDocument(d.root());
+        d.root()->OnUndo();
+        d.root()->OnIdle();
+        QCOMPARE(equation->Arrows().size(), 2);
+        QCOMPARE(saveDocument(d.root()), before);
+        d.root()->OnRedo();
+        d.root()->OnIdle();
+        QCOMPARE(equation->Arrows().size(), 3);
+        QCOMPARE(saveDocument(d.root()), withArrow);
+        arrow = equation->Arrows().last();
+    }
 
     // The new arrow stands where the equation's layout puts it: OK on its
     // pages without a change leaves the document as it was, with no step.

@@ -172,7 +172,7 @@ if [ -z "${DRAVIX_SESSION_SMALL:-}" ]; then
   xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -c '
     cd "$2" || exit 1
     "$0" "$1" > "$2/small.log" 2>&1 & pid=$!
-    sleep 5; import -window root "$3/$(printf "%02d" $4)-small-screen.png"; kill $pid; wait $pid' \
+    sleep 5; import -window root "$3/$(printf "%02d" $4)-small-screen.png"; kill $pid; wait $pid || true' \
     "$editor" "$out/saved-x1.nlf" "$out" "$shots" $((step + 1))
   echo "screenshot: $shots/$(printf '%02d' $((step + 1)))-small-screen.png"
 fi

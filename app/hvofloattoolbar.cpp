@@ -69,6 +69,28 @@ HvoSimpleFloatToolBarSimple::HvoSimpleFloatToolBarSimple(HvoToolBarManager* mana
 
 void HvoSimpleFloatToolBarSimple::AdjustWindowSize()
 {
+    // As tall as the editor beside it, never taller: buttons that do not fit
+    // go to the bar's extension menu.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    // The window starts with the bar hidden: its style sheet, which restyles
+    // every button of both columns, waits until the bar is shown.
+    m_bSheetPending = true;
+    if (isVisible())
+        ApplyStyleSheet();
+}
+
+void HvoSimpleFloatToolBarSimple::setVisible(bool visible)
+{
+    if (visible)
+        ApplyStyleSheet();
+    HvoGenenralForm::setVisible(visible);
+}
+
+void HvoSimpleFloatToolBarSimple::ApplyStyleSheet()
+{
+    if (!m_bSheetPending)
+        return;
+    m_bSheetPending = false;
     // Buttons as small as the drawing bar's icons allow: the column stands
     // beside the page for as long as something is selected.
     const int padding = HvoShellStyle::Scaled(3);
@@ -80,9 +102,6 @@ void HvoSimpleFloatToolBarSimple::AdjustWindowSize()
                   + QStringLiteral("QToolButton:checked{color:black;background:#DADADA;}")
                   + QStringLiteral("QToolButton:!enabled{color:#A0A0A0;background:white;}")
                   + QStringLiteral("QToolBar{spacing: 1px; margin:0px;background:transparent;}"));
-    // As tall as the editor beside it, never taller: buttons that do not fit
-    // go to the bar's extension menu.
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
 }
 
 void HvoSimpleFloatToolBarSimple::SetContextMenuAction(QMap<QString, QAction*>& actions)

@@ -129,6 +129,8 @@ private slots:
     void floatClicks();
     void floatStateReports_data();
     void floatStateReports();
+    void floatShownLooksStyled_data();
+    void floatShownLooksStyled();
 
     void screenshots();
 
@@ -867,6 +869,78 @@ void TestShellToolBars::floatStateReports()
     action->setEnabled(true);
     action->setChecked(wasChecked);
     contextAction->setEnabled(true);
+}
+
+namespace {
+
+// A window that holds the floating bar beside an empty area, hidden, as the
+// hosted window holds it before anything asks for the bar.
+struct FloatBarWindow
+{
+    explicit FloatBarWindow(HvoToolBarManager* manager)
+    {
+        window.resize(320, 420);
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addStretch(1);
+        bar = new HvoSimpleFloatToolBarSimple(manager, &window);
+        layout->addWidget(bar);
+        bar->hide();
+    }
+    QWidget window;
+    HvoSimpleFloatToolBarSimple* bar = nullptr;
+};
+
+} // namespace
+
+void TestShellToolBars::floatShownLooksStyled_data()
+{
+    QTest::addColumn<bool>("dpiChangeWhileHidden");
+    QTest::addColumn<bool>("hideAndShowAgain");
+
+    QTest::newRow("shown once") << false << false;
+    QTest::newRow("resolution changed while hidden") << true << false;
+    QTest::newRow("hidden and shown again") << false << true;
+}
+
+// The floating bar takes its style sheet only when it is shown; shown from
+// hidden, as the window shows it, it looks as a bar that had the sheet from
+// the start.
+void TestShellToolBars::floatShownLooksStyled()
+{
+    QFETCH(bool, dpiChangeWhileHidden);
+    QFETCH(bool, hideAndShowAgain);
+
+    FloatBarWindow shown(m_manager);
+    shown.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    if (dpiChangeWhileHidden)
+        shown.bar->MWlogicalDotsPerInchChanged(96);
+    shown.bar->AdjustWindowSize();
+    shown.bar->show();
+    if (hideAndShowAgain) {
+        shown.bar->hide();
+        QCoreApplication::processEvents();
+        shown.bar->AdjustWindowSize();
+        shown.bar->show();
+    }
+    QCoreApplication::processEvents();
+    const QString sheet = shown.bar->styleSheet();
+    QVERIFY2(sheet.contains(QLatin1String("QToolButton")), qPrintable(sheet));
+
+    // The bar as it was made before: its sheet set while it was hidden.
+    HvoToolBarManager manager;
+    FloatBarWindow styled(&manager);
+    styled.bar->setStyleSheet(sheet);
+    styled.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&styled.window));
+    styled.bar->AdjustWindowSize();
+    styled.bar->show();
+    QCoreApplication::processEvents();
+
+    // Each bar settles over a few passes of layout requests, as before.
+    QTRY_COMPARE(shown.bar->geometry(), styled.bar->geometry());
+    QCOMPARE(shown.window.grab().toImage(), styled.window.grab().toImage());
 }
 
 void TestShellToolBars::screenshots()

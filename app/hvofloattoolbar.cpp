@@ -1,5 +1,6 @@
 #include "hvofloattoolbar.h"
 
+#include "hvobaractionindex.h"
 #include "hvodataconfig.h"
 #include "hvoshelllog.h"
 #include "hvoshellstyle.h"
@@ -46,6 +47,7 @@ HvoSimpleFloatToolBarSimple::HvoSimpleFloatToolBarSimple(HvoToolBarManager* mana
     setWindowFlags(Qt::FramelessWindowHint);
     if (manager)
         m_pDrawingBar = manager->GetDrawingToolBar();
+    m_drawingActions = new HvoBarActionIndex(m_pDrawingBar, this);
 
     QAction* about = m_tbDerive->addAction(HvoShellStyle::IconFrom(QStringLiteral(":/images/app.png")),
                                            QStringLiteral("关于"));
@@ -116,23 +118,20 @@ void HvoSimpleFloatToolBarSimple::MWlogicalDotsPerInchChanged(double)
 
 void HvoSimpleFloatToolBarSimple::MenuStateByTypesetUpdate(bool data, ushort ID, int type)
 {
-    if (!m_pDrawingBar || (type != kEnabled && type != kChecked))
+    if (type != kEnabled && type != kChecked)
         return;
-    const QString id = QString::number(ID);
-    for (QAction* action : m_pDrawingBar->actions()) {
-        if (action->data().toString() != id)
-            continue;
-        QAction* context = m_mapContextAction.value(id, nullptr);
-        if (type == kEnabled) {
-            action->setEnabled(data);
-            if (context)
-                context->setEnabled(data);
-        } else {
-            action->setChecked(data);
-            if (context)
-                context->setChecked(data);
-        }
+    QAction* action = m_drawingActions->find(ID);
+    if (!action)
         return;
+    QAction* context = m_mapContextAction.value(QString::number(ID), nullptr);
+    if (type == kEnabled) {
+        action->setEnabled(data);
+        if (context)
+            context->setEnabled(data);
+    } else {
+        action->setChecked(data);
+        if (context)
+            context->setChecked(data);
     }
 }
 

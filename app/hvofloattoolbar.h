@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+class HvoBarActionIndex;
 class HvoSimpleToolBar;
 class HvoToolBarManager;
 class QAction;
@@ -49,6 +50,7 @@ private:
     void ApplyStyleSheet();
 
     QWidget* m_pDrawingBar = nullptr;
+    HvoBarActionIndex* m_drawingActions = nullptr;
     HvoSimpleToolBar* m_tbDerive;
     QBoxLayout* m_layout;
     QMap<QString, QAction*> m_mapContextAction;

@@ -129,6 +129,7 @@ private slots:
     void floatClicks();
     void floatStateReports_data();
     void floatStateReports();
+    void floatStateReportsFollowTheBar();
     void floatShownLooksStyled_data();
     void floatShownLooksStyled();
 
@@ -869,6 +870,48 @@ void TestShellToolBars::floatStateReports()
     action->setEnabled(true);
     action->setChecked(wasChecked);
     contextAction->setEnabled(true);
+}
+
+// The reports reach the drawing bar's actions as they are when each report
+// comes: an action added after the first report, one whose id changes and
+// one taken off the bar.
+void TestShellToolBars::floatStateReportsFollowTheBar()
+{
+    HvoSimpleFloatToolBarSimple bar(m_manager);
+    QWidget* drawing = m_manager->GetDrawingToolBar();
+    QAction* keyPoints = actionWithData(drawing, QStringLiteral("9084"));
+    QVERIFY(keyPoints);
+    bar.MenuStateByTypesetUpdate(false, 9084, 1);
+    QVERIFY(!keyPoints->isEnabled());
+
+    // 9999 names nothing on the bar until an action carries it.
+    QAction added(QStringLiteral("added"), nullptr);
+    added.setData(QStringLiteral("9999"));
+    bar.MenuStateByTypesetUpdate(false, 9999, 1);
+    drawing->addAction(&added);
+    bar.MenuStateByTypesetUpdate(false, 9999, 1);
+    QVERIFY(!added.isEnabled());
+
+    // The key points action answers to its new id only.
+    keyPoints->setData(QStringLiteral("9998"));
+    bar.MenuStateByTypesetUpdate(true, 9084, 1);
+    QVERIFY(!keyPoints->isEnabled());
+    bar.MenuStateByTypesetUpdate(true, 9998, 1);
+    QVERIFY(keyPoints->isEnabled());
+    keyPoints->setData(QStringLiteral("9084"));
+
+    // Off the bar, an action hears no more; a second action of one id never did.
+    drawing->removeAction(&added);
+    bar.MenuStateByTypesetUpdate(true, 9999, 1);
+    QVERIFY(!added.isEnabled());
+    QAction twin(QStringLiteral("twin"), nullptr);
+    twin.setData(QStringLiteral("9084"));
+    drawing->addAction(&twin);
+    bar.MenuStateByTypesetUpdate(false, 9084, 1);
+    QVERIFY(!keyPoints->isEnabled());
+    QVERIFY(twin.isEnabled());
+    drawing->removeAction(&twin);
+    keyPoints->setEnabled(true);
 }
 
 namespace {

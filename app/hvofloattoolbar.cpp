@@ -1,5 +1,6 @@
 #include "hvofloattoolbar.h"
 
+#include "hvobaractionindex.h"
 #include "hvodataconfig.h"
 #include "hvoshelllog.h"
 #include "hvoshellstyle.h"
@@ -46,6 +47,7 @@ HvoSimpleFloatToolBarSimple::HvoSimpleFloatToolBarSimple(HvoToolBarManager* mana
     setWindowFlags(Qt::FramelessWindowHint);
     if (manager)
         m_pDrawingBar = manager->GetDrawingToolBar();
+    m_drawingActions = new HvoBarActionIndex(m_pDrawingBar, this);
 
     QAction* about = m_tbDerive->addAction(HvoShellStyle::IconFrom(QStringLiteral(":/images/app.png")),
                                            QStringLiteral("关于"));
@@ -69,6 +71,28 @@ HvoSimpleFloatToolBarSimple::HvoSimpleFloatToolBarSimple(HvoToolBarManager* mana
 
 void HvoSimpleFloatToolBarSimple::AdjustWindowSize()
 {
+    // As tall as the editor beside it, never taller: buttons that do not fit
+    // go to the bar's extension menu.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    // The window starts with the bar hidden: its style sheet, which restyles
+    // every button of both columns, waits until the bar is shown.
+    m_bSheetPending = true;
+    if (isVisible())
+        ApplyStyleSheet();
+}
+
+void HvoSimpleFloatToolBarSimple::setVisible(bool visible)
+{
+    if (visible)
+        ApplyStyleSheet();
+    HvoGenenralForm::setVisible(visible);
+}
+
+void HvoSimpleFloatToolBarSimple::ApplyStyleSheet()
+{
+    if (!m_bSheetPending)
+        return;
+    m_bSheetPending = false;
     // Buttons as small as the drawing bar's icons allow: the column stands
     // beside the page for as long as something is selected.
     const int padding = HvoShellStyle::Scaled(3);
@@ -80,9 +104,6 @@ void HvoSimpleFloatToolBarSimple::AdjustWindowSize()
                   + QStringLiteral("QToolButton:checked{color:black;background:#DADADA;}")
                   + QStringLiteral("QToolButton:!enabled{color:#A0A0A0;background:white;}")
                   + QStringLiteral("QToolBar{spacing: 1px; margin:0px;background:transparent;}"));
-    // As tall as the editor beside it, never taller: buttons that do not fit
-    // go to the bar's extension menu.
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
 }
 
 void HvoSimpleFloatToolBarSimple::SetContextMenuAction(QMap<QString, QAction*>& actions)
@@ -97,23 +118,20 @@ void HvoSimpleFloatToolBarSimple::MWlogicalDotsPerInchChanged(double)
 
 void HvoSimpleFloatToolBarSimple::MenuStateByTypesetUpdate(bool data, ushort ID, int type)
 {
-    if (!m_pDrawingBar || (type != kEnabled && type != kChecked))
+    if (type != kEnabled && type != kChecked)
         return;
-    const QString id = QString::number(ID);
-    for (QAction* action : m_pDrawingBar->actions()) {
-        if (action->data().toString() != id)
-            continue;
-        QAction* context = m_mapContextAction.value(id, nullptr);
-        if (type == kEnabled) {
-            action->setEnabled(data);
-            if (context)
-                context->setEnabled(data);
-        } else {
-            action->setChecked(data);
-            if (context)
-                context->setChecked(data);
-        }
+    QAction* action = m_drawingActions->find(ID);
+    if (!action)
         return;
+    QAction* context = m_mapContextAction.value(QString::number(ID), nullptr);
+    if (type == kEnabled) {
+        action->setEnabled(data);
+        if (context)
+            context->setEnabled(data);
+    } else {
+        action->setChecked(data);
+        if (context)
+            context->setChecked(data);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+class HvoBarActionIndex;
 class HvoSimpleToolBar;
 class HvoToolBarManager;
 class QAction;
@@ -24,7 +25,10 @@ public:
     // manager hands out the drawing bar.
     explicit HvoSimpleFloatToolBarSimple(HvoToolBarManager* manager, QWidget* parent = nullptr);
 
+    // Sizes the bar for the screen; a hidden bar takes its style sheet when
+    // it is next shown.
     void AdjustWindowSize();
+    void setVisible(bool visible) override;
     // The context actions the editor shows, keyed by decimal command id; they
     // follow the same state reports as the drawing bar's actions.
     void SetContextMenuAction(QMap<QString, QAction*>& actions);
@@ -43,10 +47,14 @@ public slots:
 private:
     Q_DISABLE_COPY(HvoSimpleFloatToolBarSimple)
 
+    void ApplyStyleSheet();
+
     QWidget* m_pDrawingBar = nullptr;
+    HvoBarActionIndex* m_drawingActions = nullptr;
     HvoSimpleToolBar* m_tbDerive;
     QBoxLayout* m_layout;
     QMap<QString, QAction*> m_mapContextAction;
+    bool m_bSheetPending = false;
 };
 
 #endif // HVOFLOATTOOLBAR_H

@@ -86,7 +86,15 @@ bool forEachStreamElementAt(QIODevice& device, int depth, F onElement, QString* 
 template <class F>
 bool forEachElementAt(QIODevice& device, int depth, F onElement, QString* error)
 {
-    QByteArray bytes = device.readAll();
+    // A buffer's bytes are taken as they are, without a copy.
+    auto* source = qobject_cast<QBuffer*>(&device);
+    QByteArray bytes;
+    if (source && source->isReadable() && source->pos() == 0) {
+        bytes = source->data();
+        source->seek(bytes.size());
+    } else {
+        bytes = device.readAll();
+    }
     QVector<DXPlainXml::Element> plain;
     if (DXPlainXml::elementsAt(bytes, depth, plain)) {
         for (const DXPlainXml::Element& element : qAsConst(plain))

@@ -313,8 +313,14 @@ private:
             return false;
         }
         // Read as text, which changes only carriage returns: a file without
-        // them is read whole at once, without going through it byte by byte.
-        QByteArray bytes = file.readAll();
+        // them is read whole at once, without going through it byte by byte,
+        // and a built-in file where it stands, without a copy.
+        const qint64 size = file.size();
+        const bool builtIn = path.startsWith(QLatin1Char(':'));
+        const uchar* mapped =
+            builtIn && size > 0 && size < std::numeric_limits<int>::max() ? file.map(0, size) : nullptr;
+        QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size))
+                                  : file.readAll();
         QBuffer buffer(&bytes);
         QIODevice* device = &buffer;
         if (std::memchr(bytes.constData(), '\r', size_t(bytes.size()))) {

@@ -50,37 +50,57 @@ struct Element
     }
 
 private:
+    // The scanner has proved the document well-formed UTF-8 and let only the
+    // five predefined entities through, so the value is turned into UTF-16
+    // in one pass, without checks, into a string that is never too short.
     static QString decoded(const Span& value)
     {
-        const char* amp = static_cast<const char*>(std::memchr(value.at, '&', size_t(value.length)));
-        if (!amp)
-            return QString::fromUtf8(value.at, value.length);
-        QByteArray out;
-        out.reserve(value.length);
-        const char* p = value.at;
-        const char* end = value.at + value.length;
+        QString out(value.length, Qt::Uninitialized);
+        auto* o = reinterpret_cast<ushort*>(out.data());
+        const auto* p = reinterpret_cast<const unsigned char*>(value.at);
+        const unsigned char* end = p + value.length;
         while (p < end) {
-            if (*p != '&') {
-                out.append(*p++);
-                continue;
-            }
-            // The scanner let only the five predefined entities through.
-            static const struct { const char* text; char c; } kEntities[] = {
-                {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-            int skip = 1;
-            char c = '&';
-            for (const auto& e : kEntities) {
-                const int n = int(std::strlen(e.text));
-                if (end - p >= n && std::memcmp(p, e.text, size_t(n)) == 0) {
-                    skip = n;
-                    c = e.c;
-                    break;
+            const unsigned c = *p;
+            if (c < 0x80) {
+                if (c != '&') {
+                    *o++ = ushort(c);
+                    ++p;
+                } else {
+                    p = entity(p, end, o++);
                 }
+            } else if (c < 0xE0) {
+                *o++ = ushort(((c & 0x1F) << 6) | (p[1] & 0x3F));
+                p += 2;
+            } else if (c < 0xF0) {
+                *o++ = ushort(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+                p += 3;
+            } else {
+                const unsigned cp = (((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F))
+                                    - 0x10000;
+                *o++ = ushort(0xD800 + (cp >> 10));
+                *o++ = ushort(0xDC00 + (cp & 0x3FF));
+                p += 4;
             }
-            out.append(c);
-            p += skip;
         }
-        return QString::fromUtf8(out);
+        out.resize(int(o - out.utf16()));
+        return out;
+    }
+
+    // The character of the entity at p, written to o; answers where the
+    // value goes on.
+    static const unsigned char* entity(const unsigned char* p, const unsigned char* end, ushort* o)
+    {
+        static const struct { const char* text; char c; } kEntities[] = {
+            {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        for (const auto& e : kEntities) {
+            const size_t n = std::strlen(e.text);
+            if (size_t(end - p) >= n && std::memcmp(p, e.text, n) == 0) {
+                *o = ushort(e.c);
+                return p + n;
+            }
+        }
+        *o = '&';
+        return p + 1;
     }
 };
 
@@ -123,6 +143,15 @@ inline bool plainCharacters(const char* data, int size)
             if ((word & (kOnes * 0x80)) != 0 || ((word - kOnes * 0x20) & ~word & (kOnes * 0x80)) != 0)
                 break;
             p += 8;
+        }
+        // Runs of three-byte characters, as Chinese text is written.
+        while (end - p >= 3 && (p[0] & 0xF0) == 0xE0) {
+            if ((p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80)
+                return false;
+            const unsigned cp = ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF) || cp >= 0xFFFE)
+                return false;
+            p += 3;
         }
         if (p >= end)
             break;

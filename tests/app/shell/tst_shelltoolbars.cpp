@@ -129,6 +129,9 @@ private slots:
     void floatClicks();
     void floatStateReports_data();
     void floatStateReports();
+    void floatStateReportsFollowTheBar();
+    void floatShownLooksStyled_data();
+    void floatShownLooksStyled();
 
     void screenshots();
 
@@ -867,6 +870,120 @@ void TestShellToolBars::floatStateReports()
     action->setEnabled(true);
     action->setChecked(wasChecked);
     contextAction->setEnabled(true);
+}
+
+// The reports reach the drawing bar's actions as they are when each report
+// comes: an action added after the first report, one whose id changes and
+// one taken off the bar.
+void TestShellToolBars::floatStateReportsFollowTheBar()
+{
+    HvoSimpleFloatToolBarSimple bar(m_manager);
+    QWidget* drawing = m_manager->GetDrawingToolBar();
+    QAction* keyPoints = actionWithData(drawing, QStringLiteral("9084"));
+    QVERIFY(keyPoints);
+    bar.MenuStateByTypesetUpdate(false, 9084, 1);
+    QVERIFY(!keyPoints->isEnabled());
+
+    // 9999 names nothing on the bar until an action carries it.
+    QAction added(QStringLiteral("added"), nullptr);
+    added.setData(QStringLiteral("9999"));
+    bar.MenuStateByTypesetUpdate(false, 9999, 1);
+    drawing->addAction(&added);
+    bar.MenuStateByTypesetUpdate(false, 9999, 1);
+    QVERIFY(!added.isEnabled());
+
+    // The key points action answers to its new id only.
+    keyPoints->setData(QStringLiteral("9998"));
+    bar.MenuStateByTypesetUpdate(true, 9084, 1);
+    QVERIFY(!keyPoints->isEnabled());
+    bar.MenuStateByTypesetUpdate(true, 9998, 1);
+    QVERIFY(keyPoints->isEnabled());
+    keyPoints->setData(QStringLiteral("9084"));
+
+    // Off the bar, an action hears no more; a second action of one id never did.
+    drawing->removeAction(&added);
+    bar.MenuStateByTypesetUpdate(true, 9999, 1);
+    QVERIFY(!added.isEnabled());
+    QAction twin(QStringLiteral("twin"), nullptr);
+    twin.setData(QStringLiteral("9084"));
+    drawing->addAction(&twin);
+    bar.MenuStateByTypesetUpdate(false, 9084, 1);
+    QVERIFY(!keyPoints->isEnabled());
+    QVERIFY(twin.isEnabled());
+    drawing->removeAction(&twin);
+    keyPoints->setEnabled(true);
+}
+
+namespace {
+
+// A window that holds the floating bar beside an empty area, hidden, as the
+// hosted window holds it before anything asks for the bar.
+struct FloatBarWindow
+{
+    explicit FloatBarWindow(HvoToolBarManager* manager)
+    {
+        window.resize(320, 420);
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addStretch(1);
+        bar = new HvoSimpleFloatToolBarSimple(manager, &window);
+        layout->addWidget(bar);
+        bar->hide();
+    }
+    QWidget window;
+    HvoSimpleFloatToolBarSimple* bar = nullptr;
+};
+
+} // namespace
+
+void TestShellToolBars::floatShownLooksStyled_data()
+{
+    QTest::addColumn<bool>("dpiChangeWhileHidden");
+    QTest::addColumn<bool>("hideAndShowAgain");
+
+    QTest::newRow("shown once") << false << false;
+    QTest::newRow("resolution changed while hidden") << true << false;
+    QTest::newRow("hidden and shown again") << false << true;
+}
+
+// The floating bar takes its style sheet only when it is shown; shown from
+// hidden, as the window shows it, it looks as a bar that had the sheet from
+// the start.
+void TestShellToolBars::floatShownLooksStyled()
+{
+    QFETCH(bool, dpiChangeWhileHidden);
+    QFETCH(bool, hideAndShowAgain);
+
+    FloatBarWindow shown(m_manager);
+    shown.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    if (dpiChangeWhileHidden)
+        shown.bar->MWlogicalDotsPerInchChanged(96);
+    shown.bar->AdjustWindowSize();
+    shown.bar->show();
+    if (hideAndShowAgain) {
+        shown.bar->hide();
+        QCoreApplication::processEvents();
+        shown.bar->AdjustWindowSize();
+        shown.bar->show();
+    }
+    QCoreApplication::processEvents();
+    const QString sheet = shown.bar->styleSheet();
+    QVERIFY2(sheet.contains(QLatin1String("QToolButton")), qPrintable(sheet));
+
+    // The bar as it was made before: its sheet set while it was hidden.
+    HvoToolBarManager manager;
+    FloatBarWindow styled(&manager);
+    styled.bar->setStyleSheet(sheet);
+    styled.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&styled.window));
+    styled.bar->AdjustWindowSize();
+    styled.bar->show();
+    QCoreApplication::processEvents();
+
+    // Each bar settles over a few passes of layout requests, as before.
+    QTRY_COMPARE(shown.bar->geometry(), styled.bar->geometry());
+    QCOMPARE(shown.window.grab().toImage(), styled.window.grab().toImage());
 }
 
 void TestShellToolBars::screenshots()

@@ -276,6 +276,14 @@ private slots:
         QTest::newRow("line ends, comments and text between")
             << utf8("<?xml version=\"1.0\"?>\r\n<!-- a -->\r\n<r>text<!----><i id=\"k\" value=\"v\"></i >\r\n</r>\n<!-- b -->")
             << 2 << true;
+        QTest::newRow("characters of every length beside entities")
+            << utf8("<r><i id=\"k\" value=\"a\xC3\xA9\xE4\xB8\xAD\xF0\x9D\x84\x9E&amp;\xE4\xB8\xAD&lt;&gt;\xEF\xBF\xBD\"/>"
+                    "<i id=\"e\" value=\"\"/><i id='&quot;' value='&apos;\xF4\x8F\xBF\xBD'/></r>")
+            << 2 << true;
+        QTest::newRow("surrogate in three bytes") << utf8("<r><i id=\"k\" value=\"\xE4\xB8\xAD\xED\xA0\x80\"/></r>") << 2 << false;
+        QTest::newRow("overlong three bytes") << utf8("<r><i id=\"k\" value=\"\xE0\x80\xAF\"/></r>") << 2 << false;
+        QTest::newRow("U+FFFE") << utf8("<r><i id=\"k\" value=\"\xE4\xB8\xAD\xEF\xBF\xBE\"/></r>") << 2 << false;
+        QTest::newRow("three-byte lead at the end") << utf8("<r><i id=\"k\" value=\"v\"/></r>\xE4\xB8") << 2 << false;
         QTest::newRow("character reference")
             << utf8("<r><i id=\"k\" value=\"&#x41;&#66;\"/></r>") << 2 << false;
         QTest::newRow("tab and line feed normalised in a value")

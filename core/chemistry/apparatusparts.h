@@ -48,6 +48,10 @@ void DXSelectApparatusPen(QPainter &painter, CGeometryObject *object, const tagP
 void DXStrokeChain(QPainter &painter, std::initializer_list<QPoint> chain);
 // Outlines a polygon (closed) with the pen selected and no brush.
 void DXStrokePolygon(QPainter &painter, std::initializer_list<QPoint> polygon);
+// False when a part within the points, filled or outlined with the
+// painter's pen, lies wholly outside what the painter's device shows: it
+// would put no pixel there, so it need not be drawn.
+bool DXApparatusPartShows(const QPainter &painter, const QPoint *p, int n);
 
 // The corners of a frame as its drawing receives them (device pixels,
 // unrotated): x0, y0 of corner 0, x1 of corner 1, y3 of corner 3, and

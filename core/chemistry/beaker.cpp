@@ -113,10 +113,19 @@ void CDrawObject_Chemistry_Beaker::FillRegion(QPainter &painter, tagPropertyFill
 {
     if (m_bDrawDragShape || region.isEmpty())
         return;
+    QPainterPath path;
+    path.addRegion(region);
+    FillPath(painter, fill, path);
+}
+
+void CDrawObject_Chemistry_Beaker::FillPath(QPainter &painter, tagPropertyFill &fill, const QPainterPath &path)
+{
+    if (m_bDrawDragShape || path.isEmpty())
+        return;
     painter.save();
     fill.Select(painter, GetDrawModes());
     if (painter.brush().style() != Qt::NoBrush)
-        DxQtCorrect_FillRgn(painter, painter.brush(), region);
+        DXFillShownPath(painter, path, painter.brush());
     painter.restore();
 }
 
@@ -206,21 +215,35 @@ QRegion CDrawObject_Chemistry_Beaker::LiquidRegion(const QRegion &fillRegion, co
 
 void CDrawObject_Chemistry_Beaker::DrawLiquit(QPainter &painter, QPoint *pPoints)
 {
-    {
-        // Only what the device shows is built and filled.
-        const DXRegionWindow shown(DXVesselShownWindow(painter));
-        QRegion region;
-        GetFillRgn(region, pPoints);
-        const QRegion liquid = LiquidRegion(region, pPoints);
-        FillRegion(painter, m_propFill, region - liquid);
-        FillRegion(painter, m_fillLiquid, liquid);
+    KeptLiquid &kept = m_keptLiquid;
+    const QRect shownWindow = DXVesselShownWindow(painter);
+    const double rotation = Rotation(), shape = RegionShape();
+    const bool same = kept.shown == shownWindow && kept.rotation == rotation && kept.shape == shape
+                      && kept.points.size() == m_nPointCount && std::equal(kept.points.cbegin(), kept.points.cend(), pPoints);
+    if (!same) {
+        kept = KeptLiquid{QVector<QPoint>(pPoints, pPoints + m_nPointCount), rotation, shape, shownWindow, {}, {}, false, {}};
+        {
+            // Only what the device shows is built and filled.
+            const DXRegionWindow shown(shownWindow);
+            QRegion region;
+            GetFillRgn(region, pPoints);
+            const QRegion liquid = LiquidRegion(region, pPoints);
+            kept.ground.addRegion(region - liquid);
+            kept.liquid.addRegion(liquid);
+        }
+        QRegion along;
+        {
+            const DXRegionWindow window(SurfaceWindow(pPoints));
+            GetFillRgn(along, pPoints);
+        }
+        kept.hasSurface = SurfaceLine(pPoints, along, kept.surface);
     }
-    QRegion along;
-    {
-        const DXRegionWindow window(SurfaceWindow(pPoints));
-        GetFillRgn(along, pPoints);
+    FillPath(painter, m_propFill, kept.ground);
+    FillPath(painter, m_fillLiquid, kept.liquid);
+    if (kept.hasSurface) {
+        SelectContour(painter);
+        painter.drawLine(kept.surface);
     }
-    DrawSurface(painter, pPoints, along);
 }
 
 QRect CDrawObject_Chemistry_Beaker::SurfaceWindow(const QPoint *pPoints)
@@ -252,6 +275,15 @@ QRect CDrawObject_Chemistry_Beaker::SurfaceWindow(const QPoint *pPoints)
 }
 
 void CDrawObject_Chemistry_Beaker::DrawSurface(QPainter &painter, QPoint *pPoints, QRegion &fillRegion)
+{
+    QLine line;
+    if (!SurfaceLine(pPoints, fillRegion, line))
+        return;
+    SelectContour(painter);
+    painter.drawLine(line);
+}
+
+bool CDrawObject_Chemistry_Beaker::SurfaceLine(const QPoint *pPoints, const QRegion &fillRegion, QLine &line)
 {
     // The line through the level at the page's horizontal, walked one
     // pixel at a time along its own direction and never beyond the frame,
@@ -305,10 +337,10 @@ void CDrawObject_Chemistry_Beaker::DrawSurface(QPainter &painter, QPoint *pPoint
         a = s;
         b = runFrom(s, 1);
     } else {
-        return;
+        return false;
     }
-    SelectContour(painter);
-    painter.drawLine(at(a), at(b));
+    line = QLine(at(a), at(b));
+    return true;
 }
 
 void CDrawObject_Chemistry_Beaker::Effect(DXVesselOutline &o, const QPoint *p)

@@ -12,6 +12,7 @@
 #include <QtCore/QLineF>
 #include <QtCore/QRectF>
 #include <QtCore/QVector>
+#include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
 
 #include <initializer_list>
@@ -93,6 +94,8 @@ public:
     // The surface line through the level, horizontal on the page, drawn
     // over the part of its line that lies in the fill region.
     void DrawSurface(QPainter &painter, QPoint *pPoints, QRegion &fillRegion);
+    // That line's ends; false when no part of it lies in the region.
+    bool SurfaceLine(const QPoint *pPoints, const QRegion &fillRegion, QLine &line);
     // The box the surface line's walk from the level point can reach, in
     // the drawing frame: the part of the fill region DrawSurface needs.
     QRect SurfaceWindow(const QPoint *pPoints);
@@ -116,11 +119,30 @@ protected:
     // Fills a region with a fill record (nothing while a drag shape is
     // drawn).
     void FillRegion(QPainter &painter, tagPropertyFill &fill, const QRegion &region);
+    void FillPath(QPainter &painter, tagPropertyFill &fill, const QPainterPath &path);
     // The object's rotation on the page, radians.
     double Rotation();
+    // What the fill region's shape takes besides the points (a flask's
+    // neck ratio); the kept liquid is made anew when it changes.
+    virtual double RegionShape() const { return 0; }
 
 private:
     void DragLevel(int dx, int dy);
+
+    // The ground and liquid fills and the surface line DrawLiquit made
+    // from its regions, which cost far more than drawing them: kept while
+    // the points, the turn, the shape and the shown window are the same.
+    struct KeptLiquid
+    {
+        QVector<QPoint> points;
+        double rotation = 0;
+        double shape = 0;
+        QRect shown;
+        QPainterPath ground, liquid;
+        bool hasSurface = false;
+        QLine surface;
+    };
+    KeptLiquid m_keptLiquid;
 };
 
 // Regions of the vessels' outlines, from two corners (normalised) or the

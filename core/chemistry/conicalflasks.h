@@ -37,6 +37,9 @@ public:
 
     tagVesselPlug m_plug;
     double m_dRatio = 0.2; // neck width / flask width
+
+protected:
+    double RegionShape() const override { return DrawRatio(); }
 };
 
 class CDrawObject_Chemistry_Rochered_Flask : public CDrawObject_Chemistry_Conical_Flask

@@ -205,12 +205,20 @@ void CDrawObject_Chemistry_Connecting_Pipe::DrawNormal(QPainter &painter, QPoint
     DXFillApparatusPath(painter, this, m_propFill, tube);
     DXSelectApparatusPen(painter, this, m_propLine);
     DXDrawShownPolyline(painter, g.tube, 9);
-    DXFillApparatusPath(painter, this, m_propFill, rectsPath(g.thin));
-    DXSelectApparatusPen(painter, this, m_propLine);
-    strokeRects(painter, g.thin);
-    DXFillApparatusPath(painter, this, m_fillPlug, rectsPath(g.plug));
-    DXSelectApparatusPen(painter, this, m_propLine);
-    strokeRects(painter, g.plug);
+    // The ends' rectangles that the view does not show are left out.
+    auto showing = [&painter](const QPoint (&r)[2][4]) {
+        return DXApparatusPartShows(painter, r[0], 4) || DXApparatusPartShows(painter, r[1], 4);
+    };
+    if (showing(g.thin)) {
+        DXFillApparatusPath(painter, this, m_propFill, rectsPath(g.thin));
+        DXSelectApparatusPen(painter, this, m_propLine);
+        strokeRects(painter, g.thin);
+    }
+    if (showing(g.plug)) {
+        DXFillApparatusPath(painter, this, m_fillPlug, rectsPath(g.plug));
+        DXSelectApparatusPen(painter, this, m_propLine);
+        strokeRects(painter, g.plug);
+    }
     // The tube's outline on top of the plugs.
     DXDrawShownPolyline(painter, g.tube, 9);
 }

@@ -74,14 +74,22 @@ void CDrawObject_Chemistry_Hob_Desk::DrawNormal(QPainter &painter, QPoint *p)
         int n;
         tagPropertyFill *fill;
     } parts[3] = {{o.rod, 9, &m_fillIronBar}, {o.top, 4, &m_fillIronBase}, {o.slab, 8, &m_fillIronBase}};
-    for (const auto &part : parts) {
-        DXFillApparatusPath(painter, this, *part.fill, polygonPath(part.points, part.n));
+    // A part the view does not show is left out.
+    DXSelectApparatusPen(painter, this, m_propLine);
+    bool shows[3];
+    for (int i = 0; i < 3; ++i)
+        shows[i] = DXApparatusPartShows(painter, parts[i].points, parts[i].n);
+    for (int i = 0; i < 3; ++i) {
+        if (!shows[i])
+            continue;
+        DXFillApparatusPath(painter, this, *parts[i].fill, polygonPath(parts[i].points, parts[i].n));
         DXSelectApparatusPen(painter, this, m_propLine);
-        DXDrawShownPolygon(painter, part.points, part.n);
+        DXDrawShownPolygon(painter, parts[i].points, parts[i].n);
     }
     // The outlines once more over the fills that came after them.
-    for (const auto &part : parts)
-        DXDrawShownPolygon(painter, part.points, part.n);
+    for (int i = 0; i < 3; ++i)
+        if (shows[i])
+            DXDrawShownPolygon(painter, parts[i].points, parts[i].n);
 }
 
 bool CDrawObject_Chemistry_Hob_Desk::IsUponLine(QPoint point, double)

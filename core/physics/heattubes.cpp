@@ -246,6 +246,20 @@ double CDXLiquidTube::SurfaceDepth(double halfWidth, double limit) const
     return std::clamp(m_bySurfacePercent * halfWidth / 100.0, 0.0, std::max(0.0, limit));
 }
 
+bool CDXLiquidTube::KeepColumnsFor(const QPoint* points)
+{
+    const quint32 kind = quint32(m_bySurfaceType) | quint32(m_bySurfacePercent) << 8 | quint32(m_byLeftEnd) << 16
+                         | quint32(m_byRightEnd) << 24;
+    const int n = m_nPointCount;
+    if (kind == m_nKeptColumnKind && m_keptColumnPoints.size() == n
+        && std::equal(points, points + n, m_keptColumnPoints.cbegin()) && m_keptColumns.size() == ColumnCount())
+        return true;
+    m_nKeptColumnKind = kind;
+    m_keptColumnPoints = QVector<QPoint>(points, points + n);
+    m_keptColumns.clear();
+    return false;
+}
+
 void CDXLiquidTube::AddSurface(QPainterPath& path, QPointF a, QPointF b, double s, QPointF n) const
 {
     const QPointF half = (b - a) / 2;
@@ -311,6 +325,7 @@ void CDrawObject_Physics_Calorifics_Tube::DrawNormal(QPainter& painter, QPoint* 
 
     const double far = std::abs(yb - y0) + 2 * r + 10;
     const bool concave = m_bySurfaceType == Concave;
+    const bool kept = KeepColumnsFor(p);
     for (int k = 0; k < ColumnCount(); ++k) {
         const QPoint& pa = p[4 + 2 * k];
         const QPoint& pb = p[5 + 2 * k];
@@ -324,8 +339,10 @@ void CDrawObject_Physics_Calorifics_Tube::DrawNormal(QPainter& painter, QPoint* 
         const QPainterPath above = stripFrom(*this, upper, up, far, s1, concave ? down : up);
         const QPainterPath aboveLower
             = stripFrom(*this, lower, up, far, s2, concave ? up : down);
-        drawColumn(*this, painter, modes, glass.intersected(aboveLower).subtracted(above), ColumnFill(k),
-                   {upper, s1, concave ? down : up}, {lower, s2, concave ? up : down});
+        if (!kept)
+            m_keptColumns.append(glass.intersected(aboveLower).subtracted(above));
+        drawColumn(*this, painter, modes, m_keptColumns[k], ColumnFill(k), {upper, s1, concave ? down : up},
+                   {lower, s2, concave ? up : down});
     }
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);
@@ -532,6 +549,7 @@ void CDrawObject_Physics_Calorifics_U_Tube1::DrawNormal(QPainter& painter, QPoin
     };
 
     const bool concave = m_bySurfaceType == Concave;
+    const bool kept = KeepColumnsFor(p);
     for (int k = 0; k < ColumnCount(); ++k) {
         const QPointF qa = p[5 + 2 * k], qb = p[6 + 2 * k];
         const Surface first = uSurface(u, qa, leftRound, rightRound);
@@ -548,8 +566,9 @@ void CDrawObject_Physics_Calorifics_U_Tube1::DrawNormal(QPainter& painter, QPoin
         // A convex surface bulges out of its column, a concave one into it.
         const QPointF n1 = concave ? -first.before : first.before;
         const QPointF n2 = concave ? last.before : -last.before;
-        drawColumn(*this, painter, modes, glass.intersected(before(last, s2, n2)).subtracted(before(first, s1, n1)),
-                   ColumnFill(k), {first, s1, n1}, {last, s2, n2});
+        if (!kept)
+            m_keptColumns.append(glass.intersected(before(last, s2, n2)).subtracted(before(first, s1, n1)));
+        drawColumn(*this, painter, modes, m_keptColumns[k], ColumnFill(k), {first, s1, n1}, {last, s2, n2});
     }
     m_propLine.Select(painter, modes);
     painter.setBrush(Qt::NoBrush);

@@ -10,7 +10,8 @@
 #include "physics/physicssupport.h"
 #include "shapes/basicrect.h"
 
-class QPainterPath;
+#include <QPainterPath>
+#include <QVector>
 
 enum : quint16 { DX_TAG_HEAT_TUBE = 2330 };
 
@@ -58,6 +59,16 @@ protected:
     // The depth of a curved surface: its share of the half-width, kept
     // within the limit.
     double SurfaceDepth(double halfWidth, double limit) const;
+    // The liquid columns cut out of the glass with path operations, which
+    // cost far more than filling them: kept while the drawn points and the
+    // surfaces' kind are those they were made for. True when they were;
+    // otherwise the columns are cleared for the caller to make anew.
+    bool KeepColumnsFor(const QPoint* points);
+    QVector<QPainterPath> m_keptColumns;
+
+private:
+    QVector<QPoint> m_keptColumnPoints;
+    quint32 m_nKeptColumnKind = 0;
 };
 
 class CDrawObject_Physics_Calorifics_Tube : public CDXLiquidTube

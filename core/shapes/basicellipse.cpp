@@ -193,8 +193,10 @@ void CDrawObject_Basic_Ellipse::DrawNormal(QPainter& painter, QPoint* points)
     DxQtCorrect_Painter_drawPie(painter, QRectF(box), s, sweep);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    QPainterPath arc = ArctoPolygon(box, -(s + 0.5), -(sweep + 0.5));
-    DXDrawShownPath(painter, arc);
+    const double arcStart = -(s + 0.5), arcSweep = -(sweep + 0.5);
+    if (m_keptArc.path.isEmpty() || m_keptArc.box != box || m_keptArc.start != arcStart || m_keptArc.sweep != arcSweep)
+        m_keptArc = {box, arcStart, arcSweep, ArctoPolygon(box, arcStart, arcSweep)};
+    DXDrawShownPath(painter, m_keptArc.path);
     m_propRadiusLine.Select(painter, modes);
     painter.drawLine(points[4], points[5]);
     painter.drawLine(points[4], points[6]);

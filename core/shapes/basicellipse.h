@@ -7,6 +7,8 @@
 
 #include "shapes/basicquadrilateral.h"
 
+#include <QPainterPath>
+
 class CDrawObject_Basic_PureEllipse : public CDrawObject_Basic_Rhomb
 {
 public:
@@ -61,6 +63,16 @@ protected:
 private:
     // Its property pages in their order.
     DXShapePages Pages();
+
+    // The arc's pixel walk, one point a pixel along the curve, kept while
+    // its box and angles are those it was walked for.
+    struct KeptArc
+    {
+        QRect box;
+        double start = 0, sweep = 0;
+        QPainterPath path;
+    };
+    KeptArc m_keptArc;
 };
 
 class CDrawObject_Basic_Ellipse_Arc : public CDrawObject_Basic_Ellipse

@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QtTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -185,6 +186,8 @@ private slots:
     void standRepaintCoversFlange();
     void standHitTests_data();
     void standHitTests();
+    void partsOutOfViewLeftOut_data();
+    void partsOutOfViewLeftOut();
     void pageLists_data();
     void pageLists();
     void plugPages_data();
@@ -859,6 +862,65 @@ void tst_ChemistryGlass::standHandles()
     const QPoint *w = stand->m_ptWorkPoints;
     const QVector<QPoint> got{w[0] - o, w[4] - o, w[5] - o, w[6] - o, w[7] - o};
     QCOMPARE(got, expected);
+}
+
+void tst_ChemistryGlass::partsOutOfViewLeftOut_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("lineWidth"); // 0.01 mm
+    QTest::addColumn<int>("join");
+    // The tube's broken line is drawn as plain calls draw it for pens of a
+    // pixel or less.
+    QTest::newRow("4109 hairline") << 4109 << 0 << 0;
+    QTest::newRow("4109 a pixel") << 4109 << 12 << 0;
+    QTest::newRow("4301 hairline") << 4301 << 0 << 0;
+    QTest::newRow("4301 wide, mitred") << 4301 << 300 << 0;
+    QTest::newRow("4301 wide, round") << 4301 << 300 << 0x80;
+    QTest::newRow("4301 very wide") << 4301 << 1200 << 0;
+}
+
+// An apparatus seen through small views, one after another across it,
+// shows in each what its drawing shows there when every part is drawn (as
+// on a picture, which has no bounds while it records): the parts a view
+// leaves out are those that put no pixel into it.
+void tst_ChemistryGlass::partsOutOfViewLeftOut()
+{
+    QFETCH(int, id);
+    QFETCH(int, lineWidth);
+    QFETCH(int, join);
+    ShapeFixture f;
+    f.root->m_dZoom = 3;
+    CGeometryObject *object = f.place(id);
+    object->m_propLine.m_nWidth = quint16(lineWidth);
+    object->m_propLine.m_nJoinStyle = quint16(join);
+    QVector<QPoint> points;
+    for (const QPoint &p : ShapeFixture::absolute(object))
+        points << f.device(p) - f.device(QPoint(0, 0));
+    QPicture everything;
+    {
+        QPainter painter(&everything);
+        object->DrawNormal(painter, points.data());
+    }
+    const QPoint at(30, 30);
+    const QSize view(50, 40);
+    int shown = 0;
+    for (int y = 0; y < 400; y += 17) {
+        for (int x = 0; x < 320; x += 23) {
+            const QImage part = drawnNormal(object, points, view, at - QPoint(x, y));
+            QImage plain(view, QImage::Format_RGB32);
+            plain.fill(Qt::white);
+            {
+                QPainter painter(&plain);
+                painter.translate(at - QPoint(x, y));
+                everything.play(&painter);
+            }
+            QVERIFY2(part == plain, qPrintable(QStringLiteral("view at %1, %2").arg(x).arg(y)));
+            QImage white(view, QImage::Format_RGB32);
+            white.fill(Qt::white);
+            shown += part != white;
+        }
+    }
+    QVERIFY2(shown > 10, "the views show the apparatus");
 }
 
 void tst_ChemistryGlass::standCornerKeepsProportions_data()

@@ -28,13 +28,14 @@ QVector<QPoint> frame(int w, int h)
     return {QPoint(0, 0), QPoint(w, 0), QPoint(w, h), QPoint(0, h), QPoint(w / 2, h / 2)};
 }
 
-// The vessel drawn alone on white, at zoom 1.
-QImage drawn(ShapeFixture &f, CGeometryObject *object, QSize size = QSize(300, 300))
+// The vessel drawn alone on white, at zoom 1, the image's corner at the
+// page's origin moved by offset pixels.
+QImage drawn(ShapeFixture &f, CGeometryObject *object, QSize size = QSize(300, 300), QPoint offset = QPoint())
 {
     QImage shot(size, QImage::Format_RGB32);
     shot.fill(Qt::white);
     QPainter painter(&shot);
-    painter.translate(-f.root->LogicCoordToDeviceCoord(QPoint(0, 0)));
+    painter.translate(-f.root->LogicCoordToDeviceCoord(QPoint(0, 0)) - offset);
     object->Draw(painter);
     return shot;
 }
@@ -84,6 +85,8 @@ private slots:
     void sideArmPage();
     void plugPageShowsAndTakes();
     void beakerPictures();
+    void drawnLiquidFollowsChanges_data();
+    void drawnLiquidFollowsChanges();
 };
 
 void tst_ChemistryVessels::newBeakerLevel()
@@ -184,6 +187,55 @@ void tst_ChemistryVessels::surfaceStaysLevel()
     // And the whole vessel draws at that turn.
     vessel->m_propLine.m_nWidth = 25;
     QVERIFY(drawn(f, vessel, QSize(1000, 1000)) != QImage());
+}
+
+void tst_ChemistryVessels::drawnLiquidFollowsChanges_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("change");
+    for (int id : {4001, 4003, 4009, 4103, 4204}) {
+        for (const char *change : {"level drag", "frame drag", "turn", "scrolled"}) {
+            // The funnel's level lies above the view, before and after.
+            if (id != 4204 || change[0] != 'l')
+                QTest::addRow("%d %s", id, change) << id << QString::fromLatin1(change);
+        }
+    }
+    QTest::newRow("4003 neck ratio") << 4003 << QStringLiteral("neck ratio");
+    QTest::newRow("4005 neck ratio") << 4005 << QStringLiteral("neck ratio");
+}
+
+// A vessel drawn, changed (or shown from elsewhere) and drawn again draws
+// what a new vessel in the same state draws there. The view shows only a
+// part of the vessel.
+void tst_ChemistryVessels::drawnLiquidFollowsChanges()
+{
+    QFETCH(int, id);
+    QFETCH(QString, change);
+    ShapeFixture f;
+    f.root->m_dZoom = 3;
+    auto *vessel = dynamic_cast<CDrawObject_Chemistry_Beaker *>(f.place(id));
+    QVERIFY(vessel);
+    // The ground filled, so that the whole inside shows.
+    vessel->m_propFill.m_nKind = 1;
+    vessel->m_propFill.m_nColor = 0xffc0d0ff;
+    const QSize size(150, 200);
+    QPoint offset(10, 20);
+    const QImage before = drawn(f, vessel, size, offset);
+    if (change == QLatin1String("level drag"))
+        f.drag(vessel, 4, QPoint(0, -400));
+    else if (change == QLatin1String("frame drag"))
+        f.drag(vessel, 2, QPoint(300, 600));
+    else if (change == QLatin1String("turn"))
+        vessel->SetRotateAngle(quint16(2000));
+    else if (change == QLatin1String("scrolled"))
+        offset = QPoint(30, 150);
+    else if (change == QLatin1String("neck ratio"))
+        dynamic_cast<CDrawObject_Chemistry_Conical_Flask *>(vessel)->m_dRatio = 0.6;
+    const QImage after = drawn(f, vessel, size, offset);
+    QVERIFY2(after != before, "the change shows");
+    auto *twin = dynamic_cast<CDrawObject_Chemistry_Beaker *>(f.place(id));
+    twin->Assign(vessel);
+    QVERIFY2(drawn(f, twin, size, offset) == after, "a new vessel in the same state draws the same");
 }
 
 void tst_ChemistryVessels::drawnWideBecomesNarrow()

@@ -18,6 +18,17 @@ Points points(CGeometryObject* object)
     return Points(object->m_ptPoints, object->m_ptPoints + object->GetPointCount());
 }
 
+// The tube drawn alone on white.
+QImage drawn(ShapeFixture& f, CGeometryObject* tube)
+{
+    QImage shot(300, 300, QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    QPainter painter(&shot);
+    painter.translate(-f.root->LogicCoordToDeviceCoord(QPoint(0, 0)) + QPoint(20, 20));
+    tube->Draw(painter);
+    return shot;
+}
+
 } // namespace
 
 class tst_HeatTubes : public QObject
@@ -36,6 +47,8 @@ private slots:
     void armHandleStopsPastTheMiddle();
     void uTubeSurfaceJumpsOntoTheNext();
     void pageSaveAnswersForItsPagesOnly();
+    void drawnColumnsFollowChanges_data();
+    void drawnColumnsFollowChanges();
 
 private:
     std::unique_ptr<ShapeFixture> m_f;
@@ -154,6 +167,66 @@ void tst_HeatTubes::pageSaveAnswersForItsPagesOnly()
     QVERIFY(tube->OnSavePropertyDialogData(7, pages[7]));
     QVERIFY(!tube->OnSavePropertyDialogData(8, pages[7]));
     qDeleteAll(pages);
+}
+
+void tst_HeatTubes::drawnColumnsFollowChanges_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("change");
+    for (int id : {3201, 3202, 3204}) {
+        for (const char* change : {"surface kind", "surface depth", "three columns", "surface drag", "frame drag"})
+            QTest::addRow("%d %s", id, change) << id << QString::fromLatin1(change);
+    }
+    QTest::newRow("3202 flat ends") << 3202 << QStringLiteral("ends");
+    QTest::newRow("3204 round ends") << 3204 << QStringLiteral("ends");
+    QTest::newRow("3202 arm drag") << 3202 << QStringLiteral("arm drag");
+}
+
+// A tube drawn, changed and drawn again draws what a new tube in the same
+// state draws.
+void tst_HeatTubes::drawnColumnsFollowChanges()
+{
+    QFETCH(int, id);
+    QFETCH(QString, change);
+    m_f->root->m_dZoom = 3;
+    auto* tube = static_cast<CDXLiquidTube*>(m_f->place(id));
+    const QImage before = drawn(*m_f, tube);
+    QVector<CObjectPropertySheet*> pages;
+    QStringList titles;
+    tube->CreatePropertyChildDialog(pages, titles);
+    auto* page = qobject_cast<CPropertyCalorificsTubeBase*>(pages[0]);
+    QVERIFY(page);
+    tube->OnInitPropertyDialogData(0, page);
+    auto* uPage = qobject_cast<CPropertyCalorificsUTube*>(page);
+    if (change == QLatin1String("surface kind"))
+        page->m_nSurfaceType = CDXLiquidTube::Concave;
+    else if (change == QLatin1String("three columns"))
+        page->m_nLiquidSegment = 2;
+    else if (change == QLatin1String("ends") && uPage)
+        uPage->m_nLeftEndType = uPage->m_nRightEndType = 1 - uPage->m_nLeftEndType;
+    QVERIFY(tube->OnSavePropertyDialogData(0, page));
+    qDeleteAll(pages);
+    if (change == QLatin1String("surface depth"))
+        tube->m_bySurfacePercent = 80;
+    else if (change == QLatin1String("surface drag"))
+        m_f->drag(tube, tube->GetPointCount() - 1, QPoint(0, -300));
+    else if (change == QLatin1String("frame drag"))
+        m_f->drag(tube, 2, QPoint(600, 900));
+    else if (change == QLatin1String("arm drag"))
+        m_f->drag(tube, 4, QPoint(200, 0));
+    const QImage after = drawn(*m_f, tube);
+    QVERIFY2(after != before, "the change shows");
+
+    auto* twin = static_cast<CDXLiquidTube*>(m_f->place(id));
+    QVERIFY(twin->SetPointCount(tube->GetPointCount()));
+    std::copy(tube->m_ptPoints, tube->m_ptPoints + tube->GetPointCount(), twin->m_ptPoints);
+    twin->m_nWidth = tube->m_nWidth;
+    twin->m_nHeight = tube->m_nHeight;
+    twin->m_bySurfaceType = tube->m_bySurfaceType;
+    twin->m_bySurfacePercent = tube->m_bySurfacePercent;
+    twin->m_byLeftEnd = tube->m_byLeftEnd;
+    twin->m_byRightEnd = tube->m_byRightEnd;
+    QVERIFY2(drawn(*m_f, twin) == after, "a new tube in the same state draws the same");
 }
 
 QTEST_MAIN(tst_HeatTubes)

@@ -81,6 +81,8 @@ private slots:
     void slantedRectangleStaysRectangle_data();
     void slantedRectangleStaysRectangle();
     void arcEndsStayOnTheCurve();
+    void arcDrawnAfterADragAsNew_data();
+    void arcDrawnAfterADragAsNew();
     void shiftSnap_data();
     void shiftSnap();
     void lineNotDraggedIsNotSnapped();
@@ -484,6 +486,47 @@ void tst_BasicShapes::arcEndsStayOnTheCurve()
         ellipse->ChangePos();
     }
     QCOMPARE(ellipse->m_ptPoints[1].x() - ellipse->m_ptPoints[3].x(), 6000);
+}
+
+void tst_BasicShapes::arcDrawnAfterADragAsNew_data()
+{
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QPoint>("delta");
+    QTest::newRow("right extreme") << 1 << QPoint(1000, 0);
+    QTest::newRow("top extreme") << 0 << QPoint(0, -400);
+    QTest::newRow("arc start") << 5 << QPoint(-2200, 900);
+    QTest::newRow("arc end") << 6 << QPoint(800, 1500);
+}
+
+// An arc drawn, dragged and drawn again draws what a new arc of the
+// dragged points draws.
+void tst_BasicShapes::arcDrawnAfterADragAsNew()
+{
+    QFETCH(int, handle);
+    QFETCH(QPoint, delta);
+    auto drawn = [this](CGeometryObject* object) {
+        QImage shot(400, 300, QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        QPainter painter(&shot);
+        painter.translate(-m_root->LogicCoordToDeviceCoord(QPoint(0, 0)) + QPoint(100, 60));
+        object->Draw(painter);
+        return shot;
+    };
+    auto* arc = static_cast<CDrawObject_Basic_Ellipse*>(placed(181));
+    arc->m_propLine.m_nWidth = 100;
+    const QImage before = drawn(arc);
+    arc->InitPt1();
+    m_root->m_pFocusDrawObject = arc;
+    CGeometryObject::m_nDragType = handle;
+    arc->ChangingSize(delta.x(), delta.y());
+    arc->ChangePos();
+    CGeometryObject::m_nDragType = -1;
+    m_root->m_pFocusDrawObject = nullptr;
+    const QImage after = drawn(arc);
+    QVERIFY2(after != before, "the drag shows");
+    CGeometryObject* twin = placed(181);
+    twin->Assign(arc);
+    QVERIFY2(drawn(twin) == after, "a new arc of the same points draws the same");
 }
 
 void tst_BasicShapes::shiftSnap_data()

@@ -6,6 +6,7 @@
 #include <QtGui/QPen>
 
 class QPainter;
+class QRectF;
 
 // Curves many views long, filled and stroked as QPainter::fillPath and
 // strokePath fill and stroke them. Qt's rasterizer flattens a curve into
@@ -24,5 +25,9 @@ class QPainter;
 // DXFillShownPath and DXStrokeShownPath as they are.
 void DXFillShownCurves(QPainter &g, const QPainterPath &path, const QBrush &brush);
 void DXStrokeShownCurves(QPainter &g, const QPainterPath &path, const QPen &pen);
+
+// The arc DxQtCorrect_Painter_drawArc(g, r, start, sweep) draws with the
+// painter's pen, stroked so.
+void DXStrokeShownArc(QPainter &g, const QRectF &r, double start, double sweep);
 
 #endif // DXSHOWNCURVES_H

@@ -807,6 +807,12 @@ void tst_Painting::shownCurvesKeepEveryPixel()
         pen.setCapStyle(kind == 3 ? Qt::RoundCap : kind == 1 ? Qt::SquareCap : Qt::FlatCap);
         pen.setJoinStyle(kind == 3 ? Qt::RoundJoin : kind == 4 ? Qt::BevelJoin : Qt::MiterJoin);
         QPainterPath path;
+        struct Arc
+        {
+            QRectF rect;
+            double start, sweep;
+        };
+        std::vector<Arc> arcs; // drawn by the arc calls, the painter's pen
         switch (kind) {
         case 1:
             for (int i = 0; i < 3; ++i) {
@@ -814,8 +820,7 @@ void tst_Painting::shownCurvesKeepEveryPixel()
                 const double rx = std::abs(coordinate(random)) + 200, ry = std::abs(coordinate(random)) + 200;
                 const QRectF r(near(random) - 2 * rx, near(random) - ry, 2 * rx, 2 * ry);
                 const double start = -double(random() % 90), sweep = 90 + double(random() % 270);
-                path.arcMoveTo(r, i % 2 ? start : -start);
-                path.arcTo(r, i % 2 ? start : -start, i % 2 ? sweep : -sweep);
+                arcs.push_back({r, i % 2 ? start : -start, i % 2 ? sweep : -sweep});
             }
             break;
         case 2: {
@@ -856,12 +861,18 @@ void tst_Painting::shownCurvesKeepEveryPixel()
         path.setFillRule(round % 2 ? Qt::WindingFill : Qt::OddEvenFill);
         QPainter g;
         begin(g, plain);
+        g.setPen(pen);
+        for (const Arc &a : arcs)
+            DxQtCorrect_Painter_drawArc(g, a.rect, a.start, a.sweep);
         if (kind >= 6)
             g.fillPath(path, brush);
         else
             g.strokePath(path, pen);
         g.end();
         begin(g, shown);
+        g.setPen(pen);
+        for (const Arc &a : arcs)
+            DXStrokeShownArc(g, a.rect, a.start, a.sweep);
         if (kind >= 6)
             DXFillShownCurves(g, path, brush);
         else

@@ -1,6 +1,7 @@
 #include "chemistry/apparatusparts.h"
 
 #include "foundation/dxpainter.h"
+#include "foundation/dxshowncurves.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/geometryobject.h"
@@ -71,7 +72,7 @@ void DXFillApparatusPath(QPainter &painter, CGeometryObject *object, tagProperty
     painter.save();
     fill.Select(painter, object->GetDrawModes());
     if (painter.brush().style() != Qt::NoBrush)
-        DXFillShownPath(painter, path, painter.brush());
+        DXFillShownCurves(painter, path, painter.brush());
     painter.restore();
 }
 
@@ -83,7 +84,9 @@ void DXSelectApparatusPen(QPainter &painter, CGeometryObject *object, const tagP
 
 void DXStrokeChain(QPainter &painter, std::initializer_list<QPoint> chain)
 {
-    DxQtCorrect_Painter_DrawBeziers(painter, chain.begin(), long(chain.size()));
+    QPainterPath path;
+    DxQtCorrect_Path_AddBezier(path, chain.begin(), long(chain.size()));
+    DXStrokeShownCurves(painter, path, painter.pen());
 }
 
 void DXStrokePolygon(QPainter &painter, std::initializer_list<QPoint> polygon)

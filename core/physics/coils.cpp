@@ -2,6 +2,7 @@
 
 #include "foundation/drawobjectfactory.h"
 #include "foundation/dxpainter.h"
+#include "foundation/dxshowncurves.h"
 #include "foundation/filetag.h"
 #include "subjectpages/electricspages.h"
 
@@ -310,7 +311,7 @@ void CDrawObject_Physics_Coil_Base::DrawLoops(QPainter& painter, const QPoint* p
         if (!isFront && !drawBack)
             return;
         painter.setPen(isFront ? front : back);
-        DxQtCorrect_Painter_drawArc(painter, r, start, sweep);
+        DXStrokeShownArc(painter, r, start, sweep);
     };
     if (m_byCoilType == CircleRight) {
         arc(true, rect(0, w), 180, 180 * s);
@@ -342,5 +343,5 @@ void CDrawObject_Physics_Coil_Base::DrawHalves(QPainter& painter, const QPoint* 
     const double sweep = turned.y() < m.y() ? 180 : -180;
     const double pitch = l / turns;
     for (int k = 0; k < turns; ++k)
-        DxQtCorrect_Painter_drawArc(painter, QRectF(k * pitch, -h, pitch, 3 * h), 180, sweep);
+        DXStrokeShownArc(painter, QRectF(k * pitch, -h, pitch, 3 * h), 180, sweep);
 }

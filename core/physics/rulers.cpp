@@ -5,10 +5,12 @@
 #include "physics/physicssupport.h"
 
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -111,6 +113,137 @@ void CDrawObject_Physics_Mechanics_Ruler::DrawNormal(QPainter& painter, QPoint* 
 
 namespace {
 
+// Ticks straight up or down, of the painter's pen, that run many views
+// tall at a high zoom, as painter.drawLine draws them, only quicker: Qt
+// fills such a line row by row at a cost per row many times that of its
+// few pixels. A flat-capped line between whole pixels gives every row it
+// covers the same cover, so a tick is a picture of that one row repeated,
+// cut to the rows that can show. Qt blends a premultiplied picture's pixel
+// as it blends a line's pixel of the same colour and cover; that is
+// proven before any picture is laid: the pen's line is drawn over rows of
+// every background level, and the picture laid over the same rows must
+// give the very same pixels. Anywhere else (a painter that does not paint
+// whole pixels of an image, a clip that is not one whole rectangle, a pen
+// the proof fails for) each tick is its line.
+class CTickPictures
+{
+public:
+    explicit CTickPictures(QPainter& painter) : m_painter(painter)
+    {
+        const QPen pen = painter.pen();
+        const QRectF visible = DXVisibleRect(painter);
+        QImage::Format format = QImage::Format_Invalid;
+        if (pen.style() != Qt::SolidLine || pen.capStyle() != Qt::FlatCap || pen.isCosmetic()
+            || pen.brush().style() != Qt::SolidPattern || !(pen.widthF() > 1) || pen.widthF() > 64
+            || visible.isEmpty() || !laysWholePixels(format) || !prove(format))
+            return;
+        m_top = qint64(std::floor(visible.top())) - 2;
+        m_bottom = qint64(std::ceil(visible.bottom())) + 2;
+        m_left = qint64(std::ceil(visible.left())) + 1;
+        m_right = qint64(std::floor(visible.right())) - 1;
+    }
+    void Draw(qint64 x, qint64 y0, qint64 y1)
+    {
+        // Qt's line cut by the side of the device or the clip gives the
+        // pixels beside the cut a cover of its own.
+        const qint64 left = x + m_offset;
+        if (m_row.isNull() || left < m_left || left + m_row.width() > m_right) {
+            m_painter.drawLine(at(x, y0), at(x, y1));
+            return;
+        }
+        const qint64 top = std::max(std::min(y0, y1), m_top), bottom = std::min(std::max(y0, y1), m_bottom);
+        if (bottom > top)
+            m_painter.drawImage(at(left, top), picture(int(bottom - top)));
+    }
+
+private:
+    // The painter paints whole pixels of a premultiplied image (or one
+    // without alpha), clipped, if at all, to whole pixels of one rectangle.
+    bool laysWholePixels(QImage::Format& format) const
+    {
+        const QPaintEngine* engine = m_painter.paintEngine();
+        const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+        if (!target || engine->type() != QPaintEngine::Raster || target->devType() != QInternal::Image
+            || target->devicePixelRatioF() != 1)
+            return false;
+        format = static_cast<const QImage*>(target)->format();
+        const QTransform t = m_painter.deviceTransform();
+        if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
+            || m_painter.opacity() != 1 || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver
+            || t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
+            || std::abs(t.dx()) > 1e6 || std::abs(t.dy()) > 1e6)
+            return false;
+        if (!m_painter.hasClipping())
+            return true;
+        const QRectF clip = m_painter.clipBoundingRect();
+        return m_painter.clipRegion().rectCount() == 1 && clip == QRectF(clip.toAlignedRect());
+    }
+
+    // The row the pen's line covers, proven on every background level.
+    bool prove(QImage::Format format)
+    {
+        const QPen pen = m_painter.pen();
+        const int w = int(std::ceil(pen.widthF())) + 4, x = w / 2, rows = 256;
+        auto line = [&](QImage& image) {
+            QPainter g(&image);
+            g.setRenderHints(m_painter.renderHints());
+            g.setPen(pen);
+            g.drawLine(x, 2, x, 2 + rows);
+        };
+        QImage alone(w, rows + 4, QImage::Format_ARGB32_Premultiplied);
+        alone.fill(0);
+        line(alone);
+        // The row without the columns it leaves as they are; an opaque row
+        // is copied rather than blended.
+        const QRgb* row = reinterpret_cast<const QRgb*>(alone.constScanLine(2));
+        int first = 0, last = w - 1;
+        while (first < w && row[first] == 0)
+            ++first;
+        while (last > first && row[last] == 0)
+            --last;
+        if (first == 0 || last == w - 1 || first > last)
+            return false;
+        m_offset = first - x;
+        m_row = alone.copy(first, 2, last - first + 1, 1);
+        if (std::all_of(row + first, row + last + 1, [](QRgb c) { return qAlpha(c) == 255; }))
+            m_row = m_row.convertToFormat(QImage::Format_RGB32);
+        QImage called(w, rows + 4, format);
+        for (int y = 0; y < called.height(); ++y) {
+            const int v = std::clamp(y - 2, 0, 255);
+            const QRgb level = format == QImage::Format_RGB32 ? qRgb(v, v, v) : qRgba(v, v, v, v);
+            std::fill_n(reinterpret_cast<QRgb*>(called.scanLine(y)), w, level);
+        }
+        QImage laid = called;
+        line(called);
+        {
+            QPainter g(&laid);
+            g.drawImage(x + m_offset, 2, picture(rows));
+        }
+        if (called != laid)
+            m_row = QImage();
+        return !m_row.isNull();
+    }
+
+    // The row repeated rows times.
+    const QImage& picture(int rows)
+    {
+        QImage& p = m_pictures[rows];
+        if (p.isNull()) {
+            p = QImage(m_row.width(), rows, m_row.format());
+            for (int y = 0; y < rows; ++y)
+                std::copy_n(m_row.constBits(), m_row.bytesPerLine(), p.scanLine(y));
+        }
+        return p;
+    }
+
+    QPainter& m_painter;
+    QImage m_row;
+    int m_offset = 0; // of the row's first column, from the tick's x
+    std::map<int, QImage> m_pictures; // by height
+    qint64 m_top = 0, m_bottom = 0; // rows that can show, and a margin
+    qint64 m_left = 0, m_right = 0; // columns no side cuts
+};
+
 // Marks pitch pixels apart from origin, k = 0 .. count - 1, that can show.
 bool visibleMarks(const QPainter& painter, double origin, double pitch, qint64 count, bool alongX, qint64& first,
                   qint64& last)
@@ -145,14 +278,18 @@ void CDrawObject_Physics_Mechanics_Micrometer::DrawNormal(QPainter& painter, QPo
         painter.drawLine(at(s0, y), at(s0 + ls, y));
     // Sleeve and thimble scales: 10 device pixels apart at any zoom.
     qint64 first = 0, last = -1;
-    if (ls - 2 >= -9 && visibleMarks(painter, double(s0 + 2), 10, (ls - 2) / 10 + 1, true, first, last))
+    if (ls - 2 >= -9 && visibleMarks(painter, double(s0 + 2), 10, (ls - 2) / 10 + 1, true, first, last)) {
+        CTickPictures ticks(painter);
         for (qint64 k = first; k <= last; ++k)
-            painter.drawLine(at(s0 + 2 + 10 * k, yd), at(s0 + 2 + 10 * k, yd + H / 20));
+            ticks.Draw(s0 + 2 + 10 * k, yd, yd + H / 20);
+    }
     first = 0;
     last = -1;
-    if (ls - 7 >= -9 && visibleMarks(painter, double(s0 + 7), 10, (ls - 7) / 10 + 1, true, first, last))
+    if (ls - 7 >= -9 && visibleMarks(painter, double(s0 + 7), 10, (ls - 7) / 10 + 1, true, first, last)) {
+        CTickPictures ticks(painter);
         for (qint64 k = first; k <= last; ++k)
-            painter.drawLine(at(s0 + 7 + 10 * k, yd), at(s0 + 7 + 10 * k, k % 5 == 2 ? yd - H / 10 : yd - H / 20));
+            ticks.Draw(s0 + 7 + 10 * k, yd, k % 5 == 2 ? yd - H / 10 : yd - H / 20);
+    }
     const qint64 xt = s0 + ls, xt2 = xt + W / 7, ht = H - 2 * (H / 12);
     m_propFill.Select(painter, modes);
     polygon(painter, {at(xt2, Y), at(xt, Y + H / 12), at(xt, Y + H / 12 + ht), at(xt2, Y + H / 12 + ht + H / 12)});

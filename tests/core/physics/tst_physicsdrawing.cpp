@@ -7,6 +7,7 @@
 
 #include "physics/physicsobjects.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QtTest>
 
@@ -59,6 +60,8 @@ private slots:
     void arcScaleMajorTicks();
     void arcScaleCountsCapped();
     void rulerTicks();
+    void micrometerTicksKeepEveryPixel_data();
+    void micrometerTicksKeepEveryPixel();
     void shortBoxCoilDrawsThreeSides();
     void shortSpringIsALine();
 
@@ -194,6 +197,60 @@ void tst_PhysicsDrawing::rulerTicks()
     QVERIFY(std::abs(e->lines[0].x1() - corner(ruler).x() - 5 * mm) <= 1);
     for (int i = 1; i < e->lines.size(); ++i)
         QVERIFY(std::abs(e->lines[i].x1() - e->lines[0].x1() - i * mm) <= 1);
+}
+
+void tst_PhysicsDrawing::micrometerTicksKeepEveryPixel_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("clipped");
+    QTest::newRow("400 %, a pen of 3 pixels") << 4.0 << int(QImage::Format_ARGB32_Premultiplied) << false;
+    QTest::newRow("800 %, a pen of 6 pixels") << 8.0 << int(QImage::Format_ARGB32_Premultiplied) << false;
+    QTest::newRow("800 %, without alpha") << 8.0 << int(QImage::Format_RGB32) << false;
+    QTest::newRow("400 %, clipped to rows") << 4.0 << int(QImage::Format_ARGB32_Premultiplied) << true;
+    QTest::newRow("200 %") << 2.0 << int(QImage::Format_ARGB32_Premultiplied) << false;
+}
+
+// A micrometer grown to a metre, its sleeve scale seen close up: the
+// ticks, hundreds of pixels tall and laid as pictures of one row, give the
+// pixels of their own lines.
+void tst_PhysicsDrawing::micrometerTicksKeepEveryPixel()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, format);
+    QFETCH(bool, clipped);
+    m_f->root->m_dZoom = zoom;
+    CGeometryObject* micrometer = m_f->place(3111, 1000, 1000);
+    QVERIFY(micrometer);
+    m_f->drag(micrometer, 2, QPoint(100000, 56000));
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(micrometer->GetRect());
+    QVERIFY2(frame.height() > 1500, "the micrometer is as tall as a few views");
+    // Where the sleeve's datum line crosses its scale.
+    const QPoint centre(frame.left() + frame.width() / 3, frame.top() + frame.height() / 2);
+    const QRect clip = clipped ? QRect(0, 20, 401, 251) : QRect(0, 0, 400, 300);
+    // The lines: a clip of more than one rectangle keeps every tick its
+    // line; one pixel right of the compared part makes it so.
+    auto draw = [&](bool lines) {
+        QImage image(401, 300, QImage::Format(format));
+        image.fill(qRgb(250, 245, 235));
+        QPainter painter(&image);
+        if (lines)
+            painter.setClipRegion(QRegion(clip) + QRegion(400, 299, 1, 1));
+        else if (clipped)
+            painter.setClipRect(clip);
+        painter.translate(QPoint(200, 150) - centre);
+        micrometer->Draw(painter);
+        painter.end();
+        return image.copy(0, 0, 400, 300);
+    };
+    const QImage laid = draw(false), drawn = draw(true);
+    int inked = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            inked += qGray(drawn.pixel(x, y)) < 200;
+    QVERIFY2(inked > clip.width() * clip.height() / 10,
+             qPrintable(QStringLiteral("%1 pixels inked: the scale is not in view").arg(inked)));
+    QVERIFY2(laid == drawn, "the ticks laid as pictures differ from their lines");
 }
 
 void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()

@@ -1,4 +1,5 @@
 #include "foundation/dxpainter.h"
+#include "foundation/dxshowncurves.h"
 #include "foundation/ellipticarc.h"
 #include "foundation/geometryhelpers.h"
 
@@ -54,6 +55,14 @@ void beginPlain(QPainter &g, QImage &image)
     g.setBrush(Qt::NoBrush);
 }
 
+// Antialiased drawing on image made white.
+void beginAntialiased(QPainter &g, QImage &image)
+{
+    image.fill(Qt::white);
+    g.begin(&image);
+    g.setRenderHint(QPainter::Antialiasing);
+}
+
 // A pentagram: its centre lies inside under the winding rule only.
 const QPoint kStar[5] = {QPoint(60, 5), QPoint(95, 110), QPoint(5, 40), QPoint(115, 40), QPoint(25, 110)};
 const QPoint kStarCentre(60, 60);
@@ -82,6 +91,20 @@ int lineCount(const QPainterPath &path)
     for (int i = 0; i < path.elementCount(); ++i)
         n += path.elementAt(i).isLineTo() ? 1 : 0;
     return n;
+}
+
+// Rows "<kind>, <frame>" of columns frame and kind, for every frame and kind.
+void addFrameKindRows(std::initializer_list<const char *> frames, std::initializer_list<const char *> kinds)
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("kind");
+    int f = 0;
+    for (const char *frame : frames) {
+        int k = 0;
+        for (const char *kind : kinds)
+            QTest::addRow("%s, %s", kind, frame) << f << k++;
+        ++f;
+    }
 }
 
 const QRect kArcRect(QPoint(0, 0), QPoint(199, 99)); // a = 100, b = 50, centre (100, 50)
@@ -122,6 +145,8 @@ private slots:
     void shownDrawingKeepsEveryPixel();
     void pieAndArcDrawAsQt_data();
     void pieAndArcDrawAsQt();
+    void shownCurvesKeepEveryPixel_data();
+    void shownCurvesKeepEveryPixel();
     void markStampsKeepEveryPixel_data();
     void markStampsKeepEveryPixel();
     void pathBuilders();
@@ -640,15 +665,10 @@ void tst_Painting::fillRegionPaints()
 
 void tst_Painting::shownDrawingKeepsEveryPixel_data()
 {
-    QTest::addColumn<int>("frame");
-    QTest::addColumn<int>("kind");
-    const char *frames[] = {"whole pixels", "64ths", "fractions", "turned", "turned and clipped", "64ths and clipped"};
-    const char *kinds[] = {"filled polygon", "polygon with a wide pen", "broken line", "ellipse and lines",
-                           "hatched polygon", "rounded pen", "curves with a wide pen", "long broken line",
-                           "long outline"};
-    for (int f = 0; f < 6; ++f)
-        for (int k = 0; k < 9; ++k)
-            QTest::addRow("%s, %s", kinds[k], frames[f]) << f << k;
+    addFrameKindRows({"whole pixels", "64ths", "fractions", "turned", "turned and clipped", "64ths and clipped"},
+                     {"filled polygon", "polygon with a wide pen", "broken line", "ellipse and lines",
+                      "hatched polygon", "rounded pen", "curves with a wide pen", "long broken line",
+                      "long outline"});
 }
 
 void tst_Painting::shownDrawingKeepsEveryPixel()
@@ -666,9 +686,7 @@ void tst_Painting::shownDrawingKeepsEveryPixel()
     };
     QImage plain(300, 200, QImage::Format_ARGB32_Premultiplied), shown(plain);
     auto begin = [&](QPainter &g, QImage &image) {
-        image.fill(Qt::white);
-        g.begin(&image);
-        g.setRenderHint(QPainter::Antialiasing);
+        beginAntialiased(g, image);
         switch (frame) {
         case 0: g.translate(130, 90); break;
         case 1:
@@ -737,6 +755,128 @@ void tst_Painting::shownDrawingKeepsEveryPixel()
         case 6: DXDrawShownPath(g, path); break;
         default: DXDrawShownPolygon(g, polygon, rule);
         }
+        g.end();
+        QVERIFY2(shown == plain, qPrintable(QStringLiteral("round %1 draws other pixels").arg(round)));
+    }
+}
+
+void tst_Painting::shownCurvesKeepEveryPixel_data()
+{
+    addFrameKindRows({"whole pixels", "fractions", "turned", "turned slightly",
+                      "turned a quarter, shifted by fractions", "turned and clipped", "scaled and turned"},
+                     {"long curves, flat caps", "arcs, square caps", "chain with degenerate pieces", "round pen",
+                      "curves and lines, wide bevelled pen", "closed curves, mitred", "filled curves",
+                      "hatched curves"});
+}
+
+// Curves many views long filled, and stroked with wide pens, through the
+// shown calls and by QPainter::fillPath and strokePath: every pixel must
+// agree, whatever the frame, also where a curve only grazes the image or a
+// clip cuts it.
+void tst_Painting::shownCurvesKeepEveryPixel()
+{
+    QFETCH(int, frame);
+    QFETCH(int, kind);
+    std::mt19937 random(uint(5 + 13 * frame + kind));
+    std::uniform_real_distribution<double> coordinate(-9000, 9000);
+    std::uniform_real_distribution<double> near(-150, 150);
+    auto point = [&] { return QPointF(std::round(coordinate(random)), std::round(coordinate(random))); };
+    // A curve from the current point to a far end whose middle passes near
+    // the image, so that its flattening decides pixels.
+    auto curveThrough = [&](QPainterPath &path) {
+        const QPointF a = path.currentPosition(), b = point(), c1 = point(), m(near(random), near(random));
+        const QPointF c2 = (8 * m - a - b - 3 * c1) / 3;
+        path.cubicTo(c1, QPointF(std::round(c2.x()), std::round(c2.y())), b);
+    };
+    QImage plain(300, 200, QImage::Format_ARGB32_Premultiplied), shown(plain);
+    auto begin = [&](QPainter &g, QImage &image) {
+        beginAntialiased(g, image);
+        switch (frame) {
+        case 0: g.translate(150, 100); break;
+        case 1: g.translate(150.3, 99.71); break;
+        case 3: g.translate(150, 100); g.rotate(0.4); break;
+        case 4: g.translate(150.3, 99.71); g.rotate(-90); break;
+        case 6: g.translate(150, 100); g.rotate(21); g.scale(1.5, 1.5); break;
+        default: g.translate(150, 100); g.rotate(-33.7);
+        }
+        if (frame == 5)
+            g.setClipRect(QRectF(-60, -30, 120, 70));
+    };
+    for (int round = 0; round < 8; ++round) {
+        QPen pen(QColor(20, 40, 160, round % 3 ? 255 : 170), 1.5 + 2.5 * (random() % 5));
+        pen.setCapStyle(kind == 3 ? Qt::RoundCap : kind == 1 ? Qt::SquareCap : Qt::FlatCap);
+        pen.setJoinStyle(kind == 3 ? Qt::RoundJoin : kind == 4 ? Qt::BevelJoin : Qt::MiterJoin);
+        QPainterPath path;
+        struct Arc
+        {
+            QRectF rect;
+            double start, sweep;
+        };
+        std::vector<Arc> arcs; // drawn by the arc calls, the painter's pen
+        switch (kind) {
+        case 1:
+            for (int i = 0; i < 3; ++i) {
+                // Through the image at 0 degrees, one way round or the other.
+                const double rx = std::abs(coordinate(random)) + 200, ry = std::abs(coordinate(random)) + 200;
+                const QRectF r(near(random) - 2 * rx, near(random) - ry, 2 * rx, 2 * ry);
+                const double start = -double(random() % 90), sweep = 90 + double(random() % 270);
+                arcs.push_back({r, i % 2 ? start : -start, i % 2 ? sweep : -sweep});
+            }
+            break;
+        case 2: {
+            // A tube's outline: straight runs written as curves whose
+            // points coincide, then long curves.
+            const QPointF a = point(), b = point(), c = point();
+            path.moveTo(a);
+            path.cubicTo(a, a, a);
+            path.cubicTo(a, b, b);
+            path.cubicTo(b, b, b);
+            curveThrough(path);
+            path.cubicTo(path.currentPosition(), c, c);
+            path.cubicTo(c, a, a);
+            break;
+        }
+        case 4:
+            path.moveTo(point());
+            for (int i = 0; i < 6; ++i) {
+                if (i % 2)
+                    path.lineTo(point());
+                else
+                    curveThrough(path);
+            }
+            break;
+        case 5:
+            path.addEllipse(QRectF(point(), QSizeF(std::abs(coordinate(random)), std::abs(coordinate(random)))));
+            path.moveTo(point());
+            curveThrough(path);
+            path.cubicTo(point(), point(), point());
+            path.closeSubpath();
+            break;
+        default:
+            path.moveTo(point());
+            for (int i = 0; i < 4; ++i)
+                curveThrough(path);
+        }
+        const QBrush brush = kind == 7 ? QBrush(QColor(200, 30, 60), Qt::BDiagPattern) : QBrush(QColor(200, 30, 60, 180));
+        path.setFillRule(round % 2 ? Qt::WindingFill : Qt::OddEvenFill);
+        QPainter g;
+        begin(g, plain);
+        g.setPen(pen);
+        for (const Arc &a : arcs)
+            DxQtCorrect_Painter_drawArc(g, a.rect, a.start, a.sweep);
+        if (kind >= 6)
+            g.fillPath(path, brush);
+        else
+            g.strokePath(path, pen);
+        g.end();
+        begin(g, shown);
+        g.setPen(pen);
+        for (const Arc &a : arcs)
+            DXStrokeShownArc(g, a.rect, a.start, a.sweep);
+        if (kind >= 6)
+            DXFillShownCurves(g, path, brush);
+        else
+            DXStrokeShownCurves(g, path, pen);
         g.end();
         QVERIFY2(shown == plain, qPrintable(QStringLiteral("round %1 draws other pixels").arg(round)));
     }

@@ -546,11 +546,14 @@ void tst_Painting::regionWindowKeepsWhatItShows_data()
 {
     QTest::addColumn<int>("shape");
     QTest::addColumn<QRect>("window");
+    // Windows over the shapes' rows but beside them, and columns that steep
+    // edges cross on their way down, too.
     const QRect windows[] = {QRect(-40, -40, 400, 400), QRect(17, 23, 41, 29), QRect(60, -5, 3, 200),
-                             QRect(-10, 44, 300, 1), QRect(200, 200, 10, 10)};
+                             QRect(-10, 44, 300, 1), QRect(200, 200, 10, 10), QRect(-300, -20, 200, 300),
+                             QRect(180, 0, 50, 150), QRect(38, -60, 12, 400), QRect(92, 10, 9, 121)};
     const char *shapes[] = {"star winding", "star odd-even", "slanted quadrilateral", "ellipse", "rectangle",
-                            "steep sliver", "path"};
-    for (int s = 0; s < 7; ++s)
+                            "steep sliver", "path", "steep zigzag winding", "steep zigzag odd-even"};
+    for (int s = 0; s < 9; ++s)
         for (const QRect &w : windows)
             QTest::addRow("%s in %d,%d %dx%d", shapes[s], w.x(), w.y(), w.width(), w.height()) << s << w;
 }
@@ -561,6 +564,10 @@ void tst_Painting::regionWindowKeepsWhatItShows()
     QFETCH(QRect, window);
     const QPoint quad[4] = {QPoint(-30, 70), QPoint(150, -20), QPoint(171, 33), QPoint(-9, 123)};
     const QPoint sliver[3] = {QPoint(61, -3), QPoint(64, 190), QPoint(62, 191)};
+    // Edges a few pixels across over many rows, both ways, crossing each
+    // other and the windows' sides.
+    const QPoint zigzag[8] = {QPoint(30, -50), QPoint(47, 170), QPoint(55, -20), QPoint(41, 140),
+                              QPoint(99, 160), QPoint(90, 5),   QPoint(104, -45), QPoint(35, 120)};
     auto build = [&] {
         QRegion r;
         switch (shape) {
@@ -570,7 +577,9 @@ void tst_Painting::regionWindowKeepsWhatItShows()
         case 3: DxQtCorrect_CreateElliptiQRegion(r, 3, 11, 117, 90); break;
         case 4: DxQtCorrect_CreateRectRgn(r, 55, 9, 12, 71); break;
         case 5: DxQtCorrect_CreatePolygonRgn(r, sliver, 3, 0); break;
-        default: {
+        case 7: DxQtCorrect_CreatePolygonRgn(r, zigzag, 8, 0); break;
+        case 8: r = DxQtCorrect_CreatePolygonRgn(zigzag, 8); break;
+        case 6: {
             QPainterPath path;
             path.addEllipse(QRectF(20.5, 30.25, 77, 51));
             path.addRect(QRectF(0, 0, 64, 64));

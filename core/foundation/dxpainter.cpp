@@ -629,6 +629,8 @@ QPainterPath nearRuns(const QPainterPath &path, const ShownRows &rows, double re
 // is better left to the plain call.
 bool drawShown(QPainter &g, const QPainterPath &path, const QBrush &brush, const QPen &pen)
 {
+    if (!DXCanShow(g, path.controlPointRect(), pen))
+        return true;
     ShownRows rows;
     const double reach = penReach(pen);
     if (path.elementCount() < 2 || g.worldTransform() != g.combinedTransform()
@@ -712,6 +714,29 @@ QPolygonF polygonF(const Point *p, int n)
 }
 
 } // namespace
+
+bool DXCanShow(const QPainter &g, const QRectF &bounds, const QPen &pen)
+{
+    const QPaintEngine *engine = g.paintEngine();
+    const QPaintDevice *device = g.device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devicePixelRatioF() != 1)
+        return true;
+    const QTransform t = g.combinedTransform();
+    if (t.type() == QTransform::TxProject)
+        return true;
+    // The pen's reach is in the painter's frame, a cosmetic one's in
+    // pixels; two pixels more for the smoothing and the rounding.
+    const double reach = penReach(pen), frame = pen.isCosmetic() ? 0 : reach, pixels = (pen.isCosmetic() ? reach : 0) + 2;
+    const QRectF ink = t.mapRect(bounds.adjusted(-frame, -frame, frame, frame)).adjusted(-pixels, -pixels, pixels, pixels);
+    QRectF shown(0, 0, device->width(), device->height());
+    if (g.hasClipping())
+        shown &= t.mapRect(g.clipBoundingRect());
+    if (!std::isfinite(ink.left()) || !std::isfinite(ink.right()) || !std::isfinite(ink.top())
+        || !std::isfinite(ink.bottom()))
+        return true;
+    return ink.right() >= shown.left() && ink.left() <= shown.right() && ink.bottom() >= shown.top()
+           && ink.top() <= shown.bottom();
+}
 
 void DXDrawShownPath(QPainter &g, const QPainterPath &path)
 {

@@ -215,9 +215,18 @@ void CDrawObject_Chemistry_Beaker::DrawLiquit(QPainter &painter, QPoint *pPoints
         FillRegion(painter, m_propFill, region - liquid);
         FillRegion(painter, m_fillLiquid, liquid);
     }
+    // The surface line lies in its window: when no pixel of that shows,
+    // neither the walk nor the region it looks up is made.
+    const QRect window = SurfaceWindow(pPoints);
+    painter.save();
+    SelectContour(painter);
+    const bool shown = DXCanShow(painter, QRectF(window), painter.pen());
+    painter.restore();
+    if (!shown)
+        return;
     QRegion along;
     {
-        const DXRegionWindow window(SurfaceWindow(pPoints));
+        const DXRegionWindow scope(window);
         GetFillRgn(along, pPoints);
     }
     DrawSurface(painter, pPoints, along);

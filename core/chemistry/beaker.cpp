@@ -310,11 +310,37 @@ bool CDrawObject_Chemistry_Beaker::SurfaceLine(const QPoint *pPoints, const QReg
     };
     auto inFrame = [&](QPoint q) { return frame.contains(q); };
     auto inside = [&](QPoint q) { return inFrame(q) && contains(q); };
-    // The furthest step from s in direction dir that stays inside.
+    // The rectangle of the region that holds q, within the frame.
+    auto boxOf = [&](QPoint q) {
+        const QRect *end = rects + count;
+        const QRect *r = std::lower_bound(rects, end, q.y(), [](const QRect &a, int y) { return a.bottom() < y; });
+        for (; r != end && r->top() <= q.y(); ++r)
+            if (r->left() <= q.x() && q.x() <= r->right())
+                return *r & frame;
+        return QRect();
+    };
+    // The furthest step from s in direction dir that stays inside. Both
+    // coordinates of the steps move one way only, so the steps inside one
+    // rectangle are a run: its end is found by halving rather than step by
+    // step, and the walk goes on from there.
     auto runFrom = [&](double s, int dir) {
-        while (inside(at(s + dir)))
+        for (;;) {
+            const QRect box = boxOf(at(s));
+            double far = 1;
+            while (far < 1 << 30 && box.contains(at(s + dir * far)))
+                far *= 2;
+            double near = far / 2; // inside, far not
+            if (far == 1)
+                near = 0;
+            while (far - near > 1) {
+                const double mid = std::floor((near + far) / 2);
+                (box.contains(at(s + dir * mid)) ? near : far) = mid;
+            }
+            s += dir * near;
+            if (!inside(at(s + dir)))
+                return s;
             s += dir;
-        return s;
+        }
     };
     // The first step from 0 in direction dir that lies inside, if any.
     auto seek = [&](int dir, double &found) {

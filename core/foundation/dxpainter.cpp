@@ -44,21 +44,50 @@ qint64 ceilDiv(qint64 a, qint64 b) // b > 0
     return a >= 0 ? (a + b - 1) / b : -((-a) / b);
 }
 
+// An edge of a polygon being scanned: it crosses the rows from top to the
+// one before bottom, from x at its top by dx over dy rows.
+struct ScanEdge
+{
+    int top, bottom;
+    qint64 x, dx, dy;
+    int winding;
+};
+
+// The first row below row k of an edge (both counted from its top) where
+// its crossing, held to the window's columns (from the left one to one
+// past the right one), differs from row k's; LLONG_MAX when no row of the
+// edge does. Held so, the crossings give a row the same pixels in the
+// window as they are.
+qint64 nextCrossingChange(const ScanEdge &e, qint64 k, const QRect &window)
+{
+    if (e.dx == 0)
+        return LLONG_MAX;
+    const qint64 v = ceilDiv(k * e.dx, e.dy);
+    const qint64 left = qint64(window.left()) - e.x, right = qint64(window.right()) + 1 - e.x;
+    if (e.dx > 0) {
+        // Leftwards of the window it waits for x past its left column.
+        const qint64 t = std::max(v, left);
+        if (v >= right || t >= e.dx)
+            return LLONG_MAX;
+        return t * e.dy / e.dx + 1;
+    }
+    const qint64 t = std::min(v, right);
+    if (v <= left || t <= e.dx)
+        return LLONG_MAX;
+    return ceilDiv((1 - t) * e.dy, -e.dx);
+}
+
 // The part of QRegion(polygon, rule) inside window, scanned over the
 // window's rows alone. Qt steps each edge from its top vertex, one row at a
 // time, to x = top x + ceil(k dx / dy) on the k-th row below it, the edge
 // covering its rows from the top one to the one before its bottom; a row is
 // filled from each edge where the fill begins to the pixel before the edge
 // where it ends. The same x come here in closed form, so the rows are
-// exactly the ones Qt scans.
+// exactly the ones Qt scans. Rows that must come out as the one above them
+// are not scanned.
 QRegion windowedRegion(const QPolygon &polygon, Qt::FillRule rule, const QRect &window)
 {
-    struct Edge
-    {
-        int top, bottom;
-        qint64 x, dx, dy;
-        int winding;
-    };
+    using Edge = ScanEdge;
     std::vector<Edge> edges;
     const int n = polygon.size();
     edges.reserve(size_t(n));
@@ -93,7 +122,7 @@ QRegion windowedRegion(const QPolygon &polygon, Qt::FillRule rule, const QRect &
     // their last rows.
     std::vector<const Edge *> active;
     size_t next = 0;
-    for (qint64 y = first; y < end; ++y) {
+    for (qint64 y = first; y < end;) {
         for (; next < edges.size() && edges[next].top <= y; ++next)
             active.push_back(&edges[next]);
         active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge *e) { return e->bottom <= y; }),
@@ -129,6 +158,16 @@ QRegion windowedRegion(const QPolygon &polygon, Qt::FillRule rule, const QRect &
             band = row;
             bandTop = int(y);
         }
+        // The rows below give the same pixels until an edge begins or ends
+        // or a crossing moves within the window's columns.
+        qint64 change = next < edges.size() ? std::min<qint64>(end, edges[next].top) : end;
+        for (const Edge *e : active) {
+            change = std::min<qint64>(change, e->bottom);
+            const qint64 k = nextCrossingChange(*e, y - e->top, window);
+            if (k != LLONG_MAX)
+                change = std::min(change, e->top + k);
+        }
+        y = std::max(y + 1, change);
     }
     closeBand(int(end) - 1);
     QRegion region;
@@ -590,6 +629,8 @@ QPainterPath nearRuns(const QPainterPath &path, const ShownRows &rows, double re
 // is better left to the plain call.
 bool drawShown(QPainter &g, const QPainterPath &path, const QBrush &brush, const QPen &pen)
 {
+    if (!DXCanShow(g, path.controlPointRect(), pen))
+        return true;
     ShownRows rows;
     const double reach = penReach(pen);
     if (path.elementCount() < 2 || g.worldTransform() != g.combinedTransform()
@@ -673,6 +714,29 @@ QPolygonF polygonF(const Point *p, int n)
 }
 
 } // namespace
+
+bool DXCanShow(const QPainter &g, const QRectF &bounds, const QPen &pen)
+{
+    const QPaintEngine *engine = g.paintEngine();
+    const QPaintDevice *device = g.device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devicePixelRatioF() != 1)
+        return true;
+    const QTransform t = g.combinedTransform();
+    if (t.type() == QTransform::TxProject)
+        return true;
+    // The pen's reach is in the painter's frame, a cosmetic one's in
+    // pixels; two pixels more for the smoothing and the rounding.
+    const double reach = penReach(pen), frame = pen.isCosmetic() ? 0 : reach, pixels = (pen.isCosmetic() ? reach : 0) + 2;
+    const QRectF ink = t.mapRect(bounds.adjusted(-frame, -frame, frame, frame)).adjusted(-pixels, -pixels, pixels, pixels);
+    QRectF shown(0, 0, device->width(), device->height());
+    if (g.hasClipping())
+        shown &= t.mapRect(g.clipBoundingRect());
+    if (!std::isfinite(ink.left()) || !std::isfinite(ink.right()) || !std::isfinite(ink.top())
+        || !std::isfinite(ink.bottom()))
+        return true;
+    return ink.right() >= shown.left() && ink.left() <= shown.right() && ink.bottom() >= shown.top()
+           && ink.top() <= shown.bottom();
+}
 
 void DXDrawShownPath(QPainter &g, const QPainterPath &path)
 {

@@ -68,7 +68,13 @@ private:
 // it, and the outline split the same way. Where no such split is sure (a
 // scaled or sheared painter, a turned one with curves or a patterned brush,
 // a dashed pen, a shape beyond Qt's coordinate range, a device that is not
-// an image or a widget) they are the plain calls.
+// an image or a widget) they are the plain calls. A shape that cannot touch
+// a shown pixel (DXCanShow) is not drawn at all.
+// Whether a shape that lies inside bounds (the painter's frame), stroked
+// with pen, can touch a pixel the painter paints: false only when it
+// surely cannot (an image or a widget, the shape beyond every shown pixel),
+// and then drawing it may be left out.
+bool DXCanShow(const QPainter &g, const QRectF &bounds, const QPen &pen = QPen(Qt::NoPen));
 void DXDrawShownPath(QPainter &g, const QPainterPath &path);
 void DXDrawShownPolygon(QPainter &g, const QPoint *p, int n, Qt::FillRule rule = Qt::OddEvenFill);
 void DXDrawShownPolygon(QPainter &g, const QPointF *p, int n, Qt::FillRule rule = Qt::OddEvenFill);

@@ -40,6 +40,31 @@ QImage drawn(ShapeFixture &f, CGeometryObject *object, QSize size = QSize(300, 3
     return shot;
 }
 
+// Only the vessel's surface (no outline, effect or fills), drawn by
+// DrawLiquit on the turned painter Draw sets up, on white, the view
+// shifted down by shift pixels.
+QImage surfaceOnly(ShapeFixture &f, CDrawObject_Chemistry_Beaker *vessel, QSize size, QPoint shift = QPoint())
+{
+    vessel->m_propFill.m_nKind = 0;
+    vessel->m_fillLiquid.m_nKind = 0;
+    vessel->m_lineEffect.m_nStyle = 0;
+    vessel->m_propLine.m_nWidth = 0;
+    QImage shot(size, QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    QPainter painter(&shot);
+    painter.translate(-f.root->LogicCoordToDeviceCoord(QPoint(0, 0)) - shift);
+    QPoint centre;
+    const double turn = vessel->GetRotateInfo(centre);
+    painter.translate(f.root->LogicCoordToDeviceCoord(centre));
+    painter.rotate(-turn * 180 / M_PI);
+    QVector<QPoint> points(vessel->GetPointCount());
+    for (int i = 0; i < points.size(); ++i)
+        points[i] = f.root->LogicCoordToDeviceCoord(RotatePoint(vessel->m_ptWorkPoints[i], centre, -turn))
+                    - f.root->LogicCoordToDeviceCoord(centre);
+    vessel->DrawLiquit(painter, points.data());
+    return shot;
+}
+
 // Pages of an object's dialog, in order, and their title keys.
 struct Pages
 {
@@ -124,13 +149,15 @@ void tst_ChemistryVessels::surfaceStaysLevel_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("angle"); // 1/100 degree
     for (int id : {4001, 4101, 4002, 4003, 4007, 4008, 4104})
-        for (int angle : {3000, 9000, 27000})
+        for (int angle : {0, 3000, 9000, 27000})
             QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(id).arg(angle / 100))) << id << angle;
 }
 
 // Only the surface is drawn: no outline, effect or fills. At 90 and 270
 // degrees the line stands upright in the vessel's frame, which the walk
-// along the line's own direction takes in its stride.
+// along the line's own direction takes in its stride. Its highest and
+// lowest pixels, the view shifted to put them in its top and bottom rows,
+// are still drawn there: a view leaves out only a surface wholly beyond it.
 void tst_ChemistryVessels::surfaceStaysLevel()
 {
     QFETCH(int, id);
@@ -147,23 +174,7 @@ void tst_ChemistryVessels::surfaceStaysLevel()
     // The turn is kept in the points, to a few hundredths of a degree.
     QVERIFY(std::abs(int(vessel->GetRotateAngle()) - angle) <= 10);
     vessel->InitPt1();
-    QImage shot(1000, 1000, QImage::Format_RGB32);
-    shot.fill(Qt::white);
-    {
-        QPainter painter(&shot);
-        painter.translate(-f.root->LogicCoordToDeviceCoord(QPoint(0, 0)));
-        // Only the surface: DrawLiquit on the turned painter Draw sets up.
-        vessel->m_propLine.m_nWidth = 0;
-        QPoint centre;
-        const double turn = vessel->GetRotateInfo(centre);
-        painter.translate(f.root->LogicCoordToDeviceCoord(centre));
-        painter.rotate(-turn * 180 / M_PI);
-        QVector<QPoint> points(vessel->GetPointCount());
-        for (int i = 0; i < points.size(); ++i)
-            points[i] = f.root->LogicCoordToDeviceCoord(RotatePoint(vessel->m_ptWorkPoints[i], centre, -turn))
-                        - f.root->LogicCoordToDeviceCoord(centre);
-        vessel->DrawLiquit(painter, points.data());
-    }
+    const QImage shot = surfaceOnly(f, vessel, QSize(1000, 1000));
     int left = -1, right = -1, leftRow = -1, rightRow = -1;
     for (int x = 0; x < shot.width(); ++x) {
         for (int y = 0; y < shot.height(); ++y) {
@@ -184,6 +195,24 @@ void tst_ChemistryVessels::surfaceStaysLevel()
     QVERIFY2(left >= 0, "a surface is drawn");
     QVERIFY2(right - left > 3, "the surface crosses the vessel");
     QVERIFY2(std::abs(leftRow - rightRow) <= 1, qPrintable(QStringLiteral("rows %1 and %2").arg(leftRow).arg(rightRow)));
+    int top = -1, bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != qRgb(255, 255, 255)) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    QVERIFY(top > 0 && bottom < shot.height() - 1);
+    auto inked = [](const QImage &image, int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+        return false;
+    };
+    QVERIFY2(inked(surfaceOnly(f, vessel, shot.size(), QPoint(0, top)), 0), "the top row shows the surface");
+    QVERIFY2(inked(surfaceOnly(f, vessel, shot.size(), QPoint(0, bottom - shot.height() + 1)), shot.height() - 1),
+             "the bottom row shows the surface");
+    QVERIFY2(!inked(surfaceOnly(f, vessel, QSize(shot.width(), 3), QPoint(0, bottom + 1)), 0), "nothing below it");
     // And the whole vessel draws at that turn.
     vessel->m_propLine.m_nWidth = 25;
     QVERIFY(drawn(f, vessel, QSize(1000, 1000)) != QImage());

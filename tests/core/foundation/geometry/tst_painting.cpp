@@ -143,6 +143,8 @@ private slots:
     void fillRegionPaints();
     void shownDrawingKeepsEveryPixel_data();
     void shownDrawingKeepsEveryPixel();
+    void shapesBesideTheShownPixelsDrawAsQt_data();
+    void shapesBesideTheShownPixelsDrawAsQt();
     void pieAndArcDrawAsQt_data();
     void pieAndArcDrawAsQt();
     void shownCurvesKeepEveryPixel_data();
@@ -571,11 +573,14 @@ void tst_Painting::regionWindowKeepsWhatItShows_data()
 {
     QTest::addColumn<int>("shape");
     QTest::addColumn<QRect>("window");
+    // Windows over the shapes' rows but beside them, and columns that steep
+    // edges cross on their way down, too.
     const QRect windows[] = {QRect(-40, -40, 400, 400), QRect(17, 23, 41, 29), QRect(60, -5, 3, 200),
-                             QRect(-10, 44, 300, 1), QRect(200, 200, 10, 10)};
+                             QRect(-10, 44, 300, 1), QRect(200, 200, 10, 10), QRect(-300, -20, 200, 300),
+                             QRect(180, 0, 50, 150), QRect(38, -60, 12, 400), QRect(92, 10, 9, 121)};
     const char *shapes[] = {"star winding", "star odd-even", "slanted quadrilateral", "ellipse", "rectangle",
-                            "steep sliver", "path"};
-    for (int s = 0; s < 7; ++s)
+                            "steep sliver", "path", "steep zigzag winding", "steep zigzag odd-even"};
+    for (int s = 0; s < 9; ++s)
         for (const QRect &w : windows)
             QTest::addRow("%s in %d,%d %dx%d", shapes[s], w.x(), w.y(), w.width(), w.height()) << s << w;
 }
@@ -586,6 +591,10 @@ void tst_Painting::regionWindowKeepsWhatItShows()
     QFETCH(QRect, window);
     const QPoint quad[4] = {QPoint(-30, 70), QPoint(150, -20), QPoint(171, 33), QPoint(-9, 123)};
     const QPoint sliver[3] = {QPoint(61, -3), QPoint(64, 190), QPoint(62, 191)};
+    // Edges a few pixels across over many rows, both ways, crossing each
+    // other and the windows' sides.
+    const QPoint zigzag[8] = {QPoint(30, -50), QPoint(47, 170), QPoint(55, -20), QPoint(41, 140),
+                              QPoint(99, 160), QPoint(90, 5),   QPoint(104, -45), QPoint(35, 120)};
     auto build = [&] {
         QRegion r;
         switch (shape) {
@@ -595,7 +604,9 @@ void tst_Painting::regionWindowKeepsWhatItShows()
         case 3: DxQtCorrect_CreateElliptiQRegion(r, 3, 11, 117, 90); break;
         case 4: DxQtCorrect_CreateRectRgn(r, 55, 9, 12, 71); break;
         case 5: DxQtCorrect_CreatePolygonRgn(r, sliver, 3, 0); break;
-        default: {
+        case 7: DxQtCorrect_CreatePolygonRgn(r, zigzag, 8, 0); break;
+        case 8: r = DxQtCorrect_CreatePolygonRgn(zigzag, 8); break;
+        case 6: {
             QPainterPath path;
             path.addEllipse(QRectF(20.5, 30.25, 77, 51));
             path.addRect(QRectF(0, 0, 64, 64));
@@ -976,6 +987,106 @@ void tst_Painting::markStampsKeepEveryPixel()
         QCOMPARE(g.brush().color(), QColor(Qt::yellow));
     }
     QCOMPARE(stamped, called);
+}
+
+void tst_Painting::shapesBesideTheShownPixelsDrawAsQt_data()
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("kind");
+    const char *frames[] = {"whole pixels", "scaled down", "turned", "clipped"};
+    const char *kinds[] = {"filled spike", "thin pen", "cosmetic pen", "wide mitred pen", "square caps",
+                           "patterned fill and pen"};
+    for (int f = 0; f < 4; ++f)
+        for (int k = 0; k < 6; ++k)
+            QTest::addRow("%s, %s", kinds[k], frames[f]) << f << k;
+}
+
+// Shapes that end a few pixels beside what the painter shows, on each side
+// and from within it to well beyond: the shown calls, which leave out a
+// shape no pixel of which can show, draw every pixel the plain calls draw
+// (the smoothing of an edge, a pen's half, a mitre's point, a square cap).
+void tst_Painting::shapesBesideTheShownPixelsDrawAsQt()
+{
+    QFETCH(int, frame);
+    QFETCH(int, kind);
+    QImage plain(160, 100, QImage::Format_ARGB32_Premultiplied), shown(plain);
+    // The pixels shown: the image's, or the clip's.
+    const QRectF area = frame == 3 ? QRectF(23.5, 17.25, 101, 61) : QRectF(plain.rect());
+    QTransform t;
+    switch (frame) {
+    case 1: t.translate(3.25, -2.5).scale(0.05, 0.05); break;
+    case 2: t.translate(80, 50).rotate(33.3).translate(-80, -50); break;
+    default: break;
+    }
+    const QTransform back = t.inverted();
+    auto begin = [&](QPainter &g, QImage &image) {
+        image.fill(Qt::white);
+        g.begin(&image);
+        g.setRenderHint(QPainter::Antialiasing);
+        if (frame == 3)
+            g.setClipRect(area);
+        g.setTransform(t);
+        const double scale = frame == 1 ? 20 : 1;
+        QPen pen(QColor(20, 40, 160), scale);
+        switch (kind) {
+        case 0: pen = QPen(Qt::NoPen); break;
+        case 2: pen.setWidth(0); break;
+        case 3:
+            pen.setWidthF(6 * scale);
+            pen.setJoinStyle(Qt::MiterJoin);
+            pen.setMiterLimit(4);
+            break;
+        case 4:
+            pen.setWidthF(5 * scale);
+            pen.setCapStyle(Qt::SquareCap);
+            break;
+        case 5: pen.setBrush(QBrush(QColor(0, 120, 20), Qt::Dense3Pattern)); break;
+        default: break;
+        }
+        g.setPen(pen);
+        g.setBrush(kind == 5 ? QBrush(QColor(200, 30, 60), Qt::Dense5Pattern) : QBrush(QColor(200, 30, 60, 180)));
+    };
+    int left = 0;
+    const QPointF centre = area.center();
+    for (int side = 0; side < 4; ++side)
+        for (double gap : {-2.0, -0.5, 0.0, 0.75, 1.5, 2.25, 3.5, 5.0, 9.0, 13.0, 40.0}) {
+            // A narrow spike pointing at the side, its tip gap pixels
+            // beyond it, lying wholly beyond it for a positive gap.
+            const QPointF out = side == 0 ? QPointF(-1, 0) : side == 1 ? QPointF(1, 0) : side == 2 ? QPointF(0, -1) : QPointF(0, 1);
+            const QPointF across(-out.y(), out.x());
+            const double edge = side == 0 ? centre.x() - area.left() : side == 1 ? area.right() - centre.x()
+                                : side == 2 ? centre.y() - area.top() : area.bottom() - centre.y();
+            const QPointF tip = centre + out * (edge + gap) + across * (7 * side - 11);
+            QPolygonF spike;
+            spike << back.map(tip) << back.map(tip + out * 30 + across * 3) << back.map(tip + out * 30 - across * 3);
+            QPainterPath path;
+            path.addPolygon(spike);
+            if (kind != 4)
+                path.closeSubpath();
+            QPainter g;
+            begin(g, plain);
+            if (kind == 4)
+                g.drawPolyline(spike);
+            else
+                g.drawPath(path);
+            g.fillPath(path, g.brush());
+            g.strokePath(path, g.pen());
+            g.drawPolygon(spike);
+            g.end();
+            begin(g, shown);
+            left += DXCanShow(g, path.controlPointRect(), g.pen()) ? 0 : 1;
+            if (kind == 4)
+                DXDrawShownPolyline(g, spike);
+            else
+                DXDrawShownPath(g, path);
+            DXFillShownPath(g, path, g.brush());
+            DXStrokeShownPath(g, path, g.pen());
+            DXDrawShownPolygon(g, spike);
+            g.end();
+            QVERIFY2(shown == plain, qPrintable(QStringLiteral("side %1, %2 pixels beyond").arg(side).arg(gap)));
+        }
+    // The spikes well beyond are left out.
+    QVERIFY(left > 0);
 }
 
 void tst_Painting::pieAndArcDrawAsQt_data()

@@ -1390,15 +1390,20 @@ void DxQtCorrect_Painter_drawArc(QPainter &g, int x, int y, int w, int h, double
     g.drawArc(x, y, w, h, DxQtCorrect_PainterAngle(start), DxQtCorrect_PainterAngle(sweep));
 }
 
-void DxQtCorrect_Painter_drawArc(QPainter &g, QRectF r, double start, double sweep)
+QPainterPath DXArcPath(const QRectF &r, double start, double sweep)
 {
-    // The path QPainter::drawArc strokes.
+    // The path QPainter::drawArc strokes, at its sixteenths of a degree.
     const int a = DxQtCorrect_PainterAngle(start), alen = DxQtCorrect_PainterAngle(sweep);
     const QRectF rect = r.normalized();
     QPainterPath path;
     path.arcMoveTo(rect, a / 16.0);
     path.arcTo(rect, a / 16.0, alen / 16.0);
-    DXStrokeShownPath(g, path, g.pen());
+    return path;
+}
+
+void DxQtCorrect_Painter_drawArc(QPainter &g, QRectF r, double start, double sweep)
+{
+    DXStrokeShownPath(g, DXArcPath(r, start, sweep), g.pen());
 }
 
 void DxQtCorrect_Painter_drawPie(QPainter &g, double x, double y, double w, double h, double start, double sweep)

@@ -194,6 +194,8 @@ void DxQtCorrect_Painter_drawLines(QPainter &g, const QPoint *p, int n);
 void DxQtCorrect_Painter_drawLines(QPainter &g, QVector<QPoint> p);
 void DxQtCorrect_Painter_drawArc(QPainter &g, int x, int y, int w, int h, double start, double sweep);
 void DxQtCorrect_Painter_drawArc(QPainter &g, QRectF r, double start, double sweep);
+// The path of an arc as QPainter::drawArc takes it (angles in degrees).
+QPainterPath DXArcPath(const QRectF &r, double start, double sweep);
 void DxQtCorrect_Painter_drawPie(QPainter &g, double x, double y, double w, double h, double start, double sweep);
 void DxQtCorrect_Painter_drawPie(QPainter &g, QRectF r, double start, double sweep);
 // Draws text centred on x; with Qt::AlignTop in the option it stands on y,

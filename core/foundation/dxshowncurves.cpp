@@ -202,10 +202,5 @@ void DXStrokeShownCurves(QPainter &g, const QPainterPath &path, const QPen &pen)
 void DXStrokeShownArc(QPainter &g, const QRectF &r, double start, double sweep)
 {
     // The path DxQtCorrect_Painter_drawArc strokes.
-    const int a = DxQtCorrect_PainterAngle(start), alen = DxQtCorrect_PainterAngle(sweep);
-    const QRectF rect = r.normalized();
-    QPainterPath path;
-    path.arcMoveTo(rect, a / 16.0);
-    path.arcTo(rect, a / 16.0, alen / 16.0);
-    DXStrokeShownCurves(g, path, g.pen());
+    DXStrokeShownCurves(g, DXArcPath(r, start, sweep), g.pen());
 }

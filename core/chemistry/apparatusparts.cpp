@@ -6,13 +6,11 @@
 #include "foundation/geometryhelpers.h"
 #include "foundation/geometryobject.h"
 #include "foundation/hittest.h"
-#include "shapes/shapesupport.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
 
 #include <algorithm>
-#include <cmath>
 
 void DXWriteApparatusBlock(QIODevice *pDevice, quint16 nTag, DXApparatusFields fields)
 {
@@ -99,25 +97,14 @@ bool DXApparatusPartShows(const QPainter &painter, const QPoint *p, int n)
 {
     if (n <= 0)
         return false;
-    // The reach below is in the painter's units, at least device pixels.
-    if (std::abs(painter.worldTransform().determinant()) < 1)
-        return true;
-    const QRectF visible = DXVisibleRect(painter);
-    if (visible.isEmpty())
-        return false;
-    double left = p[0].x(), right = left, top = p[0].y(), bottom = top;
+    int left = p[0].x(), right = left, top = p[0].y(), bottom = top;
     for (int i = 1; i < n; ++i) {
-        left = std::min(left, double(p[i].x()));
-        right = std::max(right, double(p[i].x()));
-        top = std::min(top, double(p[i].y()));
-        bottom = std::max(bottom, double(p[i].y()));
+        left = std::min(left, p[i].x());
+        right = std::max(right, p[i].x());
+        top = std::min(top, p[i].y());
+        bottom = std::max(bottom, p[i].y());
     }
-    // The pen's reach past the points: half its width, a mitre's tip as
-    // far as its limit lets it, a pixel of antialiasing; taken twice over.
-    const QPen pen = painter.pen();
-    const double width = pen.style() == Qt::NoPen ? 0 : std::max(1.0, pen.widthF());
-    const double reach = width * std::max(1.0, pen.miterLimit()) + 2;
-    return QRectF(QPointF(left - reach, top - reach), QPointF(right + reach, bottom + reach)).intersects(visible);
+    return DXCanShow(painter, QRectF(QPointF(left, top), QPointF(right, bottom)), painter.pen());
 }
 
 DXApparatusFrame::DXApparatusFrame(const QPoint *p)

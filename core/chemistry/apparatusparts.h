@@ -49,8 +49,8 @@ void DXStrokeChain(QPainter &painter, std::initializer_list<QPoint> chain);
 // Outlines a polygon (closed) with the pen selected and no brush.
 void DXStrokePolygon(QPainter &painter, std::initializer_list<QPoint> polygon);
 // False when a part within the points, filled or outlined with the
-// painter's pen, lies wholly outside what the painter's device shows: it
-// would put no pixel there, so it need not be drawn.
+// painter's pen, can put no pixel where the painter's device shows
+// (DXCanShow over the points' box), so it need not be drawn.
 bool DXApparatusPartShows(const QPainter &painter, const QPoint *p, int n);
 
 // The corners of a frame as its drawing receives them (device pixels,

@@ -265,11 +265,6 @@ QPainterPath curvePath(const QVector<QPointF> &p)
 // (checked row by row), splits the edge without moving a pixel: the part
 // outside is skipped at once.
 
-// Qt clips a shape itself once its device coordinates pass about 2^15
-// pixels, and its own rounding then decides the pixels: such shapes are
-// left to it.
-constexpr double kQtCoordLimit = 32000;
-
 // The most pieces of a broken line whose pen is turned into its outline
 // here: past that Qt's stroker, which leaves out the joins it cannot show,
 // is quicker than the outline made whole.
@@ -342,8 +337,7 @@ bool shownRowsFor(const QPainter &g, const QRectF &bounds, const QBrush &brush, 
     if (rows.device && (!solidOrNone(brush) || !solidOrNone(pen.brush())))
         return false;
     const QRectF d = t.mapRect(bounds);
-    if (!(d.left() > -kQtCoordLimit && d.right() < kQtCoordLimit && d.top() > -kQtCoordLimit
-          && d.bottom() < kQtCoordLimit && d.width() < kQtCoordLimit && d.height() < kQtCoordLimit))
+    if (!DXWithinQtCoords(d))
         return false;
     double top = 0, bottom = device->height(), left = 0, right = device->width();
     if (g.hasClipping()) {
@@ -715,6 +709,27 @@ QPolygonF polygonF(const Point *p, int n)
 
 } // namespace
 
+bool DXLaysWholePixels(const QPainter &g, QRect &device)
+{
+    const QPaintEngine *engine = g.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    const QPaintDevice *target = engine->paintDevice();
+    if (!target || target->devType() != QInternal::Image || target->devicePixelRatioF() != 1)
+        return false;
+    const QImage::Format format = static_cast<const QImage *>(target)->format();
+    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
+        return false;
+    if (g.opacity() != 1 || g.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform t = g.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
+        || std::abs(t.dx()) > kQtCoordLimit || std::abs(t.dy()) > kQtCoordLimit)
+        return false;
+    device = QRect(0, 0, target->width(), target->height()).translated(-int(t.dx()), -int(t.dy()));
+    return true;
+}
+
 bool DXCanShow(const QPainter &g, const QRectF &bounds, const QPen &pen)
 {
     const QPaintEngine *engine = g.paintEngine();
@@ -770,29 +785,6 @@ namespace {
 constexpr qint64 kStampMarks = 1000; // fewer marks do not repay the proof
 constexpr int kStampSide = 48;       // nor do larger ones
 
-// The painter paints whole pixels of a premultiplied image (or one without
-// alpha) through the raster engine: a picture laid at a whole point blends
-// as a shape does there.
-bool laysWholePixels(const QPainter &g, QRect &device)
-{
-    const QPaintEngine *engine = g.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster)
-        return false;
-    const QPaintDevice *target = engine->paintDevice();
-    if (!target || target->devType() != QInternal::Image || target->devicePixelRatioF() != 1)
-        return false;
-    const QImage::Format format = static_cast<const QImage *>(target)->format();
-    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
-        return false;
-    if (g.opacity() != 1 || g.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    const QTransform t = g.deviceTransform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
-        || std::abs(t.dx()) > kQtCoordLimit || std::abs(t.dy()) > kQtCoordLimit)
-        return false;
-    device = QRect(0, 0, target->width(), target->height()).translated(-int(t.dx()), -int(t.dy()));
-    return true;
-}
 
 void beginLayer(QPainter &p, const QPainter &g, const DXMarkStamps::Layer &layer)
 {
@@ -950,7 +942,7 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
 {
     QRect device;
     if (marks < kStampMarks || box.isEmpty() || box.width() > kStampSide || box.height() > kStampSide
-        || !laysWholePixels(g, device))
+        || !DXLaysWholePixels(g, device))
         return;
     m_free = device;
     if (g.hasClipping()) {

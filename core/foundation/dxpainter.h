@@ -75,6 +75,22 @@ private:
 // surely cannot (an image or a widget, the shape beyond every shown pixel),
 // and then drawing it may be left out.
 bool DXCanShow(const QPainter &g, const QRectF &bounds, const QPen &pen = QPen(Qt::NoPen));
+// Past about 2^15 device pixels Qt clips a shape itself before it fills
+// it, and its own rounding then decides the pixels: shapes beyond this are
+// left to the plain calls.
+constexpr double kQtCoordLimit = 32000;
+// Whether a rectangle of device pixels lies within that range.
+inline bool DXWithinQtCoords(const QRectF &d)
+{
+    return d.left() > -kQtCoordLimit && d.right() < kQtCoordLimit && d.top() > -kQtCoordLimit
+           && d.bottom() < kQtCoordLimit && d.width() < kQtCoordLimit && d.height() < kQtCoordLimit;
+}
+// Whether the painter paints whole pixels of a premultiplied image (or one
+// without alpha) through the raster engine, unfaded and source-over, at a
+// whole shift within kQtCoordLimit: a picture laid at a whole point then
+// blends as a shape does there. device: the image's pixels in the
+// painter's frame.
+bool DXLaysWholePixels(const QPainter &g, QRect &device);
 void DXDrawShownPath(QPainter &g, const QPainterPath &path);
 void DXDrawShownPolygon(QPainter &g, const QPoint *p, int n, Qt::FillRule rule = Qt::OddEvenFill);
 void DXDrawShownPolygon(QPainter &g, const QPointF *p, int n, Qt::FillRule rule = Qt::OddEvenFill);

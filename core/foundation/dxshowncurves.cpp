@@ -16,11 +16,6 @@ bool qt_scaleForTransform(const QTransform &transform, qreal *scale);
 
 namespace {
 
-// Past these device coordinates Qt clips an outline before it fills it,
-// and its pixels then depend on the whole outline: such shapes are left
-// as they are.
-constexpr double kQtCoordLimit = 32000;
-
 // How far the rasterizer flattens a curve into halves at most.
 constexpr int kFlattenLevels = 9;
 
@@ -154,8 +149,7 @@ bool flattenable(const QPainter &g, const QRectF &bounds, double &threshold)
         return false;
     threshold = 0.25 / scale;
     const QRectF d = t.mapRect(bounds);
-    if (!(d.left() > -kQtCoordLimit && d.right() < kQtCoordLimit && d.top() > -kQtCoordLimit
-          && d.bottom() < kQtCoordLimit && d.width() < kQtCoordLimit && d.height() < kQtCoordLimit))
+    if (!DXWithinQtCoords(d))
         return false;
     const QRectF shown = shownRect(g);
     return d.top() < shown.top() - kFarRows || d.bottom() > shown.bottom() + kFarRows;

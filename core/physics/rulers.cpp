@@ -161,18 +161,10 @@ private:
     // without alpha), clipped, if at all, to whole pixels of one rectangle.
     bool laysWholePixels(QImage::Format& format) const
     {
-        const QPaintEngine* engine = m_painter.paintEngine();
-        const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
-        if (!target || engine->type() != QPaintEngine::Raster || target->devType() != QInternal::Image
-            || target->devicePixelRatioF() != 1)
+        QRect device;
+        if (!DXLaysWholePixels(m_painter, device))
             return false;
-        format = static_cast<const QImage*>(target)->format();
-        const QTransform t = m_painter.deviceTransform();
-        if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
-            || m_painter.opacity() != 1 || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver
-            || t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
-            || std::abs(t.dx()) > 1e6 || std::abs(t.dy()) > 1e6)
-            return false;
+        format = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice())->format();
         if (!m_painter.hasClipping())
             return true;
         const QRectF clip = m_painter.clipBoundingRect();

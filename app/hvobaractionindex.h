@@ -21,6 +21,7 @@ public:
     HvoBarActionIndex(QWidget* bar, QObject* parent);
 
     QAction* find(ushort id);
+    QWidget* bar() const { return m_bar; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

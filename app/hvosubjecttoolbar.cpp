@@ -1,5 +1,6 @@
 #include "hvosubjecttoolbar.h"
 
+#include "hvobaractionindex.h"
 #include "hvodataconfig.h"
 #include "hvoshellstyle.h"
 #include "hvosimpletoolbar.h"
@@ -106,6 +107,10 @@ void HvoSimpleFixedToolBarForm::TBSubjectChangedFormat()
     if (!m_pManager)
         return;
     m_pFormattingBar = m_pManager->GetFormattingToolBar();
+    if (m_pFormattingBar && (!m_formattingActions || m_formattingActions->bar() != m_pFormattingBar)) {
+        delete m_formattingActions;
+        m_formattingActions = new HvoBarActionIndex(m_pFormattingBar, this);
+    }
     if (!m_pFormattingBar || m_pFormattingBar == m_pCurrentBar)
         return;
     placeBar(m_pFormattingBar);
@@ -213,16 +218,13 @@ void HvoSimpleFixedToolBarForm::MenuStateByTypesetUpdate(bool data, ushort ID, i
     }
     if (!formattingShown())
         return;
-    const QString id = QString::number(ID);
-    for (QAction* action : m_pFormattingBar->actions()) {
-        if (action->data().toString() != id)
-            continue;
-        if (type == kEnabled)
-            action->setEnabled(data);
-        else if (type == kChecked)
-            action->setChecked(data);
-        break;
-    }
+    QAction* action = m_formattingActions ? m_formattingActions->find(ID) : nullptr;
+    if (!action)
+        return;
+    if (type == kEnabled)
+        action->setEnabled(data);
+    else if (type == kChecked)
+        action->setChecked(data);
 }
 
 void HvoSimpleFixedToolBarForm::MenuStrStateByTypesetUpdate(QString data, ushort ID, int)

@@ -15,6 +15,8 @@ class QVBoxLayout;
 // the chosen tab (a group button per toolbox group, or the formatting bar).
 // It edits nothing: group clicks ask for pop-up bars, the More tab for the
 // floating bar, all through signals that the hosted window connects.
+class HvoBarActionIndex;
+
 class HvoSimpleFixedToolBarForm : public HvoGenenralForm
 {
     Q_OBJECT
@@ -54,6 +56,8 @@ private:
     HvoToolBarManager* m_pManager;
     HvoSimpleToolBar* m_tbSubject;
     QWidget* m_pFormattingBar = nullptr;
+    // Its actions by id, for the editor's state reports.
+    HvoBarActionIndex* m_formattingActions = nullptr;
     QWidget* m_pCurrentBar = nullptr;
     QMap<QString, QWidget*> m_mapSubjectBar;
     QVBoxLayout* m_layout;

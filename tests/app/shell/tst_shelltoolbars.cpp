@@ -129,7 +129,8 @@ private slots:
     void floatClicks();
     void floatStateReports_data();
     void floatStateReports();
-    void floatStateReportsFollowTheBar();
+    void stateReportsFollowTheBar_data();
+    void stateReportsFollowTheBar();
     void floatShownLooksStyled_data();
     void floatShownLooksStyled();
 
@@ -872,46 +873,65 @@ void TestShellToolBars::floatStateReports()
     contextAction->setEnabled(true);
 }
 
-// The reports reach the drawing bar's actions as they are when each report
-// comes: an action added after the first report, one whose id changes and
-// one taken off the bar.
-void TestShellToolBars::floatStateReportsFollowTheBar()
+// The reports reach a bar's actions as they are when each report comes:
+// an action added after the first report, one whose id changes and one
+// taken off the bar; of two actions with one id the first hears it.
+void TestShellToolBars::stateReportsFollowTheBar_data()
 {
-    HvoSimpleFloatToolBarSimple bar(m_manager);
-    QWidget* drawing = m_manager->GetDrawingToolBar();
-    QAction* keyPoints = actionWithData(drawing, QStringLiteral("9084"));
-    QVERIFY(keyPoints);
-    bar.MenuStateByTypesetUpdate(false, 9084, 1);
-    QVERIFY(!keyPoints->isEnabled());
+    QTest::addColumn<bool>("floating");
+    QTest::addColumn<int>("id");
+    QTest::newRow("floating bar, key points") << true << 9084;
+    QTest::newRow("fixed bar, italic") << false << 9215;
+}
+
+void TestShellToolBars::stateReportsFollowTheBar()
+{
+    QFETCH(bool, floating);
+    QFETCH(int, id);
+    HvoSimpleFloatToolBarSimple floatBar(m_manager);
+    HvoSimpleFixedToolBarForm fixedBar(m_manager);
+    fixedBar.TBSubjectChangedFormat();
+    QWidget* bar = floating ? m_manager->GetDrawingToolBar() : m_manager->GetFormattingToolBar();
+    auto report = [&](bool data, int reported) {
+        if (floating)
+            floatBar.MenuStateByTypesetUpdate(data, ushort(reported), 1);
+        else
+            fixedBar.MenuStateByTypesetUpdate(data, ushort(reported), 1);
+    };
+    const QString data = QString::number(id);
+    QAction* action = actionWithData(bar, data);
+    QVERIFY(action);
+    report(false, id);
+    QVERIFY(!action->isEnabled());
 
     // 9999 names nothing on the bar until an action carries it.
     QAction added(QStringLiteral("added"), nullptr);
     added.setData(QStringLiteral("9999"));
-    bar.MenuStateByTypesetUpdate(false, 9999, 1);
-    drawing->addAction(&added);
-    bar.MenuStateByTypesetUpdate(false, 9999, 1);
+    report(false, 9999);
+    bar->addAction(&added);
+    report(false, 9999);
     QVERIFY(!added.isEnabled());
 
-    // The key points action answers to its new id only.
-    keyPoints->setData(QStringLiteral("9998"));
-    bar.MenuStateByTypesetUpdate(true, 9084, 1);
-    QVERIFY(!keyPoints->isEnabled());
-    bar.MenuStateByTypesetUpdate(true, 9998, 1);
-    QVERIFY(keyPoints->isEnabled());
-    keyPoints->setData(QStringLiteral("9084"));
+    // The action answers to its new id only.
+    action->setData(QStringLiteral("9998"));
+    report(true, id);
+    QVERIFY(!action->isEnabled());
+    report(true, 9998);
+    QVERIFY(action->isEnabled());
+    action->setData(data);
 
     // Off the bar, an action hears no more; a second action of one id never did.
-    drawing->removeAction(&added);
-    bar.MenuStateByTypesetUpdate(true, 9999, 1);
+    bar->removeAction(&added);
+    report(true, 9999);
     QVERIFY(!added.isEnabled());
     QAction twin(QStringLiteral("twin"), nullptr);
-    twin.setData(QStringLiteral("9084"));
-    drawing->addAction(&twin);
-    bar.MenuStateByTypesetUpdate(false, 9084, 1);
-    QVERIFY(!keyPoints->isEnabled());
+    twin.setData(data);
+    bar->addAction(&twin);
+    report(false, id);
+    QVERIFY(!action->isEnabled());
     QVERIFY(twin.isEnabled());
-    drawing->removeAction(&twin);
-    keyPoints->setEnabled(true);
+    bar->removeAction(&twin);
+    action->setEnabled(true);
 }
 
 namespace {

@@ -187,9 +187,10 @@ QPointF CDrawObject_Geometry_Analytic_Coordinate::PageToValue(QPoint page)
     return QPointF((double(page.x()) - origin.x()) / XScale(), (double(origin.y()) - page.y()) / YScale());
 }
 
-bool CDrawObject_Geometry_Analytic_Coordinate::ConvToPtDraw(QPoint& point, double x, double y)
+bool CDrawObject_Geometry_Analytic_Coordinate::ConvToPtDraw(QPoint& point, double x, double y, QPoint frameCorner)
 {
-    const bool inside = ConvToPt1(point, x, y);
+    const bool inside = ConvToPt(point, x, y);
+    point = DXAddClamped(point, frameCorner);
     // Far outside the page the device conversion has nothing to show.
     point = QPoint(bounded(point.x(), -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD),
                    bounded(point.y(), -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD));
@@ -197,7 +198,7 @@ bool CDrawObject_Geometry_Analytic_Coordinate::ConvToPtDraw(QPoint& point, doubl
     return inside;
 }
 
-bool CDrawObject_Geometry_Analytic_Coordinate_Preview::ConvToPtDraw(QPoint& point, double x, double y)
+bool CDrawObject_Geometry_Analytic_Coordinate_Preview::ConvToPtDraw(QPoint& point, double x, double y, QPoint)
 {
     const bool inside = ConvToPt(point, x, y);
     const QPoint frame(bounded(point.x(), -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD),

@@ -40,7 +40,10 @@ public:
 
     // A value point (x, y) as a device point; true when it lies in the
     // axis box. The point is always delivered.
-    virtual bool ConvToPtDraw(QPoint& point, double x, double y);
+    bool ConvToPtDraw(QPoint& point, double x, double y) { return ConvToPtDraw(point, x, y, GetRect().topLeft()); }
+    // The same with the frame's top left corner (GetRect) already taken:
+    // a paint converts thousands of samples of one unchanged frame.
+    virtual bool ConvToPtDraw(QPoint& point, double x, double y, QPoint frameCorner);
 
     // Values at the axis ends: x from point 5 to 6, y from point 8 to 7.
     void GetXAxisRange(double& min, double& max);
@@ -111,7 +114,8 @@ class CDrawObject_Geometry_Analytic_Coordinate_Preview : public CDrawObject_Geom
 {
 public:
     using CDrawObject_Geometry_Analytic_Coordinate::CDrawObject_Geometry_Analytic_Coordinate;
-    bool ConvToPtDraw(QPoint& point, double x, double y) override;
+    using CDrawObject_Geometry_Analytic_Coordinate::ConvToPtDraw;
+    bool ConvToPtDraw(QPoint& point, double x, double y, QPoint frameCorner) override;
 };
 
 #endif // ANALYTICCOORDINATE_H

@@ -187,15 +187,33 @@ double CDrawObject_Geometry_Analytic_Define::PixelStep(CDrawObject_Geometry_Anal
 bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y,
                                                        CDrawObject_Geometry_Analytic_Coordinate* coordinate)
 {
-    CDrawObject_Geometry_Analytic_Coordinate* c = coordinate ? coordinate : GetCoordinate();
-    if (!c)
+    return DevicePoint(point, x, y, GetPaintFrame(coordinate));
+}
+
+CDrawObject_Geometry_Analytic_Define::PaintFrame
+CDrawObject_Geometry_Analytic_Define::GetPaintFrame(CDrawObject_Geometry_Analytic_Coordinate* coordinate)
+{
+    PaintFrame frame;
+    frame.coordinate = coordinate ? coordinate : GetCoordinate();
+    if (!frame.coordinate)
+        return frame;
+    frame.corner = frame.coordinate->GetRect().topLeft();
+    frame.relative = !coordinate;
+    if (frame.relative)
+        frame.centre = GetDeviceRotateCenter();
+    return frame;
+}
+
+bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y, const PaintFrame& frame)
+{
+    if (!frame.coordinate)
         return false;
     if (m_pArgu && m_pArgu->IsInverseForm())
         std::swap(x, y);
-    if (!c->ConvToPtDraw(point, x, y))
+    if (!frame.coordinate->ConvToPtDraw(point, x, y, frame.corner))
         return false;
-    if (!coordinate)
-        point = DXSubClamped(point, GetDeviceRotateCenter());
+    if (frame.relative)
+        point = DXSubClamped(point, frame.centre);
     return true;
 }
 
@@ -225,9 +243,10 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
             DXDrawShownPolyline(painter, piece);
         piece.clear();
     };
+    const PaintFrame frame = GetPaintFrame(coordinate);
     DXSampleCurve(*m_pArgu, start, end, PixelStep(c), painter.pen().widthF(), [&](double x, double y, bool move) {
         QPoint point;
-        if (!DevicePoint(point, x, y, coordinate)) {
+        if (!DevicePoint(point, x, y, frame)) {
             flush();
             return;
         }

@@ -61,6 +61,21 @@ protected:
     // relative to the painter's origin; false outside the axis box.
     bool DevicePoint(QPoint& point, double x, double y, CDrawObject_Geometry_Analytic_Coordinate* coordinate);
 
+private:
+    // What DevicePoint takes of the coordinate system and of this object,
+    // which a paint does not change: taken once for all of a paint's samples.
+    struct PaintFrame
+    {
+        CDrawObject_Geometry_Analytic_Coordinate* coordinate = nullptr;
+        QPoint corner;  // the coordinate frame's top left
+        QPoint centre;  // what a point in the document is drawn relative to
+        bool relative = false;
+    };
+    PaintFrame GetPaintFrame(CDrawObject_Geometry_Analytic_Coordinate* coordinate);
+    bool DevicePoint(QPoint& point, double x, double y, const PaintFrame& frame);
+
+protected:
+
     std::unique_ptr<CAnalyticGeometryArgu> m_pArgu;
 };
 

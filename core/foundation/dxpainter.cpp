@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -789,8 +790,67 @@ constexpr int kStampSide = 48;       // nor do larger ones
 void beginLayer(QPainter &p, const QPainter &g, const DXMarkStamps::Layer &layer)
 {
     p.setRenderHints(g.renderHints());
+    // An opaque background fills a dashed pen's gaps and a hatch's holes.
+    p.setBackgroundMode(g.backgroundMode());
+    p.setBackground(g.background());
     p.setPen(layer.pen);
     p.setBrush(layer.brush);
+}
+
+// x (premultiplied) times a / 255, each channel rounded as Qt's raster
+// engine rounds it.
+inline QRgb byteMul(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return x | t;
+}
+
+// A premultiplied pixel s laid over d source-over, as Qt lays a picture.
+inline QRgb laidOver(QRgb d, QRgb s)
+{
+    return s >= 0xff000000u ? s : s ? s + byteMul(d, 255 - qAlpha(s)) : d;
+}
+
+DXMarkStamps::Laying layingOf(const std::vector<const QImage *> &pictures, qptrdiff stride)
+{
+    DXMarkStamps::Laying laying;
+    const QSize size = pictures.front()->size();
+    std::vector<QRgb> chain;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            chain.clear();
+            size_t opaque = SIZE_MAX;
+            for (const QImage *picture : pictures) {
+                const QRgb v = reinterpret_cast<const QRgb *>(picture->constScanLine(y))[x];
+                if (v >= 0xff000000u)
+                    opaque = chain.size();
+                if (v)
+                    chain.push_back(v);
+            }
+            const qptrdiff at = y * stride + x;
+            if (opaque == SIZE_MAX) {
+                for (QRgb v : chain)
+                    laying.blends.emplace_back(at, v);
+                continue;
+            }
+            // What lies under an opaque pixel is gone: the rest is one value.
+            QRgb v = chain[opaque];
+            for (size_t k = opaque + 1; k < chain.size(); ++k)
+                v = laidOver(v, chain[k]);
+            laying.stores.emplace_back(at, v);
+        }
+    return laying;
+}
+
+void lay(QRgb *box, const DXMarkStamps::Laying &laying)
+{
+    for (const auto &store : laying.stores)
+        box[store.first] = store.second;
+    for (const auto &blend : laying.blends)
+        box[blend.first] = blend.second + byteMul(box[blend.first], 255 - qAlpha(blend.second));
 }
 
 // The proof of a layer's pictures: the layer's call made on each of the
@@ -826,10 +886,22 @@ public:
     }
     // Where the box of the mark on a level lies.
     QPoint Cell(int level) const { return QPoint(m_margin + (level % 16) * m_w + 1, m_margin + (level / 16) * m_h + 1); }
-    // Whether the pictures laid in turn give what the calls gave.
-    bool Holds(const std::vector<QImage> &pictures) const
+    // Whether the pictures laid in turn give what the calls gave, laid by
+    // drawImage or written straight into the image.
+    bool Holds(const std::vector<QImage> &pictures, bool straight) const
     {
         QImage laid = m_background.copy();
+        if (straight) {
+            std::vector<const QImage *> run;
+            for (const QImage &picture : pictures)
+                run.push_back(&picture);
+            const qptrdiff stride = laid.bytesPerLine() / 4;
+            const DXMarkStamps::Laying laying = layingOf(run, stride);
+            QRgb *bits = reinterpret_cast<QRgb *>(laid.bits());
+            for (int level = 0; level < 256; ++level)
+                lay(bits + Cell(level).y() * stride + Cell(level).x(), laying);
+            return laid == m_called;
+        }
         QPainter q(&laid);
         for (int level = 0; level < 256; ++level)
             for (const QImage &picture : pictures)
@@ -953,6 +1025,19 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
             return;
         m_free &= clip.boundingRect().adjusted(1, 1, -1, -1);
     }
+    // The image is written straight where it is its pixels' one owner and
+    // what the engine shows of it (the part of a window being painted) is
+    // one rectangle; else the pictures go through drawImage, which clips.
+    const QPaintEngine *engine = g.paintEngine();
+    auto *image = const_cast<QImage *>(static_cast<const QImage *>(engine->paintDevice()));
+    const QRegion shown = engine->systemClip();
+    m_shift = QPoint(int(g.deviceTransform().dx()), int(g.deviceTransform().dy()));
+    if (image->isDetached() && shown.rectCount() <= 1) {
+        if (!shown.isEmpty())
+            m_free &= shown.boundingRect().translated(-m_shift);
+        m_bits = reinterpret_cast<QRgb *>(const_cast<uchar *>(image->constBits()));
+        m_stride = image->bytesPerLine() / 4;
+    }
     m_allStamped = true;
     for (size_t i = 0; i < m_layers.size(); ++i) {
         QImage stamp(box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -964,11 +1049,11 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
         const CStampProof proof(g, box, m_layers[i]);
         std::vector<QImage> pictures{stamp};
         QRgb colour = 0;
-        if (!proof.Holds(pictures)) {
+        if (!proof.Holds(pictures, m_bits)) {
             pictures.clear();
             if (layerColour(m_layers[i], colour))
                 pictures = proof.TwoCovers(colour);
-            if (!pictures.empty() && !proof.Holds(pictures))
+            if (!pictures.empty() && !proof.Holds(pictures, m_bits))
                 pictures.clear();
         }
         m_stamping = m_stamping || !pictures.empty();
@@ -976,6 +1061,24 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
         m_stamps[i] = std::move(pictures);
     }
     m_allStamped = m_allStamped && m_stamping;
+    if (!m_bits)
+        return;
+    // Pictured layers that follow each other are laid as one.
+    m_laying.resize(m_layers.size());
+    for (size_t i = 0; i < m_layers.size();) {
+        std::vector<const QImage *> run;
+        size_t end = i;
+        for (; end < m_layers.size() && !m_stamps[end].empty(); ++end)
+            for (const QImage &picture : m_stamps[end])
+                run.push_back(&picture);
+        if (run.empty()) {
+            ++i;
+            continue;
+        }
+        m_laying[i] = layingOf(run, m_stride);
+        m_laying[i].end = end;
+        i = end;
+    }
 }
 
 void DXMarkStamps::Draw(QPoint at)
@@ -983,16 +1086,23 @@ void DXMarkStamps::Draw(QPoint at)
     const QRect r = m_box.translated(at);
     const bool free = m_stamping && m_free.contains(r);
     bool called = false;
-    for (size_t i = 0; i < m_layers.size(); ++i) {
+    for (size_t i = 0; i < m_layers.size();) {
+        if (free && m_bits && !m_stamps[i].empty()) {
+            lay(m_bits + qptrdiff(r.y() + m_shift.y()) * m_stride + (r.x() + m_shift.x()), m_laying[i]);
+            i = m_laying[i].end;
+            continue;
+        }
         if (free && !m_stamps[i].empty()) {
             for (const QImage &picture : m_stamps[i])
                 m_g.drawImage(r.topLeft(), picture);
+            ++i;
             continue;
         }
         m_g.setPen(m_layers[i].pen);
         m_g.setBrush(m_layers[i].brush);
         m_layers[i].draw(m_g, at);
         called = true;
+        ++i;
     }
     if (called) {
         m_g.setPen(m_pen);

@@ -26,6 +26,7 @@
 #include <QtGui/QTextOption>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -139,6 +140,17 @@ public:
     bool Stamping() const { return m_stamping; }
     bool AllStamped() const { return m_allStamped; }
 
+    // Pictures laid in turn at one point, written straight into an image:
+    // pixels an opaque picture covers are stored (with what the pictures
+    // after it blend over them), the others blended picture by picture, as
+    // Qt blends a premultiplied picture. Offsets are from the box's first
+    // pixel in an image of a given number of pixels a line.
+    struct Laying
+    {
+        size_t end = 0; // the layer after the run
+        std::vector<std::pair<qptrdiff, QRgb>> stores, blends;
+    };
+
 private:
     QPainter &m_g;
     QRect m_box;
@@ -147,6 +159,13 @@ private:
     QRect m_free;                 // where no clip can cut a mark (logical)
     bool m_stamping = false;
     bool m_allStamped = false;
+    // Where the painter's image is written straight (none: the pictures go
+    // through drawImage): its first pixel, pixels per line and shift.
+    QRgb *m_bits = nullptr;
+    qptrdiff m_stride = 0;
+    QPoint m_shift;
+    // Per layer that begins a run of pictured layers: the run laid.
+    std::vector<Laying> m_laying;
     QPen m_pen;
     QBrush m_brush;
 };

@@ -1016,7 +1016,19 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
     if (marks < kStampMarks || box.isEmpty() || box.width() > kStampSide || box.height() > kStampSide
         || !DXLaysWholePixels(g, device))
         return;
+    // What the engine shows of the image (the part of a window being
+    // painted), in the painter's frame.
+    const QPaintEngine *engine = g.paintEngine();
+    const QRegion system = engine->systemClip();
+    m_shift = QPoint(int(g.deviceTransform().dx()), int(g.deviceTransform().dy()));
     m_free = device;
+    if (!system.isEmpty())
+        m_free &= system.boundingRect().translated(-m_shift);
+    // No pixel of a mark beyond this shows: it is left out.
+    m_shown = m_free;
+    if (g.hasClipping())
+        m_shown &= g.clipBoundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    m_skipping = true;
     if (g.hasClipping()) {
         // A clip of one rectangle cuts whole pixels inside it; anything else
         // may cut a pixel in part, so every mark keeps its calls.
@@ -1026,15 +1038,10 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
         m_free &= clip.boundingRect().adjusted(1, 1, -1, -1);
     }
     // The image is written straight where it is its pixels' one owner and
-    // what the engine shows of it (the part of a window being painted) is
-    // one rectangle; else the pictures go through drawImage, which clips.
-    const QPaintEngine *engine = g.paintEngine();
+    // the engine shows one rectangle of it; else the pictures go through
+    // drawImage, which clips.
     auto *image = const_cast<QImage *>(static_cast<const QImage *>(engine->paintDevice()));
-    const QRegion shown = engine->systemClip();
-    m_shift = QPoint(int(g.deviceTransform().dx()), int(g.deviceTransform().dy()));
-    if (image->isDetached() && shown.rectCount() <= 1) {
-        if (!shown.isEmpty())
-            m_free &= shown.boundingRect().translated(-m_shift);
+    if (image->isDetached() && system.rectCount() <= 1) {
         m_bits = reinterpret_cast<QRgb *>(const_cast<uchar *>(image->constBits()));
         m_stride = image->bytesPerLine() / 4;
     }
@@ -1084,6 +1091,8 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
 void DXMarkStamps::Draw(QPoint at)
 {
     const QRect r = m_box.translated(at);
+    if (m_skipping && !r.intersects(m_shown))
+        return;
     const bool free = m_stamping && m_free.contains(r);
     bool called = false;
     for (size_t i = 0; i < m_layers.size();) {

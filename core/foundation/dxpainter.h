@@ -118,7 +118,8 @@ void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen);
 // cover and its second, proven the same way. A layer that differs anywhere
 // is drawn by its call at every point. So is every layer of a mark that a
 // clip may cut, and of every mark when the painter does not paint whole
-// pixels of an image. Marks that overlap each other must not be drawn
+// pixels of an image; a mark no pixel of which can show there is left
+// out. Marks that overlap each other must not be drawn
 // through this (their order would matter); the painter's pen and brush are
 // as they were after each Draw.
 class DXMarkStamps
@@ -157,6 +158,8 @@ private:
     std::vector<Layer> m_layers;
     std::vector<std::vector<QImage>> m_stamps; // per layer, laid in turn; none: drawn by its call
     QRect m_free;                 // where no clip can cut a mark (logical)
+    QRect m_shown;                // beyond which no mark shows
+    bool m_skipping = false;      // whether marks beyond it are left out
     bool m_stamping = false;
     bool m_allStamped = false;
     // Where the painter's image is written straight (none: the pictures go

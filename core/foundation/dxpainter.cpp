@@ -967,9 +967,19 @@ public:
                     continue;
                 }
                 // Two: the cover a2 over a1 leaves a2 + a1 (255 - a2) / 255
-                // of alpha on nothing, which grows with a1.
-                for (int a2 = 1; a2 < 255 && !found; ++a2)
-                    for (int a1 = 1; a1 < 255; ++a1) {
+                // of alpha on nothing, which grows with a1: the covers a1
+                // that leave a0 follow each other from the least that
+                // leaves as much.
+                for (int a2 = 1; a2 < 255 && !found; ++a2) {
+                    int low = 1, high = 255;
+                    while (low < high) {
+                        const int mid = (low + high) / 2;
+                        if (a2 + mul(mid, 255 - a2) >= a0)
+                            high = mid;
+                        else
+                            low = mid + 1;
+                    }
+                    for (int a1 = low; a1 < 255; ++a1) {
                         const int alpha = a2 + mul(a1, 255 - a2);
                         if (alpha > a0)
                             break;
@@ -984,6 +994,7 @@ public:
                             break;
                         }
                     }
+                }
                 if (!found)
                     return {};
             }
@@ -1091,9 +1102,13 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
 void DXMarkStamps::Draw(QPoint at)
 {
     const QRect r = m_box.translated(at);
-    if (m_skipping && !r.intersects(m_shown))
+    // (Whole rectangles compared as Qt's contains and intersects do.)
+    if (m_skipping
+        && (r.right() < m_shown.left() || r.left() > m_shown.right() || r.bottom() < m_shown.top()
+            || r.top() > m_shown.bottom() || m_shown.isEmpty()))
         return;
-    const bool free = m_stamping && m_free.contains(r);
+    const bool free = m_stamping && r.left() >= m_free.left() && r.right() <= m_free.right()
+                      && r.top() >= m_free.top() && r.bottom() <= m_free.bottom();
     bool called = false;
     for (size_t i = 0; i < m_layers.size();) {
         if (free && m_bits && !m_stamps[i].empty()) {

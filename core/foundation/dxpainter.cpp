@@ -1048,14 +1048,22 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
             return;
         m_free &= clip.boundingRect().adjusted(1, 1, -1, -1);
     }
-    // The image is written straight where it is its pixels' one owner and
-    // the engine shows one rectangle of it; else the pictures go through
-    // drawImage, which clips.
+    // The image is written straight where it is its pixels' one owner, for
+    // marks within one rectangle of what the engine shows; the pictures of
+    // marks across two of them go through drawImage, which clips.
     auto *image = const_cast<QImage *>(static_cast<const QImage *>(engine->paintDevice()));
-    if (image->isDetached() && system.rectCount() <= 1) {
+    if (image->isDetached()) {
         m_bits = reinterpret_cast<QRgb *>(const_cast<uchar *>(image->constBits()));
         m_stride = image->bytesPerLine() / 4;
+        m_inParts = system.rectCount() > 1;
+        if (m_inParts)
+            for (const QRect &part : system)
+                m_parts.push_back(part.translated(-m_shift) & m_free);
     }
+    // The pictures hold as they are laid: straight, through drawImage or both.
+    auto holds = [&](const CStampProof &proof, const std::vector<QImage> &pictures) {
+        return (!m_bits || proof.Holds(pictures, true)) && ((m_bits && !m_inParts) || proof.Holds(pictures, false));
+    };
     m_allStamped = true;
     for (size_t i = 0; i < m_layers.size(); ++i) {
         QImage stamp(box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -1067,11 +1075,11 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
         const CStampProof proof(g, box, m_layers[i]);
         std::vector<QImage> pictures{stamp};
         QRgb colour = 0;
-        if (!proof.Holds(pictures, m_bits)) {
+        if (!holds(proof, pictures)) {
             pictures.clear();
             if (layerColour(m_layers[i], colour))
                 pictures = proof.TwoCovers(colour);
-            if (!pictures.empty() && !proof.Holds(pictures, m_bits))
+            if (!pictures.empty() && !holds(proof, pictures))
                 pictures.clear();
         }
         m_stamping = m_stamping || !pictures.empty();
@@ -1107,11 +1115,14 @@ void DXMarkStamps::Draw(QPoint at)
         && (r.right() < m_shown.left() || r.left() > m_shown.right() || r.bottom() < m_shown.top()
             || r.top() > m_shown.bottom() || m_shown.isEmpty()))
         return;
-    const bool free = m_stamping && r.left() >= m_free.left() && r.right() <= m_free.right()
-                      && r.top() >= m_free.top() && r.bottom() <= m_free.bottom();
+    auto within = [&r](const QRect &q) {
+        return r.left() >= q.left() && r.right() <= q.right() && r.top() >= q.top() && r.bottom() <= q.bottom();
+    };
+    const bool free = m_stamping && within(m_free);
+    const bool straight = free && m_bits && (!m_inParts || std::any_of(m_parts.begin(), m_parts.end(), within));
     bool called = false;
     for (size_t i = 0; i < m_layers.size();) {
-        if (free && m_bits && !m_stamps[i].empty()) {
+        if (straight && !m_stamps[i].empty()) {
             lay(m_bits + qptrdiff(r.y() + m_shift.y()) * m_stride + (r.x() + m_shift.x()), m_laying[i]);
             i = m_laying[i].end;
             continue;

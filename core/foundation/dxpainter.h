@@ -167,6 +167,10 @@ private:
     QRgb *m_bits = nullptr;
     qptrdiff m_stride = 0;
     QPoint m_shift;
+    // Where the engine shows more than one rectangle of the image: only
+    // marks within one of them are written straight.
+    bool m_inParts = false;
+    std::vector<QRect> m_parts;
     // Per layer that begins a run of pictured layers: the run laid.
     std::vector<Laying> m_laying;
     QPen m_pen;

@@ -1007,6 +1007,36 @@ private:
     QImage m_background, m_called;
 };
 
+// Pictures proven for a layer, with all they were proven under.
+struct CProvenLayer
+{
+    QString look;
+    QPen pen;
+    QBrush brush;
+    QRect box;
+    QPainter::RenderHints hints;
+    Qt::BGMode mode;
+    QBrush background;
+    QPoint shift;
+    bool straight, drawn; // how the pictures are laid
+    std::vector<QImage> pictures; // none: the layer is drawn by its call
+
+    bool Same(const CProvenLayer &o) const
+    {
+        return look == o.look && box == o.box && shift == o.shift && hints == o.hints && mode == o.mode
+               && straight == o.straight && drawn == o.drawn && pen == o.pen && brush == o.brush
+               && background == o.background;
+    }
+};
+
+constexpr size_t kProvenKept = 16; // the layers of a few fields
+
+std::vector<CProvenLayer> &provenLayers()
+{
+    thread_local std::vector<CProvenLayer> kept;
+    return kept;
+}
+
 // The one colour a layer's call draws in, if it has one.
 bool layerColour(const DXMarkStamps::Layer &layer, QRgb &colour)
 {
@@ -1064,24 +1094,45 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
     auto holds = [&](const CStampProof &proof, const std::vector<QImage> &pictures) {
         return (!m_bits || proof.Holds(pictures, true)) && ((m_bits && !m_inParts) || proof.Holds(pictures, false));
     };
-    m_allStamped = true;
-    for (size_t i = 0; i < m_layers.size(); ++i) {
+    auto prove = [&](const Layer &layer) {
         QImage stamp(box.size(), QImage::Format_ARGB32_Premultiplied);
         stamp.fill(0);
         QPainter p(&stamp);
-        beginLayer(p, g, m_layers[i]);
-        m_layers[i].draw(p, -box.topLeft());
+        beginLayer(p, g, layer);
+        layer.draw(p, -box.topLeft());
         p.end();
-        const CStampProof proof(g, box, m_layers[i]);
+        const CStampProof proof(g, box, layer);
         std::vector<QImage> pictures{stamp};
         QRgb colour = 0;
         if (!holds(proof, pictures)) {
             pictures.clear();
-            if (layerColour(m_layers[i], colour))
+            if (layerColour(layer, colour))
                 pictures = proof.TwoCovers(colour);
             if (!pictures.empty() && !holds(proof, pictures))
                 pictures.clear();
         }
+        return pictures;
+    };
+    std::vector<CProvenLayer> &kept = provenLayers();
+    m_allStamped = true;
+    for (size_t i = 0; i < m_layers.size(); ++i) {
+        const Layer &layer = m_layers[i];
+        CProvenLayer proven{layer.look, layer.pen, layer.brush, box, g.renderHints(), g.backgroundMode(),
+                            g.background(), m_shift, m_bits != nullptr, !m_bits || m_inParts, {}};
+        auto found = layer.look.isEmpty() ? kept.end()
+                                          : std::find_if(kept.begin(), kept.end(),
+                                                         [&](const CProvenLayer &k) { return k.Same(proven); });
+        if (found != kept.end()) {
+            proven.pictures = found->pictures;
+        } else {
+            proven.pictures = prove(layer);
+            if (!layer.look.isEmpty()) {
+                if (kept.size() >= kProvenKept)
+                    kept.erase(kept.begin());
+                kept.push_back(proven);
+            }
+        }
+        std::vector<QImage> pictures = std::move(proven.pictures);
         m_stamping = m_stamping || !pictures.empty();
         m_allStamped = m_allStamped && !pictures.empty();
         m_stamps[i] = std::move(pictures);

@@ -16,6 +16,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
+#include <QtCore/QString>
 #include <QtCore/QVector>
 #include <QtGui/QBrush>
 #include <QtGui/QImage>
@@ -130,6 +131,12 @@ public:
         QPen pen;
         QBrush brush;
         std::function<void(QPainter &, QPoint)> draw;
+        // One name for what draw draws about the point, the same for every
+        // layer that draws the same shape (none: the layer's pictures are
+        // made and proven anew each time). Pictures proven for a look are
+        // kept for the next marks of that look under the same pen, brush
+        // and painter state (a paint of the same view again).
+        QString look;
     };
     // box: every pixel a mark at (0, 0) can touch, pen and antialiasing
     // included. Pictures are made only for marks many enough to repay them.

@@ -33,9 +33,10 @@ public:
         const QRect box(-m, -m, 2 * m + 1, 2 * m + 1);
         if (dots) {
             auto ellipse = [h](QPainter& g, QPoint x) { g.drawEllipse(QRect(x.x() - h, x.y() - h, 2 * h, 2 * h)); };
-            std::vector<DXMarkStamps::Layer> layers{{QPen(Qt::NoPen), disc, ellipse}};
+            const QString look = QStringLiteral("field disc %1").arg(h);
+            std::vector<DXMarkStamps::Layer> layers{{QPen(Qt::NoPen), disc, ellipse, look}};
             if (pen.style() != Qt::NoPen)
-                layers.push_back({pen, QBrush(Qt::NoBrush), ellipse});
+                layers.push_back({pen, QBrush(Qt::NoBrush), ellipse, look});
             m_discs.reset(new DXMarkStamps(painter, box, std::move(layers), marks));
             // Drawn by calls, the disc is the one call that fills and strokes.
             if (!m_discs->Stamping())
@@ -45,7 +46,10 @@ public:
         if (step > box.width() && pen.style() != Qt::NoPen) {
             auto down = [h](QPainter& g, QPoint x) { g.drawLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h); };
             auto up = [h](QPainter& g, QPoint x) { g.drawLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h); };
-            m_cross.reset(new DXMarkStamps(painter, box, {{pen, QBrush(Qt::NoBrush), down}, {pen, QBrush(Qt::NoBrush), up}}, marks));
+            m_cross.reset(new DXMarkStamps(painter, box,
+                                           {{pen, QBrush(Qt::NoBrush), down, QStringLiteral("field line down %1").arg(h)},
+                                            {pen, QBrush(Qt::NoBrush), up, QStringLiteral("field line up %1").arg(h)}},
+                                           marks));
             if (!m_cross->AllStamped())
                 m_cross.reset();
         }

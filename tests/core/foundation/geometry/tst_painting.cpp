@@ -958,10 +958,14 @@ void tst_Painting::markStampsKeepEveryPixel()
     auto down = [h](QPainter &g, QPoint x) { g.drawLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h); };
     auto up = [h](QPainter &g, QPoint x) { g.drawLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h); };
     std::vector<DXMarkStamps::Layer> layers;
+    // Named by what they draw: rows of the same shapes under the same pens
+    // and painter state take the pictures an earlier row proved.
+    const QString disc = QStringLiteral("disc %1").arg(h);
     if (kind <= 2 || kind == 5)
-        layers = {{QPen(Qt::NoPen), QBrush(QColor(200, 40, 20)), ellipse}, {pen, QBrush(Qt::NoBrush), ellipse}};
+        layers = {{QPen(Qt::NoPen), QBrush(QColor(200, 40, 20)), ellipse, disc}, {pen, QBrush(Qt::NoBrush), ellipse, disc}};
     else
-        layers = {{pen, QBrush(Qt::NoBrush), down}, {pen, QBrush(Qt::NoBrush), up}};
+        layers = {{pen, QBrush(Qt::NoBrush), down, QStringLiteral("down %1").arg(h)},
+                  {pen, QBrush(Qt::NoBrush), up, QStringLiteral("up %1").arg(h)}};
     const int m = h + pen.width() + 1;
     const QRect box(-m, -m, 2 * m + 1, 2 * m + 1);
     const QPoint shift = frame == 1 ? QPoint(-3700, 5300) : QPoint();
@@ -1009,7 +1013,7 @@ void tst_Painting::markStampsKeepEveryPixel()
         const QImage copy = frame == 11 ? target : QImage();
         marks(g);
     };
-    QImage called = background.copy(), stamped = background.copy();
+    QImage called = background.copy(), stamped;
     paint(called, [&](QPainter &g) {
         for (QPoint at : points)
             for (const DXMarkStamps::Layer &layer : layers) {
@@ -1018,22 +1022,26 @@ void tst_Painting::markStampsKeepEveryPixel()
                 layer.draw(g, at);
             }
     });
-    bool drawn = false;
-    paint(stamped, [&](QPainter &g) {
-        DXMarkStamps stamps(g, box, layers, marks);
-        if (laid >= 0) {
-            QCOMPARE(stamps.Stamping(), laid == 1);
-            QCOMPARE(stamps.AllStamped(), laid == 1);
-        }
-        for (QPoint at : points)
-            stamps.Draw(at);
-        // The painter's own pen and brush are back.
-        QCOMPARE(g.pen().color(), QColor(Qt::green));
-        QCOMPARE(g.brush().color(), QColor(Qt::yellow));
-        drawn = true;
-    });
-    QVERIFY(drawn);
-    QCOMPARE(stamped, called);
+    // Twice: the second time with the pictures the first proved.
+    for (int pass = 0; pass < 2; ++pass) {
+        stamped = background.copy();
+        bool drawn = false;
+        paint(stamped, [&](QPainter &g) {
+            DXMarkStamps stamps(g, box, layers, marks);
+            if (laid >= 0) {
+                QCOMPARE(stamps.Stamping(), laid == 1);
+                QCOMPARE(stamps.AllStamped(), laid == 1);
+            }
+            for (QPoint at : points)
+                stamps.Draw(at);
+            // The painter's own pen and brush are back.
+            QCOMPARE(g.pen().color(), QColor(Qt::green));
+            QCOMPARE(g.brush().color(), QColor(Qt::yellow));
+            drawn = true;
+        });
+        QVERIFY(drawn);
+        QCOMPARE(stamped, called);
+    }
 }
 
 void tst_Painting::shapesBesideTheShownPixelsDrawAsQt_data()

@@ -121,8 +121,9 @@ void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen);
 // clip may cut, and of every mark when the painter does not paint whole
 // pixels of an image; a mark no pixel of which can show there is left
 // out. Marks that overlap each other must not be drawn
-// through this (their order would matter); the painter's pen and brush are
-// as they were after each Draw.
+// through this (their order would matter), nor may the painter's frame or
+// clip change while they are; the painter's pen and brush are as they were
+// after each Draw.
 class DXMarkStamps
 {
 public:

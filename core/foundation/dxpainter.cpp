@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -789,8 +790,67 @@ constexpr int kStampSide = 48;       // nor do larger ones
 void beginLayer(QPainter &p, const QPainter &g, const DXMarkStamps::Layer &layer)
 {
     p.setRenderHints(g.renderHints());
+    // An opaque background fills a dashed pen's gaps and a hatch's holes.
+    p.setBackgroundMode(g.backgroundMode());
+    p.setBackground(g.background());
     p.setPen(layer.pen);
     p.setBrush(layer.brush);
+}
+
+// x (premultiplied) times a / 255, each channel rounded as Qt's raster
+// engine rounds it.
+inline QRgb byteMul(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return x | t;
+}
+
+// A premultiplied pixel s laid over d source-over, as Qt lays a picture.
+inline QRgb laidOver(QRgb d, QRgb s)
+{
+    return s >= 0xff000000u ? s : s ? s + byteMul(d, 255 - qAlpha(s)) : d;
+}
+
+DXMarkStamps::Laying layingOf(const std::vector<const QImage *> &pictures, qptrdiff stride)
+{
+    DXMarkStamps::Laying laying;
+    const QSize size = pictures.front()->size();
+    std::vector<QRgb> chain;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            chain.clear();
+            size_t opaque = SIZE_MAX;
+            for (const QImage *picture : pictures) {
+                const QRgb v = reinterpret_cast<const QRgb *>(picture->constScanLine(y))[x];
+                if (v >= 0xff000000u)
+                    opaque = chain.size();
+                if (v)
+                    chain.push_back(v);
+            }
+            const qptrdiff at = y * stride + x;
+            if (opaque == SIZE_MAX) {
+                for (QRgb v : chain)
+                    laying.blends.emplace_back(at, v);
+                continue;
+            }
+            // What lies under an opaque pixel is gone: the rest is one value.
+            QRgb v = chain[opaque];
+            for (size_t k = opaque + 1; k < chain.size(); ++k)
+                v = laidOver(v, chain[k]);
+            laying.stores.emplace_back(at, v);
+        }
+    return laying;
+}
+
+void lay(QRgb *box, const DXMarkStamps::Laying &laying)
+{
+    for (const auto &store : laying.stores)
+        box[store.first] = store.second;
+    for (const auto &blend : laying.blends)
+        box[blend.first] = blend.second + byteMul(box[blend.first], 255 - qAlpha(blend.second));
 }
 
 // The proof of a layer's pictures: the layer's call made on each of the
@@ -826,10 +886,22 @@ public:
     }
     // Where the box of the mark on a level lies.
     QPoint Cell(int level) const { return QPoint(m_margin + (level % 16) * m_w + 1, m_margin + (level / 16) * m_h + 1); }
-    // Whether the pictures laid in turn give what the calls gave.
-    bool Holds(const std::vector<QImage> &pictures) const
+    // Whether the pictures laid in turn give what the calls gave, laid by
+    // drawImage or written straight into the image.
+    bool Holds(const std::vector<QImage> &pictures, bool straight) const
     {
         QImage laid = m_background.copy();
+        if (straight) {
+            std::vector<const QImage *> run;
+            for (const QImage &picture : pictures)
+                run.push_back(&picture);
+            const qptrdiff stride = laid.bytesPerLine() / 4;
+            const DXMarkStamps::Laying laying = layingOf(run, stride);
+            QRgb *bits = reinterpret_cast<QRgb *>(laid.bits());
+            for (int level = 0; level < 256; ++level)
+                lay(bits + Cell(level).y() * stride + Cell(level).x(), laying);
+            return laid == m_called;
+        }
         QPainter q(&laid);
         for (int level = 0; level < 256; ++level)
             for (const QImage &picture : pictures)
@@ -895,9 +967,19 @@ public:
                     continue;
                 }
                 // Two: the cover a2 over a1 leaves a2 + a1 (255 - a2) / 255
-                // of alpha on nothing, which grows with a1.
-                for (int a2 = 1; a2 < 255 && !found; ++a2)
-                    for (int a1 = 1; a1 < 255; ++a1) {
+                // of alpha on nothing, which grows with a1: the covers a1
+                // that leave a0 follow each other from the least that
+                // leaves as much.
+                for (int a2 = 1; a2 < 255 && !found; ++a2) {
+                    int low = 1, high = 255;
+                    while (low < high) {
+                        const int mid = (low + high) / 2;
+                        if (a2 + mul(mid, 255 - a2) >= a0)
+                            high = mid;
+                        else
+                            low = mid + 1;
+                    }
+                    for (int a1 = low; a1 < 255; ++a1) {
                         const int alpha = a2 + mul(a1, 255 - a2);
                         if (alpha > a0)
                             break;
@@ -912,6 +994,7 @@ public:
                             break;
                         }
                     }
+                }
                 if (!found)
                     return {};
             }
@@ -923,6 +1006,36 @@ private:
     int m_margin, m_w, m_h;
     QImage m_background, m_called;
 };
+
+// Pictures proven for a layer, with all they were proven under.
+struct CProvenLayer
+{
+    QString look;
+    QPen pen;
+    QBrush brush;
+    QRect box;
+    QPainter::RenderHints hints;
+    Qt::BGMode mode;
+    QBrush background;
+    QPoint shift;
+    bool straight, drawn; // how the pictures are laid
+    std::vector<QImage> pictures; // none: the layer is drawn by its call
+
+    bool Same(const CProvenLayer &o) const
+    {
+        return look == o.look && box == o.box && shift == o.shift && hints == o.hints && mode == o.mode
+               && straight == o.straight && drawn == o.drawn && pen == o.pen && brush == o.brush
+               && background == o.background;
+    }
+};
+
+constexpr size_t kProvenKept = 16; // the layers of a few fields
+
+std::vector<CProvenLayer> &provenLayers()
+{
+    thread_local std::vector<CProvenLayer> kept;
+    return kept;
+}
 
 // The one colour a layer's call draws in, if it has one.
 bool layerColour(const DXMarkStamps::Layer &layer, QRgb &colour)
@@ -944,7 +1057,19 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
     if (marks < kStampMarks || box.isEmpty() || box.width() > kStampSide || box.height() > kStampSide
         || !DXLaysWholePixels(g, device))
         return;
+    // What the engine shows of the image (the part of a window being
+    // painted), in the painter's frame.
+    const QPaintEngine *engine = g.paintEngine();
+    const QRegion system = engine->systemClip();
+    m_shift = QPoint(int(g.deviceTransform().dx()), int(g.deviceTransform().dy()));
     m_free = device;
+    if (!system.isEmpty())
+        m_free &= system.boundingRect().translated(-m_shift);
+    // No pixel of a mark beyond this shows: it is left out.
+    m_shown = m_free;
+    if (g.hasClipping())
+        m_shown &= g.clipBoundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    m_skipping = true;
     if (g.hasClipping()) {
         // A clip of one rectangle cuts whole pixels inside it; anything else
         // may cut a pixel in part, so every mark keeps its calls.
@@ -953,46 +1078,117 @@ DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> lay
             return;
         m_free &= clip.boundingRect().adjusted(1, 1, -1, -1);
     }
-    m_allStamped = true;
-    for (size_t i = 0; i < m_layers.size(); ++i) {
+    // The image is written straight where it is its pixels' one owner, for
+    // marks within one rectangle of what the engine shows; the pictures of
+    // marks across two of them go through drawImage, which clips.
+    auto *image = const_cast<QImage *>(static_cast<const QImage *>(engine->paintDevice()));
+    if (image->isDetached()) {
+        m_bits = reinterpret_cast<QRgb *>(const_cast<uchar *>(image->constBits()));
+        m_stride = image->bytesPerLine() / 4;
+        m_inParts = system.rectCount() > 1;
+        if (m_inParts)
+            for (const QRect &part : system)
+                m_parts.push_back(part.translated(-m_shift) & m_free);
+    }
+    // The pictures hold as they are laid: straight, through drawImage or both.
+    auto holds = [&](const CStampProof &proof, const std::vector<QImage> &pictures) {
+        return (!m_bits || proof.Holds(pictures, true)) && ((m_bits && !m_inParts) || proof.Holds(pictures, false));
+    };
+    auto prove = [&](const Layer &layer) {
         QImage stamp(box.size(), QImage::Format_ARGB32_Premultiplied);
         stamp.fill(0);
         QPainter p(&stamp);
-        beginLayer(p, g, m_layers[i]);
-        m_layers[i].draw(p, -box.topLeft());
+        beginLayer(p, g, layer);
+        layer.draw(p, -box.topLeft());
         p.end();
-        const CStampProof proof(g, box, m_layers[i]);
+        const CStampProof proof(g, box, layer);
         std::vector<QImage> pictures{stamp};
         QRgb colour = 0;
-        if (!proof.Holds(pictures)) {
+        if (!holds(proof, pictures)) {
             pictures.clear();
-            if (layerColour(m_layers[i], colour))
+            if (layerColour(layer, colour))
                 pictures = proof.TwoCovers(colour);
-            if (!pictures.empty() && !proof.Holds(pictures))
+            if (!pictures.empty() && !holds(proof, pictures))
                 pictures.clear();
         }
+        return pictures;
+    };
+    std::vector<CProvenLayer> &kept = provenLayers();
+    m_allStamped = true;
+    for (size_t i = 0; i < m_layers.size(); ++i) {
+        const Layer &layer = m_layers[i];
+        CProvenLayer proven{layer.look, layer.pen, layer.brush, box, g.renderHints(), g.backgroundMode(),
+                            g.background(), m_shift, m_bits != nullptr, !m_bits || m_inParts, {}};
+        auto found = layer.look.isEmpty() ? kept.end()
+                                          : std::find_if(kept.begin(), kept.end(),
+                                                         [&](const CProvenLayer &k) { return k.Same(proven); });
+        if (found != kept.end()) {
+            proven.pictures = found->pictures;
+        } else {
+            proven.pictures = prove(layer);
+            if (!layer.look.isEmpty()) {
+                if (kept.size() >= kProvenKept)
+                    kept.erase(kept.begin());
+                kept.push_back(proven);
+            }
+        }
+        std::vector<QImage> pictures = std::move(proven.pictures);
         m_stamping = m_stamping || !pictures.empty();
         m_allStamped = m_allStamped && !pictures.empty();
         m_stamps[i] = std::move(pictures);
     }
     m_allStamped = m_allStamped && m_stamping;
+    if (!m_bits)
+        return;
+    // Pictured layers that follow each other are laid as one.
+    m_laying.resize(m_layers.size());
+    for (size_t i = 0; i < m_layers.size();) {
+        std::vector<const QImage *> run;
+        size_t end = i;
+        for (; end < m_layers.size() && !m_stamps[end].empty(); ++end)
+            for (const QImage &picture : m_stamps[end])
+                run.push_back(&picture);
+        if (run.empty()) {
+            ++i;
+            continue;
+        }
+        m_laying[i] = layingOf(run, m_stride);
+        m_laying[i].end = end;
+        i = end;
+    }
 }
 
 void DXMarkStamps::Draw(QPoint at)
 {
     const QRect r = m_box.translated(at);
-    const bool free = m_stamping && m_free.contains(r);
+    // (Whole rectangles compared as Qt's contains and intersects do.)
+    if (m_skipping
+        && (r.right() < m_shown.left() || r.left() > m_shown.right() || r.bottom() < m_shown.top()
+            || r.top() > m_shown.bottom() || m_shown.isEmpty()))
+        return;
+    auto within = [&r](const QRect &q) {
+        return r.left() >= q.left() && r.right() <= q.right() && r.top() >= q.top() && r.bottom() <= q.bottom();
+    };
+    const bool free = m_stamping && within(m_free);
+    const bool straight = free && m_bits && (!m_inParts || std::any_of(m_parts.begin(), m_parts.end(), within));
     bool called = false;
-    for (size_t i = 0; i < m_layers.size(); ++i) {
+    for (size_t i = 0; i < m_layers.size();) {
+        if (straight && !m_stamps[i].empty()) {
+            lay(m_bits + qptrdiff(r.y() + m_shift.y()) * m_stride + (r.x() + m_shift.x()), m_laying[i]);
+            i = m_laying[i].end;
+            continue;
+        }
         if (free && !m_stamps[i].empty()) {
             for (const QImage &picture : m_stamps[i])
                 m_g.drawImage(r.topLeft(), picture);
+            ++i;
             continue;
         }
         m_g.setPen(m_layers[i].pen);
         m_g.setBrush(m_layers[i].brush);
         m_layers[i].draw(m_g, at);
         called = true;
+        ++i;
     }
     if (called) {
         m_g.setPen(m_pen);

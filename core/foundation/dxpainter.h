@@ -16,6 +16,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
+#include <QtCore/QString>
 #include <QtCore/QVector>
 #include <QtGui/QBrush>
 #include <QtGui/QImage>
@@ -26,6 +27,7 @@
 #include <QtGui/QTextOption>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -117,9 +119,11 @@ void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen);
 // cover and its second, proven the same way. A layer that differs anywhere
 // is drawn by its call at every point. So is every layer of a mark that a
 // clip may cut, and of every mark when the painter does not paint whole
-// pixels of an image. Marks that overlap each other must not be drawn
-// through this (their order would matter); the painter's pen and brush are
-// as they were after each Draw.
+// pixels of an image; a mark no pixel of which can show there is left
+// out. Marks that overlap each other must not be drawn
+// through this (their order would matter), nor may the painter's frame or
+// clip change while they are; the painter's pen and brush are as they were
+// after each Draw.
 class DXMarkStamps
 {
 public:
@@ -128,6 +132,12 @@ public:
         QPen pen;
         QBrush brush;
         std::function<void(QPainter &, QPoint)> draw;
+        // One name for what draw draws about the point, the same for every
+        // layer that draws the same shape (none: the layer's pictures are
+        // made and proven anew each time). Pictures proven for a look are
+        // kept for the next marks of that look under the same pen, brush
+        // and painter state (a paint of the same view again).
+        QString look;
     };
     // box: every pixel a mark at (0, 0) can touch, pen and antialiasing
     // included. Pictures are made only for marks many enough to repay them.
@@ -139,14 +149,38 @@ public:
     bool Stamping() const { return m_stamping; }
     bool AllStamped() const { return m_allStamped; }
 
+    // Pictures laid in turn at one point, written straight into an image:
+    // pixels an opaque picture covers are stored (with what the pictures
+    // after it blend over them), the others blended picture by picture, as
+    // Qt blends a premultiplied picture. Offsets are from the box's first
+    // pixel in an image of a given number of pixels a line.
+    struct Laying
+    {
+        size_t end = 0; // the layer after the run
+        std::vector<std::pair<qptrdiff, QRgb>> stores, blends;
+    };
+
 private:
     QPainter &m_g;
     QRect m_box;
     std::vector<Layer> m_layers;
     std::vector<std::vector<QImage>> m_stamps; // per layer, laid in turn; none: drawn by its call
     QRect m_free;                 // where no clip can cut a mark (logical)
+    QRect m_shown;                // beyond which no mark shows
+    bool m_skipping = false;      // whether marks beyond it are left out
     bool m_stamping = false;
     bool m_allStamped = false;
+    // Where the painter's image is written straight (none: the pictures go
+    // through drawImage): its first pixel, pixels per line and shift.
+    QRgb *m_bits = nullptr;
+    qptrdiff m_stride = 0;
+    QPoint m_shift;
+    // Where the engine shows more than one rectangle of the image: only
+    // marks within one of them are written straight.
+    bool m_inParts = false;
+    std::vector<QRect> m_parts;
+    // Per layer that begins a run of pictured layers: the run laid.
+    std::vector<Laying> m_laying;
     QPen m_pen;
     QBrush m_brush;
 };

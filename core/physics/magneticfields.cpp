@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -32,9 +33,10 @@ public:
         const QRect box(-m, -m, 2 * m + 1, 2 * m + 1);
         if (dots) {
             auto ellipse = [h](QPainter& g, QPoint x) { g.drawEllipse(QRect(x.x() - h, x.y() - h, 2 * h, 2 * h)); };
-            std::vector<DXMarkStamps::Layer> layers{{QPen(Qt::NoPen), disc, ellipse}};
+            const QString look = QStringLiteral("field disc %1").arg(h);
+            std::vector<DXMarkStamps::Layer> layers{{QPen(Qt::NoPen), disc, ellipse, look}};
             if (pen.style() != Qt::NoPen)
-                layers.push_back({pen, QBrush(Qt::NoBrush), ellipse});
+                layers.push_back({pen, QBrush(Qt::NoBrush), ellipse, look});
             m_discs.reset(new DXMarkStamps(painter, box, std::move(layers), marks));
             // Drawn by calls, the disc is the one call that fills and strokes.
             if (!m_discs->Stamping())
@@ -44,7 +46,10 @@ public:
         if (step > box.width() && pen.style() != Qt::NoPen) {
             auto down = [h](QPainter& g, QPoint x) { g.drawLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h); };
             auto up = [h](QPainter& g, QPoint x) { g.drawLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h); };
-            m_cross.reset(new DXMarkStamps(painter, box, {{pen, QBrush(Qt::NoBrush), down}, {pen, QBrush(Qt::NoBrush), up}}, marks));
+            m_cross.reset(new DXMarkStamps(painter, box,
+                                           {{pen, QBrush(Qt::NoBrush), down, QStringLiteral("field line down %1").arg(h)},
+                                            {pen, QBrush(Qt::NoBrush), up, QStringLiteral("field line up %1").arg(h)}},
+                                           marks));
             if (!m_cross->AllStamped())
                 m_cross.reset();
         }
@@ -399,34 +404,52 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         const QBrush disc(DXOpaque(colour));
         const qint64 marks = (i1 - i0 + 1) * (j1 - j0 + 1);
         const long step = leastStep(this, s);
-        auto at = [&](qint64 i, qint64 j) {
-            return QPoint(DXClampToInt(p[0].x() + ToPixel(DXClampToInt((j - n - 1) * s))),
-                          DXClampToInt(p[0].y() + ToPixel(DXClampToInt((i - n - 1) * s))));
-        };
+        // The grid's columns and rows in pixels.
+        std::vector<int> xs, ys;
+        for (qint64 j = j0; j <= j1; ++j)
+            xs.push_back(DXClampToInt(p[0].x() + ToPixel(DXClampToInt((j - n - 1) * s))));
+        for (qint64 i = i0; i <= i1; ++i)
+            ys.push_back(DXClampToInt(p[0].y() + ToPixel(DXClampToInt((i - n - 1) * s))));
         // Marks that stand apart and lie wholly inside the circle, so that the
         // clip would leave every pixel of them, are drawn without it (where
-        // they can be laid as pictures); the rest under the clip.
+        // they can be laid as pictures); those the circle's edge or the view's
+        // crosses under the clip, the rest not at all. (The curves Qt makes of
+        // a circle stray less than 0.03 % of its radius outside it.)
         const int reach = CSymbolGrid::Reach(h, painter.pen());
         const bool apart = step > 2 * reach + 1;
-        auto inside = [&](QPoint c) {
-            const double dx = std::max(std::abs(c.x() - reach - p[0].x()), std::abs(c.x() + reach + 1 - p[0].x()));
-            const double dy = std::max(std::abs(c.y() - reach - p[0].y()), std::abs(c.y() + reach + 1 - p[0].y()));
-            return apart && std::hypot(dx, dy) <= r - 1;
+        enum Place { Inside, Edge, Unseen };
+        const QRectF seen = visible.adjusted(-1, -1, 1, 1);
+        auto place = [&](int x, int y) {
+            if (x + reach + 1 < seen.left() || x - reach > seen.right() || y + reach + 1 < seen.top()
+                || y - reach > seen.bottom())
+                return Unseen;
+            // The box about the circle's centre.
+            const double left = x - reach - p[0].x(), right = x + reach + 1 - p[0].x();
+            const double top = y - reach - p[0].y(), bottom = y + reach + 1 - p[0].y();
+            const double nearX = left > 0 ? left : right < 0 ? -right : 0;
+            const double nearY = top > 0 ? top : bottom < 0 ? -bottom : 0;
+            if (std::hypot(nearX, nearY) > r * 1.001 + 1)
+                return Unseen;
+            const double farX = std::max(std::abs(left), std::abs(right)), farY = std::max(std::abs(top), std::abs(bottom));
+            return apart && std::hypot(farX, farY) <= r - 1 ? Inside : Edge;
         };
-        if (apart) {
-            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, marks, step);
-            for (qint64 i = i0; i <= i1; ++i)
-                for (qint64 j = j0; j <= j1; ++j)
-                    if (inside(at(i, j)))
-                        grid.Add(at(i, j));
+        std::vector<QPoint> edge;
+        {
+            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, apart ? marks : 0, step);
+            for (int y : ys)
+                for (int x : xs) {
+                    const Place where = place(x, y);
+                    if (where == Inside)
+                        grid.Add(QPoint(x, y));
+                    else if (where == Edge)
+                        edge.push_back(QPoint(x, y));
+                }
         }
         // Under a curved clip every mark keeps its calls.
         painter.setClipPath(circle, Qt::IntersectClip);
         CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
-        for (qint64 i = i0; i <= i1; ++i)
-            for (qint64 j = j0; j <= j1; ++j)
-                if (!inside(at(i, j)))
-                    grid.Add(at(i, j));
+        for (QPoint x : edge)
+            grid.Add(x);
     }
     painter.restore();
 }

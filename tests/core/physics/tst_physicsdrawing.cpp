@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -24,6 +25,36 @@ void record(ShapeFixture& f, CGeometryObject* object, RecordingEngine*& engine, 
     QPainter painter(&device);
     painter.translate(-f.device(QPoint(0, 0)));
     object->Draw(painter);
+}
+
+// What a 400 x 300 view centred on a point of an object shows of it, on a
+// warm white, clipped to a rectangle of the view. calls: every mark drawn
+// by its call, which a clip of more than one rectangle keeps (one pixel
+// right of the view makes it so), instead of laid as a picture.
+QImage drawnAbout(CGeometryObject* object, QPoint centre, bool calls, const QRect& clip = QRect(0, 0, 400, 300),
+                  int format = QImage::Format_ARGB32_Premultiplied)
+{
+    QImage image(401, 300, QImage::Format(format));
+    image.fill(qRgb(250, 245, 235));
+    QPainter painter(&image);
+    if (calls)
+        painter.setClipRegion(QRegion(clip) + QRegion(400, 299, 1, 1));
+    else if (clip != QRect(0, 0, 400, 300))
+        painter.setClipRect(clip);
+    painter.translate(QPoint(200, 150) - centre);
+    object->Draw(painter);
+    painter.end();
+    return image.copy(0, 0, 400, 300);
+}
+
+// The pixels darker than a grey level.
+int inkedPixels(const QImage& image, int below)
+{
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += qGray(image.pixel(x, y)) < below;
+    return inked;
 }
 
 } // namespace
@@ -62,6 +93,8 @@ private slots:
     void rulerTicks();
     void micrometerTicksKeepEveryPixel_data();
     void micrometerTicksKeepEveryPixel();
+    void circularFieldKeepsEveryPixel_data();
+    void circularFieldKeepsEveryPixel();
     void shortBoxCoilDrawsThreeSides();
     void shortSpringIsALine();
 
@@ -82,7 +115,8 @@ void tst_PhysicsDrawing::fieldCrosses_data()
     QTest::addColumn<int>("crosses");
     QTest::addColumn<int>("grid");
     QTest::newRow("field into the page") << 3601 << 49 << 7;
-    QTest::newRow("circular field") << 3631 << 81 << 9;
+    // The square grid's corners lie wholly outside the circle and are not drawn.
+    QTest::newRow("circular field") << 3631 << 63 << 9;
 }
 
 void tst_PhysicsDrawing::fieldCrosses()
@@ -228,29 +262,46 @@ void tst_PhysicsDrawing::micrometerTicksKeepEveryPixel()
     // Where the sleeve's datum line crosses its scale.
     const QPoint centre(frame.left() + frame.width() / 3, frame.top() + frame.height() / 2);
     const QRect clip = clipped ? QRect(0, 20, 401, 251) : QRect(0, 0, 400, 300);
-    // The lines: a clip of more than one rectangle keeps every tick its
-    // line; one pixel right of the compared part makes it so.
-    auto draw = [&](bool lines) {
-        QImage image(401, 300, QImage::Format(format));
-        image.fill(qRgb(250, 245, 235));
-        QPainter painter(&image);
-        if (lines)
-            painter.setClipRegion(QRegion(clip) + QRegion(400, 299, 1, 1));
-        else if (clipped)
-            painter.setClipRect(clip);
-        painter.translate(QPoint(200, 150) - centre);
-        micrometer->Draw(painter);
-        painter.end();
-        return image.copy(0, 0, 400, 300);
-    };
-    const QImage laid = draw(false), drawn = draw(true);
-    int inked = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            inked += qGray(drawn.pixel(x, y)) < 200;
+    const QImage laid = drawnAbout(micrometer, centre, false, clip, format);
+    const QImage drawn = drawnAbout(micrometer, centre, true, clip, format);
+    const int inked = inkedPixels(drawn, 200);
     QVERIFY2(inked > clip.width() * clip.height() / 10,
              qPrintable(QStringLiteral("%1 pixels inked: the scale is not in view").arg(inked)));
     QVERIFY2(laid == drawn, "the ticks laid as pictures differ from their lines");
+}
+
+void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("angle"); // of the point in view, from the centre
+    QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0;
+    QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0;
+    QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0;
+}
+
+// A circular field grown to the width of a few views, its edge in view:
+// the marks laid as pictures and those the view or the circle cuts give
+// the pixels of every mark drawn by its call (which a clip of two
+// rectangles keeps, one pixel right of the compared part).
+void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
+{
+    QFETCH(int, id);
+    QFETCH(double, zoom);
+    QFETCH(double, angle);
+    m_f->root->m_dZoom = zoom;
+    CGeometryObject* field = m_f->place(id, 1000, 1000);
+    QVERIFY(field);
+    m_f->drag(field, 2, QPoint(40000, 40000));
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
+    QVERIFY2(frame.width() > 1000, qPrintable(QString::number(frame.width())));
+    const double r = frame.width() / 2.0, a = angle * M_PI / 180;
+    const QPoint seen = (QPointF(frame.center()) + QPointF(r * std::cos(a), r * std::sin(a))).toPoint();
+    const QImage laid = drawnAbout(field, seen, false);
+    const QImage drawn = drawnAbout(field, seen, true);
+    const int inked = inkedPixels(drawn, 160);
+    QVERIFY2(inked > 1000, qPrintable(QStringLiteral("%1 pixels inked: the field is not in view").arg(inked)));
+    QVERIFY2(laid == drawn, "the field's marks differ from their calls");
 }
 
 void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()

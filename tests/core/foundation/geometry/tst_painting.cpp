@@ -8,8 +8,10 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <limits>
 #include <vector>
@@ -108,6 +110,24 @@ void addFrameKindRows(std::initializer_list<const char *> frames, std::initializ
 }
 
 const QRect kArcRect(QPoint(0, 0), QPoint(199, 99)); // a = 100, b = 50, centre (100, 50)
+
+// A widget whose paint is given: painted through QWidget::render, its
+// painter writes the target at an offset and shows only the region asked.
+class CPaintedWidget : public QWidget
+{
+public:
+    explicit CPaintedWidget(std::function<void(QPainter &)> paint) : m_paint(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        m_paint(g);
+    }
+
+private:
+    std::function<void(QPainter &)> m_paint;
+};
 
 } // namespace
 
@@ -899,12 +919,15 @@ void tst_Painting::markStampsKeepEveryPixel_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("laid"); // whether every layer is laid as pictures, or none (-1: either)
     const char *frames[] = {"premultiplied", "shifted", "clipped to a rectangle", "without alpha",
-                            "clipped to an ellipse", "straight alpha", "few marks", "a view wide"};
+                            "clipped to an ellipse", "straight alpha", "few marks", "a view wide",
+                            "opaque background", "a widget's rectangle", "a widget's two rectangles",
+                            "an image shared"};
     const char *kinds[] = {"disc two pixels wide", "disc with a thin pen", "disc with a wide pen",
-                           "cross with a thin pen", "cross with a wide round pen"};
-    for (int f = 0; f < 8; ++f)
-        for (int k = 0; k < 5; ++k)
-            QTest::addRow("%s, %s", kinds[k], frames[f]) << f << k << (f >= 4 && f <= 6 ? 0 : k > 0 ? 1 : -1);
+                           "cross with a thin pen", "cross with a wide round pen", "disc with a dashed pen"};
+    for (int f = 0; f < 12; ++f)
+        for (int k = 0; k < 6; ++k)
+            QTest::addRow("%s, %s", kinds[k], frames[f])
+                << f << k << (f >= 4 && f <= 6 ? 0 : k > 0 && k < 5 ? 1 : -1);
 }
 
 // Marks drawn at many points through the stamps and by their calls, in the
@@ -929,16 +952,20 @@ void tst_Painting::markStampsKeepEveryPixel()
             background.setPixel(x, y, format == QImage::Format_ARGB32 ? colour : qPremultiply(colour));
         }
     const int h = kind == 0 ? 1 : 3;
-    const QPen pen(QColor(30, 90, 200), kind == 2 ? 3 : kind == 4 ? 4 : 1, Qt::SolidLine,
+    const QPen pen(QColor(30, 90, 200), kind == 2 ? 3 : kind == 4 ? 4 : 1, kind == 5 ? Qt::DashLine : Qt::SolidLine,
                    kind == 4 ? Qt::RoundCap : Qt::FlatCap);
     auto ellipse = [h](QPainter &g, QPoint x) { g.drawEllipse(QRect(x.x() - h, x.y() - h, 2 * h, 2 * h)); };
     auto down = [h](QPainter &g, QPoint x) { g.drawLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h); };
     auto up = [h](QPainter &g, QPoint x) { g.drawLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h); };
     std::vector<DXMarkStamps::Layer> layers;
-    if (kind <= 2)
-        layers = {{QPen(Qt::NoPen), QBrush(QColor(200, 40, 20)), ellipse}, {pen, QBrush(Qt::NoBrush), ellipse}};
+    // Named by what they draw: rows of the same shapes under the same pens
+    // and painter state take the pictures an earlier row proved.
+    const QString disc = QStringLiteral("disc %1").arg(h);
+    if (kind <= 2 || kind == 5)
+        layers = {{QPen(Qt::NoPen), QBrush(QColor(200, 40, 20)), ellipse, disc}, {pen, QBrush(Qt::NoBrush), ellipse, disc}};
     else
-        layers = {{pen, QBrush(Qt::NoBrush), down}, {pen, QBrush(Qt::NoBrush), up}};
+        layers = {{pen, QBrush(Qt::NoBrush), down, QStringLiteral("down %1").arg(h)},
+                  {pen, QBrush(Qt::NoBrush), up, QStringLiteral("up %1").arg(h)}};
     const int m = h + pen.width() + 1;
     const QRect box(-m, -m, 2 * m + 1, 2 * m + 1);
     const QPoint shift = frame == 1 ? QPoint(-3700, 5300) : QPoint();
@@ -958,35 +985,63 @@ void tst_Painting::markStampsKeepEveryPixel()
             oval.addEllipse(QRectF(QPointF(20.5, 10.5) - shift, QSizeF(250, 190)));
             g.setClipPath(oval);
         }
+        if (frame == 8) {
+            g.setBackgroundMode(Qt::OpaqueMode);
+            g.setBackground(QColor(250, 230, 10));
+        }
         g.setPen(QPen(Qt::green));
         g.setBrush(Qt::yellow);
     };
-    QImage called = background.copy(), stamped = background.copy();
-    {
-        QPainter g(&called);
+    // Painted on the image itself, or as a window is: through a widget at an
+    // offset, showing one rectangle of it or two.
+    auto paint = [&](QImage &target, const std::function<void(QPainter &)> &marks) {
+        if (frame == 9 || frame == 10) {
+            CPaintedWidget widget([&](QPainter &g) {
+                begin(g);
+                marks(g);
+            });
+            widget.resize(background.size() - QSize(10, 8));
+            QRegion shown(QRect(3, 2, 150, 180));
+            if (frame == 10)
+                shown += QRect(160, 20, 120, 190);
+            widget.render(&target, QPoint(7, 5), shown, QWidget::RenderFlags());
+            return;
+        }
+        QPainter g(&target);
         begin(g);
+        // Shared, the image's pixels are its copy's too.
+        const QImage copy = frame == 11 ? target : QImage();
+        marks(g);
+    };
+    QImage called = background.copy(), stamped;
+    paint(called, [&](QPainter &g) {
         for (QPoint at : points)
             for (const DXMarkStamps::Layer &layer : layers) {
                 g.setPen(layer.pen);
                 g.setBrush(layer.brush);
                 layer.draw(g, at);
             }
+    });
+    // Twice: the second time with the pictures the first proved.
+    for (int pass = 0; pass < 2; ++pass) {
+        stamped = background.copy();
+        bool drawn = false;
+        paint(stamped, [&](QPainter &g) {
+            DXMarkStamps stamps(g, box, layers, marks);
+            if (laid >= 0) {
+                QCOMPARE(stamps.Stamping(), laid == 1);
+                QCOMPARE(stamps.AllStamped(), laid == 1);
+            }
+            for (QPoint at : points)
+                stamps.Draw(at);
+            // The painter's own pen and brush are back.
+            QCOMPARE(g.pen().color(), QColor(Qt::green));
+            QCOMPARE(g.brush().color(), QColor(Qt::yellow));
+            drawn = true;
+        });
+        QVERIFY(drawn);
+        QCOMPARE(stamped, called);
     }
-    {
-        QPainter g(&stamped);
-        begin(g);
-        DXMarkStamps stamps(g, box, layers, marks);
-        if (laid >= 0) {
-            QCOMPARE(stamps.Stamping(), laid == 1);
-            QCOMPARE(stamps.AllStamped(), laid == 1);
-        }
-        for (QPoint at : points)
-            stamps.Draw(at);
-        // The painter's own pen and brush are back.
-        QCOMPARE(g.pen().color(), QColor(Qt::green));
-        QCOMPARE(g.brush().color(), QColor(Qt::yellow));
-    }
-    QCOMPARE(stamped, called);
 }
 
 void tst_Painting::shapesBesideTheShownPixelsDrawAsQt_data()

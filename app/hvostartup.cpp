@@ -2,6 +2,7 @@
 
 #include "hvomessagebox.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 
@@ -27,6 +28,27 @@ QStringList HvoSystemChineseFamilies()
         families.prepend(platformFamily);
     }
     return families;
+}
+
+void HvoSetApplicationFont(const QFont &font)
+{
+    // Also drops a font set for the widgets before.
+    QApplication::setFont(font);
+    const QStringList installed = QFontDatabase().families();
+    if (installed.contains(font.family(), Qt::CaseInsensitive))
+        return;
+    // Qt takes the first substitute it finds (substitutes come in lower
+    // case; the face is named as the font database names it).
+    for (const QString &substitute : QFont::substitutes(font.family())) {
+        for (const QString &face : installed) {
+            if (face.compare(substitute, Qt::CaseInsensitive) == 0) {
+                QFont widgets(font);
+                widgets.setFamily(face);
+                QApplication::setFont(widgets, "QWidget");
+                return;
+            }
+        }
+    }
 }
 
 void HvoInfoBox(const QString &title, const QString &text)

@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
     const QString family = HvoStartupFontFamily(chineseFamilies, QApplication::font().family());
     qCDebug(lcShell) << "软件使用的系统字体：" << family;
     const QFont appFont(family, 12);
-    QApplication::setFont(appFont);
+    HvoSetApplicationFont(appFont);
 
     if (QTextCodec *codec = QTextCodec::codecForName("UTF8"))
         QTextCodec::setCodecForLocale(codec);

@@ -90,7 +90,7 @@ int hostedWindow(int argc, char **argv, qint64 start, const QByteArray &sdk)
     if (!g_QNYJHelper.IsLoadedQNJY())
         return 2;
     const QString family = HvoStartupFontFamily(HvoSystemChineseFamilies(), QApplication::font().family());
-    QApplication::setFont(QFont(family, 12));
+    HvoSetApplicationFont(QFont(family, 12));
     HvoDataConfig::initConfig();
     HvoDataConfig::initRelatedData();
     HvoToolBarManager manager;

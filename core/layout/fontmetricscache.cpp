@@ -5,6 +5,9 @@
 #include "document/mathsymbols.h"
 #include "foundation/fontdescr.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 
 #include <cstring>
@@ -23,6 +26,47 @@ void WatchFontDatabase()
     QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { CDXFontMetricsCache::FontsChanged(); });
 }
 
+// The installed substitutes found so far, for the fonts of one generation.
+struct SubstituteTable
+{
+    int nGeneration = -1;
+    QSet<QString> installed; // the font database's families, folded to lower case
+    QHash<QString, QString> substitutes;
+};
+
+SubstituteTable &Substitutes()
+{
+    static SubstituteTable s_table;
+    return s_table;
+}
+
+// Whether Qt finds family under that name: the font database lists each
+// family under one name, but Qt also matches a face by its names in other
+// languages, so a name with other than ASCII letters may be installed
+// without being listed.
+bool SurelyNotInstalled(const SubstituteTable &table, const QString &family)
+{
+    for (const QChar c : family)
+        if (c.unicode() >= 0x80)
+            return false;
+    return !table.installed.contains(family.toLower());
+}
+
+QString FindInstalledSubstitute(const SubstituteTable &table, const QString &family)
+{
+    // Qt takes a family whose name holds "symbol" for a symbol font when the
+    // name reaches the font it loads, which changes how characters the font
+    // lacks are drawn: such families keep Qt's own look-up.
+    if (family.isEmpty() || family.contains(QLatin1String("symbol"), Qt::CaseInsensitive)
+        || !SurelyNotInstalled(table, family))
+        return QString();
+    // Qt tries the substitutes in their order and takes the first it finds.
+    for (const QString &substitute : QFont::substitutes(family))
+        if (table.installed.contains(substitute.toLower()))
+            return substitute;
+    return QString();
+}
+
 constexpr int kFirstRunSlots = 256;
 // Runs kept per font before the table starts again: whole lines of nested
 // areas are measured as runs too, and need not stay.
@@ -30,13 +74,58 @@ constexpr int kMaxRunSlots = 1 << 16;
 
 } // namespace
 
+// --- installed substitutes -------------------------------------------------------
+
+QString DXInstalledSubstitute(const QString &family)
+{
+    WatchFontDatabase();
+    SubstituteTable &table = Substitutes();
+    if (table.nGeneration != s_nFontsGeneration) {
+        table.substitutes.clear();
+        table.installed.clear();
+        // A family several foundries make is listed once for each, as
+        // "family [foundry]"; Qt finds it by the family alone.
+        for (const QString &name : QFontDatabase().families()) {
+            const int nFoundry = name.endsWith(QLatin1Char(']')) ? name.lastIndexOf(QLatin1String(" [")) : -1;
+            table.installed.insert((nFoundry > 0 ? name.left(nFoundry) : name).toLower());
+        }
+        table.nGeneration = s_nFontsGeneration;
+    }
+    auto it = table.substitutes.constFind(family);
+    if (it == table.substitutes.constEnd())
+        it = table.substitutes.insert(family, FindInstalledSubstitute(table, family));
+    return *it;
+}
+
+void DXSetFontFamily(QFont &font, const QString &family)
+{
+    font.setFamily(family);
+    const QString substitute = DXInstalledSubstitute(family);
+    if (!substitute.isEmpty())
+        font.setFamilies({substitute});
+    else if (!font.families().isEmpty())
+        font.setFamilies({});
+}
+
+namespace {
+
+QFont WithInstalledSubstitute(QFont font)
+{
+    const QString substitute = DXInstalledSubstitute(font.family());
+    if (!substitute.isEmpty() && font.families().isEmpty())
+        font.setFamilies({substitute});
+    return font;
+}
+
+} // namespace
+
 // --- one screen font -------------------------------------------------------------
 
 CDXScreenFont::CDXScreenFont(const QFont &font)
-    : m_font(font), m_pGlyphs(MathSymbolGlyphs(font.family())), m_metrics(font), m_nAscent(m_metrics.ascent()),
-      m_nHeight(m_metrics.height()), m_standIn(font)
+    : m_font(WithInstalledSubstitute(font)), m_pGlyphs(MathSymbolGlyphs(font.family())), m_metrics(m_font),
+      m_nAscent(m_metrics.ascent()), m_nHeight(m_metrics.height()), m_standIn(font)
 {
-    m_standIn.setFamily(StandInFamily());
+    DXSetFontFamily(m_standIn, StandInFamily());
 }
 
 namespace {

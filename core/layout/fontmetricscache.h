@@ -20,6 +20,23 @@
 
 class CFontDescr;
 
+// A family that is not installed is drawn with its first installed
+// substitute (QFont::insertSubstitution), but Qt tries the substitute only
+// after failing to find the family itself and sorting the system's fallback
+// fonts for it, for each style and script. A font that names the installed
+// substitute first (QFont::setFamilies) is found at once and draws with the
+// same face; QFont::family() still gives the family asked for, which is
+// what documents, font boxes and the symbol tables read.
+//
+// The installed family to name first for family (empty: none, the family
+// itself is installed or Qt is left to resolve it as before). Kept per name
+// until the fonts change (CDXFontMetricsCache::FontsChanged).
+QString DXInstalledSubstitute(const QString &family);
+// Sets the font's family, with its installed substitute named first; a font
+// that named other families first (a copy of a screen font) names them no
+// more.
+void DXSetFontFamily(QFont &font, const QString &family);
+
 // One font at one pixel size: its metrics, the advance of every UTF-16 unit
 // measured alone (a flat table for the BMP, filled as units are met) and
 // the widths of runs of several units shaped as one string.

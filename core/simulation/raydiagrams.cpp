@@ -1,6 +1,7 @@
 #include "simulation/raydiagrams.h"
 
 #include "foundation/geometryhelpers.h"
+#include "layout/fontmetricscache.h"
 #include "physics/physicssupport.h"
 #include "shapes/shapepages.h"
 #include "shapes/shapesupport.h"
@@ -81,7 +82,7 @@ void DrawArcNum(QPoint V, QPoint A, QPoint B, QPainter &painter, int side)
     const QString text = QString::number(value, 'g', 6);
     const QFontMetricsF metrics(painter.font(), painter.device());
     QFont symbol = painter.font();
-    symbol.setFamily(QStringLiteral("HvoSymbol"));
+    DXSetFontFamily(symbol, QStringLiteral("HvoSymbol"));
     const QFontMetricsF symbolMetrics(symbol, painter.device());
     const double advance = std::max(10.0, metrics.horizontalAdvance(text));
     const QString degree(QChar(0x00B0));

@@ -73,8 +73,12 @@ CSelectPinyinDialog::CSelectPinyinDialog(QWidget* parent)
     // The readings' letters first from the Latin family the document's text
     // falls back to for tone letters its Song font shows blank
     // (CDXScreenFont::DrawsBlank), the character from the interface font.
+    // The stand-in's installed face is named, not the stand-in: Qt tries
+    // the substitutes of a missing first family only after the families
+    // that follow it.
     QFont font = m_pList->font();
-    font.setFamilies({CDXScreenFont::StandInFamily(), font.family()});
+    const QString standIn = DXInstalledSubstitute(CDXScreenFont::StandInFamily());
+    font.setFamilies({standIn.isEmpty() ? CDXScreenFont::StandInFamily() : standIn, font.family()});
     m_pList->setFont(font);
     QPushButton* ok = Button(this, "CSelectPinyinDialogpushButton", QRect(160, 10, 75, 23));
     ok->setObjectName(QStringLiteral("ok"));

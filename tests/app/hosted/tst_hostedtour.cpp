@@ -61,9 +61,9 @@ private slots:
     void initTestCase()
     {
         ShellTestInit();
-        // The interface face as the program picks it.
+        // The interface face as the program picks and sets it.
         const QString family = HvoStartupFontFamily(HvoSystemChineseFamilies(), QApplication::font().family());
-        QApplication::setFont(QFont(family, 12));
+        HvoSetApplicationFont(QFont(family, 12));
     }
 
     void tour()

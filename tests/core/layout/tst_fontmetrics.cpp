@@ -8,8 +8,10 @@
 #include "foundation/paradescr.h"
 #include "layout/fontmetricscache.h"
 #include "layout/typesetarea.h"
+#include "windows/dravixqtcore.h"
 
 #include <QtGui/QFontDatabase>
+#include <QtGui/QFontInfo>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest>
@@ -205,6 +207,9 @@ private slots:
     void anotherDocumentLoaded_data();
     void anotherDocumentLoaded();
     void fontDatabaseChangeDropsMeasuredFonts();
+    void mappedFamiliesDrawAsTheirSubstitutes_data();
+    void mappedFamiliesDrawAsTheirSubstitutes();
+    void changedSubstituteIsFollowed();
 };
 
 void tst_FontMetrics::initTestCase()
@@ -426,6 +431,129 @@ void tst_FontMetrics::fontDatabaseChangeDropsMeasuredFonts()
     t.root.GetTextExtentSize(0, 1);
     QCOMPARE(t.root.FontMetrics().FontCount(), 1);
     QFontDatabase::removeApplicationFont(id);
+}
+
+namespace {
+
+// Letters, CJK, the tone letters the Song face shows blank, signs and
+// letters of other scripts that the mapped faces lack, so that Qt's
+// fall-back fonts draw part of it.
+const QString kSample = QString::fromUtf8("Agé 中文汉字 ǎǖǜ ∮⊕∑≠ αβΩ ★☃ ▓╬ ก א ℵ ⅓ ①");
+
+QImage drawn(const QFont &font, const QString &text)
+{
+    QImage image(900, 3 * std::max(1, font.pixelSize()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(2, 2 * std::max(1, font.pixelSize())), text);
+    p.end();
+    return image;
+}
+
+// What the font says about the face it draws with.
+QString faceOf(const QFont &font)
+{
+    const QFontInfo info(font);
+    const QFontMetrics metrics(font);
+    return QStringLiteral("%1 %2 %3 px %4 ascent %5 height %6 advance %7")
+        .arg(info.family(), info.styleName())
+        .arg(info.weight())
+        .arg(info.pixelSize())
+        .arg(metrics.ascent())
+        .arg(metrics.height())
+        .arg(metrics.horizontalAdvance(kSample));
+}
+
+QFont pixelFont(const QString &family, int pixels, bool bBold)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bBold);
+    f.setItalic(bBold);
+    return f;
+}
+
+} // namespace
+
+// The families documents name and the editor maps to free faces: a screen
+// font draws, measures and reports as the plain font of its family does,
+// and so does a copy of it given another family.
+void tst_FontMetrics::mappedFamiliesDrawAsTheirSubstitutes_data()
+{
+    DravixQtCore().LoadNeedFonts();
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    // Qt keeps the mapped families folded to lower case; Qt and documents
+    // match families without regard to case.
+    const QStringList families = QFont::substitutions();
+    QVERIFY(families.contains(QStringLiteral("hvosimsun")));
+    for (const QString &family : families) {
+        QTest::newRow(qPrintable(family + QStringLiteral(" 14"))) << family << 14 << false;
+        QTest::newRow(qPrintable(family + QStringLiteral(" bold italic 31"))) << family << 31 << true;
+    }
+}
+
+void tst_FontMetrics::mappedFamiliesDrawAsTheirSubstitutes()
+{
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    TestRoot t;
+    const int id = t.addFont(family, 12.0);
+    CFontDescr *pDescr = t.root.m_arrFontDescr.at(id);
+    pDescr->m_Font.setBold(bold);
+    pDescr->m_Font.setItalic(bold);
+    CDXScreenFont &screen = t.root.FontMetrics().Get(pDescr, 1.0, 72, [&] { return pixels; });
+    const QFont plain = pixelFont(family, pixels, bold);
+
+    QCOMPARE(screen.Font().family(), family);
+    QCOMPARE(faceOf(screen.Font()), faceOf(plain));
+    QCOMPARE(screen.Ascent(), QFontMetrics(plain).ascent());
+    QVERIFY2(drawn(screen.Font(), kSample) == drawn(plain, kSample), "the screen font draws otherwise");
+
+    const QFont standIn = pixelFont(CDXScreenFont::StandInFamily(), pixels, bold);
+    QCOMPARE(screen.StandIn().family(), CDXScreenFont::StandInFamily());
+    QCOMPARE(faceOf(screen.StandIn()), faceOf(standIn));
+    QVERIFY2(drawn(screen.StandIn(), kSample) == drawn(standIn, kSample), "the stand-in draws otherwise");
+
+    // Drawing code changes the family of the painter's font, which may be
+    // a screen font.
+    for (const QString &other : {QStringLiteral("HvoSymbol"), QStringLiteral("Times New Roman"), TestFonts::latin()}) {
+        QFont copy = screen.Font();
+        DXSetFontFamily(copy, other);
+        const QFont expected = pixelFont(other, pixels, bold);
+        QCOMPARE(copy.family(), other);
+        QCOMPARE(faceOf(copy), faceOf(expected));
+        QVERIFY2(drawn(copy, kSample) == drawn(expected, kSample), qPrintable(other + QStringLiteral(" draws otherwise")));
+    }
+}
+
+// A family mapped to another face, with the fonts' change announced: the
+// screen fonts made after draw with the new face.
+void tst_FontMetrics::changedSubstituteIsFollowed()
+{
+    DravixQtCore().LoadNeedFonts();
+    const QString family = QStringLiteral("HvoSimSun");
+    const QStringList before = QFont::substitutes(family);
+    TestRoot t;
+    const int id = t.addFont(family, 12.0);
+    CFontDescr *pDescr = t.root.m_arrFontDescr.at(id);
+    QCOMPARE(QFontInfo(t.root.FontMetrics().Get(pDescr, 1.0, 72, [] { return 20; }).Font()).family(),
+             QFontInfo(pixelFont(family, 20, false)).family());
+
+    QFont::removeSubstitutions(family);
+    QFont::insertSubstitution(family, TestFonts::kai());
+    CDXFontMetricsCache::FontsChanged();
+    const QFont now = t.root.FontMetrics().Get(pDescr, 1.0, 72, [] { return 20; }).Font();
+    const QString face = QFontInfo(now).family();
+    QFont::removeSubstitutions(family);
+    QFont::insertSubstitutions(family, before);
+    CDXFontMetricsCache::FontsChanged();
+    QCOMPARE(face, QFontInfo(QFont(TestFonts::kai())).family());
+    QCOMPARE(now.family(), family);
 }
 
 QTEST_MAIN(tst_FontMetrics)

@@ -16,6 +16,7 @@
 #include "windows/dxconfig.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QListWidget>
 
 #include <functional>
@@ -317,10 +318,14 @@ void tst_TextDialogCommands::pinyinReadings_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("accept");
     QTest::addColumn<QString>("reading");
+    // The hosted shell gives the widgets the face the interface family
+    // stands for (a font for the class QWidget).
+    QTest::addColumn<bool>("widgetsNameTheFace");
 
-    QTest::newRow("first at once") << 0 << true << "le";
-    QTest::newRow("second") << 1 << true << "liǎo";
-    QTest::newRow("cancelled") << 1 << false << "";
+    QTest::newRow("first at once") << 0 << true << "le" << false;
+    QTest::newRow("second") << 1 << true << "liǎo" << false;
+    QTest::newRow("cancelled") << 1 << false << "" << false;
+    QTest::newRow("second, widgets naming the face") << 1 << true << "liǎo" << true;
 }
 
 void tst_TextDialogCommands::pinyinReadings()
@@ -328,6 +333,15 @@ void tst_TextDialogCommands::pinyinReadings()
     QFETCH(int, row);
     QFETCH(bool, accept);
     QFETCH(QString, reading);
+    QFETCH(bool, widgetsNameTheFace);
+    const QFont interface = QApplication::font();
+    // Setting the application font drops the widgets' font too.
+    const auto restore = qScopeGuard([&] { QApplication::setFont(interface); });
+    if (widgetsNameTheFace) {
+        QFont face(interface);
+        face.setFamily(TestFonts::cjk());
+        QApplication::setFont(face, "QWidget");
+    }
     Form f;
     f.type(QStringLiteral("了"));
     CDXParaTypesetArea *area = f.text();

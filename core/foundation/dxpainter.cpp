@@ -769,9 +769,13 @@ void DXDrawShownEllipse(QPainter &g, const QRect &rect)
         g.drawEllipse(rect);
 }
 
+namespace {
+bool fillHatchOnce(QPainter &g, const QPainterPath &path, const QBrush &brush);
+} // namespace
+
 void DXFillShownPath(QPainter &g, const QPainterPath &path, const QBrush &brush)
 {
-    if (brush.style() != Qt::NoBrush && !drawShown(g, path, brush, QPen(Qt::NoPen)))
+    if (brush.style() != Qt::NoBrush && !drawShown(g, path, brush, QPen(Qt::NoPen)) && !fillHatchOnce(g, path, brush))
         g.fillPath(path, brush);
 }
 
@@ -851,6 +855,183 @@ void lay(QRgb *box, const DXMarkStamps::Laying &laying)
         box[store.first] = store.second;
     for (const auto &blend : laying.blends)
         box[blend.first] = blend.second + byteMul(box[blend.first], 255 - qAlpha(blend.second));
+}
+
+// An outline filled with a hatch over an opaque background is, in Qt, two
+// fills: the background's colour, then the hatch's. Each rasterizes the
+// whole outline, and a long turned outline costs most in that. Here it is
+// rasterized once, into a scratch image of the target's size under the
+// target's frame, hints and shown region, with a brush that lays the
+// hatch's texels as two codes: each pixel's alpha is the cover Qt gives it
+// and its colour tells which texel falls there (white the hatch, black the
+// holes). The spans, and so the texels Qt steps along them, are the target's
+// own. The two blends are then written straight into the target, as Qt
+// makes them: the background at the cover, then the hatch's colour at the
+// cover where its texel falls.
+
+// Outlines of fewer elements rasterize quickly enough twice.
+constexpr int kOnceElements = 64;
+
+bool hatchStyle(Qt::BrushStyle style)
+{
+    return style >= Qt::Dense1Pattern && style <= Qt::DiagCrossPattern;
+}
+
+// The texels of a hatch as two opaque codes, laid as Qt lays the hatch.
+QBrush hatchCodes(const QBrush &brush)
+{
+    QImage codes(8, 8, QImage::Format_ARGB32_Premultiplied);
+    codes.fill(0xff000000u);
+    QPainter p(&codes);
+    p.fillRect(codes.rect(), QBrush(Qt::white, brush.style()));
+    p.end();
+    QBrush laid(codes);
+    laid.setTransform(brush.transform());
+    return laid;
+}
+
+// Fills path on the image under frame into the scratch image (of the
+// image's size, transparent) with the codes of brush and writes the two
+// blends into the image within the rectangle the fill can touch; the
+// scratch is left transparent.
+void fillWithCodes(QImage &image, QImage &scratch, const QPainterPath &path, const QBrush &brush, QRgb hatch,
+                   QRgb background, const QTransform &frame, QPainter::RenderHints hints, QPoint origin, const QRegion &system)
+{
+    const QRect touched = frame.mapRect(path.controlPointRect()).toAlignedRect().adjusted(-2, -2, 2, 2) & image.rect();
+    if (touched.isEmpty())
+        return;
+    QPaintEngine *engine = scratch.paintEngine();
+    engine->setSystemClip(system);
+    {
+        QPainter q(&scratch);
+        q.setRenderHints(hints);
+        q.setTransform(frame);
+        q.setBrushOrigin(origin);
+        q.fillPath(path, hatchCodes(brush));
+    }
+    engine->setSystemClip(QRegion());
+    const qptrdiff stride = image.bytesPerLine() / 4, codeStride = scratch.bytesPerLine() / 4;
+    // (The image is its pixels' one owner: they are written in place.)
+    QRgb *line = reinterpret_cast<QRgb *>(const_cast<uchar *>(image.constBits())) + touched.top() * stride;
+    QRgb *codeLine = reinterpret_cast<QRgb *>(scratch.bits()) + touched.top() * codeStride;
+    for (int y = touched.top(); y <= touched.bottom(); ++y, line += stride, codeLine += codeStride)
+        for (int x = touched.left(); x <= touched.right(); ++x) {
+            const QRgb code = codeLine[x];
+            if (!code)
+                continue;
+            codeLine[x] = 0;
+            const uint cover = qAlpha(code);
+            QRgb d = laidOver(line[x], cover == 255 ? background : byteMul(background, cover));
+            if (qRed(code))
+                d = laidOver(d, cover == 255 ? hatch : byteMul(hatch, cover));
+            line[x] = d;
+        }
+}
+
+// The premultiplied colour Qt lays for a brush of one colour or a hatch:
+// what it leaves on nothing where it covers a pixel whole.
+QRgb laidColour(const QBrush &brush)
+{
+    QImage laid(8, 8, QImage::Format_ARGB32_Premultiplied);
+    laid.fill(0);
+    QPainter p(&laid);
+    p.fillRect(laid.rect(), brush);
+    p.end();
+    const QRgb *pixels = reinterpret_cast<const QRgb *>(laid.constBits());
+    return *std::max_element(pixels, pixels + 64);
+}
+
+QImage &scratchOf(QSize size)
+{
+    thread_local QImage scratch;
+    if (scratch.size() != size) {
+        scratch = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(0);
+    }
+    return scratch;
+}
+
+// Whether the two blends written straight give Qt's pixels for these
+// colours on an image of this format: strips whose last rows are covered
+// from nothing to all, on every level of every channel (and of alpha where
+// the format keeps it), under a checkerboard laid both ways, so that each
+// level and cover meets both the hatch and its holes.
+bool hatchBlendsHold(QImage::Format format, const QBrush &hatching, const QColor &back, QRgb hatch, QRgb background)
+{
+    struct Proven
+    {
+        QImage::Format format;
+        QRgb hatch, background;
+        bool holds;
+    };
+    thread_local std::vector<Proven> kept;
+    for (const Proven &p : kept)
+        if (p.format == format && p.hatch == hatch && p.background == background)
+            return p.holds;
+    const bool alpha = format == QImage::Format_ARGB32_Premultiplied;
+    QImage levels(256, alpha ? 1024 : 512, format);
+    for (int y = 0; y < levels.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(levels.scanLine(y));
+        for (int x = 0; x < 256; ++x)
+            line[x] = y < 512 ? qRgb(x, x, x) : qRgba(x, x, x, x);
+    }
+    const QBrush brush(hatching.color(), Qt::Dense4Pattern);
+    QPainterPath strips;
+    for (int j = 0; 2 * j < levels.height(); ++j)
+        strips.addRect(QRectF(-1, 2 * j, 258, 1 + (j % 256) / 256.0));
+    QImage codes(levels.size(), QImage::Format_ARGB32_Premultiplied);
+    codes.fill(0);
+    bool holds = true;
+    for (int origin = 0; origin < 2 && holds; ++origin) {
+        QImage called = levels.copy(), written = levels.copy();
+        {
+            QPainter p(&called);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBackgroundMode(Qt::OpaqueMode);
+            p.setBackground(back);
+            p.setBrushOrigin(origin, 0);
+            p.fillPath(strips, brush);
+        }
+        fillWithCodes(written, codes, strips, brush, hatch, background, QTransform(), QPainter::Antialiasing,
+                      QPoint(origin, 0), QRegion());
+        holds = called == written;
+    }
+    if (kept.size() >= 16)
+        kept.erase(kept.begin());
+    kept.push_back({format, hatch, background, holds});
+    return holds;
+}
+
+// Fills path with brush as QPainter::fillPath does, rasterizing it once;
+// false when that is not sure or does not pay.
+bool fillHatchOnce(QPainter &g, const QPainterPath &path, const QBrush &brush)
+{
+    if (!hatchStyle(brush.style()) || g.backgroundMode() != Qt::OpaqueMode
+        || g.background().style() != Qt::SolidPattern || path.elementCount() < kOnceElements)
+        return false;
+    QPaintEngine *engine = g.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || g.hasClipping())
+        return false;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image || device->devicePixelRatioF() != 1)
+        return false;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32) || !image->isDetached())
+        return false;
+    if (g.opacity() != 1 || g.compositionMode() != QPainter::CompositionMode_SourceOver
+        || g.testRenderHint(QPainter::SmoothPixmapTransform))
+        return false;
+    const QTransform frame = g.deviceTransform();
+    if (frame.type() == QTransform::TxProject || !DXWithinQtCoords(frame.mapRect(path.controlPointRect())))
+        return false;
+    const QColor back = g.background().color();
+    const QRgb hatch = laidColour(QBrush(brush.color(), brush.style())), background = laidColour(QBrush(back));
+    if (!hatchBlendsHold(format, brush, back, hatch, background))
+        return false;
+    fillWithCodes(*image, scratchOf(image->size()), path, brush, hatch, background, frame, g.renderHints(),
+                  g.brushOrigin(), engine->systemClip());
+    return true;
 }
 
 // The proof of a layer's pictures: the layer's call made on each of the

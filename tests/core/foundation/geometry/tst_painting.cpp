@@ -171,6 +171,8 @@ private slots:
     void shownCurvesKeepEveryPixel();
     void markStampsKeepEveryPixel_data();
     void markStampsKeepEveryPixel();
+    void hatchOverOpaqueBackgroundKeepsEveryPixel_data();
+    void hatchOverOpaqueBackgroundKeepsEveryPixel();
     void pathBuilders();
     void smallOperations();
     void ellipseArcAngle_data();
@@ -1193,6 +1195,99 @@ void tst_Painting::pieAndArcDrawAsQt()
         }
         g.end();
         QVERIFY2(drawn == plain, qPrintable(QStringLiteral("round %1 draws other pixels").arg(round)));
+    }
+}
+
+void tst_Painting::hatchOverOpaqueBackgroundKeepsEveryPixel_data()
+{
+    QTest::addColumn<int>("outline");
+    QTest::addColumn<int>("turn");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("frame");
+    const char *outlines[] = {"staircase", "wavy ring"};
+    const char *frames[] = {"premultiplied", "without alpha", "clipped to a rectangle", "a widget's rectangle"};
+    for (int o = 0; o < 2; ++o)
+        for (int turn : {0, 30, 90, 95})
+            for (double zoom : {1.0, 2.5})
+                for (int f = 0; f < 4; ++f)
+                    QTest::addRow("%s turned %d at %g, %s", outlines[o], turn, zoom, frames[f]) << o << turn << zoom << f;
+}
+
+// A long outline filled with a hatch over an opaque background, as the
+// vessels' fills are, through DXFillShownPath and by QPainter::fillPath on
+// a background of every colour and cover: every pixel is the same, for
+// each hatch and colour (a translucent one too), turned and scaled, cut by
+// the image's edge, a clip or the rectangle a window shows.
+void tst_Painting::hatchOverOpaqueBackgroundKeepsEveryPixel()
+{
+    QFETCH(int, outline);
+    QFETCH(int, turn);
+    QFETCH(double, zoom);
+    QFETCH(int, frame);
+    const QImage::Format format = frame == 1 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    QImage background(260, 200, format);
+    std::mt19937 random(uint(11 + 5 * outline + turn + 3 * frame + int(zoom * 10)));
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x) {
+            const QRgb colour = qRgba(int(random() % 256), int(random() % 256), int(random() % 256), int(random() % 256));
+            background.setPixel(x, y, qPremultiply(colour));
+        }
+    QPainterPath path;
+    if (outline == 0) {
+        // One-row strips stepping down and back, as a vessel's region is.
+        QPolygonF steps;
+        for (int k = 0; k <= 40; ++k)
+            steps << QPointF(20 + 3 * k, 10 + 4 * k) << QPointF(20 + 3 * (k + 1), 10 + 4 * k);
+        for (int k = 40; k >= 0; --k)
+            steps << QPointF(150 + 2 * k, 14 + 4 * k) << QPointF(150 + 2 * k, 10 + 4 * k);
+        path.addPolygon(steps);
+    } else {
+        QPolygonF ring;
+        for (int k = 0; k < 150; ++k) {
+            const double a = k * 2 * M_PI / 150, r = 80 + 9 * std::sin(7 * a);
+            ring << QPointF(130 + r * std::cos(a), 100 + 0.8 * r * std::sin(a));
+        }
+        path.addPolygon(ring);
+        path.addEllipse(QRectF(95, 75, 70, 50));
+    }
+    path.closeSubpath();
+    const QColor hatches[] = {QColor(30, 90, 200), QColor(200, 20, 40, 120), Qt::black};
+    const QColor backs[] = {Qt::white, QColor(250, 230, 10), QColor(20, 160, 90, 90)};
+    const Qt::BrushStyle styles[] = {Qt::Dense1Pattern, Qt::Dense4Pattern, Qt::Dense6Pattern, Qt::DiagCrossPattern,
+                                     Qt::Dense7Pattern, Qt::HorPattern, Qt::FDiagPattern};
+    for (int round = 0; round < 3; ++round) {
+        const QBrush brush(hatches[round], styles[(round + outline + turn / 30 + frame) % 7]);
+        auto fill = [&](QImage &target, bool shown) {
+            auto draw = [&](QPainter &g) {
+                g.setRenderHint(QPainter::Antialiasing);
+                g.setBackgroundMode(Qt::OpaqueMode);
+                g.setBackground(backs[(round + frame) % 3]);
+                g.translate(130, 100);
+                g.rotate(turn);
+                g.scale(zoom, zoom);
+                g.translate(-130, -100);
+                if (frame == 2)
+                    g.setClipRect(QRectF(60.5, 30, 120, 110));
+                g.setPen(Qt::NoPen);
+                if (shown)
+                    DXFillShownPath(g, path, brush);
+                else
+                    g.fillPath(path, brush);
+            };
+            if (frame == 3) {
+                CPaintedWidget widget(draw);
+                widget.resize(background.size() - QSize(10, 8));
+                widget.render(&target, QPoint(7, 5), QRegion(QRect(3, 2, 190, 150)), QWidget::RenderFlags());
+                return;
+            }
+            QPainter g(&target);
+            draw(g);
+        };
+        QImage plain = background.copy(), shown = background.copy();
+        fill(plain, false);
+        fill(shown, true);
+        QVERIFY2(plain != background, "the fill paints");
+        QVERIFY2(shown == plain, qPrintable(QStringLiteral("round %1 draws other pixels").arg(round)));
     }
 }
 

@@ -1,5 +1,4 @@
 #include "hvofacadecore.h"
-#include "hvofontstart.h"
 #include "hvonativewindowstyle.h"
 #include "hvoqnjyhelper.h"
 #include "hvoshelllog.h"
@@ -65,11 +64,10 @@ void printLine(const char *text)
 
 int main(int argc, char *argv[])
 {
-    // Both libraries' texts and the system's font configuration are read
-    // on threads of their own while the program starts.
+    // Both libraries' texts are read on threads of their own while the
+    // program starts.
     HvoDataConfig::readTextResourceAhead(QStringLiteral("TextResource_zh_CN.xml"));
     DravixQtCore::ReadTextsAhead();
-    HvoBeginFontStart();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     HvoShellStyle::InstallApplicationStyle();
@@ -100,7 +98,6 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    HvoFinishFontStart();
     const QStringList chineseFamilies = HvoSystemChineseFamilies();
     qCDebug(lcShell) << "当前系统字体 中文（如下）：" << chineseFamilies;
     const QStringList armenianFamilies = QFontDatabase().families(QFontDatabase::Armenian);

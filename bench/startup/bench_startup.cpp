@@ -7,7 +7,6 @@
 // paint, so loading the program and its libraries counts. The goal is a
 // hosted window within 1.5 times the empty one.
 #include "hvofacadecore.h"
-#include "hvofontstart.h"
 #include "hvonativewindowstyle.h"
 #include "hvoqnjyhelper.h"
 #include "hvoshellstyle.h"
@@ -82,7 +81,6 @@ int hostedWindow(int argc, char **argv, qint64 start, const QByteArray &sdk)
 {
     HvoDataConfig::readTextResourceAhead(QStringLiteral("TextResource_zh_CN.xml"));
     DravixQtCore::ReadTextsAhead();
-    HvoBeginFontStart();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     HvoShellStyle::InstallApplicationStyle();
@@ -93,7 +91,6 @@ int hostedWindow(int argc, char **argv, qint64 start, const QByteArray &sdk)
     g_QNYJHelper.Initialize(3, args);
     if (!g_QNYJHelper.IsLoadedQNJY())
         return 2;
-    HvoFinishFontStart();
     const QString family = HvoStartupFontFamily(HvoSystemChineseFamilies(), QApplication::font().family());
     HvoSetApplicationFont(QFont(family, 12));
     HvoDataConfig::initConfig();

@@ -5,12 +5,10 @@
 // form is one per process and a font changed under a shown window leaves
 // it otherwise than a start with that font, so each start is a process of
 // its own: this test run again with the variable below naming a folder.
-// The program's start also reads the texts and the system's font
-// configuration on threads of their own.
+// The program's start also reads the texts on threads of their own.
 #include "shelltestutil.h"
 #include "hostedtestutil.h"
 
-#include "hvofontstart.h"
 #include "hvosimpleform.h"
 #include "hvostartup.h"
 
@@ -30,11 +28,8 @@ int startOnce(int argc, char **argv)
     if (bProgram) {
         HvoDataConfig::readTextResourceAhead(QStringLiteral("TextResource_zh_CN.xml"));
         DravixQtCore::ReadTextsAhead();
-        HvoBeginFontStart();
     }
     QApplication app(argc, argv);
-    if (bProgram)
-        HvoFinishFontStart();
     ShellTestInit();
     const QString folder = qEnvironmentVariable(kStartVariable);
     const QString family = HvoStartupFontFamily(HvoSystemChineseFamilies(), QApplication::font().family());

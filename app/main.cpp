@@ -64,6 +64,10 @@ void printLine(const char *text)
 
 int main(int argc, char *argv[])
 {
+    // Both libraries' texts are read on threads of their own while the
+    // program starts.
+    HvoDataConfig::readTextResourceAhead(QStringLiteral("TextResource_zh_CN.xml"));
+    DravixQtCore::ReadTextsAhead();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     HvoShellStyle::InstallApplicationStyle();

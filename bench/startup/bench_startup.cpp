@@ -79,6 +79,8 @@ int emptyWindow(int argc, char **argv, qint64 start)
 // UI-core's texts and configuration, the hosted window over the facade.
 int hostedWindow(int argc, char **argv, qint64 start, const QByteArray &sdk)
 {
+    HvoDataConfig::readTextResourceAhead(QStringLiteral("TextResource_zh_CN.xml"));
+    DravixQtCore::ReadTextsAhead();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     HvoShellStyle::InstallApplicationStyle();

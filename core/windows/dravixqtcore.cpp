@@ -25,11 +25,13 @@ QPointer<CDXMainWindow> g_DravixMainWin;
 
 namespace {
 
+const char kTextFile[] = "TextResource_zh_CN.xml";
+
 // Before a form is made: the configuration, and the core's dialogs for the
 // form's commands.
 void loadConfiguration()
 {
-    CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
+    CDXConfig::iniTexttResource(QLatin1String(kTextFile));
     CDXConfig::initConfig();
     CDXConfig::initRelatedData();
     static CDXCoreDialogs s_coreDialogs;
@@ -90,6 +92,11 @@ const FontMapping kFontMappings[] = {
 DravixQtCore::DravixQtCore()
     : QObject(nullptr)
 {
+}
+
+void DravixQtCore::ReadTextsAhead()
+{
+    CDXConfig::readTextResourceAhead(QLatin1String(kTextFile));
 }
 
 QWidget* DravixQtCore::GetDravixFrom()

@@ -21,6 +21,9 @@ class DRAVIXCORE_EXPORT DravixQtCore : public QObject
 public:
     DravixQtCore();
 
+    // Starts reading the core's texts on a thread of their own; a program
+    // calls it first thing in main, and the first form takes what was read.
+    static void ReadTextsAhead();
     // The one editor form of the process, made on the first call.
     QWidget* GetDravixFrom();
     // Registers the editor's fonts, and gives each family the documents and

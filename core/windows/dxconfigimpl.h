@@ -5,9 +5,11 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
+#include <QtCore/QThread>
 #include <QtGui/QPixmap>
 
 #include <limits>
+#include <memory>
 
 // The behaviour shared by the configuration objects of both libraries.
 // Traits names the owning class, whose static members hold the state, and
@@ -31,19 +33,43 @@ public:
 
     static bool iniTexttResource(const QString& fileName)
     {
-        DXConfigFormat::TextEntries entries;
-        if (!readConfigFile(fileName, DXConfigFormat::readTextResource, entries))
+        TextsRead read;
+        if (!takeTextsReadAhead(fileName, read)) {
+            Traits::initResources();
+            read = readTexts(configPath(fileName));
+        }
+        if (!reportFault(read.fault))
             return false;
-        // The files list their keys mostly in order: each is offered the
-        // place after the one before, which QMap takes only where it is right.
-        auto next = O::s_textResource.constEnd();
-        for (const auto& entry : qAsConst(entries)) {
-            next = O::s_textResource.insert(next, entry.first, entry.second);
-            ++next;
+        if (O::s_textResource.isEmpty()) {
+            O::s_textResource = read.texts;
+        } else {
+            // Later entries win, as in the file itself.
+            auto next = O::s_textResource.constEnd();
+            for (auto it = read.texts.cbegin(); it != read.texts.cend(); ++it) {
+                next = O::s_textResource.insert(next, it.key(), it.value());
+                ++next;
+            }
         }
         if (!O::s_textResource.isEmpty())
             O::s_hasTextResource = true;
         return true;
+    }
+
+    // Starts reading a text file on a thread of its own, so that a program
+    // reads it while it starts. The next iniTexttResource of the same file
+    // waits for it and takes what was read, reporting a fault as a reading
+    // then would; one of another file drops it and reads its own. A second
+    // call while one is pending is ignored. Called by the main thread.
+    static void readTextResourceAhead(const QString& fileName)
+    {
+        std::unique_ptr<TextsReader>& ahead = textsAhead();
+        if (ahead)
+            return;
+        // Qt takes the first thread that asks for its own for the main one.
+        QThread::currentThread();
+        Traits::initResources();
+        ahead.reset(new TextsReader(fileName));
+        ahead->start();
     }
 
     static QString getTextResource(const QString& key)
@@ -300,17 +326,107 @@ public:
     }
 
 private:
-    // Reads a file of the owner's "config/" folder with reader; a file that
-    // cannot be opened or parsed is noted in the debug log only.
+    // Why a configuration file was not read: None when it was.
+    struct ReadFault
+    {
+        enum Kind { None, CannotOpen, CannotRead } kind = None;
+        QString path;
+        QString error;
+    };
+
+    // A file that cannot be opened or parsed is noted in the debug log only.
+    static bool reportFault(const ReadFault& fault)
+    {
+        if (fault.kind == ReadFault::CannotOpen)
+            qDebug() << "configuration: cannot open" << fault.path;
+        else if (fault.kind == ReadFault::CannotRead)
+            qDebug() << "configuration: cannot read" << fault.path << fault.error;
+        return fault.kind == ReadFault::None;
+    }
+
+    struct TextsRead
+    {
+        QMap<QString, QString> texts;
+        ReadFault fault;
+    };
+    // Reads one text file on its own thread.
+    class TextsReader : public QThread
+    {
+    public:
+        explicit TextsReader(const QString& fileName) : fileName(fileName), m_path(configPath(fileName)) {}
+        ~TextsReader() override { wait(); }
+
+        const QString fileName;
+        TextsRead read; // once the thread has ended
+
+    protected:
+        void run() override { read = readTexts(m_path); }
+
+    private:
+        const QString m_path;
+    };
+    static std::unique_ptr<TextsReader>& textsAhead()
+    {
+        static std::unique_ptr<TextsReader> ahead;
+        return ahead;
+    }
+
+    // True when a reading of fileName was started ahead, which has then
+    // ended and is in read. A reading ahead is taken once, or dropped by
+    // the reading of another file.
+    static bool takeTextsReadAhead(const QString& fileName, TextsRead& read)
+    {
+        const std::unique_ptr<TextsReader> ahead = std::move(textsAhead());
+        if (!ahead)
+            return false;
+        ahead->wait();
+        if (ahead->fileName != fileName)
+            return false;
+        read = ahead->read;
+        return true;
+    }
+
+    // The texts of the file at path, as a table; touches nothing else, so
+    // it runs on any thread once the owner's resources are registered.
+    static TextsRead readTexts(const QString& path)
+    {
+        TextsRead read;
+        DXConfigFormat::TextEntries entries;
+        read.fault = readConfigPath(path, DXConfigFormat::readTextResource, entries);
+        if (read.fault.kind != ReadFault::None)
+            return read;
+        // The files list their keys mostly in order: each is offered the
+        // place after the one before, which QMap takes only where it is right.
+        auto next = read.texts.constEnd();
+        for (const auto& entry : qAsConst(entries)) {
+            next = read.texts.insert(next, entry.first, entry.second);
+            ++next;
+        }
+        return read;
+    }
+
+    static QString configPath(const QString& fileName)
+    {
+        return Traits::resourceRoot() + QStringLiteral("config/") + fileName;
+    }
+
+    // Reads a file of the owner's "config/" folder with reader.
     template <class Result>
     static bool readConfigFile(const QString& fileName, bool (*reader)(QIODevice&, Result&, QString*), Result& result)
     {
         Traits::initResources();
-        const QString path = Traits::resourceRoot() + QStringLiteral("config/") + fileName;
+        return reportFault(readConfigPath(configPath(fileName), reader, result));
+    }
+
+    template <class Result>
+    static ReadFault readConfigPath(const QString& path, bool (*reader)(QIODevice&, Result&, QString*), Result& result)
+    {
+        ReadFault fault;
+        fault.path = path;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            qDebug() << "configuration: cannot open" << path;
-            return false;
+            fault.kind = ReadFault::CannotOpen;
+            return fault;
         }
         // Read as text, which changes only carriage returns: a file without
         // them is read whole at once, without going through it byte by byte,
@@ -327,19 +443,16 @@ private:
             bytes.clear();
             file.close();
             if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                qDebug() << "configuration: cannot open" << path;
-                return false;
+                fault.kind = ReadFault::CannotOpen;
+                return fault;
             }
             device = &file;
         } else {
             buffer.open(QIODevice::ReadOnly);
         }
-        QString error;
-        if (!reader(*device, result, &error)) {
-            qDebug() << "configuration: cannot read" << path << error;
-            return false;
-        }
-        return true;
+        if (!reader(*device, result, &fault.error))
+            fault.kind = ReadFault::CannotRead;
+        return fault;
     }
 };
 
@@ -358,6 +471,7 @@ private:
     QMap<QString, int> Class::s_uiRecentFiles; \
     int Class::s_recentFileSerial = 100000; \
     bool Class::iniTexttResource(const QString& fileName) { return CDXConfigImpl<Traits>::iniTexttResource(fileName); } \
+    void Class::readTextResourceAhead(const QString& fileName) { CDXConfigImpl<Traits>::readTextResourceAhead(fileName); } \
     QString Class::getTextResource(const QString& key) { return CDXConfigImpl<Traits>::getTextResource(key); } \
     bool Class::initConfig() { return CDXConfigImpl<Traits>::initConfig(); } \
     void Class::initRelatedData() { CDXConfigImpl<Traits>::initRelatedData(); } \

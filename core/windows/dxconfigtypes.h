@@ -66,6 +66,7 @@ struct StrokeOrderRecord
  \
     /* Texts and configuration. A key without a text yields the key itself. */ \
     static bool iniTexttResource(const QString& fileName); \
+    static void readTextResourceAhead(const QString& fileName); \
     static QString getTextResource(const QString& key); \
     static bool initConfig(); \
     static void initRelatedData(); \

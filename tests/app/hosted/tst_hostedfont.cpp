@@ -5,6 +5,7 @@
 // form is one per process and a font changed under a shown window leaves
 // it otherwise than a start with that font, so each start is a process of
 // its own: this test run again with the variable below naming a folder.
+// The program's start also reads the texts on threads of their own.
 #include "shelltestutil.h"
 #include "hostedtestutil.h"
 
@@ -23,10 +24,14 @@ const char kStartVariable[] = "DRAVIX_FONT_START";
 // picture without the blinking caret, and what the fonts report.
 int startOnce(int argc, char **argv)
 {
+    const bool bProgram = qEnvironmentVariable("DRAVIX_FONT_MODE") == QLatin1String("program");
+    if (bProgram) {
+        HvoDataConfig::readTextResourceAhead(QStringLiteral("TextResource_zh_CN.xml"));
+        DravixQtCore::ReadTextsAhead();
+    }
     QApplication app(argc, argv);
     ShellTestInit();
     const QString folder = qEnvironmentVariable(kStartVariable);
-    const bool bProgram = qEnvironmentVariable("DRAVIX_FONT_MODE") == QLatin1String("program");
     const QString family = HvoStartupFontFamily(HvoSystemChineseFamilies(), QApplication::font().family());
     const QFont font(family, 12);
     if (bProgram)

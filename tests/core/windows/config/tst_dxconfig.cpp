@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QSet>
 #include <QTemporaryDir>
@@ -92,6 +93,13 @@ class tst_DXConfig : public QObject
 
 private:
     QTemporaryDir m_dir;
+    static QStringList* s_reports;
+
+    static void collectReport(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        if (s_reports)
+            s_reports->append(text);
+    }
 
     void writeFixture(const QString& name, const QByteArray& bytes)
     {
@@ -252,6 +260,96 @@ private slots:
             QVERIFY2(FixtureConfig::s_textResource.isEmpty(), "a file that is not read must add nothing");
         for (int i = 0; i + 1 < lookups.size(); i += 2)
             QCOMPARE(FixtureConfig::getTextResource(lookups.at(i)), lookups.at(i + 1));
+    }
+
+    // A file read ahead on a thread of its own gives what reading it at
+    // once gives: the same table, whether the table held texts before or
+    // not, the same result and the same fault report. A missing file is
+    // the last row.
+    void textsReadAheadAsAtOnce_data()
+    {
+        textFixtures_data();
+        QTest::newRow("missing file") << QByteArray("missing") << false << QStringList{"k", "k"};
+    }
+    void textsReadAheadAsAtOnce()
+    {
+        QFETCH(QByteArray, xml);
+        const QString name = QStringLiteral("ahead.xml");
+        if (xml == "missing")
+            QFile::remove(m_dir.filePath(QStringLiteral("config/") + name));
+        else
+            writeFixture(name, xml);
+        const QMap<QString, QString> earlier{{"k", "earlier"}, {"c", "earlier c"}, {"zz", "kept"}};
+        for (const QMap<QString, QString>& before : {QMap<QString, QString>(), earlier}) {
+            const auto readOnce = [&](bool ahead, QStringList& reports) {
+                FixtureConfig::s_textResource = before;
+                FixtureConfig::s_hasTextResource = !before.isEmpty();
+                s_reports = &reports;
+                QLoggingCategory* log = QLoggingCategory::defaultCategory();
+                const bool debugOn = log->isDebugEnabled();
+                log->setEnabled(QtDebugMsg, true);
+                const QtMessageHandler old = qInstallMessageHandler(collectReport);
+                if (ahead)
+                    FixtureConfig::readTextResourceAhead(name);
+                const bool read = FixtureConfig::iniTexttResource(name);
+                qInstallMessageHandler(old);
+                log->setEnabled(QtDebugMsg, debugOn);
+                s_reports = nullptr;
+                return read;
+            };
+            QStringList atOnceReports, aheadReports;
+            const bool atOnce = readOnce(false, atOnceReports);
+            const QMap<QString, QString> atOnceTable = FixtureConfig::s_textResource;
+            const bool atOnceHas = FixtureConfig::s_hasTextResource;
+            QCOMPARE(readOnce(true, aheadReports), atOnce);
+            QCOMPARE(FixtureConfig::s_textResource, atOnceTable);
+            QCOMPARE(FixtureConfig::s_hasTextResource, atOnceHas);
+            QCOMPARE(aheadReports, atOnceReports);
+            QCOMPARE(aheadReports.isEmpty(), atOnce);
+            if (!before.isEmpty())
+                QCOMPARE(FixtureConfig::getTextResource(QStringLiteral("zz")), QStringLiteral("kept"));
+        }
+    }
+
+    // What was read ahead serves the file it was read from, once: a reading
+    // of another file drops it, and a later reading reads the file as it is
+    // then.
+    void textsReadAheadServeTheirFileOnce()
+    {
+        writeFixture(QStringLiteral("ahead.xml"), utf8("<context><item id=\"k\" value=\"ahead\"/></context>"));
+        writeFixture(QStringLiteral("other.xml"), utf8("<context><item id=\"k\" value=\"other\"/></context>"));
+        FixtureConfig::readTextResourceAhead(QStringLiteral("ahead.xml"));
+        QVERIFY(FixtureConfig::iniTexttResource(QStringLiteral("other.xml")));
+        QCOMPARE(FixtureConfig::getTextResource(QStringLiteral("k")), QStringLiteral("other"));
+
+        FixtureConfig::readTextResourceAhead(QStringLiteral("ahead.xml"));
+        // A second call while one is pending changes nothing.
+        FixtureConfig::readTextResourceAhead(QStringLiteral("other.xml"));
+        QVERIFY(FixtureConfig::iniTexttResource(QStringLiteral("ahead.xml")));
+        QCOMPARE(FixtureConfig::getTextResource(QStringLiteral("k")), QStringLiteral("ahead"));
+        writeFixture(QStringLiteral("ahead.xml"), utf8("<context><item id=\"k\" value=\"changed\"/></context>"));
+        QVERIFY(FixtureConfig::iniTexttResource(QStringLiteral("ahead.xml")));
+        QCOMPARE(FixtureConfig::getTextResource(QStringLiteral("k")), QStringLiteral("changed"));
+    }
+
+    // The program's own start: the shipped texts read ahead make the table
+    // that reading them at once makes.
+    void shippedTextsReadAhead()
+    {
+        const QMap<QString, QString> saved = CDXConfig::s_textResource;
+        const bool savedHas = CDXConfig::s_hasTextResource;
+        CDXConfig::s_textResource.clear();
+        QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+        const QMap<QString, QString> atOnce = CDXConfig::s_textResource;
+        QVERIFY(atOnce.size() > 1000);
+        CDXConfig::s_textResource.clear();
+        CDXConfig::s_hasTextResource = false;
+        CDXConfig::readTextResourceAhead(QStringLiteral("TextResource_zh_CN.xml"));
+        QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+        QVERIFY(CDXConfig::s_hasTextResource);
+        QCOMPARE(CDXConfig::s_textResource, atOnce);
+        CDXConfig::s_textResource = saved;
+        CDXConfig::s_hasTextResource = savedHas;
     }
 
     // The quick reader takes plain documents, the shipped files among them,
@@ -605,6 +703,8 @@ private slots:
         delete translator;
     }
 };
+
+QStringList* tst_DXConfig::s_reports = nullptr;
 
 QTEST_MAIN(tst_DXConfig)
 #include "tst_dxconfig.moc"

@@ -871,6 +871,29 @@ void lay(QRgb *box, const DXMarkStamps::Laying &laying)
 
 // Outlines of fewer elements rasterize quickly enough twice.
 constexpr int kOnceElements = 64;
+// Qt's rasterizer walks every edge once for each band of rows its cell pool
+// holds, so an outline many edges of which cross each row (a turned
+// staircase of strips) costs many times its pixels; one that crosses each
+// row a few times is filled quicker twice by Qt than once here, where the
+// blends go over its whole box.
+constexpr double kOnceCrossings = 8;
+
+bool crossesRowsOften(const QPainterPath &path, const QTransform &frame)
+{
+    double rows = 0, top = 0, bottom = 0, last = 0;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const double y = frame.map(QPointF(e.x, e.y)).y();
+        if (i == 0)
+            top = bottom = y;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        if (!e.isMoveTo())
+            rows += std::abs(y - last);
+        last = y;
+    }
+    return rows >= kOnceCrossings * (bottom - top + 1);
+}
 
 bool hatchStyle(Qt::BrushStyle style)
 {
@@ -1023,7 +1046,8 @@ bool fillHatchOnce(QPainter &g, const QPainterPath &path, const QBrush &brush)
         || g.testRenderHint(QPainter::SmoothPixmapTransform))
         return false;
     const QTransform frame = g.deviceTransform();
-    if (frame.type() == QTransform::TxProject || !DXWithinQtCoords(frame.mapRect(path.controlPointRect())))
+    if (frame.type() == QTransform::TxProject || !DXWithinQtCoords(frame.mapRect(path.controlPointRect()))
+        || !crossesRowsOften(path, frame))
         return false;
     const QColor back = g.background().color();
     const QRgb hatch = laidColour(QBrush(brush.color(), brush.style())), background = laidColour(QBrush(back));

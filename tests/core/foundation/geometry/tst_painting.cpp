@@ -1204,9 +1204,9 @@ void tst_Painting::hatchOverOpaqueBackgroundKeepsEveryPixel_data()
     QTest::addColumn<int>("turn");
     QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("frame");
-    const char *outlines[] = {"staircase", "wavy ring"};
+    const char *outlines[] = {"staircase", "wavy ring", "region of strips"};
     const char *frames[] = {"premultiplied", "without alpha", "clipped to a rectangle", "a widget's rectangle"};
-    for (int o = 0; o < 2; ++o)
+    for (int o = 0; o < 3; ++o)
         for (int turn : {0, 30, 90, 95})
             for (double zoom : {1.0, 2.5})
                 for (int f = 0; f < 4; ++f)
@@ -1241,6 +1241,13 @@ void tst_Painting::hatchOverOpaqueBackgroundKeepsEveryPixel()
         for (int k = 40; k >= 0; --k)
             steps << QPointF(150 + 2 * k, 14 + 4 * k) << QPointF(150 + 2 * k, 10 + 4 * k);
         path.addPolygon(steps);
+    } else if (outline == 2) {
+        // A vessel's liquid as its region gives it: one-row strips, each a
+        // rectangle of its own, stepping along a tilted level.
+        QRegion strips;
+        for (int k = 0; k < 60; ++k)
+            strips += QRect(20 + 2 * k, 15 + 3 * (k % 20) + k / 20, 110 - k, 1);
+        path.addRegion(strips);
     } else {
         QPolygonF ring;
         for (int k = 0; k < 150; ++k) {

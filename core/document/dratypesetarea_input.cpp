@@ -502,10 +502,14 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
         Repaint();
         return;
     }
-    if (derived)
+    if (derived) {
         AddUndoMacro(new CMacroEmpty);
-    else
-        AddUndoMacro(new CMacroDrawObject(m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea(), 0, n, true));
+    } else {
+        // Filed with the area that holds the object, where undo finds it
+        // again, not with the caret's area (a table cell, a formula slot).
+        CDXTypesetArea* home = n->GetParentTypesetArea();
+        AddUndoMacro(new CMacroDrawObject(home ? home : GetRootTextArea(), 0, n, true));
+    }
     m_pFocusDrawObject = n;
     if (CDXTypesetArea* inner = n->GetInitActiveArea()) {
         if (static_cast<CDrawObject*>(inner) != n) {

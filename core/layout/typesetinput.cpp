@@ -367,14 +367,18 @@ void CDXTypesetArea::DeleteSelection()
     CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || pRoot->m_nBlockStart < 0)
         return;
-    const long nLen = m_strText.size();
-    const long lo = long(std::clamp<qint64>(std::min(m_nCaretPos, pRoot->m_nBlockStart), 0, nLen - 1));
-    const long hi = long(std::clamp<qint64>(std::max(m_nCaretPos, pRoot->m_nBlockStart), 0, nLen - 1));
+    // Both ends stay in front of the final paragraph end; the record keeps
+    // the range that is deleted, so undo puts back no more than that.
+    const long nLast = std::max(0, m_strText.size() - 1);
+    const long nCaret = long(std::clamp<qint64>(m_nCaretPos, 0, nLast));
+    const long nAnchor = long(std::clamp<qint64>(pRoot->m_nBlockStart, 0, nLast));
+    const long lo = std::min(nCaret, nAnchor);
+    const long hi = std::max(nCaret, nAnchor);
     if (hi <= lo) {
         pRoot->m_nBlockStart = -1;
         return;
     }
-    pRoot->AddSelectionMacro(this, int(m_nCaretPos), int(pRoot->m_nBlockStart), 1, true);
+    pRoot->AddSelectionMacro(this, int(nCaret), int(nAnchor), 1, true);
     const long nFirst = GetLineNo(unsigned(lo));
     const long nLastLine = GetLineNo(unsigned(hi));
     if (nLastLine > nFirst)

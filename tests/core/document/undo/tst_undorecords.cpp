@@ -112,6 +112,38 @@ long firstObjectChar(EditorDoc &d)
     return -1;
 }
 
+// The caret into the first slot of the sample's fraction.
+void enterSlot(EditorDoc &d)
+{
+    CDrawObject_Formula *fraction = nullptr;
+    for (CDrawObject *object : qAsConst(d.body()->m_arrEmbedObject))
+        if (!fraction)
+            fraction = dynamic_cast<CDrawObject_Formula *>(object);
+    QVERIFY(fraction && !fraction->m_arrSubArea.isEmpty());
+    d.root()->m_pFocusDrawObject = nullptr;
+    d.root()->m_pCurTypesetArea = fraction->m_arrSubArea.first();
+    d.root()->m_pCurTypesetArea->m_nCaretPos = 0;
+    d.root()->m_nBlockStart = -1;
+}
+
+// The caret into the sample's text box.
+void enterTextBox(EditorDoc &d)
+{
+    auto *box = dynamic_cast<CGeometryObject *>(d.body()->m_arrFloatObject.value(0));
+    QVERIFY(box && box->GetFloatTypesetArea());
+    d.root()->m_pFocusDrawObject = nullptr;
+    d.root()->m_pCurTypesetArea = box->GetFloatTypesetArea();
+    d.root()->m_pCurTypesetArea->m_nCaretPos = 0;
+    d.root()->m_nBlockStart = -1;
+}
+
+// A rectangle drawn with the toolbox from a to b; it is the object drawn.
+void drawRectangle(EditorDoc &d, QPoint a, QPoint b)
+{
+    CDrawObject *drawn = d.draw(100, a, b);
+    QVERIFY2(drawn && drawn->GetClass() == 100, "the rectangle was drawn");
+}
+
 // A document of what the edits below work on: Chinese text, a table with
 // Chinese cells, a fraction whose slots hold Chinese, and a text box.
 void buildSample(EditorDoc &d, PreparedDialogs &dialogs)
@@ -171,6 +203,10 @@ private slots:
     void copiesAreOfTheObjectsKind();
     void groupingFlattensOldGroups();
     void endingMultiSelection();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_groupFile; // two grouped rectangles
 };
 
 void tst_UndoRecords::initTestCase()
@@ -179,6 +215,19 @@ void tst_UndoRecords::initTestCase()
         QSKIP("pinned test fonts are not installed");
     // The whole sets find their package entries by their names.
     QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
+    // A group file to insert, saved from a group of two rectangles.
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    CDrawObject *first = d.draw(100, QPoint(60, 80), QPoint(160, 150));
+    CDrawObject *second = d.draw(100, QPoint(200, 80), QPoint(300, 150));
+    QVERIFY(first && second && first != second);
+    d.root()->m_pFocusDrawObject = first;
+    d.root()->AddTempComboObj(dynamic_cast<CGeometryObject *>(second), true);
+    d.root()->OnDrawObjectGroup();
+    auto *group = dynamic_cast<CGeometryCombo *>(d.root()->m_pFocusDrawObject);
+    QVERIFY(group);
+    m_groupFile = m_dir.filePath(QStringLiteral("rectangles.DGO"));
+    QVERIFY(d.root()->SaveAsDrawObjectGroup(group, m_groupFile));
 }
 
 void tst_UndoRecords::undoAfterOpeningNlf_data()
@@ -236,6 +285,45 @@ void tst_UndoRecords::undoAfterOpeningNlf_data()
         QVERIFY(d.root()->m_pFocusDrawObject);
         d.key(Qt::Key_Delete);
         QVERIFY(d.body()->m_arrFloatObject.isEmpty());
+    }), QString());
+    add("typed over a selection reaching past the end", Edit([](EditorDoc &d) {
+        const long end = d.body()->m_strText.size() - 1;
+        d.selectBody(end - 2, end - 2);
+        d.root()->m_nBlockStart = end + 3;
+        d.type(QStringLiteral("汉"));
+        QVERIFY(d.body()->m_strText.endsWith(QStringLiteral("a汉\r")));
+    }), QString());
+    // Objects drawn or inserted while the caret is in another area than
+    // the one that takes the object.
+    add("rectangle drawn, caret in a table cell", Edit([](EditorDoc &d) {
+        enterCell(d, firstRowLine(d), 1);
+        drawRectangle(d, QPoint(60, 420), QPoint(160, 470));
+    }), QString());
+    add("rectangle drawn, caret in a fraction's slot", Edit([](EditorDoc &d) {
+        enterSlot(d);
+        drawRectangle(d, QPoint(60, 420), QPoint(160, 470));
+    }), QString());
+    add("rectangle drawn, caret in a text box", Edit([](EditorDoc &d) {
+        enterTextBox(d);
+        drawRectangle(d, QPoint(60, 420), QPoint(160, 470));
+    }), QString());
+    add("rectangle drawn into a text box, caret in a table cell", Edit([](EditorDoc &d) {
+        enterCell(d, firstRowLine(d), 0);
+        drawRectangle(d, QPoint(320, 310), QPoint(360, 340));
+        auto *box = dynamic_cast<CGeometryObject *>(d.body()->m_arrFloatObject.value(0));
+        QVERIFY(box && d.root()->m_pFocusDrawObject->GetParentTypesetArea() == box->GetFloatTypesetArea());
+    }), QString());
+    const QString group = m_groupFile;
+    add("group file placed, caret in a table cell", Edit([group](EditorDoc &d) {
+        enterCell(d, firstRowLine(d), 2);
+        auto *dialogs = dynamic_cast<PreparedDialogs *>(CDXCommandDialogs::Instance());
+        QVERIFY(dialogs);
+        dialogs->objectFile = group;
+        d.root()->InsertFileObject();
+        QVERIFY2(d.root()->m_pInsertDrawObject, "the group waits to be placed");
+        d.click(QPoint(120, 440));
+        QVERIFY(!d.root()->m_pInsertDrawObject);
+        QVERIFY(dynamic_cast<CGeometryCombo *>(d.body()->m_arrFloatObject.last()));
     }), QString());
     add("moved text box", Edit([](EditorDoc &d) {
         CDrawObject *box = d.body()->m_arrFloatObject.value(0);

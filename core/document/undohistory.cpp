@@ -149,16 +149,22 @@ bool CDXDraTypesetArea::AddSelectionMacro(CDXTypesetArea *pArea, int nFrom, int 
     return AddUndoMacro(new CMacroSelection(pArea, nFrom, nTo, nKind, bStepStart));
 }
 
+// After a replay the caret is placed again and the commands report their
+// states: Undo and Redo change with the replayed step.
 void CDXDraTypesetArea::OnUndo()
 {
-    if (m_undoHistory.Undo())
-        m_bRedraw = true;
+    if (!m_undoHistory.Undo())
+        return;
+    m_bRedraw = true;
+    OnIdle();
 }
 
 void CDXDraTypesetArea::OnRedo()
 {
-    if (m_undoHistory.Redo())
-        m_bRedraw = true;
+    if (!m_undoHistory.Redo())
+        return;
+    m_bRedraw = true;
+    OnIdle();
 }
 
 bool CDXDraTypesetArea::IsUndoReplaying() const

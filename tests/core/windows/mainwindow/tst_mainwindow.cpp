@@ -51,6 +51,8 @@ private slots:
     void framedStates();
     void tableCommandsRefreshTheStates_data();
     void tableCommandsRefreshTheStates();
+    void undoAndRedoFollowTheReplay_data();
+    void undoAndRedoFollowTheReplay();
     void commandsWithoutTheirDialogAreDisabled();
     void aboutOpensTheCoreAboutBox();
 
@@ -507,6 +509,38 @@ void tst_MainWindow::tableCommandsRefreshTheStates()
     QVERIFY2(undo->isEnabled(), "undo follows the step at once");
     if (command == 9087)
         QVERIFY2(CDXConfig::getAction(9090)->isEnabled(), "the caret is in the new table");
+}
+
+void tst_MainWindow::undoAndRedoFollowTheReplay_data()
+{
+    QTest::addColumn<QList<int>>("commands"); // menu commands after two typed characters
+    QTest::addColumn<bool>("undo");
+    QTest::addColumn<bool>("redo");
+    QTest::newRow("one undo") << QList<int>{9011} << true << true;
+    QTest::newRow("both undone") << QList<int>{9011, 9011} << false << true;
+    QTest::newRow("one of two redone") << QList<int>{9011, 9011, 9012} << true << true;
+    QTest::newRow("both redone") << QList<int>{9011, 9011, 9012, 9012} << true << false;
+    QTest::newRow("the one undone redone") << QList<int>{9011, 9012} << true << false;
+}
+
+// Undo and Redo take their states from the step just replayed, without
+// waiting for the next key or click.
+void tst_MainWindow::undoAndRedoFollowTheReplay()
+{
+    QFETCH(QList<int>, commands);
+    QFETCH(bool, undo);
+    QFETCH(bool, redo);
+    CDXDraTypesetArea* root = m_hosted->root();
+    m_hosted->type(QStringLiteral("ab"));
+    root->OnIdle();
+    QVERIFY(CDXConfig::getAction(9011)->isEnabled());
+    QVERIFY(!CDXConfig::getAction(9012)->isEnabled());
+    for (int id : commands)
+        CDXConfig::getAction(id)->trigger();
+    QCOMPARE(root->m_undoHistory.CanUndo(), undo);
+    QCOMPARE(root->m_undoHistory.CanRedo(), redo);
+    QVERIFY2(CDXConfig::getAction(9011)->isEnabled() == undo, undo ? "undo is enabled" : "undo is disabled");
+    QVERIFY2(CDXConfig::getAction(9012)->isEnabled() == redo, redo ? "redo is enabled" : "redo is disabled");
 }
 
 void tst_MainWindow::commandsWithoutTheirDialogAreDisabled()

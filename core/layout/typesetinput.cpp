@@ -62,7 +62,9 @@ void CDXTypesetArea::Char(QChar ch, int nKey)
     const bool bReturn = nKey == Qt::Key_Return;
     if (nKey > 0 && !bDelete && !bReturn && nKey != kKeyPageBreak)
         return;
-    if (bReturn && dynamic_cast<CDXCharTypesetArea *>(this))
+    // A one-line area takes no paragraph end, whether it comes as the
+    // Return key or as a typed 13 (the root types Return that way).
+    if ((bReturn || (nKey <= 0 && ch.unicode() == 13)) && dynamic_cast<CDXCharTypesetArea *>(this))
         return;
     if (nKey > 0 && pRoot)
         pRoot->m_bCaretAtLineStart = true;

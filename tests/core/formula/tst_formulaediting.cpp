@@ -17,6 +17,8 @@ private slots:
     void initTestCase();
     void typingInSlots_data();
     void typingInSlots();
+    void returnInASlot_data();
+    void returnInASlot();
     void activeArea_data();
     void activeArea();
     void caretWalksThroughSlots();
@@ -87,6 +89,37 @@ void tst_FormulaEditing::typingInSlots()
     }
     // The formula grew with its slot and the line was laid out again.
     QVERIFY(f->m_nWidth >= a->m_nWidth);
+}
+
+void tst_FormulaEditing::returnInASlot_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("fraction") << 1001;
+    QTest::newRow("sum's operand") << 1400;
+    QTest::newRow("script") << 1314;
+    QTest::newRow("stacked label") << 1301;
+}
+
+// A slot holds one line: Return typed there changes nothing and records
+// nothing, and the caret stays in the slot.
+void tst_FormulaEditing::returnInASlot()
+{
+    QFETCH(int, id);
+    HostForm form;
+    FakeDialogs dialogs;
+    CDrawObject_Formula *f = insertFormula(form, id);
+    QVERIFY(f);
+    CDXTypesetArea *a = f->m_arrSubArea.first();
+    QVERIFY(dynamic_cast<CDXCharTypesetArea *>(a));
+    QTest::keyClicks(&form, QStringLiteral("ab"));
+    const int records = form.root()->m_undoHistory.Count();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(&form, key);
+    QCOMPARE(a->m_strText, QStringLiteral("ab\r"));
+    QCOMPARE(a->m_arrwFontDsr.size(), a->m_strText.size());
+    QCOMPARE(form.root()->m_undoHistory.Count(), records);
+    QCOMPARE(form.root()->m_pCurTypesetArea, a);
+    QCOMPARE(a->m_nCaretPos, qint64(2));
 }
 
 void tst_FormulaEditing::activeArea_data()

@@ -165,6 +165,8 @@ private slots:
     void selectMoreGathersThree();
     void rubberBandSelects();
     void moveWithinGraphBoxStaysInIt();
+    void moveAlongOneAxis_data();
+    void moveAlongOneAxis();
     void framesSelectedByBorderAndBand_data();
     void framesSelectedByBorderAndBand();
     void contentsRange_data();
@@ -644,6 +646,53 @@ void tst_View::moveWithinGraphBoxStaysInIt()
     QCOMPARE(shape->GetParentTypesetArea(), inside);
     drag(QPoint(150, 120), QPoint(450, 320));
     QCOMPARE(shape->GetParentTypesetArea(), form.text());
+}
+
+void tst_View::moveAlongOneAxis_data()
+{
+    QTest::addColumn<int>("mode"); // 0 free, 1 horizontally only, 2 vertically only
+    QTest::addColumn<QPoint>("moved"); // pixels of the drag that the shape follows
+    QTest::newRow("free") << 0 << QPoint(50, 30);
+    QTest::newRow("horizontally only") << 1 << QPoint(50, 0);
+    QTest::newRow("vertically only") << 2 << QPoint(0, 30);
+}
+
+void tst_View::moveAlongOneAxis()
+{
+    // The move commands' restriction holds to the release: the shape ends
+    // where the drag showed it, and the next press moves freely again.
+    QFETCH(int, mode);
+    QFETCH(QPoint, moved);
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    if (mode == 1)
+        root->OnMoveObjectHorz();
+    else if (mode == 2)
+        root->OnMoveObjectVert();
+    const QPoint before = shape->GetRect().topLeft();
+    const QPoint from(100, 80), to = from + QPoint(50, 30);
+    // Moves as the window system hands them over while the button is down.
+    auto dragTo = [&](QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.view, &move);
+    };
+    QTest::mouseMove(form.view, from);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
+    QCOMPARE(CGeometryObject::m_nDragType, -2);
+    dragTo((from + to) / 2);
+    dragTo(to);
+    const QPoint shown = shape->m_ptWorkPoints[0] - shape->m_ptPoints[0] - before;
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+    const QPoint wanted(int(root->PixelToMM(moved.x())), int(root->PixelToMM(moved.y())));
+    QCOMPARE(shown, wanted);
+    QCOMPARE(shape->GetRect().topLeft() - before, wanted);
+    QCOMPARE(int(CDXDraTypesetArea::m_fMouseLButtonMode), 0);
 }
 
 void tst_View::contentsRange_data()

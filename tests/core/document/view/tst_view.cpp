@@ -166,6 +166,7 @@ private slots:
     void rubberBandSelects();
     void moveWithinGraphBoxStaysInIt();
     void moveAlongOneAxis_data();
+    void turnedShapeZone();
     void moveAlongOneAxis();
     void framesSelectedByBorderAndBand_data();
     void framesSelectedByBorderAndBand();
@@ -693,6 +694,62 @@ void tst_View::moveAlongOneAxis()
     QCOMPARE(shown, wanted);
     QCOMPARE(shape->GetRect().topLeft() - before, wanted);
     QCOMPARE(int(CDXDraTypesetArea::m_fMouseLButtonMode), 0);
+}
+
+void tst_View::turnedShapeZone()
+{
+    // A square turned by its handle to 45 degrees: the content zone of the
+    // picture handed back with the document holds the turned square with
+    // the zone's margin, and is not wider.
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
+    QVERIFY(body);
+    root->OnDrawObject(101);
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QCOMPARE(body->m_arrFloatObject.size(), 1);
+    auto* square = dynamic_cast<CGeometryObject*>(body->m_arrFloatObject.first());
+    QVERIFY(square && square->GetClass() == 101);
+    root->OnDrawObjectRotate();
+    QVERIFY(root->m_bRotateMode);
+    const QPoint scroll(int(root->m_nScrollX), int(root->m_nScrollY));
+    const QPoint c = root->LogicCoordToDeviceCoord(CGeometryObject::m_ptRotateCenter) - scroll;
+    auto dragTo = [&](QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.view, &move);
+    };
+    QTest::mouseMove(form.view, c + QPoint(45, 0));
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, c + QPoint(45, 0));
+    QCOMPARE(CGeometryObject::m_nDragType, -3);
+    dragTo(c + QPoint(40, -20));
+    dragTo(c + QPoint(32, -32));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, c + QPoint(32, -32));
+    root->OnDrawObjectRotate();
+    QPoint centre;
+    QCOMPARE(qRound(square->GetRotateInfo(centre) * 180 / M_PI), 45);
+
+    // The turned corners, the pen about them and the zone's margin of 50.
+    QRect corners;
+    for (int i = 0; i < square->GetPointCount(); ++i)
+        corners |= QRect(square->GetRect().topLeft() + square->m_ptPoints[i], QSize(1, 1));
+    const int pen = (square->m_propLine.m_nWidth + 1) / 2;
+    const QRect wanted = corners.adjusted(-pen - 50, -pen - 50, pen + 50, pen + 50);
+    QRect zone;
+    root->CalcZoneInContent(zone);
+    const int pixel = int(root->PixelToMM(1L));
+    QVERIFY2(zone.contains(wanted) && zone.width() <= wanted.width() + 4 * pixel
+                 && zone.height() <= wanted.height() + 4 * pixel,
+             qPrintable(QStringLiteral("zone %1,%2 %3 x %4 for the turned square %5 x %6")
+                            .arg(zone.left()).arg(zone.top()).arg(zone.width()).arg(zone.height())
+                            .arg(wanted.width()).arg(wanted.height())));
+    QBuffer preview;
+    QVERIFY(root->SaveAsImageFile(&preview));
+    QImage image;
+    QVERIFY(image.loadFromData(preview.data(), "PNG"));
+    QVERIFY2(std::abs(image.width() - int(root->MMToPixel(long(zone.width())))) <= 1,
+             qPrintable(QStringLiteral("picture %1 pixels wide").arg(image.width())));
 }
 
 void tst_View::contentsRange_data()

@@ -15,6 +15,13 @@
 
 namespace {
 
+// A move as the window system hands it over while the left button is down.
+void moveWithButton(QWidget* view, QPoint p)
+{
+    QMouseEvent move(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+}
+
 // What each command-state handler reports, in call order: (id, type).
 QVector<QPair<int, int>> expectedStateOrder(bool withFont)
 {
@@ -678,16 +685,11 @@ void tst_View::moveAlongOneAxis()
         root->OnMoveObjectVert();
     const QPoint before = shape->GetRect().topLeft();
     const QPoint from(100, 80), to = from + QPoint(50, 30);
-    // Moves as the window system hands them over while the button is down.
-    auto dragTo = [&](QPoint p) {
-        QMouseEvent move(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.view, &move);
-    };
     QTest::mouseMove(form.view, from);
     QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
     QCOMPARE(CGeometryObject::m_nDragType, -2);
-    dragTo((from + to) / 2);
-    dragTo(to);
+    moveWithButton(form.view, (from + to) / 2);
+    moveWithButton(form.view, to);
     const QPoint shown = shape->m_ptWorkPoints[0] - shape->m_ptPoints[0] - before;
     QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
     const QPoint wanted(int(root->PixelToMM(moved.x())), int(root->PixelToMM(moved.y())));
@@ -716,15 +718,11 @@ void tst_View::turnedShapeZone()
     QVERIFY(root->m_bRotateMode);
     const QPoint scroll(int(root->m_nScrollX), int(root->m_nScrollY));
     const QPoint c = root->LogicCoordToDeviceCoord(CGeometryObject::m_ptRotateCenter) - scroll;
-    auto dragTo = [&](QPoint p) {
-        QMouseEvent move(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.view, &move);
-    };
     QTest::mouseMove(form.view, c + QPoint(45, 0));
     QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, c + QPoint(45, 0));
     QCOMPARE(CGeometryObject::m_nDragType, -3);
-    dragTo(c + QPoint(40, -20));
-    dragTo(c + QPoint(32, -32));
+    moveWithButton(form.view, c + QPoint(40, -20));
+    moveWithButton(form.view, c + QPoint(32, -32));
     QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, c + QPoint(32, -32));
     root->OnDrawObjectRotate();
     QPoint centre;

@@ -337,32 +337,15 @@ void CDXDraTypesetArea::OnPasteLaTex()
 
 namespace {
 
-// Drives the root as the user would: an object by class id at the caret,
-// typed characters and keys in the current area.
+// Drives the root as the user would: the formula tool of a class id, typed
+// characters and keys; the formula objects take the caret through their slots.
 class RootLaTexSink : public DXLaTexSink
 {
 public:
     explicit RootLaTexSink(CDXDraTypesetArea* root) : m_pRoot(root) {}
-    void insertObject(int classId) override
-    {
-        if (CDrawObject* object = DXCreateDrawObject(classId))
-            m_pRoot->InsertEmbedObject(object);
-    }
-    void typeChar(QChar c) override
-    {
-        if (m_pRoot->m_pCurTypesetArea)
-            m_pRoot->m_pCurTypesetArea->Char(c, 0);
-    }
-    void pressKey(int key) override
-    {
-        CDXTypesetArea* area = m_pRoot->m_pCurTypesetArea;
-        if (!area)
-            return;
-        if (key == Qt::Key_Return)
-            area->Char(QChar(13), 0);
-        else
-            area->KeyDown(key, false);
-    }
+    void insertObject(int classId) override { m_pRoot->OnDrawObject(unsigned(classId)); }
+    void typeChar(QChar c) override { m_pRoot->OnChar(c); }
+    void pressKey(int key) override { m_pRoot->OnKey(key); }
 
 private:
     CDXDraTypesetArea* m_pRoot;
@@ -372,8 +355,36 @@ private:
 
 void CDXDraTypesetArea::AnalyticalLaTex(QString text)
 {
+    // Without a current area the caret stands in the body text, as for typing.
+    auto current = [this] { return m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea(); };
+    CDXTypesetArea* area = current();
+    if (!area || text.isEmpty())
+        return;
+    // As a text paste: the selection goes first, and the paste is undone
+    // with it (an anchor at the caret selects nothing).
+    const int before = area->m_strText.size();
+    area->DeleteSelection();
+    const int length = area->m_strText.size();
+    const bool selectionDeleted = length < before;
+    area->m_nCaretPos = qBound<qint64>(0, area->m_nCaretPos, qMax(0, length - 1));
+    const int start = int(area->m_nCaretPos);
+    // Every object, character and key would be a step of its own, more
+    // than the history keeps for a long formula: the whole conversion is
+    // recorded once, as the range it inserted.
+    const bool wasDisabled = m_undoHistory.m_bDisableUndo;
+    m_undoHistory.m_bDisableUndo = true;
     RootLaTexSink sink(this);
     DXParseLaTex(text, sink);
+    m_undoHistory.m_bDisableUndo = wasDisabled;
+    const int end = start + area->m_strText.size() - length;
+    if (end == start)
+        return;
+    // The events leave the caret behind what they inserted; a caret left
+    // elsewhere means the range is not known, and no record could undo it.
+    if (current() == area && area->m_nCaretPos == end)
+        AddUndoMacro(new CMacroSelection(area, start, end, 0, !selectionDeleted));
+    else
+        AddUndoMacro(new CMacroEmpty);
 }
 
 QString CDXDraTypesetArea::GetLaTexValue(QString text, QString open, QString close, int& consumed)

@@ -54,6 +54,16 @@ bool copiableObject(CDrawObject* object)
     return true;
 }
 
+// Deletes the selection a paste replaces; true when there was one, whose
+// deletion then begins the paste's undo step (an anchor at the caret
+// selects nothing, and the paste is a step of its own).
+bool deleteReplacedSelection(CDXTypesetArea* area)
+{
+    const int length = area->m_strText.size();
+    area->DeleteSelection();
+    return area->m_strText.size() < length;
+}
+
 template <typename T>
 QVector<quint16> idMap(const QVector<T*>& from, CDXDocumentRoot* to, int (CDXDocumentRoot::*findOrAdd)(T*, bool))
 {
@@ -266,11 +276,10 @@ void CDXDraTypesetArea::OnPaste()
                     m_pFocusDrawObject = m_pTempCombo;
             }
         } else if (pasted.hasText && pasted.area && area && !slideShowInRoot) {
-            if (hadSelection)
-                area->DeleteSelection();
+            const bool replaced = deleteReplacedSelection(area);
             pasted.area->AlterFontDsr(fontMap);
             pasted.area->AlterParaDsr(paraMap, itemMap);
-            area->InsertArea(pasted.area.get(), !hadSelection);
+            area->InsertArea(pasted.area.get(), !replaced);
         }
     } else if (!text.isEmpty()) {
         if (!area || slideShowInRoot)
@@ -361,11 +370,9 @@ void CDXDraTypesetArea::AnalyticalLaTex(QString text)
     if (!area || text.isEmpty())
         return;
     // As a text paste: the selection goes first, and the paste is undone
-    // with it (an anchor at the caret selects nothing).
-    const int before = area->m_strText.size();
-    area->DeleteSelection();
+    // with it.
+    const bool replaced = deleteReplacedSelection(area);
     const int length = area->m_strText.size();
-    const bool selectionDeleted = length < before;
     area->m_nCaretPos = qBound<qint64>(0, area->m_nCaretPos, qMax(0, length - 1));
     const int start = int(area->m_nCaretPos);
     // Every object, character and key would be a step of its own, more
@@ -382,7 +389,7 @@ void CDXDraTypesetArea::AnalyticalLaTex(QString text)
     // The events leave the caret behind what they inserted; a caret left
     // elsewhere means the range is not known, and no record could undo it.
     if (current() == area && area->m_nCaretPos == end)
-        AddUndoMacro(new CMacroSelection(area, start, end, 0, !selectionDeleted));
+        AddUndoMacro(new CMacroSelection(area, start, end, 0, !replaced));
     else
         AddUndoMacro(new CMacroEmpty);
 }

@@ -21,6 +21,7 @@
 
 using Select = std::function<void(EditorDoc &)>;
 Q_DECLARE_METATYPE(Select)
+using Paste = std::function<void(EditorDoc &)>;
 
 namespace {
 
@@ -144,8 +145,8 @@ private slots:
     void latexPasteDropsWhiteSpace();
     void latexPasteMatchesFormulaTools_data();
     void latexPasteMatchesFormulaTools();
-    void latexPasteIsOneUndoStep_data();
-    void latexPasteIsOneUndoStep();
+    void pasteIsOneUndoStep_data();
+    void pasteIsOneUndoStep();
 };
 
 void tst_Clipboard::copyNeedsASelection()
@@ -541,21 +542,35 @@ void tst_Clipboard::latexPasteMatchesFormulaTools()
 }
 
 // One paste is one undo step, however long: undo gives the document of
-// before back whole (a selection it replaced included), redo the paste.
-void tst_Clipboard::latexPasteIsOneUndoStep_data()
+// before back whole (a selection it replaced included), redo the paste. An
+// anchor at the caret selects nothing: the paste is a step of its own.
+void tst_Clipboard::pasteIsOneUndoStep_data()
 {
-    QTest::addColumn<QString>("latex");
+    QTest::addColumn<Paste>("paste");
     QTest::addColumn<int>("anchor");
-    const QString small = QStringLiteral("y=\\frac{1}{\\sqrt{x}}+x^{2}");
-    QTest::newRow("small") << small << -1;
-    QTest::newRow("over a selection") << small << 0;
-    QTest::newRow("anchor at the caret") << small << 1;
-    QTest::newRow("300 characters") << QStringLiteral("\\frac{a}{b}+").repeated(25) << -1;
+    auto latex = [](const QString& text) { return Paste([text](EditorDoc& d) { pasteLaTex(d, text); }); };
+    const Paste small = latex(QStringLiteral("y=\\frac{1}{\\sqrt{x}}+x^{2}"));
+    // Text copied in another document, pasted as the own format.
+    const Paste own = [](EditorDoc& d) {
+        EditorDoc source;
+        source.type(QStringLiteral("ab"));
+        source.selectBody(0, 2);
+        QVERIFY(source.root()->OnCopy());
+        d.root()->OnPaste();
+        d.root()->OnIdle();
+    };
+    QTest::newRow("LaTeX") << small << -1;
+    QTest::newRow("LaTeX over a selection") << small << 0;
+    QTest::newRow("LaTeX, anchor at the caret") << small << 1;
+    QTest::newRow("LaTeX of 300 characters") << latex(QStringLiteral("\\frac{a}{b}+").repeated(25)) << -1;
+    QTest::newRow("own text") << own << -1;
+    QTest::newRow("own text over a selection") << own << 0;
+    QTest::newRow("own text, anchor at the caret") << own << 1;
 }
 
-void tst_Clipboard::latexPasteIsOneUndoStep()
+void tst_Clipboard::pasteIsOneUndoStep()
 {
-    QFETCH(QString, latex);
+    QFETCH(Paste, paste);
     QFETCH(int, anchor);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("doc.dvx"));
@@ -565,7 +580,9 @@ void tst_Clipboard::latexPasteIsOneUndoStep()
     doc.selectBody(1, 1);
     doc.root()->m_nBlockStart = anchor;
     const QByteArray before = bodyOf(doc.save(path));
-    pasteLaTex(doc, latex);
+    paste(doc);
+    if (QTest::currentTestFailed())
+        return;
     const QByteArray after = bodyOf(doc.save(path));
     QVERIFY(!before.isEmpty());
     QVERIFY(after != before);

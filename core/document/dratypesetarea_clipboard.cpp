@@ -7,7 +7,6 @@
 #include "document/latexparser.h"
 #include "document/macrorecords.h"
 #include "document/macrorootstate.h"
-#include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"

@@ -457,19 +457,25 @@ void tst_UndoRecords::liveInstrumentDragUndone_data()
 {
     QTest::addColumn<bool>("balance");
     QTest::addColumn<bool>("typed"); // the reading typed on the reading page, not dragged
-    QTest::newRow("caliper slider dragged") << false << false;
-    QTest::newRow("spring balance hook dragged") << true << false;
-    QTest::newRow("caliper reading typed") << false << true;
-    QTest::newRow("spring balance reading typed") << true << true;
+    QTest::addColumn<bool>("twice"); // after a first drag part of the way
+    QTest::newRow("caliper slider dragged") << false << false << false;
+    QTest::newRow("spring balance hook dragged") << true << false << false;
+    QTest::newRow("caliper reading typed") << false << true << false;
+    QTest::newRow("spring balance reading typed") << true << true << false;
+    QTest::newRow("caliper slider dragged twice") << false << false << true;
+    QTest::newRow("spring balance hook dragged twice") << true << false << true;
+    QTest::newRow("caliper reading typed after a drag") << false << true << true;
 }
 
 // The undo copy of a live instrument is a live instrument: undoing a drag
 // of its slider or hook, or a reading typed on its page, gives back the
-// reading and the stop flags with the place.
+// reading and the stop flags with the place. The drags hold the button
+// while the mouse moves, so that the part follows before the release.
 void tst_UndoRecords::liveInstrumentDragUndone()
 {
     QFETCH(bool, balance);
     QFETCH(bool, typed);
+    QFETCH(bool, twice);
     CDXCoreDialogs dialogs;
     CDXCommandDialogs::Install(&dialogs);
     EditorDoc d;
@@ -495,6 +501,18 @@ void tst_UndoRecords::liveInstrumentDragUndone()
         }
         return s;
     };
+    // A press on the body selects the instrument; one on its part drags it.
+    auto dragPart = [&](QPoint by) {
+        d.click(d.centreOf(object));
+        const QPoint part = d.root()->LogicCoordToDeviceCoord(object->m_ptWorkPoints[4]);
+        d.pull(part, part + by);
+    };
+    if (twice) {
+        const State start = state();
+        dragPart(balance ? QPoint(0, 20) : QPoint(20, 0));
+        QVERIFY(state().handle != start.handle);
+        QVERIFY(state().value != start.value);
+    }
     const State before = state();
     if (typed) {
         // Far out on the page: the part stops and a stop flag drops.
@@ -510,15 +528,18 @@ void tst_UndoRecords::liveInstrumentDragUndone()
                     button->click();
         });
     } else {
-        // Dragged far out: the part stops and a stop flag drops.
-        const QPoint handle = d.root()->LogicCoordToDeviceCoord(object->m_ptWorkPoints[4]);
-        d.drag(handle, handle + (balance ? QPoint(0, 400) : QPoint(900, 0)));
+        // Dragged far out: the part stops and a stop flag drops. The second
+        // drag stays in the middle of the scale.
+        if (twice)
+            dragPart(balance ? QPoint(0, 30) : QPoint(40, 0));
+        else
+            dragPart(balance ? QPoint(0, 400) : QPoint(900, 0));
     }
     CDXCommandDialogs::Install(nullptr);
     const State dragged = state();
     QVERIFY(dragged.handle != before.handle);
     QVERIFY(dragged.value != before.value);
-    QVERIFY(memcmp(dragged.flags, before.flags, 4) != 0);
+    QVERIFY((twice && !typed) || memcmp(dragged.flags, before.flags, 4) != 0);
 
     d.root()->OnUndo();
     const State undone = state();

@@ -137,6 +137,9 @@ void CDXDraTypesetArea::OnObjectProperty()
         delete backup;
         return;
     }
+    // What the pages change outside the record, as the pages show it (a
+    // meter's page reads the circuit's result when it opens).
+    const QByteArray unkeptBefore = object->UnkeptPageState();
 
     const int result = dialog->Exec();
     if (result == CDXPropertyDialogHandle::kPickCells) {
@@ -160,9 +163,10 @@ void CDXDraTypesetArea::OnObjectProperty()
     if (!area)
         area = m_pCurTypesetArea;
     object->ReInit();
+    const bool changed = writtenRecord(object) != recordBefore || object->UnkeptPageState() != unkeptBefore;
     // OK on pages left as they were changes nothing: no step to undo, and
     // the document stays as it was.
-    if (writtenRecord(object) == recordBefore) {
+    if (!changed) {
         delete backup;
         Repaint();
         return;

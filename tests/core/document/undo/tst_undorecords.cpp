@@ -7,7 +7,12 @@
 #include "document/macrorecords.h"
 #include "formula/formula.h"
 #include "properties/dxcoredialogs.h"
+#include "properties/propertyfill.h"
+#include "shapes/basiccircle.h"
+#include "simulation/circuitmeters.h"
 #include "simulation/liveinstruments.h"
+#include "simulation/opticsframe.h"
+#include "subjectpages/physicsvaluepages.h"
 #include "tables/table.h"
 #include "windows/dxconfig.h"
 #include "tables/tabletypesetarea.h"
@@ -29,6 +34,10 @@
 using Edit = std::function<void(EditorDoc &)>;
 using Build = std::function<CGeometryCombo *(EditorDoc &)>;
 using GroupEdit = std::function<void(EditorDoc &, CGeometryCombo *)>;
+using PageChange = std::function<void(QWidget *)>;
+using Reading = std::function<double(CDrawObject *)>;
+Q_DECLARE_METATYPE(PageChange)
+Q_DECLARE_METATYPE(Reading)
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(Build)
 Q_DECLARE_METATYPE(GroupEdit)
@@ -168,6 +177,8 @@ private slots:
     void constructionPutBack();
     void simulatedBodyEditUndone_data();
     void simulatedBodyEditUndone();
+    void pageStateUndone_data();
+    void pageStateUndone();
     void copiesAreOfTheObjectsKind();
     void groupingFlattensOldGroups();
     void endingMultiSelection();
@@ -767,6 +778,144 @@ void tst_UndoRecords::simulatedBodyEditUndone()
         d.root()->OnRedo();
         const QByteArray redone = d.save(path);
         QVERIFY2(redone == after, difference(redone, after).constData());
+    }
+}
+
+void tst_UndoRecords::pageStateUndone_data()
+{
+    QTest::addColumn<int>("frame"); // the simulation frame drawn first; 0: none
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("page"); // the title key of the page changed
+    QTest::addColumn<PageChange>("change");
+    QTest::addColumn<Reading>("reading"); // what the change sets
+    QTest::addColumn<bool>("kept");       // the file keeps it
+    const PageChange index = [](QWidget *page) {
+        auto *refraction = qobject_cast<CPropertyRefractionpropertydlg *>(page);
+        QVERIFY(refraction);
+        refraction->indexSpin()->setValue(2.4);
+    };
+    const PageChange angleAndIndex = [index](QWidget *page) {
+        index(page);
+        qobject_cast<CPropertyRefractionpropertydlg *>(page)->angleSpin()->setValue(-20);
+    };
+    const Reading bodyIndex = [](CDrawObject *o) { return dynamic_cast<DXLightObject *>(o)->LightRefraction()->m_dInsideIndex; };
+    const Reading slab = [](CDrawObject *o) {
+        auto *s = static_cast<CDrawObject_photology_Physics_Refraction_surface *>(o);
+        return s->m_dIndex * 1000 + s->m_dIncidentAngle;
+    };
+    const Reading prism = [](CDrawObject *o) {
+        auto *s = static_cast<CDrawObject_Photology_Physics_Refraction_Triangle_Equilateral *>(o);
+        return s->m_dIndex * 1000 + s->m_dIncidentAngle;
+    };
+    const PageChange meterValue = [](QWidget *page) {
+        auto *edit = page->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("0.25"));
+    };
+    const Reading meter = [](CDrawObject *o) { return static_cast<CDrawDynamic_Ammeter *>(o)->MeterReading(); };
+    const PageChange filled = [](QWidget *page) {
+        auto *fill = qobject_cast<CPropertyFill *>(page);
+        QVERIFY(fill && fill->solidPage());
+        QRadioButton *other = fill->solidPage()->fillButton()->isChecked() ? fill->solidPage()->noFillButton()
+                                                                           : fill->solidPage()->fillButton();
+        other->click();
+    };
+    const Reading fill2 = [](CDrawObject *o) { return static_cast<CDrawObject_Basic_Circle *>(o)->m_propFill2.m_nKind; };
+    const QString refraction = QStringLiteral("IDS_PROPERTY_REFRAC_SUR");
+    QTest::newRow("glass block's index") << 6040 << 6042 << refraction << index << bodyIndex << true;
+    QTest::newRow("glass prism's index") << 6040 << 6043 << refraction << index << bodyIndex << true;
+    QTest::newRow("refracting slab's angle and index") << 0 << 6034 << refraction << angleAndIndex << slab << true;
+    QTest::newRow("refracting prism's angle and index") << 0 << 6035 << refraction << angleAndIndex << prism << true;
+    QTest::newRow("ammeter's value") << 8010 << 8011 << QStringLiteral("IDS_PROPERTY_AMMETER") << meterValue << meter << false;
+    QTest::newRow("voltmeter's value") << 8010 << 8012 << QStringLiteral("IDS_PROPERTY_VOLTMETER") << meterValue << meter
+                                       << false;
+    QTest::newRow("circle's second fill") << 0 << 121 << QStringLiteral("IDS_PROPERTY_FILL2") << filled << fill2 << false;
+}
+
+// A page that changes what the object's record does not hold (the index of
+// a glass body in an optics frame, a meter's value, a circle's second fill)
+// makes its own undo step: undone, the value goes back and the step before
+// stays (the object is not taken away); redone, it comes back. What the file
+// keeps comes back from a saved document in both flavours.
+void tst_UndoRecords::pageStateUndone()
+{
+    QFETCH(int, frame);
+    QFETCH(int, id);
+    QFETCH(QString, page);
+    QFETCH(PageChange, change);
+    QFETCH(Reading, reading);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    EditorDoc d;
+    d.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+    if (frame) {
+        QTest::mouseMove(d.form.view, QPoint(20, 20));
+        d.draw(frame, QPoint(20, 20), QPoint(400, 300));
+        QVERIFY(!d.body()->m_arrFloatObject.isEmpty());
+        QCOMPARE(d.body()->m_arrFloatObject.last()->GetClass(), frame);
+    }
+    QTest::mouseMove(d.form.view, QPoint(70, 50));
+    CDrawObject *object = d.draw(id, QPoint(70, 50), QPoint(200, 120));
+    QVERIFY(object);
+    QCOMPARE(object->GetClass(), id);
+    const QString path = dir.filePath(QStringLiteral("page.dvx"));
+    const QByteArray before = d.save(path);
+    const double was = reading(object);
+    const int records = d.root()->m_undoHistory.m_listUndoMacro.size();
+
+    CDXCoreDialogs dialogs;
+    CDXCommandDialogs::Install(&dialogs);
+    RunModalExec([&] { d.root()->OnObjectProperty(); return 0; }, [&](QDialog *dialog) {
+        QVERIFY(dialog);
+        auto *tabs = dialog->findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == CDXConfig::getTextResource(page))
+                tabs->setCurrentIndex(i);
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), CDXConfig::getTextResource(page));
+        change(tabs->currentWidget());
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("确定"))
+                button->click();
+    });
+    CDXCommandDialogs::Install(nullptr);
+    const double now = reading(object);
+    QVERIFY(now != was);
+    QCOMPARE(d.root()->m_undoHistory.m_listUndoMacro.size(), records + 1);
+    const QByteArray after = d.save(path);
+    QCOMPARE(after != before, kept);
+
+    for (int round = 0; round < 2; ++round) {
+        d.root()->OnUndo();
+        QCOMPARE(reading(object), was);
+        const QByteArray undone = d.save(path);
+        QVERIFY2(undone == before, difference(undone, before).constData());
+        d.root()->OnRedo();
+        QCOMPARE(reading(object), now);
+        const QByteArray redone = d.save(path);
+        QVERIFY2(redone == after, difference(redone, after).constData());
+    }
+    if (!kept)
+        return;
+    for (const QString name : {QStringLiteral("kept.dvx"), QStringLiteral("kept.nlf")}) {
+        const QString file = dir.filePath(name);
+        QVERIFY(!d.save(file).isEmpty());
+        EditorDoc reader;
+        QVERIFY(reader.open(file));
+        CDrawObject *back = nullptr;
+        std::function<void(CDXTypesetArea *)> find = [&](CDXTypesetArea *area) {
+            for (int i = 0; area && !back && i < area->GetObjectListCount(); ++i)
+                for (CDrawObject *p : *area->GetObjectListAt(i)) {
+                    if (p && p->GetClass() == id)
+                        back = p;
+                    else if (auto *box = dynamic_cast<CDrawObject_Active_Box *>(p))
+                        find(box->ActiveArea());
+                }
+        };
+        find(reader.body());
+        QVERIFY2(back, qPrintable(name));
+        QVERIFY2(reading(back) == now, qPrintable(QStringLiteral("%1: %2 read back, %3 saved").arg(name).arg(reading(back)).arg(now)));
     }
 }
 

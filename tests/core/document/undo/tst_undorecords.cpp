@@ -9,9 +9,11 @@
 #include "properties/dxcoredialogs.h"
 #include "properties/propertyfill.h"
 #include "shapes/basiccircle.h"
+#include "simulation/artillery.h"
 #include "simulation/circuitmeters.h"
 #include "simulation/liveinstruments.h"
 #include "simulation/opticsframe.h"
+#include "simulation/physicsitem.h"
 #include "subjectpages/physicsvaluepages.h"
 #include "tables/table.h"
 #include "windows/dxconfig.h"
@@ -179,6 +181,9 @@ private slots:
     void simulatedBodyEditUndone();
     void pageStateUndone_data();
     void pageStateUndone();
+    void cannonShotIsAStep_data();
+    void cannonShotIsAStep();
+    void deletedBodyKeepsItsMaterial();
     void copiesAreOfTheObjectsKind();
     void groupingFlattensOldGroups();
     void endingMultiSelection();
@@ -916,6 +921,113 @@ void tst_UndoRecords::pageStateUndone()
         find(reader.body());
         QVERIFY2(back, qPrintable(name));
         QVERIFY2(reading(back) == now, qPrintable(QStringLiteral("%1: %2 read back, %3 saved").arg(name).arg(reading(back)).arg(now)));
+    }
+}
+
+void tst_UndoRecords::cannonShotIsAStep_data()
+{
+    QTest::addColumn<bool>("command"); // the fire command, not the launch page
+    QTest::addColumn<double>("angle"); // typed on the launch page; 0: left as it is
+    QTest::newRow("page left as it is") << false << 0.0;
+    QTest::newRow("page with a new angle") << false << 55.0;
+    QTest::newRow("fire command") << true << 0.0;
+}
+
+// A shot of the cannon, by its launch page (which fires on each OK) or by the
+// fire command, is one undo step with its ball: undone, the ball goes and
+// the page's values come back; redone, the ball is back with its push.
+void tst_UndoRecords::cannonShotIsAStep()
+{
+    QFETCH(bool, command);
+    QFETCH(double, angle);
+    QTemporaryDir dir;
+    EditorDoc d;
+    d.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+    QTest::mouseMove(d.form.view, QPoint(20, 20));
+    d.draw(6000, QPoint(20, 20), QPoint(400, 300));
+    QVERIFY(!d.body()->m_arrFloatObject.isEmpty());
+    auto *frame = dynamic_cast<CDrawObject_Active_Box *>(d.body()->m_arrFloatObject.last());
+    QVERIFY(frame);
+    QTest::mouseMove(d.form.view, QPoint(70, 150));
+    auto *cannon = dynamic_cast<CDrawObject_Active_Physics_Artillery *>(d.draw(6030, QPoint(70, 150), QPoint(160, 210)));
+    QVERIFY(cannon && cannon->m_pPhysicsItem);
+    QVector<CDrawObject *> &held = frame->ActiveArea()->m_arrFloatObject;
+    const int count = held.size();
+    const QString path = dir.filePath(QStringLiteral("cannon.dvx"));
+    const QByteArray before = d.save(path);
+    const int records = d.root()->m_undoHistory.m_listUndoMacro.size();
+    if (command) {
+        d.root()->phicsWorldArtilleryFire();
+    } else {
+        CDXCoreDialogs dialogs;
+        CDXCommandDialogs::Install(&dialogs);
+        RunModalExec([&] { d.root()->OnObjectProperty(); return 0; }, [&](QDialog *dialog) {
+            QVERIFY(dialog);
+            if (angle != 0) {
+                auto *spin = dialog->findChild<QDoubleSpinBox *>();
+                QVERIFY(spin);
+                spin->setValue(angle);
+            }
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("确定"))
+                    button->click();
+        });
+        CDXCommandDialogs::Install(nullptr);
+    }
+    QCOMPARE(held.size(), count + 1);
+    CDrawObject *ball = held.last();
+    QCOMPARE(ball->GetClass(), 6031);
+    if (angle != 0)
+        QCOMPARE(cannon->m_dAngle, angle);
+    QCOMPARE(stepsSince(d.root(), records), 1);
+    QVERIFY(d.root()->m_undoHistory.m_listUndoMacro.size() > records);
+    const QByteArray after = d.save(path);
+    for (int round = 0; round < 2; ++round) {
+        d.root()->OnUndo();
+        QCOMPARE(held.size(), count);
+        QCOMPARE(cannon->m_dAngle, 30.0);
+        const QByteArray undone = d.save(path);
+        QVERIFY2(undone == before, difference(undone, before).constData());
+        d.root()->OnRedo();
+        QCOMPARE(held.size(), count + 1);
+        QCOMPARE(held.last(), ball);
+        auto *item = dynamic_cast<Engine_Physics_Item *>(ball->m_pPhysicsItem);
+        QVERIFY2(item && item->m_byApplyForce == 1 && item->m_dForceStrength == cannon->m_dForce,
+                 "the ball is back with its push pending");
+        const QByteArray redone = d.save(path);
+        QVERIFY2(redone == after, difference(redone, after).constData());
+    }
+}
+
+// A ball of a simulation frame with a mass of its own, deleted and put back
+// by undo (and taken out and back again by redo and undo), keeps its mass:
+// its body is made again without the class's defaults.
+void tst_UndoRecords::deletedBodyKeepsItsMaterial()
+{
+    EditorDoc d;
+    d.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+    QTest::mouseMove(d.form.view, QPoint(20, 20));
+    d.draw(6000, QPoint(20, 20), QPoint(250, 185));
+    QTest::mouseMove(d.form.view, QPoint(70, 50));
+    CDrawObject *ball = d.draw(6012, QPoint(70, 50), QPoint(160, 110));
+    QVERIFY(ball && ball->GetClass() == 6012);
+    auto *item = dynamic_cast<Engine_Physics_Item *>(ball->m_pPhysicsItem);
+    QVERIFY(item);
+    const double defaultMass = item->m_material.dMass;
+    item->m_material.dMass = 2.5;
+    ball->adjustshape();
+    d.root()->m_pFocusDrawObject = ball;
+    d.key(Qt::Key_Delete);
+    QVERIFY(!d.root()->m_pFocusDrawObject || d.root()->m_pFocusDrawObject != ball);
+    for (int round = 0; round < 2; ++round) {
+        d.root()->OnUndo();
+        item = dynamic_cast<Engine_Physics_Item *>(ball->m_pPhysicsItem);
+        QVERIFY(item && item->m_pBody);
+        QVERIFY2(item->m_material.dMass == 2.5,
+                 qPrintable(QStringLiteral("mass %1 (the class's %2)").arg(item->m_material.dMass).arg(defaultMass)));
+        d.root()->OnRedo();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "properties/propertyfill.h"
 #include "shapes/basiccircle.h"
 #include "simulation/artillery.h"
+#include "simulation/circuitelements.h"
 #include "simulation/circuitmeters.h"
 #include "simulation/liveinstruments.h"
 #include "simulation/opticsframe.h"
@@ -184,6 +185,7 @@ private slots:
     void cannonShotIsAStep_data();
     void cannonShotIsAStep();
     void deletedBodyKeepsItsMaterial();
+    void rheostatSliderDragUndone();
     void copiesAreOfTheObjectsKind();
     void groupingFlattensOldGroups();
     void endingMultiSelection();
@@ -1028,6 +1030,38 @@ void tst_UndoRecords::deletedBodyKeepsItsMaterial()
         QVERIFY2(item->m_material.dMass == 2.5,
                  qPrintable(QStringLiteral("mass %1 (the class's %2)").arg(item->m_material.dMass).arg(defaultMass)));
         d.root()->OnRedo();
+    }
+}
+
+// The circuit lab's rheostat: undoing a drag of its slider (held while the
+// mouse moves, as the lab solves along) gives back the slider's resistance
+// with its place; redoing gives the dragged one.
+void tst_UndoRecords::rheostatSliderDragUndone()
+{
+    EditorDoc d;
+    d.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+    QTest::mouseMove(d.form.view, QPoint(20, 20));
+    d.draw(8010, QPoint(20, 20), QPoint(400, 300));
+    QTest::mouseMove(d.form.view, QPoint(70, 150));
+    auto *rheostat = dynamic_cast<CDrawDynamic_SlidingResistance *>(d.draw(8013, QPoint(70, 150), QPoint(250, 200)));
+    QVERIFY(rheostat);
+    const QPoint place = rheostat->m_ptPoints[4];
+    const double before = rheostat->SliderResistance();
+    d.click(d.centreOf(rheostat));
+    const QPoint slider = d.root()->LogicCoordToDeviceCoord(rheostat->m_ptWorkPoints[4]);
+    d.pull(slider, slider + QPoint(30, 0));
+    const QPoint dragged = rheostat->m_ptPoints[4];
+    const double after = rheostat->SliderResistance();
+    QVERIFY(dragged != place && after != before);
+    for (int round = 0; round < 2; ++round) {
+        d.root()->OnUndo();
+        QCOMPARE(rheostat->m_ptPoints[4], place);
+        QCOMPARE(rheostat->SliderResistance(), before);
+        QCOMPARE(rheostat->Record().m_dResistance, before);
+        d.root()->OnRedo();
+        QCOMPARE(rheostat->m_ptPoints[4], dragged);
+        QCOMPARE(rheostat->SliderResistance(), after);
     }
 }
 

@@ -633,6 +633,7 @@ void CDrawObject::AlterFontDsr(QVector<quint16>&) {}
 void CDrawObject::AlterParaDsr(QVector<quint16>&, QVector<quint16>&) {}
 void CDrawObject::OnInitPropertyDialogData(int, CObjectPropertySheet*) {}
 bool CDrawObject::OnSavePropertyDialogData(int, CObjectPropertySheet*) { return true; }
+QByteArray CDrawObject::UnkeptPageState() { return QByteArray(); }
 void CDrawObject::GetCursor(QCursor& cursor, QPoint) { cursor = QCursor(Qt::IBeamCursor); }
 int CDrawObject::GetDragTagPoint(QPoint*) { return 0; }
 int CDrawObject::IsPtInDragTag(QPoint) { return -1; }

@@ -226,7 +226,8 @@ private slots:
     void versionText_data();
     void versionText();
     void saveToPath();
-    void saveKeepsReadOnlyFile();
+    void refusedSaveKeepsTarget_data();
+    void refusedSaveKeepsTarget();
     void saveImagePath();
     void unstorableCharacters();
     void groupFile();
@@ -674,23 +675,42 @@ void tst_File::saveToPath()
     QVERIFY2(g_messages[0].contains(broken), qPrintable(g_messages[0]));
 }
 
-void tst_File::saveKeepsReadOnlyFile()
+void tst_File::refusedSaveKeepsTarget_data()
 {
+    QTest::addColumn<bool>("folder");
+    // The superuser may write a read-only file: that row skips for him, the
+    // folder refuses everyone.
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("folder in the file's place") << true;
+}
+
+void tst_File::refusedSaveKeepsTarget()
+{
+    QFETCH(bool, folder);
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("locked.dvx"));
-    QFile file(path);
+    if (folder)
+        QVERIFY(QDir().mkpath(path));
+    QFile file(folder ? path + QStringLiteral("/lesson.dvx") : path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("old");
     file.close();
-    QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
-    if (QFileInfo(path).isWritable())
-        QSKIP("this user may write a read-only file");
+    if (!folder) {
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+        if (QFileInfo(path).isWritable())
+            QSKIP("this user may write a read-only file");
+    }
     Sample sample;
     QVERIFY(!sample.root.Save(path));
     QCOMPARE(g_messages.size(), 1);
     QVERIFY2(g_messages[0].contains(path), qPrintable(g_messages[0]));
+    QVERIFY2(sample.root.m_strPathName.isEmpty(), "the document is not that file");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old"));
+    QCOMPARE(QFileInfo(path).isDir(), folder);
+    // Nothing of the attempt is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("locked.dvx")});
 }
 
 void tst_File::saveImagePath()

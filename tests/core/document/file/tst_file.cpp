@@ -1,5 +1,6 @@
 #include "document/dratypesetarea.h"
 #include "document/filemessage.h"
+#include "document/mathsymbols.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
 #include "document/objectgroupfile.h"
@@ -230,6 +231,8 @@ private slots:
     void refusedSaveKeepsTarget();
     void saveImagePath();
     void unstorableCharacters();
+    void typedAndInsertedTextComesBack_data();
+    void typedAndInsertedTextComesBack();
     void groupFile();
     void groupFileNotCreated();
     void groupFileName_data();
@@ -737,6 +740,46 @@ void tst_File::unstorableCharacters()
     QCOMPARE(listed.count(QChar(0x0e01)), 1);
     QVERIFY(!listed.contains(QChar(0x4e2d)));
     QVERIFY(!listed.contains(QLatin1Char('?')));
+}
+
+void tst_File::typedAndInsertedTextComesBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("native") << QStringLiteral("lesson.dvx");
+    QTest::newRow("windows-compatible") << QStringLiteral("lesson.nlf");
+}
+
+// Every palette symbol, letters GBK has no form for and tone letters, saved
+// to a file and opened again: the same characters in the same fonts.
+void tst_File::typedAndInsertedTextComesBack()
+{
+    QFETCH(QString, name);
+    FlavourGuard guard;
+    QTemporaryDir dir;
+    QString path = dir.filePath(name);
+    QString text;
+    QVector<quint16> fonts;
+    {
+        CDXDraTypesetArea root;
+        root.NewFile();
+        root.CalcLayout();
+        root.m_pCurTypesetArea = root.GetRootTextArea();
+        for (QChar c : QString::fromUtf8("✓กǹḿ😀 lǜ nǚ ǎ\u00a3 "))
+            root.OnChar(c);
+        for (const tagMathSymbolRef& symbol : SymbolIDRefArr())
+            root.InsertMathSymbol(symbol.wID);
+        CDXTypesetArea* area = root.GetRootTextArea();
+        QCOMPARE(area->m_strText.size(), 17 + SymbolIDRefArr().size());
+        text = area->m_strText;
+        fonts = area->m_arrwFontDsr;
+        QVERIFY(root.Save(path));
+    }
+    CDXDraTypesetArea loaded;
+    QVERIFY(loaded.Load(path));
+    CDXTypesetArea* area = loaded.GetRootTextArea();
+    QCOMPARE(area->m_strText, text);
+    QCOMPARE(area->m_arrwFontDsr, fonts);
+    QVERIFY(g_messages.isEmpty());
 }
 
 void tst_File::groupFile()

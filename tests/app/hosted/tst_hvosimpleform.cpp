@@ -20,12 +20,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QToolBar>
 
@@ -450,11 +452,23 @@ private slots:
         QTimer::singleShot(0, &dialog, [&] {
             m_platform->ChangeFormulaToolDataByDelegate(first.toStdString());
             m_platform->ChangeFormulaToolDataByDelegate(second.toStdString());
+        });
+        // The pushes come through the platform's queued signal: the dialog
+        // closes once both have been taken (held or, wrongly, opened), not
+        // after a fixed time a loaded machine may not keep.
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+            if (!form.HasHeldContent() && core.opened.isEmpty() && waited.elapsed() < 10000)
+                return;
+            poll.stop();
             QTimer::singleShot(300, &dialog, [&] {
                 openedWhileDialog = core.opened;
                 dialog.accept();
             });
         });
+        poll.start(20);
         dialog.exec();
         QVERIFY2(openedWhileDialog.isEmpty(), "nothing is loaded while the dialog is open");
         QVERIFY(form.HasHeldContent());

@@ -202,8 +202,8 @@ public:
 
 protected:
     CGeometryCombo* AsCombo();
-    // Number of points the class constructs; a file may add points, never
-    // take them away.
+    // The fewest points a file may give the object: the number the class
+    // constructs, unless the class lowers it to the fewest it is drawn with.
     unsigned short m_nConstructPointCount = 0;
     // Set by classes whose points each have a fixed role: a stored count
     // other than this one is refused (0: any count from the constructed one up).

@@ -7,6 +7,8 @@
 #include "analytic/analyticcoordinate.h"
 #include "formula/formula.h"
 #include "physics/grooves.h"
+#include "physics/heattubes.h"
+#include "subjectpages/liquidtubepages.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -65,6 +67,8 @@ private slots:
     void groupFileWhicheverDocument();
     void clipboardAfterOpeningNlf();
     void quarterGrooveOfEarlierId();
+    void uTubeOfOneColumn_data();
+    void uTubeOfOneColumn();
 };
 
 void tst_DocumentFiles::initTestCase()
@@ -207,6 +211,56 @@ void tst_DocumentFiles::quarterGrooveOfEarlierId()
              points);
     const QByteArray again = d.save(dir.filePath(QStringLiteral("again.dvx")));
     QVERIFY2(again == today, "saved as 3137");
+}
+
+void tst_DocumentFiles::uTubeOfOneColumn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("native") << "tube.dvx";
+    QTest::newRow("windows-compatible") << "tube.nlf";
+}
+
+// A U-tube given one liquid column on its type page (seven points) opens
+// again with that column, where the teacher left its surfaces, and with
+// its liquid.
+void tst_DocumentFiles::uTubeOfOneColumn()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    auto *tube = dynamic_cast<CDrawObject_Physics_Calorifics_U_Tube1 *>(d.draw(3202, QPoint(80, 80), QPoint(240, 250)));
+    QVERIFY(tube);
+    QCOMPARE(tube->GetPointCount(), 9);
+    QVector<CObjectPropertySheet *> pages;
+    QStringList titles;
+    tube->CreatePropertyChildDialog(pages, titles);
+    auto *type = qobject_cast<CPropertyCalorificsUTube *>(pages.value(0));
+    QVERIFY(type);
+    tube->OnInitPropertyDialogData(0, type);
+    type->m_nLiquidSegment = 0;
+    type->m_nSurfaceType = 2;
+    QVERIFY(tube->OnSavePropertyDialogData(0, type));
+    qDeleteAll(pages);
+    QCOMPARE(tube->GetPointCount(), 7);
+    tube->m_ptPoints[6].ry() -= 50;
+    tube->m_LiquidFill1.m_nColor = 0xff2060c0;
+    tube->m_bySurfacePercent = 45;
+    const QVector<QPoint> points(tube->m_ptPoints, tube->m_ptPoints + 7);
+
+    const QString path = dir.filePath(name);
+    const QByteArray saved = d.save(path);
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(d.open(path));
+    QCOMPARE(d.body()->m_arrFloatObject.size(), 1);
+    auto *read = dynamic_cast<CDrawObject_Physics_Calorifics_U_Tube1 *>(d.body()->m_arrFloatObject.first());
+    QVERIFY(read);
+    QCOMPARE(read->ColumnCount(), 1);
+    QCOMPARE(QVector<QPoint>(read->m_ptPoints, read->m_ptPoints + read->GetPointCount()), points);
+    QCOMPARE(read->m_LiquidFill1.m_nColor, 0xff2060c0u);
+    QCOMPARE(int(read->m_bySurfaceType), 2);
+    QCOMPARE(int(read->m_bySurfacePercent), 45);
+    QVERIFY2(d.save(path) == saved, "saved again as it was read");
 }
 
 QTEST_MAIN(tst_DocumentFiles)

@@ -69,6 +69,8 @@ private slots:
     void quarterGrooveOfEarlierId();
     void uTubeOfOneColumn_data();
     void uTubeOfOneColumn();
+    void formulaNamedByNoCharacter_data();
+    void formulaNamedByNoCharacter();
 };
 
 void tst_DocumentFiles::initTestCase()
@@ -261,6 +263,57 @@ void tst_DocumentFiles::uTubeOfOneColumn()
     QCOMPARE(int(read->m_bySurfaceType), 2);
     QCOMPARE(int(read->m_bySurfacePercent), 45);
     QVERIFY2(d.save(path) == saved, "saved again as it was read");
+}
+
+void tst_DocumentFiles::formulaNamedByNoCharacter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("native") << "lesson.dvx";
+    QTest::newRow("windows-compatible") << "lesson.nlf";
+}
+
+// A damaged document holds a fraction that no character of its paragraph
+// names, before a fraction that one does. It opens with the named one in
+// its place and without the other, and is saved without it.
+void tst_DocumentFiles::formulaNamedByNoCharacter()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    d.type(QStringLiteral("ab"));
+    d.root()->OnDrawObject(1001);
+    d.type(QStringLiteral("1"));
+    d.toEnd();
+    d.type(QStringLiteral("c"));
+    d.root()->OnDrawObject(1001);
+    d.type(QStringLiteral("2"));
+    d.toEnd();
+    d.type(QStringLiteral("d"));
+    CDXParaTypesetArea *body = d.body();
+    QCOMPARE(body->m_arrEmbedObject.size(), 2);
+    const long first = body->GetEmbedObjectPos(body->m_arrEmbedObject.at(0));
+    QCOMPARE(first, 2L);
+    // Its character becomes a plain space.
+    body->m_arrwFontDsr[int(first)] = 0;
+    const QString text = body->m_strText;
+    const QString path = dir.filePath(name);
+    QVERIFY(!d.save(path).isEmpty());
+
+    QVERIFY(d.open(path));
+    body = d.body();
+    QCOMPARE(body->m_strText, text);
+    QCOMPARE(body->m_arrEmbedObject.size(), 1);
+    auto *named = dynamic_cast<CDrawObject_Formula *>(body->GetDrawObject(4));
+    QVERIFY(named);
+    QCOMPARE(body->m_arrEmbedObject.at(0), named);
+    QCOMPARE(named->m_arrSubArea.at(0)->m_strText, QStringLiteral("2\r"));
+    const QString again = dir.filePath(QStringLiteral("again") + name.mid(name.indexOf(QLatin1Char('.'))));
+    const QByteArray saved = d.save(again);
+    QCOMPARE(objectsOfClass(saved, named->GetClass()).size(), 1);
+    QVERIFY(d.open(again));
+    QCOMPARE(d.body()->m_arrEmbedObject.size(), 1);
+    QVERIFY(PreparedDialogs::fileMessages().isEmpty());
 }
 
 QTEST_MAIN(tst_DocumentFiles)

@@ -367,6 +367,27 @@ void tst_File::reader_data()
     QByteArray pageSetup = le32(21000) + le32(60000) + le32(0) + le32(0) + le32(0) + le32(0) + QByteArray(3, '\0');
     QTest::newRow("page height 60000, no font or paragraph table")
         << head() + block(2, block(103, pageSetup) + end) + body + end << true << false << "pageHeight";
+    // Page values past what page setup admits are brought within its
+    // bounds: 3200 mm across and the tallest page kept, margins from 0 that
+    // leave 10 mm of text each way. Smaller pages, which a small view
+    // gives, are kept, but never one of no size.
+    auto page = [&](qint32 w, qint32 h, qint32 l, qint32 r, qint32 t, qint32 b) -> QByteArray {
+        const QByteArray values = le32(quint32(w)) + le32(quint32(h)) + le32(quint32(l)) + le32(quint32(r))
+                + le32(quint32(t)) + le32(quint32(b)) + QByteArray(3, '\0');
+        return head() + block(2, block(103, values) + end) + body + end;
+    };
+    QTest::newRow("margins of 2e9") << page(21000, 29700, 2000000000, 2000000000, 2000000000, 0) << true << false
+                                    << "page 21000 29700 9999 9999 28699 0";
+    QTest::newRow("margins of -2e9") << page(21000, 29700, -2000000000, 1000, -2000000000, -1) << true << false
+                                     << "page 21000 29700 0 1000 0 0";
+    QTest::newRow("page of 2e9 by -2e9") << page(2000000000, -2000000000, 500, 600, 700, 800) << true << false
+                                         << "page 320000 1 500 600 0 0";
+    QTest::newRow("page of a small view") << page(2000, 1500, 0, 0, 0, 0) << true << false
+                                          << "page 2000 1500 0 0 0 0";
+    QTest::newRow("margins leaving 10 mm") << page(3000, 3000, 1000, 999, 0, 1999) << true << false
+                                           << "page 3000 3000 1000 999 0 1999";
+    QTest::newRow("margins leaving less") << page(3000, 3000, 1000, 1000, 2000, 0) << true << false
+                                          << "page 3000 3000 999 999 1999 0";
     const QByteArray levelSlots = le16(40) + itemRecord(1, "x") + le16(2) + itemRecord(1, "%1)") + le16(0xFFFF);
     QTest::newRow("level slot 40 read and dropped")
         << head() + block(2, block(204, levelSlots) + end) + body + end << true << false << "slot";
@@ -409,6 +430,16 @@ void tst_File::reader()
         QCOMPARE(root.m_nPageHeight, 59400);
         QCOMPARE(root.m_arrFontDescr.size(), 1);
         QCOMPARE(root.m_arrParaDescr.size(), 1);
+    } else if (check.startsWith(QLatin1String("page "))) {
+        const QVector<qint32> read{root.m_nPageWidth, root.m_nPageHeight, root.m_nLeftMargin,
+                                   root.m_nRightMargin, root.m_nTopMargin, root.m_nBottomMargin};
+        QVector<qint32> expected;
+        for (const QString& value : check.mid(5).split(QLatin1Char(' ')))
+            expected << value.toInt();
+        QCOMPARE(read, expected);
+        // The page is shown without overflowing its text's width and height.
+        root.CalcLayout();
+        QVERIFY(root.GetRootTextArea()->m_nWidth > 0);
     } else if (check == QLatin1String("slot")) {
         for (int i = 0; i < CDXDraTypesetArea::kLevelCount; ++i)
             QCOMPARE(int(root.m_arrListLevel[i].m_nKind), i == 2 ? 1 : int(CItemDescr::FreeEntry));

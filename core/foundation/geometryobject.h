@@ -213,7 +213,8 @@ private:
     // The record as far as it reads; false where it stops.
     bool ReadRecord(QIODevice* device);
     void WriteHyperLink(QIODevice* device);
-    void ReadHyperLink(QIODevice* device, qint64 end);
+    // False, leaving the link as it was, when the record is cut short.
+    bool ReadHyperLink(QIODevice* device, qint64 end);
     void CopyHyperLink(CGeometryObject* source);
     void DeleteHyperLink();
     int GetHyperLinkKind();

@@ -221,6 +221,8 @@ private slots:
     void mediaBlock();
     void deletedLinkedTextKeepsMedia_data();
     void deletedLinkedTextKeepsMedia();
+    void hyperLinkStringCutShort_data();
+    void hyperLinkStringCutShort();
     void invalidMarksRepaired_data();
     void invalidMarksRepaired();
     void versionText_data();
@@ -589,6 +591,99 @@ void tst_File::deletedLinkedTextKeepsMedia()
         QVERIFY2(i >= 0, qPrintable(l->m_strTarget));
         QCOMPARE(root.m_listEmbedHyperLinkMedia[i].m_Data.size(), l->m_nStart == 0 ? 4 : 6);
     }
+}
+
+void tst_File::hyperLinkStringCutShort_data()
+{
+    QTest::addColumn<bool>("nlf");
+    QTest::addColumn<QString>("cut"); // the string whose length claims more than its record holds
+    for (const bool nlf : {false, true}) {
+        const char* flavour = nlf ? "windows-compatible" : "native";
+        for (const char* cut : {"text target", "text second", "object target", "object second"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(cut), QLatin1String(flavour))))
+                << nlf << QString::fromLatin1(cut);
+    }
+}
+
+// A text range and a rectangle each link to a path; one link's target or
+// second text claims more than its record holds. A damaged text link
+// refuses the document, and the open one keeps its links. A damaged link of
+// an object is a damaged object record: the object is read as far as its
+// record goes, without the link.
+void tst_File::hyperLinkStringCutShort()
+{
+    QFETCH(bool, nlf);
+    QFETCH(QString, cut);
+    FlavourGuard guard;
+    g_bNlfFileFlag = nlf;
+    Sample source(QStringLiteral("see the map"));
+    auto* link = new tagHyperLink;
+    link->m_nKind = tagHyperLink::PathLink;
+    link->m_nStart = 8;
+    link->m_nEnd = 11;
+    link->m_strTarget = QStringLiteral("maps/china.png");
+    link->m_strSecond = QStringLiteral("map of china");
+    source.root.m_listHyperLink << link;
+    std::unique_ptr<CDrawObject> made(DXCreateDrawObject(100));
+    auto* rectangle = dynamic_cast<CGeometryObject*>(made.get());
+    QVERIFY(rectangle);
+    made.release();
+    rectangle->m_pParent = &source.root;
+    rectangle->SetTextRelation(0x40);
+    rectangle->m_pHyperLink = new tagHyperLink;
+    rectangle->m_pHyperLink->m_nKind = tagHyperLink::PathLink;
+    rectangle->m_pHyperLink->m_strTarget = QStringLiteral("lessons/next.dvx");
+    rectangle->m_pHyperLink->m_strSecond = QStringLiteral("next lesson");
+    source.root.m_arrFloatObject << rectangle;
+    QByteArray bytes = saveToBytes(source.root);
+    {
+        CDXDraTypesetArea whole;
+        QVERIFY(loadBytes(whole, bytes));
+        QCOMPARE(whole.m_listHyperLink.size(), 1);
+        QCOMPARE(whole.m_listHyperLink[0]->m_strSecond, QStringLiteral("map of china"));
+        auto* read = dynamic_cast<CGeometryObject*>(whole.m_arrFloatObject.value(0));
+        QVERIFY(read && read->m_pHyperLink);
+        QCOMPARE(read->m_pHyperLink->m_strSecond, QStringLiteral("next lesson"));
+    }
+    const QString text = cut == QLatin1String("text target")    ? link->m_strTarget
+                         : cut == QLatin1String("text second")  ? link->m_strSecond
+                         : cut == QLatin1String("object target") ? rectangle->m_pHyperLink->m_strTarget
+                                                                 : rectangle->m_pHyperLink->m_strSecond;
+    QByteArray stored;
+    if (nlf) {
+        stored = QByteArray(1, char(2 * text.size() + 1)) + text.toLatin1();
+    } else {
+        stored = le32(quint32(2 * text.size()));
+        for (QChar c : text)
+            stored += le16(c.unicode());
+    }
+    const int at = bytes.indexOf(stored);
+    QVERIFY(at > 0 && bytes.indexOf(stored, at + 1) < 0);
+    // The string now claims 200 bytes, more than the rest of its record.
+    bytes.replace(at, nlf ? 1 : 4, nlf ? QByteArray("\xc8", 1) : le32(200));
+
+    Sample open(QStringLiteral("kept"));
+    auto* kept = new tagHyperLink;
+    kept->m_nKind = tagHyperLink::PathLink;
+    kept->m_nStart = 0;
+    kept->m_nEnd = 4;
+    kept->m_strTarget = QStringLiteral("kept.png");
+    open.root.m_listHyperLink << kept;
+    if (cut.startsWith(QLatin1String("object"))) {
+        QVERIFY(loadBytes(open.root, bytes));
+        QCOMPARE(open.root.m_listHyperLink.size(), 1);
+        QCOMPARE(open.root.m_listHyperLink[0]->m_strTarget, QStringLiteral("maps/china.png"));
+        auto* read = dynamic_cast<CGeometryObject*>(open.root.m_arrFloatObject.value(0));
+        QVERIFY(read);
+        QCOMPARE(read->GetRect(), rectangle->GetRect());
+        QVERIFY2(!read->m_pHyperLink, "no link from a damaged record");
+        return;
+    }
+    QVERIFY(!loadBytes(open.root, bytes));
+    QCOMPARE(open.root.m_strText, QStringLiteral("kept\r"));
+    QCOMPARE(open.root.m_listHyperLink.size(), 1);
+    QCOMPARE(open.root.m_listHyperLink[0]->m_strTarget, QStringLiteral("kept.png"));
+    QVERIFY(open.root.m_arrFloatObject.isEmpty());
 }
 
 void tst_File::invalidMarksRepaired_data()

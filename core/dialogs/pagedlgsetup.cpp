@@ -26,10 +26,10 @@ tagStandardPageInfo StandardPageInfo[kStandardPageCount] = {
 
 namespace {
 
-constexpr qint64 kMinSide = 3000;        // 30 mm
-constexpr qint64 kMaxWidth = 320000;     // 3200 mm
-constexpr qint64 kMaxHeight = kDXMaxPageHeight; // 594 mm: what a document keeps
-constexpr qint64 kMinTextSide = 1000;    // what the margins must leave
+constexpr qint64 kMinSide = kDXMinPageSide;     // 30 mm
+constexpr qint64 kMaxWidth = kDXMaxPageWidth;    // 3200 mm
+constexpr qint64 kMaxHeight = kDXMaxPageHeight;  // 594 mm: what a document keeps
+constexpr qint64 kMinTextSide = kDXMinTextSide;  // what the margins must leave
 
 QDoubleSpinBox* lengthBox(QWidget* parent, const QRect& rect, const char* name)
 {

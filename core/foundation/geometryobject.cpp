@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 quint32 CGeometryObject::m_argbDefaultLineColor = 0xff000000;
 qint32 CGeometryObject::m_nDefaultLineWidth = 25;
@@ -191,10 +192,10 @@ bool CGeometryObject::ReadRecord(QIODevice* device)
     quint16 tag = 0;
     quint32 length = 0;
     while (cursor.Next(device, tag, length)) {
-        if (tag == kTagHyperLink)
-            ReadHyperLink(device, cursor.GetBlockEnd());
-        else
+        if (tag != kTagHyperLink)
             g_bMissingHigherInfo = true;
+        else if (!ReadHyperLink(device, cursor.GetBlockEnd()))
+            return false;
     }
     return true;
 }
@@ -217,24 +218,24 @@ bool CGeometryObject::Write(QIODevice* device)
     return true;
 }
 
-void CGeometryObject::ReadHyperLink(QIODevice* device, qint64 end)
+bool CGeometryObject::ReadHyperLink(QIODevice* device, qint64 end)
 {
-    auto* link = new tagHyperLink;
+    // A kind or a text cut short by the block's end is a damaged record:
+    // the object keeps the link it had.
+    auto link = std::make_unique<tagHyperLink>();
     qint16 media = -1;
-    if (!DxRead(device, link->m_nKind)) {
-        delete link;
-        return;
-    }
-    ReadString(link->m_strTarget, device, end);
-    ReadString(link->m_strSecond, device, end);
+    if (!DxHasBytes(device, 1, end) || !DxRead(device, link->m_nKind) || !ReadString(link->m_strTarget, device, end)
+        || !ReadString(link->m_strSecond, device, end))
+        return false;
     if (end - device->pos() >= 2)
         DxRead(device, media);
     DeleteHyperLink();
-    m_pHyperLink = link;
+    m_pHyperLink = link.release();
     if (media >= 0) {
         if (CDXDocumentRoot* root = GetDocumentRoot())
-            root->AddHyperLinkToMedia(link, media);
+            root->AddHyperLinkToMedia(m_pHyperLink, media);
     }
+    return true;
 }
 
 void CGeometryObject::WriteHyperLink(QIODevice* device)

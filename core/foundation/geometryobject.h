@@ -202,8 +202,8 @@ public:
 
 protected:
     CGeometryCombo* AsCombo();
-    // Number of points the class constructs; a file may add points, never
-    // take them away.
+    // The fewest points a file may give the object: the number the class
+    // constructs, unless the class lowers it to the fewest it is drawn with.
     unsigned short m_nConstructPointCount = 0;
     // Set by classes whose points each have a fixed role: a stored count
     // other than this one is refused (0: any count from the constructed one up).
@@ -213,7 +213,8 @@ private:
     // The record as far as it reads; false where it stops.
     bool ReadRecord(QIODevice* device);
     void WriteHyperLink(QIODevice* device);
-    void ReadHyperLink(QIODevice* device, qint64 end);
+    // False, leaving the link as it was, when the record is cut short.
+    bool ReadHyperLink(QIODevice* device, qint64 end);
     void CopyHyperLink(CGeometryObject* source);
     void DeleteHyperLink();
     int GetHyperLinkKind();

@@ -510,8 +510,12 @@ bool CDXDocumentRoot::LoadFileGlobal(QIODevice* device, qint64 end)
             for (quint8& x : b)
                 ok = ok && DxRead(device, x);
             if (ok) {
-                m_nPageWidth = v[0];
-                m_nPageHeight = qMin(v[1], kDXMaxPageHeight);
+                // Within what page setup admits, so that no layout of the
+                // page overflows.
+                m_nPageWidth = DXBoundPageSide(v[0], kDXMaxPageWidth);
+                m_nPageHeight = DXBoundPageSide(v[1], kDXMaxPageHeight);
+                DXBoundMargins(m_nPageWidth, v[2], v[3]);
+                DXBoundMargins(m_nPageHeight, v[4], v[5]);
                 m_nLeftMargin = v[2];
                 m_nRightMargin = v[3];
                 m_nTopMargin = v[4];

@@ -82,6 +82,26 @@ bool DXLinkDeriveChild(CDrawObject *pParent, CDrawObject *pChild)
     return true;
 }
 
+void DXUnlinkDeriveRelations(CDrawObject *pObject)
+{
+    auto *pGeom = dynamic_cast<CGeometryObject *>(pObject);
+    if (!pGeom)
+        return;
+    for (CGeometryObject *pParent : qAsConst(pGeom->m_arrDeriveParent)) {
+        if (!pParent || pParent == pGeom)
+            continue;
+        pParent->m_arrDeriveChild.removeAll(pGeom);
+        if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pParent))
+            pGroup->RemoveJoinsOf(pGeom);
+    }
+    for (CGeometryObject *pChild : qAsConst(pGeom->m_arrDeriveChild)) {
+        if (pChild && pChild != pGeom)
+            pChild->m_arrDeriveParent.removeAll(pGeom);
+    }
+    pGeom->m_arrDeriveParent.clear();
+    pGeom->m_arrDeriveChild.clear();
+}
+
 void DXResolveGroupJoins(CDrawObject *pObject)
 {
     if (auto *pGroup = dynamic_cast<CGeometryCombo *>(pObject))

@@ -25,6 +25,10 @@ QVector<CDrawObject *> DXDeriveChildrenOf(CDrawObject *pObject);
 // Links child under parent as read from an object list. Refuses a link of
 // an object to itself and one that would close a cycle; answers false then.
 bool DXLinkDeriveChild(CDrawObject *pParent, CDrawObject *pChild);
+// Takes an object out of the derive relations of the objects it is linked
+// with (a group's joins of it included), so that it can be deleted while
+// they stay.
+void DXUnlinkDeriveRelations(CDrawObject *pObject);
 // After a list was read: a group turns its stored member indexes into
 // member pointers.
 void DXResolveGroupJoins(CDrawObject *pObject);

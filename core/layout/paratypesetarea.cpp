@@ -17,6 +17,7 @@
 #include <QtCore/QBuffer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -410,23 +411,28 @@ bool CDXParaTypesetArea::ReadBlocks(QIODevice *pDevice, qint64 nEnd)
     return true;
 }
 
+bool CDXParaTypesetArea::Read(QIODevice *pDevice)
+{
+    m_bLinksDamaged = false;
+    const bool bOk = CDXLineTypesetArea::Read(pDevice);
+    return bOk && !m_bLinksDamaged;
+}
+
 bool CDXParaTypesetArea::ReadLinks(QIODevice *pDevice, qint64 nEnd)
 {
     CDXDocumentRoot *pRoot = GetDocumentRoot();
     quint8 byKind = 0;
-    while (pDevice->pos() < nEnd && DxRead(pDevice, byKind) && !(byKind & 0x80)) {
-        auto *pLink = new tagHyperLink;
-        pLink->m_nKind = byKind;
+    while (DxHasBytes(pDevice, 1, nEnd) && DxRead(pDevice, byKind) && !(byKind & 0x80)) {
+        auto link = std::make_unique<tagHyperLink>();
+        link->m_nKind = byKind;
         qint16 nMedia = -1;
-        const bool bOk = DxRead(pDevice, pLink->m_nStart) && DxRead(pDevice, pLink->m_nEnd);
-        if (bOk) {
-            ReadString(pLink->m_strTarget, pDevice, nEnd);
-            ReadString(pLink->m_strSecond, pDevice, nEnd);
-        }
-        if (!bOk || !DxRead(pDevice, nMedia)) {
-            delete pLink;
+        // Every field and text lies within the record: one cut short by its
+        // end is a damaged record.
+        if (!DxHasBytes(pDevice, 8, nEnd) || !DxRead(pDevice, link->m_nStart) || !DxRead(pDevice, link->m_nEnd)
+            || !ReadString(link->m_strTarget, pDevice, nEnd) || !ReadString(link->m_strSecond, pDevice, nEnd)
+            || !DxHasBytes(pDevice, 2, nEnd) || !DxRead(pDevice, nMedia))
             return false;
-        }
+        tagHyperLink *pLink = link.release();
         m_listHyperLink.append(pLink);
         if (pRoot && nMedia >= 0)
             pRoot->AddHyperLinkToMedia(pLink, nMedia);
@@ -492,7 +498,8 @@ bool CDXParaTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
         break;
     }
     case DX_TAG_TEXTLINKS:
-        ReadLinks(pDevice, nEnd);
+        if (!ReadLinks(pDevice, nEnd))
+            m_bLinksDamaged = true;
         break;
     case DX_TAG_PHYSICSWORLD:
         OnLoadPhysicsWorld(pDevice, nTag, nLength);

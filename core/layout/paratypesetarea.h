@@ -74,6 +74,9 @@ public:
     void Destory() override;
 
     // --- records ---------------------------------------------------------------
+    // The text layer's record; false also when the text links' record is
+    // damaged.
+    bool Read(QIODevice *pDevice) override;
     bool OnReloadDeriveProperty() override;
     bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
     void OnSaveDeriveProperty(QIODevice *pDevice) override;
@@ -229,6 +232,8 @@ private:
         QVector<CAroundBlock *> done;
     };
     WrapRun m_wrap;
+    // Set while reading when the text links' record is cut short.
+    bool m_bLinksDamaged = false;
 };
 
 #endif // PARATYPESETAREA_H

@@ -467,6 +467,41 @@ bool CDXTypesetArea::ClampFontIds()
     return bOk;
 }
 
+// An inline object stands in the text only through its character: one that
+// no character names is neither drawn nor reached, and would be written
+// back as it came. Entries that are not inline are anchored to lines and
+// need no character.
+void CDXTypesetArea::DropUnnamedObjects()
+{
+    const int nObjects = m_arrEmbedObject.size();
+    QVector<bool> named(nObjects, false);
+    const int n = std::min(m_strText.size(), m_arrwFontDsr.size());
+    for (int i = 0; i < n; ++i) {
+        const quint16 w = m_arrwFontDsr.at(i);
+        if (w != DX_FONT_FILLER && (w & DX_OBJECT_MARK) && int(w & 0x7FFF) < nObjects)
+            named[w & 0x7FFF] = true;
+    }
+    QVector<int> newIndex(nObjects, -1);
+    int nKept = 0;
+    for (int i = 0; i < nObjects; ++i) {
+        CDrawObject *pObject = m_arrEmbedObject.at(i);
+        if (named.at(i) || !pObject || !pObject->IsEmbedObject()) {
+            newIndex[i] = nKept;
+            m_arrEmbedObject[nKept++] = pObject;
+            continue;
+        }
+        DXUnlinkDeriveRelations(pObject);
+        delete pObject;
+    }
+    if (nKept == nObjects)
+        return;
+    m_arrEmbedObject.resize(nKept);
+    for (quint16 &w : m_arrwFontDsr) {
+        if (w != DX_FONT_FILLER && (w & DX_OBJECT_MARK) && int(w & 0x7FFF) < nObjects)
+            w = quint16(DX_OBJECT_MARK | newIndex.at(w & 0x7FFF));
+    }
+}
+
 // --- records ------------------------------------------------------------------
 
 void CDXTypesetArea::WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, bool bNative,
@@ -649,6 +684,7 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
     DropStrayObjectMarks(m_arrwFontDsr, m_arrEmbedObject.size());
     if (!CheckContent(true))
         bWellFormed = false;
+    DropUnnamedObjects();
     return bWellFormed;
 }
 

@@ -277,6 +277,9 @@ public:
     virtual bool CheckContent(bool bRepair);
     // Font ids outside the document's font table become 0.
     bool ClampFontIds();
+    // Inline objects of the list that no character names are deleted, the
+    // marks of the others renumbered (a damaged record's repair).
+    void DropUnnamedObjects();
 
     // --- measurement -----------------------------------------------------
     quint16 GetFontDsr(int i);

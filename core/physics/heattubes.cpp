@@ -461,6 +461,9 @@ CDrawObject_Physics_Calorifics_U_Tube1::CDrawObject_Physics_Calorifics_U_Tube1(u
                                                                                long height)
     : CDXLiquidTube(n, width, height)
 {
+    // Made with two columns; the type page leaves it one, and a file keeps
+    // the one (7 points).
+    m_nConstructPointCount = std::min<unsigned short>(m_nConstructPointCount, 7);
     if (m_nPointCount < 9)
         return;
     const int w = int(width), h = int(height);

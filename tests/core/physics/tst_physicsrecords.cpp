@@ -374,6 +374,8 @@ void tst_PhysicsRecords::pointCountsRefused_data()
     QTest::newRow("tube of 7") << 3201 << 7 << true;
     QTest::newRow("tube of 12") << 3201 << 12 << true;
     QTest::newRow("U-tube of 11") << 3202 << 11 << false;
+    QTest::newRow("U-tube of 7") << 3202 << 7 << false;
+    QTest::newRow("U-tube of 5") << 3202 << 5 << true;
     QTest::newRow("U-tube of 8") << 3202 << 8 << true;
 }
 

@@ -7,6 +7,8 @@
 #include "analytic/analyticcoordinate.h"
 #include "formula/formula.h"
 #include "physics/grooves.h"
+#include "physics/heattubes.h"
+#include "subjectpages/liquidtubepages.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -65,6 +67,10 @@ private slots:
     void groupFileWhicheverDocument();
     void clipboardAfterOpeningNlf();
     void quarterGrooveOfEarlierId();
+    void uTubeOfOneColumn_data();
+    void uTubeOfOneColumn();
+    void formulaNamedByNoCharacter_data();
+    void formulaNamedByNoCharacter();
 };
 
 void tst_DocumentFiles::initTestCase()
@@ -207,6 +213,107 @@ void tst_DocumentFiles::quarterGrooveOfEarlierId()
              points);
     const QByteArray again = d.save(dir.filePath(QStringLiteral("again.dvx")));
     QVERIFY2(again == today, "saved as 3137");
+}
+
+void tst_DocumentFiles::uTubeOfOneColumn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("native") << "tube.dvx";
+    QTest::newRow("windows-compatible") << "tube.nlf";
+}
+
+// A U-tube given one liquid column on its type page (seven points) opens
+// again with that column, where the teacher left its surfaces, and with
+// its liquid.
+void tst_DocumentFiles::uTubeOfOneColumn()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    auto *tube = dynamic_cast<CDrawObject_Physics_Calorifics_U_Tube1 *>(d.draw(3202, QPoint(80, 80), QPoint(240, 250)));
+    QVERIFY(tube);
+    QCOMPARE(tube->GetPointCount(), 9);
+    QVector<CObjectPropertySheet *> pages;
+    QStringList titles;
+    tube->CreatePropertyChildDialog(pages, titles);
+    auto *type = qobject_cast<CPropertyCalorificsUTube *>(pages.value(0));
+    QVERIFY(type);
+    tube->OnInitPropertyDialogData(0, type);
+    type->m_nLiquidSegment = 0;
+    type->m_nSurfaceType = 2;
+    QVERIFY(tube->OnSavePropertyDialogData(0, type));
+    qDeleteAll(pages);
+    QCOMPARE(tube->GetPointCount(), 7);
+    tube->m_ptPoints[6].ry() -= 50;
+    tube->m_LiquidFill1.m_nColor = 0xff2060c0;
+    tube->m_bySurfacePercent = 45;
+    const QVector<QPoint> points(tube->m_ptPoints, tube->m_ptPoints + 7);
+
+    const QString path = dir.filePath(name);
+    const QByteArray saved = d.save(path);
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(d.open(path));
+    QCOMPARE(d.body()->m_arrFloatObject.size(), 1);
+    auto *read = dynamic_cast<CDrawObject_Physics_Calorifics_U_Tube1 *>(d.body()->m_arrFloatObject.first());
+    QVERIFY(read);
+    QCOMPARE(read->ColumnCount(), 1);
+    QCOMPARE(QVector<QPoint>(read->m_ptPoints, read->m_ptPoints + read->GetPointCount()), points);
+    QCOMPARE(read->m_LiquidFill1.m_nColor, 0xff2060c0u);
+    QCOMPARE(int(read->m_bySurfaceType), 2);
+    QCOMPARE(int(read->m_bySurfacePercent), 45);
+    QVERIFY2(d.save(path) == saved, "saved again as it was read");
+}
+
+void tst_DocumentFiles::formulaNamedByNoCharacter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("native") << "lesson.dvx";
+    QTest::newRow("windows-compatible") << "lesson.nlf";
+}
+
+// A damaged document holds a fraction that no character of its paragraph
+// names, before a fraction that one does. It opens with the named one in
+// its place and without the other, and is saved without it.
+void tst_DocumentFiles::formulaNamedByNoCharacter()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    d.type(QStringLiteral("ab"));
+    d.root()->OnDrawObject(1001);
+    d.type(QStringLiteral("1"));
+    d.toEnd();
+    d.type(QStringLiteral("c"));
+    d.root()->OnDrawObject(1001);
+    d.type(QStringLiteral("2"));
+    d.toEnd();
+    d.type(QStringLiteral("d"));
+    CDXParaTypesetArea *body = d.body();
+    QCOMPARE(body->m_arrEmbedObject.size(), 2);
+    const long first = body->GetEmbedObjectPos(body->m_arrEmbedObject.at(0));
+    QCOMPARE(first, 2L);
+    // Its character becomes a plain space.
+    body->m_arrwFontDsr[int(first)] = 0;
+    const QString text = body->m_strText;
+    const QString path = dir.filePath(name);
+    QVERIFY(!d.save(path).isEmpty());
+
+    QVERIFY(d.open(path));
+    body = d.body();
+    QCOMPARE(body->m_strText, text);
+    QCOMPARE(body->m_arrEmbedObject.size(), 1);
+    auto *named = dynamic_cast<CDrawObject_Formula *>(body->GetDrawObject(4));
+    QVERIFY(named);
+    QCOMPARE(body->m_arrEmbedObject.at(0), named);
+    QCOMPARE(named->m_arrSubArea.at(0)->m_strText, QStringLiteral("2\r"));
+    const QString again = dir.filePath(QStringLiteral("again") + name.mid(name.indexOf(QLatin1Char('.'))));
+    const QByteArray saved = d.save(again);
+    QCOMPARE(objectsOfClass(saved, named->GetClass()).size(), 1);
+    QVERIFY(d.open(again));
+    QCOMPARE(d.body()->m_arrEmbedObject.size(), 1);
+    QVERIFY(PreparedDialogs::fileMessages().isEmpty());
 }
 
 QTEST_MAIN(tst_DocumentFiles)

@@ -222,6 +222,8 @@ private slots:
     void mediaBlock();
     void deletedLinkedTextKeepsMedia_data();
     void deletedLinkedTextKeepsMedia();
+    void hyperLinkStringCutShort_data();
+    void hyperLinkStringCutShort();
     void invalidMarksRepaired_data();
     void invalidMarksRepaired();
     void versionText_data();
@@ -371,6 +373,27 @@ void tst_File::reader_data()
     QByteArray pageSetup = le32(21000) + le32(60000) + le32(0) + le32(0) + le32(0) + le32(0) + QByteArray(3, '\0');
     QTest::newRow("page height 60000, no font or paragraph table")
         << head() + block(2, block(103, pageSetup) + end) + body + end << true << false << "pageHeight";
+    // Page values past what page setup admits are brought within its
+    // bounds: 3200 mm across and the tallest page kept, margins from 0 that
+    // leave 10 mm of text each way. Smaller pages, which a small view
+    // gives, are kept, but never one of no size.
+    auto page = [&](qint32 w, qint32 h, qint32 l, qint32 r, qint32 t, qint32 b) -> QByteArray {
+        const QByteArray values = le32(quint32(w)) + le32(quint32(h)) + le32(quint32(l)) + le32(quint32(r))
+                + le32(quint32(t)) + le32(quint32(b)) + QByteArray(3, '\0');
+        return head() + block(2, block(103, values) + end) + body + end;
+    };
+    QTest::newRow("margins of 2e9") << page(21000, 29700, 2000000000, 2000000000, 2000000000, 0) << true << false
+                                    << "page 21000 29700 9999 9999 28699 0";
+    QTest::newRow("margins of -2e9") << page(21000, 29700, -2000000000, 1000, -2000000000, -1) << true << false
+                                     << "page 21000 29700 0 1000 0 0";
+    QTest::newRow("page of 2e9 by -2e9") << page(2000000000, -2000000000, 500, 600, 700, 800) << true << false
+                                         << "page 320000 1 500 600 0 0";
+    QTest::newRow("page of a small view") << page(2000, 1500, 0, 0, 0, 0) << true << false
+                                          << "page 2000 1500 0 0 0 0";
+    QTest::newRow("margins leaving 10 mm") << page(3000, 3000, 1000, 999, 0, 1999) << true << false
+                                           << "page 3000 3000 1000 999 0 1999";
+    QTest::newRow("margins leaving less") << page(3000, 3000, 1000, 1000, 2000, 0) << true << false
+                                          << "page 3000 3000 999 999 1999 0";
     const QByteArray levelSlots = le16(40) + itemRecord(1, "x") + le16(2) + itemRecord(1, "%1)") + le16(0xFFFF);
     QTest::newRow("level slot 40 read and dropped")
         << head() + block(2, block(204, levelSlots) + end) + body + end << true << false << "slot";
@@ -413,6 +436,16 @@ void tst_File::reader()
         QCOMPARE(root.m_nPageHeight, 59400);
         QCOMPARE(root.m_arrFontDescr.size(), 1);
         QCOMPARE(root.m_arrParaDescr.size(), 1);
+    } else if (check.startsWith(QLatin1String("page "))) {
+        const QVector<qint32> read{root.m_nPageWidth, root.m_nPageHeight, root.m_nLeftMargin,
+                                   root.m_nRightMargin, root.m_nTopMargin, root.m_nBottomMargin};
+        QVector<qint32> expected;
+        for (const QString& value : check.mid(5).split(QLatin1Char(' ')))
+            expected << value.toInt();
+        QCOMPARE(read, expected);
+        // The page is shown without overflowing its text's width and height.
+        root.CalcLayout();
+        QVERIFY(root.GetRootTextArea()->m_nWidth > 0);
     } else if (check == QLatin1String("slot")) {
         for (int i = 0; i < CDXDraTypesetArea::kLevelCount; ++i)
             QCOMPARE(int(root.m_arrListLevel[i].m_nKind), i == 2 ? 1 : int(CItemDescr::FreeEntry));
@@ -562,6 +595,99 @@ void tst_File::deletedLinkedTextKeepsMedia()
         QVERIFY2(i >= 0, qPrintable(l->m_strTarget));
         QCOMPARE(root.m_listEmbedHyperLinkMedia[i].m_Data.size(), l->m_nStart == 0 ? 4 : 6);
     }
+}
+
+void tst_File::hyperLinkStringCutShort_data()
+{
+    QTest::addColumn<bool>("nlf");
+    QTest::addColumn<QString>("cut"); // the string whose length claims more than its record holds
+    for (const bool nlf : {false, true}) {
+        const char* flavour = nlf ? "windows-compatible" : "native";
+        for (const char* cut : {"text target", "text second", "object target", "object second"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(cut), QLatin1String(flavour))))
+                << nlf << QString::fromLatin1(cut);
+    }
+}
+
+// A text range and a rectangle each link to a path; one link's target or
+// second text claims more than its record holds. A damaged text link
+// refuses the document, and the open one keeps its links. A damaged link of
+// an object is a damaged object record: the object is read as far as its
+// record goes, without the link.
+void tst_File::hyperLinkStringCutShort()
+{
+    QFETCH(bool, nlf);
+    QFETCH(QString, cut);
+    FlavourGuard guard;
+    g_bNlfFileFlag = nlf;
+    Sample source(QStringLiteral("see the map"));
+    auto* link = new tagHyperLink;
+    link->m_nKind = tagHyperLink::PathLink;
+    link->m_nStart = 8;
+    link->m_nEnd = 11;
+    link->m_strTarget = QStringLiteral("maps/china.png");
+    link->m_strSecond = QStringLiteral("map of china");
+    source.root.m_listHyperLink << link;
+    std::unique_ptr<CDrawObject> made(DXCreateDrawObject(100));
+    auto* rectangle = dynamic_cast<CGeometryObject*>(made.get());
+    QVERIFY(rectangle);
+    made.release();
+    rectangle->m_pParent = &source.root;
+    rectangle->SetTextRelation(0x40);
+    rectangle->m_pHyperLink = new tagHyperLink;
+    rectangle->m_pHyperLink->m_nKind = tagHyperLink::PathLink;
+    rectangle->m_pHyperLink->m_strTarget = QStringLiteral("lessons/next.dvx");
+    rectangle->m_pHyperLink->m_strSecond = QStringLiteral("next lesson");
+    source.root.m_arrFloatObject << rectangle;
+    QByteArray bytes = saveToBytes(source.root);
+    {
+        CDXDraTypesetArea whole;
+        QVERIFY(loadBytes(whole, bytes));
+        QCOMPARE(whole.m_listHyperLink.size(), 1);
+        QCOMPARE(whole.m_listHyperLink[0]->m_strSecond, QStringLiteral("map of china"));
+        auto* read = dynamic_cast<CGeometryObject*>(whole.m_arrFloatObject.value(0));
+        QVERIFY(read && read->m_pHyperLink);
+        QCOMPARE(read->m_pHyperLink->m_strSecond, QStringLiteral("next lesson"));
+    }
+    const QString text = cut == QLatin1String("text target")    ? link->m_strTarget
+                         : cut == QLatin1String("text second")  ? link->m_strSecond
+                         : cut == QLatin1String("object target") ? rectangle->m_pHyperLink->m_strTarget
+                                                                 : rectangle->m_pHyperLink->m_strSecond;
+    QByteArray stored;
+    if (nlf) {
+        stored = QByteArray(1, char(2 * text.size() + 1)) + text.toLatin1();
+    } else {
+        stored = le32(quint32(2 * text.size()));
+        for (QChar c : text)
+            stored += le16(c.unicode());
+    }
+    const int at = bytes.indexOf(stored);
+    QVERIFY(at > 0 && bytes.indexOf(stored, at + 1) < 0);
+    // The string now claims 200 bytes, more than the rest of its record.
+    bytes.replace(at, nlf ? 1 : 4, nlf ? QByteArray("\xc8", 1) : le32(200));
+
+    Sample open(QStringLiteral("kept"));
+    auto* kept = new tagHyperLink;
+    kept->m_nKind = tagHyperLink::PathLink;
+    kept->m_nStart = 0;
+    kept->m_nEnd = 4;
+    kept->m_strTarget = QStringLiteral("kept.png");
+    open.root.m_listHyperLink << kept;
+    if (cut.startsWith(QLatin1String("object"))) {
+        QVERIFY(loadBytes(open.root, bytes));
+        QCOMPARE(open.root.m_listHyperLink.size(), 1);
+        QCOMPARE(open.root.m_listHyperLink[0]->m_strTarget, QStringLiteral("maps/china.png"));
+        auto* read = dynamic_cast<CGeometryObject*>(open.root.m_arrFloatObject.value(0));
+        QVERIFY(read);
+        QCOMPARE(read->GetRect(), rectangle->GetRect());
+        QVERIFY2(!read->m_pHyperLink, "no link from a damaged record");
+        return;
+    }
+    QVERIFY(!loadBytes(open.root, bytes));
+    QCOMPARE(open.root.m_strText, QStringLiteral("kept\r"));
+    QCOMPARE(open.root.m_listHyperLink.size(), 1);
+    QCOMPARE(open.root.m_listHyperLink[0]->m_strTarget, QStringLiteral("kept.png"));
+    QVERIFY(open.root.m_arrFloatObject.isEmpty());
 }
 
 void tst_File::invalidMarksRepaired_data()

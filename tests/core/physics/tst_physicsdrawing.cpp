@@ -96,6 +96,8 @@ private slots:
     void circularFieldKeepsEveryPixel_data();
     void circularFieldKeepsEveryPixel();
     void shortBoxCoilDrawsThreeSides();
+    void longCoilTurnKeepsItsPixels_data();
+    void longCoilTurnKeepsItsPixels();
     void shortSpringIsALine();
 
 private:
@@ -317,6 +319,48 @@ void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()
     QCOMPARE(e->polylines.size(), 1);
     QCOMPARE(e->polylines[0].size(), 4);
     QCOMPARE(e->paths.size(), 0);
+}
+
+void tst_PhysicsDrawing::longCoilTurnKeepsItsPixels_data()
+{
+    QTest::addColumn<int>("width"); // of the lines, 0.01 mm
+    QTest::addColumn<int>("offset"); // of the view from the coil's start, pixels
+    QTest::newRow("in the rising back line") << 50 << 900;
+    QTest::newRow("across the back line into the crest") << 25 << 1300;
+}
+
+// A coil of one turn several views wide: a view into the turn shows what a
+// picture from the coil's start shows there (the turn's points are made
+// only where they can show, beyond it on both sides).
+void tst_PhysicsDrawing::longCoilTurnKeepsItsPixels()
+{
+    QFETCH(int, width);
+    QFETCH(int, offset);
+    const int style = 1;
+    auto* coil = dynamic_cast<CDrawObject_Physics_Coil_Base*>(m_f->place(3620, 1000, 1000));
+    QVERIFY(coil);
+    coil->SetCoilPage(coil->m_byCoilType, 1);
+    coil->m_lineBack.m_nStyle = quint16(style);
+    coil->m_lineBack.m_nWidth = quint16(width);
+    coil->m_propLine.m_nWidth = quint16(width);
+    coil->m_propLine.m_nStyle = quint16(style);
+    m_f->drag(coil, 1, QPoint(300000, 0));
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(coil->GetRect());
+    QVERIFY2(frame.width() > 8000, qPrintable(QString::number(frame.width())));
+    const QPoint mid = m_f->root->LogicCoordToDeviceCoord(coil->GetRect().center());
+    // From the start: 1600 pixels of the turn, on the same ground.
+    const QPoint corner(frame.left() - 20, mid.y() - 150);
+    QImage whole(1800, 300, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(qRgb(250, 245, 235));
+    {
+        QPainter painter(&whole);
+        painter.translate(-corner);
+        coil->Draw(painter);
+    }
+    const QPoint seen(corner.x() + offset, mid.y());
+    const QImage part = drawnAbout(coil, seen, false);
+    QVERIFY2(inkedPixels(part, 160) > 100, "the coil's line is not in view");
+    QVERIFY2(part == whole.copy(offset - 200, 0, 400, 300), "the view into the turn differs from the turn drawn whole");
 }
 
 void tst_PhysicsDrawing::shortSpringIsALine()

@@ -93,6 +93,8 @@ private slots:
     void rulerTicks();
     void micrometerTicksKeepEveryPixel_data();
     void micrometerTicksKeepEveryPixel();
+    void denseFieldKeepsItsPixels_data();
+    void denseFieldKeepsItsPixels();
     void circularFieldKeepsEveryPixel_data();
     void circularFieldKeepsEveryPixel();
     void shortBoxCoilDrawsThreeSides();
@@ -270,6 +272,47 @@ void tst_PhysicsDrawing::micrometerTicksKeepEveryPixel()
     QVERIFY2(inked > clip.width() * clip.height() / 10,
              qPrintable(QStringLiteral("%1 pixels inked: the scale is not in view").arg(inked)));
     QVERIFY2(laid == drawn, "the ticks laid as pictures differ from their lines");
+}
+
+void tst_PhysicsDrawing::denseFieldKeepsItsPixels_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("spacing"); // 0.01 mm: under a pixel at the zoom
+    QTest::addColumn<int>("corner");  // of the field in view: 0 top left, 2 bottom right
+    QTest::newRow("crosses, 800 %, top left") << 3601 << 8.0 << 3 << 0;
+    QTest::newRow("crosses, 400 %, bottom right") << 3601 << 4.0 << 5 << 2;
+    QTest::newRow("dots, 800 %, bottom right") << 3602 << 8.0 << 3 << 2;
+    QTest::newRow("crosses, 100 %, top left") << 3601 << 1.0 << 18 << 0;
+}
+
+// A field whose marks are less than a pixel apart, a corner of it in view:
+// filled where its marks cover every pixel whole and its edge laid from
+// strips of marks, it shows within a level of every mark drawn by its call
+// (which a clip of two rectangles keeps).
+void tst_PhysicsDrawing::denseFieldKeepsItsPixels()
+{
+    QFETCH(int, id);
+    QFETCH(double, zoom);
+    QFETCH(int, spacing);
+    QFETCH(int, corner);
+    m_f->root->m_dZoom = zoom;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
+    QVERIFY(field);
+    field->m_wFieldSpacing = quint16(spacing);
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
+    const QPoint seen = corner == 0 ? frame.topLeft() + QPoint(60, 40) : frame.bottomRight() - QPoint(60, 40);
+    const QImage laid = drawnAbout(field, seen, false);
+    const QImage drawn = drawnAbout(field, seen, true);
+    QVERIFY2(inkedPixels(drawn, 160) > 5000, "the field is not in view");
+    int worst = 0;
+    for (int y = 0; y < laid.height(); ++y)
+        for (int x = 0; x < laid.width(); ++x) {
+            const QRgb a = laid.pixel(x, y), b = drawn.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off its calls").arg(worst)));
 }
 
 void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()

@@ -28,7 +28,13 @@ struct TypedRecord
 
 // --- the shared part -----------------------------------------------------------------
 
-CAnalyticGeometryArgu_Typed::CAnalyticGeometryArgu_Typed() { m_vars.append(CVariable(QString(), CVariable::TypeNumber)); }
+CAnalyticGeometryArgu_Typed::CAnalyticGeometryArgu_Typed()
+{
+    m_vars.append(CVariable(QString(), CVariable::TypeNumber));
+    // A sample that cannot be computed has no value; its message is not shown.
+    for (CRunExpr& run : m_run)
+        run.m_bQuietFailures = true;
+}
 
 CAnalyticGeometryArgu_Typed::~CAnalyticGeometryArgu_Typed()
 {

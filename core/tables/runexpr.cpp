@@ -471,6 +471,15 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
             return false;
     }
     const CVariable *const var = m_pVariables ? m_pVariables->constData() : nullptr;
+    // A failure goes to the full path, which reports it, unless the caller
+    // wants no report.
+    auto failed = [&] {
+        if (!m_bQuietFailures)
+            return false;
+        result.dValue = 0;
+        rc = CALC_ERROR;
+        return true;
+    };
     // The top of the stack stays in t; s holds the values below it.
     double s[kExprStackSize];
     double t = 0;
@@ -489,7 +498,7 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
         case CExprPlan::DivV: {
             const double b = var[o.index].m_value.dValue;
             if (b == 0)
-                return false;
+                return failed();
             t /= b;
             break;
         }
@@ -499,12 +508,12 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
         case CExprPlan::Mul: t = s[--d] * t; break;
         case CExprPlan::Div:
             if (t == 0)
-                return false;
+                return failed();
             t = s[--d] / t;
             break;
         case CExprPlan::Mod:
             if (t == 0)
-                return false;
+                return failed();
             t = std::fmod(s[--d], t);
             break;
         case CExprPlan::Call0: s[d++] = t; t = o.fn->f1(0); break;
@@ -514,12 +523,12 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
         // Outside the domain the full path runs and reports the failure.
         case CExprPlan::Checked1:
             if (!o.checked->inDomain(t, 0))
-                return false;
+                return failed();
             t = o.checked->f(t, 0);
             break;
         case CExprPlan::Checked2:
             if (!o.checked->inDomain(s[d - 1], t))
-                return false;
+                return failed();
             t = o.checked->f(s[d - 1], t);
             --d;
             break;

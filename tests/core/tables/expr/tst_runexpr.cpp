@@ -581,6 +581,22 @@ void tst_RunExpr::fastPathFollowsVariables()
             QCOMPARE(v.dValue, std::floor(x) + (x == 2.5 ? 2.0 : x == 4.0 ? 3.0 : -0.5));
         }
     }
+    // A caller that takes no message (a curve): the same failures, the last
+    // message left as it was.
+    CRunExpr quiet;
+    quiet.m_pVariables = &list;
+    quiet.m_bQuietFailures = true;
+    __strRunTimeErrMsg1 = QStringLiteral("before");
+    for (double x : {1e300, 0.0, 2.5}) {
+        list[0].m_value.dValue = x;
+        tagValue q;
+        q.dValue = 7;
+        const short got = quiet.CalcExpr(whole.constData(), whole.size(), q);
+        QCOMPARE(int(got), x == 2.5 ? 3 : 6);
+        QCOMPARE(q.dValue, x == 2.5 ? 4.0 : 0.0);
+    }
+    QCOMPARE(__strRunTimeErrMsg1, QStringLiteral("before"));
+    list[0].m_value.dValue = 0;
     // The variable turned text, renamed, or another list: never a stale value.
     list[0].Create(QStringLiteral("x"), CVariable::TypeString);
     QCOMPARE(int(runner.CalcExpr(code.constData(), v)), 6);

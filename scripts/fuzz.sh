@@ -9,8 +9,11 @@
 # the build folder. Only the *_fuzzer programs are built. Each target's new
 # inputs go to <build>/fuzz-work/<target>/corpus, crashes to
 # <build>/fuzz-work/<target>/artifacts, its output to
-# <build>/fuzz-work/<target>/log. A summary table is printed at the end; the
-# script fails if any target found a fault or did not run to its end.
+# <build>/fuzz-work/<target>/log. An input that takes a second or more is a
+# finding too: libFuzzer writes it as a slow-unit artifact (each one slower
+# than the slowest before it), counted in the summary's "slow" column. A
+# summary table is printed at the end; the script fails if any target found
+# a fault or a slow input, or did not run to its end.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(cd "$here/.." && pwd)"
@@ -59,7 +62,7 @@ run_one() {
     rc=0
     rm -f "$work"/artifacts/*
     # An input that takes a minute is a fault of its own (-timeout).
-    (cd "$work" && "$build/tests/fuzz/$name/${name}_fuzzer" -max_total_time="$seconds" -timeout=60 \
+    (cd "$work" && "$build/tests/fuzz/$name/${name}_fuzzer" -max_total_time="$seconds" -timeout=60 -report_slow_units=1 \
        -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
        "$work/corpus" "$top/tests/fuzz/$name/corpus") >"$work/log" 2>&1 || rc=$?
     # The leak checker's own tracer can crash at exit on a busy machine
@@ -88,7 +91,7 @@ done
 wait || true
 
 failed=0
-printf '%-16s %6s %12s %8s %8s %5s\n' target status executions cov ft new
+printf '%-16s %6s %12s %8s %8s %5s %5s\n' target status executions cov ft new slow
 for t in "${targets[@]}"; do
   work="$build/fuzz-work/$t"
   status="$(cat "$work/status" 2>/dev/null || echo '?')"
@@ -96,11 +99,17 @@ for t in "${targets[@]}"; do
   added="$(sed -n 's/^stat::new_units_added: *//p' "$work/log" | tail -n1)"
   cov="$(grep -o 'cov: [0-9]*' "$work/log" | tail -n1 | cut -d' ' -f2)"
   ft="$(grep -o 'ft: [0-9]*' "$work/log" | tail -n1 | cut -d' ' -f2)"
-  printf '%-16s %6s %12s %8s %8s %5s\n' "$t" "$status" "${execs:--}" "${cov:--}" "${ft:--}" "${added:--}"
+  slow="$(find "$work/artifacts" -maxdepth 1 -name 'slow-unit-*' 2>/dev/null | wc -l)"
+  printf '%-16s %6s %12s %8s %8s %5s %5s\n' "$t" "$status" "${execs:--}" "${cov:--}" "${ft:--}" "${added:--}" "$slow"
   if [ "$status" != 0 ] || [ -z "$execs" ]; then
     failed=1
     echo "---- $t: see $work/log" >&2
     tail -n 40 "$work/log" >&2
+  fi
+  if [ "$slow" != 0 ]; then
+    failed=1
+    echo "---- $t: inputs of a second or more (see $work/log):" >&2
+    find "$work/artifacts" -maxdepth 1 -name 'slow-unit-*' >&2
   fi
 done
 exit "$failed"

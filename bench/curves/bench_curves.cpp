@@ -2,8 +2,15 @@
 // curve on t in [-1000, 1000], a polar curve and the eight fixed forms)
 // painted into a 1920 x 1080 image at 100 % and 400 %: milliseconds and
 // samples per paint, beside the samples of the typed curves evaluated with
-// muparser in the same run; and a system of 1 mm ticks with 99 minor steps
-// and all four grids.
+// muparser in the same run; then each of them alone, with a parametric
+// curve on t in [-5, 131072] (x = t*cos(t), y = abs(t)/(2+t*t)) and a polar
+// curve of a function the evaluator checks (r = 1+int(w), w in [0, 2 pi]),
+// at 100, 400 and 800 %, each beside its samples evaluated with muparser;
+// and a system of 1 mm ticks with 99 minor steps and all four grids. The
+// goal: the 12 curves painted in at most 3 times their muparser time, and
+// every curve alone within 16 ms at any zoom.
+//
+//   bench_curves [text]    only the single curves whose name holds text
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticcurve.h"
 #include "analytic/analyticexprargu.h"
@@ -24,6 +31,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -105,6 +113,8 @@ double muparserRun(const std::vector<MuCurve>& curves, double& sink)
             mu::Parser parsers[2];
             for (int i = 0; i < 2 && m.expression[i]; ++i) {
                 parsers[i].DefineVar(m.variable, &v);
+                // The evaluator's int: the whole number at or below.
+                parsers[i].DefineFun("int", static_cast<double (*)(double)>(std::floor));
                 parsers[i].SetExpr(m.expression[i]);
             }
             for (long k = 0; k < m.count; ++k) {
@@ -116,14 +126,28 @@ double muparserRun(const std::vector<MuCurve>& curves, double& sink)
     });
 }
 
+// One curve on a system of its own, as the single-curve table sets it up.
+struct Single
+{
+    const char* name;
+    int id;
+    const char* expression[2];
+    const char* variable;
+    double min, max;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    std::printf("zoom  paint ms  samples  | muparser ms for the typed curves' samples\n");
+    const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (only.isEmpty())
+        std::printf("zoom  paint ms  samples  | muparser ms for the typed curves' samples\n");
     for (double zoom : {1.0, 4.0}) {
+        if (!only.isEmpty())
+            break;
         CDXDraTypesetArea root;
         root.m_dZoom = zoom;
         std::vector<std::unique_ptr<CDrawObject>> owned;
@@ -176,6 +200,71 @@ int main(int argc, char** argv)
         for (Curve* curve : curves)
             curve->m_arrDeriveParent.clear();
     }
+
+    // Each curve alone, beside muparser over its samples (the fixed forms
+    // have no expression: their column stays empty).
+    const Single singles[] = {
+        {"x*x", 761, {"x*x", nullptr}, "x", -5, 5},
+        {"sin(x)/x", 761, {"sin(x)/x", nullptr}, "x", -5, 5},
+        {"x(t) y(t), t -1000..1000", 763, {"3*sin(t)", "2*cos(t*1.5)"}, "t", -1000, 1000},
+        {"x(t) y(t), t -5..131072", 763, {"t*cos(t)", "abs(t)/(2+t*t)"}, "t", -5, 131072},
+        {"r = 1+cos(w)", 762, {"1+cos(w)", nullptr}, "w", 0, 2},
+        {"r = 1+int(w)", 762, {"1+int(w)", nullptr}, "w", 0, 2},
+        {"line", 702, {nullptr, nullptr}, nullptr, 0, 0},
+        {"parabola", 711, {nullptr, nullptr}, nullptr, 0, 0},
+        {"ellipse", 712, {nullptr, nullptr}, nullptr, 0, 0},
+        {"hyperbola", 713, {nullptr, nullptr}, nullptr, 0, 0},
+        {"exp/log", 720, {nullptr, nullptr}, nullptr, 0, 0},
+        {"sin/cos", 721, {nullptr, nullptr}, nullptr, 0, 0},
+        {"arcsin/arccos", 722, {nullptr, nullptr}, nullptr, 0, 0},
+        {"tan family", 723, {nullptr, nullptr}, nullptr, 0, 0},
+    };
+    std::printf("\n%-26s %5s %9s %8s %12s\n", "one curve alone", "zoom", "paint ms", "samples", "muparser ms");
+    double worstAlone = 0;
+    std::string worstWhere;
+    for (const Single& one : singles) {
+        if (!only.isEmpty() && !QByteArray(one.name).contains(only))
+            continue;
+        for (double zoom : {1.0, 4.0, 8.0}) {
+            CDXDraTypesetArea root;
+            root.m_dZoom = zoom;
+            std::vector<std::unique_ptr<CDrawObject>> owned;
+            auto* c = add<Coordinate>(root, owned, 700);
+            Curve* curve = add<Curve>(root, owned, one.id);
+            curve->m_arrDeriveParent.append(c);
+            if (one.expression[0]) {
+                auto* typed = static_cast<CAnalyticGeometryArgu_Typed*>(curve->GetArgu());
+                typed->m_dMin = one.min;
+                typed->m_dMax = one.max;
+                for (int i = 0; i < 2 && one.expression[i]; ++i)
+                    typed->SetCode(i, compile(one.expression[i], one.variable));
+            }
+            const QPoint origin = root.LogicCoordToDeviceCoord(QPoint(0, 0));
+            const double ms = paint([&](QPainter& p) {
+                p.translate(-origin);
+                curve->Draw(p);
+            });
+            const long n = samples(curve, c);
+            double muMs = 0;
+            if (one.expression[0]) {
+                double start = 0, end = 0, low = 0, high = 0;
+                curve->GetArgu()->GetDrawRange(start, end, low, high, c);
+                const double step = DXCurveStep(Curve::PixelStep(c), start, end);
+                double sink = 0;
+                muMs = muparserRun({{{one.expression[0], one.expression[1]}, one.variable, start, step, n}}, sink);
+            }
+            std::printf("%-26s %4.0f%% %9.2f %8ld %12s\n", one.name, zoom * 100, ms, n,
+                        one.expression[0] ? QByteArray::number(muMs, 'f', 2).constData() : "");
+            if (ms > worstAlone) {
+                worstAlone = ms;
+                worstWhere = std::string(one.name) + " at " + std::to_string(int(zoom * 100)) + " %";
+            }
+            curve->m_arrDeriveParent.clear();
+        }
+    }
+    std::printf("worst curve alone: %.2f ms (%s)\n\n", worstAlone, worstWhere.c_str());
+    if (!only.isEmpty())
+        return 0;
 
     CDXDraTypesetArea root;
     std::vector<std::unique_ptr<CDrawObject>> owned;

@@ -18,8 +18,14 @@
 //                                       at 100, 200 and 800 % instead, for
 //                                       comparing pictures before and after
 //
+// Every figure that turns is painted turned by 30 degrees at its toolbox
+// size too ("turned"), and the magnetic fields at the finest spacing their
+// type page accepts that still draws at the zoom (a spacing of at least one
+// pixel), at both sizes ("fine", "fine-lg").
+//
 // The last line reads "worst: <ms> ms (<id> at <zoom>), worst ratio <r>
-// (<id> at <zoom>)"; the goal is no object over 16 ms and no ratio above 3.
+// (<id> at <zoom>)", over every row; the goal is no object over 16 ms and
+// no ratio above 3.
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
 #include "foundation/drawobject.h"
@@ -28,6 +34,7 @@
 #include "foundation/geometrycombo.h"
 #include "foundation/geometryobject.h"
 #include "layout/typesetarea.h"
+#include "physics/magneticfields.h"
 #include "windows/dravixqtcore.h"
 #include "windows/dxconfig.h"
 
@@ -360,6 +367,26 @@ void enlarge(CGeometryObject* g)
     CGeometryObject::m_nDragType = -1;
 }
 
+// A magnetic field's spacing (0.01 mm), or null for any other object.
+quint16* fieldSpacing(CDrawObject* object)
+{
+    if (auto* f = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(object))
+        return &f->m_wFieldSpacing;
+    if (auto* f = dynamic_cast<CDrawObject_Physics_MagneticCircleField_In*>(object))
+        return &f->m_wFieldSpacing;
+    return nullptr;
+}
+
+// The finest spacing the type page takes (whole 0.01 mm from 0.01 on) that
+// still draws at the root's zoom: at least one pixel.
+quint16 finestSpacing(CDXDraTypesetArea& root)
+{
+    quint16 s = 1;
+    while (s < 65535 && root.MMToPixel(s) <= 0)
+        ++s;
+    return s;
+}
+
 struct Row
 {
     int id;
@@ -488,7 +515,7 @@ std::vector<int> idsToRun(int argc, char** argv, int from)
 std::string where(const Row& r)
 {
     char s[64];
-    std::snprintf(s, sizeof s, "%d at %.0f %%", r.id, r.zoom * 100);
+    std::snprintf(s, sizeof s, "%d %s at %.0f %%", r.id, r.size, r.zoom * 100);
     return s;
 }
 
@@ -555,30 +582,61 @@ int main(int argc, char** argv)
                     continue;
                 enlarge(figure);
             }
-            if (dumping) {
-                for (double zoom : {1.0, 2.0, 8.0})
-                    dump(view, object, id, QLatin1String(size), zoom, folder);
-                // Turned by 30 degrees too, where the figure turns.
-                auto* figure = dynamic_cast<CGeometryObject*>(object);
-                if (size[0] == 't' && figure && !isInlineClass(id) && figure->IsCanBeRotated()) {
-                    const unsigned short angle = figure->GetRotateAngle();
+            // The variants of this size: as placed; turned by 30 degrees
+            // (toolbox size, where the figure turns); a field at its finest.
+            auto* figure = dynamic_cast<CGeometryObject*>(object);
+            const bool typical = size[0] == 't';
+            quint16* spacing = fieldSpacing(object);
+            struct Variant
+            {
+                const char* name;
+                bool turned, fine;
+            };
+            std::vector<Variant> variants{{size, false, false}};
+            if (typical && figure && !isInlineClass(id) && figure->IsCanBeRotated())
+                variants.push_back({"turned", true, false});
+            if (spacing)
+                variants.push_back({typical ? "fine" : "fine-lg", false, true});
+            for (const Variant& v : variants) {
+                const unsigned short angle = figure ? figure->GetRotateAngle() : 0;
+                const quint16 shown = spacing ? *spacing : 0;
+                if (v.turned)
                     figure->SetRotateAngle(3000);
-                    for (double zoom : {1.0, 2.0, 8.0})
-                        dump(view, object, id, QLatin1String(size) + QStringLiteral("-turned"), zoom, folder);
-                    figure->SetRotateAngle(angle);
+                auto finest = [&](double zoom) {
+                    if (!v.fine)
+                        return;
+                    CDXDraTypesetArea& root = *view.GetTypesetArea();
+                    root.m_dZoom = zoom;
+                    *spacing = finestSpacing(root);
+                };
+                if (dumping) {
+                    const QString name = QLatin1String(size) + (v.turned ? QStringLiteral("-turned") : v.fine ? QStringLiteral("-fine") : QString());
+                    for (double zoom : {1.0, 2.0, 8.0}) {
+                        finest(zoom);
+                        dump(view, object, id, name, zoom, folder);
+                    }
                 }
-                continue;
-            }
-            for (double zoom : kZooms) {
-                const Row r = measure(view, object, id, size, zoom);
-                std::printf("%-6d %-8s %4.0f%% %11.3f %11.3f %7.2f %9ld  %.1f x %.1f\n", r.id, r.size, r.zoom * 100, r.ms,
-                            r.bare, r.ratio, r.marks, r.extent.width() / 100.0, r.extent.height() / 100.0);
-                std::fflush(stdout);
-                if (r.ms > worst.ms)
-                    worst = r;
-                if (r.ratio > worstRatio.ratio)
-                    worstRatio = r;
-                idRatio = std::max(idRatio, r.ratio);
+                for (double zoom : kZooms) {
+                    if (dumping)
+                        break;
+                    finest(zoom);
+                    const Row r = measure(view, object, id, v.name, zoom);
+                    std::printf("%-6d %-8s %4.0f%% %11.3f %11.3f %7.2f %9ld  %.1f x %.1f", r.id, r.size, r.zoom * 100, r.ms,
+                                r.bare, r.ratio, r.marks, r.extent.width() / 100.0, r.extent.height() / 100.0);
+                    if (v.fine)
+                        std::printf(", spacing %.2f mm", *spacing / 100.0);
+                    std::printf("\n");
+                    std::fflush(stdout);
+                    if (r.ms > worst.ms)
+                        worst = r;
+                    if (r.ratio > worstRatio.ratio)
+                        worstRatio = r;
+                    idRatio = std::max(idRatio, r.ratio);
+                }
+                if (v.turned)
+                    figure->SetRotateAngle(angle);
+                if (v.fine)
+                    *spacing = shown;
             }
         }
         if (!dumping)

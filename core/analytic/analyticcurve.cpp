@@ -199,6 +199,7 @@ CDrawObject_Geometry_Analytic_Define::GetPaintFrame(CDrawObject_Geometry_Analyti
         return frame;
     frame.corner = frame.coordinate->GetRect().topLeft();
     frame.relative = !coordinate;
+    frame.inverse = m_pArgu && m_pArgu->IsInverseForm();
     if (frame.relative)
         frame.centre = GetDeviceRotateCenter();
     return frame;
@@ -208,9 +209,12 @@ bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, 
 {
     if (!frame.coordinate)
         return false;
-    if (m_pArgu && m_pArgu->IsInverseForm())
+    if (frame.inverse)
         std::swap(x, y);
-    if (!frame.coordinate->ConvToPtDraw(point, x, y, frame.corner))
+    // A point outside the axes is not drawn: the test alone, without the
+    // conversion to the device (most samples of a long parametric range).
+    QPoint axes;
+    if (!frame.coordinate->ConvToPt(axes, x, y) || !frame.coordinate->ConvToPtDraw(point, x, y, frame.corner))
         return false;
     if (frame.relative)
         point = DXSubClamped(point, frame.centre);

@@ -70,6 +70,7 @@ private:
         QPoint corner;  // the coordinate frame's top left
         QPoint centre;  // what a point in the document is drawn relative to
         bool relative = false;
+        bool inverse = false; // the parameters give x as a function of y
     };
     PaintFrame GetPaintFrame(CDrawObject_Geometry_Analytic_Coordinate* coordinate);
     bool DevicePoint(QPoint& point, double x, double y, const PaintFrame& frame);

@@ -28,7 +28,13 @@ struct TypedRecord
 
 // --- the shared part -----------------------------------------------------------------
 
-CAnalyticGeometryArgu_Typed::CAnalyticGeometryArgu_Typed() { m_vars.append(CVariable(QString(), CVariable::TypeNumber)); }
+CAnalyticGeometryArgu_Typed::CAnalyticGeometryArgu_Typed()
+{
+    m_vars.append(CVariable(QString(), CVariable::TypeNumber));
+    // A sample that cannot be computed has no value; its message is not shown.
+    for (CRunExpr& run : m_run)
+        run.m_bQuietFailures = true;
+}
 
 CAnalyticGeometryArgu_Typed::~CAnalyticGeometryArgu_Typed()
 {
@@ -80,16 +86,17 @@ bool CAnalyticGeometryArgu_Typed::Evaluate(int i, double value, double& result)
     if (!m_pCode[i])
         return false;
     CVariable& var = m_vars[0];
-    const QString name = VariableName(i);
-    if (var.m_strName != name)
-        var.m_strName = name;
+    // The one-letter name, set anew only when the kind's form changed it.
+    const QChar letter = VariableLetter(i);
+    if (var.m_strName.size() != 1 || var.m_strName.at(0) != letter)
+        var.m_strName = QString(letter);
     var.m_value.dValue = value;
-    m_run.m_pVariables = &m_vars;
-    tagValue out;
-    const short kind = m_run.CalcExpr(m_pCode[i], m_nCodeLen[i], out);
-    if ((kind != CALC_NUMBER && kind != CALC_BOOLEAN) || !std::isfinite(out.dValue))
+    CRunExpr& run = m_run[i];
+    run.m_pVariables = &m_vars;
+    const short kind = run.CalcExpr(m_pCode[i], m_nCodeLen[i], m_out);
+    if ((kind != CALC_NUMBER && kind != CALC_BOOLEAN) || !std::isfinite(m_out.dValue))
         return false;
-    result = out.dValue;
+    result = m_out.dValue;
     return true;
 }
 
@@ -100,7 +107,7 @@ void CAnalyticGeometryArgu_Typed::TakeStoredCode(int i, QByteArray code, const Q
         return;
     }
     CVariableList vars;
-    vars.append(CVariable(VariableName(i), CVariable::TypeNumber));
+    vars.append(CVariable(QString(VariableLetter(i)), CVariable::TypeNumber));
     if (!CTransExpr::ValidateStoredCode(code, text, &vars))
         code.clear();
     SetCode(i, code);
@@ -187,10 +194,7 @@ void CAnalyticGeometryArgu_DigitalCurve::Assign(CAnalyticGeometryArgu* other)
     }
 }
 
-QString CAnalyticGeometryArgu_DigitalCurve::VariableName(int) const
-{
-    return m_byType == 1 ? QStringLiteral("y") : QStringLiteral("x");
-}
+QChar CAnalyticGeometryArgu_DigitalCurve::VariableLetter(int) const { return QLatin1Char(m_byType == 1 ? 'y' : 'x'); }
 
 void CAnalyticGeometryArgu_DigitalCurve::InitDialogData(tagAnalyticPageValues* page)
 {
@@ -251,10 +255,7 @@ void CAnalyticGeometryArgu_PolarCurve::Assign(CAnalyticGeometryArgu* other)
     }
 }
 
-QString CAnalyticGeometryArgu_PolarCurve::VariableName(int) const
-{
-    return m_byType == 1 ? QStringLiteral("r") : QStringLiteral("w");
-}
+QChar CAnalyticGeometryArgu_PolarCurve::VariableLetter(int) const { return QLatin1Char(m_byType == 1 ? 'r' : 'w'); }
 
 void CAnalyticGeometryArgu_PolarCurve::InitDialogData(tagAnalyticPageValues* page)
 {

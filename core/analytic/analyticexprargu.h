@@ -38,8 +38,8 @@ public:
     double m_dMax = 5.0;
 
 protected:
-    // The name the expression of slot i reads its variable by.
-    virtual QString VariableName(int i) const = 0;
+    // The one-letter name the expression of slot i reads its variable by.
+    virtual QChar VariableLetter(int i) const = 0;
     virtual int SlotCount() const { return 1; }
     // Runs the code of slot i with its variable at value; false when the
     // code is missing or gives no number (a finite one).
@@ -57,7 +57,10 @@ protected:
 
 private:
     CVariableList m_vars;
-    CRunExpr m_run;
+    // One evaluator for each slot: an evaluator keeps the plan it decoded
+    // for the last code it ran, so x(t) and y(t) each keep their own.
+    CRunExpr m_run[2];
+    tagValue m_out;
 };
 
 class CAnalyticGeometryArgu_DigitalCurve : public CAnalyticGeometryArgu_Typed
@@ -75,7 +78,7 @@ public:
     QString m_strExpr;
 
 protected:
-    QString VariableName(int) const override;
+    QChar VariableLetter(int) const override;
 };
 
 class CAnalyticGeometryArgu_PolarCurve : public CAnalyticGeometryArgu_Typed
@@ -95,7 +98,7 @@ public:
     quint8 m_bPiUnit = 1;
 
 protected:
-    QString VariableName(int) const override;
+    QChar VariableLetter(int) const override;
 };
 
 class CAnalyticGeometryArgu_EquationCurve : public CAnalyticGeometryArgu_Typed
@@ -117,7 +120,7 @@ public:
     QString m_strExprY;
 
 protected:
-    QString VariableName(int) const override { return QStringLiteral("t"); }
+    QChar VariableLetter(int) const override { return QLatin1Char('t'); }
     int SlotCount() const override { return 2; }
 };
 

@@ -24,6 +24,39 @@ DXShapePages vesselPages(CDrawObject_Chemistry_Beaker *p)
             DXRotatePage()};
 }
 
+// The path a region is filled by: one rectangle per band, as Qt fills
+// them at once where the painter only shifts. Under a turn Qt rasterizes
+// each rectangle as a turned polygon of its own; the outline of their
+// union, the same shape (odd-even), fills far quicker. Qt's antialiasing
+// rasterizer keeps the cells of each device row in a list it walks from
+// the left for every new cell, so a staircase of the region's pixels that
+// the turn lays along a row costs the square of its length where the
+// outline runs rightwards there: each figure is run so that its short
+// steps, the staircase, go leftwards on the device (the same pixels).
+QPainterPath regionPath(const QRegion &region, const QPainter &painter)
+{
+    QPainterPath path;
+    path.addRegion(region);
+    const QTransform turn = painter.worldTransform();
+    if (turn.type() <= QTransform::TxTranslate || region.rectCount() < 2)
+        return path;
+    QPainterPath outline;
+    outline.setFillRule(Qt::OddEvenFill);
+    for (QPolygonF figure : path.simplified().toSubpathPolygons()) {
+        double rightwards = 0;
+        for (int i = 1; i < figure.size(); ++i) {
+            const QPointF step = turn.map(figure[i]) - turn.map(figure[i - 1]);
+            if (std::abs(step.x()) + std::abs(step.y()) < 4)
+                rightwards += step.x();
+        }
+        if (rightwards > 0)
+            std::reverse(figure.begin(), figure.end());
+        outline.addPolygon(figure);
+        outline.closeSubpath();
+    }
+    return outline;
+}
+
 } // namespace
 
 QRect DXVesselShownWindow(const QPainter &painter) { return DXShownWindow(painter); }
@@ -113,9 +146,7 @@ void CDrawObject_Chemistry_Beaker::FillRegion(QPainter &painter, tagPropertyFill
 {
     if (m_bDrawDragShape || region.isEmpty())
         return;
-    QPainterPath path;
-    path.addRegion(region);
-    FillPath(painter, fill, path);
+    FillPath(painter, fill, regionPath(region, painter));
 }
 
 void CDrawObject_Chemistry_Beaker::FillPath(QPainter &painter, tagPropertyFill &fill, const QPainterPath &path)
@@ -228,8 +259,8 @@ void CDrawObject_Chemistry_Beaker::DrawLiquit(QPainter &painter, QPoint *pPoints
             QRegion region;
             GetFillRgn(region, pPoints);
             const QRegion liquid = LiquidRegion(region, pPoints);
-            kept.ground.addRegion(region - liquid);
-            kept.liquid.addRegion(liquid);
+            kept.ground = regionPath(region - liquid, painter);
+            kept.liquid = regionPath(liquid, painter);
         }
         QRegion along;
         {

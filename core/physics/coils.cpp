@@ -271,19 +271,50 @@ void CDrawObject_Physics_Coil_Base::DrawCurve(QPainter& painter, const QPoint* p
     if (visible.isEmpty()
         || !DXIndexRange(0, pitch, turns, visible.left() - pitch - 1, visible.right() + 1, first, last))
         return;
+    // A turn many views wide: its points one pixel apart are made only
+    // where the pen's stroke can reach what shows, with one point more on
+    // each side, so that the segments there stay as they are. A dashed pen
+    // counts its dashes from the start of its line: its line is cut after
+    // what shows only.
+    const double reach = std::max(front.widthF(), back.widthF()) * std::max(front.miterLimit(), back.miterLimit()) + 4;
+    const double right = visible.right() + reach;
     for (qint64 k = first; k <= last; ++k) {
         const double x0 = double(k) * pitch;
+        // Indices from..to of the points x0 + i, cut to the reach.
+        bool cut = false;
+        auto span = [&](qint64 from, qint64 to, const QPen& pen, qint64& a, qint64& b) {
+            a = from;
+            b = to;
+            const double left = visible.left() - reach;
+            if (pen.style() == Qt::SolidLine && x0 + double(a) < left)
+                a = std::min(b + 1, qint64(std::floor(left - x0)));
+            if (x0 + double(b) > right)
+                b = std::max(a - 1, qint64(std::ceil(right - x0)));
+            cut = cut || a != from || b != to;
+        };
         QPolygonF rising, crest, falling;
-        for (qint64 i = 0; i <= e; ++i)
+        qint64 a = 0, b = 0;
+        span(0, e, back, a, b);
+        for (qint64 i = a; i <= b; ++i)
             rising << QPointF(x0 + i, y(double(i)));
-        rising << QPointF(x0 + e + 1, kappa * g * h);
-        crest << QPointF(x0 + e + 1, kappa * g * h);
-        for (qint64 j = e + 1; j < f; ++j)
+        if (b == e)
+            rising << QPointF(x0 + e + 1, kappa * g * h);
+        span(e + 1, f - 1, front, a, b);
+        if (a == e + 1)
+            crest << QPointF(x0 + e + 1, kappa * g * h);
+        for (qint64 j = a; j <= b; ++j)
             crest << QPointF(x0 + j, y(double(j)));
-        crest << QPointF(x0 + f, -kappa * g * h);
-        for (qint64 i = f; i < qint64(pitch); ++i)
+        if (b == f - 1)
+            crest << QPointF(x0 + f, -kappa * g * h);
+        span(f, qint64(pitch) - 1, back, a, b);
+        for (qint64 i = a; i <= b; ++i)
             falling << QPointF(x0 + i, y(double(i)));
-        falling << QPointF(double(k + 1) * pitch, 0);
+        if (b == qint64(pitch) - 1)
+            falling << QPointF(double(k + 1) * pitch, 0);
+        // A piece cut to less than a segment lies wholly beyond the reach.
+        for (QPolygonF* piece : {&rising, &crest, &falling})
+            if (cut && piece->size() < 2)
+                piece->clear();
         if (drawBack) {
             painter.setPen(back);
             DXDrawShownPolyline(painter, rising);

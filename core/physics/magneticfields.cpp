@@ -6,6 +6,8 @@
 
 #include "subjectpages/magneticfieldpages.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -89,6 +91,172 @@ private:
     std::unique_ptr<DXMarkStamps> m_cross;
     QVector<QLine> m_lines;
 };
+
+// A picture the marks are drawn into, with the pen, brush and hints of the
+// painter they show on.
+QPainter* beginMarks(QImage& image, const QPainter& painter)
+{
+    image.fill(Qt::transparent);
+    auto* p = new QPainter(&image);
+    p->setRenderHints(painter.renderHints());
+    p->setBackgroundMode(painter.backgroundMode());
+    p->setBackground(painter.background());
+    p->setPen(painter.pen());
+    p->setBrush(painter.brush());
+    return p;
+}
+
+// One mark drawn by its calls about the centre of a square picture of
+// side 2 reach + 1.
+QImage markPicture(const QPainter& painter, int h, bool dots, const QBrush& disc, int reach)
+{
+    QImage image(2 * reach + 1, 2 * reach + 1, QImage::Format_ARGB32_Premultiplied);
+    std::unique_ptr<QPainter> p(beginMarks(image, painter));
+    CSymbolGrid(*p, h, dots, disc, 1, 0).Add(QPoint(reach, reach));
+    return image;
+}
+
+// The mark's picture laid about the points xs x ys of a picture.
+void layMarks(QImage& image, const QImage& mark, const std::vector<int>& xs, const std::vector<int>& ys)
+{
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    const int reach = mark.width() / 2;
+    for (int y : ys)
+        for (int x : xs)
+            p.drawImage(QPoint(x - reach, y - reach), mark);
+}
+
+// The least r for which the marks drawn about every point of a grid one
+// pixel apart within r of a pixel, both ways, cover that pixel whole, and
+// the colour they leave there; -1 when none within the marks' reach does.
+// Found by drawing such grids on a picture of their own (marks more
+// numerous or farther away only cover more), kept for the same look.
+int wholeCoverRadius(const QPainter& painter, const QImage& mark, int h, bool dots, const QBrush& disc, int reach,
+                     QRgb& colour)
+{
+    const QPen pen = painter.pen();
+    const QString look = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
+                             .arg(h)
+                             .arg(dots)
+                             .arg(disc.color().rgba())
+                             .arg(pen.color().rgba())
+                             .arg(pen.widthF())
+                             .arg(int(pen.style()))
+                             .arg(int(pen.capStyle()) | int(pen.joinStyle()))
+                             .arg(int(painter.renderHints()))
+                             .arg(int(painter.backgroundMode()))
+                             .arg(painter.background().color().rgba());
+    static QHash<QString, QPair<int, QRgb>> known;
+    const auto found = known.constFind(look);
+    if (found != known.constEnd()) {
+        colour = found->second;
+        return found->first;
+    }
+    auto covers = [&](int r, QRgb& at) {
+        const int side = 2 * (r + reach) + 1, c = r + reach;
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        std::vector<int> points;
+        for (int k = -r; k <= r; ++k)
+            points.push_back(c + k);
+        layMarks(image, mark, points, points);
+        at = image.pixel(c, c);
+        return qAlpha(at) == 255;
+    };
+    QRgb at = 0;
+    int result = -1;
+    if (covers(reach, at)) {
+        int low = -1, high = reach; // covers(high) holds, covers(low) does not
+        colour = at;
+        while (high - low > 1) {
+            const int mid = (low + high) / 2;
+            if (mid >= 0 && covers(mid, at)) {
+                high = mid;
+                colour = at;
+            } else {
+                low = mid;
+            }
+        }
+        result = high;
+    }
+    known.insert(look, qMakePair(result, colour));
+    return result;
+}
+
+// A grid whose points are at most a pixel apart both ways: drawn mark by
+// mark it costs every mark, though inside it every pixel is covered many
+// times over. Where the painter lays whole pixels of an image, the pixels
+// that the marks about them cover whole (wholeCoverRadius) are filled with
+// the marks' colour at once; the band about the grid's edge gets the marks
+// that reach it as Qt blends them: one mark is drawn by its calls into a
+// picture, laid at the points of one row of a strip, the strip laid at
+// every row that reaches the band above or below, cut to it, and likewise
+// a column's for the bands at the sides (one picture laid for each call of
+// a mark: the pixels within a level or two of the calls'). false: drawn
+// mark by mark.
+bool drawDenseGrid(QPainter& painter, int h, bool dots, const QBrush& disc, const std::vector<int>& xs,
+                   const std::vector<int>& ys)
+{
+    // A clip of more than one rectangle (a part of a window) keeps the calls.
+    QRect device;
+    if (xs.size() < 2 || ys.size() < 2 || !DXLaysWholePixels(painter, device)
+        || (painter.hasClipping() && painter.clipRegion().rectCount() > 1))
+        return false;
+    for (const std::vector<int>* v : {&xs, &ys})
+        for (size_t k = 1; k < v->size(); ++k)
+            if ((*v)[k] - (*v)[k - 1] > 1 || (*v)[k] < (*v)[k - 1])
+                return false;
+    const int m = CSymbolGrid::Reach(h, painter.pen());
+    const QImage mark = markPicture(painter, h, dots, disc, m);
+    QRgb colour = 0;
+    const int r = wholeCoverRadius(painter, mark, h, dots, disc, m, colour);
+    const int xa = xs.front(), xb = xs.back(), ya = ys.front(), yb = ys.back();
+    if (r < 0 || xb - xa < 2 * r + 2 || yb - ya < 2 * r + 2 || qint64(xb - xa) * (2 * m + 1) > (1 << 26)
+        || qint64(yb - ya) * (2 * m + 1) > (1 << 26))
+        return false;
+    const QRect shown = device & DXVisibleRect(painter).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect top = QRect(QPoint(xa - m, ya - m), QPoint(xb + m, ya + r - 1)) & shown;
+    const QRect bottom = QRect(QPoint(xa - m, yb - r + 1), QPoint(xb + m, yb + m)) & shown;
+    const QRect left = QRect(QPoint(xa - m, ya + r), QPoint(xa + r - 1, yb - r)) & shown;
+    const QRect right = QRect(QPoint(xb - r + 1, ya + r), QPoint(xb + m, yb - r)) & shown;
+    const QRect core = QRect(QPoint(xa + r, ya + r), QPoint(xb - r, yb - r)) & shown;
+    painter.save();
+    // A band and the strip laid into it at each of the offsets that reach it.
+    auto lay = [&](const QRect& band, const QImage& strip, const std::vector<int>& at, bool rows) {
+        if (band.isEmpty())
+            return;
+        painter.setClipRect(band, Qt::IntersectClip);
+        for (int v : at) {
+            const QPoint corner = rows ? QPoint(xa - m, v - m) : QPoint(v - m, ya - m);
+            if (QRect(corner, strip.size()).intersects(band))
+                painter.drawImage(corner, strip);
+        }
+        painter.restore();
+        painter.save();
+    };
+    if (!top.isEmpty() || !bottom.isEmpty()) {
+        QImage strip(xb - xa + 2 * m + 1, 2 * m + 1, QImage::Format_ARGB32_Premultiplied);
+        std::vector<int> across;
+        for (int x : xs)
+            across.push_back(x - xa + m);
+        layMarks(strip, mark, across, {m});
+        lay(top, strip, ys, true);
+        lay(bottom, strip, ys, true);
+    }
+    if (!left.isEmpty() || !right.isEmpty()) {
+        QImage strip(2 * m + 1, yb - ya + 2 * m + 1, QImage::Format_ARGB32_Premultiplied);
+        std::vector<int> down;
+        for (int y : ys)
+            down.push_back(y - ya + m);
+        layMarks(strip, mark, {m}, down);
+        lay(left, strip, xs, false);
+        lay(right, strip, xs, false);
+    }
+    painter.restore();
+    if (!core.isEmpty())
+        painter.fillRect(core, QColor::fromRgba(colour));
+    return true;
+}
 
 // Indices 0 .. count - 1 of positions base + MMToPixel(i * s + offset)
 // that come within margin of [low, high]; the rounded conversion is
@@ -286,7 +454,17 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         if (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), h, i0, i1)
             || !visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), h, j0, j1))
             return;
-        CSymbolGrid grid(painter, h, type == OutOf, QBrush(DXOpaque(m_propLine.m_nColor)), (i1 - i0 + 1) * (j1 - j0 + 1), leastStep(this, s));
+        const QBrush disc(DXOpaque(m_propLine.m_nColor));
+        if (leastStep(this, s) <= 0) {
+            std::vector<int> xs, ys;
+            for (qint64 j = j0; j <= j1; ++j)
+                xs.push_back(DXClampToInt(p[0].x() + at(j)));
+            for (qint64 i = i0; i <= i1; ++i)
+                ys.push_back(DXClampToInt(p[0].y() + at(i)));
+            if (drawDenseGrid(painter, h, type == OutOf, disc, xs, ys))
+                return;
+        }
+        CSymbolGrid grid(painter, h, type == OutOf, disc, (i1 - i0 + 1) * (j1 - j0 + 1), leastStep(this, s));
         for (qint64 i = i0; i <= i1; ++i)
             for (qint64 j = j0; j <= j1; ++j)
                 grid.Add(QPoint(DXClampToInt(p[0].x() + at(j)), DXClampToInt(p[0].y() + at(i))));

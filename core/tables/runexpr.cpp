@@ -255,6 +255,7 @@ struct CExprPlan
         // an operand and the operator after it, as one step
         AddC, SubC, MulC, DivC, AddV, SubV, MulV, DivV,
         Call1V,   // a function of one variable
+        Checked1, Checked2,   // a function that fails outside its domain
     };
     struct Op
     {
@@ -263,14 +264,17 @@ struct CExprPlan
         union {
             double value;          // constant
             const tagPureMathFunc *fn;
+            const tagCheckedMathFunc *checked;
         };
         const tagPureMathFunc *fn2;   // the function of Call1V
     };
 
     QByteArray bytes;              // the code this plan was made from
     bool usable = false;
+    bool checked = false;          // bytes passed CheckExprCode
     const CVariableList *vars = nullptr;
     int varCount = 0;
+    QVector<QString> names;        // of the variables, as the plan was made
     QVector<QPair<int, QString>> usedVars;   // index and name as matched
     QVarLengthArray<Op, 64> ops;
 
@@ -297,6 +301,9 @@ void CExprPlan::Build(const char *code, int length, const CVariableList *variabl
     bytes = QByteArray(code, length);
     vars = variables;
     varCount = variables ? variables->size() : 0;
+    names.clear();
+    for (int i = 0; i < varCount; ++i)
+        names.append(variables->at(i).m_strName);
     usable = false;
     usedVars.clear();
     ops.clear();
@@ -361,12 +368,19 @@ void CExprPlan::Build(const char *code, int length, const CVariableList *variabl
         case OP_DIV: o.op = Div; need = 2; delta = -1; break;
         case OP_MOD: o.op = Mod; need = 2; delta = -1; break;
         case OP_CALL: {
-            o.fn = PureMathFunc(u16At(code, pos + 1));
-            if (!o.fn)
-                return;
-            need = o.fn->arity;
+            const unsigned short id = u16At(code, pos + 1);
+            o.fn = PureMathFunc(id);
+            if (o.fn) {
+                need = o.fn->arity;
+                o.op = need == 0 ? Call0 : (need == 1 ? Call1 : Call2);
+            } else {
+                o.checked = CheckedMathFunc(id);
+                if (!o.checked)
+                    return;
+                need = o.checked->arity;
+                o.op = need == 1 ? Checked1 : Checked2;
+            }
             delta = 1 - need;
-            o.op = need == 0 ? Call0 : (need == 1 ? Call1 : Call2);
             break;
         }
         default:
@@ -414,8 +428,18 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
         m_pPlan.reset(new CExprPlan);
     CExprPlan &plan = *m_pPlan;
     const bool same = length >= 0 ? plan.Matches(code, length) : plan.Matches(code);
-    if (!same || plan.vars != m_pVariables
-        || (m_pVariables && m_pVariables->size() != plan.varCount)) {
+    // A variable renamed since (a curve's form changed) makes the plan anew.
+    auto renamed = [&] {
+        for (int i = 0; i < plan.varCount; ++i) {
+            const QString &name = m_pVariables->at(i).m_strName;
+            if (!name.isSharedWith(plan.names.at(i)) && name != plan.names.at(i))
+                return true;
+        }
+        return false;
+    };
+    if (!same || plan.vars != m_pVariables || (m_pVariables && m_pVariables->size() != plan.varCount)
+        || (m_pVariables && renamed())) {
+        bool checked = same && plan.checked;
         if (length < 0) {
             // Code from the compiler: its length is where its end code is.
             length = 0;
@@ -431,20 +455,31 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
             }
             if (length == 0)
                 return false;
-        } else if (!same && !CheckExprCode(code, length)) {
-            return false;
+        } else if (!same) {
+            if (!CheckExprCode(code, length))
+                return false;
+            checked = true;
         }
         plan.Build(code, length, m_pVariables);
+        plan.checked = checked;
     }
     if (!plan.usable)
         return false;
     for (const auto &used : qAsConst(plan.usedVars)) {
         const CVariable &var = m_pVariables->at(used.first);
-        if (var.m_nKind != CVariable::KindSimple || var.m_nValueType != CVariable::TypeNumber
-            || (!var.m_strName.isSharedWith(used.second) && var.m_strName != used.second))
+        if (var.m_nKind != CVariable::KindSimple || var.m_nValueType != CVariable::TypeNumber)
             return false;
     }
     const CVariable *const var = m_pVariables ? m_pVariables->constData() : nullptr;
+    // A failure goes to the full path, which reports it, unless the caller
+    // wants no report.
+    auto failed = [&] {
+        if (!m_bQuietFailures)
+            return false;
+        result.dValue = 0;
+        rc = CALC_ERROR;
+        return true;
+    };
     // The top of the stack stays in t; s holds the values below it.
     double s[kExprStackSize];
     double t = 0;
@@ -463,7 +498,7 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
         case CExprPlan::DivV: {
             const double b = var[o.index].m_value.dValue;
             if (b == 0)
-                return false;
+                return failed();
             t /= b;
             break;
         }
@@ -473,18 +508,30 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
         case CExprPlan::Mul: t = s[--d] * t; break;
         case CExprPlan::Div:
             if (t == 0)
-                return false;
+                return failed();
             t = s[--d] / t;
             break;
         case CExprPlan::Mod:
             if (t == 0)
-                return false;
+                return failed();
             t = std::fmod(s[--d], t);
             break;
         case CExprPlan::Call0: s[d++] = t; t = o.fn->f1(0); break;
         case CExprPlan::Call1: t = o.fn->f1(t); break;
         case CExprPlan::Call1V: s[d++] = t; t = o.fn2->f1(var[o.index].m_value.dValue); break;
         case CExprPlan::Call2: t = o.fn->f2(s[--d], t); break;
+        // Outside the domain the full path runs and reports the failure.
+        case CExprPlan::Checked1:
+            if (!o.checked->inDomain(t, 0))
+                return failed();
+            t = o.checked->f(t, 0);
+            break;
+        case CExprPlan::Checked2:
+            if (!o.checked->inDomain(s[d - 1], t))
+                return failed();
+            t = o.checked->f(s[d - 1], t);
+            --d;
+            break;
         }
     }
     result.dValue = t;
@@ -503,8 +550,14 @@ short CRunExpr::CalcExpr(const char *code, tagValue &result)
 short CRunExpr::CalcExpr(const char *code, int length, tagValue &result)
 {
     short rc;
-    if (code && length > 0 && length <= kMaxExprCodeLength && RunPlan(code, length, result, rc))
-        return rc;
+    if (code && length > 0 && length <= kMaxExprCodeLength) {
+        if (RunPlan(code, length, result, rc))
+            return rc;
+        // Code the plan does not cover, checked when its plan was made: a
+        // curve runs it once per sample.
+        if (m_pPlan && m_pPlan->checked && m_pPlan->Matches(code, length))
+            return Run(code, length, result);
+    }
     int at = 0;
     if (!CheckExprCode(code, length, &at)) {
         illegal("CALC_ERRMSG_CALCEXPR_ILLEGALOP",

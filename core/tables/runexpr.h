@@ -77,6 +77,12 @@ public:
     unsigned short m_nBaseRow = 0;
     unsigned short m_nBaseCol = 0;
     CExprCellSource *m_pTableCell = nullptr;
+    // For a caller that takes no message from a failed evaluation (a curve
+    // sample without a value): code its decoded plan covers and finds
+    // failing (a division by zero, an argument outside a function's domain)
+    // returns CALC_ERROR at once, without the message the full path
+    // composes into __strRunTimeErrMsg1/2.
+    bool m_bQuietFailures = false;
 
 private:
     short Run(const char *code, int length, tagValue &result);

@@ -139,6 +139,90 @@ const tagPureMathFunc s_pureMath[] = {
     {F_DEGREES, 1, fnDegrees, nullptr},
     {F_RADIANS, 1, fnRadians, nullptr},
 };
+
+// Functions of numbers that fail outside a domain, where the full path
+// composes the message: their values inside it, for both paths.
+double intHigh() { return std::nextafter(9223372036854775808.0, 0.0); } // the largest double below 2^63
+bool intDomain(double x, double) { return -9223372036854775808.0 <= x && x <= intHigh(); }
+double intOf(double x, double = 0)
+{
+    qint64 i = static_cast<qint64>(x);
+    if (x < 0 && double(i) != x)
+        --i;
+    return double(i);
+}
+
+bool nonZeroDivisor(double, double y) { return y != 0; }
+double modOf(double x, double y)
+{
+    if (x == 0)
+        return 0;
+    double r = std::fmod(x, y);
+    // An exact multiple stays 0 whatever the signs.
+    if (r != 0 && oppositeSigns(x, y))
+        r += y;
+    return r;
+}
+
+bool digitsDomain(double, double y)
+{
+    const double digits = std::trunc(y);
+    return -8 <= digits && digits <= 8;
+}
+double roundOf(double x, double y)
+{
+    const double f = std::pow(10.0, std::trunc(y));
+    const double v = x * f;
+    double i = std::trunc(v);
+    const double frac = v - i;
+    if (frac >= 0.5 - kRoundTolerance)
+        i += 1;
+    else if (frac <= -(0.5 - kRoundTolerance))
+        i -= 1;
+    return i / f;
+}
+template <double (*Whole)(double)>
+double roundAwayOf(double x, double y)
+{
+    const double f = std::pow(10.0, std::trunc(y));
+    const double r = Whole(std::fabs(x) * f) / f;
+    return x < 0 ? -r : r;
+}
+
+// A multiple of y of the same sign as x (or x = 0).
+bool multipleDomain(double x, double y) { return y != 0 && (x == 0 || !oppositeSigns(x, y)); }
+template <double (*Whole)(double)>
+double multipleOf(double x, double y)
+{
+    if (x == 0)
+        return 0;
+    const double r = Whole(std::fabs(x) / std::fabs(y)) * std::fabs(y);
+    return x < 0 ? -r : r;
+}
+
+const tagCheckedMathFunc s_checkedMath[] = {
+    {F_INT, 1, intOf, intDomain},
+    {F_MOD, 2, modOf, nonZeroDivisor},
+    {F_ROUND, 2, roundOf, digitsDomain},
+    {F_ROUNDUP, 2, roundAwayOf<wholeUp>, digitsDomain},
+    {F_ROUNDDOWN, 2, roundAwayOf<wholeDown>, digitsDomain},
+    {F_MROUND, 2, multipleOf<wholeNearest>, multipleDomain},
+    {F_FLOOR, 2, multipleOf<wholeDown>, multipleDomain},
+    {F_CEILING, 2, multipleOf<wholeUp>, multipleDomain},
+};
+
+} // namespace
+
+const tagCheckedMathFunc *CheckedMathFunc(unsigned short id)
+{
+    for (const tagCheckedMathFunc &f : s_checkedMath)
+        if (f.id == id)
+            return &f;
+    return nullptr;
+}
+
+namespace {
+const tagCheckedMathFunc &checked(unsigned short id) { return *CheckedMathFunc(id); }
 } // namespace
 
 const tagPureMathFunc *PureMathFunc(unsigned short id)
@@ -210,52 +294,26 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
     case F_ERR:
         ExprSetMessage("CALC_ERRMSG_SYSFUNC_ERR");
         return 1;
-    case F_INT: {
+    case F_INT:
         // The largest double below 2^63, so the test and the message agree.
-        const double high = std::nextafter(9223372036854775808.0, 0.0);
-        if (RTCHKDomain(0, name(), 0, -9223372036854775808.0, high, x))
+        if (RTCHKDomain(0, name(), 0, -9223372036854775808.0, intHigh(), x))
             return 1;
-        qint64 i = static_cast<qint64>(x);
-        if (x < 0 && double(i) != x)
-            --i;
-        r = double(i);
+        r = intOf(x);
         break;
-    }
     case F_MOD:
         if (y == 0) {
             ExprSetMessage("CALC_ERRMSG_SYSFUNC_MOD");
             return 1;
         }
-        if (x != 0) {
-            r = std::fmod(x, y);
-            // An exact multiple stays 0 whatever the signs.
-            if (r != 0 && oppositeSigns(x, y))
-                r += y;
-        }
+        r = modOf(x, y);
         break;
     case F_RAND: r = std::rand() / 2147483647.0; break;
     case F_ROUND:
     case F_ROUNDUP:
     case F_ROUNDDOWN: {
-        const double digits = std::trunc(y);
-        if (RTCHKDomain(0, name(), 1, -8, 8, digits))
+        if (RTCHKDomain(0, name(), 1, -8, 8, std::trunc(y)))
             return 1;
-        const double f = std::pow(10.0, digits);
-        if (id == F_ROUND) {
-            const double v = x * f;
-            double i = std::trunc(v);
-            const double frac = v - i;
-            if (frac >= 0.5 - kRoundTolerance)
-                i += 1;
-            else if (frac <= -(0.5 - kRoundTolerance))
-                i -= 1;
-            r = i / f;
-        } else {
-            const double v = std::fabs(x) * f;
-            r = (id == F_ROUNDUP ? wholeUp(v) : wholeDown(v)) / f;
-            if (x < 0)
-                r = -r;
-        }
+        r = checked(id).f(x, y);
         break;
     }
     case F_MROUND:
@@ -263,16 +321,12 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
             ExprSetMessage("CALC_ERRMSG_SYSFUNC_MROUND1");
             return 1;
         }
-        if (x != 0) {
-            if (oppositeSigns(x, y)) {
-                ExprSetMessage("CALC_ERRMSG_SYSFUNC_MROUND2");
-                __strRunTimeErrMsg2 = ExprArgFill(ExprTextResource("CALC_ERRMSG_SYSFUNC_MROUND3"), {num6(x), num6(y)});
-                return 1;
-            }
-            r = wholeNearest(std::fabs(x) / std::fabs(y)) * std::fabs(y);
-            if (x < 0)
-                r = -r;
+        if (oppositeSigns(x, y)) {
+            ExprSetMessage("CALC_ERRMSG_SYSFUNC_MROUND2");
+            __strRunTimeErrMsg2 = ExprArgFill(ExprTextResource("CALC_ERRMSG_SYSFUNC_MROUND3"), {num6(x), num6(y)});
+            return 1;
         }
+        r = checked(id).f(x, y);
         break;
     case F_FLOOR:
     case F_CEILING:
@@ -280,17 +334,12 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
             ExprSetMessage("CALC_ERRMSG_SYSFUNC_FLOOR1", {name()});
             return 1;
         }
-        if (x != 0) {
-            if (oppositeSigns(x, y)) {
-                ExprSetMessage("CALC_ERRMSG_SYSFUNC_FLOOR2", {name()});
-                __strRunTimeErrMsg2 = ExprArgFill(ExprTextResource("CALC_ERRMSG_SYSFUNC_MROUND3"), {num6(x), num6(y)});
-                return 1;
-            }
-            const double q = std::fabs(x) / std::fabs(y);
-            r = (id == F_FLOOR ? wholeDown(q) : wholeUp(q)) * std::fabs(y);
-            if (x < 0)
-                r = -r;
+        if (oppositeSigns(x, y)) {
+            ExprSetMessage("CALC_ERRMSG_SYSFUNC_FLOOR2", {name()});
+            __strRunTimeErrMsg2 = ExprArgFill(ExprTextResource("CALC_ERRMSG_SYSFUNC_MROUND3"), {num6(x), num6(y)});
+            return 1;
         }
+        r = checked(id).f(x, y);
         break;
     case F_ISNUMBER: setBoolean(args, kinds, kinds[0] == VK_NUMBER); return 0;
     case F_ISSTRING: setBoolean(args, kinds, kinds[0] == VK_TEXT); return 0;

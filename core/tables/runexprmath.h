@@ -13,4 +13,17 @@ struct tagPureMathFunc
 // The entry of a function id, or null for every other function.
 const tagPureMathFunc *PureMathFunc(unsigned short id);
 
+// A function of numbers that fails outside a domain (int, mod, the
+// roundings): its value f where inDomain holds; elsewhere only the
+// evaluator's full path, which reports the failure, runs it.
+struct tagCheckedMathFunc
+{
+    unsigned short id;
+    unsigned char arity;               // 1 or 2 (arity 1 ignores the second)
+    double (*f)(double, double);
+    bool (*inDomain)(double, double);  // false for NaN arguments too
+};
+
+const tagCheckedMathFunc *CheckedMathFunc(unsigned short id);
+
 #endif // RUNEXPRMATH_H

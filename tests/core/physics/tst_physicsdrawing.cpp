@@ -93,9 +93,13 @@ private slots:
     void rulerTicks();
     void micrometerTicksKeepEveryPixel_data();
     void micrometerTicksKeepEveryPixel();
+    void denseFieldKeepsItsPixels_data();
+    void denseFieldKeepsItsPixels();
     void circularFieldKeepsEveryPixel_data();
     void circularFieldKeepsEveryPixel();
     void shortBoxCoilDrawsThreeSides();
+    void longCoilTurnKeepsItsPixels_data();
+    void longCoilTurnKeepsItsPixels();
     void shortSpringIsALine();
 
 private:
@@ -270,6 +274,47 @@ void tst_PhysicsDrawing::micrometerTicksKeepEveryPixel()
     QVERIFY2(laid == drawn, "the ticks laid as pictures differ from their lines");
 }
 
+void tst_PhysicsDrawing::denseFieldKeepsItsPixels_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("spacing"); // 0.01 mm: under a pixel at the zoom
+    QTest::addColumn<int>("corner");  // of the field in view: 0 top left, 2 bottom right
+    QTest::newRow("crosses, 800 %, top left") << 3601 << 8.0 << 3 << 0;
+    QTest::newRow("crosses, 400 %, bottom right") << 3601 << 4.0 << 5 << 2;
+    QTest::newRow("dots, 800 %, bottom right") << 3602 << 8.0 << 3 << 2;
+    QTest::newRow("crosses, 100 %, top left") << 3601 << 1.0 << 18 << 0;
+}
+
+// A field whose marks are less than a pixel apart, a corner of it in view:
+// filled where its marks cover every pixel whole and its edge laid from
+// strips of marks, it shows within a level of every mark drawn by its call
+// (which a clip of two rectangles keeps).
+void tst_PhysicsDrawing::denseFieldKeepsItsPixels()
+{
+    QFETCH(int, id);
+    QFETCH(double, zoom);
+    QFETCH(int, spacing);
+    QFETCH(int, corner);
+    m_f->root->m_dZoom = zoom;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
+    QVERIFY(field);
+    field->m_wFieldSpacing = quint16(spacing);
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
+    const QPoint seen = corner == 0 ? frame.topLeft() + QPoint(60, 40) : frame.bottomRight() - QPoint(60, 40);
+    const QImage laid = drawnAbout(field, seen, false);
+    const QImage drawn = drawnAbout(field, seen, true);
+    QVERIFY2(inkedPixels(drawn, 160) > 5000, "the field is not in view");
+    int worst = 0;
+    for (int y = 0; y < laid.height(); ++y)
+        for (int x = 0; x < laid.width(); ++x) {
+            const QRgb a = laid.pixel(x, y), b = drawn.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off its calls").arg(worst)));
+}
+
 void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
 {
     QTest::addColumn<int>("id");
@@ -317,6 +362,48 @@ void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()
     QCOMPARE(e->polylines.size(), 1);
     QCOMPARE(e->polylines[0].size(), 4);
     QCOMPARE(e->paths.size(), 0);
+}
+
+void tst_PhysicsDrawing::longCoilTurnKeepsItsPixels_data()
+{
+    QTest::addColumn<int>("width"); // of the lines, 0.01 mm
+    QTest::addColumn<int>("offset"); // of the view from the coil's start, pixels
+    QTest::newRow("in the rising back line") << 50 << 900;
+    QTest::newRow("across the back line into the crest") << 25 << 1300;
+}
+
+// A coil of one turn several views wide: a view into the turn shows what a
+// picture from the coil's start shows there (the turn's points are made
+// only where they can show, beyond it on both sides).
+void tst_PhysicsDrawing::longCoilTurnKeepsItsPixels()
+{
+    QFETCH(int, width);
+    QFETCH(int, offset);
+    const int style = 1;
+    auto* coil = dynamic_cast<CDrawObject_Physics_Coil_Base*>(m_f->place(3620, 1000, 1000));
+    QVERIFY(coil);
+    coil->SetCoilPage(coil->m_byCoilType, 1);
+    coil->m_lineBack.m_nStyle = quint16(style);
+    coil->m_lineBack.m_nWidth = quint16(width);
+    coil->m_propLine.m_nWidth = quint16(width);
+    coil->m_propLine.m_nStyle = quint16(style);
+    m_f->drag(coil, 1, QPoint(300000, 0));
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(coil->GetRect());
+    QVERIFY2(frame.width() > 8000, qPrintable(QString::number(frame.width())));
+    const QPoint mid = m_f->root->LogicCoordToDeviceCoord(coil->GetRect().center());
+    // From the start: 1600 pixels of the turn, on the same ground.
+    const QPoint corner(frame.left() - 20, mid.y() - 150);
+    QImage whole(1800, 300, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(qRgb(250, 245, 235));
+    {
+        QPainter painter(&whole);
+        painter.translate(-corner);
+        coil->Draw(painter);
+    }
+    const QPoint seen(corner.x() + offset, mid.y());
+    const QImage part = drawnAbout(coil, seen, false);
+    QVERIFY2(inkedPixels(part, 160) > 100, "the coil's line is not in view");
+    QVERIFY2(part == whole.copy(offset - 200, 0, 400, 300), "the view into the turn differs from the turn drawn whole");
 }
 
 void tst_PhysicsDrawing::shortSpringIsALine()

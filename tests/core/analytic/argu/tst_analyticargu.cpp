@@ -580,6 +580,28 @@ void tst_AnalyticArgu::typedValues()
     line.m_dMax = 1000;
     QVERIFY(line.GetDrawRange(sMin, sMax, vMin, vMax, m_system.get()));
     QCOMPARE(Doubles({sMin, sMax}), Doubles({-1000, 1000}));
+
+    // Two codes, sample after sample: x(t) from the first, y(t) from the
+    // second, a function of the checked kind among them.
+    CAnalyticGeometryArgu_EquationCurve pair;
+    pair.m_dMin = -10;
+    pair.m_dMax = 10;
+    pair.SetCode(0, compile("t*t - int(t)", "t"));
+    pair.SetCode(1, compile("3 - t", "t"));
+    for (double t : {-2.5, 0.25, 1.5, 4.0, -2.5}) {
+        const Sample got = at(pair, t);
+        QCOMPARE(got.count, 1);
+        QCOMPARE(got.second, t * t - std::floor(t));
+        QCOMPARE(got.first, 3 - t);
+    }
+    // A form changed with the code kept: the variable's new name holds.
+    CAnalyticGeometryArgu_DigitalCurve swapped;
+    swapped.SetCode(0, compile("y*2", "y"));
+    QCOMPARE(at(swapped, 1.5).count, 0);
+    swapped.m_byType = 1;
+    QCOMPARE(at(swapped, 1.5).first, 3.0);
+    swapped.m_byType = 0;
+    QCOMPARE(at(swapped, 1.5).count, 0);
 }
 
 // A sample the evaluator cannot compute has no value: the pen lifts there.

@@ -538,6 +538,9 @@ void tst_RunExpr::fastPathFollowsVariables()
         QStringLiteral("sqrt(abs(x)+1)/2 + ln(x*x+1)*0.3 - x/(x*x+2) + tanh(x) - 7 % 3"),
         QStringLiteral("pow(x, 2) + atan2(x, 2) + pi() * sign(x) - degrees(x) / radians(x + 9)"),
         QStringLiteral("-x + abs(x) * 40000 - 1e10 / (x + 100) + trunc(x) - asinh(x) + cosh(x / 4)"),
+        // Functions that fail outside their domain, inside it.
+        QStringLiteral("int(x) + mod(x, 3) + round(x, 1) + roundup(x, 2) - rounddown(x, 0) + int(-x / 3)"),
+        QStringLiteral("floor(abs(x), 0.5) + ceiling(abs(x) + 1, 2) + mround(abs(x), 0.25) + mod(-x, 0.75)"),
     };
     for (const QString &curve : curves) {
         const QByteArray fast = compileExpr(curve, &list);
@@ -560,6 +563,40 @@ void tst_RunExpr::fastPathFollowsVariables()
     list[0].m_value.dValue = 0;
     QCOMPARE(int(runner.CalcExpr(code.constData(), v)), 6);
     QCOMPARE(__strRunTimeErrMsg1, u("除法(/)运算中除数不能为0"));
+    // So does an argument outside a function's domain, sample after sample.
+    const QByteArray whole = compileExpr(QStringLiteral("int(x) + mod(7, x)"), &list);
+    CRunExpr curve;
+    curve.m_pVariables = &list;
+    for (double x : {2.5, 1e300, -2.5, 0.0, 4.0}) {
+        list[0].m_value.dValue = x;
+        const short got = curve.CalcExpr(whole.constData(), whole.size(), v);
+        if (x == 1e300) {
+            QCOMPARE(int(got), 6);
+            QCOMPARE(__strRunTimeErrMsg1, u("函数int第1个参数定义域错误"));
+        } else if (x == 0) {
+            QCOMPARE(int(got), 6);
+            QCOMPARE(__strRunTimeErrMsg1, u("函数mod第2个参数不能为0"));
+        } else {
+            QCOMPARE(int(got), 3);
+            QCOMPARE(v.dValue, std::floor(x) + (x == 2.5 ? 2.0 : x == 4.0 ? 3.0 : -0.5));
+        }
+    }
+    // A caller that takes no message (a curve): the same failures, the last
+    // message left as it was.
+    CRunExpr quiet;
+    quiet.m_pVariables = &list;
+    quiet.m_bQuietFailures = true;
+    __strRunTimeErrMsg1 = QStringLiteral("before");
+    for (double x : {1e300, 0.0, 2.5}) {
+        list[0].m_value.dValue = x;
+        tagValue q;
+        q.dValue = 7;
+        const short got = quiet.CalcExpr(whole.constData(), whole.size(), q);
+        QCOMPARE(int(got), x == 2.5 ? 3 : 6);
+        QCOMPARE(q.dValue, x == 2.5 ? 4.0 : 0.0);
+    }
+    QCOMPARE(__strRunTimeErrMsg1, QStringLiteral("before"));
+    list[0].m_value.dValue = 0;
     // The variable turned text, renamed, or another list: never a stale value.
     list[0].Create(QStringLiteral("x"), CVariable::TypeString);
     QCOMPARE(int(runner.CalcExpr(code.constData(), v)), 6);

@@ -3,6 +3,7 @@
 
 #include "foundation/geometrycombo.h"
 #include "shapes/basicline.h"
+#include "simulation/circuitelement.h"
 
 #include <cstdlib>
 
@@ -36,12 +37,15 @@ CGeometryObject* snapNewObjectPoint(CGeometryObject* object, int tag, int& conta
     return container;
 }
 
-// The drag tag of a new object's second point: a line drawn out from a
-// terminal ends on its end point, which snaps too (a wire drawn from one
-// terminal to another joins both).
+// The drag tag of a new object's second point. A circuit lab's wire drawn
+// out from a terminal snaps its end point too, so that a wire drawn from one
+// terminal to another joins both and the lab's solver sees it. (Other lines
+// keep their end where it is released: the physics package's pictures are
+// drawn so.)
 int endTag(CGeometryObject* object)
 {
-    if (auto* line = dynamic_cast<CDrawObject_Basic_PureLine*>(object)) {
+    auto* line = dynamic_cast<CDrawObject_Basic_PureLine*>(object);
+    if (line && dynamic_cast<CDXCircuitElement*>(object)) {
         const int end = line->GetEndJoinActorID();
         if (end >= 0)
             return line->JoinActorID_To_DragTagID(end);

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 
 namespace {
@@ -42,7 +44,10 @@ const ToolBoxItemStruct* findDerivable(ushort id)
 } // namespace
 
 HvoSimpleFloatToolBarSimple::HvoSimpleFloatToolBarSimple(HvoToolBarManager* manager, QWidget* parent)
-    : HvoGenenralForm(parent), m_tbDerive(new HvoSimpleToolBar), m_layout(new QBoxLayout(QBoxLayout::LeftToRight))
+    : HvoGenenralForm(parent),
+      m_tbDerive(new HvoSimpleToolBar),
+      m_layout(new QBoxLayout(QBoxLayout::LeftToRight)),
+      m_pScroll(new QScrollArea)
 {
     setWindowFlags(Qt::FramelessWindowHint);
     if (manager)
@@ -53,7 +58,9 @@ HvoSimpleFloatToolBarSimple::HvoSimpleFloatToolBarSimple(HvoToolBarManager* mana
                                            QStringLiteral("关于"));
     connect(about, SIGNAL(triggered(bool)), this, SLOT(OnAboutApp(bool)));
 
-    // Upright columns side by side, top-aligned.
+    // Upright columns side by side, top-aligned, in a pane that scrolls when
+    // the window is too low for them (a small screen, large pixels): a
+    // column cut off at the window's foot would hide its last buttons.
     for (QToolBar* bar : {qobject_cast<QToolBar*>(m_pDrawingBar), static_cast<QToolBar*>(m_tbDerive)}) {
         if (bar)
             bar->setOrientation(Qt::Vertical);
@@ -65,20 +72,58 @@ HvoSimpleFloatToolBarSimple::HvoSimpleFloatToolBarSimple(HvoToolBarManager* mana
         m_layout->addWidget(m_pDrawingBar, 0, Qt::AlignTop);
     m_layout->addWidget(HvoShellStyle::NewSeparator(Qt::Vertical));
     m_layout->addWidget(m_tbDerive, 0, Qt::AlignTop);
-    setLayout(m_layout);
+    auto* columns = new QWidget;
+    columns->setObjectName(QStringLiteral("FLOATTOOLBARCOLUMNS"));
+    columns->setLayout(m_layout);
+    m_pScroll->setWidget(columns);
+    m_pScroll->setWidgetResizable(true);
+    m_pScroll->setFrameShape(QFrame::NoFrame);
+    m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The pane takes the height it is given and claims none: an expanding
+    // pane would draw the window's spare height into the editor's row, and
+    // the editor would jump when the bar shows.
+    m_pScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    auto* outer = new QVBoxLayout;
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_pScroll);
+    setLayout(outer);
     AdjustWindowSize();
 }
 
 void HvoSimpleFloatToolBarSimple::AdjustWindowSize()
 {
-    // As tall as the editor beside it, never taller: buttons that do not fit
-    // go to the bar's extension menu.
+    // As tall as the editor beside it, never taller: what does not fit
+    // scrolls.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     // The window starts with the bar hidden: its style sheet, which restyles
     // every button of both columns, waits until the bar is shown.
     m_bSheetPending = true;
     if (isVisible())
         ApplyStyleSheet();
+    FitColumns();
+}
+
+void HvoSimpleFloatToolBarSimple::FitColumns()
+{
+    // The columns keep the height of all their buttons (a tool bar squeezed
+    // lower hides the rest behind an extension that opens nothing outside a
+    // main window); the pane is as wide as they are, and as the scroll bar
+    // when it shows.
+    QWidget* columns = m_pScroll->widget();
+    m_layout->invalidate();
+    const QSize need = m_layout->sizeHint();
+    columns->setMinimumSize(need);
+    const int room = height() > 0 ? height() : need.height();
+    const int bar = need.height() > room ? m_pScroll->verticalScrollBar()->sizeHint().width() : 0;
+    m_pScroll->setFixedWidth(need.width() + bar);
+}
+
+void HvoSimpleFloatToolBarSimple::resizeEvent(QResizeEvent* event)
+{
+    HvoGenenralForm::resizeEvent(event);
+    FitColumns();
 }
 
 void HvoSimpleFloatToolBarSimple::setVisible(bool visible)
@@ -86,6 +131,8 @@ void HvoSimpleFloatToolBarSimple::setVisible(bool visible)
     if (visible)
         ApplyStyleSheet();
     HvoGenenralForm::setVisible(visible);
+    if (visible)
+        FitColumns();
 }
 
 void HvoSimpleFloatToolBarSimple::ApplyStyleSheet()
@@ -104,6 +151,7 @@ void HvoSimpleFloatToolBarSimple::ApplyStyleSheet()
                   + QStringLiteral("QToolButton:checked{color:black;background:#DADADA;}")
                   + QStringLiteral("QToolButton:!enabled{color:#A0A0A0;background:white;}")
                   + QStringLiteral("QToolBar{spacing: 1px; margin:0px;background:transparent;}"));
+    FitColumns();
 }
 
 void HvoSimpleFloatToolBarSimple::SetContextMenuAction(QMap<QString, QAction*>& actions)
@@ -153,6 +201,7 @@ void HvoSimpleFloatToolBarSimple::DeriveBarByTypesetUpdate(ushort*, int, QVector
         connect(action, SIGNAL(triggered(bool)), this, SLOT(OnToolFunc(bool)));
         m_tbDerive->addAction(action);
     }
+    FitColumns();
 }
 
 void HvoSimpleFloatToolBarSimple::OnToolFunc(bool)

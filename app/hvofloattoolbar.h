@@ -12,11 +12,13 @@ class HvoSimpleToolBar;
 class HvoToolBarManager;
 class QAction;
 class QBoxLayout;
+class QScrollArea;
 
 // The bar the hosted window shows beside the editor, so that it covers
 // nothing of the page and moves nothing: two columns, the drawing bar, then
 // About and one button per object the editor can derive from the current
-// selection. A derived-object button sends "handler+id" through toolFunc, as
+// selection; the columns scroll when the window is too low for them. A
+// derived-object button sends "handler+id" through toolFunc, as
 // a pop-up bar's button does.
 class HvoSimpleFloatToolBarSimple : public HvoGenenralForm
 {
@@ -48,11 +50,14 @@ private:
     Q_DISABLE_COPY(HvoSimpleFloatToolBarSimple)
 
     void ApplyStyleSheet();
+    void FitColumns();
+    void resizeEvent(QResizeEvent* event) override;
 
     QWidget* m_pDrawingBar = nullptr;
     HvoBarActionIndex* m_drawingActions = nullptr;
     HvoSimpleToolBar* m_tbDerive;
     QBoxLayout* m_layout;
+    QScrollArea* m_pScroll;
     QMap<QString, QAction*> m_mapContextAction;
     bool m_bSheetPending = false;
 };

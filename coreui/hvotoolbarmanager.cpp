@@ -281,11 +281,17 @@ void HvoToolBarManager::OnDrawobjectGeometryLabel() { sendPlainCommand(QStringLi
 
 void HvoToolBarManager::OnUpdateFontUIFamliySlot(QString fontfamliy)
 {
-    if (!m_pFontNameCombo)
+    if (!m_pFontNameCombo || fontfamliy.isEmpty())
         return;
-    QFont font;
-    font.setFamily(fontfamliy);
-    m_pFontNameCombo->setCurrentFont(font);
+    // The family the document names, also when a free font stands in for
+    // it on this machine: the box would otherwise show the stand-in's name.
+    int i = m_pFontNameCombo->findText(fontfamliy);
+    if (i < 0) {
+        m_pFontNameCombo->insertItem(0, fontfamliy);
+        i = m_pFontNameCombo->findText(fontfamliy);
+    }
+    if (i >= 0 && i != m_pFontNameCombo->currentIndex())
+        m_pFontNameCombo->setCurrentIndex(i);
 }
 
 // A size that matches no configured entry leaves the box as it is: the box

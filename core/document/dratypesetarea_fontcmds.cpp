@@ -68,11 +68,24 @@ void selectIndex(int id, int index)
 // After the font of a selection changed: the caret font is that of the
 // first selected character, so that the formatting boxes show the new font
 // at once (and text typed over the selection takes it), not the font the
-// caret had before, until the caret moves.
+// caret had before, until the caret moves. Embedded objects at the
+// selection's start (characters with their pinyin above them, formulas) hold
+// no font of the text: the first selected character that does counts, not
+// the text before the selection.
 void caretFontOfSelection(CDXDraTypesetArea& root, CDXTypesetArea* area)
 {
     const qint64 first = std::min<qint64>(root.m_nBlockStart, area->m_nCaretPos);
-    root.m_wCaretFontID = area->GetFontDsr(int(first));
+    const qint64 end = std::max<qint64>(root.m_nBlockStart, area->m_nCaretPos);
+    const int fonts = root.m_arrFontDescr.size();
+    quint16 id = area->GetFontDsr(int(first));
+    for (qint64 i = first; i < end; ++i) {
+        const quint16 f = area->GetCharFontID(long(i));
+        if (!(f & DX_OBJECT_MARK) && int(f) < fonts) {
+            id = f;
+            break;
+        }
+    }
+    root.m_wCaretFontID = id;
     root.m_pCaretFontArea = area;
     root.m_nCaretFontPos = area->m_nCaretPos;
 }
@@ -279,11 +292,20 @@ void CDXDraTypesetArea::OnUpdateFont(CFontDescr& font)
     const QFont& f = font.m_Font;
     if (QComboBox* family = DxUiCombo(kComboFontFamily)) {
         if (family->currentText() != f.family()) {
-            const int i = family->findText(f.family());
+            int i = family->findText(f.family());
+            // A family the machine lacks (the document's own, which a free
+            // font stands in for) is still the family the text names: the
+            // box lists it first rather than keep showing the last one.
+            if (i < 0 && !f.family().isEmpty()) {
+                if (family->isEditable()) {
+                    family->setEditText(f.family());
+                } else {
+                    family->insertItem(0, f.family());
+                    i = family->findText(f.family());
+                }
+            }
             if (i >= 0)
                 family->setCurrentIndex(i);
-            else if (family->isEditable())
-                family->setEditText(f.family());
         }
     }
     if (QComboBox* size = DxUiCombo(kComboFontSize)) {

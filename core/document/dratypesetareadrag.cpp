@@ -2,6 +2,8 @@
 #include "document/dratypesetarea.h"
 
 #include "foundation/geometrycombo.h"
+#include "shapes/basicline.h"
+#include "simulation/circuitelement.h"
 
 #include <cstdlib>
 
@@ -33,6 +35,22 @@ CGeometryObject* snapNewObjectPoint(CGeometryObject* object, int tag, int& conta
     if (object->GetJoinActor(&p, object->DragTagID_To_JoinActorID(tag), nullptr, object->m_ptWorkPoints) > 0)
         object->ContainAdjust(q.x() - p.x(), q.y() - p.y());
     return container;
+}
+
+// The drag tag of a new object's second point. A circuit lab's wire drawn
+// out from a terminal snaps its end point too, so that a wire drawn from one
+// terminal to another joins both and the lab's solver sees it. (Other lines
+// keep their end where it is released: the physics package's pictures are
+// drawn so.)
+int endTag(CGeometryObject* object)
+{
+    auto* line = dynamic_cast<CDrawObject_Basic_PureLine*>(object);
+    if (line && dynamic_cast<CDXCircuitElement*>(object)) {
+        const int end = line->GetEndJoinActorID();
+        if (end >= 0)
+            return line->JoinActorID_To_DragTagID(end);
+    }
+    return object->GetInitDragTagID();
 }
 
 // The point the drag follows: moving horizontally or vertically only keeps
@@ -94,7 +112,7 @@ void CDXDraTypesetArea::EndObjectDrag(QPoint point)
             CGeometryObject* secondContainer = nullptr;
             if (m_bDrawObjectHotJoinMode && object->GetInitJoinActorID() >= 0) {
                 firstContainer = snapNewObjectPoint(object, object->GetInitJoinActorID(), first);
-                secondContainer = snapNewObjectPoint(object, object->GetInitDragTagID(), second);
+                secondContainer = snapNewObjectPoint(object, endTag(object), second);
             }
             CGeometryObject::m_nDragType = -1;
             object->ChangeAllPos();

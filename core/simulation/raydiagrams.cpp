@@ -58,6 +58,21 @@ DXShapePages RotationPages(CGeometryObject *object, bool always)
     return list;
 }
 
+// The angle of incidence at O (point 5) of the light from S (point 4),
+// from the normal, in degrees, measured on the diagram's own points in
+// 0.01 mm. The device points are rounded to whole pixels, and at a small
+// scale (the preview handed back with the document) that turns the angle by
+// up to a degree, so the page and the preview would label one mirror with
+// two values.
+double ModelIncidence(const CGeometryObject *g)
+{
+    const QPoint *p = CGeometryObject::m_bDrawDragShape ? g->m_ptWorkPoints : g->m_ptPoints;
+    if (!p || g->m_nPointCount < 6)
+        return -1;
+    const QPoint S = p[4], O = p[5];
+    return std::fabs(Direction(O, S) - Direction(O, QPoint(O.x(), S.y() - 5))) * 180 / DX_PI;
+}
+
 // A point moved by whole units, saturating.
 QPoint Moved(QPoint p, qint64 dx, qint64 dy) { return QPoint(DXClampToInt(p.x() + dx), DXClampToInt(p.y() + dy)); }
 
@@ -65,11 +80,11 @@ QPoint Moved(QPoint p, qint64 dx, qint64 dy) { return QPoint(DXClampToInt(p.x() 
 
 // --- the angle mark ---------------------------------------------------------------------
 
-void DrawArcNum(QPoint V, QPoint A, QPoint B, QPainter &painter, int side)
+void DrawArcNum(QPoint V, QPoint A, QPoint B, QPainter &painter, int side, double shown)
 {
     const double a1 = Direction(V, A), a2 = Direction(V, B);
     const double span = a2 - a1;
-    const double value = std::fabs(span) * 180 / DX_PI;
+    const double value = shown >= 0 ? shown : std::fabs(span) * 180 / DX_PI;
     const double R = Distance(V, A) / 3;
     const QRect square(DXTruncToInt(V.x() - R), DXTruncToInt(V.y() - R), DXTruncToInt(2 * R), DXTruncToInt(2 * R));
     painter.save();
@@ -110,6 +125,21 @@ void DrawArcNum(QPoint V, QPoint A, QPoint B, QPainter &painter, int side)
         const double short_ = gap - least(axis);
         if (short_ > 0)
             label.translate(short_ * axis);
+    }
+    // Inside the angle it stays clear of the ray V->B too, moved out along
+    // the bisector (which keeps it on B's side of V->A and ahead of V) until
+    // it fits between the two rays.
+    if (std::fabs(span) > kDegree && std::fabs(span) < DX_PI - kDegree) {
+        const QPointF v(std::cos(a2), -std::sin(a2));
+        const QPointF m(-v.y() * turn, v.x() * turn); // towards A's side of V->B
+        double out = 0;
+        for (const QPointF &axis : {n, m}) {
+            const double along = d.x() * axis.x() + d.y() * axis.y();
+            if (along > 1e-9)
+                out = std::max(out, (gap - least(axis)) / along);
+        }
+        if (out > 0)
+            label.translate(out * d);
     }
     const double baseline = label.top() + 3 + metrics.ascent();
     painter.drawText(QPointF(label.left(), baseline), text);
@@ -267,8 +297,9 @@ void CDrawObject_Photology_Physics_Refraction_Surface_thus::DrawNormal(QPainter 
     m_propLine.Select(painter, modes);
     painter.drawLine(O, QPoint(O.x(), S.y()));
     const QPoint N(O.x(), S.y() - 5);
-    DrawArcNum(O, N, S, painter, 1);
-    DrawArcNum(O, N, S2, painter, -1);
+    const double incidence = ModelIncidence(this);
+    DrawArcNum(O, N, S, painter, 1, incidence);
+    DrawArcNum(O, N, S2, painter, -1, incidence);
     if (!DXLightItem(this))
         return;
     painter.setBrush(QBrush(Qt::green));
@@ -393,8 +424,9 @@ void CDrawObject_Photology_Physics_Refraction_Reflection_Surface_thus::DrawNorma
     m_propLine.Select(painter, modes);
     painter.drawLine(QPoint(O.x(), S.y()), QPoint(O.x(), p[2].y() + p[0].y() - S.y()));
     const QPoint N(O.x(), S.y() - 5);
-    DrawArcNum(O, N, S2, painter, -1);
-    DrawArcNum(O, N, S, painter, 1);
+    const double incidence = ModelIncidence(this);
+    DrawArcNum(O, N, S2, painter, -1, incidence);
+    DrawArcNum(O, N, S, painter, 1, incidence);
     const double level = Direction(O, S);
     if (level == DX_PI || level == 0.0)
         return;

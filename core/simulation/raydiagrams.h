@@ -19,7 +19,9 @@ class QPainter;
 // third of |VA| and its value in degrees beyond it, on B's side of the ray
 // V->A (an angle of no width: side 1 the side a counter-clockwise turn
 // leads to, -1 the other).
-void DrawArcNum(QPoint V, QPoint A, QPoint B, QPainter &painter, int side = 1);
+// shown, when not negative, is the value to write (the diagram measured it on
+// its own points); else it is measured on the device points.
+void DrawArcNum(QPoint V, QPoint A, QPoint B, QPainter &painter, int side = 1, double shown = -1);
 
 // A dot running along a diagram's rays, and where it is.
 struct DXDiagramDot

@@ -150,10 +150,10 @@ private slots:
         QApplication::sendEvent(form.EditForm(), &commit);
         QTest::qWait(700);
         QCOMPARE(sizes->currentText(), QStringLiteral("二号"));
-        // The family box names the face the text is drawn in: the Song family
-        // of a new document stands as the free Song face.
+        // The family box names the family the document names, the Song
+        // family of a new document, though a free face stands in for it.
         QCOMPARE(QFontInfo(QFont(QStringLiteral("HvoSimSun"))).family(), QStringLiteral("WenQuanYi Micro Hei"));
-        QCOMPARE(families->currentText(), QStringLiteral("WenQuanYi Micro Hei"));
+        QCOMPARE(families->currentText(), QStringLiteral("HvoSimSun"));
         parts.platform.Shutdown();
     }
 };

@@ -275,6 +275,7 @@ private slots:
         }
         form.resize(maxSize);
         QTRY_COMPARE(form.size(), maxSize);
+        QApplication::processEvents();
         form.layout()->activate();
         // The floating bar stands beside the editor, not over it.
         const QRect before = form.EditForm()->geometry();
@@ -283,6 +284,64 @@ private slots:
         QTRY_VERIFY(form.EditForm()->geometry().right() < form.FloatToolBar()->geometry().left());
         QCOMPARE(form.FloatToolBar()->geometry().top(), before.top());
         QCOMPARE(form.EditForm()->geometry().topLeft(), before.topLeft());
+    }
+
+    // However low the window, every button of the floating bar can be
+    // reached: the drawing column, About and a long derived column (a
+    // coordinate system offers 14 curves) scroll into sight, none hides
+    // behind a tool bar's extension.
+    void floatBarReachable()
+    {
+        FakeCore core;
+        HvoSimpleForm form(&core, m_manager, m_platform);
+        QVERIFY(showAndWait(form));
+        QAction *more = nullptr;
+        for (QAction *a : form.findChildren<QAction *>())
+            if (a->data().toString() == QStringLiteral("7+9001"))
+                more = a;
+        QVERIFY(more);
+        more->trigger();
+        HvoSimpleFloatToolBarSimple *bar = form.FloatToolBar();
+        QTRY_VERIFY(bar->isVisible());
+        QVector<ushort> derivable;
+        for (const SubjectTabStruct &tab : DXUI::subjectTabs) {
+            for (int g = 0; tab.index == 3 && g < tab.groupCount; ++g)
+                for (int i = 0; i < tab.groups[g].itemCount && derivable.size() < 24; ++i)
+                    if (tab.groups[g].items[i].id > 0 && !derivable.contains(ushort(tab.groups[g].items[i].id)))
+                        derivable << ushort(tab.groups[g].items[i].id);
+        }
+        ushort managed[1] = {0};
+        emit core.updateDeriveBarByTypeset(managed, 0, derivable);
+        form.layout()->activate();
+        QApplication::processEvents();
+        // Where the bar scrolls, what its pane shows.
+        auto *pane = bar->findChild<QScrollArea *>();
+        QWidget *shows = pane ? pane->viewport() : static_cast<QWidget *>(bar);
+        int derived = 0;
+        for (QToolBar *column : bar->findChildren<QToolBar *>()) {
+            auto *extension = column->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY2(!extension || !extension->isVisible(), "no button hides behind the extension");
+            for (QAction *action : column->actions()) {
+                QWidget *button = column->widgetForAction(action);
+                if (!button || action->isSeparator())
+                    continue;
+                if (pane)
+                    pane->ensureWidgetVisible(button, 0, 0);
+                QApplication::processEvents();
+                const QRect place(button->mapTo(&form, QPoint()), button->size());
+                const QRect view(shows->mapTo(&form, QPoint()), shows->size());
+                QVERIFY2(button->isVisible() && view.contains(place) && form.rect().contains(place),
+                         qPrintable(QStringLiteral("%1 at %2,%3 outside the pane %4,%5 %6x%7")
+                                        .arg(action->text()).arg(place.x()).arg(place.y())
+                                        .arg(view.x()).arg(view.y()).arg(view.width()).arg(view.height())));
+                if (column->actions().first()->text() == QStringLiteral("关于"))
+                    ++derived;
+            }
+        }
+        QCOMPARE(derived, 1 + derivable.size());
+        // The scroll bar takes no button's room.
+        for (QToolBar *column : bar->findChildren<QToolBar *>())
+            QVERIFY(column->geometry().right() < shows->width());
     }
 
     void contentCheck_data()

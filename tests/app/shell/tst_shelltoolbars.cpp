@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPointer>
 #include <QToolBar>
@@ -436,6 +437,21 @@ void TestShellToolBars::fontReports()
     tabAction(form, "0+9000")->trigger();
     form.MenuStrStateByTypesetUpdate(latin, 9212, 1);
     QCOMPARE(family.count(), 2);
+    // A family the document names that a free font stands in for here: the
+    // box shows the document's name, not the stand-in's, and lists it once.
+    const QString own = QStringLiteral("HvoSimSun");
+    if (QFontDatabase().families().contains(own))
+        QSKIP("the document's family is installed");
+    form.MenuStrStateByTypesetUpdate(own, 9212, 1);
+    QCOMPARE(box->currentText(), own);
+    form.MenuStrStateByTypesetUpdate(latin, 9212, 1);
+    QCOMPARE(box->currentText(), latin);
+    form.MenuStrStateByTypesetUpdate(own, 9212, 1);
+    QCOMPARE(box->currentText(), own);
+    int listed = 0;
+    for (int i = 0; i < box->count(); ++i)
+        listed += box->itemText(i) == own ? 1 : 0;
+    QCOMPARE(listed, 1);
 }
 
 void TestShellToolBars::subjectBarSizes()
@@ -818,7 +834,7 @@ void TestShellToolBars::floatClicks()
 
     // Two upright columns: the drawing bar, then About and the derived objects.
     auto* drawing = qobject_cast<QToolBar*>(m_manager->GetDrawingToolBar());
-    QCOMPARE(drawing->parentWidget(), &bar);
+    QVERIFY(bar.isAncestorOf(drawing));
     QCOMPARE(drawing->orientation(), Qt::Vertical);
     QCOMPARE(derive->orientation(), Qt::Vertical);
     QVERIFY(drawing->geometry().right() < derive->geometry().left());
@@ -1036,18 +1052,23 @@ QToolButton* extensionButton(QToolBar* bar)
     return bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
 }
 
-// The floating bar too short for its drawing column, so that the column's
-// extension arrow shows.
-QImage shortFloatBar(HvoToolBarManager* manager, bool* arrowShown)
+// The drawing bar upright and too short for its buttons, so that its
+// extension arrow shows (the floating bar scrolls its columns instead).
+QImage shortDrawingBar(HvoToolBarManager* manager, bool* arrowShown)
 {
-    HvoSimpleFloatToolBarSimple bar(manager);
-    bar.resize(120, 160);
-    bar.show();
-    if (!QTest::qWaitForWindowExposed(&bar))
+    auto* drawing = qobject_cast<QToolBar*>(manager->GetDrawingToolBar());
+    if (!drawing)
         return QImage();
-    QToolButton* arrow = extensionButton(qobject_cast<QToolBar*>(manager->GetDrawingToolBar()));
+    drawing->setOrientation(Qt::Vertical);
+    drawing->resize(60, 160);
+    drawing->show();
+    if (!QTest::qWaitForWindowExposed(drawing))
+        return QImage();
+    QToolButton* arrow = extensionButton(drawing);
     *arrowShown = arrow && arrow->isVisible();
-    return bar.grab().toImage();
+    const QImage picture = drawing->grab().toImage();
+    drawing->hide();
+    return picture;
 }
 
 } // namespace
@@ -1061,7 +1082,7 @@ void TestShellToolBars::programStyleLooksAsBefore()
     const QPalette palette = QApplication::palette();
     const QFont font = QApplication::font();
     bool arrowShownBefore = false;
-    const QImage barBefore = shortFloatBar(m_manager, &arrowShownBefore);
+    const QImage barBefore = shortDrawingBar(m_manager, &arrowShownBefore);
     QVERIFY(arrowShownBefore);
 
     HvoShellStyle::InstallApplicationStyle();
@@ -1071,7 +1092,7 @@ void TestShellToolBars::programStyleLooksAsBefore()
     // Bars made after the style is in place.
     HvoToolBarManager manager;
     bool arrowShownAfter = false;
-    const QImage barAfter = shortFloatBar(&manager, &arrowShownAfter);
+    const QImage barAfter = shortDrawingBar(&manager, &arrowShownAfter);
     QVERIFY(arrowShownAfter);
     QCOMPARE(barAfter, barBefore);
 }

@@ -40,6 +40,8 @@ private slots:
     void initTestCase();
     void labSolvesThroughWiresAndControls();
     void lampLightsEitherWayRound();
+    void wiresDraggedOntoTerminalsJoin();
+    void wiresDrawnBetweenTerminalsJoin();
     void switchShowsItsStateBeforeTheStart_data();
     void switchShowsItsStateBeforeTheStart();
     void deletedElementLeavesTheSolve();
@@ -175,6 +177,87 @@ void tst_CircuitLab::lampLightsEitherWayRound()
     QVERIFY2(lamp->m_dShowCurrent < -1e-4, qPrintable(QString::number(lamp->m_dShowCurrent)));
     QVERIFY(lamp->m_bLit);
     QVERIFY(near(lamp->m_dShowCurrent, -5.0, 1e-12));
+}
+
+// Wires whose ends the teacher drags onto the terminals with the mouse
+// join them: the lamp wired across the source then carries current.
+void tst_CircuitLab::wiresDraggedOntoTerminalsJoin()
+{
+    const bool joinMode = CDXDraTypesetArea::m_bDrawObjectHotJoinMode;
+    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = true;
+    CircuitLab lab;
+    auto *source = lab.add<CDrawDynamic_VoltageSource>(8017, QPoint(1000, 1000));
+    auto *lamp = lab.add<CDrawDynamic_Light>(8016, QPoint(1000, 9000));
+    auto *w1 = lab.add<CDrawDynamic_Linker>(8018, QPoint(10000, 1000));
+    auto *w2 = lab.add<CDrawDynamic_Linker>(8018, QPoint(10000, 6000));
+    CDXDraTypesetArea &root = lab.doc.root;
+    root.m_pCurTypesetArea = lab.frame->ActiveArea();
+    const auto end = [](CGeometryObject *o, int i) { return o->GetRect().topLeft() + o->m_ptPoints[i]; };
+    const auto terminal = [](CGeometryObject *o, int i) {
+        QVector<QPoint> points(o->GetJoinContain(nullptr, -1, nullptr, nullptr));
+        o->GetJoinContain(points.data(), -1, nullptr, nullptr);
+        return o->GetRect().topLeft() + points.value(i);
+    };
+    const auto drag = [&](CGeometryObject *wire, int i, CGeometryObject *to, int j) {
+        root.m_pFocusDrawObject = wire;
+        const QPoint from = root.LogicCoordToDeviceCoord(end(wire, i));
+        const QPoint onto = root.LogicCoordToDeviceCoord(terminal(to, j)) + QPoint(2, 1);
+        root.BeginObjectDrag(from);
+        root.MoveObjectDrag((from + onto) / 2);
+        root.MoveObjectDrag(onto);
+        root.EndObjectDrag(onto);
+        root.m_pFocusDrawObject = nullptr;
+    };
+    drag(w1, 0, source, 0);
+    drag(w1, 1, lamp, 0);
+    drag(w2, 0, source, 1);
+    drag(w2, 1, lamp, 1);
+    QVERIFY2(w1->GetComboParent() && w2->GetComboParent(), "the wires joined the terminals");
+    lab.frame->ActiveWorldStart();
+    lab.paint();
+    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = joinMode;
+    QVERIFY2(std::fabs(lamp->m_dShowCurrent) > 1e-4, qPrintable(QString::number(lamp->m_dShowCurrent)));
+}
+
+// Wires drawn from the toolbox, each from one terminal to another, join
+// them as the drawing ends: the lamp wired across the source carries current.
+void tst_CircuitLab::wiresDrawnBetweenTerminalsJoin()
+{
+    const bool joinMode = CDXDraTypesetArea::m_bDrawObjectHotJoinMode;
+    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = true;
+    CircuitLab lab;
+    auto *source = lab.add<CDrawDynamic_VoltageSource>(8017, QPoint(1000, 1000));
+    auto *lamp = lab.add<CDrawDynamic_Light>(8016, QPoint(1000, 9000));
+    CDXDraTypesetArea &root = lab.doc.root;
+    root.m_pCurTypesetArea = lab.frame->ActiveArea();
+    const auto terminal = [&root](CGeometryObject *o, int i) {
+        QVector<QPoint> points(o->GetJoinContain(nullptr, -1, nullptr, nullptr));
+        o->GetJoinContain(points.data(), -1, nullptr, nullptr);
+        return root.LogicCoordToDeviceCoord(o->GetRect().topLeft() + points.value(i)) + QPoint(2, 1);
+    };
+    QVector<CGeometryObject *> wires;
+    const auto draw = [&](QPoint from, QPoint onto) {
+        root.OnDrawObject(8018);
+        CGeometryObject *wire = root.m_pInsertDrawObject;
+        QVERIFY(wire);
+        const QPoint scroll(int(root.m_nScrollX), int(root.m_nScrollY));
+        root.OnLButtonDown(from - scroll);
+        root.OnMouseMove((from + onto) / 2 - scroll);
+        root.OnMouseMove(onto - scroll);
+        root.OnLButtonUp(onto - scroll);
+        wires << wire;
+    };
+    draw(terminal(source, 0), terminal(lamp, 0));
+    draw(terminal(source, 1), terminal(lamp, 1));
+    QCOMPARE(wires.size(), 2);
+    QVERIFY2(wires[0]->GetComboParent() && wires[1]->GetComboParent(), "the wires joined the terminals");
+    for (CGeometryObject *wire : wires)
+        QVERIFY2(wire->GetParentAreaObject() == lab.frame->ActiveArea(), "the wires are the lab's");
+    QCOMPARE(wires[0]->GetComboParent(), lamp->GetComboParent());
+    lab.frame->ActiveWorldStart();
+    lab.paint();
+    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = joinMode;
+    QVERIFY2(std::fabs(lamp->m_dShowCurrent) > 1e-4, qPrintable(QString::number(lamp->m_dShowCurrent)));
 }
 
 void tst_CircuitLab::switchShowsItsStateBeforeTheStart_data()

@@ -23,6 +23,7 @@
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -115,6 +116,8 @@ private slots:
     void angleLabelsApart_data();
     void angleLabelsApart();
     void mirrorAnglesEqual();
+    void mirrorAngleAtEveryScale_data();
+    void mirrorAngleAtEveryScale();
     void blockRefraction_data();
     void blockRefraction();
     void blockLevelRayStops();
@@ -234,6 +237,51 @@ void tst_RayDiagrams::mirrorAnglesEqual()
     QCOMPARE(shown[0], shown[1]);
     // S (1000, -1000), O (2000, 0): 45 degrees each side of the normal.
     QCOMPARE(shown[0], QStringLiteral("45"));
+}
+
+void tst_RayDiagrams::mirrorAngleAtEveryScale_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("scale");
+    // The page at 100 % and 150 %, and the preview handed back with the
+    // document (72 dpi: a pixel is 0.3528 mm).
+    for (int id : {3310, 3311}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 page").arg(id))) << id << 72.0 / 2540;
+        QTest::newRow(qPrintable(QStringLiteral("%1 zoomed").arg(id))) << id << 1.5 * 72 / 2540;
+        QTest::newRow(qPrintable(QStringLiteral("%1 small preview").arg(id))) << id << 0.5 * 72 / 2540;
+    }
+}
+
+// One mirror, one angle: the page and the preview label what the diagram's
+// points say, whatever the pixels they are rounded to; and the value of the
+// angle of incidence stands clear of the incident ray.
+void tst_RayDiagrams::mirrorAngleAtEveryScale()
+{
+    QFETCH(int, id);
+    QFETCH(double, scale);
+    std::unique_ptr<CGeometryObject> diagram(dynamic_cast<CGeometryObject *>(DXCreateDrawObject(id)));
+    QVERIFY(diagram);
+    // S dragged to about 31 degrees off the normal.
+    const QPoint O = diagram->m_ptPoints[5];
+    diagram->m_ptPoints[4] = O + QPoint(-1171, -1953);
+    const double expected = std::atan2(1171.0, 1953.0) * 180 / DX_PI;
+    QVector<QPoint> device;
+    for (int i = 0; i < diagram->m_nPointCount; ++i)
+        device << QPoint(qRound(diagram->m_ptPoints[i].x() * scale), qRound(diagram->m_ptPoints[i].y() * scale));
+    RecordingDevice paper;
+    const RecordingEngine &e = record(paper, diagram.get(), device);
+    const QStringList shown = values(e);
+    QVERIFY(shown.size() >= 2);
+    QCOMPARE(shown[0], QString::number(expected, 'g', 6));
+    QCOMPARE(shown[1], shown[0]);
+    // The mirror labels incidence second, the block first.
+    const QRectF label = labelRects(e).at(id == 3310 ? 0 : 1);
+    const QPointF s = device[4], o = device[5];
+    for (int k = 0; k <= 100; ++k) {
+        const QPointF on = s + (o - s) * (k / 100.0);
+        QVERIFY2(!label.contains(on), qPrintable(QStringLiteral("the incident ray crosses its label at %1,%2")
+                                                      .arg(on.x()).arg(on.y())));
+    }
 }
 
 void tst_RayDiagrams::blockRefraction_data()

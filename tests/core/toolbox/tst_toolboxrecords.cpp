@@ -362,7 +362,9 @@ void tst_ToolBoxRecords::texts_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no text: its id") << "6000" << "6000";
+    QTest::newRow("no class, no text: its id") << "6036" << "6036";
+    QTest::newRow("rigid-body frame") << "6000" << "刚体实验框";
+    QTest::newRow("optics frame") << "6040" << "光学实验框";
     QTest::newRow("item 133 and group 412") << "133" << "标签箭头";
     QTest::newRow("item 1800 and group 48") << "1800" << "通用算术式";
     QTest::newRow("symbol") << "37615" << "无";

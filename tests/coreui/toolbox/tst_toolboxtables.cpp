@@ -39,9 +39,11 @@ bool isFilled(const ToolBoxItemStruct& item)
 }
 
 // Items whose ids the text resources hold no text for; they show their ids.
+// The experiment items without a class place nothing and keep their id
+// digits; those that place an object are named.
 bool hasNoText(int id)
 {
-    return (id >= 6000 && id <= 6003) || (id >= 6030 && id <= 6060);
+    return (id >= 6036 && id <= 6039) || (id >= 6045 && id <= 6060);
 }
 
 } // namespace
@@ -545,7 +547,8 @@ void TestToolBoxTables::itemTexts_data()
     QTest::newRow("pinyin") << "37932" << "无";
     QTest::newRow("wood block") << "3105" << "木块";
     QTest::newRow("weight") << "6027" << "砝码（1g）";
-    QTest::newRow("no text 6000") << "6000" << "6000";
+    QTest::newRow("no class, no text 6036") << "6036" << "6036";
+    QTest::newRow("rigid-body frame 6000") << "6000" << "刚体实验框";
     QTest::newRow("no text 6045") << "6045" << "6045";
     QTest::newRow("absent key") << "NoSuchKey" << "NoSuchKey";
     QTest::newRow("font stroke") << "CDrawObject_Geometry_FontStrokeBasicFontShowFontName" << "楷体_GB2312";

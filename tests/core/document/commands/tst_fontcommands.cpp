@@ -4,6 +4,7 @@
 #include "commandtestutil.h"
 
 #include "document/macrorecords.h"
+#include "foundation/drawobjectfactory.h"
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
 #include "windows/dxaction.h"
@@ -50,6 +51,7 @@ private slots:
     void toolbarZoom();
     void newListNumber();
     void fontControls();
+    void sizeAfterObjectsAtSelectionStart();
 };
 
 void tst_FontCommands::caretAttribute_data()
@@ -273,7 +275,39 @@ void tst_FontCommands::fontControls()
     QVERIFY(bold.isChecked());
     QVERIFY(!italic.isChecked());
     QVERIFY(underline.isChecked());
+    // A family the box does not list (the document's own, which a free font
+    // stands in for) shows all the same, not the family shown before.
+    f.m_Font.setFamily(QStringLiteral("HvoSimSun"));
+    d.root().OnUpdateFont(f);
+    QCOMPARE(family.currentText(), QStringLiteral("HvoSimSun"));
     CDXConfig::removeCombo(9212);
+    CDXConfig::removeCombo(9213);
+}
+
+// A selection that begins with embedded objects (characters under their
+// pinyin, formulas): once a size is set, the caret font and the size box
+// hold that size, not the size of the text before the selection.
+void tst_FontCommands::sizeAfterObjectsAtSelectionStart()
+{
+    Doc d;
+    QComboBox size;
+    for (int pt : {9, 12, 14, 30})
+        size.addItem(QString::number(pt), pt);
+    CDXConfig::insertCombo(9213, &size);
+    d.area->m_strText = QStringLiteral("abcde\r");
+    d.area->m_arrwFontDsr = {0, 0, 0, 0, 0, 0};
+    d.area->Typeset(DX_TYPESET_ALL, -1);
+    d.area->m_nCaretPos = 2;
+    d.root().m_nBlockStart = -1;
+    d.area->InsertEmbedObjectAtCaret(DXCreateDrawObject(100));
+    QVERIFY2(d.area->GetCharFontID(2) & DX_OBJECT_MARK, qPrintable(QString::number(d.area->GetCharFontID(2))));
+    d.root().m_nBlockStart = 2;
+    d.area->m_nCaretPos = 5;
+    QString family;
+    d.root().OnFont(1, family, 30.0, 0xff000000);
+    QCOMPARE(d.root().GetFontDescr(d.root().GetCurrentCaretFontID())->m_Font.pointSizeF(), 30.0);
+    d.root().OnUpdateFont(*d.root().GetFontDescr(d.root().GetCurrentCaretFontID()));
+    QCOMPARE(size.currentData().toInt(), 30);
     CDXConfig::removeCombo(9213);
 }
 

@@ -6,6 +6,7 @@
 
 #include "document/mathsymbols.h"
 #include "foundation/fontdescr.h"
+#include "foundation/drawobjectfactory.h"
 #include "foundation/geometryobject.h"
 #include "layout/typesetarea.h"
 #include "windows/dxaction.h"
@@ -17,6 +18,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QShortcut>
 #include <QtWidgets/QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -55,6 +58,7 @@ private slots:
     void withoutDocumentNothingHappens();
     void texts_data();
     void texts();
+    void experimentItemsNamed();
     void shortcutsAreUnambiguous();
     void ctrlMinusInsertsOneFraction();
     void symbolsTypeTheirCharacters();
@@ -181,12 +185,34 @@ void tst_ToolBoxActions::texts_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no text") << 6000 << "6000";
+    QTest::newRow("no class, no text") << 6036 << "6036";
+    QTest::newRow("rigid-body frame") << 6000 << "刚体实验框";
+    QTest::newRow("frame with walls") << 6002 << "刚体实验框（地面、两墙）";
+    QTest::newRow("pressure floor") << 6032 << "压力地面";
+    QTest::newRow("light source") << 6041 << "光源";
     QTest::newRow("labelled arrow") << 133 << "标签箭头";
     QTest::newRow("column arithmetic") << 1800 << "通用算术式";
     QTest::newRow("symbol") << 37001 << "无";
     QTest::newRow("pinyin") << 37913 << "无";
     QTest::newRow("stroke animation") << 986 << "插入汉字笔画动画";
+}
+
+// Every item of the physics experiment group that places an object tells
+// what it places, not its id digits.
+void tst_ToolBoxActions::experimentItemsNamed()
+{
+    int placing = 0;
+    for (QToolButton* button : openAll()) {
+        const int id = qobject_cast<CDXAction*>(button->defaultAction())->getId();
+        if (id < 6000 || id > 6099)
+            continue;
+        std::unique_ptr<CDrawObject> object(DXCreateDrawObject(id));
+        if (!object)
+            continue;
+        ++placing;
+        QVERIFY2(button->toolTip() != QString::number(id), qPrintable(QStringLiteral("%1 has no name").arg(id)));
+    }
+    QVERIFY(placing >= 30);
 }
 
 void tst_ToolBoxActions::texts()

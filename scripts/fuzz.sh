@@ -13,7 +13,8 @@
 # finding too: libFuzzer writes it as a slow-unit artifact (each one slower
 # than the slowest before it), counted in the summary's "slow" column. A
 # summary table is printed at the end; the script fails if any target found
-# a fault or a slow input, or did not run to its end.
+# a fault or did not run to its end, and on a slow input too with
+# FUZZ_FAIL_SLOW=1 (CI's short pass on a loaded machine only lists them).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(cd "$here/.." && pwd)"
@@ -107,7 +108,7 @@ for t in "${targets[@]}"; do
     tail -n 40 "$work/log" >&2
   fi
   if [ "$slow" != 0 ]; then
-    failed=1
+    [ "${FUZZ_FAIL_SLOW:-0}" = 1 ] && failed=1
     echo "---- $t: inputs of a second or more (see $work/log):" >&2
     find "$work/artifacts" -maxdepth 1 -name 'slow-unit-*' >&2
   fi

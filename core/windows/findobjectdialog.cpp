@@ -6,10 +6,12 @@
 #include "toolbox/toolboxrecords.h"
 #include "windows/dxaction.h"
 #include "windows/dxconfig.h"
+#include "windows/dxdravixform.h"
 #include "windows/dxmainwindow.h"
 #include "windows/dxtoolbox.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QInputMethodEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -219,11 +221,21 @@ void CFindObjectDialog::OnEditDelete()
 
 bool CFindObjectDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pDocument && m_pSampleArea && event->type() == QEvent::InputMethod) {
+        // Words of the input method are what the search looks for.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        for (const QChar ch : input->commitString())
+            m_pSampleArea->OnChar(ch);
+        input->accept();
+        return true;
+    }
     if (watched != m_pDocument || event->type() != QEvent::KeyPress || !m_pSampleArea)
         return CDXDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->text() == QLatin1String(" "))
-        return false;
+    if (key->text() == QLatin1String(" ")) {
+        m_pSampleArea->OnKey(Qt::Key_Space);
+        return true;
+    }
     // By key code: with Control held the platform gives control characters
     // as the key's text.
     if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) {
@@ -240,7 +252,28 @@ bool CFindObjectDialog::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (key->key() == Qt::Key_Delete) {
         m_pSampleArea->OnDelete();
+    } else if (typeInSample(key)) {
+        return true;
     }
-    // The view sees every key as well.
+    // The view sees every other key as well.
     return false;
+}
+
+bool CFindObjectDialog::typeInSample(QKeyEvent* key)
+{
+    // Escape, Return and Tab stay the dialog's: cancel, OK, the next control.
+    const int code = key->key();
+    if (code == Qt::Key_Escape || code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Tab)
+        return false;
+    // Moving and erasing keys edit the sample text; typed characters go in.
+    if (FindSpecialKey(code)) {
+        m_pSampleArea->OnKey(code);
+        return true;
+    }
+    const QString typed = key->text().trimmed();
+    if (code >= Qt::Key_Escape || typed.isEmpty())
+        return false;
+    for (const QChar ch : typed)
+        m_pSampleArea->OnChar(ch);
+    return true;
 }

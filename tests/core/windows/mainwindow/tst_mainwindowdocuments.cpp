@@ -118,10 +118,10 @@ void tst_MainWindowDocuments::untitledPagesCountEveryPage()
 {
     const QString file = m_hosted->path("a.dvx");
     writeDocument(file, QStringLiteral("a"));
-    m_hosted->type(QStringLiteral("x")); // keeps Dravix1~~ open
+    m_hosted->type(QStringLiteral("x")); // keeps 未命名1 open
     m_hosted->window->pubOpenFile(file);
     m_hosted->window->newDocument();
-    QCOMPARE(tabTitles(), (QStringList{"Dravix1~~", "a.dvx", "Dravix3~~"}));
+    QCOMPARE(tabTitles(), (QStringList{"未命名1", "a.dvx", "未命名3"}));
     QVERIFY2(!m_hosted->tabs()->tabBar()->isHidden(), "several pages show the tab bar");
 }
 
@@ -388,13 +388,13 @@ void tst_MainWindowDocuments::failedOpensAndTheLabelRecordNothing()
         m_dialogs->paths = {path};
         m_hosted->window->openDocument();
         QVERIFY2(!CDXConfig::isExistsRecentFile(path), qPrintable(path));
-        QCOMPARE(tabTitles(), QStringList{"Dravix1~~"});
+        QCOMPARE(tabTitles(), QStringList{"未命名1"});
         QVERIFY(m_hosted->root()->GetRootTextArea()->m_strText.startsWith(QLatin1String("kept")));
     }
     QVERIFY(CDXConfig::s_uiRecentFiles.isEmpty());
     // The label of the empty list opens nothing.
     CDXConfig::getAction(9009)->trigger();
-    QCOMPARE(tabTitles(), QStringList{"Dravix1~~"});
+    QCOMPARE(tabTitles(), QStringList{"未命名1"});
     QVERIFY(CDXConfig::s_uiRecentFiles.isEmpty());
 }
 
@@ -448,7 +448,7 @@ void tst_MainWindowDocuments::exchangeRefusesWhatIsNoDocument()
     m_hosted->type(QStringLiteral("kept"));
     for (const QString& text : {QString(), QStringLiteral("bm90IGEgZG9jdW1lbnQ="), QStringLiteral("%%%")}) {
         QVERIFY(!m_hosted->window->LoadDravix(text));
-        QCOMPARE(tabTitles(), QStringList{"Dravix1~~"});
+        QCOMPARE(tabTitles(), QStringList{"未命名1"});
         QVERIFY(m_hosted->root()->GetRootTextArea()->m_strText.startsWith(QLatin1String("kept")));
         QVERIFY(m_dialogs->messages.isEmpty());
         QVERIFY(!g_bNlfFileFlag);

@@ -20,8 +20,13 @@ public:
         // Not over a modal dialog opened since, but back into the dialog
         // that opened this one.
         const QWidget* modal = QApplication::activeModalWidget();
-        if (m_pWindow && m_pWindow->isVisible() && (!modal || modal == m_pWindow))
+        if (m_pWindow && m_pWindow->isVisible() && (!modal || modal == m_pWindow)) {
             m_pWindow->activateWindow();
+            // At once for the application as well: a box opened next (the
+            // search's "not found") takes this window as the one to return
+            // to before the window system has answered.
+            QApplication::setActiveWindow(m_pWindow);
+        }
     }
     DXModalFocusKeeper(const DXModalFocusKeeper&) = delete;
     DXModalFocusKeeper& operator=(const DXModalFocusKeeper&) = delete;

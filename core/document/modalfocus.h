@@ -11,23 +11,27 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+// Makes window active again, for the window system and for the application
+// at once: a box opened next (the search's "not found") then takes it as
+// the window to return to before the window system has answered. Nothing
+// when the window is gone or hidden, or another modal dialog has opened.
+inline void DXGiveKeyboardBack(QWidget* window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!window || !window->isVisible() || (modal && modal != window))
+        return;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+}
+
+// For the boxes and file dialogs of Qt: keeps the active window while one
+// runs and gives the keyboard back to it afterwards (the dialogs of the
+// editor do so themselves, CDXGeneralDialog).
 class DXModalFocusKeeper
 {
 public:
     DXModalFocusKeeper() : m_pWindow(QApplication::activeWindow()) {}
-    ~DXModalFocusKeeper()
-    {
-        // Not over a modal dialog opened since, but back into the dialog
-        // that opened this one.
-        const QWidget* modal = QApplication::activeModalWidget();
-        if (m_pWindow && m_pWindow->isVisible() && (!modal || modal == m_pWindow)) {
-            m_pWindow->activateWindow();
-            // At once for the application as well: a box opened next (the
-            // search's "not found") takes this window as the one to return
-            // to before the window system has answered.
-            QApplication::setActiveWindow(m_pWindow);
-        }
-    }
+    ~DXModalFocusKeeper() { DXGiveKeyboardBack(m_pWindow); }
     DXModalFocusKeeper(const DXModalFocusKeeper&) = delete;
     DXModalFocusKeeper& operator=(const DXModalFocusKeeper&) = delete;
 

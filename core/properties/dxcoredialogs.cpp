@@ -13,7 +13,6 @@
 #include "dialogs/selectnlodialog.h"
 #include "dialogs/slideswitchdialog.h"
 #include "dialogs/zoomdialog.h"
-#include "document/modalfocus.h"
 #include "properties/dlgproperty.h"
 #include "properties/propertyfont.h"
 #include "tables/tabletypesetarea.h"
@@ -90,7 +89,6 @@ bool CDXCoreDialogs::RunFont(CFontDescr& font)
 
 bool CDXCoreDialogs::RunFindObject(tagFindObjectDialogData& data, QVector<CDrawObject*>& samples)
 {
-    const DXModalFocusKeeper focus;
     CFindObjectDialog dialog(nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return false;

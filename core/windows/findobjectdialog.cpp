@@ -21,9 +21,13 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QRect kSampleRect(19, 49, 541, 411);
+const QSize kDialogSize(577, 539);
 
 QString text(const char* key)
 {
@@ -65,7 +69,7 @@ CFindObjectDialog::~CFindObjectDialog()
 
 void CFindObjectDialog::setupUi()
 {
-    resize(577, 539);
+    resize(kDialogSize);
     setWindowTitle(text("DlgFindObjectDialogWindowTitle"));
     line = new QFrame(this);
     line->setGeometry(0, 20, 571, 3);
@@ -138,9 +142,9 @@ void CFindObjectDialog::initFindObjectDlgDocument()
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_pDocument, 0, 0);
-    auto* container = new QWidget(this);
-    container->setLayout(grid);
-    container->setGeometry(kSampleRect);
+    m_pSampleBox = new QWidget(this);
+    m_pSampleBox->setLayout(grid);
+    m_pSampleBox->setGeometry(kSampleRect);
     m_pDocument->installEventFilter(this);
 }
 
@@ -217,6 +221,22 @@ void CFindObjectDialog::OnEditDelete()
 {
     if (m_pSampleArea)
         m_pSampleArea->OnDelete();
+}
+
+void CFindObjectDialog::resizeEvent(QResizeEvent* event)
+{
+    CDXDialog::resizeEvent(event);
+    if (!m_pSampleBox)
+        return;
+    // On a screen lower than the dialog (a large scale factor) the sample
+    // view gives up the height; the directions and the buttons stay at the
+    // bottom, in sight.
+    const int dy = std::min(0, height() - kDialogSize.height());
+    m_pSampleBox->setGeometry(kSampleRect.adjusted(0, 0, 0, dy));
+    const std::pair<QWidget*, int> bottom[] = {{label_3, 470},      {radioButton, 470}, {radioButton_2, 470},
+                                               {radioButton_3, 470}, {pushButton, 500},  {pushButton_2, 500}};
+    for (const auto& [widget, y] : bottom)
+        widget->move(widget->x(), y + dy);
 }
 
 bool CFindObjectDialog::eventFilter(QObject* watched, QEvent* event)

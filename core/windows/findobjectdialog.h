@@ -59,6 +59,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Sends a key typed in the sample view to the sample area; false for
@@ -66,6 +67,7 @@ private:
     bool typeInSample(QKeyEvent* key);
 
     CDXDocument* m_pDocument = nullptr;
+    QWidget* m_pSampleBox = nullptr; // holds the sample view
     QMenuBar* m_pMenuBar = nullptr;
     QFrame* line = nullptr;
     QLabel* label_2 = nullptr;

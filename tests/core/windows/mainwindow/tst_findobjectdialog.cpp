@@ -127,6 +127,18 @@ void tst_FindObjectDialog::menusFromTheDialogTabs()
     QVERIFY(shapes->actions().contains(circle));
     QVERIFY2(!circle->mainWindow(), "entries never run a command of the window");
     QVERIFY(dialog.findChild<QRadioButton*>() && dialog.findChild<QRadioButton*>()->isChecked());
+
+    // Squeezed onto a low screen (scale 2 on 1000 pixels) the sample view
+    // gives up the height and the buttons stay in sight.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.resize(577, 480);
+    for (const char* key : {"DlgFindObjectDialogpushButton", "DlgFindObjectDialogpushButton_2"}) {
+        QPushButton* b = dialogButton(&dialog, CDXConfig::getTextResource(QLatin1String(key)));
+        QVERIFY(b && dialog.rect().contains(b->geometry()));
+    }
+    QVERIFY(dialog.rect().contains(dialog.sampleDocument()->parentWidget()->geometry()));
+    QCOMPARE(dialog.sampleDocument()->parentWidget()->height(), 411 - 59);
 }
 
 void tst_FindObjectDialog::handsOverFreshObjectsOfTheDrawnClasses()

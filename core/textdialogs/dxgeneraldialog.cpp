@@ -20,8 +20,9 @@ const char kBasePointSize[] = "dxBasePointSize";
 // callers then find no usable factor and leave the font.
 bool isLogical72(double dpi) { return dpi == 72.0; }
 
-// Watches a dialog's window: the window active when it shows gets the
-// keyboard back when it hides (see DXGiveKeyboardBack).
+// Watches a dialog's window: the window active when it shows modally gets
+// the keyboard back when it hides (see DXGiveKeyboardBack). A dialog shown
+// without waiting leaves the keyboard where the user has put it since.
 class OpenerWatch : public QObject
 {
 public:
@@ -30,7 +31,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == m_pDialog && m_pDialog->isWindow()) {
-            if (event->type() == QEvent::Show) {
+            if (event->type() == QEvent::Show && m_pDialog->isModal()) {
                 QWidget* active = QApplication::activeWindow();
                 m_pOpener = active != m_pDialog ? active : nullptr;
             } else if (event->type() == QEvent::Hide && m_pOpener) {

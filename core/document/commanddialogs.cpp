@@ -1,5 +1,6 @@
 #include "document/commanddialogs.h"
 
+#include "document/modalfocus.h"
 #include "document/propertydialoghandle.h"
 #include "foundation/textresourcehook.h"
 
@@ -118,6 +119,7 @@ QString CDXCommandDialogs::GetSavePictureFileName()
 
 QString CDXCommandDialogs::GetOpenFileName(QWidget* parent, const QString& captionKey, const QString& filterKey)
 {
+    const DXModalFocusKeeper focus;
     return QFileDialog::getOpenFileName(parent, DxTextOfKey(captionKey), QString(),
                                         DxTextOfKey(filterKey));
 }
@@ -125,6 +127,7 @@ QString CDXCommandDialogs::GetOpenFileName(QWidget* parent, const QString& capti
 QString CDXCommandDialogs::GetSaveFileName(const QString& captionKey, const QString& filterKey,
                                            const QString& proposed, QString* chosenFilter)
 {
+    const DXModalFocusKeeper focus;
     QString filter = chosenFilter ? *chosenFilter : QString();
     const QString path = QFileDialog::getSaveFileName(nullptr, DxTextOfKey(captionKey), proposed,
                                                       DxTextOfKey(filterKey), &filter);
@@ -188,6 +191,7 @@ QMessageBox::StandardButton CDXCommandDialogs::Message(const QString& key, QMess
                                                        QMessageBox::StandardButton defaultButton,
                                                        const QString& titleKey)
 {
+    const DXModalFocusKeeper focus;
     QMessageBox box(icon, titleKey.isEmpty() ? QString() : DxTextOfKey(titleKey),
                     DxTextOfKey(key), buttons);
     if (defaultButton != QMessageBox::NoButton)

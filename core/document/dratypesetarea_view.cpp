@@ -473,7 +473,12 @@ void DXPaintSlideCanvas(CDXDraTypesetArea* root)
     // The current page alone: the show scrolls its top to the screen's.
     painter.setClipRect(QRect(int(root->m_nPageLeftGap), int(root->m_nSlidePage * root->MMToPixel(long(root->m_nPageHeight)) - root->m_nScrollY),
                               int(root->MMToPixel(long(root->m_nPageWidth))), int(root->MMToPixel(long(root->m_nPageHeight)))));
+    // A slide is the page as it prints: the area draws that page alone, and
+    // no edit mark (paragraph marks, empty slots, frame outlines) reaches it.
+    const qint32 displayed = root->m_nDisplayPage;
+    root->m_nDisplayPage = root->m_nSlidePage;
     root->PaintPageLayer(painter, size);
+    root->m_nDisplayPage = displayed;
     root->m_bRedraw = false;
 }
 

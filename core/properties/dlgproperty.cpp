@@ -10,6 +10,8 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 QString text(const char* key) { return DxTextOfKey(QLatin1String(key)); }
@@ -95,6 +97,42 @@ void CDlgProperty::resizeEvent(QResizeEvent* event)
     CDXGeneralDialog::resizeEvent(event);
     if (m_pContainer)
         m_pContainer->setGeometry(QRect(QPoint(5, 5), QPoint(width() - 6, height() - 13)));
+}
+
+void CDlgProperty::showEvent(QShowEvent* event)
+{
+    const bool first = !m_bAdapted;
+    CDXGeneralDialog::showEvent(event);
+    if (first)
+        fitLargestPage();
+}
+
+void CDlgProperty::fitLargestPage()
+{
+    // The pages place their widgets at fixed places; the room they need
+    // is that of their widgets with the margin they keep at the top left
+    // kept at the bottom right as well.
+    QSize needed;
+    for (CObjectPropertySheet* page : qAsConst(m_vecPages)) {
+        if (!page)
+            continue;
+        const QRect used = page->childrenRect();
+        if (!used.isEmpty())
+            needed = needed.expandedTo(QSize(used.right() + 1 + std::max(0, used.left()),
+                                             used.bottom() + 1 + std::max(0, used.top())));
+    }
+    QWidget* shown = m_pTabWidget ? m_pTabWidget->currentWidget() : nullptr;
+    if (!shown || needed.isEmpty())
+        return;
+    if (QLayout* grid = m_pContainer->layout())
+        grid->activate();
+    const QSize room = shown->size();
+    const QSize grow(std::max(0, needed.width() - room.width()), std::max(0, needed.height() - room.height()));
+    if (grow.isNull())
+        return;
+    resize(size() + grow);
+    if (isWindow())
+        DXPlaceDialog(this);
 }
 
 void CDlgProperty::mouseMoveEvent(QMouseEvent*) {}

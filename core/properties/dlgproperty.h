@@ -43,9 +43,13 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Grows the dialog until its tabs hold the largest page whole.
+    void fitLargestPage();
+
     QWidget* m_pContainer = nullptr;
     QTabWidget* m_pTabWidget = nullptr;
     QPushButton* m_pOkButton = nullptr;

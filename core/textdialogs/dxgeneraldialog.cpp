@@ -1,5 +1,7 @@
 #include "textdialogs/dxgeneraldialog.h"
 
+#include "document/modalfocus.h"
+
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QShowEvent>
@@ -18,11 +20,39 @@ const char kBasePointSize[] = "dxBasePointSize";
 // callers then find no usable factor and leave the font.
 bool isLogical72(double dpi) { return dpi == 72.0; }
 
+// Watches a dialog's window: the window active when it shows modally gets
+// the keyboard back when it hides (see DXGiveKeyboardBack). A dialog shown
+// without waiting leaves the keyboard where the user has put it since.
+class OpenerWatch : public QObject
+{
+public:
+    explicit OpenerWatch(QWidget* dialog) : QObject(dialog), m_pDialog(dialog) { dialog->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_pDialog && m_pDialog->isWindow()) {
+            if (event->type() == QEvent::Show && m_pDialog->isModal()) {
+                QWidget* active = QApplication::activeWindow();
+                m_pOpener = active != m_pDialog ? active : nullptr;
+            } else if (event->type() == QEvent::Hide && m_pOpener) {
+                DXGiveKeyboardBack(m_pOpener);
+                m_pOpener = nullptr;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_pDialog;
+    QPointer<QWidget> m_pOpener;
+};
+
 } // namespace
 
 CDXGeneralDialog::CDXGeneralDialog(QWidget* parent, Qt::WindowFlags f)
     : QDialog(parent, f)
 {
+    new OpenerWatch(this);
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (!screens.isEmpty()) {
         QScreen* first = screens.first();

@@ -99,7 +99,11 @@ void CDXEditorTab::changeCurrentDoc()
 void CDXEditorTab::newItem(QString filename, bool openMode)
 {
     ++m_nNewCount;
-    const QString title = filename.isEmpty() ? QStringLiteral("Dravix%1~~").arg(m_nNewCount) : filename;
+    // An untitled page is named as the save dialog names a new document,
+    // with its number: 未命名1, 未命名2, ...
+    const QString title = filename.isEmpty()
+        ? CDXConfig::getTextResource(QStringLiteral("SAVE_DefaultName")) + QString::number(m_nNewCount)
+        : filename;
 
     auto* view = new CDXDocument(this);
     view->setFocusProxy(m_pMainWindow);

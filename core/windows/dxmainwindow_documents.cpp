@@ -21,6 +21,8 @@
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
@@ -179,6 +181,11 @@ void CDXMainWindow::OnFilePrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, qOverload<QPrinter*>(&CDXMainWindow::printDocument));
+    // The size of the screen's free area first: where nothing maximises the
+    // dialog (no window manager), its own size hint is a strip of tool
+    // buttons with no room for a page.
+    if (const QScreen* screen = window()->windowHandle() ? window()->windowHandle()->screen() : QGuiApplication::primaryScreen())
+        preview.setGeometry(screen->availableGeometry());
     preview.showMaximized();
     preview.exec();
     RootCall(DXRootCall::OnFilePrintPreview);

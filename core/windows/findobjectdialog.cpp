@@ -6,10 +6,12 @@
 #include "toolbox/toolboxrecords.h"
 #include "windows/dxaction.h"
 #include "windows/dxconfig.h"
+#include "windows/dxdravixform.h"
 #include "windows/dxmainwindow.h"
 #include "windows/dxtoolbox.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QInputMethodEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -19,9 +21,13 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QRect kSampleRect(19, 49, 541, 411);
+const QSize kDialogSize(577, 539);
 
 QString text(const char* key)
 {
@@ -63,7 +69,7 @@ CFindObjectDialog::~CFindObjectDialog()
 
 void CFindObjectDialog::setupUi()
 {
-    resize(577, 539);
+    resize(kDialogSize);
     setWindowTitle(text("DlgFindObjectDialogWindowTitle"));
     line = new QFrame(this);
     line->setGeometry(0, 20, 571, 3);
@@ -136,9 +142,9 @@ void CFindObjectDialog::initFindObjectDlgDocument()
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_pDocument, 0, 0);
-    auto* container = new QWidget(this);
-    container->setLayout(grid);
-    container->setGeometry(kSampleRect);
+    m_pSampleBox = new QWidget(this);
+    m_pSampleBox->setLayout(grid);
+    m_pSampleBox->setGeometry(kSampleRect);
     m_pDocument->installEventFilter(this);
 }
 
@@ -217,13 +223,39 @@ void CFindObjectDialog::OnEditDelete()
         m_pSampleArea->OnDelete();
 }
 
+void CFindObjectDialog::resizeEvent(QResizeEvent* event)
+{
+    CDXDialog::resizeEvent(event);
+    if (!m_pSampleBox)
+        return;
+    // On a screen lower than the dialog (a large scale factor) the sample
+    // view gives up the height; the directions and the buttons stay at the
+    // bottom, in sight.
+    const int dy = std::min(0, height() - kDialogSize.height());
+    m_pSampleBox->setGeometry(kSampleRect.adjusted(0, 0, 0, dy));
+    const std::pair<QWidget*, int> bottom[] = {{label_3, 470},      {radioButton, 470}, {radioButton_2, 470},
+                                               {radioButton_3, 470}, {pushButton, 500},  {pushButton_2, 500}};
+    for (const auto& [widget, y] : bottom)
+        widget->move(widget->x(), y + dy);
+}
+
 bool CFindObjectDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pDocument && m_pSampleArea && event->type() == QEvent::InputMethod) {
+        // Words of the input method are what the search looks for.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        for (const QChar ch : input->commitString())
+            m_pSampleArea->OnChar(ch);
+        input->accept();
+        return true;
+    }
     if (watched != m_pDocument || event->type() != QEvent::KeyPress || !m_pSampleArea)
         return CDXDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->text() == QLatin1String(" "))
-        return false;
+    if (key->text() == QLatin1String(" ")) {
+        m_pSampleArea->OnKey(Qt::Key_Space);
+        return true;
+    }
     // By key code: with Control held the platform gives control characters
     // as the key's text.
     if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) {
@@ -240,7 +272,28 @@ bool CFindObjectDialog::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (key->key() == Qt::Key_Delete) {
         m_pSampleArea->OnDelete();
+    } else if (typeInSample(key)) {
+        return true;
     }
-    // The view sees every key as well.
+    // The view sees every other key as well.
     return false;
+}
+
+bool CFindObjectDialog::typeInSample(QKeyEvent* key)
+{
+    // Escape, Return and Tab stay the dialog's: cancel, OK, the next control.
+    const int code = key->key();
+    if (code == Qt::Key_Escape || code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Tab)
+        return false;
+    // Moving and erasing keys edit the sample text; typed characters go in.
+    if (FindSpecialKey(code)) {
+        m_pSampleArea->OnKey(code);
+        return true;
+    }
+    const QString typed = key->text().trimmed();
+    if (code >= Qt::Key_Escape || typed.isEmpty())
+        return false;
+    for (const QChar ch : typed)
+        m_pSampleArea->OnChar(ch);
+    return true;
 }

@@ -2,9 +2,9 @@
 #define FINDOBJECTDIALOG_H
 
 // The find command's dialog: a small document of its own, the sample area,
-// in which the user places sample objects taken from four subject menus
-// (and may undo, redo, cut, copy, paste and delete with the keyboard), and a
-// search direction. On OK it keeps a fresh object of each sample's class
+// in which the user types the text to look for (keys or input method) and
+// places sample objects taken from four subject menus (and may undo, redo,
+// cut, copy, paste and delete with the keyboard), and a search direction. On OK it keeps a fresh object of each sample's class
 // and a copy of the sample text, which the caller takes; the sample area
 // goes with the dialog.
 
@@ -20,6 +20,7 @@ class CDXDraTypesetArea;
 class CDXMainWindow;
 class CDrawObject;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -58,9 +59,15 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Sends a key typed in the sample view to the sample area; false for
+    // keys that stay the dialog's.
+    bool typeInSample(QKeyEvent* key);
+
     CDXDocument* m_pDocument = nullptr;
+    QWidget* m_pSampleBox = nullptr; // holds the sample view
     QMenuBar* m_pMenuBar = nullptr;
     QFrame* line = nullptr;
     QLabel* label_2 = nullptr;

@@ -11,6 +11,7 @@
 #include "analytic/analyticcoordinate.h"
 #include "analytic/propertycoordinateaxis.h"
 #include "foundation/geometryhelpers.h"
+#include "properties/dlgproperty.h"
 #include "properties/propertyfill.h"
 #include "properties/propertyfont.h"
 #include "properties/propertyline.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -84,6 +86,7 @@ private slots:
     void minorCountRaisedWhenDrawn();
     void hitTestsFollowCentreLines();
     void pages();
+    void propertyDialogHoldsEveryPage();
 
     void axisPageOpensWithValues();
     void axisPageOkKeepsValues();
@@ -486,6 +489,34 @@ void tst_AnalyticCoordinate::pages()
     QCOMPARE(int(c->m_lineXSmallGrid.m_nStyle), 5);
     QCOMPARE(int(c->m_lineYSmallGrid.m_nStyle), 6);
     qDeleteAll(pages);
+}
+
+// The object's property dialog shows each of its pages whole: every widget
+// of a page lies inside the tab's page area (the axis page's two groups
+// were cut off at the bottom).
+void tst_AnalyticCoordinate::propertyDialogHoldsEveryPage()
+{
+    Coordinate* c = place();
+    CDlgProperty dialog(c, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTabWidget* tabs = dialog.tabWidget();
+    QCOMPARE(tabs->count(), 8);
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        QWidget* page = tabs->widget(i);
+        for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden())
+                continue;
+            const QRect r = child->geometry();
+            QVERIFY2(page->rect().contains(r),
+                     qPrintable(QStringLiteral("page %1: %2 at %3,%4 %5 x %6 in %7 x %8")
+                                    .arg(i).arg(child->metaObject()->className())
+                                    .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                    .arg(page->width()).arg(page->height())));
+        }
+    }
 }
 
 // --- the axis page -------------------------------------------------------------------------

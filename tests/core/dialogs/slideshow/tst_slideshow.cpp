@@ -79,6 +79,7 @@ private slots:
     void pagePlace_data();
     void pagePlace();
     void objectAndLinkClicks();
+    void noEditMarks();
     void runThroughProvider();
     void screenshot();
 };
@@ -238,6 +239,37 @@ void tst_SlideShow::objectAndLinkClicks()
     QVERIFY2(text->m_nCaretPos < 6, qPrintable(QString::number(text->m_nCaretPos)));
     QCOMPARE(s_opened, QList<QUrl>{QUrl(link->m_strTarget)});
     QCOMPARE(root->m_nSlidePage, 0);
+}
+
+// A slide is the page as it prints: with the paragraph marks switched on it
+// shows neither them nor the frames of empty slots, not even around the
+// caret's slot.
+void tst_SlideShow::noEditMarks()
+{
+    Deck deck;
+    QVERIFY(deck.ok);
+    CDXDraTypesetArea *root = deck.root();
+    root->OnDrawObject(1001); // an empty fraction at the start, the caret in it
+    QVERIFY(root->GetRootTextArea()->GetDrawObject(0));
+    auto slide = [&](int marks) {
+        root->ViewParaMark(marks);
+        CKelvraSlideDlg show(root);
+        if (!QTest::qWaitForWindowExposed(&show))
+            return QImage();
+        show.repaint();
+        return root->m_pixmapSlide.toImage();
+    };
+    const QImage plain = slide(0);
+    const QImage marked = slide(1);
+    root->ViewParaMark(0);
+    QVERIFY(!plain.isNull());
+    // The text is on the slide (dark on the white page).
+    int ink = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            ink += qGray(plain.pixel(x, y)) < 100 && y > 0 ? 1 : 0;
+    QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
+    QVERIFY2(marked == plain, "the paragraph-mark switch changes nothing on a slide");
 }
 
 // Through the provider the show runs modally until Escape and leaves the

@@ -14,6 +14,7 @@
 #include "windows/findobjectdialog.h"
 
 #include <QtGui/QClipboard>
+#include <QtGui/QInputMethodEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -46,6 +47,8 @@ private slots:
     void findNextVisitsEachObjectOnce_data();
     void findNextVisitsEachObjectOnce();
     void findNextAfterClosingSearchesTheCopiedText();
+    void typedTextIsSearched_data();
+    void typedTextIsSearched();
     void eachOkReplacesTheSamples();
     void cancelKeepsTheSearch();
     void controlKeysActOnTheSample();
@@ -124,6 +127,18 @@ void tst_FindObjectDialog::menusFromTheDialogTabs()
     QVERIFY(shapes->actions().contains(circle));
     QVERIFY2(!circle->mainWindow(), "entries never run a command of the window");
     QVERIFY(dialog.findChild<QRadioButton*>() && dialog.findChild<QRadioButton*>()->isChecked());
+
+    // Squeezed onto a low screen (scale 2 on 1000 pixels) the sample view
+    // gives up the height and the buttons stay in sight.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.resize(577, 480);
+    for (const char* key : {"DlgFindObjectDialogpushButton", "DlgFindObjectDialogpushButton_2"}) {
+        QPushButton* b = dialogButton(&dialog, CDXConfig::getTextResource(QLatin1String(key)));
+        QVERIFY(b && dialog.rect().contains(b->geometry()));
+    }
+    QVERIFY(dialog.rect().contains(dialog.sampleDocument()->parentWidget()->geometry()));
+    QCOMPARE(dialog.sampleDocument()->parentWidget()->height(), 411 - 59);
 }
 
 void tst_FindObjectDialog::handsOverFreshObjectsOfTheDrawnClasses()
@@ -243,6 +258,78 @@ void tst_FindObjectDialog::findNextAfterClosingSearchesTheCopiedText()
     m_hosted->window->OnEditContinue();
     QCOMPARE(root->m_nBlockStart, 8LL);
     QCOMPARE(text->m_nCaretPos, 11LL);
+}
+
+// Text typed into the sample view, by keys or through the input method, is
+// what OK looks for; afterwards the window has the keyboard again, so its
+// Find shortcut opens the dialog once more.
+void tst_FindObjectDialog::typedTextIsSearched_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byInputMethod");
+    QTest::addColumn<qint64>("found"); // where the text stands in the document
+
+    QTest::newRow("latin keys") << QStringLiteral("C1") << false << qint64(6);
+    QTest::newRow("chinese keys") << QString::fromUtf8("春风") << false << qint64(9);
+    QTest::newRow("input method") << QString::fromUtf8("春风") << true << qint64(9);
+    QTest::newRow("a space between") << QString::fromUtf8("C1 春风") << false << qint64(6);
+}
+
+void tst_FindObjectDialog::typedTextIsSearched()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, byInputMethod);
+    QFETCH(qint64, found);
+
+    QWidget* host = m_hosted->host.get();
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(host));
+    CDXDraTypesetArea* root = m_hosted->root();
+    m_hosted->type(QString::fromUtf8("第一课 二 C1 春风又绿"));
+    CDXTypesetArea* text = root->GetRootTextArea();
+    text->m_nCaretPos = 0;
+    QString sample;
+    MessageCatcher messages;
+    RunModalExec([&] {
+        QTest::keyClick(root->m_pDocument, Qt::Key_F, Qt::ControlModifier);
+        return 0;
+    }, [&](QDialog* dialog) {
+        auto* find = qobject_cast<CFindObjectDialog*>(dialog);
+        QVERIFY(find);
+        QWidget* view = find->sampleDocument();
+        if (byInputMethod) {
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(view, &commit);
+        } else {
+            // Each character as its key, as the keyboard without an input
+            // method sends it (QTest::keyClicks takes ASCII only).
+            for (const QChar ch : typed)
+                QTest::sendKeyEvent(QTest::Click, view, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+        }
+        sample = find->sampleArea()->GetRootTextArea()->m_strText;
+        dialogButton(find, QStringLiteral("确定"))->click();
+    });
+    QVERIFY2(sample.startsWith(typed), qPrintable(sample));
+    QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(' ')));
+    QCOMPARE(root->m_nBlockStart, found);
+    QCOMPARE(text->m_nCaretPos, found + typed.size());
+
+    // The keyboard is the window's again: its shortcut opens the dialog.
+    QVERIFY2(QTest::qWaitForWindowActive(host), "the window is active again");
+    bool again = false;
+    RunModalExec([&] {
+        QTest::keyClick(root->m_pDocument, Qt::Key_F, Qt::ControlModifier);
+        return 0;
+    }, [&](QDialog* dialog) {
+        again = qobject_cast<CFindObjectDialog*>(dialog);
+        if (dialog)
+            dialog->reject();
+    });
+    QVERIFY2(again, "Ctrl+F opens the dialog after its first use");
+    QVERIFY(QTest::qWaitForWindowActive(host));
 }
 
 void tst_FindObjectDialog::eachOkReplacesTheSamples()

@@ -208,7 +208,7 @@ void tst_MainWindow::firstDocumentAndTabWidth()
 {
     CDXEditorTab* tabs = m_hosted->tabs();
     QCOMPARE(tabs->count(), 1);
-    QCOMPARE(tabs->tabText(0), QStringLiteral("Dravix1~~"));
+    QCOMPARE(tabs->tabText(0), QString::fromUtf8("未命名1"));
     QVERIFY(m_hosted->root());
     QVERIFY2(!m_hosted->root()->IsModified(), "the first document is not modified");
     QVERIFY2(tabs->tabBar()->isHidden(), "one page: no tab bar");

@@ -3,6 +3,7 @@
 // slide show, help, and the facade's main-window operations.
 #include "mainwindowtestutil.h"
 
+
 #include "foundation/filetag.h"
 #include "layout/floattypesetarea.h"
 #include "layout/typesetarea.h"
@@ -17,7 +18,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
+#include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtPrintSupport/QPrintPreviewWidget>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -56,6 +61,7 @@ private slots:
     void printsTheChosenPagesAtOneScale();
     void printsTheFooterOnLaterPages();
     void printsNoEditMarks();
+    void printPreviewShowsAPage();
     void fullScreen();
     void slideShowRunsOnACopy();
     void helpLooksBesideTheProgram();
@@ -118,10 +124,10 @@ void tst_MainWindowDocuments::untitledPagesCountEveryPage()
 {
     const QString file = m_hosted->path("a.dvx");
     writeDocument(file, QStringLiteral("a"));
-    m_hosted->type(QStringLiteral("x")); // keeps Dravix1~~ open
+    m_hosted->type(QStringLiteral("x")); // keeps 未命名1 open
     m_hosted->window->pubOpenFile(file);
     m_hosted->window->newDocument();
-    QCOMPARE(tabTitles(), (QStringList{"Dravix1~~", "a.dvx", "Dravix3~~"}));
+    QCOMPARE(tabTitles(), (QStringList{"未命名1", "a.dvx", "未命名3"}));
     QVERIFY2(!m_hosted->tabs()->tabBar()->isHidden(), "several pages show the tab bar");
 }
 
@@ -388,13 +394,13 @@ void tst_MainWindowDocuments::failedOpensAndTheLabelRecordNothing()
         m_dialogs->paths = {path};
         m_hosted->window->openDocument();
         QVERIFY2(!CDXConfig::isExistsRecentFile(path), qPrintable(path));
-        QCOMPARE(tabTitles(), QStringList{"Dravix1~~"});
+        QCOMPARE(tabTitles(), QStringList{"未命名1"});
         QVERIFY(m_hosted->root()->GetRootTextArea()->m_strText.startsWith(QLatin1String("kept")));
     }
     QVERIFY(CDXConfig::s_uiRecentFiles.isEmpty());
     // The label of the empty list opens nothing.
     CDXConfig::getAction(9009)->trigger();
-    QCOMPARE(tabTitles(), QStringList{"Dravix1~~"});
+    QCOMPARE(tabTitles(), QStringList{"未命名1"});
     QVERIFY(CDXConfig::s_uiRecentFiles.isEmpty());
 }
 
@@ -448,7 +454,7 @@ void tst_MainWindowDocuments::exchangeRefusesWhatIsNoDocument()
     m_hosted->type(QStringLiteral("kept"));
     for (const QString& text : {QString(), QStringLiteral("bm90IGEgZG9jdW1lbnQ="), QStringLiteral("%%%")}) {
         QVERIFY(!m_hosted->window->LoadDravix(text));
-        QCOMPARE(tabTitles(), QStringList{"Dravix1~~"});
+        QCOMPARE(tabTitles(), QStringList{"未命名1"});
         QVERIFY(m_hosted->root()->GetRootTextArea()->m_strText.startsWith(QLatin1String("kept")));
         QVERIFY(m_dialogs->messages.isEmpty());
         QVERIFY(!g_bNlfFileFlag);
@@ -620,6 +626,45 @@ void tst_MainWindowDocuments::printsNoEditMarks()
     QVERIFY(!shown.isNull());
     QVERIFY2(!inkOfFirstPage(m_hosted->path("marks-1.pdf"), m_hosted->folder.path()).isEmpty(), "the page is printed");
     QVERIFY2(shown == hidden, "the paragraph-mark switch changes nothing on paper");
+}
+
+// The preview and print command opens its dialog as large as the screen's
+// free area, with room for a page, also where nothing maximises it (its
+// own size was a strip of tool buttons then).
+void tst_MainWindowDocuments::printPreviewShowsAPage()
+{
+    m_hosted->host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hosted->host.get()));
+    m_hosted->type(QString::fromUtf8("第一页"));
+    QSize dialogSize, pageRoom;
+    // The preview paints its pages (with the print's progress box) before
+    // its own loop runs: it is looked for until it runs modally.
+    int ticks = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++ticks < 200)
+            return;
+        poll.stop();
+        if (!dialog)
+            dialog = qobject_cast<QPrintPreviewDialog*>(m_hosted->window->findChild<QPrintPreviewDialog*>());
+        if (!dialog)
+            return;
+        // Its size when nothing maximises it (no window manager).
+        dialog->showNormal();
+        QApplication::processEvents();
+        dialogSize = dialog->size();
+        if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+            pageRoom = preview->size();
+        dialog->reject();
+    });
+    poll.start(20);
+    CDXConfig::getAction(9007)->trigger();
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    QVERIFY2(dialogSize.width() >= screen.width() * 3 / 4 && dialogSize.height() >= screen.height() * 3 / 4,
+             qPrintable(QStringLiteral("%1 x %2").arg(dialogSize.width()).arg(dialogSize.height())));
+    QVERIFY2(pageRoom.height() >= screen.height() / 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(pageRoom.width()).arg(pageRoom.height())));
 }
 
 // A footer box of page 1 shown on every page is printed at the foot of

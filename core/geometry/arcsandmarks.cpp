@@ -100,9 +100,13 @@ void CDrawObject_Geometry_Point3_Arc::Init2()
     m_nY = DXTruncToInt(p[0]->m_nY + centre.y() - r - o.y());
     QPointF s = a, e = c;
     GetArcEnd(centre, b, s, e);
-    const QPointF corner(centre.x() - r, centre.y() - r);
-    m_ptPoints[2] = truncated(s - corner);
-    m_ptPoints[3] = truncated(e - corner);
+    // The ends stand exactly on their points, relative to the box corner
+    // as placed: truncating the ends and the corner apart would leave them
+    // a unit off, and the arc would no longer know which point it passes
+    // through when one moves.
+    const QPoint corner = GetRect().topLeft();
+    m_ptPoints[2] = DXSubClamped(truncated(s), corner);
+    m_ptPoints[3] = DXSubClamped(truncated(e), corner);
 }
 
 void CDrawObject_Geometry_Point3_Arc::ChangingSize(int, int)

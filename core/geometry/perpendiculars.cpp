@@ -22,16 +22,26 @@ void Segment(QPoint p0, QPoint p1, QPoint f, QPoint x, QPoint& e0, QPoint& e1, d
     e1 = DXAddClamped(f, QPoint(-c, s));
     const bool steep = std::abs(c) < std::abs(s);
     auto v = [steep](QPoint p) { return qint64(steep ? p.y() : p.x()); };
-    if (v(e0) > v(e1))
+    // Whether a points towards end 0: on a line steeper than 45 degrees
+    // that falls to the right it points towards end 1.
+    bool towardsFirst = true;
+    if (v(e0) > v(e1)) {
         std::swap(e0, e1);
+        towardsFirst = false;
+    }
     const qint64 k = std::abs(DXTruncToInt(300 * (steep ? std::sin(a) : std::cos(a))));
+    // The mark lies on the point's side of the line: a turns away from
+    // the side the point is not on.
     if (v(x) < v(f) - k) {
         e0 = x;
         e1 = f;
+        if (!towardsFirst)
+            a -= DX_PI_2;
     } else if (v(x) > v(f) + k) {
         e1 = x;
         e0 = f;
-        a -= DX_PI_2;
+        if (towardsFirst)
+            a -= DX_PI_2;
     }
 }
 
@@ -134,7 +144,10 @@ void CDrawObject_Geometry_Point_Line_Upright::ChangingSize(int dx, int dy)
     const QPoint f0 = GetUprightPoint(x, Committed(line, 0), Committed(line, 1));
     const QPoint f = GetUprightPoint(x2, line->m_ptWorkPoints[0], line->m_ptWorkPoints[1]);
     const QPoint old0 = Committed(this, 0), old2 = Committed(this, 2), old3 = Committed(this, 3);
-    const double l = GetAdjustAtanAngle(f, x2), m = GetAdjustAtanAngle(old2, old0);
+    // The side is told from the end away from the foot: an end at the foot
+    // has no direction.
+    const QPoint away = old0 == old2 ? Committed(this, 1) : old0;
+    const double l = GetAdjustAtanAngle(f, x2), m = GetAdjustAtanAngle(old2, away);
     double u = GetAdjustAtanAngle(old2, old3);
     if (l < DX_PI && DX_PI < u)
         u -= DX_2PI;

@@ -32,6 +32,8 @@ public:
     void DrawNormal(QPainter& painter, QPoint* points) override;
     bool PtInRegion(QPoint) override { return false; }
     int GetDragTagPoint(QPoint*) override { return 0; }
+    // It never keeps the group it belongs to from being rotated.
+    bool IsCanBeRotatedInCombo() override { return true; }
     bool IsCreateFinished() override { return m_nPickIndex == -1; }
     bool IsObjectSuperPosition(CGeometryObject* other) override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;

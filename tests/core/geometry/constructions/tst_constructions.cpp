@@ -139,6 +139,20 @@ void tst_Constructions::numbers_data()
         d.drag(l, 1, {4000, 0});
         return made + " " + at(b, {0, 1});
     }) << "(2000,-2000) (2000,2000) (4000,-4000) (4000,4000)";
+    QTest::newRow("311 mark on the point's side of a line falling steeply") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* down = d.line({0, 0}, {0, 4000});
+        const QString right = at(d.build(311, {down, d.point({3000, 2000})}), {0, 1, 3});
+        const QString left = at(d.build(311, {down, d.point({-3000, 2000})}), {0, 1, 3});
+        return right + " " + left + " " + at(d.build(311, {d.line({0, 0}, {1000, 4000}), d.point({3000, 1000})}), {1, 3});
+    }) << "(0,2000) (3000,2000) (199,2200) (-3000,2000) (0,2000) (-200,2200) (3000,1000) (653,1792)";
+    QTest::newRow("311 mark turned below the line keeps its side") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* p = d.point({2000, 3000});
+        CGeometryObject* u = d.build(311, {d.line({0, 0}, {4000, 0}), p});
+        d.drag(u, 2, {-400, 0});
+        const QString turned = at(u, {3});
+        d.drag(p, -2, {1000, 0});
+        return turned + " " + at(u, {0, 1, 3});
+    }) << "(1800,200) (3000,0) (3000,3000) (2800,200)";
     QTest::newRow("312 parallel, doubled with its line") << Case([](ConstructionDoc& d) -> QString {
         CGeometryObject* l = d.line({0, 0}, {4000, 2000});
         CGeometryObject* p = d.build(312, {l, d.point({1000, 3000})});

@@ -96,6 +96,7 @@ void tst_Picks::pickedPointOnceAtAVertex()
     QCOMPARE(pick->m_arrDeriveParent.first(), t);
     QCOMPARE(pickAt(d, {6000, 2000}, {0, 3}), first);
     QCOMPARE(ofClass(d, 992).size(), 1);
+    QVERIFY(pick->IsCanBeRotatedInCombo());
 
     d.drag(t, 1, {500, 700});
     QCOMPARE(ConstructionDoc::at(pick, 0), QPoint(6500, 2700));

@@ -187,6 +187,13 @@ void tst_TriangleConstructions::numbers_data()
         d.drag(q, -2, {0, 2000});
         return made + " " + at(a, {0, 2, 3});
     }) << "(5000,5000) (6000,5000) (6000,5000) (4000,5000) 2000x2000 (5000,5000) (4000,5000) (6000,5000)";
+    QTest::newRow("306 centre off the grid: ends on the points, through the middle one") << Case([](ConstructionDoc& d) -> QString {
+        CGeometryObject* q = d.point({6000, 5300});
+        CGeometryObject* a = d.build(306, {d.point({5000, 5000}), q, d.point({7000, 5000})});
+        const QString made = at(a, {2, 3});
+        d.drag(q, -2, {0, 100});
+        return made + " " + at(a, {0, 2, 3});
+    }) << "(5000,5000) (7000,5000) (6000,3950) (5000,5000) (7000,5000)";
     QTest::newRow("412 ends at points 0 and 2, through point 1") << Case([](ConstructionDoc& d) -> QString {
         CGeometryObject* a = d.build(412, {d.point({1000, 3000}), d.point({2000, 1000}), d.point({4000, 2000})});
         return at(a, {0, 1, 2}) + " " + size(a);

@@ -54,24 +54,14 @@ void CDXDraTypesetArea::ViewParaMark(int n)
 
 void CDXDraTypesetArea::ViewRulerHorz(int n)
 {
-    const int old = GetHorzRulerHeight();
     m_bShowHorzRuler = applySwitch(m_bShowHorzRuler, n);
-    const int now = GetHorzRulerHeight();
-    if (old != now) {
-        m_nScrollY += old - now;
-        Repaint();
-    }
+    FollowRulers();
 }
 
 void CDXDraTypesetArea::ViewRulerVert(int n)
 {
-    const int old = GetVertRulerWidth();
     m_bShowVertRuler = applySwitch(m_bShowVertRuler, n);
-    const int now = GetVertRulerWidth();
-    if (old != now) {
-        m_nScrollX += old - now;
-        Repaint();
-    }
+    FollowRulers();
 }
 
 void CDXDraTypesetArea::OnZoom()

@@ -179,11 +179,6 @@ void CDXDraTypesetArea::FollowCanvas()
         bar->setValue(bar == m_pDocument->m_pHScrollBar ? int(m_nScrollX + GetVertRulerWidth())
                                                         : int(m_nScrollY + GetHorzRulerHeight()));
     }
-    if (QScrollBar* bar = m_pDocument->m_pHScrollBar) {
-        // Shown only while something lies past the view's right edge.
-        if (m_pDocument->isVisible() && bar->isHidden() == (bar->maximum() > 0))
-            bar->setVisible(bar->maximum() > 0);
-    }
 }
 
 void CDXDraTypesetArea::CalcLayout()

@@ -54,13 +54,24 @@ void CDXDraTypesetArea::ViewParaMark(int n)
 
 void CDXDraTypesetArea::ViewRulerHorz(int n)
 {
+    const int old = GetHorzRulerHeight();
     m_bShowHorzRuler = applySwitch(m_bShowHorzRuler, n);
+    if (old == GetHorzRulerHeight())
+        return;
+    // The origin moves by the ruler's change, from where it stood.
+    m_nLaidRulerWidth = GetVertRulerWidth();
+    m_nLaidRulerHeight = old;
     FollowRulers();
 }
 
 void CDXDraTypesetArea::ViewRulerVert(int n)
 {
+    const int old = GetVertRulerWidth();
     m_bShowVertRuler = applySwitch(m_bShowVertRuler, n);
+    if (old == GetVertRulerWidth())
+        return;
+    m_nLaidRulerWidth = old;
+    m_nLaidRulerHeight = GetHorzRulerHeight();
     FollowRulers();
 }
 

@@ -22,17 +22,15 @@ namespace {
 
 const char kMyData[] = "MyData";
 
-// "tab+group+caption": the caption is everything after the second "+", so a
-// caption that holds a "+" itself still names its group.
+// "tab+group+caption", exactly three parts: a key of more names no group.
 bool splitKey(const QString& key, QString& tab, QString& group, QString& caption)
 {
-    const int first = key.indexOf(QLatin1Char('+'));
-    const int second = first < 0 ? -1 : key.indexOf(QLatin1Char('+'), first + 1);
-    if (second < 0)
+    const QStringList parts = key.split(QLatin1Char('+'));
+    if (parts.size() != 3)
         return false;
-    tab = key.left(first);
-    group = key.mid(first + 1, second - first - 1);
-    caption = key.mid(second + 1);
+    tab = parts.at(0);
+    group = parts.at(1);
+    caption = parts.at(2);
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include "windows/dravixqtcore.h"
 
+#include <QtCore/QMetaObject>
 #include <QtGui/QResizeEvent>
+#include <QtGui/QShowEvent>
 #include <QtWidgets/QMainWindow>
 
 HvoEditorHost::HvoEditorHost(DravixQtCore* core, QWidget* parent)
@@ -17,6 +19,7 @@ HvoEditorHost::~HvoEditorHost()
 
 void HvoEditorHost::open(const QString& data)
 {
+    m_strPendingFile.clear();
     m_pCore->OpenDravix(data, this);
     fitEditor();
 }
@@ -24,11 +27,25 @@ void HvoEditorHost::open(const QString& data)
 void HvoEditorHost::openFile(const QString& path)
 {
     m_pCore->OpenDravix(QString(), this);
+    fitEditor();
+    // A document read before the window shows is laid out again for every
+    // size its page passes through on the way to the screen, and floating
+    // objects do not keep their lines through such changes: the file opens
+    // as 文件→打开 opens it, in the window as it shows.
+    m_strPendingFile = path;
+    if (isVisible())
+        openPendingFile();
+}
+
+void HvoEditorHost::openPendingFile()
+{
+    const QString path = m_strPendingFile;
+    m_strPendingFile.clear();
     // The window's open command is reached by name: the library shows the
     // host only its facade.
-    if (auto* editor = findChild<QMainWindow*>(QString(), Qt::FindDirectChildrenOnly))
+    auto* editor = findChild<QMainWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (editor && !path.isEmpty())
         QMetaObject::invokeMethod(editor, "pubOpenFile", Qt::DirectConnection, Q_ARG(QString, path));
-    fitEditor();
 }
 
 bool HvoEditorHost::save(QString& data, QString& picture)
@@ -50,6 +67,14 @@ void HvoEditorHost::fitEditor()
         editor->setMinimumSize(0, 0);
         editor->setGeometry(rect());
     }
+}
+
+void HvoEditorHost::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // After the layouts the showing has asked for.
+    if (!m_strPendingFile.isEmpty())
+        QMetaObject::invokeMethod(this, &HvoEditorHost::openPendingFile, Qt::QueuedConnection);
 }
 
 void HvoEditorHost::resizeEvent(QResizeEvent* event)

@@ -9,9 +9,11 @@
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
 #include "layout/paratypesetarea.h"
+#include "layout/typesetarea.h"
 
 #include <QtCore/QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -72,6 +74,34 @@ CGeometryCombo* copyGroup(CGeometryCombo* source)
     return group;
 }
 
+// Files a copy where the source stands. A copy of an object that stands in
+// the text gets a character of its own, right behind that of the object
+// before it (the copy made last, else the source): an embedded object
+// without one would be saved and selected but never laid out or drawn.
+// Its line places it, so the array's offsets do not apply to it.
+bool fileCopy(CDrawObject* source, CDrawObject* before, CDrawObject* copy, QVector<CDrawObject*>* list)
+{
+    auto* area = dynamic_cast<CDXParaTypesetArea*>(source->m_pParent);
+    if (!source->IsEmbedObject() || !area || list != &area->m_arrEmbedObject) {
+        list->append(copy);
+        return true;
+    }
+    long at = before ? area->GetEmbedObjectPos(before) : -1;
+    if (at < 0)
+        at = area->GetEmbedObjectPos(source);
+    if (at < 0 || area->m_arrEmbedObject.size() >= 0x7FFF)
+        return false;
+    const int p = int(at + 1);
+    area->m_strText.insert(p, QChar(' '));
+    area->m_arrwFontDsr.insert(p, quint16(DX_OBJECT_MARK | area->m_arrEmbedObject.size()));
+    area->ChangeBehindCaretLine(1, p);
+    area->m_arrEmbedObject.append(copy);
+    copy->m_nAnchorLine = source->m_nAnchorLine;
+    copy->m_nX = source->m_nX;
+    copy->m_nY = source->m_nY;
+    return true;
+}
+
 void offsetObject(CDrawObject* object, int dx, int dy)
 {
     object->m_nX += dx;
@@ -98,7 +128,15 @@ CDrawObject* CDXDraTypesetArea::DrawObjectArrayAdd(CGeometryObject* source, QVec
                 memberList->append(member);
         }
         copy->m_pParent = area;
-        list->append(copy);
+        if (!fileCopy(source, m_pFocusDrawObject, copy, list)) {
+            for (CGeometryObject* member : copy->Members()) {
+                if (QVector<CDrawObject*>* memberList = area ? area->GetObjectList(member->GetTextRelation()) : nullptr)
+                    memberList->removeOne(member);
+                delete member;
+            }
+            delete copy;
+            return nullptr;
+        }
         copy->CalcSize();
         m_pFocusDrawObject = copy;
         return copy;
@@ -114,7 +152,10 @@ CDrawObject* CDXDraTypesetArea::DrawObjectArrayAdd(CGeometryObject* source, QVec
         geometry->m_arrDeriveChild.clear();
         geometry->InitPt1();
     }
-    list->append(copy);
+    if (!fileCopy(source, m_pFocusDrawObject, copy, list)) {
+        delete copy;
+        return nullptr;
+    }
     m_pFocusDrawObject = copy;
     return copy;
 }
@@ -137,6 +178,10 @@ bool CDXDraTypesetArea::BeginDrawObjectArray(CGeometryObject*& source, QVector<C
 
 void CDXDraTypesetArea::EndDrawObjectArray()
 {
+    // Copies in the text are laid out with their line, once for them all.
+    if (m_pFocusDrawObject && m_pFocusDrawObject->IsEmbedObject())
+        if (auto* area = dynamic_cast<CDXParaTypesetArea*>(m_pFocusDrawObject->m_pParent))
+            area->Typeset(std::max<long>(0, m_pFocusDrawObject->m_nAnchorLine), -1);
     Repaint();
     SetModifiedFlag(true);
     // Copies are not recorded one by one: the history cannot replay past them.

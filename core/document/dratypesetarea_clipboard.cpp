@@ -7,7 +7,6 @@
 #include "document/latexparser.h"
 #include "document/macrorecords.h"
 #include "document/macrorootstate.h"
-#include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
@@ -52,6 +51,16 @@ bool copiableObject(CDrawObject* object)
             return false;
     }
     return true;
+}
+
+// Deletes the selection a paste replaces; true when there was one, whose
+// deletion then begins the paste's undo step (an anchor at the caret
+// selects nothing, and the paste is a step of its own).
+bool deleteReplacedSelection(CDXTypesetArea* area)
+{
+    const int length = area->m_strText.size();
+    area->DeleteSelection();
+    return area->m_strText.size() < length;
 }
 
 template <typename T>
@@ -266,11 +275,10 @@ void CDXDraTypesetArea::OnPaste()
                     m_pFocusDrawObject = m_pTempCombo;
             }
         } else if (pasted.hasText && pasted.area && area && !slideShowInRoot) {
-            if (hadSelection)
-                area->DeleteSelection();
+            const bool replaced = deleteReplacedSelection(area);
             pasted.area->AlterFontDsr(fontMap);
             pasted.area->AlterParaDsr(paraMap, itemMap);
-            area->InsertArea(pasted.area.get(), !hadSelection);
+            area->InsertArea(pasted.area.get(), !replaced);
         }
     } else if (!text.isEmpty()) {
         if (!area || slideShowInRoot)
@@ -337,32 +345,15 @@ void CDXDraTypesetArea::OnPasteLaTex()
 
 namespace {
 
-// Drives the root as the user would: an object by class id at the caret,
-// typed characters and keys in the current area.
+// Drives the root as the user would: the formula tool of a class id, typed
+// characters and keys; the formula objects take the caret through their slots.
 class RootLaTexSink : public DXLaTexSink
 {
 public:
     explicit RootLaTexSink(CDXDraTypesetArea* root) : m_pRoot(root) {}
-    void insertObject(int classId) override
-    {
-        if (CDrawObject* object = DXCreateDrawObject(classId))
-            m_pRoot->InsertEmbedObject(object);
-    }
-    void typeChar(QChar c) override
-    {
-        if (m_pRoot->m_pCurTypesetArea)
-            m_pRoot->m_pCurTypesetArea->Char(c, 0);
-    }
-    void pressKey(int key) override
-    {
-        CDXTypesetArea* area = m_pRoot->m_pCurTypesetArea;
-        if (!area)
-            return;
-        if (key == Qt::Key_Return)
-            area->Char(QChar(13), 0);
-        else
-            area->KeyDown(key, false);
-    }
+    void insertObject(int classId) override { m_pRoot->OnDrawObject(unsigned(classId)); }
+    void typeChar(QChar c) override { m_pRoot->OnChar(c); }
+    void pressKey(int key) override { m_pRoot->OnKey(key); }
 
 private:
     CDXDraTypesetArea* m_pRoot;
@@ -372,8 +363,34 @@ private:
 
 void CDXDraTypesetArea::AnalyticalLaTex(QString text)
 {
+    // Without a current area the caret stands in the body text, as for typing.
+    auto current = [this] { return m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea(); };
+    CDXTypesetArea* area = current();
+    if (!area || text.isEmpty())
+        return;
+    // As a text paste: the selection goes first, and the paste is undone
+    // with it.
+    const bool replaced = deleteReplacedSelection(area);
+    const int length = area->m_strText.size();
+    area->m_nCaretPos = qBound<qint64>(0, area->m_nCaretPos, qMax(0, length - 1));
+    const int start = int(area->m_nCaretPos);
+    // Every object, character and key would be a step of its own, more
+    // than the history keeps for a long formula: the whole conversion is
+    // recorded once, as the range it inserted.
+    const bool wasDisabled = m_undoHistory.m_bDisableUndo;
+    m_undoHistory.m_bDisableUndo = true;
     RootLaTexSink sink(this);
     DXParseLaTex(text, sink);
+    m_undoHistory.m_bDisableUndo = wasDisabled;
+    const int end = start + area->m_strText.size() - length;
+    if (end == start)
+        return;
+    // The events leave the caret behind what they inserted; a caret left
+    // elsewhere means the range is not known, and no record could undo it.
+    if (current() == area && area->m_nCaretPos == end)
+        AddUndoMacro(new CMacroSelection(area, start, end, 0, !replaced));
+    else
+        AddUndoMacro(new CMacroEmpty);
 }
 
 QString CDXDraTypesetArea::GetLaTexValue(QString text, QString open, QString close, int& consumed)

@@ -71,6 +71,28 @@ void enterRendering(CDXDraTypesetArea* root, double zoom)
     root->m_nLeftMargin = root->m_nRightMargin = root->m_nTopMargin = root->m_nBottomMargin = 0;
 }
 
+// Image formats that store transparency; the picture is written to them as
+// rendered. Every other format has no alpha channel and would turn the
+// transparent ground black, so the picture is laid on white for it.
+bool keepsTransparency(const QByteArray& format)
+{
+    static const char* const kAlphaFormats[] = {"png", "tif", "tiff", "ico", "cur", "webp", "xpm", "icns"};
+    for (const char* alpha : kAlphaFormats) {
+        if (format == alpha)
+            return true;
+    }
+    return false;
+}
+
+QImage onWhite(const QImage& image)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
 void putOnClipboard(const QImage& image)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
@@ -152,7 +174,7 @@ bool CDXDraTypesetArea::SaveObjectAsPicture(QRect rect, CDrawObject* object, QSt
     QImageWriter writer(fileName);
     writer.setFormat(QFileInfo(fileName).suffix().toLower().toLatin1());
     const bool emf = format == QLatin1String("EMF") || writer.format() == "emf";
-    if (emf || !writer.canWrite() || !writer.write(image)) {
+    if (emf || !writer.canWrite() || !writer.write(keepsTransparency(writer.format()) ? image : onWhite(image))) {
         DXFileMessage(DXFileMessageKind::Warning, errorTitle,
                       DXFileText("CDXDraTypesetAreaSaveAsPictureFormatError", fileName));
         return false;

@@ -64,6 +64,26 @@ QByteArray writtenRecord(CDrawObject* object)
     return buffer.data();
 }
 
+// The objects in an area's lists, those of its text and the floating ones.
+QVector<CDrawObject*> heldObjects(CDXTypesetArea* area)
+{
+    QVector<CDrawObject*> held;
+    for (int i = 0; area && i < area->GetObjectListCount(); ++i)
+        if (const QVector<CDrawObject*>* list = area->GetObjectListAt(i))
+            held += *list;
+    return held;
+}
+
+// The objects the area holds now and did not hold before, in list order.
+QVector<CDrawObject*> placedSince(CDXTypesetArea* area, const QVector<CDrawObject*>& before)
+{
+    QVector<CDrawObject*> placed;
+    for (CDrawObject* object : heldObjects(area))
+        if (object && !before.contains(object) && !placed.contains(object))
+            placed.append(object);
+    return placed;
+}
+
 
 } // namespace
 
@@ -137,6 +157,13 @@ void CDXDraTypesetArea::OnObjectProperty()
         delete backup;
         return;
     }
+    // What the pages change outside the record, as the pages show it (a
+    // meter's page reads the circuit's result when it opens); and what the
+    // object's area holds, for what a page's OK places there (the cannon's
+    // launch page fires a ball).
+    const QByteArray unkeptBefore = object->UnkeptPageState();
+    CDXTypesetArea* home = object->GetParentTypesetArea();
+    const QVector<CDrawObject*> heldBefore = heldObjects(home);
 
     const int result = dialog->Exec();
     if (result == CDXPropertyDialogHandle::kPickCells) {
@@ -160,10 +187,15 @@ void CDXDraTypesetArea::OnObjectProperty()
     if (!area)
         area = m_pCurTypesetArea;
     object->ReInit();
+    const bool changed = writtenRecord(object) != recordBefore || object->UnkeptPageState() != unkeptBefore;
+    // Placed by the OK: one step with the change, after it.
+    const QVector<CDrawObject*> placed = placedSince(home, heldBefore);
     // OK on pages left as they were changes nothing: no step to undo, and
     // the document stays as it was.
-    if (writtenRecord(object) == recordBefore) {
+    if (!changed) {
         delete backup;
+        for (int i = 0; i < placed.size(); ++i)
+            AddUndoMacro(new CMacroDrawObject(home, 0, placed.at(i), i == 0));
         Repaint();
         return;
     }
@@ -177,6 +209,8 @@ void CDXDraTypesetArea::OnObjectProperty()
     auto* macro = new CMacroModifyDrawObject(area, backup, object, true);
     macro->m_baOldItemValues = itemBefore;
     AddUndoMacro(macro);
+    for (CDrawObject* p : placed)
+        AddUndoMacro(new CMacroDrawObject(home, 0, p, false));
     if (m_bRotateMode) {
         if (auto* geometry = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject))
             CGeometryObject::m_dblRotatingRadian = geometry->GetRotateInfo(CGeometryObject::m_ptRotateCenter);
@@ -449,8 +483,11 @@ void CDXDraTypesetArea::phicsWorldEnd()
 
 void CDXDraTypesetArea::phicsWorldArtilleryFire()
 {
-    if (auto* cannon = dynamic_cast<CDrawObject_Active_Physics_Artillery*>(m_pFocusDrawObject))
-        cannon->Fire();
+    auto* cannon = dynamic_cast<CDrawObject_Active_Physics_Artillery*>(m_pFocusDrawObject);
+    CDrawObject* ball = cannon ? cannon->Fire() : nullptr;
+    // A shot is a step of its own: undone, its ball goes.
+    if (CDXTypesetArea* area = ball ? ball->GetParentTypesetArea() : nullptr)
+        AddUndoMacro(new CMacroDrawObject(area, 0, ball, true));
 }
 
 void CDXDraTypesetArea::OnChemistryTransfer()

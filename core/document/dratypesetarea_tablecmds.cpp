@@ -329,7 +329,11 @@ void CDXDraTypesetArea::TableInsertCol(bool bLeft)
             pRow->m_nSelStart = pRow->m_nSelCount = 0;
     }
     pArea->AdjustMergeTableCell(pFirst->m_nAnchorLine);
-    pArea->Typeset(pFirst->m_nAnchorLine, -1);
+    // Every row is laid on its line again, down to the table's last: the
+    // layout would stop after the first line that ends where it did, and
+    // the rows below would keep the places of their old heights.
+    const long nLast = rows.last()->m_nAnchorLine;
+    pArea->Typeset(pFirst->m_nAnchorLine, std::max<long>(1, pArea->GetLineYPos(nLast) + pArea->GetLineHeight(nLast)));
     m_pSelectTable = pFirst;
     SetCurrentCell(this, pFirst, s);
     FinishCommand(this);

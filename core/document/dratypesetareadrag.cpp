@@ -35,6 +35,17 @@ CGeometryObject* snapNewObjectPoint(CGeometryObject* object, int tag, int& conta
     return container;
 }
 
+// The point the drag follows: moving horizontally or vertically only keeps
+// the press's other coordinate, up to and at the release.
+QPoint followedPoint(QPoint point)
+{
+    switch (CDXDraTypesetArea::m_fMouseLButtonMode) {
+    case 2: return QPoint(point.x(), CGeometryObject::m_ptDragOrg.y());
+    case 3: return QPoint(CGeometryObject::m_ptDragOrg.x(), point.y());
+    default: return point;
+    }
+}
+
 } // namespace
 
 void CDXDraTypesetArea::BeginObjectDrag(QPoint point)
@@ -54,12 +65,7 @@ void CDXDraTypesetArea::MoveObjectDrag(QPoint point)
     CGeometryObject* object = draggedObject(this);
     if (!m_bLButtonDown || !object || CGeometryObject::m_nDragType == -1)
         return;
-    QPoint& cur = CGeometryObject::m_ptDragCur;
-    switch (m_fMouseLButtonMode) {
-    case 2: cur = QPoint(point.x(), CGeometryObject::m_ptDragOrg.y()); break;
-    case 3: cur = QPoint(CGeometryObject::m_ptDragOrg.x(), point.y()); break;
-    default: cur = point; break;
-    }
+    CGeometryObject::m_ptDragCur = followedPoint(point);
     object->ChangingPos();
 }
 
@@ -72,7 +78,7 @@ void CDXDraTypesetArea::EndObjectDrag(QPoint point)
         m_fMouseLButtonMode = 0;
         return;
     }
-    MoveObjectDrag(point);
+    point = followedPoint(point);
     CGeometryObject::m_ptDragCur = point;
     const QPoint org = CGeometryObject::m_ptDragOrg;
     if (object == m_pInsertDrawObject) {

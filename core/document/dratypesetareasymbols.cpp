@@ -32,9 +32,12 @@ void CDXDraTypesetArea::InsertMathSymbol(unsigned int id)
     if (symbolFont < 0 || symbolFont >= DX_FONT_FILLER)
         return;
 
-    // The free fonts that stand in for the symbol families are Unicode
-    // fonts, so the symbol is typed as its Unicode character.
+    // The symbol is typed as its code in its family, which both file
+    // flavours keep (most are font positions below 0x100, one byte in the
+    // Windows-compatible text, where many of their Unicode characters have
+    // no GBK form); drawing and measuring show a family's positions as
+    // their characters (MathSymbolGlyph).
     m_wCaretFontID = quint16(symbolFont);
-    area->Char(symbol->chUnicode, 0);
+    area->Char(QChar(symbol->wCode), 0);
     m_wCaretFontID = previous;
 }

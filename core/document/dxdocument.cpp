@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -135,6 +136,9 @@ void CDXDocument::wheelEvent(QWheelEvent* event)
 void CDXDocument::resizeEvent(QResizeEvent*)
 {
     if (m_pTypesetArea) {
+        // A new size of the view (the host's floating bar opening beside it,
+        // the window resized) changes nothing the host's pop-up bars follow.
+        const QScopedValueRollback<bool> viewOnly(m_bViewChangeOnly, true);
         // The layout lays the text out again for the page's new size.
         m_pTypesetArea->CalcLayout();
         m_pTypesetArea->m_bRedraw = true;
@@ -198,7 +202,11 @@ void CDXDocument::DeriveBarUpdate(ushort* ids, int count, const QVector<ushort>&
     emit updateDeriveBarToUI(ids, count, drive);
 }
 
-void CDXDocument::CommonUpdate() { emit updateCommonToUI(); }
+void CDXDocument::CommonUpdate()
+{
+    if (!m_bViewChangeOnly)
+        emit updateCommonToUI();
+}
 
 void CDXDocument::MenuSlotStrUpdate(const QString& data, ushort id, int type)
 {

@@ -32,6 +32,8 @@ public:
 
     void MenuSlotUpdate(bool data, ushort id, int type);
     void DeriveBarUpdate(ushort* ids, int count, const QVector<ushort>& drive);
+    // The general report that the document changed, which closes the host's
+    // pop-up bars used once; not sent for a change of the view alone.
     void CommonUpdate();
     void MenuSlotStrUpdate(const QString& data, ushort id, int type);
     void SetContextMenuAction(QMap<QString, QAction*>& map);
@@ -86,6 +88,8 @@ private:
     QAction* m_pObjectSeparator = nullptr;
     QAction* m_pTextSeparator = nullptr;
     QMap<ushort, QAction*> m_mapSimulationAction;
+    // Set while the view alone changes (its size): see CommonUpdate.
+    bool m_bViewChangeOnly = false;
 };
 
 #endif // DXDOCUMENT_H

@@ -16,11 +16,12 @@ public:
     virtual void pressKey(int key) = 0;
 };
 
-// Class ids of the formula objects the subset makes.
+// Class ids of the formula objects the subset makes: the formula tools'
+// square root (radicand only) and n-th root (radicand, then index).
 enum DXLaTexClass {
     kLaTexFraction = 1001,
-    kLaTexSquareRoot = 1100,
-    kLaTexRootWithIndex = 1101,
+    kLaTexSquareRoot = 1101,
+    kLaTexRootWithIndex = 1100,
     kLaTexBrace = 1217,
     kLaTexSuperscript = 1314,
     kLaTexSubscript = 1315

@@ -185,43 +185,41 @@ QVector<tagMathSymbolRef> buildTable()
     return table;
 }
 
-// Per family, the character each code below 0x100 shows.
+// Per family, what its codes show; only the families that have font
+// positions are used.
 struct GlyphTables
 {
-    QChar table[FamilyCount][256];
+    MathSymbolGlyphTable table[FamilyCount];
     bool legacy[FamilyCount] = {};
 };
 
-GlyphTables buildGlyphTables(const QVector<tagMathSymbolRef>& symbols)
+GlyphTables buildGlyphTables()
 {
     GlyphTables t;
     for (int f = 0; f < FamilyCount; ++f)
         for (int c = 0; c < 256; ++c)
-            t.table[f][c] = QChar(ushort(c));
+            t.table[f].low[c] = QChar(ushort(c));
     for (const LegacyGlyph& glyph : kLegacyGlyphs) {
+        MathSymbolGlyphTable& table = t.table[glyph.family];
+        t.legacy[glyph.family] = true;
         if (glyph.code < 0x100) {
-            t.legacy[glyph.family] = true;
-            t.table[glyph.family][glyph.code] = QChar(glyph.unicode);
+            table.low[glyph.code] = QChar(glyph.unicode);
+            // As unicodeOf reads them: the Song families are Unicode fonts.
+            table.symbolArea = glyph.family != HN && glyph.family != NS;
+        } else {
+            table.privateCodes.append({glyph.code, QChar(glyph.unicode)});
         }
-    }
-    // A palette puts a symbol in as its Unicode character; where that falls
-    // on another position of the family it stays itself.
-    for (const tagMathSymbolRef& entry : symbols) {
-        const int f = familyOf(entry.strFamily);
-        const ushort u = entry.chUnicode.unicode();
-        if (f >= 0 && u < 0x100 && u != entry.wCode)
-            t.table[f][u] = entry.chUnicode;
     }
     return t;
 }
 
 } // namespace
 
-const QChar* MathSymbolGlyphs(const QString& family)
+const MathSymbolGlyphTable* MathSymbolGlyphs(const QString& family)
 {
-    static const GlyphTables tables = buildGlyphTables(SymbolIDRefArr());
+    static const GlyphTables tables = buildGlyphTables();
     const int f = familyOf(family);
-    return f >= 0 && tables.legacy[f] ? tables.table[f] : nullptr;
+    return f >= 0 && tables.legacy[f] ? &tables.table[f] : nullptr;
 }
 
 const QVector<tagMathSymbolRef>& SymbolIDRefArr()

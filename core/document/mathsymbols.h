@@ -11,6 +11,7 @@
 // palette ids against it.
 
 #include <QChar>
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -40,23 +41,39 @@ QChar MathSymbolUnicode(const QString& family, quint16 code);
 // either with its family's code or with its Unicode character.
 bool IsMathSymbol(const QChar& character, const QString& family);
 
-// The glyphs of a family whose characters are font positions (the
-// symbol-encoded families): entry c is the character that code c shows;
-// null for a family whose codes are Unicode. Characters the palettes put
-// in (their Unicode characters) show as themselves.
-const QChar* MathSymbolGlyphs(const QString& family);
+// What the codes of a family whose characters are font positions show: the
+// symbol-encoded families, whose fonts answer their positions 0x20-0xFF at
+// 0xF020-0xF0FF too, and a Song family with a letter in its private area.
+struct MathSymbolGlyphTable
+{
+    QChar low[256];           // what code c below 0x100 shows
+    bool symbolArea = false;  // 0xF020-0xF0FF show as 0x20-0xFF
+    // Codes of the private use area and what they show.
+    QVector<QPair<ushort, QChar>> privateCodes;
+};
+
+// The glyphs of a family that has font positions; null for a family whose
+// codes are Unicode. The palettes type a symbol as its code; any other
+// Unicode character shows as itself.
+const MathSymbolGlyphTable* MathSymbolGlyphs(const QString& family);
 
 // The character that c of a family with these glyphs shows (null glyphs:
 // c itself). Text drawing and measuring show characters through this.
-inline QChar MathSymbolGlyph(const QChar* glyphs, QChar c)
+inline QChar MathSymbolGlyph(const MathSymbolGlyphTable* glyphs, QChar c)
 {
     if (!glyphs)
         return c;
     const ushort u = c.unicode();
     if (u < 0x100)
-        return glyphs[u];
-    if (u >= 0xF020 && u <= 0xF0FF)
-        return glyphs[u - 0xF000];
+        return glyphs->low[u];
+    if (glyphs->symbolArea && u >= 0xF020 && u <= 0xF0FF)
+        return glyphs->low[u - 0xF000];
+    if (u >= 0xE000 && u <= 0xF8FF) {
+        for (const QPair<ushort, QChar>& code : glyphs->privateCodes) {
+            if (code.first == u)
+                return code.second;
+        }
+    }
     return c;
 }
 

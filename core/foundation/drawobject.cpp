@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextItem>
+#include <QTransform>
 
 #include <algorithm>
 #include <climits>
@@ -98,6 +99,9 @@ public:
     }
 
     QRectF bounds;
+    // From the device to the frame the bounds are kept in: the device
+    // itself, or the unturned frame of a turned object.
+    QTransform frame;
 
 private:
     // The outline as the pen strokes it (its caps, joins and mitres), and
@@ -106,8 +110,9 @@ private:
     {
         if (path.isEmpty())
             return;
+        const QTransform toDevice = painter()->combinedTransform();
         if (filled && painter()->brush().style() != Qt::NoBrush)
-            addInk(path.boundingRect());
+            addPath(path, toDevice);
         const QPen& pen = painter()->pen();
         if (pen.style() == Qt::NoPen || pen.brush().style() == Qt::NoBrush)
             return;
@@ -117,9 +122,9 @@ private:
             // widened by the farthest a cap or a mitre reaches.
             const double reach = width * std::max(M_SQRT2 / 2, pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() : 0.0);
             if (pen.isCosmetic())
-                addDeviceInk(painter()->combinedTransform().map(path).boundingRect().adjusted(-reach, -reach, reach, reach));
+                addBox(toDevice.map(path).boundingRect().adjusted(-reach, -reach, reach, reach), QTransform());
             else
-                addInk(path.boundingRect().adjusted(-reach, -reach, reach, reach));
+                addBox(path.boundingRect().adjusted(-reach, -reach, reach, reach), toDevice);
             return;
         }
         QPainterPathStroker stroker;
@@ -129,24 +134,41 @@ private:
         stroker.setMiterLimit(pen.miterLimit());
         if (pen.isCosmetic()) {
             // Its width is in device pixels, whatever the transform.
-            addDeviceInk(stroker.createStroke(painter()->combinedTransform().map(path)).boundingRect());
+            addPath(stroker.createStroke(toDevice.map(path)), QTransform());
         } else {
-            addInk(stroker.createStroke(path).boundingRect());
+            addPath(stroker.createStroke(path), toDevice);
         }
     }
-    void addInk(const QRectF& r) { addDeviceInk(painter()->combinedTransform().mapRect(r)); }
-    void addDeviceInk(QRectF shown)
+    void addInk(const QRectF& r) { addBox(r, painter()->combinedTransform()); }
+    void addBox(const QRectF& r, const QTransform& toDevice)
     {
+        QPainterPath path;
+        path.addRect(r);
+        addPath(path, toDevice);
+    }
+    // path in the coordinates that toDevice maps onto the device.
+    void addPath(const QPainterPath& path, const QTransform& toDevice)
+    {
+        const QRectF shown = toDevice.mapRect(path.boundingRect());
         if (painter()->hasClipping()) {
             const QRectF clip = painter()->combinedTransform().mapRect(painter()->clipBoundingRect());
             if (shown.right() < clip.left() || shown.left() > clip.right() || shown.bottom() < clip.top()
                 || shown.top() > clip.bottom())
                 return;
-            shown = QRectF(QPointF(std::max(shown.left(), clip.left()), std::max(shown.top(), clip.top())),
-                           QPointF(std::min(shown.right(), clip.right()), std::min(shown.bottom(), clip.bottom())));
+            if (shown.left() < clip.left() || shown.top() < clip.top() || shown.right() > clip.right()
+                || shown.bottom() > clip.bottom()) {
+                // What the clip leaves of it, by its box.
+                add(frame.mapRect(QRectF(QPointF(std::max(shown.left(), clip.left()), std::max(shown.top(), clip.top())),
+                                         QPointF(std::min(shown.right(), clip.right()),
+                                                 std::min(shown.bottom(), clip.bottom())))));
+                return;
+            }
         }
-        bounds = bounds.isNull() ? shown : bounds.united(shown);
+        // In a turned frame the shape itself is turned, not its box, which
+        // would widen it.
+        add(frame.isIdentity() ? shown : (toDevice * frame).map(path).boundingRect());
     }
+    void add(const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); }
 };
 
 class InkBoundsDevice : public QPaintDevice
@@ -154,6 +176,7 @@ class InkBoundsDevice : public QPaintDevice
 public:
     QPaintEngine* paintEngine() const override { return &m_engine; }
     QRectF bounds() const { return m_engine.bounds; }
+    void setFrame(const QTransform& frame) { m_engine.frame = frame; }
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -203,6 +226,14 @@ QRect withDrawnBounds(CDrawObject* object, QRect rect)
         return rect;
     measuring = true;
     InkBoundsDevice device;
+    // A turned object is measured in its own frame, unturned about its
+    // rotation centre: the callers turn the rectangle by its rotation.
+    QPoint centre;
+    const double angle = shape->IsCanBeRotated() ? shape->GetRotateInfo(centre) : 0.0;
+    if (angle != 0.0) {
+        const QPointF c(root->LogicCoordToDeviceCoord(centre));
+        device.setFrame(QTransform().translate(c.x(), c.y()).rotateRadians(angle).translate(-c.x(), -c.y()));
+    }
     {
         // Drawn as the page shows it: without the selection's highlight,
         // handles and the shape of an object being placed.
@@ -226,20 +257,23 @@ QRect withDrawnBounds(CDrawObject* object, QRect rect)
     measuring = false;
     if (device.bounds().isNull())
         return rect;
-    QRect ink = device.bounds().toAlignedRect();
-    if (shape->IsCanBeRotated()) {
-        // The callers turn the rectangle of a turnable object themselves.
-        QPoint centre;
-        const double angle = shape->GetRotateInfo(centre);
-        if (angle != 0.0)
-            ink = RectZongByRotatePoint(ink, root->LogicCoordToDeviceCoord(centre), -angle);
+    const QRect ink = device.bounds().toAlignedRect();
+    const QRect r = rect.normalized();
+    const QRect shown = root->LogicCoordToDeviceCoord(r).normalized();
+    auto at = [root](qint64 base, qint64 pixels) { return DXClampToInt(base + qint64(root->PixelToMM(long(pixels)))); };
+    if (angle != 0.0) {
+        // The ink's box in the unturned frame, a pixel wider for the
+        // rounding. Not the rectangle: the points of most figures carry
+        // their turn, so their rectangle spans the turned figure already,
+        // and the callers' turn would widen it once more.
+        return QRect(QPoint(at(r.left(), qint64(ink.left()) - 1 - shown.left()), at(r.top(), qint64(ink.top()) - 1 - shown.top())),
+                     QPoint(at(r.right(), qint64(ink.right()) + 1 - shown.right()),
+                            at(r.bottom(), qint64(ink.bottom()) + 1 - shown.bottom())));
     }
     // Ink within two pixels of the rectangle is the pen's smoothing and the
     // rounding of the conversions, which the margin of a repaint or an
     // export covers; beyond that the rectangle grows by what lies outside,
     // and a pixel for the rounding.
-    const QRect r = rect.normalized();
-    const QRect shown = root->LogicCoordToDeviceCoord(r).normalized();
     auto grow = [root](qint64 beyond) { return beyond > 2 ? qint64(root->PixelToMM(long(beyond + 1))) : 0; };
     return QRect(QPoint(DXClampToInt(r.left() - grow(qint64(shown.left()) - ink.left())),
                         DXClampToInt(r.top() - grow(qint64(shown.top()) - ink.top()))),
@@ -599,6 +633,7 @@ void CDrawObject::AlterFontDsr(QVector<quint16>&) {}
 void CDrawObject::AlterParaDsr(QVector<quint16>&, QVector<quint16>&) {}
 void CDrawObject::OnInitPropertyDialogData(int, CObjectPropertySheet*) {}
 bool CDrawObject::OnSavePropertyDialogData(int, CObjectPropertySheet*) { return true; }
+QByteArray CDrawObject::UnkeptPageState() { return QByteArray(); }
 void CDrawObject::GetCursor(QCursor& cursor, QPoint) { cursor = QCursor(Qt::IBeamCursor); }
 int CDrawObject::GetDragTagPoint(QPoint*) { return 0; }
 int CDrawObject::IsPtInDragTag(QPoint) { return -1; }

@@ -99,6 +99,12 @@ public:
     virtual void AlterParaDsr(QVector<quint16>& paraMap, QVector<quint16>& itemMap);
     virtual void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet);
     virtual bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet);
+    // What the object's pages change that its record does not keep (a
+    // meter's value, a circle's complementary line and fill where the file
+    // form has no place for them), as bytes to compare: the property
+    // command tells by them and the record whether OK changed anything.
+    // Empty by default.
+    virtual QByteArray UnkeptPageState();
     virtual void GetCursor(QCursor& cursor, QPoint point);
     virtual int GetDragTagPoint(QPoint* points);
     virtual int IsPtInDragTag(QPoint point);

@@ -166,7 +166,8 @@ QRect RectZongByRotatePoint(QRect r, QPoint c, double angle)
         minY = std::min(minY, pt.y());
         maxY = std::max(maxY, pt.y());
     }
-    return QRect(minX, minY, DXClampToInt(qint64(maxX) - minX), DXClampToInt(qint64(maxY) - minY));
+    // The box holds all four corners: its right and bottom are theirs.
+    return QRect(QPoint(minX, minY), QPoint(maxX, maxY));
 }
 
 double AdjustRadian(double x, int dir)

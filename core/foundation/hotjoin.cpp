@@ -278,8 +278,14 @@ void CGeometryObject::OnCheckHotJoin()
         return;
     ContainAdjust(q.x() - p.x(), q.y() - p.y());
     m_ptDragCur = ToDevice(q);
-    AddHotJoin(x, i, a);
+    // The replay runs in whole pixels and ends up to a pixel off the
+    // contain point; the rest is dragged on before the join exists, so the
+    // point lands on the container exactly and the container, which the
+    // new join would make follow the point, stays where it is.
     ChangingPos();
+    if (GetJoinActor(&p, a, nullptr, m_ptWorkPoints) > 0 && p != q)
+        ChangingPos(q.x() - p.x(), q.y() - p.y());
+    AddHotJoin(x, i, a);
 }
 
 void CGeometryObject::AddHotJoin(CGeometryObject* container, int containerPoint, int actorPoint)

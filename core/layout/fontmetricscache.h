@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 class CFontDescr;
+struct MathSymbolGlyphTable;
 
 // A family that is not installed is drawn with its first installed
 // substitute (QFont::insertSubstitution), but Qt tries the substitute only
@@ -117,9 +118,9 @@ private:
     void GrowRuns();
 
     QFont m_font;
-    // The glyphs of a symbol-encoded family (null for a Unicode family):
-    // its characters are measured as the characters they show.
-    const QChar *m_pGlyphs = nullptr;
+    // The glyphs of a family with font positions (null for a Unicode
+    // family): its characters are measured as the characters they show.
+    const MathSymbolGlyphTable *m_pGlyphs = nullptr;
     QString Shown(const QChar *p, int n) const;
     QFontMetrics m_metrics;
     int m_nAscent = 0;

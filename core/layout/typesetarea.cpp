@@ -36,6 +36,9 @@ struct LoadDepthGuard
 struct GbkUnit
 {
     bool bDouble = false;
+    // GBK has no form for the unit: the text holds '?' for it, and the
+    // unit itself goes to record DX_TAG_UNICODE.
+    bool bLost = false;
     char b0 = 0;
     char b1 = 0;
 };
@@ -46,15 +49,17 @@ GbkUnit MeasureGbkForm(QChar c)
     const QString s(c);
     const int nUtf8 = s.toUtf8().size();
     const QByteArray gbk = DxStringToGbk(s);
-    // A three-byte character GBK cannot hold is stored as the single '?' it
-    // reads back as; as a pair ('?' and 0) it would shrink at the next save.
-    const bool bLost = nUtf8 == 3 && gbk == "?";
-    if (gbk.size() == 2 || (nUtf8 == 3 && !bLost)) {
+    // A unit below 256 without a GBK form is its own byte, which reads back
+    // as it; any other is the single '?' it reads back as (as a pair, '?'
+    // and 0, it would shrink at the next save; as a 0 it would read back as
+    // no character at all).
+    u.bLost = c.unicode() >= 256 && gbk == "?";
+    if (gbk.size() == 2 || (nUtf8 == 3 && !u.bLost)) {
         u.bDouble = true;
         u.b0 = gbk.isEmpty() ? 0 : gbk.at(0);
         u.b1 = gbk.size() > 1 ? gbk.at(1) : 0;
     } else {
-        u.b0 = bLost ? '?' : c.unicode() < 256 ? char(c.unicode()) : 0;
+        u.b0 = u.bLost ? '?' : c.unicode() < 256 ? char(c.unicode()) : gbk.at(0);
     }
     return u;
 }
@@ -509,10 +514,24 @@ void CDXTypesetArea::WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, 
     out.Put<quint8>(0);
     out.Put<quint16>(DX_TAG_FONTIDS);
     out.Put<quint32>(quint32(2 * nBytes));
+    int nLost = 0;
     for (int i = 0; i < n; ++i) {
         out.Put<quint16>(idAt(int(nFrom) + i));
         if (units.at(i).bDouble)
             out.Put<quint16>(DX_FONT_FILLER);
+        nLost += units.at(i).bLost ? 1 : 0;
+    }
+    if (nLost == 0)
+        return;
+    // What the '?' stand for: per unit its character index in this text and
+    // the unit.
+    out.Put<quint16>(DX_TAG_UNICODE);
+    out.Put<quint32>(quint32(6 * nLost));
+    for (int i = 0; i < n; ++i) {
+        if (!units.at(i).bLost)
+            continue;
+        out.Put<quint32>(quint32(i));
+        out.Put<quint16>(m_strText.at(int(nFrom) + i).unicode());
     }
 }
 
@@ -533,6 +552,8 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
     const bool bGbk = g_bNlfFileFlag;
     QByteArray gbkBytes;
     bool bHaveGbkText = false;
+    // The characters the last GBK text record gave: from, count.
+    int nGbkTextStart = 0, nGbkTextChars = 0;
     bool bWellFormed = true;
     // Bounded by the record like the drawing-object part: a record that
     // ends without its end mark ends there.
@@ -592,7 +613,24 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
                         pText[nChars++] = QChar(c);
                     }
                 }
+                nGbkTextStart = nFirstChar;
+                nGbkTextChars = nChars;
                 OnReloadDeriveProperty();
+            }
+            break;
+        }
+        case DX_TAG_UNICODE: {
+            // Only over the '?' of the text just rebuilt, and only units
+            // that GBK cannot hold: never a paragraph end or other control.
+            const QByteArray bytes = pDevice->read(nLeft);
+            for (int k = 0; bGbk && k + 6 <= bytes.size(); k += 6) {
+                const quint32 nIndex = qFromLittleEndian<quint32>(bytes.constData() + k);
+                const quint16 wUnit = qFromLittleEndian<quint16>(bytes.constData() + k + 4);
+                if (nIndex >= quint32(nGbkTextChars) || wUnit < 256)
+                    continue;
+                const int nAt = nGbkTextStart + int(nIndex);
+                if (nAt < m_strText.size() && m_strText.at(nAt) == QLatin1Char('?'))
+                    m_strText[nAt] = QChar(wUnit);
             }
             break;
         }

@@ -45,6 +45,10 @@ enum : long {
 enum : quint16 {
     DX_TAG_TEXT = 1012,
     DX_TAG_FONTIDS = 1013,
+    // Windows-compatible flavour only, after 1013: the code units its GBK
+    // text could not hold, each stored there as '?'; readers that do not
+    // know it keep the '?'.
+    DX_TAG_UNICODE = 1016,
     DX_TAG_OBJECTS = 1030,
     DX_TAG_OBJECT = 1036,
     DX_TAG_DERIVE = 1037,

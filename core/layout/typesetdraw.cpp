@@ -92,7 +92,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
     double x = x0 + x1 * z;
     quint16 wDrawn = 0;
     bool bFontSet = false;
-    const QChar *pGlyphs = nullptr;
+    const MathSymbolGlyphTable *pGlyphs = nullptr;
     CDXScreenFont *pScreen = nullptr;
     QFont drawFont, standIn;
     long y = b;

@@ -7,6 +7,7 @@
 #include "foundation/hittest.h"
 #include "shapes/basicpolygon.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -141,6 +142,15 @@ void CDrawObject_Basic_Circle::Assign(CDrawObject* source)
         m_propFill2 = circle->m_propFill2;
         m_dblRadius = circle->m_dblRadius;
     }
+}
+
+QByteArray DXArcPageState(const tagPropertyLine& arcLine, const tagPropertyFill& fill2)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    arcLine.Write(&buffer);
+    fill2.Write(&buffer);
+    return buffer.data();
 }
 
 void DXWriteArcBlocks(QIODevice* device, quint8 mode, const double* radius, const tagPropertyLine& radiusLine,

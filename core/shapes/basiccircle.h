@@ -19,6 +19,9 @@ void DXWriteArcBlocks(QIODevice* device, quint8 mode, const double* radius, cons
 // Reads one of them; false for other tags.
 bool DXReadArcBlock(QIODevice* device, quint16 tag, quint32 length, quint8& mode, double* radius,
                     tagPropertyLine& radiusLine, tagPropertyLine& arcLine);
+// The complementary arc's line and fill, which the record keeps only in the
+// arc form or never: what the second line and fill pages change.
+QByteArray DXArcPageState(const tagPropertyLine& arcLine, const tagPropertyFill& fill2);
 
 class CDrawObject_Basic_PureCircle : public CGeometryObject
 {
@@ -69,6 +72,7 @@ public:
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
     void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    QByteArray UnkeptPageState() override { return DXArcPageState(m_propArcLine, m_propFill2); }
     QRect GetViewValidRect() override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;

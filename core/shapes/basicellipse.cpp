@@ -117,6 +117,8 @@ void CDrawObject_Basic_Ellipse::Assign(CDrawObject* source)
     }
 }
 
+QByteArray CDrawObject_Basic_Ellipse::UnkeptPageState() { return DXArcPageState(m_propArcLine, m_propFill2); }
+
 int CDrawObject_Basic_Ellipse::GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source)
 {
     if (reverse)

@@ -38,6 +38,7 @@ public:
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet*>& pages, QStringList& titles) override;
     void OnInitPropertyDialogData(int page, CObjectPropertySheet* sheet) override;
     bool OnSavePropertyDialogData(int page, CObjectPropertySheet* sheet) override;
+    QByteArray UnkeptPageState() override;
     int GetJoinContain(QPoint* points, int index, short* reverse, QPoint* source) override;
     bool OnLoadDeriveProperty(QIODevice* device, quint16 tag, quint32 length) override;
     void OnSaveDeriveProperty(QIODevice* device) override;

@@ -119,6 +119,7 @@ CDrawObject *CDrawObject_Active_Physics_Artillery::Fire()
     item->m_dTorqueStrength = item->m_dImpulseStrength = item->m_dImpulseDirection = 0;
     item->m_byApplyForce = 1;
     item->m_byContinuous = 0;
+    item->m_bValuesGiven = true;
     DXSimulationRepaintNow(this);
     ball->adjustshape();
     return ball;

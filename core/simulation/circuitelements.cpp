@@ -93,7 +93,11 @@ void CDrawDynamic_SlidingResistance::Assign(CDrawObject *pSrc)
         m_dMaxResistance = s->m_dMaxResistance;
         m_dShowCurrent = s->m_dShowCurrent;
         m_dShowVoltage = s->m_dShowVoltage;
-        m_dSliderFraction = s->m_dSliderFraction;
+        // The slider where its points stand: a drag moves it (and the
+        // fraction, for the lab's solve) before the undo copy is taken at
+        // the release, which must hold the slider of before.
+        if (m_nPointCount >= 5)
+            TakeSlider(m_ptPoints);
         PrepareRecord();
     }
 }

@@ -49,7 +49,19 @@ void CDrawDynamic_Ammeter::Assign(CDrawObject *pSrc)
     if (auto *s = dynamic_cast<CDrawDynamic_Ammeter *>(pSrc)) {
         m_dValue = s->m_dValue;
         m_dRange = s->m_dRange;
+        // The value of the result page stands in the own record until the
+        // next solve: an undone page change takes it back there too.
+        Record().m_dCurrent = s->Record().m_dCurrent;
+        Record().m_dVoltage = s->Record().m_dVoltage;
     }
+}
+
+QByteArray CDrawDynamic_Ammeter::UnkeptPageState()
+{
+    QByteArray state;
+    for (double v : {Record().m_dCurrent, Record().m_dVoltage, m_dValue, m_dRange})
+        state.append(reinterpret_cast<const char *>(&v), sizeof v);
+    return state;
 }
 
 void CDrawDynamic_Ammeter::ChangingSize(int dx, int)

@@ -27,6 +27,8 @@ public:
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
     void OnInitPropertyDialogData(int page, CObjectPropertySheet *sheet) override;
     bool OnSavePropertyDialogData(int page, CObjectPropertySheet *sheet) override;
+    // The value and the range the result page sets: the file keeps neither.
+    QByteArray UnkeptPageState() override;
     // The drawing points for the reference point P: the box corners A, B,
     // K, D, E, F, G, H, I, then the dial's pivot.
     virtual void ComputeRegion(QPoint reference, QPoint second, QPoint *points);

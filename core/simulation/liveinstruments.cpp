@@ -151,6 +151,10 @@ double CDrawDynamic_Calipers::ComputeValue(QPoint *points)
     return DXCaliperScale(points[0].x(), points[2].x()).Reading(points[4].x());
 }
 
+// A drag moves the working points alone: each step of it starts again from
+// the committed points, whose stop flags tell which way the slider may go,
+// and the reading follows once the drag is committed. So the undo copy taken
+// at the release still holds the reading and the flags of before.
 void CDrawDynamic_Calipers::ChangingSize(int dx, int dy)
 {
     if (m_nPointCount < 5)
@@ -166,10 +170,24 @@ void CDrawDynamic_Calipers::ChangingSize(int dx, int dy)
         w[4] = QPoint(int(std::clamp(w[4].x(), resized.leftStop, std::max(resized.leftStop, resized.rightStop))),
                       DXClampToInt((qint64(w[1].y()) + w[2].y()) / 2));
     }
-    const DXCaliperScale now(w[0].x(), w[2].x());
-    m_bMayMoveLeft = w[4].x() > now.leftStop ? 1 : 0;
-    m_bMayMoveRight = w[4].x() < now.rightStop ? 1 : 0;
-    m_dValue = ComputeValue(w);
+}
+
+void CDrawDynamic_Calipers::ChangePos()
+{
+    CDrawObject_Basic_PureRect::ChangePos();
+    TakeReading();
+}
+
+void CDrawDynamic_Calipers::TakeReading()
+{
+    if (m_nPointCount < 5)
+        return;
+    QPoint p[5];
+    UnturnedPoints(p);
+    const DXCaliperScale scale(p[0].x(), p[2].x());
+    m_dValue = ComputeValue(p);
+    m_bMayMoveLeft = p[4].x() > scale.leftStop ? 1 : 0;
+    m_bMayMoveRight = p[4].x() < scale.rightStop ? 1 : 0;
 }
 
 void CDrawDynamic_Calipers::SetReading(double value)
@@ -330,29 +348,46 @@ double CDrawDynamic_SpringBalance::HookReading(const QPoint *p)
     return h > 0 ? (double(p[4].y()) - p[2].y()) / (kScale * h) : 0.0;
 }
 
+// As the caliper's: the drag moves the working points, the reading follows
+// the committed hook.
 void CDrawDynamic_SpringBalance::ChangingSize(int dx, int dy)
 {
     if (m_nPointCount < 5)
         return;
     QPoint *w = m_ptWorkPoints;
     if (m_nDragType == 4) {
-        if ((dy > 0 && m_bMayMoveDown) || (dy < 0 && m_bMayMoveUp)) {
+        if ((dy > 0 && m_bMayMoveDown) || (dy < 0 && m_bMayMoveUp))
             w[4].ry() = DXClampToInt(qint64(w[4].y()) + dy);
-            m_bHookMoved = 1;
-        }
     } else {
         CDrawObject_Basic_PureRect::ChangingSize(dx, dy);
         w[4].ry() = DXClampToInt(qint64(w[4].y()) + dy);
     }
     // Between the body's bottom (0) and the scale's end (5).
     const double h = std::max(0.0, double(w[2].y()) - w[1].y());
-    const qint64 lowest = qint64(w[2].y()) + std::llround(kScale * h * kMaxReading);
     w[4] = QPoint(DXClampToInt((qint64(w[0].x()) + w[1].x()) / 2),
-                  DXClampToInt(std::clamp<qint64>(w[4].y(), w[2].y(), lowest)));
-    m_dSpringValue = HookReading(w);
-    m_bMayMoveUp = w[4].y() > w[2].y() ? 1 : 0;
-    m_bMayMoveDown = w[4].y() < lowest ? 1 : 0;
+                  DXClampToInt(std::clamp<qint64>(w[4].y(), w[2].y(), HookAt(w, kMaxReading))));
     m_nBodyHeight = int(h);
+}
+
+qint64 CDrawDynamic_SpringBalance::HookAt(const QPoint *p, double value)
+{
+    const double h = std::max(0.0, double(p[2].y()) - p[1].y());
+    return qint64(p[2].y()) + std::llround(kScale * h * value);
+}
+
+void CDrawDynamic_SpringBalance::TakeReading()
+{
+    if (m_nPointCount < 5)
+        return;
+    QPoint p[5];
+    UnturnedPoints(p);
+    // A typed reading stays as typed while the hook stands where it put it.
+    if (p[4].y() != HookAt(p, m_dSpringValue)) {
+        m_dSpringValue = HookReading(p);
+        m_bHookMoved = 1;
+    }
+    m_bMayMoveUp = p[4].y() > p[2].y() ? 1 : 0;
+    m_bMayMoveDown = p[4].y() < HookAt(p, kMaxReading) ? 1 : 0;
 }
 
 void CDrawDynamic_SpringBalance::SetReading(double value)
@@ -364,8 +399,7 @@ void CDrawDynamic_SpringBalance::SetReading(double value)
     value = std::clamp(value, 0.0, kMaxReading);
     QPoint p[5];
     UnturnedPoints(p);
-    const double h = double(p[2].y()) - p[1].y();
-    const QPoint hook(DXClampToInt((qint64(p[0].x()) + p[1].x()) / 2), DXClampToInt(qint64(p[2].y()) + std::llround(h * 0.16 * value * 2 / 3)));
+    const QPoint hook(DXClampToInt((qint64(p[0].x()) + p[1].x()) / 2), DXClampToInt(HookAt(p, value)));
     MoveHandle(hook.x() - p[4].x(), hook.y() - p[4].y());
     m_dSpringValue = value;
     m_bMayMoveUp = value > 0 ? 1 : 0;

@@ -41,6 +41,8 @@ public:
     void Assign(CDrawObject *pSrc) override;
     void DrawNormal(QPainter &painter, QPoint *pPoints) override;
     void ChangingSize(int dx, int dy) override;
+    // The committed drag: the reading and the stop flags follow.
+    void ChangePos() override;
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
     void OnInitPropertyDialogData(int page, CObjectPropertySheet *sheet) override;
     bool OnSavePropertyDialogData(int page, CObjectPropertySheet *sheet) override;
@@ -73,6 +75,8 @@ protected:
     void UnturnedPoints(QPoint *out);
     // Moves working point 4 by (dx, dy) given in the unturned frame.
     void MoveHandle(int dx, int dy);
+    // The reading and the stop flags of the part where it stands.
+    virtual void TakeReading();
     // The reading page of the class.
     virtual CObjectPropertySheet *NewReadingPage();
     virtual const char *ReadingTitle() const { return "IDS_PROPERTY_CALIPERS"; }
@@ -106,6 +110,9 @@ protected:
     const char *ReadingTitle() const override { return "IDS_PROPERTY_SPRINGBALANCE"; }
     // The reading of the hook at points[4] below the body of points 1-2.
     static double HookReading(const QPoint *points);
+    // The hook's y for a reading.
+    static qint64 HookAt(const QPoint *points, double value);
+    void TakeReading() override;
 };
 
 // The reading pages: one value, shown with six significant digits; a

@@ -2,6 +2,7 @@
 
 #include "foundation/drawobjectfactory.h"
 #include "foundation/dxpainter.h"
+#include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "simulation/opticsmakers.h"
 #include "simulation/raydiagrams.h"
@@ -107,6 +108,35 @@ void DXAddRefractionPage(QVector<CObjectPropertySheet *> &pages, QStringList &ti
     titles.append(QStringLiteral("IDS_PROPERTY_REFRAC_SUR"));
 }
 
+void DXWriteRefraction(QIODevice *pDevice, double index, const double *pAngle)
+{
+    CSaveFileBlockTag block;
+    block.Begin(pDevice, DX_TAG_REFRACTION_INDEX, 8);
+    DxWrite<double>(pDevice, index);
+    block.End();
+    if (!pAngle)
+        return;
+    block.Begin(pDevice, DX_TAG_INCIDENT_ANGLE, 8);
+    DxWrite<double>(pDevice, *pAngle);
+    block.End();
+}
+
+bool DXReadRefraction(QIODevice *pDevice, quint16 nTag, quint32 nLength, double &index, double *pAngle)
+{
+    using Page = CPropertyRefractionpropertydlg;
+    const bool bIndex = nTag == DX_TAG_REFRACTION_INDEX;
+    if (!bIndex && !(nTag == DX_TAG_INCIDENT_ANGLE && pAngle))
+        return false;
+    double value = 0;
+    if (nLength < 8 || !DxRead(pDevice, value))
+        return true;
+    if (bIndex && value >= Page::kIndexLeast && value <= Page::kIndexMost)
+        index = value;
+    else if (!bIndex && std::abs(value) <= Page::kAngleMost)
+        *pAngle = value;
+    return true;
+}
+
 // --- the frame --------------------------------------------------------------------------
 
 Engine_Light_World *CDrawObject_Light_PhysicsBox::LightWorld() const
@@ -199,6 +229,20 @@ void DXGlassBody<Base, Kind>::Assign(CDrawObject *pSrc)
     Base::Assign(pSrc);
     if (auto *pBody = dynamic_cast<DXGlassBody *>(pSrc))
         m_refraction.m_dInsideIndex = pBody->m_refraction.m_dInsideIndex;
+}
+
+template <class Base, qint32 Kind>
+bool DXGlassBody<Base, Kind>::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
+{
+    return DXReadRefraction(pDevice, nTag, nLength, m_refraction.m_dInsideIndex)
+           || Base::OnLoadDeriveProperty(pDevice, nTag, nLength);
+}
+
+template <class Base, qint32 Kind>
+void DXGlassBody<Base, Kind>::OnSaveDeriveProperty(QIODevice *pDevice)
+{
+    Base::OnSaveDeriveProperty(pDevice);
+    DXWriteRefraction(pDevice, m_refraction.m_dInsideIndex);
 }
 
 template <class Base, qint32 Kind>
@@ -411,6 +455,19 @@ void CDrawObject_photology_Physics_Refraction_surface::Assign(CDrawObject *pSrc)
     }
 }
 
+bool CDrawObject_photology_Physics_Refraction_surface::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag,
+                                                                            quint32 nLength)
+{
+    return DXReadRefraction(pDevice, nTag, nLength, m_dIndex, &m_dIncidentAngle)
+           || CDrawObject_Basic_Rect::OnLoadDeriveProperty(pDevice, nTag, nLength);
+}
+
+void CDrawObject_photology_Physics_Refraction_surface::OnSaveDeriveProperty(QIODevice *pDevice)
+{
+    CDrawObject_Basic_Rect::OnSaveDeriveProperty(pDevice);
+    DXWriteRefraction(pDevice, m_dIndex, &m_dIncidentAngle);
+}
+
 void CDrawObject_photology_Physics_Refraction_surface::CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages,
                                                                                  QStringList &titles)
 {
@@ -504,6 +561,19 @@ void CDrawObject_Photology_Physics_Refraction_Triangle_Equilateral::Assign(CDraw
         m_dIndex = pPrism->m_dIndex;
         m_propArrow = pPrism->m_propArrow;
     }
+}
+
+bool CDrawObject_Photology_Physics_Refraction_Triangle_Equilateral::OnLoadDeriveProperty(QIODevice *pDevice,
+                                                                                        quint16 nTag, quint32 nLength)
+{
+    return DXReadRefraction(pDevice, nTag, nLength, m_dIndex, &m_dIncidentAngle)
+           || CDrawObject_Basic_Triangle_Equilateral::OnLoadDeriveProperty(pDevice, nTag, nLength);
+}
+
+void CDrawObject_Photology_Physics_Refraction_Triangle_Equilateral::OnSaveDeriveProperty(QIODevice *pDevice)
+{
+    CDrawObject_Basic_Triangle_Equilateral::OnSaveDeriveProperty(pDevice);
+    DXWriteRefraction(pDevice, m_dIndex, &m_dIncidentAngle);
 }
 
 void CDrawObject_Photology_Physics_Refraction_Triangle_Equilateral::CreatePropertyChildDialog(

@@ -17,6 +17,13 @@
 class CPropertyRefractionpropertydlg;
 class Engine_Light_World;
 
+// The refraction page's values in an object's derived properties: blocks
+// the readers of earlier files skip, which then keep the defaults.
+enum : quint16 {
+    DX_TAG_REFRACTION_INDEX = 9690, // f64 index inside the glass
+    DX_TAG_INCIDENT_ANGLE = 9691,   // f64 degrees (the refraction drawings)
+};
+
 class CDrawObject_Light_PhysicsBox : public CDrawObject_Active_Box
 {
 public:
@@ -61,6 +68,8 @@ class DXGlassBody : public DXLightShape<Base, Kind>
 public:
     DXGlassBody(unsigned short n, long width, long height);
     void Assign(CDrawObject *pSrc) override;
+    bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
+    void OnSaveDeriveProperty(QIODevice *pDevice) override;
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
     void OnInitPropertyDialogData(int page, CObjectPropertySheet *sheet) override;
     bool OnSavePropertyDialogData(int page, CObjectPropertySheet *sheet) override;
@@ -136,6 +145,8 @@ public:
     CDrawObject_photology_Physics_Refraction_surface(unsigned short n, long width, long height);
     int GetClass() override { return 6034; }
     void Assign(CDrawObject *pSrc) override;
+    bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
+    void OnSaveDeriveProperty(QIODevice *pDevice) override;
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
     void OnInitPropertyDialogData(int page, CObjectPropertySheet *sheet) override;
     bool OnSavePropertyDialogData(int page, CObjectPropertySheet *sheet) override;
@@ -158,6 +169,8 @@ public:
     CDrawObject_Photology_Physics_Refraction_Triangle_Equilateral(unsigned short n, long side);
     int GetClass() override { return 6035; }
     void Assign(CDrawObject *pSrc) override;
+    bool OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength) override;
+    void OnSaveDeriveProperty(QIODevice *pDevice) override;
     void CreatePropertyChildDialog(QVector<CObjectPropertySheet *> &pages, QStringList &titles) override;
     void OnInitPropertyDialogData(int page, CObjectPropertySheet *sheet) override;
     bool OnSavePropertyDialogData(int page, CObjectPropertySheet *sheet) override;
@@ -187,5 +200,10 @@ void DXSelectGlassFill(CGeometryObject *pObject, QPainter &painter);
 // The refraction page among an object's pages; null for another page.
 CPropertyRefractionpropertydlg *DXRefractionPage(CObjectPropertySheet *sheet);
 void DXAddRefractionPage(QVector<CObjectPropertySheet *> &pages, QStringList &titles);
+// The refraction blocks of an object: its index, and the angle of incidence
+// when it has one. Reading answers whether the block was one of them; a value
+// cut short or one the page cannot give is not taken.
+void DXWriteRefraction(QIODevice *pDevice, double index, const double *pAngle = nullptr);
+bool DXReadRefraction(QIODevice *pDevice, quint16 nTag, quint32 nLength, double &index, double *pAngle = nullptr);
 
 #endif // OPTICSFRAME_H

@@ -322,6 +322,7 @@ bool Engine_Physics_Item::readPageValues(QIODevice *pDevice)
     m_dImpulseDirection = force[4];
     m_byApplyForce = apply;
     m_byContinuous = continuous;
+    m_bValuesGiven = true;
     return true;
 }
 

@@ -85,6 +85,10 @@ public:
     double m_dImpulseDirection = 0.0;
     quint8 m_byApplyForce = 1;
     quint8 m_byContinuous = 0;
+    // The material and forces are the object's own (read from its record,
+    // the class's defaults taken, set by what made it): a body made again
+    // for it, as when undo or redo puts it back, keeps them.
+    bool m_bValuesGiven = false;
     qint32 m_nGraphicType = PolygonGraphic;
     PhysicsWorldBackupData m_backup;
     // The body angle the reference outline was taken at (not stored: an

@@ -151,8 +151,9 @@ void DXDropRigidBody(CDrawObject *pObject)
 void DXSetRigidDefaults(CDrawObject *pObject)
 {
     Engine_Physics_Item *item = DXRigidItem(pObject);
-    if (!item)
+    if (!item || item->m_bValuesGiven)
         return;
+    item->m_bValuesGiven = true;
     const int id = pObject->GetClass();
     const auto *row = std::find_if(std::begin(kDefaults), std::end(kDefaults), [id](const RigidDefaults &r) { return r.id == id; });
     if (row == std::end(kDefaults))

@@ -29,8 +29,10 @@ enum DXRigidPageKind : int {
 
 // The rigid-body item of an object, null when it has none.
 Engine_Physics_Item *DXRigidItem(CDrawObject *pObject);
-// Sets the class's material defaults on the object's item (none for a
-// class without a row in the defaults table).
+// Sets the class's material defaults on the object's new item (none for a
+// class without a row in the defaults table). An item with values of its
+// own (put back by undo or redo, read with the object, a fired ball) keeps
+// them.
 void DXSetRigidDefaults(CDrawObject *pObject);
 // What the object's pages are: the listed kinds, in their order, each
 // while the object has an item.

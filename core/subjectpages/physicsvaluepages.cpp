@@ -172,10 +172,10 @@ void CPropertyRefractionpropertydlg::setupUi()
     Label(this, "CPropertyRefractionpropertydlglabel_2", QRect(50, 160, 187, 22));
     m_pAngle = new QDoubleSpinBox(this);
     m_pAngle->setGeometry(250, 80, 100, 22);
-    m_pAngle->setRange(-90, 90);
+    m_pAngle->setRange(-kAngleMost, kAngleMost);
     m_pIndex = new QDoubleSpinBox(this);
     m_pIndex->setGeometry(250, 160, 100, 22);
-    m_pIndex->setRange(1.0, 99.99);
+    m_pIndex->setRange(kIndexLeast, kIndexMost);
     for (QDoubleSpinBox* spin : {m_pAngle, m_pIndex}) {
         spin->setSingleStep(0.1);
         spin->setDecimals(2);

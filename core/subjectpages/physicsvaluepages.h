@@ -99,6 +99,12 @@ public:
     QDoubleSpinBox* angleSpin() const { return m_pAngle; }
     QDoubleSpinBox* indexSpin() const { return m_pIndex; }
 
+    // What the fields let the user give: an angle of incidence up to 90
+    // degrees either side, an index from 1 (the medium outside) to 99.99.
+    static constexpr double kAngleMost = 90.0;
+    static constexpr double kIndexLeast = 1.0;
+    static constexpr double kIndexMost = 99.99;
+
     double m_dIncidentAngle = 0;     // degrees from the normal
     double m_dRefractiveIndex = 1.0; // the medium outside has 1.0
 

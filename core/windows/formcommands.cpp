@@ -111,10 +111,12 @@ unsigned int readUint(const QString& text)
     return ok ? v : 0u;
 }
 
-int readInt(const QString& text)
+int readInt(const QString& text, bool* read = nullptr)
 {
     bool ok = false;
     const int v = text.toInt(&ok, 10);
+    if (read)
+        *read = ok;
     return ok ? v : 0;
 }
 
@@ -192,7 +194,12 @@ bool parseToolBar(const QString& command, FormCommand* out)
     const QStringList parts = command.split(QLatin1Char('+'));
     if (parts.size() < 2)
         return ignore(command, "needs a name and a count");
-    const qint64 count = readInt(parts.at(1));
+    // The count says how the string is built: one that cannot be read (not
+    // a number, or past what a count can be) says nothing about it.
+    bool countRead = false;
+    const qint64 count = readInt(parts.at(1), &countRead);
+    if (!countRead)
+        return ignore(command, "count is not a number");
     if (qint64(parts.size()) != count + 2)
         return ignore(command, "count does not match its arguments");
     const FormCommandRow* row = find(parts.at(0));

@@ -1,15 +1,18 @@
 // The editor program's session as scripts/editor_session.sh runs it on a
 // display, here without one: a document file named on the command line, Chinese
 // typed through the input method, a text frame drawn from its menu command,
-// the document handed out again and opened in a new window. With
+// the document handed out again and opened in a new window; a file with
+// floating objects named on the command line as 文件→打开 opens it. With
 // DRAVIX_SESSION_SHOTS set to a folder each step leaves a picture there;
 // DRAVIX_SESSION_LESSON names a file that gets a copy of the lesson.
 #include "hvoeditorhost.h"
 
 #include "../../common/testfonts.h"
 
+#include "document/commanddialogs.h"
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
+#include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "resources/coreresources.h"
 #include "windows/dravixqtcore.h"
@@ -33,6 +36,7 @@ private slots:
     void initTestCase();
     void session();
     void rulersStandBesideTheText();
+    void commandLineFileOpensAsOpenCommand();
 
 private:
     void shot(QWidget* window, const QString& name);
@@ -266,6 +270,101 @@ void tst_EditorSession::rulersStandBesideTheText()
     window->editorTab()->setCurrentIndex(0);
     QTRY_COMPARE(window->currentRoot(), first);
     QCOMPARE(pageCorner(first), QPoint(0, 0));
+    host.close();
+}
+
+namespace {
+
+// 文件→打开's dialog, answering one file.
+struct OpenFileDialog : CDXCommandDialogs
+{
+    QString path;
+    QString GetOpenFileName(QWidget*, const QString&, const QString&) override { return path; }
+};
+
+// Where the floating objects of the open document stand: their lines and
+// their places on the page.
+QStringList floatingPlaces(CDXDraTypesetArea* root)
+{
+    QStringList places;
+    for (CDrawObject* object : *root->GetObjectList(0x40)) {
+        const QRect r = object->GetRect();
+        places << QStringLiteral("line %1 at %2,%3").arg(object->m_nAnchorLine).arg(r.x()).arg(r.y());
+    }
+    return places;
+}
+
+} // namespace
+
+// The window lays a document out again for each size its page takes while
+// it first shows; a file read before that lost its floating objects' lines.
+void tst_EditorSession::commandLineFileOpensAsOpenCommand()
+{
+    QTemporaryDir folder;
+    DravixQtCore core;
+    core.LoadNeedFonts();
+    QString path = folder.filePath("floating.nlf");
+    {
+        CDXDraTypesetArea lesson(nullptr);
+        lesson.NewFile();
+        lesson.CalcLayout();
+        for (int paragraph = 0; paragraph < 12; ++paragraph) {
+            for (QChar c : QString::fromUtf8("第一课：数学课本"))
+                lesson.OnChar(c);
+            lesson.OnChar(QChar(13));
+        }
+        auto* body = dynamic_cast<CDXParaTypesetArea*>(lesson.GetRootTextArea());
+        QVERIFY(body);
+        QVERIFY(body->InsertGeometryObject(100, 0x40, 0, QRect(3000, 9000, 2000, 1500), nullptr));
+        QVERIFY(body->InsertGeometryObject(100, 0x40, 0, QRect(6000, 14000, 2000, 1500), nullptr));
+        QCOMPARE(lesson.GetObjectList(0x40)->at(0)->m_nAnchorLine, 9);
+        QCOMPARE(lesson.GetObjectList(0x40)->at(1)->m_nAnchorLine, 12);
+        QVERIFY(lesson.Save(path));
+    }
+
+    // 文件→打开 in the window on the screen.
+    QStringList opened;
+    {
+        HvoEditorHost host(&core);
+        host.resize(1600, 1000);
+        host.open(QString());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        CDXCommandDialogs* previous = CDXCommandDialogs::Instance();
+        OpenFileDialog dialog;
+        dialog.path = path;
+        CDXCommandDialogs::Install(&dialog);
+        CDXConfig::getAction(9001)->trigger();
+        CDXCommandDialogs::Install(previous);
+        CDXDraTypesetArea* root = CDXConfig::getMainWindow()->currentRoot();
+        QCOMPARE(root->m_strPathName, path);
+        QTest::qWait(50);
+        opened = floatingPlaces(root);
+        QCOMPARE(opened.size(), 2);
+        QVERIFY2(opened.at(0).startsWith(QLatin1String("line 9 ")) && opened.at(1).startsWith(QLatin1String("line 12 ")),
+                 qPrintable(opened.join(QLatin1String("; "))));
+    }
+
+    // The same file named on the command line: the program opens it before
+    // it shows its window.
+    HvoEditorHost host(&core);
+    host.resize(1600, 1000);
+    host.openFile(path);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_COMPARE(CDXConfig::getMainWindow()->currentRoot()->m_strPathName, path);
+    CDXDraTypesetArea* root = CDXConfig::getMainWindow()->currentRoot();
+    QTest::qWait(50);
+    QCOMPARE(CDXConfig::getMainWindow()->editorTab()->count(), 1);
+    QCOMPARE(floatingPlaces(root), opened);
+
+    // 文件→保存 writes them where they stand.
+    CDXConfig::getAction(9005)->trigger();
+    CDXDraTypesetArea saved(nullptr);
+    QVERIFY(saved.Load(path));
+    QCOMPARE(saved.GetObjectList(0x40)->size(), 2);
+    QCOMPARE(saved.GetObjectList(0x40)->at(0)->m_nAnchorLine, 9);
+    QCOMPARE(saved.GetObjectList(0x40)->at(1)->m_nAnchorLine, 12);
     host.close();
 }
 

@@ -1,5 +1,6 @@
-// A hosted session over the core library, as a teacher edits: a rectangle
-// taken from its pop-up bar and drawn on the page opens the floating bar
+// A hosted session over the core library, as a teacher edits: a pop-up bar
+// used once stays open while the floating bar opens and closes beside the
+// page; a rectangle taken from it and drawn on the page opens the floating bar
 // beside the page without moving the page; the context menu carries its
 // shortcuts as shortcuts; the formatting boxes follow what the caret takes.
 #include "shelltestutil.h"
@@ -72,6 +73,21 @@ private slots:
         group->trigger();
         HvoSimplePopToolBarForm *bar = form.PopToolBar(group->data().toString());
         QVERIFY(bar);
+        // Used once, the bar stays raised while the floating bar opens beside
+        // the page and closes again: the page's view changes size, nothing
+        // in the document.
+        QPointer<HvoSimplePopToolBarForm> guard(bar);
+        QVERIFY(bar->isVisible());
+        form.OnShowMoreTB();
+        QTRY_VERIFY(form.FloatToolBar()->isVisible());
+        QTest::qWait(50);
+        QVERIFY2(guard && bar->isVisible(), "the pop-up bar stays open while the floating bar shows");
+        QCOMPARE(form.PopToolBar(group->data().toString()), bar);
+        QVERIFY2(form.children().indexOf(bar) > form.children().indexOf(form.FloatToolBar()),
+                 "the pop-up bar stands above the floating bar");
+        form.OnCloseMoreTB();
+        QTest::qWait(50);
+        QVERIFY2(guard && bar->isVisible(), "the pop-up bar stays open while the floating bar closes");
         QToolButton *rectangle = HostedBarItem(bar, QStringLiteral("OnDrawObject+100"));
         QVERIFY(rectangle);
         QTest::mouseClick(rectangle, Qt::LeftButton);

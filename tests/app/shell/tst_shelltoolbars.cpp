@@ -465,7 +465,7 @@ void TestShellToolBars::popUpFromKey_data()
 
     QTest::newRow("triangles") << "3+12+三角形" << "三角形" << "3" << "12" << "OnDrawObject+110";
     QTest::newRow("symbols") << "2+517+关系" << "关系" << "2" << "517" << "InsertMathSymbol+37001";
-    QTest::newRow("caption with plus") << "3+12+A+B" << "A+B" << "3" << "12" << "OnDrawObject+110";
+    QTest::newRow("four parts") << "3+13+圆+x" << "before" << "" << "" << "";
     QTest::newRow("empty caption") << "3+10+" << "" << "3" << "10" << "OnDrawObject+130";
     QTest::newRow("unknown group") << "3+999+X" << "X" << "" << "" << "";
     QTest::newRow("unknown tab") << "9+12+X" << "X" << "" << "" << "";

@@ -90,6 +90,8 @@ private slots:
     void gbkLineEnds();
     void damagedRecords_data();
     void damagedRecords();
+    void unicodeRecordFillsOnlyStandIns_data();
+    void unicodeRecordFillsOnlyStandIns();
     void truncatedEverywhere();
     void insertAreaNumbersObjects();
     void deriveLinksRefuseCycles();
@@ -104,6 +106,7 @@ void tst_TypesetRecords::textRecordLayout_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("ids");
+    QTest::addColumn<QByteArray>("unicode");
     QTest::addColumn<QString>("readBack");
 
     const QString s = QString::fromUtf8("a中b\r");
@@ -112,14 +115,27 @@ void tst_TypesetRecords::textRecordLayout_data()
         native.append(char(c.unicode() & 0xFF));
         native.append(char(c.unicode() >> 8));
     }
-    QTest::newRow("native") << false << s << native << QByteArray::fromHex("0500050005000500") << s;
+    const QByteArray ids = QByteArray::fromHex("0500050005000500");
+    QTest::newRow("native") << false << s << native << ids << QByteArray() << s;
     QTest::newRow("windows-compatible") << true << s << QByteArray::fromHex("61d6d0620d00")
-                                        << QByteArray::fromHex("05000500ff7f05000500") << s;
-    // A Thai letter has no GBK form: one '?', as it reads back, so that the
-    // next save writes the same bytes.
+                                        << QByteArray::fromHex("05000500ff7f05000500") << QByteArray() << s;
+    // A unit GBK has no form for is one '?' in the text, as readers without
+    // record 1016 read it back, and the unit itself, by its index, in 1016.
     QTest::newRow("windows-compatible, no GBK form")
-        << true << QString::fromUtf8("a\u0e01b\r") << QByteArray::fromHex("613f620d00")
-        << QByteArray::fromHex("0500050005000500") << QStringLiteral("a?b\r");
+        << true << QString::fromUtf8("a\u0e01b\r") << QByteArray::fromHex("613f620d00") << ids
+        << QByteArray::fromHex("01000000010e") << QString::fromUtf8("a\u0e01b\r");
+    // A tone letter of two UTF-8 bytes without a GBK form: no 0 byte, which
+    // would read back as no character.
+    QTest::newRow("windows-compatible, tone letter without GBK form")
+        << true << QString::fromUtf8("n\u01f9g\r") << QByteArray::fromHex("6e3f670d00") << ids
+        << QByteArray::fromHex("01000000f901") << QString::fromUtf8("n\u01f9g\r");
+    QTest::newRow("windows-compatible, surrogate pair")
+        << true << QString::fromUtf8("a\U0001F600\r") << QByteArray::fromHex("613f3f0d00") << ids
+        << QByteArray::fromHex("010000003dd8" "0200000000de") << QString::fromUtf8("a\U0001F600\r");
+    // A position of a symbol font below 256 is its own byte.
+    QTest::newRow("windows-compatible, symbol font positions")
+        << true << QString::fromUtf8("a\u00a3\u0084\r") << QByteArray::fromHex("61a3840d00") << ids
+        << QByteArray() << QString::fromUtf8("a\u00a3\u0084\r");
 }
 
 void tst_TypesetRecords::textRecordLayout()
@@ -128,17 +144,22 @@ void tst_TypesetRecords::textRecordLayout()
     QFETCH(QString, source);
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, ids);
+    QFETCH(QByteArray, unicode);
     QFETCH(QString, readBack);
     FlavourScope flavour(gbk);
     TestRoot t;
     auto a = makeArea(t, 1000, source, {5, 5, 5, 5});
     const QByteArray rec = recordOf(*a);
     const QVector<Block> blocks = areaBlocks(rec);
-    QCOMPARE(blocks.size(), 2); // no object list without objects
+    QCOMPARE(blocks.size(), unicode.isEmpty() ? 2 : 3); // no object list without objects
     QCOMPARE(blocks.at(0).tag, quint16(1012));
-    QCOMPARE(blocks.at(0).payload, text);
+    QCOMPARE(blocks.at(0).payload.toHex(), text.toHex());
     QCOMPARE(blocks.at(1).tag, quint16(1013));
-    QCOMPARE(blocks.at(1).payload, ids);
+    QCOMPARE(blocks.at(1).payload.toHex(), ids.toHex());
+    if (!unicode.isEmpty()) {
+        QCOMPARE(blocks.at(2).tag, quint16(1016));
+        QCOMPARE(blocks.at(2).payload.toHex(), unicode.toHex());
+    }
 
     bool ok = false;
     auto back = readArea(t, rec, &ok);
@@ -313,10 +334,53 @@ void tst_TypesetRecords::damagedRecords()
     }
 }
 
+// Record 1016 fills in only the '?' the GBK text holds for units GBK has no
+// form for: nothing else of the text, no paragraph end. A '?' in an object's
+// place is filled in like any other: its font id, not its character, names
+// the object.
+void tst_TypesetRecords::unicodeRecordFillsOnlyStandIns_data()
+{
+    QTest::addColumn<QByteArray>("unicode");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("the stand-in") << QByteArray::fromHex("01000000010e") << QString::fromUtf8("a\u0e01?\r");
+    QTest::newRow("past the text") << QByteArray::fromHex("04000000010e") << QStringLiteral("a??\r");
+    QTest::newRow("far past the text") << QByteArray::fromHex("ffffffff010e") << QStringLiteral("a??\r");
+    QTest::newRow("not a stand-in") << QByteArray::fromHex("00000000010e") << QStringLiteral("a??\r");
+    QTest::newRow("a paragraph end") << QByteArray::fromHex("010000000d00") << QStringLiteral("a??\r");
+    QTest::newRow("a unit GBK holds") << QByteArray::fromHex("010000004100") << QStringLiteral("a??\r");
+    QTest::newRow("the object's place") << QByteArray::fromHex("02000000010e") << QString::fromUtf8("a?\u0e01\r");
+    QTest::newRow("cut short") << QByteArray::fromHex("01000000010e0200") << QString::fromUtf8("a\u0e01?\r");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("a??\r");
+}
+
+void tst_TypesetRecords::unicodeRecordFillsOnlyStandIns()
+{
+    QFETCH(QByteArray, unicode);
+    QFETCH(QString, readBack);
+    FlavourScope flavour(true);
+    TestRoot t;
+    auto a = makeArea(t, 1000, QStringLiteral("a??\r"), {0, 0, 0, 0});
+    QByteArray rec = recordOf(*a);
+    QVERIFY(!rec.contains(QByteArray::fromHex("f803")));
+    // The record goes where the writer puts it, after 1013, and the second
+    // '?' is marked as an object's place in 1013.
+    const int at = rec.size() - 2;
+    QByteArray block = QByteArray::fromHex("f803");
+    for (int i = 0; i < 4; ++i)
+        block.append(char((quint32(unicode.size()) >> (8 * i)) & 0xFF));
+    rec.insert(at, block + unicode);
+    const int ids = rec.indexOf(QByteArray::fromHex("f503"));
+    QVERIFY(ids > 0);
+    rec[ids + 6 + 5] = char(0x80);
+    auto back = readArea(t, rec);
+    QCOMPARE(back->m_strText, readBack);
+    QCOMPARE(invariantFault(*back), QString());
+}
+
 void tst_TypesetRecords::truncatedEverywhere()
 {
     TestRoot t;
-    auto a = makeArea(t, 60, QString::fromUtf8("cut 中 anywhere\r"));
+    auto a = makeArea(t, 60, QString::fromUtf8("cut 中 \u01f9\U0001F600 anywhere\r"));
     a->m_nCaretPos = 2;
     t.root.m_pCurTypesetArea = a.get();
     a->InsertEmbedObjectAtCaret(makeCharArea(t, "xy"));

@@ -102,12 +102,15 @@ void tst_PhysicsJoins::wireEndReleasedNearATerminal()
     const QPoint end = absolute(wire, 1);
     const QPoint terminal = absolute(target, point);
     // Released 3 and 2 pixels off the terminal.
+    const QVector<QPoint> targetBefore = ShapeFixture::absolute(target);
     dragEnd(wire, device(end), device(terminal) + QPoint(3, 2));
     auto* group = dynamic_cast<CGeometryCombo*>(wire->GetComboParent());
     QCOMPARE(group != nullptr, joins);
     if (!joins)
         return;
-    QVERIFY(near(absolute(wire, 1), terminal));
+    // The end is put onto the terminal; the target does not come to the end.
+    QCOMPARE(absolute(wire, 1), terminal);
+    QCOMPARE(ShapeFixture::absolute(target), targetBefore);
     QCOMPARE(target->GetComboParent(), static_cast<CGeometryObject*>(group));
     QCOMPARE(group->m_listHotJoin.size(), 1);
     m_f->root->m_pFocusDrawObject = wire;

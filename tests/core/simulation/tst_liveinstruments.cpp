@@ -34,11 +34,14 @@ std::unique_ptr<T> placed(SimDoc &d, long w, long h)
     return object;
 }
 
-// A drag of point 4 by (dx, dy), committed.
+// A drag of a point by (dx, dy) from where it stands, committed as a
+// release commits it.
 void drag(CGeometryObject &object, int handle, int dx, int dy)
 {
     CGeometryObject::m_nDragType = handle;
+    object.InitPt1();
     object.ChangingSize(dx, dy);
+    object.ChangePos();
     CGeometryObject::m_nDragType = -1;
 }
 

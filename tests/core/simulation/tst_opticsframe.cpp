@@ -17,6 +17,7 @@
 #include <QtGui/QPainter>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -107,6 +108,8 @@ private slots:
     void startStepsEnd();
     void recordsRoundTrip_data();
     void recordsRoundTrip();
+    void refractionKept_data();
+    void refractionKept();
     void pathDrawnOnItsObjects_data();
     void pathDrawnOnItsObjects();
     void slabRays_data();
@@ -324,6 +327,86 @@ void tst_OpticsFrame::recordsRoundTrip()
         QVERIFY(readRecord(again, a));
         QCOMPARE(again.ActiveArea()->m_arrFloatObject.value(0)->GetClass(), id);
         QVERIFY2(recordOf(again) == a, qPrintable(QString::number(id)));
+    }
+}
+
+void tst_OpticsFrame::refractionKept_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("nlf");
+    QTest::addColumn<QString>("stored"); // "as typed", "unknown" (a tag no reader knows), "impossible" (values no page gives)
+    for (int id : {6042, 6043, 6034, 6035})
+        for (bool nlf : {false, true})
+            for (const char *stored : {"as typed", "unknown", "impossible"})
+                QTest::addRow("%d %s %s", id, nlf ? "nlf" : "native", stored) << id << nlf << QString::fromLatin1(stored);
+}
+
+// The index typed on a glass body's or refraction drawing's page, and the
+// drawings' angle of incidence, are kept in the record in both flavours; a
+// record whose blocks the reader does not know (or one of an earlier file,
+// without them) and values no page gives leave the defaults.
+void tst_OpticsFrame::refractionKept()
+{
+    QFETCH(int, id);
+    QFETCH(bool, nlf);
+    QFETCH(QString, stored);
+    Flavour flavour(nlf);
+    auto values = [](CDrawObject *o) {
+        if (auto *s = dynamic_cast<Slab *>(o))
+            return QPair<double, double>(s->m_dIndex, s->m_dIncidentAngle);
+        if (auto *w = dynamic_cast<Wedge *>(o))
+            return QPair<double, double>(w->m_dIndex, w->m_dIncidentAngle);
+        return QPair<double, double>(dynamic_cast<DXLightObject *>(o)->LightRefraction()->m_dInsideIndex, 0.0);
+    };
+    auto set = [](CDrawObject *o, double index, double angle) {
+        if (auto *s = dynamic_cast<Slab *>(o)) {
+            s->m_dIndex = index;
+            s->m_dIncidentAngle = angle;
+        } else if (auto *w = dynamic_cast<Wedge *>(o)) {
+            w->m_dIndex = index;
+            w->m_dIncidentAngle = angle;
+        } else {
+            dynamic_cast<DXLightObject *>(o)->LightRefraction()->m_dInsideIndex = index;
+        }
+    };
+    const bool drawing = id == 6034 || id == 6035;
+    SimDoc d;
+    auto *frame = newFrame(d.root);
+    std::unique_ptr<CDrawObject> fresh(DXCreateDrawObject(id));
+    const QPair<double, double> defaults = values(fresh.get());
+    CDrawObject *object = drop(frame, DXCreateDrawObject(id), QPoint(300, 300));
+    set(object, 2.4, -20);
+    QByteArray record = recordOf(*frame);
+    // Each value a block of its own: tag, length 8, the f64.
+    auto block = [](quint16 tag, double v) {
+        QByteArray b(14, '\0');
+        qToLittleEndian<quint16>(tag, b.data());
+        qToLittleEndian<quint32>(8, b.data() + 2);
+        memcpy(b.data() + 6, &v, 8);
+        return b;
+    };
+    const QByteArray index = block(DX_TAG_REFRACTION_INDEX, 2.4), angle = block(DX_TAG_INCIDENT_ANGLE, -20);
+    QCOMPARE(record.count(index), 1);
+    QCOMPARE(record.count(angle), drawing ? 1 : 0);
+    if (stored == QLatin1String("unknown")) {
+        record.replace(index, block(9699, 2.4));
+        record.replace(angle, block(9698, -20));
+    } else if (stored == QLatin1String("impossible")) {
+        record.replace(index, block(DX_TAG_REFRACTION_INDEX, 0.5));
+        record.replace(angle, block(DX_TAG_INCIDENT_ANGLE, 120));
+    }
+    CDrawObject_Light_PhysicsBox back;
+    back.m_pParent = &d.root;
+    QVERIFY(readRecord(back, record));
+    CDrawObject *read = back.ActiveArea()->m_arrFloatObject.value(0);
+    QVERIFY(read && read->GetClass() == id);
+    const QPair<double, double> got = values(read);
+    if (stored == QLatin1String("as typed")) {
+        QCOMPARE(got.first, 2.4);
+        QCOMPARE(got.second, drawing ? -20.0 : 0.0);
+        QVERIFY(recordOf(back) == recordOf(*frame));
+    } else {
+        QCOMPARE(got, defaults);
     }
 }
 

@@ -1052,7 +1052,6 @@ QString clipboardStep(SweepUser& u, const Made& made, bool cut)
         return QStringLiteral("the object cannot be selected");
     const QByteArray record = recordOf(made.object);
     const Place place = placeOf(made.object);
-    const QVector<CDrawObject*> before = everything(u);
     if (cut) {
         root->OnCut();
         root->OnIdle();
@@ -1061,6 +1060,10 @@ QString clipboardStep(SweepUser& u, const Made& made, bool cut)
     } else if (!root->OnCopy()) {
         return QStringLiteral("copy refused the object");
     }
+    // Taken after the cut: a cut that deletes the object frees it, and the
+    // paste's new object may be given the very same address, which a list
+    // taken before the cut would still hold.
+    const QVector<CDrawObject*> before = everything(u);
     root->OnPaste();
     root->OnIdle();
     CDrawObject* pasted = newObjectOf(everything(u), before, id);

@@ -151,10 +151,6 @@ const Unkept kUnkept[] = {
     {407, 408, "LINE2,FILL2", "a circle keeps its complementary arc's line only with an arc or a radius line, its fill never"},
     {505, 506, "LINE2,FILL2", "a circle keeps its complementary arc's line only with an arc or a radius line, its fill never"},
     {601, 602, "LINE2,FILL2", "a circle keeps its complementary arc's line only with an arc or a radius line, its fill never"},
-    {6035, 6035, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the prism's angle and index are not kept"},
-    {6043, 6043, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the body's index is not kept"},
-    {6034, 6034, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the surface's index is not kept"},
-    {6042, 6042, "REFRAC_SUR", "the optics objects keep no simulation state in the file: the body's index is not kept"},
     {8011, 8011, "AMMETER", "a meter keeps neither its value nor its range in the file: they come from the circuit's solve"},
     {8012, 8012, "VOLTMETER", "a meter keeps neither its value nor its range in the file: they come from the circuit's solve"},
 };

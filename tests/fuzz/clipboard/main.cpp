@@ -1,12 +1,7 @@
 // Arbitrary bytes as the own clipboard format pasted into a document whose
 // caret sits in a paragraph; the first byte picks the file flavour.
 #include "fuzzapp.h"
-
-#include "document/dratypesetarea.h"
-#include "foundation/filetag.h"
-#include "foundation/fontdescr.h"
-#include "foundation/paradescr.h"
-#include "layout/paratypesetarea.h"
+#include "fuzzdocument.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -14,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -23,12 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const FuzzFlavour flavour(data[0]);
     {
-        CDXDraTypesetArea root;
-        root.m_arrFontDescr.append(new CFontDescr);
-        root.m_arrParaDescr.append(new CParaDescr);
-        auto area = std::make_unique<CDXParaTypesetArea>(&root);
-        area->Init(240);
-        root.m_pCurTypesetArea = area.get();
+        FuzzParagraphDocument doc;
+        CDXDraTypesetArea& root = doc.root;
+        CDXParaTypesetArea* area = doc.area.get();
         auto* mime = new QMimeData;
         mime->setData(QStringLiteral("__cfDravix"),
                       QByteArray(reinterpret_cast<const char*>(data) + 1, int(size - 1)));
@@ -40,8 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         root.m_nBlockStart = 0;
         area->m_nCaretPos = area->m_strText.size() - 1;
         root.OnCopy();
-        root.m_pCurTypesetArea = nullptr;
-        root.m_pFocusDrawObject = nullptr;
     }
     return 0;
 }

@@ -66,10 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         out.seek(0);
         CDXLineTypesetArea again(&root);
         again.Read(&out);
-        // The Windows-compatible form keeps what GBK can hold; the native
-        // form keeps the text exactly.
-        if (!sound(again) || again.m_strText.size() != area.m_strText.size()
-            || (!g_bNlfFileFlag && again.m_strText != area.m_strText))
+        // Both forms keep the text exactly: the Windows-compatible one holds
+        // what GBK cannot in a record of its own.
+        if (!sound(again) || again.m_strText != area.m_strText)
             std::abort();
     }
     qDeleteAll(root.m_arrFontDescr);

@@ -21,6 +21,7 @@
 
 using Select = std::function<void(EditorDoc &)>;
 Q_DECLARE_METATYPE(Select)
+using Paste = std::function<void(EditorDoc &)>;
 
 namespace {
 
@@ -61,18 +62,41 @@ struct Document
     }
 };
 
-QList<quint16> blockTags(const QByteArray& data)
+// The blocks of data in the file's framing, each tag with its content, up
+// to and with the end mark (tag 0).
+QList<QPair<quint16, QByteArray>> blocksOf(const QByteArray& data)
 {
-    QList<quint16> tags;
+    QList<QPair<quint16, QByteArray>> blocks;
     int pos = 0;
     while (pos + 2 <= data.size()) {
         const quint16 tag = qFromLittleEndian<quint16>(data.constData() + pos);
-        tags << tag;
-        if (tag == 0)
+        if (tag == 0 || pos + 6 > data.size()) {
+            blocks.append({tag, QByteArray()});
             break;
-        pos += 6 + int(qFromLittleEndian<quint32>(data.constData() + pos + 2));
+        }
+        const int length = int(qFromLittleEndian<quint32>(data.constData() + pos + 2));
+        blocks.append({tag, data.mid(pos + 6, length)});
+        pos += 6 + length;
     }
+    return blocks;
+}
+
+QList<quint16> blockTags(const QByteArray& data)
+{
+    QList<quint16> tags;
+    for (const auto& block : blocksOf(data))
+        tags << block.first;
     return tags;
+}
+
+// The body text's block of a saved document, without the descriptor
+// tables, which keep what an undone edit added.
+QByteArray bodyOf(const QByteArray& saved)
+{
+    for (const auto& block : blocksOf(saved))
+        if (block.first == 10)
+            return block.second;
+    return QByteArray();
 }
 
 // Seeds for the clipboard fuzz target, written when DRAVIX_CLIPBOARD_SEEDS
@@ -119,6 +143,10 @@ private slots:
     void latexValue_data();
     void latexValue();
     void latexPasteDropsWhiteSpace();
+    void latexPasteMatchesFormulaTools_data();
+    void latexPasteMatchesFormulaTools();
+    void pasteIsOneUndoStep_data();
+    void pasteIsOneUndoStep();
 };
 
 void tst_Clipboard::copyNeedsASelection()
@@ -383,9 +411,9 @@ void tst_Clipboard::latexEvents_data()
     QTest::addColumn<QString>("events");
     QTest::newRow("fraction") << "/frac{a}{b}" << "[1001]a>b>";
     QTest::newRow("single characters") << "/frac12" << "[1001]1>2>";
-    QTest::newRow("nested root") << "/frac{1}{/sqrt{x}}" << "[1001]1>[1100]x>>";
-    QTest::newRow("root without index types no 2") << "/sqrt{x}" << "[1100]x>";
-    QTest::newRow("root with index") << "/sqrt[3]{x+1}" << "[1101]x+1>3>";
+    QTest::newRow("nested root") << "/frac{1}{/sqrt{x}}" << "[1001]1>[1101]x>>";
+    QTest::newRow("root without index types no 2") << "/sqrt{x}" << "[1101]x>";
+    QTest::newRow("root with index") << "/sqrt[3]{x+1}" << "[1100]x+1>3>";
     QTest::newRow("superscript group") << "x^{2}" << "x[1314]2>";
     QTest::newRow("superscript then text") << "x^2y" << "x[1314]2>y";
     QTest::newRow("subscript") << "a_{ij}" << "a[1315]ij>";
@@ -441,6 +469,131 @@ void tst_Clipboard::latexPasteDropsWhiteSpace()
     RecordingSink sink;
     DXParseLaTex(QString(5000, QLatin1Char('^')) + QStringLiteral("x"), sink);
     QVERIFY(!sink.events.isEmpty());
+}
+
+namespace {
+
+// Gives the events of RecordingSink as a teacher does: [id] the formula
+// tool of that class, > the Right key, | the Enter key, any other
+// character typed.
+void useFormulaTools(EditorDoc& doc, const QString& events)
+{
+    for (int i = 0; i < events.size(); ++i) {
+        const QChar c = events.at(i);
+        if (c == QLatin1Char('[')) {
+            const int end = events.indexOf(QLatin1Char(']'), i);
+            doc.root()->OnDrawObject(events.mid(i + 1, end - i - 1).toUInt());
+            doc.root()->OnIdle();
+            i = end;
+        } else if (c == QLatin1Char('>')) {
+            doc.key(Qt::Key_Right);
+        } else if (c == QLatin1Char('|')) {
+            doc.key(Qt::Key_Enter);
+        } else {
+            doc.type(c);
+        }
+    }
+}
+
+void pasteLaTex(EditorDoc& doc, const QString& latex)
+{
+    QGuiApplication::clipboard()->setText(latex);
+    doc.root()->OnPasteLaTex();
+    doc.root()->OnIdle();
+}
+
+} // namespace
+
+// A pasted formula is the one the formula tools make of the same input:
+// the same objects with their slots filled, the caret behind them.
+void tst_Clipboard::latexPasteMatchesFormulaTools_data()
+{
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("tools");
+    QTest::newRow("fraction over a root, superscript")
+            << "y=\\frac{1}{\\sqrt{x}}+x^{2}" << "y=[1001]1>[1101]x>>+x[1314]2>";
+    QTest::newRow("single characters") << "\\frac12" << "[1001]1>2>";
+    QTest::newRow("nested fractions") << "\\frac{\\frac{a}{b}}{c}" << "[1001][1001]a>b>>c>";
+    QTest::newRow("root with index") << "\\sqrt[3]{x+1}" << "[1100]x+1>3>";
+    QTest::newRow("superscript then text") << "x^2y" << "x[1314]2>y";
+    QTest::newRow("subscript") << "a_{ij}" << "a[1315]ij>";
+    QTest::newRow("cases block") << "\\left\\{\\begin{matrix}a\\\\b\\end{matrix}\\right.c"
+                                 << "[1217]a|b>c";
+    QTest::newRow("white space and a command typed") << "a b \\alpha" << "ab/alpha";
+}
+
+void tst_Clipboard::latexPasteMatchesFormulaTools()
+{
+    QFETCH(QString, latex);
+    QFETCH(QString, tools);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.dvx"));
+    EditorDoc pasted;
+    pasteLaTex(pasted, latex);
+    const QByteArray pastedBytes = pasted.save(path);
+    EditorDoc made;
+    useFormulaTools(made, tools);
+    const QByteArray madeBytes = made.save(path);
+    QVERIFY(!madeBytes.isEmpty());
+    QCOMPARE(pasted.body()->m_strText, made.body()->m_strText);
+    QCOMPARE(pasted.root()->m_pCurTypesetArea, static_cast<CDXTypesetArea*>(pasted.body()));
+    QCOMPARE(pasted.body()->m_nCaretPos, made.body()->m_nCaretPos);
+    QVERIFY2(pastedBytes == madeBytes, "the pasted document is saved as the one the tools made");
+}
+
+// One paste is one undo step, however long: undo gives the document of
+// before back whole (a selection it replaced included), redo the paste. An
+// anchor at the caret selects nothing: the paste is a step of its own.
+void tst_Clipboard::pasteIsOneUndoStep_data()
+{
+    QTest::addColumn<Paste>("paste");
+    QTest::addColumn<int>("anchor");
+    auto latex = [](const QString& text) { return Paste([text](EditorDoc& d) { pasteLaTex(d, text); }); };
+    const Paste small = latex(QStringLiteral("y=\\frac{1}{\\sqrt{x}}+x^{2}"));
+    // Text copied in another document, pasted as the own format.
+    const Paste own = [](EditorDoc& d) {
+        EditorDoc source;
+        source.type(QStringLiteral("ab"));
+        source.selectBody(0, 2);
+        QVERIFY(source.root()->OnCopy());
+        d.root()->OnPaste();
+        d.root()->OnIdle();
+    };
+    QTest::newRow("LaTeX") << small << -1;
+    QTest::newRow("LaTeX over a selection") << small << 0;
+    QTest::newRow("LaTeX, anchor at the caret") << small << 1;
+    QTest::newRow("LaTeX of 300 characters") << latex(QStringLiteral("\\frac{a}{b}+").repeated(25)) << -1;
+    QTest::newRow("own text") << own << -1;
+    QTest::newRow("own text over a selection") << own << 0;
+    QTest::newRow("own text, anchor at the caret") << own << 1;
+}
+
+void tst_Clipboard::pasteIsOneUndoStep()
+{
+    QFETCH(Paste, paste);
+    QFETCH(int, anchor);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.dvx"));
+    EditorDoc doc;
+    doc.type(QStringLiteral("前后"));
+    // The caret between the two characters.
+    doc.selectBody(1, 1);
+    doc.root()->m_nBlockStart = anchor;
+    const QByteArray before = bodyOf(doc.save(path));
+    paste(doc);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray after = bodyOf(doc.save(path));
+    QVERIFY(!before.isEmpty());
+    QVERIFY(after != before);
+    QCOMPARE(doc.body()->m_strText.count(QStringLiteral("前")), anchor == 0 ? 0 : 1);
+
+    doc.root()->OnUndo();
+    doc.root()->OnIdle();
+    QVERIFY2(bodyOf(doc.save(path)) == before, "one undo takes the whole paste back");
+    doc.root()->OnRedo();
+    doc.root()->OnIdle();
+    QVERIFY2(bodyOf(doc.save(path)) == after, "one redo puts it back");
 }
 
 int main(int argc, char** argv)

@@ -3,6 +3,7 @@
 #include "commandtestutil.h"
 
 #include "foundation/deriveclassinfo.h"
+#include "shapes/picture.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -29,6 +30,8 @@ private slots:
     void refused_data();
     void refused();
     void group();
+    void inLine_data();
+    void inLine();
 };
 
 void tst_ArrayCommands::matrix_data()
@@ -262,6 +265,86 @@ void tst_ArrayCommands::group()
     QCOMPARE(copy->m_listHotJoin.first()->m_pContainer, copy->Members().at(0));
     QCOMPARE(copy->m_listHotJoin.first()->m_pActor, copy->Members().at(1));
     QCOMPARE(source->m_listHotJoin.first()->m_pContainer, static_cast<CGeometryObject *>(m1));
+}
+
+void tst_ArrayCommands::inLine_data()
+{
+    QTest::addColumn<int>("command"); // 0 matrix, 1 line, 2 circle
+    QTest::addColumn<int>("copies");
+    QTest::newRow("matrix 2 x 2") << 0 << 3;
+    QTest::newRow("line of 3") << 1 << 2;
+    QTest::newRow("circle of 4") << 2 << 3;
+}
+
+// Copies of a picture that stands in the text stand in the text too, each
+// with its own character right after the one before; the last one keeps
+// the focus, and deleting it and undoing gives the text back as it was.
+void tst_ArrayCommands::inLine()
+{
+    QFETCH(int, command);
+    QFETCH(int, copies);
+    Doc d;
+    auto *picture = new CDrawObject_Geometry_Picture(4, 600, 400);
+    picture->m_strSuffix = QStringLiteral(".png");
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    picture->LoadFromBuffer(png.data().constData(), quint32(png.data().size()));
+    picture->m_pParent = d.area.get();
+    picture->m_byTextRelation = 0x40;
+    d.area->m_arrFloatObject.append(picture);
+    d.area->SetDrawObjectPos(picture, d.area->GetRect().topLeft() + QPoint(10, 10));
+    picture->InitPt1();
+    d.root().m_pFocusDrawObject = picture;
+    d.dialogs.m_byPlacement = 1;
+    d.root().OnObjectTextRalation();
+    QCOMPARE(d.area->m_arrEmbedObject, QVector<CDrawObject *>{picture});
+    const long at = d.area->GetEmbedObjectPos(picture);
+    QVERIFY(at >= 0);
+
+    d.dialogs.m_arrayRect = {2, 2, 10.0, 10.0};
+    d.dialogs.m_arrayLine = {3, 10.0, 0.0};
+    d.dialogs.m_arrayCircle = {4, 10.0};
+    static const Command commands[] = {&CDXDraTypesetArea::OnDrawObjectArrayRectFill,
+                                       &CDXDraTypesetArea::OnDrawObjectArrayLine,
+                                       &CDXDraTypesetArea::OnDrawObjectArrayCircle};
+    (d.root().*commands[command])();
+
+    const QVector<CDrawObject *> &embedded = d.area->m_arrEmbedObject;
+    QCOMPARE(embedded.size(), 1 + copies);
+    QVERIFY(d.area->m_arrFloatObject.isEmpty());
+    // Every embedded object has one character, the copies in their order
+    // behind the source's, all on its line and laid out left to right.
+    QSet<int> named;
+    for (int i = 0; i < d.area->m_arrwFontDsr.size(); ++i) {
+        const quint16 id = d.area->m_arrwFontDsr.at(i);
+        if (id & DX_OBJECT_MARK)
+            named.insert(id & 0x7FFF);
+    }
+    QCOMPARE(named.size(), embedded.size());
+    for (int k = 0; k <= copies; ++k) {
+        CDrawObject *object = embedded.at(k);
+        QCOMPARE(d.area->GetEmbedObjectPos(object), at + k);
+        QCOMPARE(object->m_nAnchorLine, picture->m_nAnchorLine);
+        QVERIFY(object->IsEmbedObject());
+        if (k > 0) {
+            QCOMPARE(object->GetClass(), picture->GetClass());
+            QVERIFY2(object->GetRect().left() > embedded.at(k - 1)->GetRect().left(), "laid out after the one before");
+        }
+    }
+    QCOMPARE(d.root().m_pFocusDrawObject, embedded.last());
+
+    const QString text = d.area->m_strText;
+    const QVector<quint16> ids = d.area->m_arrwFontDsr;
+    d.root().OnKey(Qt::Key_Delete);
+    QCOMPARE(d.area->m_strText.size(), text.size() - 1);
+    QCOMPARE(d.area->m_arrEmbedObject.size(), copies);
+    d.root().OnUndo();
+    QCOMPARE(d.area->m_strText, text);
+    QCOMPARE(d.area->m_arrEmbedObject.size(), 1 + copies);
+    QCOMPARE(d.area->m_arrwFontDsr.size(), ids.size());
 }
 
 QTEST_MAIN(tst_ArrayCommands)

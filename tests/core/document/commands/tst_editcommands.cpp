@@ -86,6 +86,8 @@ private slots:
     void rectPicture_data();
     void rectPicture();
     void objectPicture();
+    void pictureFile_data();
+    void pictureFile();
 };
 
 void tst_EditCommands::cut_data()
@@ -666,6 +668,56 @@ void tst_EditCommands::objectPicture()
     const QRect grown = rect.adjusted(-50, -50, 50, 50);
     QCOMPARE(shot.width(), int(root.MMToPixel(grown.right() - grown.left())));
     QCOMPARE(shot.height(), int(root.MMToPixel(grown.bottom() - grown.top())));
+}
+
+// A picture file keeps the transparent ground where its format can; a
+// format without alpha gets the figure on white, not on black.
+void tst_EditCommands::pictureFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("png") << "figure.png" << true;
+    QTest::newRow("tiff") << "figure.tif" << true;
+    QTest::newRow("jpg") << "figure.jpg" << false;
+    QTest::newRow("jpeg, upper case") << "figure.JPEG" << false;
+    QTest::newRow("bmp") << "figure.bmp" << false;
+}
+
+void tst_EditCommands::pictureFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, transparent);
+    QTemporaryDir dir;
+    Doc d;
+    EditDialogs dialogs;
+    dialogs.m_picture.bClipboard = false;
+    dialogs.m_picture.bFile = true;
+    dialogs.m_picture.nResolution = 72;
+    dialogs.m_strFile = dir.filePath(name);
+    CDXDraTypesetArea &root = d.root();
+    setRootText(root, {"hello"}, {0});
+    std::unique_ptr<CDrawObject> object(DXCreateDrawObject(100));
+    auto *figure = dynamic_cast<CGeometryObject *>(object.get());
+    QVERIFY(figure);
+    figure->m_propLine.m_nWidth = 100;
+    root.m_pFocusDrawObject = figure;
+    root.OnDrawObjectSaveAsPicture();
+    root.m_pFocusDrawObject = nullptr;
+
+    QImage saved(dialogs.m_strFile);
+    QVERIFY2(!saved.isNull(), qPrintable(dialogs.m_strFile));
+    saved = saved.convertToFormat(QImage::Format_ARGB32);
+    // The middle of the unfilled rectangle is the ground; its outline is ink.
+    const QRgb ground = saved.pixel(saved.width() / 2, saved.height() / 2);
+    if (transparent) {
+        QCOMPARE(qAlpha(ground), 0);
+    } else {
+        QCOMPARE(qAlpha(ground), 255);
+        QVERIFY2(qRed(ground) > 245 && qGreen(ground) > 245 && qBlue(ground) > 245,
+                 qPrintable(QStringLiteral("ground %1").arg(ground, 8, 16)));
+    }
+    const QRgb outline = saved.pixel(saved.width() / 2, 2);
+    QVERIFY2(qAlpha(outline) > 200 && qGray(outline) < 100, qPrintable(QStringLiteral("outline %1").arg(outline, 8, 16)));
 }
 
 QTEST_MAIN(tst_EditCommands)

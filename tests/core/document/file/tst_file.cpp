@@ -1,5 +1,6 @@
 #include "document/dratypesetarea.h"
 #include "document/filemessage.h"
+#include "document/mathsymbols.h"
 #include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
 #include "document/objectgroupfile.h"
@@ -226,9 +227,12 @@ private slots:
     void versionText_data();
     void versionText();
     void saveToPath();
-    void saveKeepsReadOnlyFile();
+    void refusedSaveKeepsTarget_data();
+    void refusedSaveKeepsTarget();
     void saveImagePath();
     void unstorableCharacters();
+    void typedAndInsertedTextComesBack_data();
+    void typedAndInsertedTextComesBack();
     void groupFile();
     void groupFileNotCreated();
     void groupFileName_data();
@@ -674,23 +678,42 @@ void tst_File::saveToPath()
     QVERIFY2(g_messages[0].contains(broken), qPrintable(g_messages[0]));
 }
 
-void tst_File::saveKeepsReadOnlyFile()
+void tst_File::refusedSaveKeepsTarget_data()
 {
+    QTest::addColumn<bool>("folder");
+    // The superuser may write a read-only file: that row skips for him, the
+    // folder refuses everyone.
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("folder in the file's place") << true;
+}
+
+void tst_File::refusedSaveKeepsTarget()
+{
+    QFETCH(bool, folder);
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("locked.dvx"));
-    QFile file(path);
+    if (folder)
+        QVERIFY(QDir().mkpath(path));
+    QFile file(folder ? path + QStringLiteral("/lesson.dvx") : path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("old");
     file.close();
-    QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
-    if (QFileInfo(path).isWritable())
-        QSKIP("this user may write a read-only file");
+    if (!folder) {
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+        if (QFileInfo(path).isWritable())
+            QSKIP("this user may write a read-only file");
+    }
     Sample sample;
     QVERIFY(!sample.root.Save(path));
     QCOMPARE(g_messages.size(), 1);
     QVERIFY2(g_messages[0].contains(path), qPrintable(g_messages[0]));
+    QVERIFY2(sample.root.m_strPathName.isEmpty(), "the document is not that file");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old"));
+    QCOMPARE(QFileInfo(path).isDir(), folder);
+    // Nothing of the attempt is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("locked.dvx")});
 }
 
 void tst_File::saveImagePath()
@@ -717,6 +740,46 @@ void tst_File::unstorableCharacters()
     QCOMPARE(listed.count(QChar(0x0e01)), 1);
     QVERIFY(!listed.contains(QChar(0x4e2d)));
     QVERIFY(!listed.contains(QLatin1Char('?')));
+}
+
+void tst_File::typedAndInsertedTextComesBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("native") << QStringLiteral("lesson.dvx");
+    QTest::newRow("windows-compatible") << QStringLiteral("lesson.nlf");
+}
+
+// Every palette symbol, letters GBK has no form for and tone letters, saved
+// to a file and opened again: the same characters in the same fonts.
+void tst_File::typedAndInsertedTextComesBack()
+{
+    QFETCH(QString, name);
+    FlavourGuard guard;
+    QTemporaryDir dir;
+    QString path = dir.filePath(name);
+    QString text;
+    QVector<quint16> fonts;
+    {
+        CDXDraTypesetArea root;
+        root.NewFile();
+        root.CalcLayout();
+        root.m_pCurTypesetArea = root.GetRootTextArea();
+        for (QChar c : QString::fromUtf8("✓กǹḿ😀 lǜ nǚ ǎ\u00a3 "))
+            root.OnChar(c);
+        for (const tagMathSymbolRef& symbol : SymbolIDRefArr())
+            root.InsertMathSymbol(symbol.wID);
+        CDXTypesetArea* area = root.GetRootTextArea();
+        QCOMPARE(area->m_strText.size(), 17 + SymbolIDRefArr().size());
+        text = area->m_strText;
+        fonts = area->m_arrwFontDsr;
+        QVERIFY(root.Save(path));
+    }
+    CDXDraTypesetArea loaded;
+    QVERIFY(loaded.Load(path));
+    CDXTypesetArea* area = loaded.GetRootTextArea();
+    QCOMPARE(area->m_strText, text);
+    QCOMPARE(area->m_arrwFontDsr, fonts);
+    QVERIFY(g_messages.isEmpty());
 }
 
 void tst_File::groupFile()

@@ -45,10 +45,15 @@ void tst_InsertMathSymbol::types_data()
     QTest::addColumn<QString>("character");
     QTest::addColumn<QString>("family");
 
+    // A symbol is typed as its code in its family: the font positions of
+    // the symbol fonts, Unicode in the Song families.
     QTest::newRow("not equal") << 37015u << "≠" << "HvoSimSun";
-    QTest::newRow("alpha of the symbol font") << 37701u << "α" << "HvoSymbol";
+    QTest::newRow("alpha of the symbol font") << 37701u << "a" << "HvoSymbol";
+    QTest::newRow("left arrow of the symbol font") << 37303u << QString(QChar(0xAC)) << "HvoSymbol";
+    QTest::newRow("up-down arrow of Euclid Extra") << 37304u << "b" << "Euclid Extra";
     QTest::newRow("e grave") << 37913u << "è" << "新宋体";
-    QTest::newRow("first id") << 37001u << "⩽" << "Euclid Math Two";
+    QTest::newRow("m acute in the private area") << 37928u << QString(QChar(0xE7C7)) << "新宋体";
+    QTest::newRow("first id") << 37001u << QString(QChar(0x84)) << "Euclid Math Two";
     QTest::newRow("last id") << 37932u << "ɡ" << "HvoSimSun";
 }
 
@@ -112,7 +117,7 @@ void tst_InsertMathSymbol::nextCharacterKeepsTheFont()
     Doc d;
     d.t.root.InsertMathSymbol(37701);
     d.area->Char(QLatin1Char('x'), 0);
-    QCOMPARE(d.area->m_strText, QStringLiteral("aαxb\r"));
+    QCOMPARE(d.area->m_strText, QStringLiteral("aaxb\r"));
     QCOMPARE(d.area->m_arrwFontDsr.at(2), quint16(0));
 }
 

@@ -19,7 +19,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 // Answers the dialogs the edits open; records the messages shown.
 class PreparedDialogs : public CDXCommandDialogs
@@ -125,6 +127,22 @@ struct EditorDoc
         QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, a);
         QTest::mouseMove(form.view, (a + b) / 2);
         QTest::mouseMove(form.view, b);
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, b);
+        root()->OnIdle();
+    }
+    // The same as a hand drags: the pointer comes to a first (over a handle
+    // it picks the handle), and the button is held while the mouse moves,
+    // so that the object follows each move before the release.
+    void pull(QPoint a, QPoint b)
+    {
+        auto move = [this](QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(QEvent::MouseMove, at, form.view->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(form.view, &event);
+        };
+        move(a, Qt::NoButton);
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, a);
+        move((a + b) / 2, Qt::LeftButton);
+        move(b, Qt::LeftButton);
         QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, b);
         root()->OnIdle();
     }

@@ -7,7 +7,15 @@
 #include "document/macrorecords.h"
 #include "formula/formula.h"
 #include "properties/dxcoredialogs.h"
+#include "properties/propertyfill.h"
+#include "shapes/basiccircle.h"
+#include "simulation/artillery.h"
+#include "simulation/circuitelements.h"
+#include "simulation/circuitmeters.h"
 #include "simulation/liveinstruments.h"
+#include "simulation/opticsframe.h"
+#include "simulation/physicsitem.h"
+#include "subjectpages/physicsvaluepages.h"
 #include "tables/table.h"
 #include "windows/dxconfig.h"
 #include "tables/tabletypesetarea.h"
@@ -29,6 +37,10 @@
 using Edit = std::function<void(EditorDoc &)>;
 using Build = std::function<CGeometryCombo *(EditorDoc &)>;
 using GroupEdit = std::function<void(EditorDoc &, CGeometryCombo *)>;
+using PageChange = std::function<void(QWidget *)>;
+using Reading = std::function<double(CDrawObject *)>;
+Q_DECLARE_METATYPE(PageChange)
+Q_DECLARE_METATYPE(Reading)
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(Build)
 Q_DECLARE_METATYPE(GroupEdit)
@@ -200,6 +212,12 @@ private slots:
     void constructionPutBack();
     void simulatedBodyEditUndone_data();
     void simulatedBodyEditUndone();
+    void pageStateUndone_data();
+    void pageStateUndone();
+    void cannonShotIsAStep_data();
+    void cannonShotIsAStep();
+    void deletedBodyKeepsItsMaterial();
+    void rheostatSliderDragUndone();
     void copiesAreOfTheObjectsKind();
     void groupingFlattensOldGroups();
     void endingMultiSelection();
@@ -545,19 +563,25 @@ void tst_UndoRecords::liveInstrumentDragUndone_data()
 {
     QTest::addColumn<bool>("balance");
     QTest::addColumn<bool>("typed"); // the reading typed on the reading page, not dragged
-    QTest::newRow("caliper slider dragged") << false << false;
-    QTest::newRow("spring balance hook dragged") << true << false;
-    QTest::newRow("caliper reading typed") << false << true;
-    QTest::newRow("spring balance reading typed") << true << true;
+    QTest::addColumn<bool>("twice"); // after a first drag part of the way
+    QTest::newRow("caliper slider dragged") << false << false << false;
+    QTest::newRow("spring balance hook dragged") << true << false << false;
+    QTest::newRow("caliper reading typed") << false << true << false;
+    QTest::newRow("spring balance reading typed") << true << true << false;
+    QTest::newRow("caliper slider dragged twice") << false << false << true;
+    QTest::newRow("spring balance hook dragged twice") << true << false << true;
+    QTest::newRow("caliper reading typed after a drag") << false << true << true;
 }
 
 // The undo copy of a live instrument is a live instrument: undoing a drag
 // of its slider or hook, or a reading typed on its page, gives back the
-// reading and the stop flags with the place.
+// reading and the stop flags with the place. The drags hold the button
+// while the mouse moves, so that the part follows before the release.
 void tst_UndoRecords::liveInstrumentDragUndone()
 {
     QFETCH(bool, balance);
     QFETCH(bool, typed);
+    QFETCH(bool, twice);
     CDXCoreDialogs dialogs;
     CDXCommandDialogs::Install(&dialogs);
     EditorDoc d;
@@ -583,6 +607,18 @@ void tst_UndoRecords::liveInstrumentDragUndone()
         }
         return s;
     };
+    // A press on the body selects the instrument; one on its part drags it.
+    auto dragPart = [&](QPoint by) {
+        d.click(d.centreOf(object));
+        const QPoint part = d.root()->LogicCoordToDeviceCoord(object->m_ptWorkPoints[4]);
+        d.pull(part, part + by);
+    };
+    if (twice) {
+        const State start = state();
+        dragPart(balance ? QPoint(0, 20) : QPoint(20, 0));
+        QVERIFY(state().handle != start.handle);
+        QVERIFY(state().value != start.value);
+    }
     const State before = state();
     if (typed) {
         // Far out on the page: the part stops and a stop flag drops.
@@ -598,15 +634,18 @@ void tst_UndoRecords::liveInstrumentDragUndone()
                     button->click();
         });
     } else {
-        // Dragged far out: the part stops and a stop flag drops.
-        const QPoint handle = d.root()->LogicCoordToDeviceCoord(object->m_ptWorkPoints[4]);
-        d.drag(handle, handle + (balance ? QPoint(0, 400) : QPoint(900, 0)));
+        // Dragged far out: the part stops and a stop flag drops. The second
+        // drag stays in the middle of the scale.
+        if (twice)
+            dragPart(balance ? QPoint(0, 30) : QPoint(40, 0));
+        else
+            dragPart(balance ? QPoint(0, 400) : QPoint(900, 0));
     }
     CDXCommandDialogs::Install(nullptr);
     const State dragged = state();
     QVERIFY(dragged.handle != before.handle);
     QVERIFY(dragged.value != before.value);
-    QVERIFY(memcmp(dragged.flags, before.flags, 4) != 0);
+    QVERIFY((twice && !typed) || memcmp(dragged.flags, before.flags, 4) != 0);
 
     d.root()->OnUndo();
     const State undone = state();
@@ -834,6 +873,283 @@ void tst_UndoRecords::simulatedBodyEditUndone()
         d.root()->OnRedo();
         const QByteArray redone = d.save(path);
         QVERIFY2(redone == after, difference(redone, after).constData());
+    }
+}
+
+void tst_UndoRecords::pageStateUndone_data()
+{
+    QTest::addColumn<int>("frame"); // the simulation frame drawn first; 0: none
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("page"); // the title key of the page changed
+    QTest::addColumn<PageChange>("change");
+    QTest::addColumn<Reading>("reading"); // what the change sets
+    QTest::addColumn<bool>("kept");       // the file keeps it
+    const PageChange index = [](QWidget *page) {
+        auto *refraction = qobject_cast<CPropertyRefractionpropertydlg *>(page);
+        QVERIFY(refraction);
+        refraction->indexSpin()->setValue(2.4);
+    };
+    const PageChange angleAndIndex = [index](QWidget *page) {
+        index(page);
+        qobject_cast<CPropertyRefractionpropertydlg *>(page)->angleSpin()->setValue(-20);
+    };
+    const Reading bodyIndex = [](CDrawObject *o) { return dynamic_cast<DXLightObject *>(o)->LightRefraction()->m_dInsideIndex; };
+    const Reading slab = [](CDrawObject *o) {
+        auto *s = static_cast<CDrawObject_photology_Physics_Refraction_surface *>(o);
+        return s->m_dIndex * 1000 + s->m_dIncidentAngle;
+    };
+    const Reading prism = [](CDrawObject *o) {
+        auto *s = static_cast<CDrawObject_Photology_Physics_Refraction_Triangle_Equilateral *>(o);
+        return s->m_dIndex * 1000 + s->m_dIncidentAngle;
+    };
+    const PageChange meterValue = [](QWidget *page) {
+        auto *edit = page->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("0.25"));
+    };
+    const Reading meter = [](CDrawObject *o) { return static_cast<CDrawDynamic_Ammeter *>(o)->MeterReading(); };
+    const PageChange filled = [](QWidget *page) {
+        auto *fill = qobject_cast<CPropertyFill *>(page);
+        QVERIFY(fill && fill->solidPage());
+        QRadioButton *other = fill->solidPage()->fillButton()->isChecked() ? fill->solidPage()->noFillButton()
+                                                                           : fill->solidPage()->fillButton();
+        other->click();
+    };
+    const Reading fill2 = [](CDrawObject *o) { return static_cast<CDrawObject_Basic_Circle *>(o)->m_propFill2.m_nKind; };
+    const QString refraction = QStringLiteral("IDS_PROPERTY_REFRAC_SUR");
+    QTest::newRow("glass block's index") << 6040 << 6042 << refraction << index << bodyIndex << true;
+    QTest::newRow("glass prism's index") << 6040 << 6043 << refraction << index << bodyIndex << true;
+    QTest::newRow("refracting slab's angle and index") << 0 << 6034 << refraction << angleAndIndex << slab << true;
+    QTest::newRow("refracting prism's angle and index") << 0 << 6035 << refraction << angleAndIndex << prism << true;
+    QTest::newRow("ammeter's value") << 8010 << 8011 << QStringLiteral("IDS_PROPERTY_AMMETER") << meterValue << meter << false;
+    QTest::newRow("voltmeter's value") << 8010 << 8012 << QStringLiteral("IDS_PROPERTY_VOLTMETER") << meterValue << meter
+                                       << false;
+    QTest::newRow("circle's second fill") << 0 << 121 << QStringLiteral("IDS_PROPERTY_FILL2") << filled << fill2 << false;
+}
+
+// A page that changes what the object's record does not hold (the index of
+// a glass body in an optics frame, a meter's value, a circle's second fill)
+// makes its own undo step: undone, the value goes back and the step before
+// stays (the object is not taken away); redone, it comes back. What the file
+// keeps comes back from a saved document in both flavours.
+void tst_UndoRecords::pageStateUndone()
+{
+    QFETCH(int, frame);
+    QFETCH(int, id);
+    QFETCH(QString, page);
+    QFETCH(PageChange, change);
+    QFETCH(Reading, reading);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    EditorDoc d;
+    d.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+    if (frame) {
+        QTest::mouseMove(d.form.view, QPoint(20, 20));
+        d.draw(frame, QPoint(20, 20), QPoint(400, 300));
+        QVERIFY(!d.body()->m_arrFloatObject.isEmpty());
+        QCOMPARE(d.body()->m_arrFloatObject.last()->GetClass(), frame);
+    }
+    QTest::mouseMove(d.form.view, QPoint(70, 50));
+    CDrawObject *object = d.draw(id, QPoint(70, 50), QPoint(200, 120));
+    QVERIFY(object);
+    QCOMPARE(object->GetClass(), id);
+    const QString path = dir.filePath(QStringLiteral("page.dvx"));
+    const QByteArray before = d.save(path);
+    const double was = reading(object);
+    const int records = d.root()->m_undoHistory.m_listUndoMacro.size();
+
+    CDXCoreDialogs dialogs;
+    CDXCommandDialogs::Install(&dialogs);
+    RunModalExec([&] { d.root()->OnObjectProperty(); return 0; }, [&](QDialog *dialog) {
+        QVERIFY(dialog);
+        auto *tabs = dialog->findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == CDXConfig::getTextResource(page))
+                tabs->setCurrentIndex(i);
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), CDXConfig::getTextResource(page));
+        change(tabs->currentWidget());
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("确定"))
+                button->click();
+    });
+    CDXCommandDialogs::Install(nullptr);
+    const double now = reading(object);
+    QVERIFY(now != was);
+    QCOMPARE(d.root()->m_undoHistory.m_listUndoMacro.size(), records + 1);
+    const QByteArray after = d.save(path);
+    QCOMPARE(after != before, kept);
+
+    for (int round = 0; round < 2; ++round) {
+        d.root()->OnUndo();
+        QCOMPARE(reading(object), was);
+        const QByteArray undone = d.save(path);
+        QVERIFY2(undone == before, difference(undone, before).constData());
+        d.root()->OnRedo();
+        QCOMPARE(reading(object), now);
+        const QByteArray redone = d.save(path);
+        QVERIFY2(redone == after, difference(redone, after).constData());
+    }
+    if (!kept)
+        return;
+    for (const QString name : {QStringLiteral("kept.dvx"), QStringLiteral("kept.nlf")}) {
+        const QString file = dir.filePath(name);
+        QVERIFY(!d.save(file).isEmpty());
+        EditorDoc reader;
+        QVERIFY(reader.open(file));
+        CDrawObject *back = nullptr;
+        std::function<void(CDXTypesetArea *)> find = [&](CDXTypesetArea *area) {
+            for (int i = 0; area && !back && i < area->GetObjectListCount(); ++i)
+                for (CDrawObject *p : *area->GetObjectListAt(i)) {
+                    if (p && p->GetClass() == id)
+                        back = p;
+                    else if (auto *box = dynamic_cast<CDrawObject_Active_Box *>(p))
+                        find(box->ActiveArea());
+                }
+        };
+        find(reader.body());
+        QVERIFY2(back, qPrintable(name));
+        QVERIFY2(reading(back) == now, qPrintable(QStringLiteral("%1: %2 read back, %3 saved").arg(name).arg(reading(back)).arg(now)));
+    }
+}
+
+void tst_UndoRecords::cannonShotIsAStep_data()
+{
+    QTest::addColumn<bool>("command"); // the fire command, not the launch page
+    QTest::addColumn<double>("angle"); // typed on the launch page; 0: left as it is
+    QTest::newRow("page left as it is") << false << 0.0;
+    QTest::newRow("page with a new angle") << false << 55.0;
+    QTest::newRow("fire command") << true << 0.0;
+}
+
+// A shot of the cannon, by its launch page (which fires on each OK) or by the
+// fire command, is one undo step with its ball: undone, the ball goes and
+// the page's values come back; redone, the ball is back with its push.
+void tst_UndoRecords::cannonShotIsAStep()
+{
+    QFETCH(bool, command);
+    QFETCH(double, angle);
+    QTemporaryDir dir;
+    EditorDoc d;
+    d.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+    QTest::mouseMove(d.form.view, QPoint(20, 20));
+    d.draw(6000, QPoint(20, 20), QPoint(400, 300));
+    QVERIFY(!d.body()->m_arrFloatObject.isEmpty());
+    auto *frame = dynamic_cast<CDrawObject_Active_Box *>(d.body()->m_arrFloatObject.last());
+    QVERIFY(frame);
+    QTest::mouseMove(d.form.view, QPoint(70, 150));
+    auto *cannon = dynamic_cast<CDrawObject_Active_Physics_Artillery *>(d.draw(6030, QPoint(70, 150), QPoint(160, 210)));
+    QVERIFY(cannon && cannon->m_pPhysicsItem);
+    QVector<CDrawObject *> &held = frame->ActiveArea()->m_arrFloatObject;
+    const int count = held.size();
+    const QString path = dir.filePath(QStringLiteral("cannon.dvx"));
+    const QByteArray before = d.save(path);
+    const int records = d.root()->m_undoHistory.m_listUndoMacro.size();
+    if (command) {
+        d.root()->phicsWorldArtilleryFire();
+    } else {
+        CDXCoreDialogs dialogs;
+        CDXCommandDialogs::Install(&dialogs);
+        RunModalExec([&] { d.root()->OnObjectProperty(); return 0; }, [&](QDialog *dialog) {
+            QVERIFY(dialog);
+            if (angle != 0) {
+                auto *spin = dialog->findChild<QDoubleSpinBox *>();
+                QVERIFY(spin);
+                spin->setValue(angle);
+            }
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("确定"))
+                    button->click();
+        });
+        CDXCommandDialogs::Install(nullptr);
+    }
+    QCOMPARE(held.size(), count + 1);
+    CDrawObject *ball = held.last();
+    QCOMPARE(ball->GetClass(), 6031);
+    if (angle != 0)
+        QCOMPARE(cannon->m_dAngle, angle);
+    QCOMPARE(stepsSince(d.root(), records), 1);
+    QVERIFY(d.root()->m_undoHistory.m_listUndoMacro.size() > records);
+    const QByteArray after = d.save(path);
+    for (int round = 0; round < 2; ++round) {
+        d.root()->OnUndo();
+        QCOMPARE(held.size(), count);
+        QCOMPARE(cannon->m_dAngle, 30.0);
+        const QByteArray undone = d.save(path);
+        QVERIFY2(undone == before, difference(undone, before).constData());
+        d.root()->OnRedo();
+        QCOMPARE(held.size(), count + 1);
+        QCOMPARE(held.last(), ball);
+        auto *item = dynamic_cast<Engine_Physics_Item *>(ball->m_pPhysicsItem);
+        QVERIFY2(item && item->m_byApplyForce == 1 && item->m_dForceStrength == cannon->m_dForce,
+                 "the ball is back with its push pending");
+        const QByteArray redone = d.save(path);
+        QVERIFY2(redone == after, difference(redone, after).constData());
+    }
+}
+
+// A ball of a simulation frame with a mass of its own, deleted and put back
+// by undo (and taken out and back again by redo and undo), keeps its mass:
+// its body is made again without the class's defaults.
+void tst_UndoRecords::deletedBodyKeepsItsMaterial()
+{
+    EditorDoc d;
+    d.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+    QTest::mouseMove(d.form.view, QPoint(20, 20));
+    d.draw(6000, QPoint(20, 20), QPoint(250, 185));
+    QTest::mouseMove(d.form.view, QPoint(70, 50));
+    CDrawObject *ball = d.draw(6012, QPoint(70, 50), QPoint(160, 110));
+    QVERIFY(ball && ball->GetClass() == 6012);
+    auto *item = dynamic_cast<Engine_Physics_Item *>(ball->m_pPhysicsItem);
+    QVERIFY(item);
+    const double defaultMass = item->m_material.dMass;
+    item->m_material.dMass = 2.5;
+    ball->adjustshape();
+    d.root()->m_pFocusDrawObject = ball;
+    d.key(Qt::Key_Delete);
+    QVERIFY(!d.root()->m_pFocusDrawObject || d.root()->m_pFocusDrawObject != ball);
+    for (int round = 0; round < 2; ++round) {
+        d.root()->OnUndo();
+        item = dynamic_cast<Engine_Physics_Item *>(ball->m_pPhysicsItem);
+        QVERIFY(item && item->m_pBody);
+        QVERIFY2(item->m_material.dMass == 2.5,
+                 qPrintable(QStringLiteral("mass %1 (the class's %2)").arg(item->m_material.dMass).arg(defaultMass)));
+        d.root()->OnRedo();
+    }
+}
+
+// The circuit lab's rheostat: undoing a drag of its slider (held while the
+// mouse moves, as the lab solves along) gives back the slider's resistance
+// with its place; redoing gives the dragged one.
+void tst_UndoRecords::rheostatSliderDragUndone()
+{
+    EditorDoc d;
+    d.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+    QTest::mouseMove(d.form.view, QPoint(20, 20));
+    d.draw(8010, QPoint(20, 20), QPoint(400, 300));
+    QTest::mouseMove(d.form.view, QPoint(70, 150));
+    auto *rheostat = dynamic_cast<CDrawDynamic_SlidingResistance *>(d.draw(8013, QPoint(70, 150), QPoint(250, 200)));
+    QVERIFY(rheostat);
+    const QPoint place = rheostat->m_ptPoints[4];
+    const double before = rheostat->SliderResistance();
+    d.click(d.centreOf(rheostat));
+    const QPoint slider = d.root()->LogicCoordToDeviceCoord(rheostat->m_ptWorkPoints[4]);
+    d.pull(slider, slider + QPoint(30, 0));
+    const QPoint dragged = rheostat->m_ptPoints[4];
+    const double after = rheostat->SliderResistance();
+    QVERIFY(dragged != place && after != before);
+    for (int round = 0; round < 2; ++round) {
+        d.root()->OnUndo();
+        QCOMPARE(rheostat->m_ptPoints[4], place);
+        QCOMPARE(rheostat->SliderResistance(), before);
+        QCOMPARE(rheostat->Record().m_dResistance, before);
+        d.root()->OnRedo();
+        QCOMPARE(rheostat->m_ptPoints[4], dragged);
+        QCOMPARE(rheostat->SliderResistance(), after);
     }
 }
 

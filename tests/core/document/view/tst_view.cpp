@@ -15,6 +15,13 @@
 
 namespace {
 
+// A move as the window system hands it over while the left button is down.
+void moveWithButton(QWidget* view, QPoint p)
+{
+    QMouseEvent move(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+}
+
 // What each command-state handler reports, in call order: (id, type).
 QVector<QPair<int, int>> expectedStateOrder(bool withFont)
 {
@@ -165,6 +172,9 @@ private slots:
     void selectMoreGathersThree();
     void rubberBandSelects();
     void moveWithinGraphBoxStaysInIt();
+    void moveAlongOneAxis_data();
+    void turnedShapeZone();
+    void moveAlongOneAxis();
     void framesSelectedByBorderAndBand_data();
     void framesSelectedByBorderAndBand();
     void contentsRange_data();
@@ -646,6 +656,100 @@ void tst_View::moveWithinGraphBoxStaysInIt()
     QCOMPARE(shape->GetParentTypesetArea(), inside);
     drag(QPoint(150, 120), QPoint(450, 320));
     QCOMPARE(shape->GetParentTypesetArea(), form.text());
+}
+
+void tst_View::moveAlongOneAxis_data()
+{
+    QTest::addColumn<int>("mode"); // 0 free, 1 horizontally only, 2 vertically only
+    QTest::addColumn<QPoint>("moved"); // pixels of the drag that the shape follows
+    QTest::newRow("free") << 0 << QPoint(50, 30);
+    QTest::newRow("horizontally only") << 1 << QPoint(50, 0);
+    QTest::newRow("vertically only") << 2 << QPoint(0, 30);
+}
+
+void tst_View::moveAlongOneAxis()
+{
+    // The move commands' restriction holds to the release: the shape ends
+    // where the drag showed it, and the next press moves freely again.
+    QFETCH(int, mode);
+    QFETCH(QPoint, moved);
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    if (mode == 1)
+        root->OnMoveObjectHorz();
+    else if (mode == 2)
+        root->OnMoveObjectVert();
+    const QPoint before = shape->GetRect().topLeft();
+    const QPoint from(100, 80), to = from + QPoint(50, 30);
+    QTest::mouseMove(form.view, from);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
+    QCOMPARE(CGeometryObject::m_nDragType, -2);
+    moveWithButton(form.view, (from + to) / 2);
+    moveWithButton(form.view, to);
+    const QPoint shown = shape->m_ptWorkPoints[0] - shape->m_ptPoints[0] - before;
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+    const QPoint wanted(int(root->PixelToMM(moved.x())), int(root->PixelToMM(moved.y())));
+    QCOMPARE(shown, wanted);
+    QCOMPARE(shape->GetRect().topLeft() - before, wanted);
+    QCOMPARE(int(CDXDraTypesetArea::m_fMouseLButtonMode), 0);
+}
+
+void tst_View::turnedShapeZone()
+{
+    // A square turned by its handle to 45 degrees: the content zone of the
+    // picture handed back with the document holds the turned square with
+    // the zone's margin, and is not wider.
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
+    QVERIFY(body);
+    root->OnDrawObject(101);
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QCOMPARE(body->m_arrFloatObject.size(), 1);
+    auto* square = dynamic_cast<CGeometryObject*>(body->m_arrFloatObject.first());
+    QVERIFY(square && square->GetClass() == 101);
+    root->OnDrawObjectRotate();
+    QVERIFY(root->m_bRotateMode);
+    const QPoint scroll(int(root->m_nScrollX), int(root->m_nScrollY));
+    const QPoint c = root->LogicCoordToDeviceCoord(CGeometryObject::m_ptRotateCenter) - scroll;
+    QTest::mouseMove(form.view, c + QPoint(45, 0));
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, c + QPoint(45, 0));
+    QCOMPARE(CGeometryObject::m_nDragType, -3);
+    moveWithButton(form.view, c + QPoint(40, -20));
+    moveWithButton(form.view, c + QPoint(32, -32));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, c + QPoint(32, -32));
+    root->OnDrawObjectRotate();
+    QPoint centre;
+    QCOMPARE(qRound(square->GetRotateInfo(centre) * 180 / M_PI), 45);
+
+    // The turned corners, the pen about them and the zone's margin of 50.
+    QRect corners;
+    for (int i = 0; i < square->GetPointCount(); ++i)
+        corners |= QRect(square->GetRect().topLeft() + square->m_ptPoints[i], QSize(1, 1));
+    const int pen = (square->m_propLine.m_nWidth + 1) / 2;
+    const QRect wanted = corners.adjusted(-pen - 50, -pen - 50, pen + 50, pen + 50);
+    QRect zone;
+    root->CalcZoneInContent(zone);
+    const int pixel = int(root->PixelToMM(1L));
+    QVERIFY2(zone.contains(wanted) && zone.width() <= wanted.width() + 4 * pixel
+                 && zone.height() <= wanted.height() + 4 * pixel,
+             qPrintable(QStringLiteral("zone %1,%2 %3 x %4 for the turned square %5 x %6")
+                            .arg(zone.left()).arg(zone.top()).arg(zone.width()).arg(zone.height())
+                            .arg(wanted.width()).arg(wanted.height())));
+    QBuffer preview;
+    QVERIFY(root->SaveAsImageFile(&preview));
+    QImage image;
+    QVERIFY(image.loadFromData(preview.data(), "PNG"));
+    QVERIFY2(std::abs(image.width() - int(root->MMToPixel(long(zone.width())))) <= 1,
+             qPrintable(QStringLiteral("picture %1 pixels wide").arg(image.width())));
 }
 
 void tst_View::contentsRange_data()

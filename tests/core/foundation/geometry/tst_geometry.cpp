@@ -346,8 +346,9 @@ void tst_Geometry::rotatedBoundingBox_data()
     QTest::addColumn<QPoint>("centre");
     QTest::addColumn<double>("angle");
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("no rotation") << QRect(10, 20, 30, 40) << QPoint(0, 0) << 0.0 << QRect(10, 20, 29, 39);
-    QTest::newRow("quarter turn") << QRect(0, 0, 11, 5) << QPoint(5, 2) << DX_PI_2 << QRect(3, -3, 4, 10);
+    // The box holds every turned corner, the right and bottom ones included.
+    QTest::newRow("no rotation") << QRect(10, 20, 30, 40) << QPoint(0, 0) << 0.0 << QRect(10, 20, 30, 40);
+    QTest::newRow("quarter turn") << QRect(0, 0, 11, 5) << QPoint(5, 2) << DX_PI_2 << QRect(3, -3, 5, 11);
 }
 
 void tst_Geometry::rotatedBoundingBox()

@@ -489,15 +489,26 @@ void tst_Dimensions::freeLineMeasuredPointStaysOnItsPerpendicular()
 // Characters of a symbol-encoded family show and measure as their glyphs.
 void tst_Dimensions::symbolGlyphs()
 {
-    const QChar* glyphs = MathSymbolGlyphs(QStringLiteral("HvoSymbol"));
+    const MathSymbolGlyphTable* glyphs = MathSymbolGlyphs(QStringLiteral("HvoSymbol"));
     QVERIFY(glyphs);
     QCOMPARE(MathSymbolGlyph(glyphs, QChar('f')), QChar(0x03C6));
     QCOMPARE(MathSymbolGlyph(glyphs, QChar(0xF066)), QChar(0x03C6));
     QCOMPARE(MathSymbolGlyph(glyphs, QChar(0x00B0)), QChar(0x00B0));
     QCOMPARE(MathSymbolGlyph(glyphs, QChar('1')), QChar('1'));
-    // The palettes put negation in as U+00AC, where the font has an arrow.
-    QCOMPARE(MathSymbolGlyph(glyphs, QChar(0x00AC)), QChar(0x00AC));
+    // The font's arrow is at 0xAC, its negation at 0xD8.
+    QCOMPARE(MathSymbolGlyph(glyphs, QChar(0x00AC)), QChar(0x2190));
+    QCOMPARE(MathSymbolGlyph(glyphs, QChar(0x00D8)), QChar(0x00AC));
+    // A character of the font's own glyphs above 0xFF shows as itself.
+    QCOMPARE(MathSymbolGlyph(glyphs, QChar(0x2190)), QChar(0x2190));
     QVERIFY(!MathSymbolGlyphs(QStringLiteral("HvoSimSun")));
+    // The new Song family keeps m with acute in its private area; its other
+    // codes are Unicode, those of the symbol area too.
+    const MathSymbolGlyphTable* song = MathSymbolGlyphs(QStringLiteral("新宋体"));
+    QVERIFY(song);
+    QCOMPARE(MathSymbolGlyph(song, QChar(0xE7C7)), QChar(0x1E3F));
+    QCOMPARE(MathSymbolGlyph(song, QChar(0xE7C8)), QChar(0xE7C8));
+    QCOMPARE(MathSymbolGlyph(song, QChar(0xF066)), QChar(0xF066));
+    QCOMPARE(MathSymbolGlyph(song, QChar(0x00E8)), QChar(0x00E8));
     QVERIFY(!MathSymbolGlyphs(QStringLiteral("宋体")));
     QFont symbol(QStringLiteral("HvoSymbol"));
     symbol.setPixelSize(40);

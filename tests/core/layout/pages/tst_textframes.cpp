@@ -451,6 +451,11 @@ void tst_TextFrames::turningWithObjectsInside()
         a->m_arrEmbedObject.append(o);
     }
     QCOMPARE(t->IsCanBeRotated(), turns);
+    // The rotate command on the selected text turns its rotate mode on only
+    // when it may turn.
+    d.root.m_pFocusDrawObject = t;
+    d.root.OnDrawObjectRotate();
+    QCOMPARE(d.root.m_bRotateMode != 0, turns);
 }
 
 QTEST_MAIN(tst_TextFrames)

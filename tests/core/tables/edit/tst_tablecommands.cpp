@@ -4,6 +4,9 @@
 #include "tablecmdtestutil.h"
 
 #include "document/macrorecords.h"
+#include "foundation/filetag.h"
+
+#include <QtCore/QBuffer>
 
 #include <QtTest>
 
@@ -21,6 +24,8 @@ private slots:
     void insertColumns_data();
     void insertColumns();
     void insertColumnsKeepsCellLimit();
+    void insertColumnsBesideMergedBlock_data();
+    void insertColumnsBesideMergedBlock();
     void deleteColumns_data();
     void deleteColumns();
     void deleteSelectedTable();
@@ -182,6 +187,47 @@ void tst_TableCommands::insertColumns()
     const int typedAt = caretCol >= newIndex ? caretCol + added : caretCol;
     QCOMPARE(r->m_ppCell.at(typedAt)->m_strText, QStringLiteral("k\r"));
     QCOMPARE(t.root().m_pSelectTable, t.row(1));
+}
+
+void tst_TableCommands::insertColumnsBesideMergedBlock_data()
+{
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("nlf");
+    QTest::newRow("left, native file") << true << false;
+    QTest::newRow("left, Windows file") << true << true;
+    QTest::newRow("right, native file") << false << false;
+    QTest::newRow("right, Windows file") << false << true;
+}
+
+// Narrower columns make a block merged over two rows taller, and the lower
+// row with it: every row stands on its line after the command, and the
+// document is saved as its redo leaves it.
+void tst_TableCommands::insertColumnsBesideMergedBlock()
+{
+    QFETCH(bool, left);
+    QFETCH(bool, nlf);
+    TableDoc t;
+    t.table(3, 3);
+    t.enter(1, 0);
+    t.select(1, 2, 0, 1);
+    t.root().TableMergeCell();
+    QCOMPARE(t.cell(2, 0)->m_nMerge, qint16(-2));
+    t.type(t.cell(1, 0), QStringLiteral("one two three four five six seven eight nine ten"));
+    t.enter(1, 1);
+    t.root().m_pSelectTable = nullptr;
+    const qint32 before = t.row(2)->m_nHeight;
+    t.root().TableInsertCol(left);
+    QVERIFY2(t.row(2)->m_nHeight > before, "the block grew in the lower row");
+    for (long l : {1, 2, 3})
+        QCOMPARE(t.row(l)->GetRect().top(), t.root().GetLineRect(l).top());
+    g_bNlfFileFlag = nlf;
+    QBuffer done, redone;
+    QVERIFY(t.root().SaveFile(&done));
+    t.root().OnUndo();
+    t.root().OnRedo();
+    QVERIFY(t.root().SaveFile(&redone));
+    g_bNlfFileFlag = false;
+    QVERIFY2(done.data() == redone.data(), "the command leaves what its redo leaves");
 }
 
 void tst_TableCommands::insertColumnsKeepsCellLimit()

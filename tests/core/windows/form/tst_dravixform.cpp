@@ -215,6 +215,8 @@ void TestDravixForm::commandStrings_data()
     QTest::newRow("copy") << false << "OnCopy+0" << QStringList{"OnCopy()"};
     QTest::newRow("copy with count") << false << "OnCopy+1+5" << QStringList();
     QTest::newRow("case") << false << "onCopy+0" << QStringList();
+    QTest::newRow("unreadable count") << false << "OnCopy+x" << QStringList();
+    QTest::newRow("count past an int") << false << "OnSelectAll+99999999999999999999" << QStringList();
     QTest::newRow("size") << false << "OnFontsize+3+1+HvoSimSun+10.5"
                           << QStringList{"OnFont(1,HvoSimSun,10.5," + black + ")"};
     QTest::newRow("align extra") << false << "OnLeftAlign+2+1+x" << QStringList{"OnPara(1)"};

@@ -100,7 +100,10 @@ void TestFormCommands::toolBar_data()
     QTest::newRow("copy") << "OnCopy+0" << QStringList{"OnCopy()"};
     QTest::newRow("count above 0 for a plain slot") << "OnCopy+1+5" << QStringList();
     QTest::newRow("case differs") << "onCopy+0" << QStringList();
-    QTest::newRow("unreadable count") << "OnCopy+x" << QStringList{"OnCopy()"};
+    QTest::newRow("unreadable count") << "OnCopy+x" << QStringList();
+    QTest::newRow("empty count") << "OnCopy+" << QStringList();
+    QTest::newRow("count past an int") << "OnSelectAll+99999999999999999999" << QStringList();
+    QTest::newRow("count past an int by one") << "OnSelectAll+2147483648" << QStringList();
     QTest::newRow("one part") << "OnCopy" << QStringList();
     QTest::newRow("empty") << "" << QStringList();
     QTest::newRow("empty name") << "+0" << QStringList();

@@ -4,6 +4,7 @@
 
 #include "mainwindowtestutil.h"
 
+#include "document/mathsymbols.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometryobject.h"
 #include "layout/typesetarea.h"
@@ -263,10 +264,13 @@ void tst_ToolBoxActions::symbolsTypeTheirCharacters()
     QVERIFY(click(37913));
     CDXTypesetArea* area = root->m_pCurTypesetArea ? root->m_pCurTypesetArea : root->GetRootTextArea();
     QVERIFY(area);
+    // Typed as their codes in their families, shown as the symbols.
     const QString text = area->m_strText;
-    QVERIFY2(text.startsWith(QStringLiteral("ΔΔè")), qPrintable(text));
+    QVERIFY2(text.startsWith(QStringLiteral("DDè")), qPrintable(text));
     auto family = [&](int pos) { return root->m_arrFontDescr.at(area->m_arrwFontDsr.at(pos))->m_Font.family(); };
     QCOMPARE(family(0), family(1));
+    QCOMPARE(family(0), QStringLiteral("HvoSymbol"));
+    QCOMPARE(MathSymbolGlyph(MathSymbolGlyphs(family(0)), text.at(0)), QChar(0x0394));
     QCOMPARE(family(2), QStringLiteral("新宋体"));
 }
 

@@ -138,7 +138,9 @@ void CDrawObject_Chemistry_Bond::ChangingSize(int dx, int dy)
         return;
     const QPoint fixed = m_ptWorkPoints[1 - k];
     double length = Distance(fixed, moved);
-    if (DXChemistryRoot::IsShiftDown()) {
+    // A new bond is as long as it is drawn; Shift frees the length of one
+    // that is already there.
+    if (DXChemistryRoot::IsShiftDown() || DXChemistryRoot::IsBeingDrawn(this)) {
         length = std::max<double>(length, kMinShiftLength);
     } else {
         // An end held by another bond of the formula goes where it is put.

@@ -124,8 +124,11 @@ void CDrawObject_Chemistry_Ring::ChangingSize(int dx, int dy)
     if (m_nDragType != 0)
         return;
     const double drag = std::hypot(double(dx), double(dy));
-    const double r = DXChemistryRoot::IsShiftDown() ? std::max(kMinShiftRadius, drag / (2 * std::sin(DX_PI / n)))
-                                                     : g_wDefChemistryBondLen / 2.0 / std::sin(DX_PI / n);
+    // The ring's first side spans the drag that draws it (Shift: any drag);
+    // otherwise its sides are of the bond length.
+    const bool follow = DXChemistryRoot::IsShiftDown() || DXChemistryRoot::IsBeingDrawn(this);
+    const double r = follow ? std::max(kMinShiftRadius, drag / (2 * std::sin(DX_PI / n)))
+                            : g_wDefChemistryBondLen / 2.0 / std::sin(DX_PI / n);
     BuildPolygon(r, drag > 0 ? GetAdjustAtanAngle(double(dx), double(-dy)) : 0.0);
 }
 

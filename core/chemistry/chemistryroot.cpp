@@ -4,6 +4,7 @@
 #include "layout/documentroot.h"
 #include "layout/editmacros.h"
 #include "document/propertydialoghandle.h"
+#include "foundation/geometryobject.h"
 #include "layout/typesetarea.h"
 
 #include <algorithm>
@@ -75,6 +76,12 @@ quint32 PreHotJoinColour(CDrawObject *object)
 bool IsShiftDown()
 {
     return (CDXTypesetArea::s_pfnKeyboardModifiers() & Qt::ShiftModifier) != 0;
+}
+
+bool IsBeingDrawn(CDrawObject *object)
+{
+    CDXDocumentRoot *root = RootOf(object);
+    return root && object && root->m_pInsertDrawObject == object;
 }
 
 bool RunCreationDialog(CDrawObject *object) { return RunNewObjectDialog(object); }

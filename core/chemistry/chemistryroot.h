@@ -34,6 +34,8 @@ bool IsHotJoinMode();
 quint32 PreHotJoinColour(CDrawObject *object);
 // Whether Shift is held (read as the text engine reads it).
 bool IsShiftDown();
+// Whether object is the one being drawn from the toolbox (its creation drag).
+bool IsBeingDrawn(CDrawObject *object);
 
 // Runs the property dialog of a new object through the dialog provider;
 // true on OK, and true without a dialog when none is provided (objects stay

@@ -393,6 +393,9 @@ public:
     CDXTypesetArea* GetRootTextArea() override;
     bool NewFile();
     void CalcLayout();
+    // Lays the page out again when the ruler switches changed since the
+    // last layout, keeping the page beside the shown rulers.
+    void FollowRulers();
     double CalcZoom(int mode);
     void setVScrollValue(int value);
     void setHScrollValue(int value);
@@ -419,6 +422,9 @@ public:
 
     QImage m_imageBuffer;
     QPixmap m_pixmapSlide;
+    // The ruler sizes the page was last laid out for.
+    int m_nLaidRulerWidth = 0;
+    int m_nLaidRulerHeight = 0;
     qint32 m_nPaintMode = 0;
     bool m_bSimulationStepped = false;
     bool m_bFloatDeriveBar = true;
@@ -482,6 +488,11 @@ protected:
     void PaintView(bool singleDocument);
 
 private:
+    // Sets the bars' ranges and page steps to the canvas (pages and floating
+    // objects, in canvas pixels), which it returns.
+    QSize SetScrollRanges();
+    // The bars follow the canvas and the current origin without scrolling.
+    void FollowCanvas();
     void InitView();
     void InitRootText();
     void ReleaseView();

@@ -140,6 +140,47 @@ QSize scrollCanvas(CDXDraTypesetArea* root, long pageWidth, long pagesHeight)
 
 } // namespace
 
+QSize CDXDraTypesetArea::SetScrollRanges()
+{
+    const double z = m_dZoom > 0 ? m_dZoom : 1.0;
+    const double dx = m_nLogPixelsX > 0 ? m_nLogPixelsX : 72;
+    const long ph = pixelsOf(m_nPageHeight, z, dx);
+    const QSize canvas = scrollCanvas(this, pixelsOf(m_nPageWidth, z, dx), m_nPageGap + (ph + m_nPageGap) * GetPageCount());
+    if (!m_pDocument)
+        return canvas;
+    const int wv = ViewWidth() - GetVertRulerWidth();
+    const int hv = ViewHeight() - GetHorzRulerHeight();
+    // A range that shrinks clamps the bar's value without scrolling: the
+    // callers put the origin where it belongs.
+    if (QScrollBar* bar = m_pDocument->m_pVScrollBar) {
+        const QSignalBlocker block(bar);
+        bar->setRange(0, std::max<int>(0, int(canvas.height() - hv)));
+        bar->setPageStep(hv);
+    }
+    if (QScrollBar* bar = m_pDocument->m_pHScrollBar) {
+        const QSignalBlocker block(bar);
+        bar->setRange(0, std::max(0, canvas.width() - wv));
+        bar->setPageStep(wv);
+    }
+    return canvas;
+}
+
+void CDXDraTypesetArea::FollowCanvas()
+{
+    // Text typed, an object drawn, moved or sized: the bars reach the whole
+    // canvas, wherever its farthest line or object now lies.
+    SetScrollRanges();
+    if (!m_pDocument)
+        return;
+    for (QScrollBar* bar : {m_pDocument->m_pHScrollBar, m_pDocument->m_pVScrollBar}) {
+        if (!bar)
+            continue;
+        const QSignalBlocker block(bar);
+        bar->setValue(bar == m_pDocument->m_pHScrollBar ? int(m_nScrollX + GetVertRulerWidth())
+                                                        : int(m_nScrollY + GetHorzRulerHeight()));
+    }
+}
+
 void CDXDraTypesetArea::CalcLayout()
 {
     if (m_byZoomMode == 4 || m_byZoomMode == 5 || m_byZoomMode == 6) {
@@ -148,12 +189,12 @@ void CDXDraTypesetArea::CalcLayout()
     }
     m_nViewWidth = ViewWidth();
     m_nViewHeight = ViewHeight();
+    m_nLaidRulerWidth = GetVertRulerWidth();
+    m_nLaidRulerHeight = GetHorzRulerHeight();
     const int wv = m_nViewWidth - GetVertRulerWidth();
     const int hv = m_nViewHeight - GetHorzRulerHeight();
     const double z = m_dZoom > 0 ? m_dZoom : 1.0;
     const double dx = m_nLogPixelsX > 0 ? m_nLogPixelsX : 72;
-    const long pw = pixelsOf(m_nPageWidth, z, dx);
-    const long ph = pixelsOf(m_nPageHeight, z, dx);
     const qint32 oldTextWidth = m_nPageWidth - m_nLeftMargin - m_nRightMargin;
     const qint32 oldTextHeight = m_nPageHeight - m_nTopMargin - m_nBottomMargin;
     // A view too small for a page keeps the page it had: no page of no
@@ -179,25 +220,33 @@ void CDXDraTypesetArea::CalcLayout()
         text->Typeset(DX_TYPESET_ALL, -1);
         SetModifiedFlag(modified);
     }
-    const QSize canvas = scrollCanvas(this, pw, m_nPageGap + (ph + m_nPageGap) * GetPageCount());
+    const QSize canvas = SetScrollRanges();
     const long total = canvas.height();
-    if (m_pDocument && m_pDocument->m_pVScrollBar) {
-        m_pDocument->m_pVScrollBar->setMaximum(int(total - hv));
-        m_pDocument->m_pVScrollBar->setPageStep(hv);
-    }
-    if (m_pDocument && m_pDocument->m_pHScrollBar) {
-        m_pDocument->m_pHScrollBar->setRange(0, std::max(0, canvas.width() - wv));
-        m_pDocument->m_pHScrollBar->setPageStep(wv);
-    }
     if (total - m_nScrollY < hv)
         m_nScrollY = std::max<qint64>(total - hv, -GetHorzRulerHeight());
-    // Across only while something lies past the view's right edge.
-    m_nScrollX = std::clamp<qint64>(m_nScrollX, 0, std::max(0, canvas.width() - wv));
+    // The page stands right of the vertical ruler; across only while
+    // something lies past the view's right edge.
+    const int vw = GetVertRulerWidth();
+    m_nScrollX = std::clamp<qint64>(m_nScrollX, -vw, std::max(-vw, canvas.width() - wv - vw));
     if (m_pDocument && m_pDocument->m_pHScrollBar)
-        m_pDocument->m_pHScrollBar->setValue(int(m_nScrollX + GetVertRulerWidth()));
+        m_pDocument->m_pHScrollBar->setValue(int(m_nScrollX + vw));
     if (m_pDocument && m_pDocument->m_pVScrollBar)
         m_pDocument->m_pVScrollBar->setValue(int(m_nScrollY + GetHorzRulerHeight()));
     OnIdle();
+}
+
+void CDXDraTypesetArea::FollowRulers()
+{
+    // The switches are the process's: a ruler shown or hidden from another
+    // view moves this one's page beside it when the view is shown again.
+    const int vw = GetVertRulerWidth(), hh = GetHorzRulerHeight();
+    if (vw == m_nLaidRulerWidth && hh == m_nLaidRulerHeight)
+        return;
+    m_nScrollX += m_nLaidRulerWidth - vw;
+    m_nScrollY += m_nLaidRulerHeight - hh;
+    // The page is sized to what the rulers leave of the view.
+    CalcLayout();
+    Repaint();
 }
 
 double CDXDraTypesetArea::CalcZoom(int mode)
@@ -242,9 +291,10 @@ void CDXDraTypesetArea::setHScrollValue(int value)
     const double dx = m_nLogPixelsX > 0 ? m_nLogPixelsX : 72;
     const long pw = pixelsOf(m_nPageWidth, z, dx) + 2 * m_nPageLeftGap;
     const long limit = scrollCanvas(this, pw, 0).width() - (ViewWidth() - GetVertRulerWidth());
-    // The page fits the width; the view goes across only to reach objects
-    // that lie past it.
-    const qint64 x = std::clamp<qint64>(value - GetVertRulerWidth(), 0, std::max<long>(0, limit));
+    // The page fits the width, right of the vertical ruler; the view goes
+    // across only to reach objects that lie past it.
+    const int vw = GetVertRulerWidth();
+    const qint64 x = std::clamp<qint64>(value - vw, -vw, std::max<long>(-vw, limit - vw));
     if (x == m_nScrollX)
         return;
     m_nScrollX = x;
@@ -267,6 +317,9 @@ bool CDXDraTypesetArea::AdjustViewport()
     const long f = long(std::trunc(qRound(GetFontPointSize(font) * 20) * m_dZoom * (m_nLogPixelsX > 0 ? m_nLogPixelsX : 72) / 1440.0));
     const qint64 packed = area->GetCharPoint(long(area->m_nCaretPos), nullptr, m_bCaretAtLineStart);
     QPoint c(int(qint32(quint32(quint64(packed) & 0xFFFFFFFFu))), int(qint32(quint32(quint64(packed) >> 32))));
+    // The point's y is the line's, inside its area: a formula slot or a
+    // text box stands where its area does, as the caret shows it.
+    c.setY(int(c.y() + area->GetRect().top()));
     c.setX(std::min(c.x(), m_nPageWidth - m_nLeftMargin));
     const QPoint v = LogicCoordToDeviceCoord(c) - QPoint(int(m_nScrollX), int(m_nScrollY));
     const int vw = GetVertRulerWidth(), hh = GetHorzRulerHeight();
@@ -282,14 +335,15 @@ bool CDXDraTypesetArea::AdjustViewport()
         return false;
     }
     m_nScrollY = std::max<qint64>(0, m_nScrollY + dy);
-    m_nScrollX = 0;
+    // Back to the page's left edge, which stands right of the ruler.
+    m_nScrollX = -vw;
     if (m_pDocument) {
         // The bars follow without scrolling a second time.
         for (QScrollBar* bar : {m_pDocument->m_pHScrollBar, m_pDocument->m_pVScrollBar}) {
             if (!bar)
                 continue;
             const QSignalBlocker block(bar);
-            bar->setValue(bar == m_pDocument->m_pHScrollBar ? vw : int(m_nScrollY + hh));
+            bar->setValue(bar == m_pDocument->m_pHScrollBar ? 0 : int(m_nScrollY + hh));
         }
     }
     m_bRedraw = true;
@@ -306,6 +360,11 @@ void CDXDraTypesetArea::OnIdle()
     DraCaret* caret = GetCaret();
     if (caret)
         caret->hide();
+    // Every edit ends here: one that changed the page (a symbol typed from a
+    // palette, an object's dialog) shows without waiting for the next event.
+    if (m_bRedraw && m_pDocument)
+        m_pDocument->update();
+    FollowCanvas();
     CDXTypesetArea* area = m_pCurTypesetArea;
     if (!area)
         return;

@@ -56,22 +56,23 @@ void CDXDraTypesetArea::ViewRulerHorz(int n)
 {
     const int old = GetHorzRulerHeight();
     m_bShowHorzRuler = applySwitch(m_bShowHorzRuler, n);
-    const int now = GetHorzRulerHeight();
-    if (old != now) {
-        m_nScrollY += old - now;
-        Repaint();
-    }
+    if (old == GetHorzRulerHeight())
+        return;
+    // The origin moves by the ruler's change, from where it stood.
+    m_nLaidRulerWidth = GetVertRulerWidth();
+    m_nLaidRulerHeight = old;
+    FollowRulers();
 }
 
 void CDXDraTypesetArea::ViewRulerVert(int n)
 {
     const int old = GetVertRulerWidth();
     m_bShowVertRuler = applySwitch(m_bShowVertRuler, n);
-    const int now = GetVertRulerWidth();
-    if (old != now) {
-        m_nScrollX += old - now;
-        Repaint();
-    }
+    if (old == GetVertRulerWidth())
+        return;
+    m_nLaidRulerWidth = old;
+    m_nLaidRulerHeight = GetHorzRulerHeight();
+    FollowRulers();
 }
 
 void CDXDraTypesetArea::OnZoom()

@@ -150,6 +150,14 @@ void CDXDocument::resizeEvent(QResizeEvent*)
         m_pHScrollBar->setVisible(m_pHScrollBar->maximum() > 0);
 }
 
+void CDXDocument::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A tab shown again follows rulers switched while it was hidden.
+    if (m_pTypesetArea)
+        m_pTypesetArea->FollowRulers();
+}
+
 void CDXDocument::StartSimulationTimer()
 {
     if (m_nTimerID == -1)

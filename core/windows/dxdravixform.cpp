@@ -560,10 +560,16 @@ void CDXDravixForm::keyPressEvent(QKeyEvent* e)
     for (const QChar ch : text)
         root->OnChar(ch);
     m_pDocument->setAttribute(Qt::WA_UpdatesDisabled, false);
+    // What the typing changed may reach past the square around the caret (a
+    // chemical equation or a formula grows, the line wraps anew): the
+    // repaint it asked for while updates were off comes now, for the view.
+    const bool redraw = root->m_bRedraw;
     QPoint caret;
     if (DraCaret* c = root->GetCaret())
         caret = c->getCaretPos();
     m_pDocument->repaint(QRect(caret - QPoint(50, 50), QSize(100, 100)));
+    if (redraw)
+        m_pDocument->update();
 }
 
 void CDXDravixForm::inputMethodEvent(QInputMethodEvent* e)

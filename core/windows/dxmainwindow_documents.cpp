@@ -302,6 +302,9 @@ void CDXMainWindow::OnSlideRun()
         if (!saved)
             return;
     }
+    // The show hides the rulers; they come back as the user had them.
+    const bool horzRuler = CDXDraTypesetArea::m_bShowHorzRuler;
+    const bool vertRuler = CDXDraTypesetArea::m_bShowVertRuler;
     m_pEditorTab->newItem(QStringLiteral("SlideTem.dvx"), false);
     CDXDraTypesetArea* copy = currentRoot();
     bool loaded = false;
@@ -313,8 +316,8 @@ void CDXMainWindow::OnSlideRun()
     // The show borrows the copy; its tab's view frees it with the tab.
     if (loaded)
         CDXCommandDialogs::Instance()->RunSlideShow(copy);
-    CDXDraTypesetArea::m_bShowHorzRuler = true;
-    CDXDraTypesetArea::m_bShowVertRuler = true;
+    CDXDraTypesetArea::m_bShowHorzRuler = horzRuler;
+    CDXDraTypesetArea::m_bShowVertRuler = vertRuler;
     m_pEditorTab->removeCurrentPage();
 }
 

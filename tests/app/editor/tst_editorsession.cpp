@@ -23,6 +23,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QDialog>
 #include <QtGui/QInputMethodEvent>
 #include <QtTest>
 
@@ -33,6 +35,7 @@ class tst_EditorSession : public QObject
 private slots:
     void initTestCase();
     void session();
+    void rulersStandBesideTheText();
     void commandLineFileOpensAsOpenCommand();
 
 private:
@@ -63,6 +66,42 @@ static int inkIn(CDXDocument* view, CDrawObject* object)
                 ++ink;
     return ink;
 }
+
+// Where the page's left edge and its top stand on the view: right of the
+// vertical ruler and below the horizontal one when they show.
+static QPoint pageCorner(CDXDraTypesetArea* root)
+{
+    return root->LogicCoordToDeviceCoord(QPoint(-root->m_nLeftMargin, 0))
+           - QPoint(int(root->m_nScrollX), int(root->m_nScrollY) + root->m_nPageGap);
+}
+
+// Closes every modal window that shows while it runs (a dialog's Cancel,
+// the end of the slide show), counting them.
+class ModalCloser : public QObject
+{
+public:
+    ModalCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (!modal && top->isVisible() && top->isModal())
+                    modal = top;
+            if (modal) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+                ++m_nClosed;
+            }
+        });
+        m_timer.start(50);
+    }
+    int m_nClosed = 0;
+
+private:
+    QTimer m_timer;
+};
 
 void tst_EditorSession::shot(QWidget* window, const QString& name)
 {
@@ -170,6 +209,68 @@ void tst_EditorSession::session()
     shot(&again, "reopened");
     again.close();
     QDir::setCurrent(oldFolder);
+}
+
+// The rulers are the process's: shown from the view menu they stand beside
+// the text of every tab, and nothing but their commands shows or hides them
+// (finding, the print preview and the slide show leave them as they were).
+void tst_EditorSession::rulersStandBesideTheText()
+{
+    DravixQtCore core;
+    core.LoadNeedFonts();
+    HvoEditorHost host(&core);
+    host.resize(1600, 1000);
+    host.open(QString());
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    CDXMainWindow* window = CDXConfig::getMainWindow();
+    QVERIFY(window);
+    CDXDraTypesetArea* first = window->currentRoot();
+    QVERIFY(!CDXDraTypesetArea::m_bShowVertRuler && !CDXDraTypesetArea::m_bShowHorzRuler);
+    QCOMPARE(pageCorner(first), QPoint(0, 0));
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("表格测试"));
+    QApplication::sendEvent(window, &commit);
+
+    // A second tab; there both rulers are switched on from the view menu.
+    CDXConfig::getAction(9000)->trigger();
+    QTRY_COMPARE(window->editorTab()->count(), 2);
+    CDXDraTypesetArea* second = window->currentRoot();
+    QVERIFY(second != first);
+    CDXConfig::getAction(9024)->trigger();
+    CDXConfig::getAction(9023)->trigger();
+    QVERIFY(CDXDraTypesetArea::m_bShowVertRuler && CDXDraTypesetArea::m_bShowHorzRuler);
+    const QPoint beside(second->GetVertRulerWidth(), second->GetHorzRulerHeight());
+    QCOMPARE(pageCorner(second), beside);
+    // The first tab, shown again, has its page beside the rulers too, and
+    // its words where the ruler leaves them.
+    window->editorTab()->setCurrentIndex(0);
+    QTRY_COMPARE(window->currentRoot(), first);
+    QCOMPARE(pageCorner(first), beside);
+    const long textRight = first->LogicXCoordToDeviceCoord(first->m_nPageWidth - first->m_nLeftMargin - first->m_nRightMargin)
+                           - first->m_nScrollX;
+    CDXDocument* view = window->currentDocument();
+    QVERIFY2(textRight <= view->width(), qPrintable(QStringLiteral("the text reaches %1 of %2").arg(textRight).arg(view->width())));
+    shot(&host, "rulers");
+
+    // Off again from the view menu; then find, the print preview and the
+    // slide show, each closed: the rulers stay off.
+    CDXConfig::getAction(9024)->trigger();
+    CDXConfig::getAction(9023)->trigger();
+    QVERIFY(!CDXDraTypesetArea::m_bShowVertRuler && !CDXDraTypesetArea::m_bShowHorzRuler);
+    QCOMPARE(pageCorner(first), QPoint(0, 0));
+    for (int id : {9019, 9007, 9099}) {
+        ModalCloser closer;
+        CDXConfig::getAction(id)->trigger();
+        QVERIFY2(closer.m_nClosed > 0, qPrintable(QStringLiteral("command %1 showed its window").arg(id)));
+        QVERIFY2(!CDXDraTypesetArea::m_bShowVertRuler && !CDXDraTypesetArea::m_bShowHorzRuler,
+                 qPrintable(QStringLiteral("the rulers switched on after command %1").arg(id)));
+    }
+    QCOMPARE(window->editorTab()->count(), 2);
+    window->editorTab()->setCurrentIndex(0);
+    QTRY_COMPARE(window->currentRoot(), first);
+    QCOMPARE(pageCorner(first), QPoint(0, 0));
+    host.close();
 }
 
 namespace {

@@ -197,6 +197,8 @@ private slots:
     void wheelScrollsTheRoot();
     void scrollsToObjectsPastTheView_data();
     void scrollsToObjectsPastTheView();
+    void scrollsToWhatIsAdded_data();
+    void scrollsToWhatIsAdded();
     void screenshot();
     void matchesReference_data();
     void matchesReference();
@@ -1224,6 +1226,52 @@ void tst_View::scrollsToObjectsPastTheView()
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(form.view, &wheel);
     QCOMPARE(root->m_nScrollX, qint64(0));
+}
+
+void tst_View::scrollsToWhatIsAdded_data()
+{
+    QTest::addColumn<bool>("figure");
+    QTest::newRow("a figure drawn down past the bottom") << true;
+    QTest::newRow("lines typed past the bottom") << false;
+}
+
+// No resize in between: what was drawn or typed past the view's bottom is
+// reached by the wheel at once.
+void tst_View::scrollsToWhatIsAdded()
+{
+    QFETCH(bool, figure);
+    HostForm form(QSize(520, 360));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    long bottom = 0; // canvas pixels
+    if (figure) {
+        root->InsertReadyObject(new TestRect, 64);
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(200, 280));
+        QTest::mouseMove(form.view, QPoint(260, 360));
+        QTest::mouseMove(form.view, QPoint(300, 440));
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 440));
+        root->OnKey(Qt::Key_Escape);
+        bottom = root->LogicCoordToDeviceCoord(form.text()->GetObjectList(0x40)->first()->GetRect()).bottom();
+        QVERIFY(bottom > form.view->height());
+    } else {
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(&form, Qt::Key_Return);
+        typeText(&form, QStringLiteral("last"));
+        // Scrolled back up, the wheel brings the last line back.
+        form.view->m_pVScrollBar->setValue(0);
+        CDXTypesetArea* text = form.text();
+        const long last = text->GetLineCount() - 1;
+        bottom = root->LogicYCoordToDeviceCoord(text->GetLineYPos(last) + text->GetLineHeight(last));
+    }
+    QCOMPARE(root->m_nScrollY, qint64(0));
+    for (int notch = 0; notch < 20; ++notch) {
+        QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form.view, &e);
+    }
+    QVERIFY2(bottom - root->m_nScrollY <= form.view->height(),
+             qPrintable(QStringLiteral("the bottom at %1 of a view %2 high").arg(bottom - root->m_nScrollY).arg(form.view->height())));
 }
 
 void tst_View::screenshot()

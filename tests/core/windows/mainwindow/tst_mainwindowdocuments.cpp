@@ -766,12 +766,19 @@ void tst_MainWindowDocuments::slideShowRunsOnACopy()
     QCOMPARE(source->m_strPathName, m_hosted->path("lesson.dvx"));
     QVERIFY2(source->IsModified(), "the show leaves the modified flag as it was");
     QVERIFY(!QFile::exists(m_hosted->path("SlideTem.dvx")));
+    QVERIFY2(!CDXDraTypesetArea::m_bShowHorzRuler && !CDXDraTypesetArea::m_bShowVertRuler,
+             "the show leaves the rulers off as they were");
+    // Shown before the show, they show after it.
+    CDXDraTypesetArea::m_bShowHorzRuler = CDXDraTypesetArea::m_bShowVertRuler = true;
+    m_hosted->window->OnSlideRun();
+    QCOMPARE(m_dialogs->shownRoots.size(), 2);
     QVERIFY(CDXDraTypesetArea::m_bShowHorzRuler && CDXDraTypesetArea::m_bShowVertRuler);
+    CDXDraTypesetArea::m_bShowHorzRuler = CDXDraTypesetArea::m_bShowVertRuler = false;
 
     // Without a show to offer nothing happens.
     m_dialogs->refused = {CDXCommandDialogs::SlideShow};
     m_hosted->window->OnSlideRun();
-    QCOMPARE(m_dialogs->shownRoots.size(), 1);
+    QCOMPARE(m_dialogs->shownRoots.size(), 2);
 }
 
 void tst_MainWindowDocuments::helpLooksBesideTheProgram()

@@ -1,0 +1,123 @@
+// Objects drawn from the toolbox by a drag on a real view, as a teacher
+// draws them: each takes the size of the drag, at Qt's scale factor 1 and 2
+// (the CTest run ending in _x2).
+#include "viewtestutil.h"
+
+#include "resources/coreresources.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// The object the drag made: the pending one the press placed, or, for a
+// ring that becomes bonds, the bonds of the body.
+QVector<CGeometryObject*> floating(CDXTypesetArea* text)
+{
+    QVector<CGeometryObject*> out;
+    if (QVector<CDrawObject*>* list = text->GetObjectList(0x40)) {
+        for (CDrawObject* object : qAsConst(*list))
+            if (auto* geometry = dynamic_cast<CGeometryObject*>(object))
+                out.append(geometry);
+    }
+    return out;
+}
+
+// A defining point of an object on the view, in view pixels.
+QPoint onView(CDXDraTypesetArea* root, CGeometryObject* object, int i)
+{
+    const QPoint logic = object->GetRect().topLeft() + object->m_ptPoints[i];
+    return root->LogicCoordToDeviceCoord(logic) - QPoint(int(root->m_nScrollX), int(root->m_nScrollY));
+}
+
+double length(QPoint a, QPoint b) { return std::hypot(double(b.x() - a.x()), double(b.y() - a.y())); }
+
+} // namespace
+
+class tst_DrawByDrag : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void takesTheDraggedSize_data();
+    void takesTheDraggedSize();
+};
+
+void tst_DrawByDrag::initTestCase()
+{
+    DravixInitCoreResources();
+    if (TestFonts::cjk().isEmpty())
+        QSKIP("fonts-wqy-microhei is missing");
+}
+
+void tst_DrawByDrag::takesTheDraggedSize_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QPoint>("drag"); // from the press to the release, in view pixels
+    QTest::addColumn<int>("sides"); // 0: sized by its frame; 1: by its two ends; more: a ring of bonds
+    QTest::newRow("rectangle") << 100 << QPoint(240, 120) << 0;
+    QTest::newRow("power source") << 3501 << QPoint(240, 0) << 1;
+    QTest::newRow("resistor") << 3503 << QPoint(0, 200) << 1;
+    QTest::newRow("single bond") << 4800 << QPoint(180, 0) << 1;
+    QTest::newRow("double bond, slanted") << 4802 << QPoint(130, -75) << 1;
+    QTest::newRow("benzene ring") << 4906 << QPoint(90, 0) << 6;
+    QTest::newRow("pentagon ring") << 4902 << QPoint(0, 80) << 5;
+}
+
+// The press places the object's start, the release its end: a line-like
+// symbol spans the drag, a framed figure fills it.
+void tst_DrawByDrag::takesTheDraggedSize()
+{
+    QFETCH(int, id);
+    QFETCH(QPoint, drag);
+    QFETCH(int, sides);
+    HostForm form(QSize(720, 520));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    root->OnDrawObject(unsigned(id));
+    QVERIFY2(root->m_pInsertDrawObject, "the tool is armed");
+    const QPoint from(200, 260), to = from + drag;
+    QTest::mouseMove(form.view, from);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(form.view, from + drag * step / 4);
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(!root->m_pInsertDrawObject);
+    const QVector<CGeometryObject*> objects = floating(form.text());
+    const double dragged = length(QPoint(), drag);
+    if (sides > 1) {
+        // The ring became its bonds, each side as long as the drag.
+        int bonds = 0;
+        for (CGeometryObject* bond : objects) {
+            if (bond->GetClass() / 100 != 48)
+                continue;
+            ++bonds;
+            const double side = length(onView(root, bond, 0), onView(root, bond, 1));
+            QVERIFY2(std::abs(side - dragged) <= 3, qPrintable(QStringLiteral("a side of %1 pixels").arg(side)));
+        }
+        QCOMPARE(bonds, sides);
+        return;
+    }
+    QCOMPARE(objects.size(), 1);
+    CGeometryObject* object = objects.first();
+    QCOMPARE(object->GetClass(), id);
+    if (sides == 1) {
+        // The start stands where the symbol's first point lies in its
+        // frame (a lead in the middle of its height), the end under the
+        // release.
+        const QPoint a = onView(root, object, 0), b = onView(root, object, 1);
+        QVERIFY2(std::abs(length(a, b) - dragged) <= 12 && length(b, to) <= 3,
+                 qPrintable(QStringLiteral("ends %1,%2 and %3,%4 for a drag of %5 pixels to %6,%7")
+                                .arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y()).arg(dragged).arg(to.x()).arg(to.y())));
+    } else {
+        const QRect r = root->LogicCoordToDeviceCoord(object->GetRect());
+        QVERIFY2(std::abs(r.width() - drag.x()) <= 3 && std::abs(r.height() - drag.y()) <= 3,
+                 qPrintable(QStringLiteral("%1 x %2 pixels").arg(r.width()).arg(r.height())));
+    }
+}
+
+QTEST_MAIN(tst_DrawByDrag)
+#include "tst_drawbydrag.moc"

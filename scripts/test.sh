@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer on all cores, and runs every test through CTest;
-# then builds without sanitizers, optimized as users run it, and runs the
-# sweep and the document's tests there again.
+# then builds without sanitizers, optimized as users run it, and runs every
+# test there again.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(cd "$here/.." && pwd)"
@@ -27,13 +27,14 @@ status=0
 # The sanitizers' allocator holds freed memory back and their checks change
 # the timing, so a fault that shows only in the optimized build (a freed
 # address reused, undefined behaviour the optimizer exploits) passes above.
-# The tests labelled "optimized" (the sweep and the document's tests) run
-# again in a build configured as a developer's release build, so that a
-# compiler cache shared with one (CMAKE_CXX_COMPILER_LAUNCHER) hits.
+# Every test runs again in a build configured as a developer's release
+# build, so that a compiler cache shared with one (CMAKE_CXX_COMPILER_LAUNCHER)
+# hits. (ctest -L optimized there runs the quick subset: the sweep and the
+# document's tests.)
 rel="${DRAVIX_REL_TEST_BUILD_DIR:-$top/build-rel-test}"
 cmake -S "$top" -B "$rel" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDRAVIX_SANITIZE=OFF -DDRAVIX_TESTS=ON -DDRAVIX_BENCH=OFF
-cmake --build "$rel" --parallel "$jobs" --target dravix_optimized_checks
-(cd "$rel" && ctest --output-on-failure --parallel "$jobs" --timeout 600 -L optimized) || status=1
+cmake --build "$rel" --parallel "$jobs"
+(cd "$rel" && ctest --output-on-failure --parallel "$jobs" --timeout 600) || status=1
 exit "$status"

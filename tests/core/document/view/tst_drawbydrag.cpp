@@ -3,11 +3,13 @@
 // (the CTest run ending in _x2).
 #include "viewtestutil.h"
 
+#include "foundation/drawobjectfactory.h"
 #include "resources/coreresources.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -56,8 +58,11 @@ void tst_DrawByDrag::takesTheDraggedSize_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QPoint>("drag"); // from the press to the release, in view pixels
-    QTest::addColumn<int>("sides"); // 0: sized by its frame; 1: by its two ends; more: a ring of bonds
+    QTest::addColumn<int>("sides"); // 0: sized by its frame; 1: by its two ends; more: a ring of bonds;
+                                     // -1: of a fixed size, whatever the drag
     QTest::newRow("rectangle") << 100 << QPoint(240, 120) << 0;
+    QTest::newRow("point") << 120 << QPoint(160, 100) << -1;
+    QTest::newRow("arrow head") << 132 << QPoint(90, 140) << -1;
     QTest::newRow("power source") << 3501 << QPoint(240, 0) << 1;
     QTest::newRow("resistor") << 3503 << QPoint(0, 200) << 1;
     QTest::newRow("single bond") << 4800 << QPoint(180, 0) << 1;
@@ -104,6 +109,14 @@ void tst_DrawByDrag::takesTheDraggedSize()
     QCOMPARE(objects.size(), 1);
     CGeometryObject* object = objects.first();
     QCOMPARE(object->GetClass(), id);
+    if (sides < 0) {
+        // A point keeps the size it is made with, at the press.
+        std::unique_ptr<CDrawObject> made(DXCreateDrawObject(id));
+        QCOMPARE(object->GetRect().size(), made->GetRect().size());
+        const QPoint centre = onView(root, object, 0);
+        QVERIFY2(length(centre, from) <= 6, qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));
+        return;
+    }
     if (sides == 1) {
         // The start stands where the symbol's first point lies in its
         // frame (a lead in the middle of its height), the end under the

@@ -45,6 +45,8 @@ private slots:
     void initTestCase();
     void takesTheDraggedSize_data();
     void takesTheDraggedSize();
+    void pointLandsOnNearbyCorner_data();
+    void pointLandsOnNearbyCorner();
 };
 
 void tst_DrawByDrag::initTestCase()
@@ -130,6 +132,50 @@ void tst_DrawByDrag::takesTheDraggedSize()
         QVERIFY2(std::abs(r.width() - drag.x()) <= 3 && std::abs(r.height() - drag.y()) <= 3,
                  qPrintable(QStringLiteral("%1 x %2 pixels").arg(r.width()).arg(r.height())));
     }
+}
+
+void tst_DrawByDrag::pointLandsOnNearbyCorner_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QPoint>("drag"); // from the press to the release; none is a click
+    QTest::newRow("point clicked") << 120 << QPoint();
+    QTest::newRow("arrow head clicked") << 132 << QPoint();
+    QTest::newRow("point dragged") << 120 << QPoint(40, 30);
+}
+
+// A point placed a pixel or two beside a rectangle's corner stands on the
+// corner and is joined to it, whether it was clicked or dragged.
+void tst_DrawByDrag::pointLandsOnNearbyCorner()
+{
+    QFETCH(int, id);
+    QFETCH(QPoint, drag);
+    HostForm form(QSize(720, 520));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    const auto drawWith = [&](unsigned tool, QPoint from, QPoint to) {
+        root->OnDrawObject(tool);
+        QTest::mouseMove(form.view, from);
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
+        if (to != from)
+            QTest::mouseMove(form.view, (from + to) / 2);
+        QTest::mouseMove(form.view, to);
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    drawWith(100, QPoint(200, 200), QPoint(360, 300));
+    QCOMPARE(floating(form.text()).size(), 1);
+    CGeometryObject* rectangle = floating(form.text()).first();
+    const QPoint corner = rectangle->GetRect().topLeft() + rectangle->m_ptPoints[2];
+    const QPoint at = onView(root, rectangle, 2) - QPoint(2, 2);
+    drawWith(unsigned(id), at, at + drag);
+    // The join is kept by a group of the page, beside the two figures.
+    CGeometryObject* point = nullptr;
+    for (CGeometryObject* object : floating(form.text()))
+        if (object->GetClass() == id)
+            point = object;
+    QVERIFY(point);
+    QCOMPARE(point->GetRect().topLeft() + point->m_ptPoints[0], corner);
+    QVERIFY(point->IsJoinActorLocked(0));
 }
 
 QTEST_MAIN(tst_DrawByDrag)

@@ -35,6 +35,17 @@ QPoint onView(CDXDraTypesetArea* root, CGeometryObject* object, int i)
 
 double length(QPoint a, QPoint b) { return std::hypot(double(b.x() - a.x()), double(b.y() - a.y())); }
 
+// The press, four moves and the release of a drag with the mouse from one
+// view point to another; with no way between them, a click.
+void dragOnView(QWidget* view, QPoint from, QPoint to)
+{
+    QTest::mouseMove(view, from);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(view, from + (to - from) * step / 4);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+}
+
 } // namespace
 
 class tst_DrawByDrag : public QObject
@@ -87,11 +98,7 @@ void tst_DrawByDrag::takesTheDraggedSize()
     root->OnDrawObject(unsigned(id));
     QVERIFY2(root->m_pInsertDrawObject, "the tool is armed");
     const QPoint from(200, 260), to = from + drag;
-    QTest::mouseMove(form.view, from);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(form.view, from + drag * step / 4);
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+    dragOnView(form.view, from, to);
     QVERIFY(!root->m_pInsertDrawObject);
     const QVector<CGeometryObject*> objects = floating(form.text());
     const double dragged = length(QPoint(), drag);
@@ -155,12 +162,7 @@ void tst_DrawByDrag::pointLandsOnNearbyCorner()
     CDXDraTypesetArea* root = form.root();
     const auto drawWith = [&](unsigned tool, QPoint from, QPoint to) {
         root->OnDrawObject(tool);
-        QTest::mouseMove(form.view, from);
-        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
-        if (to != from)
-            QTest::mouseMove(form.view, (from + to) / 2);
-        QTest::mouseMove(form.view, to);
-        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+        dragOnView(form.view, from, to);
     };
     drawWith(100, QPoint(200, 200), QPoint(360, 300));
     QCOMPARE(floating(form.text()).size(), 1);

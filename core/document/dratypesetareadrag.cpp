@@ -100,29 +100,36 @@ void CDXDraTypesetArea::EndObjectDrag(QPoint point)
     CGeometryObject::m_ptDragCur = point;
     const QPoint org = CGeometryObject::m_ptDragOrg;
     if (object == m_pInsertDrawObject) {
-        if (std::abs(point.x() - org.x()) <= kClickSlop && std::abs(point.y() - org.y()) <= kClickSlop) {
+        const bool click = std::abs(point.x() - org.x()) <= kClickSlop && std::abs(point.y() - org.y()) <= kClickSlop;
+        if (click) {
+            // A click keeps the made size.
             CGeometryObject::m_nDragType = -2;
             object->ChangingPos();
             object->InitPt1();
-            object->ChangePos();
         } else {
             object->ChangingPos();
-            int first = -1, second = -1;
-            CGeometryObject* firstContainer = nullptr;
-            CGeometryObject* secondContainer = nullptr;
-            if (m_bDrawObjectHotJoinMode && object->GetInitJoinActorID() >= 0) {
-                firstContainer = snapNewObjectPoint(object, object->GetInitJoinActorID(), first);
-                secondContainer = snapNewObjectPoint(object, endTag(object), second);
-            }
-            CGeometryObject::m_nDragType = -1;
+        }
+        // Placed by a click (a point) or drawn out, the new object's first
+        // and second points land on hot-join points near them.
+        int first = -1, second = -1;
+        CGeometryObject* firstContainer = nullptr;
+        CGeometryObject* secondContainer = nullptr;
+        if (m_bDrawObjectHotJoinMode && object->GetInitJoinActorID() >= 0) {
+            firstContainer = snapNewObjectPoint(object, object->GetInitJoinActorID(), first);
+            secondContainer = snapNewObjectPoint(object, endTag(object), second);
+        }
+        CGeometryObject::m_nDragType = -1;
+        if (click) {
+            object->ChangePos();
+        } else {
             object->ChangeAllPos();
             m_pInsertDrawObject = nullptr;
             m_pFocusDrawObject = object;
-            if (firstContainer)
-                object->AddHotJoin(firstContainer, first, 0);
-            if (secondContainer)
-                object->AddHotJoin(secondContainer, second, 1);
         }
+        if (firstContainer)
+            object->AddHotJoin(firstContainer, first, 0);
+        if (secondContainer)
+            object->AddHotJoin(secondContainer, second, 1);
         m_pInsertDrawObject = nullptr;
         if (!m_pFocusDrawObject)
             m_pFocusDrawObject = object;

@@ -422,6 +422,10 @@ void CGeometryObject::ChangingPos(int dx, int dy)
 
 void CGeometryObject::InitingPos(int dx, int dy)
 {
+    // An object of a fixed size (a point) keeps the size it was made with,
+    // however far the drawing drag goes.
+    if (GetInitDragType() == -4 && IsInitSizeFixed())
+        return;
     if (IsInitMinSize()) {
         dx = std::max(dx, 300);
         dy = std::max(dy, 300);

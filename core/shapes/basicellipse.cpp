@@ -21,6 +21,19 @@ QRect boxOf(const QPoint* p) { return QRect(QPoint(p[3].x(), p[0].y()), QPoint(p
 
 double degrees(QPoint from, QPoint to) { return GetAdjustAtanAngle(from, to) * 180.0 / DX_PI; }
 
+// The painter's angle (clockwise on the page, as the pies take it) of the
+// point of box's ellipse that lies from the centre toward p. The painter
+// measures an ellipse's angles on the circle it is stretched from, so
+// that its pies and arcs end at the arc's ends only when given these.
+double painterDegrees(const QRect& box, QPointF centre, QPoint p)
+{
+    const double a = box.width() / 2.0, b = box.height() / 2.0;
+    if (!(a > 0) || !(b > 0))
+        return 360.0 - GetAdjustAtanAngle(centre, QPointF(p)) * 180.0 / DX_PI;
+    const double t = std::atan2((centre.y() - p.y()) / b, (p.x() - centre.x()) / a) * 180.0 / DX_PI;
+    return t > 0 ? 360.0 - t : -t;
+}
+
 } // namespace
 
 // --- ellipse base ---------------------------------------------------------------------
@@ -189,10 +202,13 @@ void CDrawObject_Basic_Ellipse::DrawNormal(QPainter& painter, QPoint* points)
         DXDrawShownEllipse(painter, box);
         return;
     }
-    const double t = 360.0 - degrees(points[4], points[6]);
+    // The pies and the complementary arc in the painter's angles; the arc
+    // path takes the angles seen from the centre.
+    const QPointF centre = QRectF(box).center();
+    const double ps = painterDegrees(box, centre, points[5]), pt = painterDegrees(box, centre, points[6]);
     const QPen pen = painter.pen();
     painter.setPen(Qt::NoPen);
-    DxQtCorrect_Painter_drawPie(painter, QRectF(box), s, sweep);
+    DxQtCorrect_Painter_drawPie(painter, QRectF(box), ps, GetDegreeSweep(ps, pt, -1));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const double arcStart = -(s + 0.5), arcSweep = -(sweep + 0.5);
@@ -204,11 +220,11 @@ void CDrawObject_Basic_Ellipse::DrawNormal(QPainter& painter, QPoint* points)
     painter.drawLine(points[4], points[6]);
     m_propFill2.Select(painter, modes);
     painter.setPen(Qt::NoPen);
-    DxQtCorrect_Painter_drawPie(painter, QRectF(box), s, GetDegreeSweep(s, t, 1));
+    DxQtCorrect_Painter_drawPie(painter, QRectF(box), ps, GetDegreeSweep(ps, pt, 1));
     if ((!m_bDrawDragShape && !m_bHighLight) || m_propArcLine.m_nStyle != 0) {
         m_propArcLine.Select(painter, modes);
         painter.setBrush(Qt::NoBrush);
-        DxQtCorrect_Painter_drawArc(painter, QRectF(box), s, GetDegreeSweep(s, t, 1));
+        DxQtCorrect_Painter_drawArc(painter, QRectF(box), ps, GetDegreeSweep(ps, pt, 1));
     }
 }
 

@@ -230,7 +230,9 @@ void CDrawObject_Basic_Point::DrawNormal(QPainter& painter, QPoint* points)
     const tagDrawModes modes = GetDrawModes();
     m_propLine.Select(painter, modes);
     const QPoint p0 = points[0], p1 = points[1];
-    const int o = int(ToPixel(m_ptPoints[1].x() - m_ptPoints[0].x()));
+    // The radius, whichever way the point faces: an arrow head turned
+    // upright and then shown as a disc keeps its size.
+    const int o = int(ToPixel(Radius()));
     const int left = p0.x() - o, top = p0.y() - o;
     const int right = left + 2 * o - 1, bottom = top + 2 * o - 1;
     switch (style) {

@@ -81,6 +81,8 @@ private slots:
     void slantedRectangleStaysRectangle_data();
     void slantedRectangleStaysRectangle();
     void arcEndsStayOnTheCurve();
+    void ellipticSectorFillsUpToItsEnds_data();
+    void ellipticSectorFillsUpToItsEnds();
     void arcDrawnAfterADragAsNew_data();
     void arcDrawnAfterADragAsNew();
     void shiftSnap_data();
@@ -463,6 +465,60 @@ void tst_BasicShapes::slantedRectangleStaysRectangle()
     }
     QVERIFY(std::abs(Distance(w[0], w[1]) - Distance(w[2], w[3])) <= 2);
     QCOMPARE(object->IsCanBeRotated(), false);
+}
+
+void tst_BasicShapes::ellipticSectorFillsUpToItsEnds_data()
+{
+    QTest::addColumn<QPoint>("end"); // arc end 5 dragged by, in 0.01 mm
+    QTest::newRow("as made") << QPoint();
+    QTest::newRow("end moved") << QPoint(-900, 300);
+}
+
+// The sector's fill and its complement's meet at the radii to the arc's
+// ends, where the arc's outline starts: a little on either side of each
+// end lies the one fill and the other.
+void tst_BasicShapes::ellipticSectorFillsUpToItsEnds()
+{
+    QFETCH(QPoint, end);
+    auto* ellipse = static_cast<CDrawObject_Basic_Ellipse*>(placed(181, 2000, 2000));
+    if (!end.isNull()) {
+        ellipse->InitPt1();
+        m_root->m_pFocusDrawObject = ellipse;
+        CGeometryObject::m_nDragType = 5;
+        ellipse->ChangingSize(end.x(), end.y());
+        ellipse->ChangePos();
+        CGeometryObject::m_nDragType = -1;
+        m_root->m_pFocusDrawObject = nullptr;
+    }
+    ellipse->m_propFill.m_nKind = 1;
+    ellipse->m_propFill.m_nColor = 0xff0000ff;
+    ellipse->m_propFill2.m_nKind = 1;
+    ellipse->m_propFill2.m_nColor = 0xffff0000;
+    const QPoint origin = m_root->LogicCoordToDeviceCoord(QPoint(0, 0));
+    QImage image(QSize(int(m_root->MMToPixel(8000)), int(m_root->MMToPixel(8000))), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(-origin);
+        ellipse->Draw(painter);
+    }
+    const QPoint* p = ellipse->m_ptPoints;
+    const QPoint centre = ellipse->GetRect().topLeft() + p[4];
+    const double a = (p[1].x() - p[3].x()) / 2.0, b = (p[2].y() - p[0].y()) / 2.0;
+    // 70 % of the way to the curve at the polar angle f (radians, y up).
+    const auto colourAt = [&](double f) {
+        const double k = 0.7 / std::sqrt(std::pow(std::cos(f) / a, 2) + std::pow(std::sin(f) / b, 2));
+        const QPoint doc = centre + QPoint(int(k * std::cos(f)), -int(k * std::sin(f)));
+        return QColor(image.pixel(m_root->LogicCoordToDeviceCoord(doc) - origin));
+    };
+    const double step = 6 * DX_PI / 180;
+    for (int i : {5, 6}) {
+        const double f = GetAdjustAtanAngle(p[4], p[i]);
+        // The sector runs counter-clockwise from end 5 to end 6.
+        const QColor inside = colourAt(i == 5 ? f + step : f - step), outside = colourAt(i == 5 ? f - step : f + step);
+        QVERIFY2(inside.blue() > 200 && inside.red() < 60 && outside.red() > 200 && outside.blue() < 60,
+                 qPrintable(QStringLiteral("end %1: %2 inside, %3 outside").arg(i).arg(inside.name(), outside.name())));
+    }
 }
 
 void tst_BasicShapes::arcEndsStayOnTheCurve()

@@ -3,11 +3,13 @@
 // (the CTest run ending in _x2).
 #include "viewtestutil.h"
 
+#include "foundation/drawobjectfactory.h"
 #include "resources/coreresources.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -33,6 +35,17 @@ QPoint onView(CDXDraTypesetArea* root, CGeometryObject* object, int i)
 
 double length(QPoint a, QPoint b) { return std::hypot(double(b.x() - a.x()), double(b.y() - a.y())); }
 
+// The press, four moves and the release of a drag with the mouse from one
+// view point to another; with no way between them, a click.
+void dragOnView(QWidget* view, QPoint from, QPoint to)
+{
+    QTest::mouseMove(view, from);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(view, from + (to - from) * step / 4);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+}
+
 } // namespace
 
 class tst_DrawByDrag : public QObject
@@ -43,6 +56,8 @@ private slots:
     void initTestCase();
     void takesTheDraggedSize_data();
     void takesTheDraggedSize();
+    void pointLandsOnNearbyCorner_data();
+    void pointLandsOnNearbyCorner();
 };
 
 void tst_DrawByDrag::initTestCase()
@@ -56,8 +71,11 @@ void tst_DrawByDrag::takesTheDraggedSize_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QPoint>("drag"); // from the press to the release, in view pixels
-    QTest::addColumn<int>("sides"); // 0: sized by its frame; 1: by its two ends; more: a ring of bonds
+    QTest::addColumn<int>("sides"); // 0: sized by its frame; 1: by its two ends; more: a ring of bonds;
+                                     // -1: of a fixed size, whatever the drag
     QTest::newRow("rectangle") << 100 << QPoint(240, 120) << 0;
+    QTest::newRow("point") << 120 << QPoint(160, 100) << -1;
+    QTest::newRow("arrow head") << 132 << QPoint(90, 140) << -1;
     QTest::newRow("power source") << 3501 << QPoint(240, 0) << 1;
     QTest::newRow("resistor") << 3503 << QPoint(0, 200) << 1;
     QTest::newRow("single bond") << 4800 << QPoint(180, 0) << 1;
@@ -80,11 +98,7 @@ void tst_DrawByDrag::takesTheDraggedSize()
     root->OnDrawObject(unsigned(id));
     QVERIFY2(root->m_pInsertDrawObject, "the tool is armed");
     const QPoint from(200, 260), to = from + drag;
-    QTest::mouseMove(form.view, from);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(form.view, from + drag * step / 4);
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+    dragOnView(form.view, from, to);
     QVERIFY(!root->m_pInsertDrawObject);
     const QVector<CGeometryObject*> objects = floating(form.text());
     const double dragged = length(QPoint(), drag);
@@ -104,6 +118,14 @@ void tst_DrawByDrag::takesTheDraggedSize()
     QCOMPARE(objects.size(), 1);
     CGeometryObject* object = objects.first();
     QCOMPARE(object->GetClass(), id);
+    if (sides < 0) {
+        // A point keeps the size it is made with, at the press.
+        std::unique_ptr<CDrawObject> made(DXCreateDrawObject(id));
+        QCOMPARE(object->GetRect().size(), made->GetRect().size());
+        const QPoint centre = onView(root, object, 0);
+        QVERIFY2(length(centre, from) <= 6, qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));
+        return;
+    }
     if (sides == 1) {
         // The start stands where the symbol's first point lies in its
         // frame (a lead in the middle of its height), the end under the
@@ -117,6 +139,45 @@ void tst_DrawByDrag::takesTheDraggedSize()
         QVERIFY2(std::abs(r.width() - drag.x()) <= 3 && std::abs(r.height() - drag.y()) <= 3,
                  qPrintable(QStringLiteral("%1 x %2 pixels").arg(r.width()).arg(r.height())));
     }
+}
+
+void tst_DrawByDrag::pointLandsOnNearbyCorner_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QPoint>("drag"); // from the press to the release; none is a click
+    QTest::newRow("point clicked") << 120 << QPoint();
+    QTest::newRow("arrow head clicked") << 132 << QPoint();
+    QTest::newRow("point dragged") << 120 << QPoint(40, 30);
+}
+
+// A point placed a pixel or two beside a rectangle's corner stands on the
+// corner and is joined to it, whether it was clicked or dragged.
+void tst_DrawByDrag::pointLandsOnNearbyCorner()
+{
+    QFETCH(int, id);
+    QFETCH(QPoint, drag);
+    HostForm form(QSize(720, 520));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    const auto drawWith = [&](unsigned tool, QPoint from, QPoint to) {
+        root->OnDrawObject(tool);
+        dragOnView(form.view, from, to);
+    };
+    drawWith(100, QPoint(200, 200), QPoint(360, 300));
+    QCOMPARE(floating(form.text()).size(), 1);
+    CGeometryObject* rectangle = floating(form.text()).first();
+    const QPoint corner = rectangle->GetRect().topLeft() + rectangle->m_ptPoints[2];
+    const QPoint at = onView(root, rectangle, 2) - QPoint(2, 2);
+    drawWith(unsigned(id), at, at + drag);
+    // The join is kept by a group of the page, beside the two figures.
+    CGeometryObject* point = nullptr;
+    for (CGeometryObject* object : floating(form.text()))
+        if (object->GetClass() == id)
+            point = object;
+    QVERIFY(point);
+    QCOMPARE(point->GetRect().topLeft() + point->m_ptPoints[0], corner);
+    QVERIFY(point->IsJoinActorLocked(0));
 }
 
 QTEST_MAIN(tst_DrawByDrag)

@@ -69,6 +69,8 @@ private slots:
     void rebuildAboutCorner0();
     void triangleFromTwoSides();
     void pointSizeKeepsCentre();
+    void pointDrawnAtItsSize_data();
+    void pointDrawnAtItsSize();
     void circleRadiusKeepsSectorAngles();
     void lineLengthAndDirection();
     void lineSizePageOffered();
@@ -767,6 +769,44 @@ void tst_Figures::pointSizeKeepsCentre()
     QCOMPARE(QSize(point->m_nWidth, point->m_nHeight), QSize(500, 500));
     QCOMPARE(int(point->m_byArrowWidth), 60);
     QCOMPARE(int(point->m_byStyle), 7);
+}
+
+void tst_Figures::pointDrawnAtItsSize_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<double>("direction");
+    QTest::newRow("disc") << 1 << 0.0;
+    QTest::newRow("disc turned up") << 1 << 90.0;
+    QTest::newRow("disc turned left") << 1 << 180.0;
+    QTest::newRow("square turned down") << 2 << 270.0;
+    QTest::newRow("diamond turned") << 3 << 135.0;
+    QTest::newRow("cross turned up") << 5 << 90.0;
+}
+
+// A point's direction (set on its page, or left from an arrow head turned
+// before its style changed) does not change the size its mark is drawn at.
+void tst_Figures::pointDrawnAtItsSize()
+{
+    QFETCH(int, style);
+    QFETCH(double, direction);
+    auto* point = static_cast<CDrawObject_Basic_Point*>(m_f->place(120, 3000, 3000));
+    point->SetUserDefinePoint(quint8(style), 20.0, 1.0, direction);
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(point->GetRect());
+    QImage image(frame.size() + QSize(40, 40), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(QPoint(20, 20) - frame.topLeft());
+        point->Draw(painter);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    const int side = int(m_f->root->MMToPixel(2000));
+    QVERIFY2(std::abs(ink.width() - side) <= 3 && std::abs(ink.height() - side) <= 3,
+             qPrintable(QStringLiteral("%1 x %2 pixels drawn, %3 wanted").arg(ink.width()).arg(ink.height()).arg(side)));
 }
 
 void tst_Figures::circleRadiusKeepsSectorAngles()

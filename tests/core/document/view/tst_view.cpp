@@ -5,10 +5,12 @@
 #include "document/singledoctypesetarea.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
+#include "layout/hyperlinkopen.h"
 #include "layout/paratypesetarea.h"
 #include "resources/coreresources.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +23,17 @@ void moveWithButton(QWidget* view, QPoint p)
     QMouseEvent move(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view, &move);
 }
+
+// The desktop as a double click on a link meets it: what was asked, opened
+// and reported as not found.
+struct LinkDesk
+{
+    static inline bool confirm = true, opens = true;
+    static inline int asked = 0, opened = 0, failed = 0;
+    static bool ask(const QString&) { ++asked; return confirm; }
+    static bool open(const QUrl&) { ++opened; return opens; }
+    static void fail(const QString&) { ++failed; }
+};
 
 // What each command-state handler reports, in call order: (id, type).
 QVector<QPair<int, int>> expectedStateOrder(bool withFont)
@@ -190,6 +203,8 @@ private slots:
     void tabToNextStop();
     void keysWithFocusedObject();
     void escapeCancelsDrag();
+    void doubleClickFollowsLink_data();
+    void doubleClickFollowsLink();
     void contextMenus();
     void frameMenuCommands_data();
     void frameMenuCommands();
@@ -1061,6 +1076,68 @@ void tst_View::escapeCancelsDrag()
                          - root->LogicCoordToDeviceCoord(placed.topLeft());
     QVERIFY2((moved - QPoint(70, 50)).manhattanLength() <= 2,
              qPrintable(QStringLiteral("moved by %1, %2").arg(moved.x()).arg(moved.y())));
+}
+
+void tst_View::doubleClickFollowsLink_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("control");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<int>("failed");
+    QTest::newRow("web address opens") << "http://example.org/a" << true << true << false << 0 << 1 << 0;
+    QTest::newRow("web address the desktop cannot open") << "http://example.org/a" << true << false << false << 0 << 1 << 1;
+    QTest::newRow("file confirmed and opened") << "/no/such/lesson.doc" << true << true << false << 1 << 1 << 0;
+    QTest::newRow("file not found") << "/no/such/lesson.doc" << true << false << false << 1 << 1 << 1;
+    QTest::newRow("file declined") << "/no/such/lesson.doc" << false << true << false << 1 << 0 << 0;
+    QTest::newRow("with Control") << "http://example.org/a" << true << true << true << 0 << 0 << 0;
+}
+
+// A double click on a focused object with a link follows the link; one the
+// desktop cannot open is reported, one the user declines is not.
+void tst_View::doubleClickFollowsLink()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, confirm);
+    QFETCH(bool, opens);
+    QFETCH(bool, control);
+    QFETCH(int, asked);
+    QFETCH(int, opened);
+    QFETCH(int, failed);
+    LinkDesk::confirm = confirm;
+    LinkDesk::opens = opens;
+    LinkDesk::asked = LinkDesk::opened = LinkDesk::failed = 0;
+    DXSetHyperLinkConfirm(&LinkDesk::ask);
+    DXSetHyperLinkOpener(&LinkDesk::open);
+    DXSetHyperLinkFailure(&LinkDesk::fail);
+    const auto restore = qScopeGuard([] {
+        DXSetHyperLinkConfirm(nullptr);
+        DXSetHyperLinkOpener(nullptr);
+        DXSetHyperLinkFailure(nullptr);
+    });
+    HostForm form;
+    CDXDraTypesetArea* root = form.root();
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    shape->m_pHyperLink = new tagHyperLink;
+    shape->m_pHyperLink->m_nKind = tagHyperLink::PathLink;
+    shape->m_pHyperLink->m_strTarget = target;
+    const Qt::KeyboardModifiers mods = control ? Qt::ControlModifier : Qt::NoModifier;
+    const QPoint at(130, 110);
+    QTest::mouseMove(form.view, at);
+    QTest::mousePress(form.view, Qt::LeftButton, mods, at);
+    QTest::mouseRelease(form.view, Qt::LeftButton, mods, at);
+    QTest::mouseDClick(form.view, Qt::LeftButton, mods, at);
+    QTest::mouseRelease(form.view, Qt::LeftButton, mods, at);
+    QCOMPARE(LinkDesk::asked, asked);
+    QCOMPARE(LinkDesk::opened, opened);
+    QCOMPARE(LinkDesk::failed, failed);
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    QVERIFY(!root->m_bLButtonDown);
 }
 
 void tst_View::contextMenus()

@@ -138,6 +138,11 @@ void CDXDraTypesetArea::OnLButtonDown(QPoint point)
     const QPoint p = point + QPoint(int(m_nScrollX), int(m_nScrollY));
     CGeometryObject::m_ptDragOrg = CGeometryObject::m_ptDragCur = p;
     m_bLButtonDown = 1;
+    // The drag kind a handle gave the pointer lasts only while its object
+    // has the focus (Escape or Delete may have ended it on the handle).
+    const int kind = CGeometryObject::m_nDragType;
+    if (!m_pFocusDrawObject && !m_pInsertDrawObject && (kind >= 0 || kind == -2 || kind == -3))
+        CGeometryObject::m_nDragType = -1;
     if (CGeometryObject::m_nDragType != -3 && m_bRotateMode) {
         m_bRotateMode = 0;
         Repaint();

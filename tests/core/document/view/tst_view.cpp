@@ -203,6 +203,8 @@ private slots:
     void tabToNextStop();
     void keysWithFocusedObject();
     void escapeCancelsDrag();
+    void clickAfterFocusEnds_data();
+    void clickAfterFocusEnds();
     void doubleClickFollowsLink_data();
     void doubleClickFollowsLink();
     void contextMenus();
@@ -1076,6 +1078,46 @@ void tst_View::escapeCancelsDrag()
                          - root->LogicCoordToDeviceCoord(placed.topLeft());
     QVERIFY2((moved - QPoint(70, 50)).manhattanLength() <= 2,
              qPrintable(QStringLiteral("moved by %1, %2").arg(moved.x()).arg(moved.y())));
+}
+
+void tst_View::clickAfterFocusEnds_data()
+{
+    QTest::addColumn<QPoint>("hover"); // where the pointer rests on the focused object
+    QTest::addColumn<int>("key");      // how the focus ends
+    QTest::newRow("on a corner handle, Escape") << QPoint(100, 100) << int(Qt::Key_Escape);
+    QTest::newRow("on a corner handle, Delete") << QPoint(100, 100) << int(Qt::Key_Delete);
+    QTest::newRow("inside, Escape") << QPoint(130, 110) << int(Qt::Key_Escape);
+}
+
+// Once the object has lost the focus, the drag kind its handles gave the
+// pointer is gone: the next click in the text puts the caret there.
+void tst_View::clickAfterFocusEnds()
+{
+    QFETCH(QPoint, hover);
+    QFETCH(int, key);
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    CDXTypesetArea* text = form.text();
+    typeText(&form, QStringLiteral("abcdefghij"));
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    QTest::mouseMove(form.view, hover);
+    QVERIFY(CGeometryObject::m_nDragType != -1);
+    QTest::keyClick(&form, Qt::Key(key));
+    QVERIFY(!root->m_pFocusDrawObject);
+    const long caret = long(text->m_nCaretPos);
+    const QPoint start = root->LogicCoordToDeviceCoord(QPoint(0, text->GetLineYPos(0) + 100))
+                         - QPoint(int(root->m_nScrollX), int(root->m_nScrollY));
+    QTest::mouseMove(form.view, start);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, start);
+    QVERIFY(caret > 0);
+    QCOMPARE(long(text->m_nCaretPos), 0L);
 }
 
 void tst_View::doubleClickFollowsLink_data()

@@ -107,6 +107,16 @@ long caretDeviceX(CDXDraTypesetArea* root, CDXTypesetArea* area, long pos)
     return root->LogicXCoordToDeviceCoord(long(qint32(quint32(quint64(packed) & 0xFFFFFFFFu))));
 }
 
+// A test rectangle placed by a click at (100, 100), focused.
+TestRect* placeRect(HostForm& form)
+{
+    auto* shape = new TestRect;
+    form.root()->InsertReadyObject(shape, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    return shape;
+}
+
 // Two pages of mixed text, a shape drawn by a drag and left unfocused, and
 // a selection on the second line.
 void buildSample(HostForm& form)
@@ -1019,10 +1029,7 @@ void tst_View::keysWithFocusedObject()
     HostForm form;
     CDXDraTypesetArea* root = form.root();
     typeText(&form, QStringLiteral("ab"));
-    auto* shape = new TestRect;
-    root->InsertReadyObject(shape, 64);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    auto* shape = placeRect(form);
     QCOMPARE(root->m_pFocusDrawObject, shape);
     const int records = root->m_undoHistory.Count();
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab})
@@ -1055,10 +1062,7 @@ void tst_View::escapeCancelsDrag()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     CDXDraTypesetArea* root = form.root();
-    auto* shape = new TestRect;
-    root->InsertReadyObject(shape, 64);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    auto* shape = placeRect(form);
     const QRect placed = shape->GetRect();
     const int records = root->m_undoHistory.Count();
     QTest::mouseMove(form.view, QPoint(130, 110));
@@ -1101,10 +1105,7 @@ void tst_View::clickAfterFocusEnds()
     CDXDraTypesetArea* root = form.root();
     CDXTypesetArea* text = form.text();
     typeText(&form, QStringLiteral("abcdefghij"));
-    auto* shape = new TestRect;
-    root->InsertReadyObject(shape, 64);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    auto* shape = placeRect(form);
     QCOMPARE(root->m_pFocusDrawObject, shape);
     QTest::mouseMove(form.view, hover);
     QVERIFY(CGeometryObject::m_nDragType != -1);
@@ -1161,10 +1162,7 @@ void tst_View::doubleClickFollowsLink()
     });
     HostForm form;
     CDXDraTypesetArea* root = form.root();
-    auto* shape = new TestRect;
-    root->InsertReadyObject(shape, 64);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    auto* shape = placeRect(form);
     shape->m_pHyperLink = new tagHyperLink;
     shape->m_pHyperLink->m_nKind = tagHyperLink::PathLink;
     shape->m_pHyperLink->m_strTarget = target;

@@ -199,8 +199,6 @@ void CDXDraTypesetArea::OnLButtonDown(QPoint point)
     OnIdle();
     OnSetCursor();
     Repaint();
-    if (m_pSelectCellDialog)
-        ReturnSelectCellDialog();
 }
 
 void CDXDraTypesetArea::CreatingPress(QPoint p)
@@ -472,6 +470,10 @@ void CDXDraTypesetArea::OnLButtonUp(QPoint point)
         if (auto* g = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject))
             CGeometryObject::m_dblRotatingRadian = g->GetRotateInfo(CGeometryObject::m_ptRotateCenter);
     }
+    // A dialog waiting for cells gets them once the button is up: the
+    // range dragged over, and no press left pending behind the dialog.
+    if (m_pSelectCellDialog)
+        ReturnSelectCellDialog();
     OnIdle();
     Repaint();
 }

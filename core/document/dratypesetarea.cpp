@@ -40,6 +40,16 @@ void CDXDraTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         ShiftContentRange(n, nPos < 0 ? long(m_nCaretPos) : long(nPos));
 }
 
+bool CDXDraTypesetArea::IsShowParaMark(long nLine)
+{
+    if (m_nSlidePage >= 0 || !CDXColumnTypesetArea::IsShowParaMark(nLine))
+        return false;
+    if (m_nContentStart < 0)
+        return true;
+    const long first = GetLineStart(nLine), last = GetLineEnd(nLine) - 1;
+    return last < m_nContentStart || first >= m_nContentEnd;
+}
+
 bool CDXDraTypesetArea::Read(QIODevice* device)
 {
     ClearForRead();

@@ -73,6 +73,8 @@ public:
     void OnAfterLoadDeriveProperty() override;
     // Text changes of the body move the table-of-contents range with them.
     void ChangeBehindCaretLine(int n, int nPos) override;
+    // No marks on a slide, nor on the lines of the generated contents.
+    bool IsShowParaMark(long nLine) override;
     // Set while the body's record is read: the contents range read with the
     // document stays as it was stored.
     bool m_bReadingBody = false;

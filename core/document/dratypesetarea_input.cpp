@@ -138,6 +138,11 @@ void CDXDraTypesetArea::OnLButtonDown(QPoint point)
     const QPoint p = point + QPoint(int(m_nScrollX), int(m_nScrollY));
     CGeometryObject::m_ptDragOrg = CGeometryObject::m_ptDragCur = p;
     m_bLButtonDown = 1;
+    // The drag kind a handle gave the pointer lasts only while its object
+    // has the focus (Escape or Delete may have ended it on the handle).
+    const int kind = CGeometryObject::m_nDragType;
+    if (!m_pFocusDrawObject && !m_pInsertDrawObject && (kind >= 0 || kind == -2 || kind == -3))
+        CGeometryObject::m_nDragType = -1;
     if (CGeometryObject::m_nDragType != -3 && m_bRotateMode) {
         m_bRotateMode = 0;
         Repaint();
@@ -194,8 +199,6 @@ void CDXDraTypesetArea::OnLButtonDown(QPoint point)
     OnIdle();
     OnSetCursor();
     Repaint();
-    if (m_pSelectCellDialog)
-        ReturnSelectCellDialog();
 }
 
 void CDXDraTypesetArea::CreatingPress(QPoint p)
@@ -467,6 +470,10 @@ void CDXDraTypesetArea::OnLButtonUp(QPoint point)
         if (auto* g = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject))
             CGeometryObject::m_dblRotatingRadian = g->GetRotateInfo(CGeometryObject::m_ptRotateCenter);
     }
+    // A dialog waiting for cells gets them once the button is up: the
+    // range dragged over, and no press left pending behind the dialog.
+    if (m_pSelectCellDialog)
+        ReturnSelectCellDialog();
     OnIdle();
     Repaint();
 }

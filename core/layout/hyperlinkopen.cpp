@@ -26,8 +26,19 @@ bool DefaultConfirm(const QString &target)
 
 bool DefaultOpen(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
+void DefaultFailure(const QString &)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    QMessageBox::information(nullptr, DxTextResource("CDXDraTypesetAreaShellLinkErrorTitle", QStringLiteral("Error")),
+                             DxTextResource("CDXDraTypesetAreaShellLinkErrorMessage",
+                                            QStringLiteral("The linked file was not found.")),
+                             QMessageBox::Ok);
+}
+
 DXLinkConfirm s_pfnConfirm = DefaultConfirm;
 DXLinkOpener s_pfnOpen = DefaultOpen;
+DXLinkFailure s_pfnFailure = DefaultFailure;
 
 bool LooksLikeMailAddress(const QString &s)
 {
@@ -76,20 +87,31 @@ QUrl DXHyperLinkUrl(const tagHyperLink &link)
 
 void DXSetHyperLinkConfirm(DXLinkConfirm fn) { s_pfnConfirm = fn ? fn : DefaultConfirm; }
 void DXSetHyperLinkOpener(DXLinkOpener fn) { s_pfnOpen = fn ? fn : DefaultOpen; }
+void DXSetHyperLinkFailure(DXLinkFailure fn) { s_pfnFailure = fn ? fn : DefaultFailure; }
 
 bool DXOpenHyperLink(const tagHyperLink &link)
 {
     const DXLinkTarget kind = DXClassifyHyperLink(link);
     const QUrl url = DXHyperLinkUrl(link);
+    const QString target = link.m_strTarget.trimmed();
+    bool opened = false;
     switch (kind) {
     case DXLinkTarget::Web:
     case DXLinkTarget::Mail:
-        return url.isValid() && s_pfnOpen(url);
+        opened = url.isValid() && s_pfnOpen(url);
+        break;
     case DXLinkTarget::Other:
-        if (!url.isValid() || !s_pfnConfirm(link.m_strTarget.trimmed()))
+        if (url.isValid() && !s_pfnConfirm(target))
             return false;
-        return s_pfnOpen(url);
+        opened = url.isValid() && s_pfnOpen(url);
+        break;
+    case DXLinkTarget::None:
+        break;
     default:
+        // Embedded content is not run, so there is nothing to report.
         return false;
     }
+    if (!opened)
+        s_pfnFailure(target);
+    return opened;
 }

@@ -24,8 +24,13 @@ using DXLinkConfirm = bool (*)(const QString &target);
 using DXLinkOpener = bool (*)(const QUrl &url);
 void DXSetHyperLinkConfirm(DXLinkConfirm fn);
 void DXSetHyperLinkOpener(DXLinkOpener fn);
+// Tells the user that a target could not be opened (not when the user
+// declined it). Null restores the message box.
+using DXLinkFailure = void (*)(const QString &target);
+void DXSetHyperLinkFailure(DXLinkFailure fn);
 
-// Answers whether the target was handed to the opener.
+// Answers whether the target was handed to the opener; a target that
+// could not be opened is reported to the user.
 bool DXOpenHyperLink(const tagHyperLink &link);
 
 #endif // HYPERLINKOPEN_H

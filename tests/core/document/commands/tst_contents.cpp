@@ -80,6 +80,7 @@ private slots:
     void asking_data();
     void asking();
     void pageFields();
+    void noParagraphMarks();
 };
 
 void tst_Contents::build_data()
@@ -296,6 +297,31 @@ void tst_Contents::pageFields()
     QCOMPARE(root.m_arrContentLevel[0].m_nReserved2, pageOf("p10"));
     QCOMPARE(root.m_arrContentLevel[1].m_nReserved2, pageOf("p6"));
     QCOMPARE(root.m_arrContentLevel[2].m_nReserved2, 0u);
+}
+
+// The entries made by the command show no paragraph marks; the body around
+// them does, and a slide shows none at all.
+void tst_Contents::noParagraphMarks()
+{
+    Doc d;
+    CDXDraTypesetArea &root = d.root();
+    setRoot(root, {"Intro", "Alpha", "text", "Beta", "end"}, {0, 60000, 0, 60001, 0}, {0, 1});
+    root.m_nCaretPos = 6;
+    root.InsertContent(false);
+    QCOMPARE(root.m_nContentStart, 6);
+    auto marks = [&root] {
+        QString shown;
+        for (long line = 0; line < root.GetLineCount(); ++line)
+            shown += root.IsShowParaMark(line) ? QLatin1Char('1') : QLatin1Char('0');
+        return shown;
+    };
+    // Intro | Alpha Beta (entries) | Alpha text Beta end
+    QCOMPARE(marks(), QStringLiteral("1001111"));
+    root.m_nSlidePage = 0;
+    QCOMPARE(marks(), QStringLiteral("0000000"));
+    root.m_nSlidePage = -1;
+    root.OnUndo();
+    QCOMPARE(marks(), QStringLiteral("11111"));
 }
 
 QTEST_MAIN(tst_Contents)

@@ -5,10 +5,12 @@
 #include "document/singledoctypesetarea.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
+#include "layout/hyperlinkopen.h"
 #include "layout/paratypesetarea.h"
 #include "resources/coreresources.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +23,17 @@ void moveWithButton(QWidget* view, QPoint p)
     QMouseEvent move(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view, &move);
 }
+
+// The desktop as a double click on a link meets it: what was asked, opened
+// and reported as not found.
+struct LinkDesk
+{
+    static inline bool confirm = true, opens = true;
+    static inline int asked = 0, opened = 0, failed = 0;
+    static bool ask(const QString&) { ++asked; return confirm; }
+    static bool open(const QUrl&) { ++opened; return opens; }
+    static void fail(const QString&) { ++failed; }
+};
 
 // What each command-state handler reports, in call order: (id, type).
 QVector<QPair<int, int>> expectedStateOrder(bool withFont)
@@ -92,6 +105,16 @@ long caretDeviceX(CDXDraTypesetArea* root, CDXTypesetArea* area, long pos)
 {
     const qint64 packed = area->GetCharPoint(pos, nullptr, true);
     return root->LogicXCoordToDeviceCoord(long(qint32(quint32(quint64(packed) & 0xFFFFFFFFu))));
+}
+
+// A test rectangle placed by a click at (100, 100), focused.
+TestRect* placeRect(HostForm& form)
+{
+    auto* shape = new TestRect;
+    form.root()->InsertReadyObject(shape, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    return shape;
 }
 
 // Two pages of mixed text, a shape drawn by a drag and left unfocused, and
@@ -190,6 +213,10 @@ private slots:
     void tabToNextStop();
     void keysWithFocusedObject();
     void escapeCancelsDrag();
+    void clickAfterFocusEnds_data();
+    void clickAfterFocusEnds();
+    void doubleClickFollowsLink_data();
+    void doubleClickFollowsLink();
     void contextMenus();
     void frameMenuCommands_data();
     void frameMenuCommands();
@@ -1002,10 +1029,7 @@ void tst_View::keysWithFocusedObject()
     HostForm form;
     CDXDraTypesetArea* root = form.root();
     typeText(&form, QStringLiteral("ab"));
-    auto* shape = new TestRect;
-    root->InsertReadyObject(shape, 64);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    auto* shape = placeRect(form);
     QCOMPARE(root->m_pFocusDrawObject, shape);
     const int records = root->m_undoHistory.Count();
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab})
@@ -1038,10 +1062,7 @@ void tst_View::escapeCancelsDrag()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     CDXDraTypesetArea* root = form.root();
-    auto* shape = new TestRect;
-    root->InsertReadyObject(shape, 64);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    auto* shape = placeRect(form);
     const QRect placed = shape->GetRect();
     const int records = root->m_undoHistory.Count();
     QTest::mouseMove(form.view, QPoint(130, 110));
@@ -1061,6 +1082,102 @@ void tst_View::escapeCancelsDrag()
                          - root->LogicCoordToDeviceCoord(placed.topLeft());
     QVERIFY2((moved - QPoint(70, 50)).manhattanLength() <= 2,
              qPrintable(QStringLiteral("moved by %1, %2").arg(moved.x()).arg(moved.y())));
+}
+
+void tst_View::clickAfterFocusEnds_data()
+{
+    QTest::addColumn<QPoint>("hover"); // where the pointer rests on the focused object
+    QTest::addColumn<int>("key");      // how the focus ends
+    QTest::newRow("on a corner handle, Escape") << QPoint(100, 100) << int(Qt::Key_Escape);
+    QTest::newRow("on a corner handle, Delete") << QPoint(100, 100) << int(Qt::Key_Delete);
+    QTest::newRow("inside, Escape") << QPoint(130, 110) << int(Qt::Key_Escape);
+}
+
+// Once the object has lost the focus, the drag kind its handles gave the
+// pointer is gone: the next click in the text puts the caret there.
+void tst_View::clickAfterFocusEnds()
+{
+    QFETCH(QPoint, hover);
+    QFETCH(int, key);
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    CDXTypesetArea* text = form.text();
+    typeText(&form, QStringLiteral("abcdefghij"));
+    auto* shape = placeRect(form);
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    QTest::mouseMove(form.view, hover);
+    QVERIFY(CGeometryObject::m_nDragType != -1);
+    QTest::keyClick(&form, Qt::Key(key));
+    QVERIFY(!root->m_pFocusDrawObject);
+    const long caret = long(text->m_nCaretPos);
+    const QPoint start = root->LogicCoordToDeviceCoord(QPoint(0, text->GetLineYPos(0) + 100))
+                         - QPoint(int(root->m_nScrollX), int(root->m_nScrollY));
+    QTest::mouseMove(form.view, start);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, start);
+    QVERIFY(caret > 0);
+    QCOMPARE(long(text->m_nCaretPos), 0L);
+}
+
+void tst_View::doubleClickFollowsLink_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("control");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<int>("failed");
+    QTest::newRow("web address opens") << "http://example.org/a" << true << true << false << 0 << 1 << 0;
+    QTest::newRow("web address the desktop cannot open") << "http://example.org/a" << true << false << false << 0 << 1 << 1;
+    QTest::newRow("file confirmed and opened") << "/no/such/lesson.doc" << true << true << false << 1 << 1 << 0;
+    QTest::newRow("file not found") << "/no/such/lesson.doc" << true << false << false << 1 << 1 << 1;
+    QTest::newRow("file declined") << "/no/such/lesson.doc" << false << true << false << 1 << 0 << 0;
+    QTest::newRow("with Control") << "http://example.org/a" << true << true << true << 0 << 0 << 0;
+}
+
+// A double click on a focused object with a link follows the link; one the
+// desktop cannot open is reported, one the user declines is not.
+void tst_View::doubleClickFollowsLink()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, confirm);
+    QFETCH(bool, opens);
+    QFETCH(bool, control);
+    QFETCH(int, asked);
+    QFETCH(int, opened);
+    QFETCH(int, failed);
+    LinkDesk::confirm = confirm;
+    LinkDesk::opens = opens;
+    LinkDesk::asked = LinkDesk::opened = LinkDesk::failed = 0;
+    DXSetHyperLinkConfirm(&LinkDesk::ask);
+    DXSetHyperLinkOpener(&LinkDesk::open);
+    DXSetHyperLinkFailure(&LinkDesk::fail);
+    const auto restore = qScopeGuard([] {
+        DXSetHyperLinkConfirm(nullptr);
+        DXSetHyperLinkOpener(nullptr);
+        DXSetHyperLinkFailure(nullptr);
+    });
+    HostForm form;
+    CDXDraTypesetArea* root = form.root();
+    auto* shape = placeRect(form);
+    shape->m_pHyperLink = new tagHyperLink;
+    shape->m_pHyperLink->m_nKind = tagHyperLink::PathLink;
+    shape->m_pHyperLink->m_strTarget = target;
+    const Qt::KeyboardModifiers mods = control ? Qt::ControlModifier : Qt::NoModifier;
+    const QPoint at(130, 110);
+    QTest::mouseMove(form.view, at);
+    QTest::mousePress(form.view, Qt::LeftButton, mods, at);
+    QTest::mouseRelease(form.view, Qt::LeftButton, mods, at);
+    QTest::mouseDClick(form.view, Qt::LeftButton, mods, at);
+    QTest::mouseRelease(form.view, Qt::LeftButton, mods, at);
+    QCOMPARE(LinkDesk::asked, asked);
+    QCOMPARE(LinkDesk::opened, opened);
+    QCOMPARE(LinkDesk::failed, failed);
+    QCOMPARE(root->m_pFocusDrawObject, shape);
+    QVERIFY(!root->m_bLButtonDown);
 }
 
 void tst_View::contextMenus()

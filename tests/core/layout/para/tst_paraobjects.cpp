@@ -15,6 +15,7 @@ namespace {
 QStringList s_opened;
 QStringList s_asked;
 bool s_confirm = false;
+QStringList s_reported;
 
 bool recordOpen(const QUrl &url)
 {
@@ -27,6 +28,8 @@ bool recordAsk(const QString &target)
     s_asked << target;
     return s_confirm;
 }
+
+void recordFailure(const QString &target) { s_reported << target; }
 
 QByteArray objectBlock(CDrawObject &o)
 {
@@ -115,6 +118,7 @@ void tst_ParaObjects::initTestCase()
         QSKIP("pinned test fonts are not installed");
     DXSetHyperLinkOpener(recordOpen);
     DXSetHyperLinkConfirm(recordAsk);
+    DXSetHyperLinkFailure(recordFailure);
 }
 
 void tst_ParaObjects::cleanup()
@@ -122,6 +126,7 @@ void tst_ParaObjects::cleanup()
     CDXDraTypesetArea::m_fMouseLButtonMode = 0;
     s_opened.clear();
     s_asked.clear();
+    s_reported.clear();
 }
 
 void tst_ParaObjects::listChoice_data()
@@ -432,15 +437,16 @@ void tst_ParaObjects::followLinks_data()
     QTest::addColumn<bool>("confirm");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("opened"); // empty: nothing opened
+    QTest::addColumn<bool>("reported");  // the user is told the target was not found
 
-    QTest::newRow("web address") << 1 << "https://example.org/x" << false << false << "https://example.org/x";
-    QTest::newRow("bare www address") << 1 << "www.example.org" << false << false << "http://www.example.org";
-    QTest::newRow("mail address") << 1 << "someone@example.org" << false << false << "mailto:someone@example.org";
-    QTest::newRow("local program refused") << 1 << "/usr/bin/xterm" << false << true << "";
-    QTest::newRow("local file confirmed") << 1 << "/tmp/notes.txt" << true << true << "file:///tmp/notes.txt";
-    QTest::newRow("other scheme refused") << 1 << "javascript:alert(1)" << false << true << "";
-    QTest::newRow("embedded content never runs") << 2 << "setup.exe" << true << false << "";
-    QTest::newRow("empty target") << 1 << "" << true << false << "";
+    QTest::newRow("web address") << 1 << "https://example.org/x" << false << false << "https://example.org/x" << false;
+    QTest::newRow("bare www address") << 1 << "www.example.org" << false << false << "http://www.example.org" << false;
+    QTest::newRow("mail address") << 1 << "someone@example.org" << false << false << "mailto:someone@example.org" << false;
+    QTest::newRow("local program refused") << 1 << "/usr/bin/xterm" << false << true << "" << false;
+    QTest::newRow("local file confirmed") << 1 << "/tmp/notes.txt" << true << true << "file:///tmp/notes.txt" << false;
+    QTest::newRow("other scheme refused") << 1 << "javascript:alert(1)" << false << true << "" << false;
+    QTest::newRow("embedded content never runs") << 2 << "setup.exe" << true << false << "" << false;
+    QTest::newRow("empty target") << 1 << "" << true << false << "" << true;
 }
 
 void tst_ParaObjects::followLinks()
@@ -450,6 +456,7 @@ void tst_ParaObjects::followLinks()
     QFETCH(bool, confirm);
     QFETCH(bool, asked);
     QFETCH(QString, opened);
+    QFETCH(bool, reported);
     TestRoot t;
     tagHyperLink link;
     link.m_nKind = quint8(kind);
@@ -458,6 +465,7 @@ void tst_ParaObjects::followLinks()
     t.root.ShellLink(&link);
     QCOMPARE(!s_asked.isEmpty(), asked);
     QCOMPARE(s_opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+    QCOMPARE(s_reported.size(), reported ? 1 : 0);
 }
 
 void tst_ParaObjects::pressOnLinkedText()

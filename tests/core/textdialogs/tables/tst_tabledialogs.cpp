@@ -30,6 +30,7 @@ private slots:
     void biasHeadUndo();
     void formula();
     void formulaPick();
+    void formulaPickByMouse();
 };
 
 void tst_TableDialogs::initTestCase()
@@ -198,6 +199,43 @@ void tst_TableDialogs::formulaPick()
                }});
     QCOMPARE(shown, QStringLiteral("=A1+B2:C3"));
     QCOMPARE(t.cell(0, 0)->m_pszFormula.value_or(QString()), QStringLiteral("A1+B2:C3"));
+}
+
+// The pick as the user makes it: a drag from B2 to C3; the dialog comes
+// back when the button is released, with the range dragged over, and the
+// view is left with no button held.
+void tst_TableDialogs::formulaPickByMouse()
+{
+    TableForm t;
+    t.insert(3, 3);
+    t.enter(0, 0);
+    RunDialogs([&] { t.root()->TableCellFormula(); }, {script(QStringLiteral("text==A1+ select"))});
+    QVERIFY(t.root()->m_pSelectCellDialog);
+    const QPoint from = t.root()->LogicCoordToDeviceCoord(t.rows().at(1)->GetCellRect(1)).center();
+    const QPoint to = t.root()->LogicCoordToDeviceCoord(t.rows().at(2)->GetCellRect(2)).center();
+    QWidget *view = t.form.view;
+    QString shown;
+    int opened = 0;
+    RunDialogs(
+            [&] {
+                QTest::mouseMove(view, from);
+                QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+                for (int i = 1; i <= 4; ++i) {
+                    QMouseEvent move(QEvent::MouseMove, from + (to - from) * i / 4, Qt::NoButton, Qt::LeftButton,
+                                     Qt::NoModifier);
+                    QApplication::sendEvent(view, &move);
+                }
+                QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+            },
+            {[&](QDialog *dialog) {
+                ++opened;
+                shown = DialogScript::shown(dialog->findChild<QWidget *>(QStringLiteral("text")));
+                run(dialog, QStringLiteral("ok"));
+            }});
+    QCOMPARE(opened, 1);
+    QCOMPARE(shown, QStringLiteral("=A1+B2:C3"));
+    QCOMPARE(t.cell(0, 0)->m_pszFormula.value_or(QString()), QStringLiteral("A1+B2:C3"));
+    QVERIFY(!t.root()->m_bLButtonDown);
 }
 
 QTEST_MAIN(tst_TableDialogs)

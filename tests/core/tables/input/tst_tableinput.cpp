@@ -25,6 +25,9 @@ struct TableView
         root()->OnIdle();
     }
     ~TableView() { CDXCommandDialogs::Install(nullptr); }
+    // The view's page has no margins, so the table starts at the widget's
+    // left edge: the canvas is shifted right to reach the zones left of it.
+    void roomOnTheLeft() { root()->m_nScrollX = -20; }
 
     CDXDraTypesetArea *root() { return form.root(); }
     CTable *row(long line) { return root()->IsTableLine(line); }
@@ -96,6 +99,11 @@ private slots:
     void dragSelectsCells();
     void rowHeightDrag();
     void shiftArrowsSelectCells();
+    void headerClicksSelect_data();
+    void headerClicksSelect();
+    void wholeTableMoves();
+    void edgeDragSkipsRowsWithoutTheEdge();
+    void topBorderDragSizesRowAbove();
 };
 
 void tst_TableInput::initTestCase()
@@ -328,6 +336,110 @@ void tst_TableInput::shiftArrowsSelectCells()
         QCOMPARE(int(t.row(l)->m_nSelCount), 2);
     }
     QCOMPARE(t.current(), QStringLiteral("1:0"));
+}
+
+void tst_TableInput::headerClicksSelect_data()
+{
+    QTest::addColumn<int>("zone"); // 0 above the first row, 1 left of a row
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("selection"); // start+count of rows 1 and 2
+    QTest::newRow("top of the first row selects a column") << 0 << -11 << "1+1 1+1";
+    QTest::newRow("left of a row selects the row") << 1 << -12 << "0+3 0+0";
+}
+
+void tst_TableInput::headerClicksSelect()
+{
+    QFETCH(int, zone);
+    QFETCH(int, kind);
+    QFETCH(QString, selection);
+    TableView t;
+    t.roomOnTheLeft();
+    CTable *r1 = t.row(1);
+    const QRect rc = r1->GetRect();
+    const QPoint top = t.toView(QPoint(r1->GetCellRect(1).center().x(), rc.top()));
+    const QPoint p = zone == 0 ? top + QPoint(0, 1) : t.edgePoint(1, 0, -5);
+    t.hover(p);
+    QCOMPARE(CGeometryObject::m_nDragType, kind);
+    QTest::mouseClick(t.form.view, Qt::LeftButton, Qt::NoModifier, p);
+    const QString got = QStringLiteral("%1+%2 %3+%4").arg(t.row(1)->m_nSelStart).arg(t.row(1)->m_nSelCount)
+                                .arg(t.row(2)->m_nSelStart).arg(t.row(2)->m_nSelCount);
+    QCOMPARE(got, selection);
+    QCOMPARE(t.root()->m_pSelectTable, t.row(1));
+}
+
+void tst_TableInput::wholeTableMoves()
+{
+    TableView t;
+    t.roomOnTheLeft();
+    CDXDraTypesetArea *root = t.root();
+    const QVector<qint32> before = t.row(1)->m_pColX;
+    const qint32 cellX = t.row(2)->m_ppCell.at(1)->m_nX;
+    CTable *r1 = t.row(1);
+    const QPoint from = t.toView(QPoint(r1->GetRect().left() + r1->m_pColX.first(), r1->GetRect().top())) + QPoint(-2, 1);
+    t.hover(from);
+    QCOMPARE(CGeometryObject::m_nDragType, -10);
+    QCOMPARE(t.form.view->cursor().shape(), Qt::SizeAllCursor);
+    t.drag(from, from + QPoint(50, 0));
+    const qint32 dx = qint32(root->PixelToMM(50));
+    for (long l : {1, 2}) {
+        CTable *r = t.row(l);
+        QVERIFY(r);
+        for (int k = 0; k <= 3; ++k)
+            QCOMPARE(r->m_pColX.at(k), before.at(k) + dx);
+        QCOMPARE(r->m_nWidth, r->m_pColX.last());
+        QCOMPARE(int(r->m_nSelCount), 3);
+    }
+    QCOMPARE(t.row(2)->m_ppCell.at(1)->m_nX, cellX + dx);
+    // The moved table still lays out and draws its lines.
+    QCOMPARE(root->GetLineHeight(2), long(t.row(2)->m_nHeight));
+    root->OnUndo();
+    QCOMPARE(t.row(1)->m_pColX, before);
+    QCOMPARE(t.row(2)->m_pColX, before);
+}
+
+void tst_TableInput::edgeDragSkipsRowsWithoutTheEdge()
+{
+    TableView t;
+    CDXDraTypesetArea *root = t.root();
+    // Row 2's first two cells become one: row 1's edge 1 is its own.
+    t.row(2)->m_nSelStart = 0;
+    t.row(2)->m_nSelCount = 2;
+    root->m_pSelectTable = t.row(2);
+    root->TableMergeCell();
+    QCOMPARE(t.row(2)->m_ppCell.size(), 2);
+    const QVector<qint32> lower = t.row(2)->m_pColX;
+    const QVector<qint32> upper = t.row(1)->m_pColX;
+    QVERIFY(!lower.contains(upper.at(1)));
+    QVERIFY(lower.contains(upper.at(2)));
+    root->OnIdle();
+    // Edge 1 of row 1 belongs to row 1 alone.
+    QPoint from = t.edgePoint(1, 1, -1);
+    t.hover(from);
+    t.drag(from, from + QPoint(20, 0));
+    QVERIFY(t.row(1)->m_pColX.at(1) != upper.at(1));
+    QCOMPARE(t.row(2)->m_pColX, lower);
+    // Edge 2 is shared: both rows follow.
+    from = t.edgePoint(1, 2, -1);
+    t.hover(from);
+    t.drag(from, from + QPoint(-20, 0));
+    const qint32 moved = t.row(1)->m_pColX.at(2);
+    QVERIFY(moved != upper.at(2));
+    QCOMPARE(t.row(2)->m_pColX.at(lower.indexOf(upper.at(2))), moved);
+}
+
+void tst_TableInput::topBorderDragSizesRowAbove()
+{
+    TableView t;
+    CTable *r1 = t.row(1);
+    CTable *r2 = t.row(2);
+    const qint32 h1 = r1->m_nHeight, h2 = r2->m_nHeight;
+    const QPoint from = t.toView(QPoint(r2->GetCellRect(1).center().x(), r2->GetRect().top())) + QPoint(0, 1);
+    t.hover(from);
+    QCOMPARE(CGeometryObject::m_nDragType, -15);
+    t.drag(from, from + QPoint(0, 30));
+    QVERIFY2(t.row(1)->m_nHeight > h1 + t.root()->PixelToMM(25),
+             qPrintable(QStringLiteral("row 1 %1 -> %2, row 2 %3 -> %4").arg(h1).arg(t.row(1)->m_nHeight).arg(h2).arg(t.row(2)->m_nHeight)));
+    QCOMPARE(t.row(2)->m_nHeight, h2);
 }
 
 QTEST_MAIN(tst_TableInput)

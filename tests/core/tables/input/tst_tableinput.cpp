@@ -317,6 +317,10 @@ void tst_TableInput::rowHeightDrag()
     QCOMPARE(r1->m_nHeight, content);
     t.root()->OnUndo();
     QVERIFY(t.row(1)->m_nHeight > content);
+    QCOMPARE(t.root()->GetLineHeight(1), long(t.row(1)->m_nHeight));
+    t.root()->OnRedo();
+    QCOMPARE(t.row(1)->m_nHeight, content);
+    QCOMPARE(t.root()->GetLineHeight(1), long(content));
 }
 
 void tst_TableInput::shiftArrowsSelectCells()
@@ -392,9 +396,15 @@ void tst_TableInput::wholeTableMoves()
     QCOMPARE(t.row(2)->m_ppCell.at(1)->m_nX, cellX + dx);
     // The moved table still lays out and draws its lines.
     QCOMPARE(root->GetLineHeight(2), long(t.row(2)->m_nHeight));
+    const QVector<qint32> moved = t.row(1)->m_pColX;
     root->OnUndo();
     QCOMPARE(t.row(1)->m_pColX, before);
     QCOMPARE(t.row(2)->m_pColX, before);
+    QCOMPARE(t.row(2)->m_ppCell.at(1)->m_nX, cellX);
+    root->OnRedo();
+    QCOMPARE(t.row(1)->m_pColX, moved);
+    QCOMPARE(t.row(2)->m_pColX, moved);
+    QCOMPARE(t.row(2)->m_ppCell.at(1)->m_nX, cellX + dx);
 }
 
 void tst_TableInput::edgeDragSkipsRowsWithoutTheEdge()

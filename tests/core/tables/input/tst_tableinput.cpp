@@ -104,6 +104,7 @@ private slots:
     void wholeTableMoves();
     void edgeDragSkipsRowsWithoutTheEdge();
     void topBorderDragSizesRowAbove();
+    void dragBackIntoTheCell();
 };
 
 void tst_TableInput::initTestCase()
@@ -450,6 +451,32 @@ void tst_TableInput::topBorderDragSizesRowAbove()
     QVERIFY2(t.row(1)->m_nHeight > h1 + t.root()->PixelToMM(25),
              qPrintable(QStringLiteral("row 1 %1 -> %2, row 2 %3 -> %4").arg(h1).arg(t.row(1)->m_nHeight).arg(h2).arg(t.row(2)->m_nHeight)));
     QCOMPARE(t.row(2)->m_nHeight, h2);
+}
+
+// A drag that leaves its cell selects cells; back in the cell it selects
+// text again, and out again cells again.
+void tst_TableInput::dragBackIntoTheCell()
+{
+    TableView t;
+    const QPoint from = t.cellCentre(1, 0);
+    t.hover(from);
+    QTest::mousePress(t.form.view, Qt::LeftButton, Qt::NoModifier, from);
+    t.moveHeld(from + QPoint(4, 0));
+    t.moveHeld(t.cellCentre(2, 1));
+    t.moveHeld(t.cellCentre(2, 1) + QPoint(1, 1));
+    QCOMPARE(t.root()->m_pSelectTable, t.row(1));
+    QCOMPARE(int(t.row(2)->m_nSelCount), 2);
+    t.moveHeld(from + QPoint(6, 0));
+    QVERIFY(!t.root()->m_pSelectTable);
+    QCOMPARE(int(t.row(1)->m_nSelCount), 0);
+    QCOMPARE(int(t.row(2)->m_nSelCount), 0);
+    t.moveHeld(t.cellCentre(1, 2));
+    t.moveHeld(t.cellCentre(1, 2) + QPoint(1, 0));
+    QTest::mouseRelease(t.form.view, Qt::LeftButton, Qt::NoModifier, t.cellCentre(1, 2));
+    QCOMPARE(t.root()->m_pSelectTable, t.row(1));
+    QCOMPARE(int(t.row(1)->m_nSelStart), 0);
+    QCOMPARE(int(t.row(1)->m_nSelCount), 3);
+    QCOMPARE(int(t.row(2)->m_nSelCount), 0);
 }
 
 QTEST_MAIN(tst_TableInput)

@@ -168,6 +168,15 @@ void tst_TableInput::upArrowReachesMergedSource()
     // A click on the covered cell reaches its source too.
     QTest::mouseClick(t.form.view, Qt::LeftButton, Qt::NoModifier, t.cellCentre(2, 1));
     QCOMPARE(t.current(), QStringLiteral("1:1"));
+    // Down from the source skips the covered cell; left and right from
+    // beside the block skip it in their direction.
+    QTest::keyClick(&t.form, Qt::Key_Down);
+    QCOMPARE(t.current(), QStringLiteral("3:1"));
+    QTest::mouseClick(t.form.view, Qt::LeftButton, Qt::NoModifier, t.cellCentre(2, 2));
+    QTest::keyClick(&t.form, Qt::Key_Left);
+    QCOMPARE(t.current(), QStringLiteral("2:0"));
+    QTest::keyClick(&t.form, Qt::Key_Right);
+    QCOMPARE(t.current(), QStringLiteral("2:2"));
 }
 
 void tst_TableInput::cursorZones_data()

@@ -182,7 +182,9 @@ void CTable::DrawBiasHead(QPainter &painter, int nIndex, int L, int T, int R, in
     painter.setBrush(Qt::NoBrush);
     pHead->m_line.Select(painter, modes);
     const int nStyle = pHead->m_nStyle;
-    painter.drawLine(L, T, R, B);
+    // Style 1 has no corner-to-corner diagonal: its third title runs there.
+    if (nStyle != 1)
+        painter.drawLine(L, T, R, B);
     if (nStyle == 1) {
         painter.drawLine(L, (T + B) / 2, R, B);
         painter.drawLine(R, B, (L + R) / 2, T);

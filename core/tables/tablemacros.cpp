@@ -20,7 +20,52 @@ CDXDocumentRoot *RootOf(CDXTypesetArea *pArea)
     return pArea ? pArea->GetDocumentRoot() : nullptr;
 }
 
+// The table rows whose characters lie in [nFrom, nTo) (either order), in
+// text order.
+QVector<CTable *> RowsIn(CDXTypesetArea *pArea, long nFrom, long nTo)
+{
+    QVector<CTable *> rows;
+    if (!pArea)
+        return rows;
+    for (int nIndex : ObjectIndexes(pArea, nFrom, nTo))
+        if (DXIsTableRow(pArea->m_arrEmbedObject.at(nIndex)))
+            rows.append(static_cast<CTable *>(pArea->m_arrEmbedObject.at(nIndex)));
+    return rows;
+}
+
 } // namespace
+
+// --- cell formulas of a range -------------------------------------------------
+
+void CCellFormulas::Take(CDXTypesetArea *pArea, long nFrom, long nTo)
+{
+    m_cells.clear();
+    const QVector<CTable *> rows = RowsIn(pArea, nFrom, nTo);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows.at(r)->m_ppCell.size(); ++c) {
+            const CTableCell *pCell = rows.at(r)->m_ppCell.at(c);
+            if (pCell && (pCell->HasFormula() || pCell->HasFormulaText()))
+                m_cells.append({r, c, pCell->m_pFormulaCode, pCell->m_pszFormula, pCell->m_dResult,
+                                pCell->m_nResultKind});
+        }
+}
+
+void CCellFormulas::Give(CDXTypesetArea *pArea, long nFrom, long nTo) const
+{
+    if (m_cells.isEmpty())
+        return;
+    const QVector<CTable *> rows = RowsIn(pArea, nFrom, nTo);
+    for (const Cell &k : m_cells) {
+        CTableCell *pCell = k.nRow < rows.size() ? rows.at(k.nRow)->m_ppCell.value(k.nCol, nullptr) : nullptr;
+        if (!pCell)
+            continue;
+        pCell->m_pFormulaCode = k.code;
+        pCell->m_nFormulaCodeLen = quint16(k.code.size());
+        pCell->m_pszFormula = k.text;
+        pCell->m_dResult = k.dResult;
+        pCell->m_nResultKind = k.nKind;
+    }
+}
 
 // --- a range --------------------------------------------------------------------
 
@@ -32,6 +77,7 @@ CMacroSelection::CMacroSelection(CDXTypesetArea *pArea, int nFrom, int nTo, shor
     if (!pArea)
         return;
     WriteImage(pArea, &m_buffer, nFrom, nTo, true);
+    m_formulas.Take(pArea, nFrom, nTo);
     if (nKind == 1) {
         const long lo = std::max(0, std::min(nFrom, nTo));
         const long hi = std::min<long>(std::max(nFrom, nTo), pArea->m_arrwFontDsr.size());
@@ -104,6 +150,10 @@ void CMacroSelection::Redo()
     const int nBefore = m_pTypesetArea->m_arrEmbedObject.size();
     InsertImage(m_pTypesetArea, m_buffer);
     RestoreObjectIndexes(m_pTypesetArea, nBefore, m_arrObjectIndex);
+    {
+        const qint64 nAt = std::min<qint64>(m_nCaretPos, m_nEndPos);
+        m_formulas.Give(m_pTypesetArea, nAt, nAt + std::abs(qint64(m_nEndPos) - m_nCaretPos));
+    }
     m_pTypesetArea->m_nCaretPos =
             std::clamp<qint64>(m_nCaretPos, 0, std::max(0L, m_pTypesetArea->GetTextLength() - 1));
     for (int i = 0; i + 2 < m_arrLinkRange.size(); i += 3)
@@ -135,7 +185,8 @@ CMacroModifyTableSelection::~CMacroModifyTableSelection()
 }
 
 void CMacroModifyTableSelection::CopyMem(QBuffer *pBuffer, qint32 nEnd, CDXTypesetArea *&pCurArea,
-                                         qint32 &nLine, qint32 &nCol, QVector<int> &indexes)
+                                         qint32 &nLine, qint32 &nCol, QVector<int> &indexes,
+                                         CCellFormulas &formulas)
 {
     if (!m_pTypesetArea)
         return;
@@ -154,16 +205,19 @@ void CMacroModifyTableSelection::CopyMem(QBuffer *pBuffer, qint32 nEnd, CDXTypes
     pBuffer->setData(QByteArray());
     WriteImage(m_pTypesetArea, pBuffer, m_nStartPos, nEnd, false);
     indexes = ObjectIndexes(m_pTypesetArea, m_nStartPos, nEnd);
+    formulas.Take(m_pTypesetArea, m_nStartPos, nEnd);
 }
 
 void CMacroModifyTableSelection::CopyOldMem()
 {
-    CopyMem(m_pOldMem, m_nOldEndPos, m_pOldCurArea, m_nOldCellLine, m_nOldCellCol, m_arrOldObjectIndex);
+    CopyMem(m_pOldMem, m_nOldEndPos, m_pOldCurArea, m_nOldCellLine, m_nOldCellCol, m_arrOldObjectIndex,
+            m_oldFormulas);
 }
 
 void CMacroModifyTableSelection::CopyNewMem()
 {
-    CopyMem(m_pNewMem, m_nNewEndPos, m_pNewCurArea, m_nNewCellLine, m_nNewCellCol, m_arrNewObjectIndex);
+    CopyMem(m_pNewMem, m_nNewEndPos, m_pNewCurArea, m_nNewCellLine, m_nNewCellCol, m_arrNewObjectIndex,
+            m_newFormulas);
 }
 
 void CMacroModifyTableSelection::Undo()
@@ -174,6 +228,8 @@ void CMacroModifyTableSelection::Undo()
     const int nBefore = m_pTypesetArea->m_arrEmbedObject.size();
     InsertImage(m_pTypesetArea, *m_pOldMem);
     RestoreObjectIndexes(m_pTypesetArea, nBefore, m_arrOldObjectIndex);
+    m_oldFormulas.Give(m_pTypesetArea, m_nStartPos, m_nOldEndPos);
+    std::swap(m_oldFormulas, m_newFormulas);
     std::swap(m_pOldMem, m_pNewMem);
     std::swap(m_arrOldObjectIndex, m_arrNewObjectIndex);
     std::swap(m_nOldEndPos, m_nNewEndPos);

@@ -7,7 +7,33 @@
 #include "layout/macrobase.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
 #include <QtCore/QVector>
+
+#include <optional>
+
+// The formulas of the table cells of a range. A row's record holds no
+// formula (a file never carries one), so an image of table lines keeps
+// them beside it and gives them back to the cells it puts back.
+class CCellFormulas
+{
+public:
+    void Take(CDXTypesetArea *pArea, long nFrom, long nTo);
+    void Give(CDXTypesetArea *pArea, long nFrom, long nTo) const;
+
+private:
+    struct Cell
+    {
+        int nRow = 0;   // among the range's rows
+        int nCol = 0;
+        QByteArray code;
+        std::optional<QString> text;
+        double dResult = 0.0;
+        quint8 nKind = 0;
+    };
+    QVector<Cell> m_cells;
+};
 
 // A character range inserted (kind 0) or removed (kind 1), kept as the
 // range's selection record.
@@ -38,6 +64,7 @@ private:
     // around them: (position of the row's character, column, merge value)
     // of each of their cells as it was, for putting the range back.
     QVector<qint32> m_arrMergeCell;
+    CCellFormulas m_formulas;
 };
 
 // A structural change of a table: images of its lines before and after,
@@ -67,10 +94,12 @@ public:
     // order, so that an image put back leaves the list as it was.
     QVector<int> m_arrOldObjectIndex;
     QVector<int> m_arrNewObjectIndex;
+    CCellFormulas m_oldFormulas;
+    CCellFormulas m_newFormulas;
 
 private:
     void CopyMem(QBuffer *pBuffer, qint32 nEnd, CDXTypesetArea *&pCurArea, qint32 &nLine, qint32 &nCol,
-                 QVector<int> &indexes);
+                 QVector<int> &indexes, CCellFormulas &formulas);
 };
 
 #endif // TABLEMACROS_H

@@ -1,6 +1,11 @@
 #include "tables/expressionobject.h"
 
+#include "../../layout/pages/pagestestutil.h"
+
+#include "document/commanddialogs.h"
 #include "document/dratypesetarea.h"
+#include "layout/floattypesetarea.h"
+#include "shapes/textframe.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/filetag.h"
 #include "foundation/fontdescr.h"
@@ -8,6 +13,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtTest>
 
@@ -30,6 +36,72 @@ QByteArray writeRecord(CDrawObject &object)
     object.Write(&buffer);
     return buffer.data();
 }
+
+// A paint device that keeps the texts drawn on it, top to bottom.
+class CTextLog : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QStringList texts() const
+    {
+        QList<QPair<int, QString>> sorted = m_engine.m_texts;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const QPair<int, QString> &a, const QPair<int, QString> &b) { return a.first < b.first; });
+        QStringList out;
+        for (const auto &t : qAsConst(sorted))
+            out << t.second;
+        return out;
+    }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 800;
+        case PdmHeight: return 4000;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 72;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF *, int) override {}
+        void drawLines(const QLineF *, int) override {}
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            m_texts.append({int(painter()->transform().map(p).y()), item.text()});
+        }
+        Type type() const override { return User; }
+        QList<QPair<int, QString>> m_texts;
+    };
+    mutable Engine m_engine;
+};
+
+// The page-number dialog, accepted with a start number.
+class CStartNumber : public CDXCommandDialogs
+{
+public:
+    bool Provides(Kind) const override { return true; }
+    bool RunPageNumber(CDXDraTypesetArea *, CPagenoInterfacialExpressionObject *field) override
+    {
+        field->m_nStartNumber = m_nStart;
+        return true;
+    }
+    int m_nStart = 1;
+};
 
 std::unique_ptr<CDrawObject> readRecord(const QByteArray &bytes, int id, CDrawObject *parent)
 {
@@ -68,6 +140,8 @@ private slots:
     void emptyResultSizedAsZero();
     void shading_data();
     void shading();
+    void headerShowsEachPage_data();
+    void headerShowsEachPage();
 };
 
 void tst_ExpressionObject::pageNumbers_data()
@@ -310,6 +384,53 @@ void tst_ExpressionObject::shading()
         }
     QVERIFY2(ink > 0, "the number is drawn");
     QCOMPARE(grey > 0, shaded);
+}
+
+void tst_ExpressionObject::headerShowsEachPage_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("from 1") << 1 << QStringList{"1", "2", "3"};
+    QTest::newRow("from 5") << 5 << QStringList{"5", "6", "7"};
+}
+
+// A page number put into a header box through the command shows, on every
+// page the box is drawn on, the number of that page.
+void tst_ExpressionObject::headerShowsEachPage()
+{
+    QFETCH(int, start);
+    QFETCH(QStringList, shown);
+    if (TestFonts::latin().isEmpty())
+        QSKIP("fonts-dejavu-core is not installed");
+    CStartNumber dialogs;
+    dialogs.m_nStart = start;
+    CDXCommandDialogs::Install(&dialogs);
+    DocRoot d(3000);
+    d.setText(DocRoot::paragraphs(30));
+    QVERIFY(d.root.GetPageCount() >= 3);
+    auto *box = new CDrawObject_Geometry_HeaderFooterBox(3000, 900);
+    box->m_pParent = &d.root;
+    d.root.m_arrFloatObject.append(box);
+    d.root.SetDrawObjectPos(QPoint(1000, 100), box);
+    box->Init(240);
+    box->Init2();
+    CFloatTypesetArea *area = box->Area();
+    d.root.m_pCurTypesetArea = area;
+    area->m_nCaretPos = 0;
+    d.root.InsertPageNumber();
+    CDXCommandDialogs::Install(nullptr);
+    QCOMPARE(area->m_arrEmbedObject.size(), 1);
+    d.root.m_nViewWidth = 400;
+    d.root.m_nViewHeight = int(d.root.MMToPixel(3 * 3000));
+    d.root.m_nScrollY = 0;
+    CTextLog log;
+    {
+        QPainter painter(&log);
+        d.root.DrawObjectBeyondText(painter);
+    }
+    QCOMPARE(log.texts(), shown);
+    d.root.m_pCurTypesetArea = &d.root;
+    d.root.m_undoHistory.Clear();
 }
 
 QTEST_MAIN(tst_ExpressionObject)

@@ -183,6 +183,8 @@ private slots:
     void cellRefs();
     void sameResultRecalculatesNothing();
     void undoRestoresResults();
+    void formulasSurviveTableUndo_data();
+    void formulasSurviveTableUndo();
     void oldTextObjectsGoAndComeBack();
     void formulaTextRoundTrip_data();
     void formulaTextRoundTrip();
@@ -370,6 +372,68 @@ void tst_TableFormula::undoRestoresResults()
     QVERIFY(!f.cell("B1")->HasFormula());
     QVERIFY(!f.cell("B1")->HasFormulaText());
     QCOMPARE(f.text("B1"), QString());
+}
+
+void tst_TableFormula::formulasSurviveTableUndo_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("column edge dragged") << 0;
+    QTest::newRow("row inserted") << 1;
+    QTest::newRow("row deleted") << 2;
+}
+
+// Undo and redo of a change to the table's lines put back the cells'
+// formulas with the rows, not only the results they showed.
+void tst_TableFormula::formulasSurviveTableUndo()
+{
+    QFETCH(int, change);
+    FormulaDoc f(3, 3);
+    f.apply("B2=2");
+    f.apply("A2=B2+1");
+    f.apply("C1=A2*2");
+    CDXDraTypesetArea &root = f.d.root;
+    root.m_undoHistory.Clear();
+    if (change == 0) {
+        root.m_pCurTypesetArea = &root;
+        CTable *row = root.GetTableRow(0);
+        const QRect rc = row->GetRect();
+        const QPoint at = root.LogicCoordToDeviceCoord(QPoint(rc.left() + row->m_pColX.at(1), rc.center().y()))
+                - QPoint(1, 0);
+        CGeometryObject::m_nDragType = -16;
+        root.OnLButtonDown(at);
+        root.OnMouseMove(at + QPoint(20, 0));
+        root.OnLButtonUp(at + QPoint(20, 0));
+        CGeometryObject::m_nDragType = -1;
+    } else {
+        root.m_pCurTypesetArea = f.cell("A2");
+        root.m_nBlockStart = -1;
+        if (change == 1)
+            root.TableInsertRow(true);
+        else
+            root.TableDeleteRow();
+    }
+    QCOMPARE(root.m_undoHistory.Count() > 0, true);
+    auto hasFormulas = [&] {
+        return f.cell("A2") && f.cell("A2")->m_pszFormula.value_or(QString()) == QLatin1String("B2+1")
+                && f.cell("A2")->HasFormula() && f.cell("B2")->HasFormula();
+    };
+    if (change == 0)
+        QVERIFY(hasFormulas());
+    root.OnUndo();
+    root.m_pCurTypesetArea = &root;
+    QCOMPARE(f.text("A2"), QStringLiteral("3"));
+    QVERIFY(hasFormulas());
+    root.OnRedo();
+    root.m_pCurTypesetArea = &root;
+    if (change == 0)
+        QVERIFY(hasFormulas());
+    root.OnUndo();
+    root.m_pCurTypesetArea = &root;
+    QVERIFY(hasFormulas());
+    // The formulas still follow what they read.
+    f.apply("B2=5");
+    QCOMPARE(f.text("A2"), QStringLiteral("6"));
+    QCOMPARE(f.text("C1"), QStringLiteral("12"));
 }
 
 // A result replaces the whole text: an object in it goes (no mark names it

@@ -25,6 +25,9 @@ struct TableView
         root()->OnIdle();
     }
     ~TableView() { CDXCommandDialogs::Install(nullptr); }
+    // The view's page has no margins, so the table starts at the widget's
+    // left edge: the canvas is shifted right to reach the zones left of it.
+    void roomOnTheLeft() { root()->m_nScrollX = -20; }
 
     CDXDraTypesetArea *root() { return form.root(); }
     CTable *row(long line) { return root()->IsTableLine(line); }
@@ -96,6 +99,12 @@ private slots:
     void dragSelectsCells();
     void rowHeightDrag();
     void shiftArrowsSelectCells();
+    void headerClicksSelect_data();
+    void headerClicksSelect();
+    void wholeTableMoves();
+    void edgeDragSkipsRowsWithoutTheEdge();
+    void topBorderDragSizesRowAbove();
+    void dragBackIntoTheCell();
 };
 
 void tst_TableInput::initTestCase()
@@ -159,6 +168,15 @@ void tst_TableInput::upArrowReachesMergedSource()
     // A click on the covered cell reaches its source too.
     QTest::mouseClick(t.form.view, Qt::LeftButton, Qt::NoModifier, t.cellCentre(2, 1));
     QCOMPARE(t.current(), QStringLiteral("1:1"));
+    // Down from the source skips the covered cell; left and right from
+    // beside the block skip it in their direction.
+    QTest::keyClick(&t.form, Qt::Key_Down);
+    QCOMPARE(t.current(), QStringLiteral("3:1"));
+    QTest::mouseClick(t.form.view, Qt::LeftButton, Qt::NoModifier, t.cellCentre(2, 2));
+    QTest::keyClick(&t.form, Qt::Key_Left);
+    QCOMPARE(t.current(), QStringLiteral("2:0"));
+    QTest::keyClick(&t.form, Qt::Key_Right);
+    QCOMPARE(t.current(), QStringLiteral("2:2"));
 }
 
 void tst_TableInput::cursorZones_data()
@@ -309,6 +327,10 @@ void tst_TableInput::rowHeightDrag()
     QCOMPARE(r1->m_nHeight, content);
     t.root()->OnUndo();
     QVERIFY(t.row(1)->m_nHeight > content);
+    QCOMPARE(t.root()->GetLineHeight(1), long(t.row(1)->m_nHeight));
+    t.root()->OnRedo();
+    QCOMPARE(t.row(1)->m_nHeight, content);
+    QCOMPARE(t.root()->GetLineHeight(1), long(content));
 }
 
 void tst_TableInput::shiftArrowsSelectCells()
@@ -328,6 +350,142 @@ void tst_TableInput::shiftArrowsSelectCells()
         QCOMPARE(int(t.row(l)->m_nSelCount), 2);
     }
     QCOMPARE(t.current(), QStringLiteral("1:0"));
+}
+
+void tst_TableInput::headerClicksSelect_data()
+{
+    QTest::addColumn<int>("zone"); // 0 above the first row, 1 left of a row
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("selection"); // start+count of rows 1 and 2
+    QTest::newRow("top of the first row selects a column") << 0 << -11 << "1+1 1+1";
+    QTest::newRow("left of a row selects the row") << 1 << -12 << "0+3 0+0";
+}
+
+void tst_TableInput::headerClicksSelect()
+{
+    QFETCH(int, zone);
+    QFETCH(int, kind);
+    QFETCH(QString, selection);
+    TableView t;
+    t.roomOnTheLeft();
+    CTable *r1 = t.row(1);
+    const QRect rc = r1->GetRect();
+    const QPoint top = t.toView(QPoint(r1->GetCellRect(1).center().x(), rc.top()));
+    const QPoint p = zone == 0 ? top + QPoint(0, 1) : t.edgePoint(1, 0, -5);
+    t.hover(p);
+    QCOMPARE(CGeometryObject::m_nDragType, kind);
+    QTest::mouseClick(t.form.view, Qt::LeftButton, Qt::NoModifier, p);
+    const QString got = QStringLiteral("%1+%2 %3+%4").arg(t.row(1)->m_nSelStart).arg(t.row(1)->m_nSelCount)
+                                .arg(t.row(2)->m_nSelStart).arg(t.row(2)->m_nSelCount);
+    QCOMPARE(got, selection);
+    QCOMPARE(t.root()->m_pSelectTable, t.row(1));
+}
+
+void tst_TableInput::wholeTableMoves()
+{
+    TableView t;
+    t.roomOnTheLeft();
+    CDXDraTypesetArea *root = t.root();
+    const QVector<qint32> before = t.row(1)->m_pColX;
+    const qint32 cellX = t.row(2)->m_ppCell.at(1)->m_nX;
+    CTable *r1 = t.row(1);
+    const QPoint from = t.toView(QPoint(r1->GetRect().left() + r1->m_pColX.first(), r1->GetRect().top())) + QPoint(-2, 1);
+    t.hover(from);
+    QCOMPARE(CGeometryObject::m_nDragType, -10);
+    QCOMPARE(t.form.view->cursor().shape(), Qt::SizeAllCursor);
+    t.drag(from, from + QPoint(50, 0));
+    const qint32 dx = qint32(root->PixelToMM(50));
+    for (long l : {1, 2}) {
+        CTable *r = t.row(l);
+        QVERIFY(r);
+        for (int k = 0; k <= 3; ++k)
+            QCOMPARE(r->m_pColX.at(k), before.at(k) + dx);
+        QCOMPARE(r->m_nWidth, r->m_pColX.last());
+        QCOMPARE(int(r->m_nSelCount), 3);
+    }
+    QCOMPARE(t.row(2)->m_ppCell.at(1)->m_nX, cellX + dx);
+    // The moved table still lays out and draws its lines.
+    QCOMPARE(root->GetLineHeight(2), long(t.row(2)->m_nHeight));
+    const QVector<qint32> moved = t.row(1)->m_pColX;
+    root->OnUndo();
+    QCOMPARE(t.row(1)->m_pColX, before);
+    QCOMPARE(t.row(2)->m_pColX, before);
+    QCOMPARE(t.row(2)->m_ppCell.at(1)->m_nX, cellX);
+    root->OnRedo();
+    QCOMPARE(t.row(1)->m_pColX, moved);
+    QCOMPARE(t.row(2)->m_pColX, moved);
+    QCOMPARE(t.row(2)->m_ppCell.at(1)->m_nX, cellX + dx);
+}
+
+void tst_TableInput::edgeDragSkipsRowsWithoutTheEdge()
+{
+    TableView t;
+    CDXDraTypesetArea *root = t.root();
+    // Row 2's first two cells become one: row 1's edge 1 is its own.
+    t.row(2)->m_nSelStart = 0;
+    t.row(2)->m_nSelCount = 2;
+    root->m_pSelectTable = t.row(2);
+    root->TableMergeCell();
+    QCOMPARE(t.row(2)->m_ppCell.size(), 2);
+    const QVector<qint32> lower = t.row(2)->m_pColX;
+    const QVector<qint32> upper = t.row(1)->m_pColX;
+    QVERIFY(!lower.contains(upper.at(1)));
+    QVERIFY(lower.contains(upper.at(2)));
+    root->OnIdle();
+    // Edge 1 of row 1 belongs to row 1 alone.
+    QPoint from = t.edgePoint(1, 1, -1);
+    t.hover(from);
+    t.drag(from, from + QPoint(20, 0));
+    QVERIFY(t.row(1)->m_pColX.at(1) != upper.at(1));
+    QCOMPARE(t.row(2)->m_pColX, lower);
+    // Edge 2 is shared: both rows follow.
+    from = t.edgePoint(1, 2, -1);
+    t.hover(from);
+    t.drag(from, from + QPoint(-20, 0));
+    const qint32 moved = t.row(1)->m_pColX.at(2);
+    QVERIFY(moved != upper.at(2));
+    QCOMPARE(t.row(2)->m_pColX.at(lower.indexOf(upper.at(2))), moved);
+}
+
+void tst_TableInput::topBorderDragSizesRowAbove()
+{
+    TableView t;
+    CTable *r1 = t.row(1);
+    CTable *r2 = t.row(2);
+    const qint32 h1 = r1->m_nHeight, h2 = r2->m_nHeight;
+    const QPoint from = t.toView(QPoint(r2->GetCellRect(1).center().x(), r2->GetRect().top())) + QPoint(0, 1);
+    t.hover(from);
+    QCOMPARE(CGeometryObject::m_nDragType, -15);
+    t.drag(from, from + QPoint(0, 30));
+    QVERIFY2(t.row(1)->m_nHeight > h1 + t.root()->PixelToMM(25),
+             qPrintable(QStringLiteral("row 1 %1 -> %2, row 2 %3 -> %4").arg(h1).arg(t.row(1)->m_nHeight).arg(h2).arg(t.row(2)->m_nHeight)));
+    QCOMPARE(t.row(2)->m_nHeight, h2);
+}
+
+// A drag that leaves its cell selects cells; back in the cell it selects
+// text again, and out again cells again.
+void tst_TableInput::dragBackIntoTheCell()
+{
+    TableView t;
+    const QPoint from = t.cellCentre(1, 0);
+    t.hover(from);
+    QTest::mousePress(t.form.view, Qt::LeftButton, Qt::NoModifier, from);
+    t.moveHeld(from + QPoint(4, 0));
+    t.moveHeld(t.cellCentre(2, 1));
+    t.moveHeld(t.cellCentre(2, 1) + QPoint(1, 1));
+    QCOMPARE(t.root()->m_pSelectTable, t.row(1));
+    QCOMPARE(int(t.row(2)->m_nSelCount), 2);
+    t.moveHeld(from + QPoint(6, 0));
+    QVERIFY(!t.root()->m_pSelectTable);
+    QCOMPARE(int(t.row(1)->m_nSelCount), 0);
+    QCOMPARE(int(t.row(2)->m_nSelCount), 0);
+    t.moveHeld(t.cellCentre(1, 2));
+    t.moveHeld(t.cellCentre(1, 2) + QPoint(1, 0));
+    QTest::mouseRelease(t.form.view, Qt::LeftButton, Qt::NoModifier, t.cellCentre(1, 2));
+    QCOMPARE(t.root()->m_pSelectTable, t.row(1));
+    QCOMPARE(int(t.row(1)->m_nSelStart), 0);
+    QCOMPARE(int(t.row(1)->m_nSelCount), 3);
+    QCOMPARE(int(t.row(2)->m_nSelCount), 0);
 }
 
 QTEST_MAIN(tst_TableInput)

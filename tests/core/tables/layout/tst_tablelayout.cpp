@@ -28,6 +28,8 @@ private slots:
     void split();
     void titleUnits_data();
     void titleUnits();
+    void biasHeadLines_data();
+    void biasHeadLines();
     void drawingMatchesReference();
     void bottomBorders_data();
     void bottomBorders();
@@ -242,6 +244,66 @@ void tst_TableLayout::titleUnits()
 // A table with a block merged over three rows, a split cell, a shaded cell,
 // a selected cell and a diagonal header, drawn as the reviewed picture
 // shows it; a few pixels of glyph smoothing may differ, the layout may not.
+void tst_TableLayout::biasHeadLines_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("lines"); // corners: L, M(iddle), R across; T, C(entre), B down
+    QTest::newRow("0") << 0 << QStringList{"LT-RB"};
+    QTest::newRow("1") << 1 << QStringList{"LC-RB", "RB-MT"};
+    QTest::newRow("2") << 2 << QStringList{"LT-RB", "LT-RC"};
+    QTest::newRow("3") << 3 << QStringList{"LT-RB", "LT-MB"};
+    QTest::newRow("4") << 4 << QStringList{"LT-RB", "LT-RC", "LT-MB"};
+}
+
+// Each header style draws its own lines and no other.
+void tst_TableLayout::biasHeadLines()
+{
+    QFETCH(int, style);
+    QFETCH(QStringList, lines);
+    TableDoc t(2, 2);
+    CDXDraTypesetArea &root = t.d.root;
+    root.m_nPageLeftGap = 8;
+    auto *head = new tagTableBiasHead;
+    head->m_nStyle = quint8(style);
+    head->m_line.m_nColor = 0xff00c000;
+    t.cell(0, 0)->m_pBiasHead = head;
+    t.row(0)->m_nMinHeight = 2000;
+    t.row(0)->m_nHeight = t.row(0)->CalcHeight(true);
+    t.row(0)->SetParentLineHeight();
+    root.Typeset(0, -1);
+    QImage shot(int(root.MMToPixel(11000)), 200, QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        root.PaintPageLayer(painter, shot.size());
+    }
+    const QRect cell = root.LogicCoordToDeviceCoord(t.row(0)->GetCellRect(0));
+    const int L = cell.left(), R = cell.right() - 1, T = cell.top(), B = cell.bottom();
+    auto at = [&](QChar c) {
+        switch (c.unicode()) {
+        case 'L': return L;
+        case 'M': return (L + R) / 2;
+        case 'R': return R;
+        case 'T': return T;
+        case 'C': return (T + B) / 2;
+        default: return B;
+        }
+    };
+    auto green = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QRgb p = shot.pixel(x + dx, y + dy);
+                if (qGreen(p) > 120 && qRed(p) < 100 && qBlue(p) < 100)
+                    return true;
+            }
+        return false;
+    };
+    for (const QString &line : {"LT-RB", "LC-RB", "RB-MT", "LT-RC", "LT-MB"}) {
+        const int x = (at(line.at(0)) + at(line.at(3))) / 2, y = (at(line.at(1)) + at(line.at(4))) / 2;
+        QVERIFY2(green(x, y) == lines.contains(line), qPrintable(line));
+    }
+}
+
 void tst_TableLayout::drawingMatchesReference()
 {
     if (TestFonts::cjk().isEmpty())

@@ -235,6 +235,30 @@ bool CDXParaTypesetArea::PasteObject(QIODevice *pDevice, QVector<CDrawObject *> 
     return bOk;
 }
 
+namespace {
+
+// Gives a pasted object a character of its own at the area's caret; false
+// where it cannot stand in the text there.
+bool EmbedPastedObject(CDXParaTypesetArea *pArea, CDrawObject *pObject)
+{
+    QVector<CDrawObject *> &embedded = pArea->m_arrEmbedObject;
+    if (embedded.size() >= 0x7FFF || embedded.contains(pObject))
+        return false;
+    const int nAt = int(std::clamp<qint64>(pArea->m_nCaretPos, 0, std::max(0, pArea->m_strText.size() - 1)));
+    const long nLine = pArea->GetLineNo(unsigned(nAt));
+    if (pArea->IsTableLine(nLine))
+        return false;
+    pArea->m_strText.insert(nAt, QChar(32));
+    pArea->m_arrwFontDsr.insert(nAt, quint16(DX_OBJECT_MARK | embedded.size()));
+    embedded.append(pObject);
+    pArea->ChangeBehindCaretLine(1, nAt);
+    pObject->m_nAnchorLine = qint32(nLine);
+    pArea->m_nCaretPos = nAt + 1;
+    return true;
+}
+
+} // namespace
+
 void CDXParaTypesetArea::AppendObjects(QVector<CDrawObject *> &objs)
 {
     objs.removeAll(nullptr);
@@ -272,6 +296,13 @@ void CDXParaTypesetArea::AppendObjects(QVector<CDrawObject *> &objs)
     for (CDrawObject *pObject : qAsConst(objs)) {
         const QRect r = pObject->GetRect();
         pObject->m_pParent = this;
+        // An object that stood in the text comes back in it, at the caret,
+        // with a character of its own; on a table row's line it floats.
+        if (pObject->IsEmbedObject()) {
+            if (EmbedPastedObject(this, pObject))
+                continue;
+            pObject->SetTextRelation(0x40);
+        }
         if (QVector<CDrawObject *> *pList = GetObjectList(pObject->GetTextRelation()))
             if (!pList->contains(pObject))
                 pList->append(pObject);

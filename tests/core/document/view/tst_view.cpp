@@ -172,6 +172,7 @@ private slots:
     void selectMoreGathersThree();
     void rubberBandSelects();
     void moveWithinGraphBoxStaysInIt();
+    void wrappedObjectMovedIntoATextBox();
     void moveAlongOneAxis_data();
     void turnedShapeZone();
     void moveAlongOneAxis();
@@ -656,6 +657,71 @@ void tst_View::moveWithinGraphBoxStaysInIt()
     QCOMPARE(shape->GetParentTypesetArea(), inside);
     drag(QPoint(150, 120), QPoint(450, 320));
     QCOMPARE(shape->GetParentTypesetArea(), form.text());
+}
+
+// A figure the text wraps around, moved wholly into a text box, goes into
+// the box in front of its text; the body's text no longer wraps around it,
+// and the body is laid out again, also once the figure is deleted.
+void tst_View::wrappedObjectMovedIntoATextBox()
+{
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    auto drag = [&](QPoint from, QPoint to) {
+        QTest::mouseMove(form.view, from);
+        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(form.view, (from + to) / 2);
+        QTest::mouseMove(form.view, to);
+        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
+    QVERIFY(body);
+    for (int i = 0; i < 600; ++i)
+        root->OnChar(i % 6 == 5 ? QChar(' ') : QChar('a' + i % 26));
+    root->OnDrawObject(997);
+    drag(QPoint(300, 200), QPoint(560, 420));
+    QVERIFY(body->m_arrFloatObject.size() == 1);
+    auto* box = dynamic_cast<CGeometryObject*>(body->m_arrFloatObject.first());
+    QVERIFY(box && box->GetClass() == 997);
+    CDXTypesetArea* inside = box->GetFloatTypesetArea();
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(700, 600));
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    drag(QPoint(40, 60), QPoint(40, 60));
+    auto layout = [body]() {
+        QVector<long> starts;
+        for (long i = 0; i < body->GetLineCount(); ++i)
+            starts << body->GetLineStart(i) << body->GetLineYPos(i);
+        return starts;
+    };
+    const QVector<long> unwrapped = layout();
+    root->m_pFocusDrawObject = shape;
+    QVERIFY(root->ChangeObjectTextRalation(0x30));
+    QVERIFY(body->GetAroundBlock(shape));
+    QVERIFY2(layout() != unwrapped, "the text wraps around the figure");
+    const QPoint at = root->LogicCoordToDeviceCoord(shape->GetRect().center());
+    drag(at, at + QPoint(330, 220));
+    QCOMPARE(shape->GetParentTypesetArea(), inside);
+    QCOMPARE(int(shape->GetTextRelation()), 0x40);
+    QVERIFY2(!body->GetAroundBlock(shape), "the body's text still wraps around the figure");
+    QCOMPARE(layout(), unwrapped);
+    const QVector<long> moved = layout();
+    // Undo puts it back where the text wraps around it; redo moves it again.
+    root->OnUndo();
+    QCOMPARE(shape->GetParentTypesetArea(), static_cast<CDXTypesetArea*>(body));
+    QCOMPARE(int(shape->GetTextRelation()), 0x30);
+    QVERIFY(body->GetAroundBlock(shape));
+    QVERIFY(layout() != unwrapped);
+    root->OnRedo();
+    QCOMPARE(shape->GetParentTypesetArea(), inside);
+    QVERIFY(!body->GetAroundBlock(shape));
+    QCOMPARE(layout(), moved);
+    root->m_pFocusDrawObject = shape;
+    root->OnKey(Qt::Key_Delete);
+    root->OnIdle();
+    QVERIFY(!inside->GetObjectList(0x40)->contains(shape));
+    body->Typeset(0, -1);
 }
 
 void tst_View::moveAlongOneAxis_data()

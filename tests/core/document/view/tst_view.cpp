@@ -22,6 +22,16 @@ void moveWithButton(QWidget* view, QPoint p)
     QApplication::sendEvent(view, &move);
 }
 
+// A press at from, the mouse moved to to in two steps, a release there.
+void pressMoveRelease(QWidget* view, QPoint from, QPoint to)
+{
+    QTest::mouseMove(view, from);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(view, (from + to) / 2);
+    QTest::mouseMove(view, to);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+}
+
 // What each command-state handler reports, in call order: (id, type).
 QVector<QPair<int, int>> expectedStateOrder(bool withFont)
 {
@@ -631,13 +641,7 @@ void tst_View::moveWithinGraphBoxStaysInIt()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     CDXDraTypesetArea* root = form.root();
-    auto drag = [&](QPoint from, QPoint to) {
-        QTest::mouseMove(form.view, from);
-        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(form.view, (from + to) / 2);
-        QTest::mouseMove(form.view, to);
-        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
-    };
+    auto drag = [&](QPoint from, QPoint to) { pressMoveRelease(form.view, from, to); };
     root->OnDrawObject(990);
     drag(QPoint(20, 20), QPoint(300, 260));
     auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
@@ -668,13 +672,7 @@ void tst_View::wrappedObjectMovedIntoATextBox()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     CDXDraTypesetArea* root = form.root();
-    auto drag = [&](QPoint from, QPoint to) {
-        QTest::mouseMove(form.view, from);
-        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(form.view, (from + to) / 2);
-        QTest::mouseMove(form.view, to);
-        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
-    };
+    auto drag = [&](QPoint from, QPoint to) { pressMoveRelease(form.view, from, to); };
     auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
     QVERIFY(body);
     for (int i = 0; i < 600; ++i)

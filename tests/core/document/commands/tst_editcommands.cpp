@@ -61,6 +61,15 @@ QString marks(QString text) { return text.replace(QChar(13), QLatin1Char('|')); 
 
 } // namespace
 
+// The start and end of each text link of the root, in list order.
+static QVector<int> textLinkRanges(CDXDraTypesetArea &root)
+{
+    QVector<int> r;
+    for (tagHyperLink *l : qAsConst(root.m_listHyperLink))
+        r << l->m_nStart << l->m_nEnd;
+    return r;
+}
+
 class tst_EditCommands : public QObject
 {
     Q_OBJECT
@@ -292,12 +301,7 @@ void tst_EditCommands::textLink()
     root.m_nCaretPos = 11;
     root.InsertEmbedObjectAtCaret(new Box);
     root.m_undoHistory.Clear();
-    auto linkRanges = [&] {
-        QVector<int> r;
-        for (tagHyperLink *l : qAsConst(root.m_listHyperLink))
-            r << l->m_nStart << l->m_nEnd;
-        return r;
-    };
+    auto linkRanges = [&] { return textLinkRanges(root); };
     if (!existing.isEmpty()) {
         auto *l = new tagHyperLink;
         l->m_nKind = 1;
@@ -346,12 +350,7 @@ void tst_EditCommands::textLinksInTextOrder()
     CDXDraTypesetArea &root = d.root();
     setRootText(root, {"hello world"}, {0});
     root.m_undoHistory.Clear();
-    auto linkRanges = [&] {
-        QVector<int> r;
-        for (tagHyperLink *l : qAsConst(root.m_listHyperLink))
-            r << l->m_nStart << l->m_nEnd;
-        return r;
-    };
+    auto linkRanges = [&] { return textLinkRanges(root); };
     d.dialogs.m_link.nKind = 1;
     d.dialogs.m_link.strTarget = QStringLiteral("http://new");
     auto linkSelection = [&](int from, int to) {

@@ -49,6 +49,22 @@ int modifyRecords(CDXDraTypesetArea &root)
 
 } // namespace
 
+// Boxes a, b and c, b and c grouped: the join moves b's group onto a.
+struct JoinBoxes
+{
+    Box *a, *b, *c;
+    CGeometryCombo *group;
+};
+
+static JoinBoxes joinBoxes(Doc &d)
+{
+    JoinBoxes boxes{d.box(1000, 1000, 500, 500), d.box(4000, 3000, 500, 500), d.box(6000, 3000, 500, 500), nullptr};
+    d.root().m_pFocusDrawObject = boxes.b;
+    d.root().AddTempComboObj(boxes.c, true);
+    boxes.group = d.root().CreateDrawObjectGroup();
+    return boxes;
+}
+
 class tst_ObjectCommands : public QObject
 {
     Q_OBJECT
@@ -448,12 +464,9 @@ void tst_ObjectCommands::propertyDialogNotOffered()
 void tst_ObjectCommands::hotPointMove()
 {
     Doc d;
-    Box *a = d.box(1000, 1000, 500, 500);
-    Box *b = d.box(4000, 3000, 500, 500);
-    Box *c = d.box(6000, 3000, 500, 500);
-    d.root().m_pFocusDrawObject = b;
-    d.root().AddTempComboObj(c, true);
-    CGeometryCombo *group = d.root().CreateDrawObjectGroup();
+    const JoinBoxes boxes = joinBoxes(d);
+    Box *a = boxes.a, *b = boxes.b, *c = boxes.c;
+    CGeometryCombo *group = boxes.group;
     QVERIFY(group);
     d.root().m_pFocusDrawObject = a;
     d.root().AddTempComboObj(b, true);
@@ -479,12 +492,9 @@ void tst_ObjectCommands::hotPointMove()
 void tst_ObjectCommands::hotPointMoveAtAPickedPoint()
 {
     Doc d;
-    Box *a = d.box(1000, 1000, 500, 500);
-    Box *b = d.box(4000, 3000, 500, 500);
-    Box *c = d.box(6000, 3000, 500, 500);
-    d.root().m_pFocusDrawObject = b;
-    d.root().AddTempComboObj(c, true);
-    CGeometryCombo *group = d.root().CreateDrawObjectGroup();
+    const JoinBoxes boxes = joinBoxes(d);
+    Box *a = boxes.a, *b = boxes.b;
+    CGeometryCombo *group = boxes.group;
     QVERIFY(group);
     auto *picked = dynamic_cast<CDrawObject_Geometry_Pick_Point *>(d.made(992, 1474, 1474, 50, 50));
     QVERIFY(picked);

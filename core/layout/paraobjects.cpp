@@ -693,9 +693,14 @@ void CDXParaTypesetArea::LButtonDown(QPoint pt)
 
 CDXParaTypesetArea *CDXParaTypesetArea::FindTypesetAreaInGraphTextBox(QPoint pt)
 {
+    // Text boxes (the page header and footer box among them) and graph
+    // boxes with the simulation frames built on them hold objects.
+    constexpr int kTextbox = 997, kGraphbox = 990;
     for (QVector<CDrawObject *> *pList : {&m_arrFloatObject, &m_arrAroundObject, &m_arrEmbedObject, &m_arrBackObject}) {
         for (CDrawObject *pObject : qAsConst(*pList)) {
-            if (!pObject || !DXIsFloatTextBox(pObject) || !pObject->GetRect().contains(pt))
+            const int nClass = pObject ? pObject->GetClass() : 0;
+            if (!pObject || !(DXIsKindOfClass(nClass, kTextbox) || DXIsKindOfClass(nClass, kGraphbox))
+                || !pObject->GetRect().contains(pt))
                 continue;
             auto *pGeom = dynamic_cast<CGeometryObject *>(pObject);
             auto *pArea = pGeom ? dynamic_cast<CDXParaTypesetArea *>(pGeom->GetFloatTypesetArea()) : nullptr;

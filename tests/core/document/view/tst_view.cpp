@@ -182,6 +182,7 @@ private slots:
     void selectMoreGathersThree();
     void rubberBandSelects();
     void moveWithinGraphBoxStaysInIt();
+    void rubberBandInATextBox();
     void wrappedObjectMovedIntoATextBox();
     void moveAlongOneAxis_data();
     void turnedShapeZone();
@@ -720,6 +721,39 @@ void tst_View::wrappedObjectMovedIntoATextBox()
     root->OnIdle();
     QVERIFY(!inside->GetObjectList(0x40)->contains(shape));
     body->Typeset(0, -1);
+}
+
+// A rubber band that starts in a text box selects the figures of the box
+// that lie wholly inside it.
+void tst_View::rubberBandInATextBox()
+{
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    root->OnDrawObject(997);
+    pressMoveRelease(form.view, QPoint(20, 20), QPoint(600, 460));
+    auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
+    QVERIFY(body && body->m_arrFloatObject.size() == 1);
+    auto* box = dynamic_cast<CGeometryObject*>(body->m_arrFloatObject.first());
+    QVERIFY(box && box->GetClass() == 997);
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(700, 600));
+    TestRect* shapes[3];
+    const QPoint at[] = {{80, 100}, {320, 100}, {320, 330}};
+    for (int i = 0; i < 3; ++i) {
+        shapes[i] = new TestRect;
+        root->InsertReadyObject(shapes[i], 64);
+        QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at[i]);
+        QCOMPARE(shapes[i]->GetParentTypesetArea(), box->GetFloatTypesetArea());
+    }
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(700, 600));
+    root->DrawobjectRectSelect();
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(50, 70));
+    moveWithButton(form.view, QPoint(580, 300));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(580, 300));
+    QVERIFY2(root->m_pTempCombo, "the band selects the figures in the box");
+    QCOMPARE(root->m_pFocusDrawObject, static_cast<CDrawObject*>(root->m_pTempCombo));
+    QCOMPARE(root->m_pTempCombo->Members(), (QVector<CGeometryObject*>{shapes[0], shapes[1]}));
 }
 
 void tst_View::moveAlongOneAxis_data()

@@ -90,8 +90,21 @@ void CDXDraTypesetArea::InsertEmbedObject(CDrawObject* object)
 {
     // Without a current area the caret stands in the body text, as for typing.
     CDXTypesetArea* area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
-    if (object && area)
-        area->InsertEmbedObjectAtCaret(object);
+    if (!object || !area)
+        return;
+    // The object takes the selection's place, in one undo step with its
+    // deletion. A replayed insertion finds the text as the step left it.
+    CMacroBase* first = nullptr;
+    if (!m_undoHistory.IsReplaying() && area == m_pCurTypesetArea) {
+        const int length = area->m_strText.size();
+        area->DeleteSelection();
+        if (area->m_strText.size() < length && !m_undoHistory.m_listUndoMacro.isEmpty())
+            first = m_undoHistory.m_listUndoMacro.last();
+    }
+    m_nBlockStart = -1;
+    area->InsertEmbedObjectAtCaret(object);
+    if (first && m_undoHistory.m_listUndoMacro.last() != first)
+        m_undoHistory.JoinStep(first);
 }
 
 void CDXDraTypesetArea::MoveCurTypesetAreaOutOf(CDrawObject* object)

@@ -11,6 +11,7 @@
 #include "foundation/fontdescr.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
+#include "layout/aroundblock.h"
 #include "layout/chartypesetarea.h"
 #include "layout/floattypesetarea.h"
 #include "layout/paratypesetarea.h"
@@ -907,9 +908,22 @@ CDXTypesetArea* CDXDraTypesetArea::ChangeParentTypesetArea(CGeometryObject* obje
     QVector<CGeometryObject*> all{moved};
     if (group)
         all += group->m_arrDeriveChild;
+    // The text of the area the objects leave no longer wraps around them.
+    CDXParaTypesetArea* unwrapped = nullptr;
+    long unwrappedLine = -1;
     for (CGeometryObject* g : all) {
         QVector<CDrawObject*>* list = nullptr;
         CDXTypesetArea* from = g->GetParentTypesetArea();
+        auto* para = dynamic_cast<CDXParaTypesetArea*>(from);
+        if (para && para->m_arrAroundObject.contains(g)) {
+            const CAroundBlock* block = para->GetAroundBlock(g);
+            long line = std::max<long>(0, g->m_nAnchorLine);
+            if (block)
+                line = std::min<long>(line, std::max<qint32>(0, block->m_nAnchorLine));
+            para->ChangeAroundBlock(g, 1);
+            unwrapped = para;
+            unwrappedLine = unwrappedLine < 0 ? line : std::min(unwrappedLine, line);
+        }
         if (from && from->GetDrawObjectID(g, list) >= 0 && list)
             list->removeAll(g);
         const QRect rect = g->GetRect();
@@ -922,6 +936,8 @@ CDXTypesetArea* CDXDraTypesetArea::ChangeParentTypesetArea(CGeometryObject* obje
         g->CreatePhysicsWorldItem();
         g->CreateB2Body();
     }
+    if (unwrapped)
+        unwrapped->Typeset(unwrappedLine, -1);
     return target;
 }
 

@@ -170,8 +170,12 @@ void CDXDraTypesetArea::OnPropertyHyperlink()
         link->m_nStart = qint32(from);
         link->m_nEnd = qint32(to);
         if (!record) {
-            links.append(link);
-            index = links.size() - 1;
+            // The list stands in the order of the text, which the search
+            // for the link of a selection relies on.
+            index = int(std::upper_bound(links.cbegin(), links.cend(), from,
+                                         [](long start, const tagHyperLink* l) { return start < l->m_nStart; })
+                        - links.cbegin());
+            links.insert(index, link);
             record = new CMacroTextHyperLink(index, char(link->m_nKind), from, to, link->m_strTarget,
                                              link->m_strSecond, area, int(caret), 0, true);
         }

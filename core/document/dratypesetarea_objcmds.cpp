@@ -11,6 +11,7 @@
 #include "foundation/activeitem.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
+#include "geometry/picks.h"
 #include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
 #include "shapes/picture.h"
@@ -30,9 +31,6 @@ namespace {
 // The object a kept property dialog belongs to: one process-wide slot, as
 // only one dialog can wait for a pick at a time. Null once it is deleted.
 QPointer<CDrawObject> s_pKeptPropertyObject;
-
-// Class id of an object picked on another object's point.
-constexpr int kPickPointClass = 992;
 
 // Which edge or centre of a rectangle a command lines up (document units).
 enum class Edge { Left, Center, Right, Top, Middle, Bottom };
@@ -372,14 +370,17 @@ bool CDXDraTypesetArea::IsEnableHotPointMove()
 
 namespace {
 
-// The object a join names for a selected object: what a picked point was
-// picked on, else the object itself at its first point.
-CGeometryObject* joinPartner(CGeometryObject* object)
+// The object a join names for a selected object, and its point there:
+// what a picked point was picked on at the picked vertex, else the object
+// itself at its first point.
+CGeometryObject* joinPartner(CGeometryObject* object, int& point)
 {
-    if (object->GetClass() == kPickPointClass && !object->m_arrDeriveParent.isEmpty()
-        && object->m_arrDeriveParent.first())
-        return object->m_arrDeriveParent.first();
-    return object;
+    point = 0;
+    auto* picked = dynamic_cast<CDrawObject_Geometry_Pick_Point*>(object);
+    if (!picked || picked->m_arrDeriveParent.isEmpty() || !picked->m_arrDeriveParent.first())
+        return object;
+    point = std::max<int>(0, picked->m_nPickIndex);
+    return picked->m_arrDeriveParent.first();
 }
 
 QPoint firstPoint(CGeometryObject* object)
@@ -411,11 +412,10 @@ bool CDXDraTypesetArea::HotPointMove()
         }
     }
     group->CalcSize();
-    CGeometryObject* partnerA = joinPartner(a);
-    CGeometryObject* partnerB = joinPartner(b);
-    // A picked point's index on its object is not kept by this build's
-    // point class; ends join at their first point.
-    partnerB->AddHotJoin(partnerA, 0, 0);
+    int pointA = 0, pointB = 0;
+    CGeometryObject* partnerA = joinPartner(a, pointA);
+    CGeometryObject* partnerB = joinPartner(b, pointB);
+    partnerB->AddHotJoin(partnerA, pointA, pointB);
     RemoveTempCombo();
     m_pFocusDrawObject = partnerB;
     Repaint();

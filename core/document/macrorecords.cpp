@@ -216,6 +216,7 @@ void CMacroModifyDrawObject::Undo()
     // The followers' state of now, for the next replay, before anything
     // follows the object's state of before.
     const auto followersNow = FollowersNow();
+    auto *pLeft = dynamic_cast<CDXParaTypesetArea *>(m_pDrawObject->GetParentTypesetArea());
     m_pDrawObject->Assign(m_pOldObject);
     m_pOldObject->Assign(pScratch);
     delete pScratch;
@@ -241,8 +242,20 @@ void CMacroModifyDrawObject::Undo()
     }
     QVector<CDrawObject *> *pTo = m_pDrawObject->GetDrawObjectArray();
     if (pTo && pTo != pFrom) {
+        // The text of the area it leaves or joins wraps around it no more,
+        // or again.
+        auto *pJoined = dynamic_cast<CDXParaTypesetArea *>(m_pDrawObject->GetParentTypesetArea());
+        const bool bUnwrap = pLeft && pFrom == &pLeft->m_arrAroundObject;
+        const bool bWrap = pJoined && pTo == &pJoined->m_arrAroundObject;
+        if (bUnwrap)
+            pLeft->ChangeAroundBlock(m_pDrawObject, 1);
         pFrom->removeAll(m_pDrawObject);
         pTo->append(m_pDrawObject);
+        if (bWrap)
+            pJoined->ChangeAroundBlock(m_pDrawObject, 0);
+        for (CDXParaTypesetArea *pArea : {bUnwrap ? pLeft : nullptr, bWrap ? pJoined : nullptr})
+            if (pArea)
+                pArea->Typeset(0, -1);
         // Back in the area it left: bound to that area's world again.
         m_pDrawObject->CreatePhysicsWorldItem();
         m_pDrawObject->CreateB2Body();

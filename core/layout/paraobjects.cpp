@@ -235,6 +235,30 @@ bool CDXParaTypesetArea::PasteObject(QIODevice *pDevice, QVector<CDrawObject *> 
     return bOk;
 }
 
+namespace {
+
+// Gives a pasted object a character of its own at the area's caret; false
+// where it cannot stand in the text there.
+bool EmbedPastedObject(CDXParaTypesetArea *pArea, CDrawObject *pObject)
+{
+    QVector<CDrawObject *> &embedded = pArea->m_arrEmbedObject;
+    if (embedded.size() >= 0x7FFF || embedded.contains(pObject))
+        return false;
+    const int nAt = int(std::clamp<qint64>(pArea->m_nCaretPos, 0, std::max(0, pArea->m_strText.size() - 1)));
+    const long nLine = pArea->GetLineNo(unsigned(nAt));
+    if (pArea->IsTableLine(nLine))
+        return false;
+    pArea->m_strText.insert(nAt, QChar(32));
+    pArea->m_arrwFontDsr.insert(nAt, quint16(DX_OBJECT_MARK | embedded.size()));
+    embedded.append(pObject);
+    pArea->ChangeBehindCaretLine(1, nAt);
+    pObject->m_nAnchorLine = qint32(nLine);
+    pArea->m_nCaretPos = nAt + 1;
+    return true;
+}
+
+} // namespace
+
 void CDXParaTypesetArea::AppendObjects(QVector<CDrawObject *> &objs)
 {
     objs.removeAll(nullptr);
@@ -272,6 +296,13 @@ void CDXParaTypesetArea::AppendObjects(QVector<CDrawObject *> &objs)
     for (CDrawObject *pObject : qAsConst(objs)) {
         const QRect r = pObject->GetRect();
         pObject->m_pParent = this;
+        // An object that stood in the text comes back in it, at the caret,
+        // with a character of its own; on a table row's line it floats.
+        if (pObject->IsEmbedObject()) {
+            if (EmbedPastedObject(this, pObject))
+                continue;
+            pObject->SetTextRelation(0x40);
+        }
         if (QVector<CDrawObject *> *pList = GetObjectList(pObject->GetTextRelation()))
             if (!pList->contains(pObject))
                 pList->append(pObject);
@@ -662,9 +693,14 @@ void CDXParaTypesetArea::LButtonDown(QPoint pt)
 
 CDXParaTypesetArea *CDXParaTypesetArea::FindTypesetAreaInGraphTextBox(QPoint pt)
 {
+    // Text boxes (the page header and footer box among them) and graph
+    // boxes with the simulation frames built on them hold objects.
+    constexpr int kTextbox = 997, kGraphbox = 990;
     for (QVector<CDrawObject *> *pList : {&m_arrFloatObject, &m_arrAroundObject, &m_arrEmbedObject, &m_arrBackObject}) {
         for (CDrawObject *pObject : qAsConst(*pList)) {
-            if (!pObject || !DXIsFloatTextBox(pObject) || !pObject->GetRect().contains(pt))
+            const int nClass = pObject ? pObject->GetClass() : 0;
+            if (!pObject || !(DXIsKindOfClass(nClass, kTextbox) || DXIsKindOfClass(nClass, kGraphbox))
+                || !pObject->GetRect().contains(pt))
                 continue;
             auto *pGeom = dynamic_cast<CGeometryObject *>(pObject);
             auto *pArea = pGeom ? dynamic_cast<CDXParaTypesetArea *>(pGeom->GetFloatTypesetArea()) : nullptr;

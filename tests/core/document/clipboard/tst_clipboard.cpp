@@ -133,6 +133,8 @@ private slots:
     void copyAndPasteObject();
     void pastedObjectsUndone_data();
     void pastedObjectsUndone();
+    void pastedInlineObjectStandsInTheText_data();
+    void pastedInlineObjectStandsInTheText();
     void plainTextLineEnds_data();
     void plainTextLineEnds();
     void damagedOwnDataChangesNothing();
@@ -312,6 +314,66 @@ void tst_Clipboard::pastedObjectsUndone()
     d.root()->OnIdle();
     const QByteArray redone = d.save(path);
     QVERIFY2(redone == after, "the paste is redone whole");
+}
+
+void tst_Clipboard::pastedInlineObjectStandsInTheText_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("native") << "inline.dvx";
+    QTest::newRow("windows") << "inline.nlf";
+}
+
+// A copied object that stands in the text comes back in the text, at the
+// caret, with a character of its own: it is shown, saved and read back,
+// and one undo step takes it out again.
+void tst_Clipboard::pastedInlineObjectStandsInTheText()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    EditorDoc d;
+    d.type(QStringLiteral("ab"));
+    auto *rectangle = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(60, 120), QPoint(120, 160)));
+    QVERIFY(rectangle);
+    QVERIFY(d.root()->ChangeObjectTextRalation(1));
+    QCOMPARE(d.body()->m_arrEmbedObject.size(), 1);
+    auto objectChars = [&d]() {
+        int n = 0;
+        for (quint16 w : qAsConst(d.body()->m_arrwFontDsr))
+            n += (w & 0x8000) ? 1 : 0;
+        return n;
+    };
+    const QString path = dir.filePath(file);
+    d.toEnd();
+    d.root()->m_pFocusDrawObject = rectangle;
+    QVERIFY(d.root()->OnCopy());
+    d.root()->OnPaste();
+    d.root()->OnIdle();
+
+    QCOMPARE(d.body()->m_arrEmbedObject.size(), 2);
+    QCOMPARE(objectChars(), 2);
+    CDrawObject *pasted = d.body()->m_arrEmbedObject.at(1);
+    const long at = d.body()->GetEmbedObjectPos(pasted);
+    QCOMPARE(at, long(d.body()->m_strText.size() - 2));
+    QCOMPARE(pasted->m_nAnchorLine, qint32(d.body()->GetLineNo(unsigned(at))));
+    QCOMPARE(d.root()->m_pFocusDrawObject, pasted);
+    const QByteArray after = d.save(path);
+
+    QVERIFY(d.open(path));
+    QCOMPARE(d.body()->m_arrEmbedObject.size(), 2);
+    QCOMPARE(objectChars(), 2);
+    QVERIFY(d.open(path));
+    QCOMPARE(d.save(path), after);
+
+    QVERIFY(d.open(path));
+    d.toEnd();
+    d.root()->m_pFocusDrawObject = d.body()->m_arrEmbedObject.at(0);
+    QVERIFY(d.root()->OnCopy());
+    d.root()->OnPaste();
+    d.root()->OnUndo();
+    d.root()->OnIdle();
+    QCOMPARE(d.body()->m_arrEmbedObject.size(), 2);
+    QCOMPARE(objectChars(), 2);
+    QCOMPARE(d.save(path), after);
 }
 
 void tst_Clipboard::plainTextLineEnds_data()

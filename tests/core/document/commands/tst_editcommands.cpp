@@ -61,6 +61,15 @@ QString marks(QString text) { return text.replace(QChar(13), QLatin1Char('|')); 
 
 } // namespace
 
+// The start and end of each text link of the root, in list order.
+static QVector<int> textLinkRanges(CDXDraTypesetArea &root)
+{
+    QVector<int> r;
+    for (tagHyperLink *l : qAsConst(root.m_listHyperLink))
+        r << l->m_nStart << l->m_nEnd;
+    return r;
+}
+
 class tst_EditCommands : public QObject
 {
     Q_OBJECT
@@ -75,6 +84,7 @@ private slots:
     void find();
     void textLink_data();
     void textLink();
+    void textLinksInTextOrder();
     void objectLink_data();
     void objectLink();
     void embeddedTextLink();
@@ -291,12 +301,7 @@ void tst_EditCommands::textLink()
     root.m_nCaretPos = 11;
     root.InsertEmbedObjectAtCaret(new Box);
     root.m_undoHistory.Clear();
-    auto linkRanges = [&] {
-        QVector<int> r;
-        for (tagHyperLink *l : qAsConst(root.m_listHyperLink))
-            r << l->m_nStart << l->m_nEnd;
-        return r;
-    };
+    auto linkRanges = [&] { return textLinkRanges(root); };
     if (!existing.isEmpty()) {
         auto *l = new tagHyperLink;
         l->m_nKind = 1;
@@ -334,6 +339,36 @@ void tst_EditCommands::textLink()
         QCOMPARE(root.m_undoHistory.Count(), 0);
     }
     root.m_nContentStart = root.m_nContentEnd = -1;
+}
+
+// Links made in any order stand in the order of the text: a selection
+// over a link found behind another still moves that link, and undo takes
+// out the link that was made.
+void tst_EditCommands::textLinksInTextOrder()
+{
+    Doc d;
+    CDXDraTypesetArea &root = d.root();
+    setRootText(root, {"hello world"}, {0});
+    root.m_undoHistory.Clear();
+    auto linkRanges = [&] { return textLinkRanges(root); };
+    d.dialogs.m_link.nKind = 1;
+    d.dialogs.m_link.strTarget = QStringLiteral("http://new");
+    auto linkSelection = [&](int from, int to) {
+        root.m_nBlockStart = from;
+        root.m_nCaretPos = to;
+        root.OnPropertyHyperlink();
+    };
+    linkSelection(6, 9);
+    linkSelection(0, 3);
+    QCOMPARE(linkRanges(), (QVector<int>{0, 3, 6, 9}));
+    linkSelection(1, 2);
+    QCOMPARE(linkRanges(), (QVector<int>{1, 2, 6, 9}));
+    root.OnUndo();
+    QCOMPARE(linkRanges(), (QVector<int>{0, 3, 6, 9}));
+    root.OnUndo();
+    QCOMPARE(linkRanges(), (QVector<int>{6, 9}));
+    root.OnRedo();
+    QCOMPARE(linkRanges(), (QVector<int>{0, 3, 6, 9}));
 }
 
 void tst_EditCommands::objectLink_data()

@@ -3,6 +3,8 @@
 #include "commandtestutil.h"
 
 #include "document/macrorecords.h"
+#include "foundation/hotjoin.h"
+#include "geometry/picks.h"
 
 #include <QtTest>
 
@@ -47,6 +49,22 @@ int modifyRecords(CDXDraTypesetArea &root)
 
 } // namespace
 
+// Boxes a, b and c, b and c grouped: the join moves b's group onto a.
+struct JoinBoxes
+{
+    Box *a, *b, *c;
+    CGeometryCombo *group;
+};
+
+static JoinBoxes joinBoxes(Doc &d)
+{
+    JoinBoxes boxes{d.box(1000, 1000, 500, 500), d.box(4000, 3000, 500, 500), d.box(6000, 3000, 500, 500), nullptr};
+    d.root().m_pFocusDrawObject = boxes.b;
+    d.root().AddTempComboObj(boxes.c, true);
+    boxes.group = d.root().CreateDrawObjectGroup();
+    return boxes;
+}
+
 class tst_ObjectCommands : public QObject
 {
     Q_OBJECT
@@ -72,6 +90,7 @@ private slots:
     void propertyDialogKeptForAPick();
     void propertyDialogNotOffered();
     void hotPointMove();
+    void hotPointMoveAtAPickedPoint();
     void hotPointMoveRefused();
     void tempComboAdd_data();
     void tempComboAdd();
@@ -445,12 +464,9 @@ void tst_ObjectCommands::propertyDialogNotOffered()
 void tst_ObjectCommands::hotPointMove()
 {
     Doc d;
-    Box *a = d.box(1000, 1000, 500, 500);
-    Box *b = d.box(4000, 3000, 500, 500);
-    Box *c = d.box(6000, 3000, 500, 500);
-    d.root().m_pFocusDrawObject = b;
-    d.root().AddTempComboObj(c, true);
-    CGeometryCombo *group = d.root().CreateDrawObjectGroup();
+    const JoinBoxes boxes = joinBoxes(d);
+    Box *a = boxes.a, *b = boxes.b, *c = boxes.c;
+    CGeometryCombo *group = boxes.group;
     QVERIFY(group);
     d.root().m_pFocusDrawObject = a;
     d.root().AddTempComboObj(b, true);
@@ -469,6 +485,34 @@ void tst_ObjectCommands::hotPointMove()
     QVERIFY2(joined, "b is joined to a");
     QCOMPARE(b->GetComboParent(), static_cast<CGeometryObject *>(group));
     QCOMPARE(a->GetComboParent(), static_cast<CGeometryObject *>(group));
+}
+
+// A point picked on a figure joins at the vertex it was picked on: the
+// join names that vertex of the figure, not the figure's first point.
+void tst_ObjectCommands::hotPointMoveAtAPickedPoint()
+{
+    Doc d;
+    const JoinBoxes boxes = joinBoxes(d);
+    Box *a = boxes.a, *b = boxes.b;
+    CGeometryCombo *group = boxes.group;
+    QVERIFY(group);
+    auto *picked = dynamic_cast<CDrawObject_Geometry_Pick_Point *>(d.made(992, 1474, 1474, 50, 50));
+    QVERIFY(picked);
+    QVERIFY(picked->AddDeriveParent(a));
+    picked->m_nPickIndex = 2;
+    d.root().m_pFocusDrawObject = picked;
+    d.root().AddTempComboObj(b, true);
+    QVERIFY(d.root().IsEnableHotPointMove());
+
+    QVERIFY(d.root().HotPointMove());
+
+    const CHotJoin *join = nullptr;
+    for (CHotJoin *j : qAsConst(group->m_listHotJoin))
+        if (j->m_pContainer == a && j->m_pActor == b)
+            join = j;
+    QVERIFY2(join, "b is joined to the figure the point was picked on");
+    QCOMPARE(int(join->m_nContainerPoint), 2);
+    QCOMPARE(int(join->m_nActorPoint), 0);
 }
 
 void tst_ObjectCommands::hotPointMoveRefused()

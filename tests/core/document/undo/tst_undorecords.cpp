@@ -298,6 +298,18 @@ void tst_UndoRecords::undoAfterOpeningNlf_data()
         d.selectBody(at, at + 1);
         d.key(Qt::Key_Delete);
     }), QString());
+    // An object inserted at the caret takes the selection's place, in one
+    // step with the deletion.
+    for (int id : {1001, 2900}) {
+        add(id == 1001 ? "fraction over a selection" : "chemistry text over a selection", Edit([id](EditorDoc &d) {
+            d.selectBody(2, 4);
+            const int records = d.root()->m_undoHistory.Count();
+            d.root()->OnDrawObject(unsigned(id));
+            QCOMPARE(d.root()->m_nBlockStart, qint64(-1));
+            QCOMPARE(stepsSince(d.root(), records), 1);
+            QCOMPARE(d.root()->m_undoHistory.m_listUndoMacro.at(records)->m_bStepStart, true);
+        }), QStringLiteral("语文 中文"));
+    }
     add("deleted text box", Edit([](EditorDoc &d) {
         d.root()->m_pFocusDrawObject = d.body()->m_arrFloatObject.value(0);
         QVERIFY(d.root()->m_pFocusDrawObject);

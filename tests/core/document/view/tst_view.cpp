@@ -35,6 +35,16 @@ struct LinkDesk
     static void fail(const QString&) { ++failed; }
 };
 
+// A press at from, the mouse moved to to in two steps, a release there.
+void pressMoveRelease(QWidget* view, QPoint from, QPoint to)
+{
+    QTest::mouseMove(view, from);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(view, (from + to) / 2);
+    QTest::mouseMove(view, to);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+}
+
 // What each command-state handler reports, in call order: (id, type).
 QVector<QPair<int, int>> expectedStateOrder(bool withFont)
 {
@@ -195,6 +205,8 @@ private slots:
     void selectMoreGathersThree();
     void rubberBandSelects();
     void moveWithinGraphBoxStaysInIt();
+    void rubberBandInATextBox();
+    void wrappedObjectMovedIntoATextBox();
     void moveAlongOneAxis_data();
     void turnedShapeZone();
     void moveAlongOneAxis();
@@ -657,13 +669,7 @@ void tst_View::moveWithinGraphBoxStaysInIt()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     CDXDraTypesetArea* root = form.root();
-    auto drag = [&](QPoint from, QPoint to) {
-        QTest::mouseMove(form.view, from);
-        QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(form.view, (from + to) / 2);
-        QTest::mouseMove(form.view, to);
-        QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
-    };
+    auto drag = [&](QPoint from, QPoint to) { pressMoveRelease(form.view, from, to); };
     root->OnDrawObject(990);
     drag(QPoint(20, 20), QPoint(300, 260));
     auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
@@ -683,6 +689,98 @@ void tst_View::moveWithinGraphBoxStaysInIt()
     QCOMPARE(shape->GetParentTypesetArea(), inside);
     drag(QPoint(150, 120), QPoint(450, 320));
     QCOMPARE(shape->GetParentTypesetArea(), form.text());
+}
+
+// A figure the text wraps around, moved wholly into a text box, goes into
+// the box in front of its text; the body's text no longer wraps around it,
+// and the body is laid out again, also once the figure is deleted.
+void tst_View::wrappedObjectMovedIntoATextBox()
+{
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    auto drag = [&](QPoint from, QPoint to) { pressMoveRelease(form.view, from, to); };
+    auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
+    QVERIFY(body);
+    for (int i = 0; i < 600; ++i)
+        root->OnChar(i % 6 == 5 ? QChar(' ') : QChar('a' + i % 26));
+    root->OnDrawObject(997);
+    drag(QPoint(300, 200), QPoint(560, 420));
+    QVERIFY(body->m_arrFloatObject.size() == 1);
+    auto* box = dynamic_cast<CGeometryObject*>(body->m_arrFloatObject.first());
+    QVERIFY(box && box->GetClass() == 997);
+    CDXTypesetArea* inside = box->GetFloatTypesetArea();
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(700, 600));
+    auto* shape = new TestRect;
+    root->InsertReadyObject(shape, 64);
+    drag(QPoint(40, 60), QPoint(40, 60));
+    auto layout = [body]() {
+        QVector<long> starts;
+        for (long i = 0; i < body->GetLineCount(); ++i)
+            starts << body->GetLineStart(i) << body->GetLineYPos(i);
+        return starts;
+    };
+    const QVector<long> unwrapped = layout();
+    root->m_pFocusDrawObject = shape;
+    QVERIFY(root->ChangeObjectTextRalation(0x30));
+    QVERIFY(body->GetAroundBlock(shape));
+    QVERIFY2(layout() != unwrapped, "the text wraps around the figure");
+    const QPoint at = root->LogicCoordToDeviceCoord(shape->GetRect().center());
+    drag(at, at + QPoint(330, 220));
+    QCOMPARE(shape->GetParentTypesetArea(), inside);
+    QCOMPARE(int(shape->GetTextRelation()), 0x40);
+    QVERIFY2(!body->GetAroundBlock(shape), "the body's text still wraps around the figure");
+    QCOMPARE(layout(), unwrapped);
+    const QVector<long> moved = layout();
+    // Undo puts it back where the text wraps around it; redo moves it again.
+    root->OnUndo();
+    QCOMPARE(shape->GetParentTypesetArea(), static_cast<CDXTypesetArea*>(body));
+    QCOMPARE(int(shape->GetTextRelation()), 0x30);
+    QVERIFY(body->GetAroundBlock(shape));
+    QVERIFY(layout() != unwrapped);
+    root->OnRedo();
+    QCOMPARE(shape->GetParentTypesetArea(), inside);
+    QVERIFY(!body->GetAroundBlock(shape));
+    QCOMPARE(layout(), moved);
+    root->m_pFocusDrawObject = shape;
+    root->OnKey(Qt::Key_Delete);
+    root->OnIdle();
+    QVERIFY(!inside->GetObjectList(0x40)->contains(shape));
+    body->Typeset(0, -1);
+}
+
+// A rubber band that starts in a text box selects the figures of the box
+// that lie wholly inside it.
+void tst_View::rubberBandInATextBox()
+{
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    root->OnDrawObject(997);
+    pressMoveRelease(form.view, QPoint(20, 20), QPoint(600, 460));
+    auto* body = dynamic_cast<CDXParaTypesetArea*>(form.text());
+    QVERIFY(body && body->m_arrFloatObject.size() == 1);
+    auto* box = dynamic_cast<CGeometryObject*>(body->m_arrFloatObject.first());
+    QVERIFY(box && box->GetClass() == 997);
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(700, 600));
+    TestRect* shapes[3];
+    const QPoint at[] = {{80, 100}, {320, 100}, {320, 330}};
+    for (int i = 0; i < 3; ++i) {
+        shapes[i] = new TestRect;
+        root->InsertReadyObject(shapes[i], 64);
+        QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at[i]);
+        QCOMPARE(shapes[i]->GetParentTypesetArea(), box->GetFloatTypesetArea());
+    }
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(700, 600));
+    root->DrawobjectRectSelect();
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(50, 70));
+    moveWithButton(form.view, QPoint(580, 300));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(580, 300));
+    QVERIFY2(root->m_pTempCombo, "the band selects the figures in the box");
+    QCOMPARE(root->m_pFocusDrawObject, static_cast<CDrawObject*>(root->m_pTempCombo));
+    QCOMPARE(root->m_pTempCombo->Members(), (QVector<CGeometryObject*>{shapes[0], shapes[1]}));
 }
 
 void tst_View::moveAlongOneAxis_data()

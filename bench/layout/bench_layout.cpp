@@ -1,5 +1,5 @@
-// Full layout, a keystroke on page 1 and loading of documents of 10, 100
-// and 300 A4 pages of mixed Chinese and Latin paragraphs, each beside
+// Full layout, a keystroke on page 1 and loading of documents of 10, 100,
+// 300, 1000 and 3000 A4 pages of mixed Chinese and Latin paragraphs, each beside
 // QTextDocument laying out the same text on the same page with the same
 // font. Each document is built once: its whole text goes in and is laid
 // out in one run.
@@ -129,7 +129,9 @@ double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 
 } // namespace
 
-// Arguments (for profiling): page counts to run instead of 10, 100 and 300,
+// The keystroke's time is also given as a ratio to that of the first
+// (shortest) document: it should stay flat as the document grows.
+// Arguments (for profiling): page counts to run instead of 10 to 3000,
 // --editor-only to leave QTextDocument out, --no-files to leave out saving
 // and loading.
 int main(int argc, char **argv)
@@ -146,11 +148,12 @@ int main(int argc, char **argv)
             sizes.append(n);
     }
     if (sizes.isEmpty())
-        sizes = {10, 100, 300};
-    std::printf("%6s %6s %7s %9s %9s %9s %7s %9s %9s %9s %9s\n", "pages", "qtdoc", "lines", "first ms",
-                "full ms", "qtdoc ms", "ratio", "key ms", "key max", "qtdoc key", "KB/page");
+        sizes = {10, 100, 300, 1000, 3000};
+    std::printf("%6s %6s %7s %9s %9s %9s %7s %9s %9s %9s %9s %9s\n", "pages", "qtdoc", "lines", "first ms",
+                "full ms", "qtdoc ms", "ratio", "key ms", "key ratio", "key max", "qtdoc key", "KB/page");
     std::fflush(stdout);
     const double perPage = paragraphsPerPage();
+    double firstKey = 0;
     for (int pages : qAsConst(sizes)) {
         const int n = paragraphsFor(pages, perPage);
         malloc_trim(0);
@@ -169,9 +172,11 @@ int main(int argc, char **argv)
             refPages = ref.pages;
         }
         const long edPages = editor->root.GetPageCount();
-        std::printf("%6ld %6d %7ld %9.1f %9.1f %9.1f %7.2f %9.3f %9.3f %9.3f %9.1f\n", edPages, refPages,
+        if (firstKey <= 0)
+            firstKey = key;
+        std::printf("%6ld %6d %7ld %9.1f %9.1f %9.1f %7.2f %9.3f %9.2f %9.3f %9.3f %9.1f\n", edPages, refPages,
                     editor->root.GetLineCount(), editor->firstMs, full, refFull,
-                    refFull > 0 ? full / refFull : 0.0, key, keyMax, refKey,
+                    refFull > 0 ? full / refFull : 0.0, key, key / firstKey, keyMax, refKey,
                     double(kb) / double(std::max(1L, edPages)));
         std::fflush(stdout);
         if (bFiles && pages == sizes.last()) {

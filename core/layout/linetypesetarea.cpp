@@ -245,20 +245,30 @@ void CDXLineTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         nPos = int(m_nCaretPos);
     long i = GetLineNo(unsigned(std::max(0, nPos)));
     const long nCount = m_arrdwEndCharOfLine.size();
-    if (i < nCount) {
+    if (i < nCount && m_arrdwEndCharOfLine.at(int(i)) + qint64(n) > (i > 0 ? m_arrdwEndCharOfLine.at(int(i) - 1) : 0)) {
         // Only the first line can be emptied by the change (the others keep
-        // their lengths): when it keeps characters and no line was empty
-        // before either, every end just moves.
-        const qint32 *pOld = m_arrdwEndCharOfLine.constData();
-        bool bIncreasing = true;
-        for (long k = i + 1; k < nCount; ++k)
-            bIncreasing &= pOld[k] > pOld[k - 1];
-        if (bIncreasing && pOld[i] + qint64(n) > (i > 0 ? pOld[i - 1] : 0)) {
-            qint32 *pEnd = m_arrdwEndCharOfLine.data();
-            for (long k = i; k < nCount; ++k)
-                pEnd[k] = qint32(quint32(pEnd[k]) + quint32(n));
-            return;
+        // their lengths): when it keeps characters, every end just moves.
+        // One pass over memory, block by block: each block is checked for a
+        // line that was empty before already (a damaged table, which goes
+        // through the pass below instead) and then shifted, both while it
+        // is in the cache and in loops that vectorise.
+        qint32 *pEnd = m_arrdwEndCharOfLine.data();
+        const quint32 d = quint32(n);
+        int nBad = 0;
+        constexpr long kBlock = 2048;
+        for (long b = i; b < nCount; b += kBlock) {
+            const long e = std::min(nCount, b + kBlock);
+            for (long k = b + 1; k < e; ++k)
+                nBad |= int(pEnd[k] <= pEnd[k - 1]);
+            if (b > i && pEnd[b] <= qint32(quint32(pEnd[b - 1]) - d))
+                nBad = 1; // pEnd[b - 1] is shifted already
+            for (long k = b; k < e; ++k)
+                pEnd[k] = qint32(quint32(pEnd[k]) + d);
         }
+        if (!nBad)
+            return;
+        for (long k = i; k < nCount; ++k)
+            pEnd[k] = qint32(quint32(pEnd[k]) - d);
     }
     // One pass over the ends up to a line the change leaves empty; that line
     // goes through the virtual RemoveLine, so that the upper layers drop

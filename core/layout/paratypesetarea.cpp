@@ -244,6 +244,10 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
     CDXLineTypesetArea::ChangeBehindCaretLine(n, nPos);
     const int p = nPos < 0 ? int(m_nCaretPos) : nPos;
     long k = GetParaNo(p);
+    if (ShiftParaEnds(k, n, p)) {
+        ShiftHyperLinks(n, p);
+        return;
+    }
     while (k < m_arrdwEndCharOfPara.size()) {
         // A run whose paragraph end was removed ([p, p - n)) goes: its text
         // joins the next run.
@@ -260,6 +264,39 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
             ++k;
         }
     }
+    ShiftHyperLinks(n, p);
+}
+
+// The common case of an edit inside one run: every run end from k on moves
+// by n in one pass that vectorises. False, with nothing changed, when a run
+// goes (its end removed, or left at or before the end before it).
+bool CDXParaTypesetArea::ShiftParaEnds(long k, int n, int p)
+{
+    const long nCount = m_arrdwEndCharOfPara.size();
+    if (k >= nCount)
+        return true;
+    qint32 *pEnd = m_arrdwEndCharOfPara.data();
+    const qint64 nPrev = k > 0 ? pEnd[k - 1] : 0;
+    const qint64 nRemovedTo = n < 0 ? qint64(p) - n : qint64(p);
+    if (pEnd[k] + qint64(n) <= nPrev || (pEnd[k] > p && pEnd[k] <= nRemovedTo))
+        return false;
+    const quint32 d = quint32(n);
+    const qint32 lo = p, hi = qint32(std::min<qint64>(nRemovedTo, INT32_MAX));
+    int nBad = 0;
+    for (long j = nCount - 1; j > k; --j) {
+        nBad |= int(pEnd[j] <= pEnd[j - 1]) | (int(pEnd[j] > lo) & int(pEnd[j] <= hi));
+        pEnd[j] = qint32(quint32(pEnd[j]) + d);
+    }
+    pEnd[k] = qint32(quint32(pEnd[k]) + d);
+    if (!nBad)
+        return true;
+    for (long j = k; j < nCount; ++j)
+        pEnd[j] = qint32(quint32(pEnd[j]) - d);
+    return false;
+}
+
+void CDXParaTypesetArea::ShiftHyperLinks(int n, int p)
+{
     CDXDocumentRoot *pRoot = GetDocumentRoot();
     for (int i = 0; i < m_listHyperLink.size();) {
         tagHyperLink *pLink = m_listHyperLink.at(i);

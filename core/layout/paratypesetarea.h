@@ -201,6 +201,8 @@ public:
     void IndentLineRect(long nLine, long &nLeft, long &nRight, long nLow, long nHigh);
 
 private:
+    bool ShiftParaEnds(long k, int n, int p);
+    void ShiftHyperLinks(int n, int p);
     void DeleteOwned();
     void DeleteBlocks();
     bool ReadRuns(QIODevice *pDevice, qint64 nEnd);

@@ -66,11 +66,12 @@ GbkUnit MeasureGbkForm(QChar c)
 
 // A character that names an object the list does not hold goes back to
 // plain text in font 0, as a character that stands for nothing.
-void DropStrayObjectMarks(QVector<quint16> &ids, int nObjects)
+void DropStrayObjectMarks(CDXGapFontIds &ids, int nObjects)
 {
-    for (quint16 &w : ids) {
-        if ((w & DX_OBJECT_MARK) && (w & 0x7FFF) >= nObjects)
-            w = 0;
+    quint16 *p = ids.data();
+    for (int i = 0, n = ids.size(); i < n; ++i) {
+        if ((p[i] & DX_OBJECT_MARK) && (p[i] & 0x7FFF) >= nObjects)
+            p[i] = 0;
     }
 }
 

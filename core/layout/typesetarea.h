@@ -8,6 +8,7 @@
 // drawing of lines, caret handling and typed input.
 
 #include "foundation/drawobject.h"
+#include "layout/gapstore.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
@@ -65,8 +66,9 @@ public:
     CDXTypesetArea &operator=(const CDXTypesetArea &) = delete;
 
     // --- text model -----------------------------------------------------
-    QString m_strText;
-    QVector<quint16> m_arrwFontDsr;
+    // Gap stores: typing moves only what lies between two edits.
+    CDXGapText m_strText;
+    CDXGapFontIds m_arrwFontDsr;
     QVector<CDrawObject *> m_arrEmbedObject;
     qint64 m_nCaretPos = 0;
     QVector<quint16> m_arrwLoadedFontDsr;

@@ -137,12 +137,14 @@ long CDXTypesetArea::GetNextWordLen(int i)
 
 long CDXTypesetArea::RunWidth(CDXScreenFont &font, long nFrom, long nTo)
 {
-    const QChar *p = m_strText.constData();
-    long k = nFrom;
-    while (k < nTo && p[k].unicode() != 13 && p[k].unicode() != 12)
+    // The run as it stands in the text, the edit gap kept open.
+    const int n = int(nTo - nFrom);
+    const QChar *p = m_strText.constRun(int(nFrom), n);
+    int k = 0;
+    while (k < n && p[k].unicode() != 13 && p[k].unicode() != 12)
         ++k;
-    if (k == nTo)
-        return font.TextWidth(p + nFrom, int(nTo - nFrom));
+    if (k == n)
+        return font.TextWidth(p, n);
     // Paragraph ends and page breaks take no room in a run.
     QString run = m_strText.mid(int(nFrom), int(nTo - nFrom));
     run.remove(QChar(13));

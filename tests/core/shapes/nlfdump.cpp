@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     out.setCodec("UTF-8");
     CDXTypesetArea* area = root.GetRootTextArea();
-    QString text = area ? area->m_strText : QString();
+    QString text = area ? area->m_strText.str() : QString();
     if (shown && area) {
         for (int i = 0; i < text.size() && i < area->m_arrwFontDsr.size(); ++i) {
             const CFontDescr* font = root.GetFontDescr(area->m_arrwFontDsr.at(i));

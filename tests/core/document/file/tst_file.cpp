@@ -713,7 +713,7 @@ void tst_File::invalidMarksRepaired()
     FlavourGuard guard;
     g_bNlfFileFlag = nlf;
     Sample source(QStringLiteral("abcd"));
-    QVector<quint16>& ids = source.root.m_arrwFontDsr;
+    auto &ids = source.root.m_arrwFontDsr;
     QCOMPARE(ids.size(), 5);
     ids[0] = 1;
     if (faults & 1) {

@@ -22,6 +22,17 @@ QString layoutOf(CDXDraTypesetArea &r)
     return s.join(' ') + " | pages " + p.join(',');
 }
 
+// Paragraphs of two or three lines each, long enough for edits at one
+// place to be far from the others.
+QString longText(int nParagraphs)
+{
+    QString s;
+    for (int i = 0; i < nParagraphs; ++i)
+        s += QStringLiteral("Paragraph %1 runs on over the width of the page and wraps. ").arg(i).repeated(2)
+                + QChar(13);
+    return s;
+}
+
 QString paraIds(CDXDraTypesetArea &r)
 {
     QStringList ids;
@@ -45,6 +56,8 @@ private slots:
     void keysAtEdges();
     void deletedPageBreakLaysOutFromTheLineBefore_data();
     void deletedPageBreakLaysOutFromTheLineBefore();
+    void editsInALongDocument_data();
+    void editsInALongDocument();
 };
 
 void tst_BodyKeys::initTestCase()
@@ -147,6 +160,80 @@ void tst_BodyKeys::deletedPageBreakLaysOutFromTheLineBefore()
         d.root.Typeset(DX_TYPESET_ALL, -1);
         QCOMPARE(local, layoutOf(d.root));
     }
+}
+
+void tst_BodyKeys::editsInALongDocument_data()
+{
+    QTest::addColumn<int>("para"); // edits in this paragraph and across its end
+    QTest::newRow("first paragraph") << 0;
+    QTest::newRow("middle paragraph") << 150;
+    QTest::newRow("near the end") << 297;
+}
+
+// Typing and deleting at one place of a long document, then at another
+// and back, across paragraph ends, undone and redone: the text, the line
+// table and the record stay those of the same text built and laid out anew.
+void tst_BodyKeys::editsInALongDocument()
+{
+    QFETCH(int, para);
+    const QString text = longText(300);
+    DocRoot d(20000, 10000);
+    d.setText(text);
+    CDXDraTypesetArea &r = d.root;
+    const QByteArray original = recordOf(r);
+    QString expected = text;
+    auto start = [&] {
+        int at = 0;
+        for (int k = 0; k < para; ++k)
+            at = expected.indexOf(QChar(13), at) + 1;
+        return at;
+    };
+    auto end = [&] { return expected.indexOf(QChar(13), start()); };
+
+    auto typeAt = [&](int at, const QString &s) {
+        r.m_nBlockStart = -1;
+        r.m_nCaretPos = at;
+        for (QChar c : s) {
+            r.OnChar(c);
+            r.OnIdle();
+        }
+        expected.insert(at, s);
+    };
+    auto keys = [&](int at, int key, int n) {
+        r.m_nBlockStart = -1;
+        r.m_nCaretPos = at;
+        for (int k = 0; k < n; ++k) {
+            r.OnKey(key);
+            r.OnIdle();
+        }
+        expected.remove(key == Qt::Key_Backspace ? at - n : at, n);
+    };
+    typeAt(start() + 3, QStringLiteral("typed here "));
+    typeAt(para < 150 ? expected.size() - 20 : 20, QStringLiteral("and far off"));
+    typeAt(start() + 14, QStringLiteral("back again"));
+    keys(start() + 8, Qt::Key_Backspace, 4);
+    // Over paragraph ends both ways: the paragraphs join.
+    keys(end() + 3, Qt::Key_Backspace, 5);
+    keys(end() - 1, Qt::Key_Delete, 2);
+    QCOMPARE(r.m_strText.str(), expected);
+    QCOMPARE(r.m_arrwFontDsr.size(), expected.size());
+
+    DocRoot fresh(20000, 10000);
+    fresh.setText(expected);
+    QCOMPARE(layoutOf(r), layoutOf(fresh.root));
+    const QByteArray edited = recordOf(r);
+    QVERIFY2(edited == recordOf(fresh.root), qPrintable(firstDifference(edited, recordOf(fresh.root))));
+
+    while (r.m_undoHistory.CanUndo())
+        r.OnUndo();
+    r.OnIdle();
+    QCOMPARE(r.m_strText.str(), text);
+    QVERIFY2(recordOf(r) == original, qPrintable(firstDifference(recordOf(r), original)));
+    while (r.m_undoHistory.CanRedo())
+        r.OnRedo();
+    r.OnIdle();
+    QCOMPARE(r.m_strText.str(), expected);
+    QVERIFY2(recordOf(r) == edited, qPrintable(firstDifference(recordOf(r), edited)));
 }
 
 QTEST_MAIN(tst_BodyKeys)

@@ -10,10 +10,12 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QIODevice>
 #include <QtCore/QString>
+#include <QtCore/QSysInfo>
 #include <QtCore/QtEndian>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 // Flavour of every record read or written now: false = native (UTF-16
@@ -148,14 +150,17 @@ inline bool DxRead(QIODevice *pDevice, T &value)
 }
 
 // Raw little-endian values gathered in memory and handed to the device in
-// one write when the buffer goes: a record of one value per character or
-// per line costs one device call instead of one per value.
+// blocks of at most kBlock bytes: a record of one value per character or
+// per line costs one device call per block instead of one per value, and
+// the block stays in the cache while it fills.
 class CDxRecordBuffer
 {
 public:
+    static constexpr int kBlock = 1 << 16;
+
     // nReserve: the bytes the record is expected to take.
     CDxRecordBuffer(QIODevice *pDevice, qint64 nReserve)
-        : m_pDevice(pDevice), m_bytes(int(std::clamp<qint64>(nReserve, 16, 1 << 24)), Qt::Uninitialized)
+        : m_pDevice(pDevice), m_nSize(int(std::clamp<qint64>(nReserve, 16, kBlock))), m_pBytes(new char[m_nSize])
     {
     }
     ~CDxRecordBuffer() { Flush(); }
@@ -166,22 +171,53 @@ public:
     void Put(T value)
     {
         static_assert(std::is_integral<T>::value && !std::is_same<T, bool>::value, "raw integers only");
-        if (m_nUsed + int(sizeof(T)) > m_bytes.size())
-            m_bytes.resize(2 * m_bytes.size());
-        qToLittleEndian(value, m_bytes.data() + m_nUsed);
+        qToLittleEndian(value, Room(int(sizeof(T))));
         m_nUsed += int(sizeof(T));
     }
     void PutByte(char c) { Put<quint8>(quint8(c)); }
+    // n 16-bit values of an array, in one copy per block; a long run on a
+    // little-endian machine goes to the device as it stands in memory.
+    void PutUnits(const quint16 *p, qint64 n)
+    {
+        if (QSysInfo::ByteOrder == QSysInfo::LittleEndian && 2 * n >= kBlock) {
+            Flush();
+            m_pDevice->write(reinterpret_cast<const char *>(p), 2 * n);
+            return;
+        }
+        while (n > 0) {
+            Room(int(std::min<qint64>(2 * n, kBlock)));
+            const qint64 k = std::min<qint64>(n, (m_nSize - m_nUsed) / 2);
+            qToLittleEndian<quint16>(p, qsizetype(k), m_pBytes.get() + m_nUsed);
+            m_nUsed += int(2 * k);
+            p += k;
+            n -= k;
+        }
+    }
+    // Space for nBytes (at most kBlock) after what is gathered: the caller
+    // writes up to nBytes there and then counts what it wrote with Advance.
+    char *Room(int nBytes)
+    {
+        if (m_nUsed + nBytes > m_nSize) {
+            Flush();
+            if (nBytes > m_nSize) {
+                m_nSize = kBlock;
+                m_pBytes.reset(new char[m_nSize]);
+            }
+        }
+        return m_pBytes.get() + m_nUsed;
+    }
+    void Advance(int nBytes) { m_nUsed += nBytes; }
     void Flush()
     {
         if (m_nUsed > 0)
-            m_pDevice->write(m_bytes.constData(), m_nUsed);
+            m_pDevice->write(m_pBytes.get(), m_nUsed);
         m_nUsed = 0;
     }
 
 private:
     QIODevice *m_pDevice;
-    QByteArray m_bytes;
+    int m_nSize;
+    std::unique_ptr<char[]> m_pBytes;
     int m_nUsed = 0;
 };
 

@@ -319,7 +319,7 @@ void CDXLineTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
             const long nTo = std::clamp<long>(nEnd, 0, m_strText.size());
             if (nTo < nChars)
                 nChars = nBytes = 0;
-            nBytes += DxGbkByteSpan(m_strText, nChars, nTo);
+            nBytes += DxGbkByteSpan(m_strText.constData(), nChars, nTo);
             nChars = nTo;
             nEnd = nBytes;
         }
@@ -343,14 +343,15 @@ bool CDXLineTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
     // The lines in one read; only whole lines count.
     const QByteArray bytes = pDevice->read(16 * nCount);
     const int nLines = bytes.size() / 16;
-    for (QVector<qint32> *v : {&m_arrdwEndCharOfLine, &m_arrdwLineYPos, &m_arrdwLineHeight, &m_arrdwLineAscent})
-        v->reserve(v->size() + nLines);
-    for (int i = 0; i < nLines; ++i) {
-        const char *p = bytes.constData() + 16 * i;
-        m_arrdwEndCharOfLine.append(qFromLittleEndian<qint32>(p));
-        m_arrdwLineYPos.append(qFromLittleEndian<qint32>(p + 4));
-        m_arrdwLineHeight.append(qFromLittleEndian<qint32>(p + 8));
-        m_arrdwLineAscent.append(qFromLittleEndian<qint32>(p + 12));
+    // Each table grows once and is filled in place.
+    QVector<qint32> *tables[] = {&m_arrdwEndCharOfLine, &m_arrdwLineYPos, &m_arrdwLineHeight, &m_arrdwLineAscent};
+    for (int t = 0; t < 4; ++t) {
+        const int nOld = tables[t]->size();
+        tables[t]->resize(nOld + nLines);
+        qint32 *pTo = tables[t]->data() + nOld;
+        const char *pFrom = bytes.constData() + 4 * t;
+        for (int i = 0; i < nLines; ++i)
+            pTo[i] = qFromLittleEndian<qint32>(pFrom + 16 * i);
     }
     return true;
 }
@@ -360,24 +361,43 @@ bool CDXLineTypesetArea::OnReloadDeriveProperty()
     // Stored ends are byte positions of the GBK text; the font ids as read
     // line up with those bytes one to one (a filler follows a double byte).
     // The walk stops at the first byte count at or past a stored end, so an
-    // end inside a double-byte character cannot run it off the text.
-    const QVector<quint16> &v = m_arrwLoadedFontDsr;
+    // end inside a double-byte character cannot run it off the text. Byte
+    // count and value index go in step.
+    const quint16 *v = m_arrwLoadedFontDsr.constData();
+    const int nValues = m_arrwLoadedFontDsr.size();
+    // When no filler starts the values or follows another, the characters
+    // start exactly at the values that are not fillers: a line's end is then
+    // a count over a stretch, with no step per character to wait for.
+    int nFillerPairs = nValues > 0 && v[0] == DX_FONT_FILLER ? 1 : 0;
+    for (int i = 1; i < nValues; ++i)
+        nFillerPairs += (v[i] == DX_FONT_FILLER) & (v[i - 1] == DX_FONT_FILLER);
     long c = 0;
-    long b = 0;
     int k = 0;
     bool bRanOut = false;
     for (int nLine = 0; nLine < m_arrdwEndCharOfLine.size() && !bRanOut; ++nLine) {
         const long nStored = m_arrdwEndCharOfLine.at(nLine);
-        while (k < v.size() && b < nStored) {
-            const bool bDouble = k + 1 < v.size() && v.at(k + 1) == DX_FONT_FILLER;
-            b += bDouble ? 2 : 1;
-            k += bDouble ? 2 : 1;
-            ++c;
+        if (nFillerPairs == 0) {
+            if (k < nStored && k < nValues) {
+                int t = int(std::min<long>(nStored, nValues));
+                if (t < nValues && v[t] == DX_FONT_FILLER)
+                    ++t; // the end falls inside a double byte
+                int nChars = 0;
+                for (int i = k; i < t; ++i)
+                    nChars += v[i] != DX_FONT_FILLER;
+                c += nChars;
+                k = t;
+            }
+        } else {
+            while (k < nValues && k < nStored) {
+                const int nStep = k + 1 < nValues && v[k + 1] == DX_FONT_FILLER ? 2 : 1;
+                k += nStep;
+                ++c;
+            }
         }
-        bRanOut = b < nStored;
+        bRanOut = k < nStored;
         qCDebug(lcLineEnds, "%p,%d [m_arrdwEndCharOfLine]tmpEndValue =%ld,preEnd2Value=%ld,"
                             "charEndCount=%ld,currline=%d",
-                static_cast<void *>(this), bRanOut ? 2 : 1, nStored, c, b, nLine);
+                static_cast<void *>(this), bRanOut ? 2 : 1, nStored, c, long(k), nLine);
         m_arrdwEndCharOfLine[nLine] = qint32(c);
     }
     return true;

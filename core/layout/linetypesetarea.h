@@ -59,7 +59,8 @@ public:
     bool IsDefaultLineTable();
 };
 
-// Bytes of the characters [nFrom, nTo) of text in the GBK file form.
-long DxGbkByteSpan(const QString &text, long nFrom, long nTo);
+// Bytes of the characters [nFrom, nTo) of a text in the GBK file form (nTo
+// at most the text's length).
+long DxGbkByteSpan(const QChar *pText, long nFrom, long nTo);
 
 #endif // LINETYPESETAREA_H

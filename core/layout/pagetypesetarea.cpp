@@ -210,9 +210,10 @@ long CDXPageTypesetArea::TypesetFirstLineY()
 void CDXPageTypesetArea::TypesetBegin(long nY)
 {
     CDXDocumentRoot *pRoot = GetDocumentRoot();
+    m_nRunTop = GetRect().top();
     long nPage = 0;
     if (pRoot && pRoot->m_nPageHeight > 0)
-        nPage = std::max<long>(0, (GetRect().top() + nY) / pRoot->m_nPageHeight);
+        nPage = std::max<long>(0, (m_nRunTop + nY) / pRoot->m_nPageHeight);
     m_arrdwPageTail.clear();
     if (nPage < m_arrdwEndLineOfPage.size()) {
         m_arrdwPageTail = m_arrdwEndLineOfPage.mid(int(nPage));
@@ -239,13 +240,14 @@ bool CDXPageTypesetArea::IsPastPageBottom(long nLine, long nY, long nHeight)
     // line stays where it is rather than run through empty pages.
     if (nPitch - pRoot->m_nBottomMargin <= pRoot->m_nTopMargin)
         return false;
-    long nInPage = (GetRect().top() + nY) % nPitch;
+    const long nTop = m_nRunTop + nY;
+    long nInPage = nTop % nPitch;
     if (nInPage <= 0)
         nInPage += nPitch;
     // The spacing after the last line of a page can carry the next line
     // wholly past the page's bottom: it starts a page as well.
-    const long nPage = (GetRect().top() + nY - 1) / nPitch;
-    const bool bBelowPage = GetRect().top() + nY > 0 && nPage > m_arrdwEndLineOfPage.size();
+    const long nPage = (nTop - 1) / nPitch;
+    const bool bBelowPage = nTop > 0 && nPage > m_arrdwEndLineOfPage.size();
     if (!bBelowPage && nInPage + nHeight < nPitch - pRoot->m_nBottomMargin)
         return false;
     // A line taller than a page stays on the page it starts.

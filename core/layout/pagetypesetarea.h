@@ -67,7 +67,8 @@ protected:
     // the area's own y.
     long PageTextTop(long nPage, long nLine);
     // Whether a line at nY reaching nHeight down crosses its page's bottom
-    // margin and may move to the next page.
+    // margin and may move to the next page. Only while a run lays lines
+    // out (it takes the area's top from the run's start).
     bool IsPastPageBottom(long nLine, long nY, long nHeight);
     // Bottom of the text of the page the run is on, in the area's own y.
     long PageTextBottom();
@@ -80,6 +81,10 @@ private:
     // Page ends a run cut off the table, put back when it stops with the
     // lines below in place.
     QVector<qint32> m_arrdwPageTail;
+    // Top of the area's rectangle, taken once when a run starts: the page
+    // test of every line needs it, and the area does not move while its
+    // lines are laid out.
+    long m_nRunTop = 0;
 };
 
 #endif // PAGETYPESETAREA_H

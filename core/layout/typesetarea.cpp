@@ -64,37 +64,83 @@ GbkUnit MeasureGbkForm(QChar c)
     return u;
 }
 
-// A character that names an object the list does not hold goes back to
-// plain text in font 0, as a character that stands for nothing.
-void DropStrayObjectMarks(CDXGapFontIds &ids, int nObjects)
+// The 16-bit units of a text or id array as stored in memory.
+inline const quint16 *Units(const QChar *p) { return reinterpret_cast<const quint16 *>(p); }
+inline quint16 *Units(QChar *p) { return reinterpret_cast<quint16 *>(p); }
+inline const quint16 *Units(const quint16 *p) { return p; }
+inline quint16 *Units(quint16 *p) { return p; }
+
+// Font ids are checked block by block: a block whose largest value lies
+// below the filler holds neither fillers nor object marks, and its largest
+// value is found in one vectorised pass.
+constexpr int kIdBlock = 64;
+
+inline quint16 LargestId(const quint16 *p, int n)
 {
-    quint16 *p = ids.data();
-    for (int i = 0, n = ids.size(); i < n; ++i) {
-        if ((p[i] & DX_OBJECT_MARK) && (p[i] & 0x7FFF) >= nObjects)
-            p[i] = 0;
+    quint16 m = 0;
+    if (n == kIdBlock) {
+        for (int i = 0; i < kIdBlock; ++i)
+            m = std::max(m, p[i]);
+        return m;
+    }
+    for (int i = 0; i < n; ++i)
+        m = std::max(m, p[i]);
+    return m;
+}
+
+// Calls fn(first, end) for each block of ids[0, n) whose largest value is
+// at least wFrom.
+template <typename Fn>
+void ForBlocksReaching(const quint16 *pIds, int n, quint16 wFrom, Fn fn)
+{
+    for (int b = 0; b < n; b += kIdBlock) {
+        const int e = std::min(n, b + kIdBlock);
+        if (LargestId(pIds + b, e - b) >= wFrom)
+            fn(b, e);
     }
 }
 
-// Each code unit's form is worked out once: texts of whole documents are
-// converted unit by unit.
-GbkUnit GbkFormOf(QChar c)
+// A character that names an object the list does not hold goes back to
+// plain text in font 0, as a character that stands for nothing.
+void DropStrayObjectMarks(quint16 *pIds, int n, int nObjects)
 {
-    struct Known
-    {
-        GbkUnit unit;
-        bool bKnown = false;
-    };
-    static std::unique_ptr<Known[]> s_pForms(new Known[0x10000]);
-    Known &k = s_pForms[c.unicode()];
-    if (!k.bKnown) {
-        k.unit = MeasureGbkForm(c);
-        k.bKnown = true;
-    }
-    return k.unit;
+    ForBlocksReaching(pIds, n, DX_OBJECT_MARK, [&](int b, int e) {
+        for (int i = b; i < e; ++i) {
+            const quint16 w = pIds[i];
+            if ((w & DX_OBJECT_MARK) && (w & 0x7FFF) >= nObjects)
+                pIds[i] = 0;
+        }
+    });
+}
+
+// The GBK file forms of the code units, packed: first byte, second byte,
+// and the flags below. Each unit's form is worked out once, when a text
+// first holds it: texts of whole documents are converted unit by unit.
+enum : quint32 { kFormDouble = 1u << 16, kFormLost = 1u << 17, kFormKnown = 1u << 18 };
+
+quint32 *GbkFormTable()
+{
+    static std::unique_ptr<quint32[]> s_pForms(new quint32[0x10000]());
+    return s_pForms.get();
+}
+
+Q_NEVER_INLINE quint32 LearnGbkForm(quint32 *pForms, quint16 c)
+{
+    const GbkUnit u = MeasureGbkForm(QChar(c));
+    const quint32 f = uchar(u.b0) | quint32(uchar(u.b1)) << 8 | (u.bDouble ? quint32(kFormDouble) : 0u)
+            | (u.bLost ? quint32(kFormLost) : 0u) | kFormKnown;
+    pForms[c] = f;
+    return f;
+}
+
+inline quint32 GbkForm(quint32 *pForms, quint16 c)
+{
+    const quint32 f = pForms[c];
+    return Q_LIKELY(f & kFormKnown) ? f : LearnGbkForm(pForms, c);
 }
 
 // The character a double-byte GBK form stands for in a text record (a space
-// when it stands for none); each form is decoded once.
+// when it stands for none); never 0.
 QChar DecodeGbkPair(const QByteArray &pair)
 {
     const CHalvoCharConversion conv;
@@ -105,32 +151,58 @@ QChar DecodeGbkPair(const QByteArray &pair)
     return s.isEmpty() ? QChar(32) : s.at(0);
 }
 
-QChar GbkPairChar(const QByteArray &bytes, int nByte)
+// Rebuilds the text of a GBK text record from its bytes and the font-id
+// record as read (n values, lined up with the bytes): one character per
+// value that is not a filler, a value followed by a filler taking two
+// bytes. Writes the characters to pOut and answers how many. Each pair is
+// decoded once for all texts (0 in the table = not yet).
+int DecodeGbkText(const QByteArray &bytes, const quint16 *pLoaded, int n, quint16 *pOut)
 {
-    if (nByte < 0 || nByte + 2 > bytes.size())
-        return DecodeGbkPair(bytes.mid(nByte, 2));
-    struct Known
-    {
-        QChar c;
-        bool bKnown = false;
-    };
-    static std::unique_ptr<Known[]> s_pChars(new Known[0x10000]);
-    Known &k = s_pChars[(uchar(bytes.at(nByte)) << 8) | uchar(bytes.at(nByte + 1))];
-    if (!k.bKnown) {
-        k.c = DecodeGbkPair(bytes.mid(nByte, 2));
-        k.bKnown = true;
+    static std::unique_ptr<quint16[]> s_pPairs(new quint16[0x10000]());
+    quint16 *pPairs = s_pPairs.get();
+    const uchar *pBytes = reinterpret_cast<const uchar *>(bytes.constData());
+    const int nBytes = bytes.size();
+    int nOut = 0;
+    for (int i = 0; i < n; ++i) {
+        if (pLoaded[i] == DX_FONT_FILLER)
+            continue;
+        if (i + 1 < n && pLoaded[i + 1] == DX_FONT_FILLER) {
+            if (i + 2 <= nBytes) {
+                quint16 &c = pPairs[(pBytes[i] << 8) | pBytes[i + 1]];
+                if (Q_UNLIKELY(c == 0))
+                    c = DecodeGbkPair(bytes.mid(i, 2)).unicode();
+                pOut[nOut++] = c;
+            } else {
+                pOut[nOut++] = DecodeGbkPair(bytes.mid(i, 2)).unicode();
+            }
+            ++i; // the filler
+        } else {
+            pOut[nOut++] = i < nBytes ? pBytes[i] : 0;
+        }
     }
-    return k.c;
+    return nOut;
+}
+
+// Reads n 16-bit little-endian values straight into p; answers how many
+// came whole.
+int ReadUnits(QIODevice *pDevice, quint16 *p, int n)
+{
+    const qint64 nGot = std::max<qint64>(0, pDevice->read(reinterpret_cast<char *>(p), 2 * qint64(n)));
+    const int nUnits = int(nGot / 2);
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        qFromLittleEndian<quint16>(p, nUnits, p);
+    return nUnits;
 }
 
 } // namespace
 
-long DxGbkByteSpan(const QString &text, long nFrom, long nTo)
+long DxGbkByteSpan(const QChar *pText, long nFrom, long nTo)
 {
+    quint32 *pForms = GbkFormTable();
+    const quint16 *p = Units(pText);
     long n = 0;
-    const long nMax = std::min<long>(nTo, text.size());
-    for (long i = std::max<long>(0, nFrom); i < nMax; ++i)
-        n += GbkFormOf(text.at(int(i))).bDouble ? 2 : 1;
+    for (long i = std::max<long>(0, nFrom); i < nTo; ++i)
+        n += 1 + ((GbkForm(pForms, p[i]) & kFormDouble) ? 1 : 0);
     return n;
 }
 
@@ -404,34 +476,40 @@ bool CDXTypesetArea::CheckContent(bool bRepair)
         }
     }
     // Fillers never stay in memory; object marks must name an existing
-    // object, each at most once. An object character is a space.
+    // object, each at most once. An object character is a space. Only
+    // blocks holding a filler or a mark need a look at each id.
     QVector<bool> used(m_arrEmbedObject.size(), false);
     const int n = std::min(m_strText.size(), m_arrwFontDsr.size());
-    for (int i = 0; i < n; ++i) {
-        quint16 &w = m_arrwFontDsr[i];
-        if (w == DX_FONT_FILLER) {
-            bOk = false;
-            if (bRepair)
-                w = 0;
+    for (int b = 0; b < n; b += kIdBlock) {
+        const int e = std::min(n, b + kIdBlock);
+        if (LargestId(Units(m_arrwFontDsr.constData()) + b, e - b) < DX_FONT_FILLER)
             continue;
-        }
-        if (!(w & DX_OBJECT_MARK))
-            continue;
-        const int nIndex = w & 0x7FFF;
-        const bool bValid = nIndex < m_arrEmbedObject.size() && m_arrEmbedObject.at(nIndex)
-                && !used.at(nIndex) && m_strText.at(i).unicode() != 13
-                && m_strText.at(i).unicode() != 12 && (m_bFragment || i != n - 1);
-        if (bValid) {
-            used[nIndex] = true;
-            if (m_strText.at(i).unicode() != 32) {
+        for (int i = b; i < e; ++i) {
+            const quint16 w = m_arrwFontDsr.at(i);
+            if (w == DX_FONT_FILLER) {
                 bOk = false;
                 if (bRepair)
-                    m_strText[i] = QChar(32);
+                    Units(m_arrwFontDsr.data())[i] = 0;
+                continue;
             }
-        } else {
-            bOk = false;
-            if (bRepair)
-                w = 0;
+            if (!(w & DX_OBJECT_MARK))
+                continue;
+            const int nIndex = w & 0x7FFF;
+            const bool bValid = nIndex < m_arrEmbedObject.size() && m_arrEmbedObject.at(nIndex)
+                    && !used.at(nIndex) && m_strText.at(i).unicode() != 13
+                    && m_strText.at(i).unicode() != 12 && (m_bFragment || i != n - 1);
+            if (bValid) {
+                used[nIndex] = true;
+                if (m_strText.at(i).unicode() != 32) {
+                    bOk = false;
+                    if (bRepair)
+                        m_strText.data()[i] = QChar(32);
+                }
+            } else {
+                bOk = false;
+                if (bRepair)
+                    Units(m_arrwFontDsr.data())[i] = 0;
+            }
         }
     }
     // A hole in the list (an object that could not be created) is dropped.
@@ -457,12 +535,22 @@ bool CDXTypesetArea::ClampFontIds()
         return true;
     const int nCount = pRoot->m_arrFontDescr.size();
     bool bOk = true;
-    for (quint16 &w : m_arrwFontDsr) {
-        if ((w & DX_OBJECT_MARK) || w == DX_FONT_FILLER)
+    // Blocks whose ids all lie below the table's size are sound as they are.
+    const quint16 wFrom = quint16(std::clamp(nCount, 0, 0xFFFF));
+    const int n = m_arrwFontDsr.size();
+    for (int b = 0; b < n; b += kIdBlock) {
+        const int e = std::min(n, b + kIdBlock);
+        if (LargestId(Units(m_arrwFontDsr.constData()) + b, e - b) < wFrom)
             continue;
-        if (int(w) >= nCount) {
-            w = 0;
-            bOk = false;
+        quint16 *pIds = Units(m_arrwFontDsr.data());
+        for (int i = b; i < e; ++i) {
+            const quint16 w = pIds[i];
+            if ((w & DX_OBJECT_MARK) || w == DX_FONT_FILLER)
+                continue;
+            if (int(w) >= nCount) {
+                pIds[i] = 0;
+                bOk = false;
+            }
         }
     }
     return bOk;
@@ -475,13 +563,18 @@ bool CDXTypesetArea::ClampFontIds()
 void CDXTypesetArea::DropUnnamedObjects()
 {
     const int nObjects = m_arrEmbedObject.size();
+    if (nObjects == 0)
+        return;
     QVector<bool> named(nObjects, false);
     const int n = std::min(m_strText.size(), m_arrwFontDsr.size());
-    for (int i = 0; i < n; ++i) {
-        const quint16 w = m_arrwFontDsr.at(i);
-        if (w != DX_FONT_FILLER && (w & DX_OBJECT_MARK) && int(w & 0x7FFF) < nObjects)
-            named[w & 0x7FFF] = true;
-    }
+    const quint16 *pIds = Units(m_arrwFontDsr.constData());
+    ForBlocksReaching(pIds, n, DX_OBJECT_MARK, [&](int b, int e) {
+        for (int i = b; i < e; ++i) {
+            const quint16 w = pIds[i];
+            if (w != DX_FONT_FILLER && (w & DX_OBJECT_MARK) && int(w & 0x7FFF) < nObjects)
+                named[w & 0x7FFF] = true;
+        }
+    });
     QVector<int> newIndex(nObjects, -1);
     int nKept = 0;
     for (int i = 0; i < nObjects; ++i) {
@@ -497,10 +590,15 @@ void CDXTypesetArea::DropUnnamedObjects()
     if (nKept == nObjects)
         return;
     m_arrEmbedObject.resize(nKept);
-    for (quint16 &w : m_arrwFontDsr) {
-        if (w != DX_FONT_FILLER && (w & DX_OBJECT_MARK) && int(w & 0x7FFF) < nObjects)
-            w = quint16(DX_OBJECT_MARK | newIndex.at(w & 0x7FFF));
-    }
+    quint16 *pAll = Units(m_arrwFontDsr.data());
+    const int nAll = m_arrwFontDsr.size();
+    ForBlocksReaching(pAll, nAll, DX_OBJECT_MARK, [&](int b, int e) {
+        for (int i = b; i < e; ++i) {
+            const quint16 w = pAll[i];
+            if (w != DX_FONT_FILLER && (w & DX_OBJECT_MARK) && int(w & 0x7FFF) < nObjects)
+                pAll[i] = quint16(DX_OBJECT_MARK | newIndex.at(w & 0x7FFF));
+        }
+    });
 }
 
 // --- records ------------------------------------------------------------------
@@ -510,9 +608,12 @@ void CDXTypesetArea::WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, 
 {
     nFrom = std::max<long>(0, nFrom);
     nTo = std::min<long>(nTo, std::min(m_strText.size(), m_arrwFontDsr.size()));
+    nFrom = std::min(nFrom, std::max<long>(0, nTo));
     const int n = int(std::max<long>(0, nTo - nFrom));
+    const quint16 *pText = Units(m_strText.constData()) + nFrom;
+    const quint16 *pIds = Units(m_arrwFontDsr.constData()) + nFrom;
     auto idAt = [&](int i) -> quint16 {
-        quint16 w = m_arrwFontDsr.at(i);
+        quint16 w = pIds[i];
         if (pObjectNumbers && (w & DX_OBJECT_MARK) && w != DX_FONT_FILLER) {
             const int nIndex = w & 0x7FFF;
             if (nIndex < pObjectNumbers->size() && pObjectNumbers->at(nIndex) >= 0)
@@ -524,38 +625,57 @@ void CDXTypesetArea::WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, 
         CDxRecordBuffer out(pDevice, 12 + 4L * n);
         out.Put<quint16>(DX_TAG_TEXT);
         out.Put<quint32>(quint32(2 * n));
-        for (int i = 0; i < n; ++i)
-            out.Put<quint16>(m_strText.at(int(nFrom) + i).unicode());
+        out.PutUnits(pText, n);
         out.Put<quint16>(DX_TAG_FONTIDS);
         out.Put<quint32>(quint32(2 * n));
+        if (!pObjectNumbers) {
+            out.PutUnits(pIds, n);
+            return;
+        }
         for (int i = 0; i < n; ++i)
-            out.Put<quint16>(idAt(int(nFrom) + i));
+            out.Put<quint16>(idAt(i));
         return;
     }
-    QVector<GbkUnit> units;
-    units.reserve(n);
+    // One pass for the record lengths, which come first; the forms are then
+    // known for the passes that write.
+    quint32 *pForms = GbkFormTable();
     long nBytes = 0;
+    int nLost = 0;
     for (int i = 0; i < n; ++i) {
-        units.append(GbkFormOf(m_strText.at(int(nFrom) + i)));
-        nBytes += units.last().bDouble ? 2 : 1;
+        const quint32 f = GbkForm(pForms, pText[i]);
+        nBytes += (f & kFormDouble) ? 2 : 1;
+        nLost += (f & kFormLost) ? 1 : 0;
     }
     CDxRecordBuffer out(pDevice, 13 + 3 * nBytes);
     out.Put<quint16>(DX_TAG_TEXT);
     out.Put<quint32>(quint32(nBytes + 1));
-    for (const GbkUnit &u : qAsConst(units)) {
-        out.PutByte(u.b0);
-        if (u.bDouble)
-            out.PutByte(u.b1);
+    // In steps of at most a quarter block: room for every unit's widest form.
+    constexpr int kStep = CDxRecordBuffer::kBlock / 4;
+    for (int from = 0; from < n; from += kStep) {
+        const int to = std::min(n, from + kStep);
+        char *const pStart = out.Room(2 * (to - from));
+        char *p = pStart;
+        for (int i = from; i < to; ++i) {
+            const quint32 f = pForms[pText[i]];
+            p[0] = char(f & 0xFF);
+            p[1] = char((f >> 8) & 0xFF);
+            p += (f & kFormDouble) ? 2 : 1;
+        }
+        out.Advance(int(p - pStart));
     }
     out.Put<quint8>(0);
     out.Put<quint16>(DX_TAG_FONTIDS);
     out.Put<quint32>(quint32(2 * nBytes));
-    int nLost = 0;
-    for (int i = 0; i < n; ++i) {
-        out.Put<quint16>(idAt(int(nFrom) + i));
-        if (units.at(i).bDouble)
-            out.Put<quint16>(DX_FONT_FILLER);
-        nLost += units.at(i).bLost ? 1 : 0;
+    for (int from = 0; from < n; from += kStep) {
+        const int to = std::min(n, from + kStep);
+        char *const pStart = out.Room(4 * (to - from));
+        char *p = pStart;
+        for (int i = from; i < to; ++i) {
+            qToLittleEndian<quint16>(idAt(i), p);
+            qToLittleEndian<quint16>(DX_FONT_FILLER, p + 2);
+            p += (pForms[pText[i]] & kFormDouble) ? 4 : 2;
+        }
+        out.Advance(int(p - pStart));
     }
     if (nLost == 0)
         return;
@@ -564,10 +684,10 @@ void CDXTypesetArea::WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, 
     out.Put<quint16>(DX_TAG_UNICODE);
     out.Put<quint32>(quint32(6 * nLost));
     for (int i = 0; i < n; ++i) {
-        if (!units.at(i).bLost)
+        if (!(pForms[pText[i]] & kFormLost))
             continue;
         out.Put<quint32>(quint32(i));
-        out.Put<quint16>(m_strText.at(int(nFrom) + i).unicode());
+        out.Put<quint16>(pText[i]);
     }
 }
 
@@ -599,56 +719,46 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
     while (cursor.Next(pDevice, nTag, nLength)) {
         const qint64 nLeft = std::min<qint64>(nLength, cursor.BytesLeft(pDevice));
         switch (nTag) {
-        case DX_TAG_TEXT: {
-            const QByteArray bytes = pDevice->read(nLeft);
+        case DX_TAG_TEXT:
             if (bGbk) {
-                gbkBytes = bytes;
+                gbkBytes = pDevice->read(nLeft);
                 bHaveGbkText = true;
             } else {
-                const int nUnits = bytes.size() / 2;
+                // Straight into the text: the record is its UTF-16 units.
+                const int nUnits = int(nLeft / 2);
                 const int nOld = m_strText.size();
                 m_strText.resize(nOld + nUnits);
-                QChar *pText = m_strText.data() + nOld;
-                for (int i = 0; i < nUnits; ++i)
-                    pText[i] = QChar(qFromLittleEndian<quint16>(bytes.constData() + 2 * i));
+                const int nGot = ReadUnits(pDevice, Units(m_strText.data()) + nOld, nUnits);
+                if (nGot < nUnits)
+                    m_strText.resize(nOld + nGot);
             }
             break;
-        }
         case DX_TAG_FONTIDS: {
-            const QByteArray bytes = pDevice->read(nLeft);
-            const int nValues = bytes.size() / 2;
             const int nFirstLoaded = m_arrwLoadedFontDsr.size();
-            const int nFirstId = m_arrwFontDsr.size();
+            m_arrwLoadedFontDsr.resize(nFirstLoaded + int(nLeft / 2));
+            const int nValues = ReadUnits(pDevice, m_arrwLoadedFontDsr.data() + nFirstLoaded, int(nLeft / 2));
             m_arrwLoadedFontDsr.resize(nFirstLoaded + nValues);
+            const quint16 *pLoaded = m_arrwLoadedFontDsr.constData() + nFirstLoaded;
+            const int nFirstId = m_arrwFontDsr.size();
             m_arrwFontDsr.resize(nFirstId + nValues);
-            quint16 *pLoaded = m_arrwLoadedFontDsr.data() + nFirstLoaded;
-            quint16 *pIds = m_arrwFontDsr.data() + nFirstId;
-            int nIds = 0;
-            for (int i = 0; i < nValues; ++i) {
-                const quint16 w = qFromLittleEndian<quint16>(bytes.constData() + 2 * i);
-                pLoaded[i] = w;
-                if (!bGbk || w != DX_FONT_FILLER)
-                    pIds[nIds++] = w;
+            quint16 *pIds = Units(m_arrwFontDsr.data()) + nFirstId;
+            int nIds = nValues;
+            if (!bGbk) {
+                std::copy(pLoaded, pLoaded + nValues, pIds);
+            } else {
+                nIds = 0;
+                for (int i = 0; i < nValues; ++i) {
+                    pIds[nIds] = pLoaded[i];
+                    nIds += pLoaded[i] != DX_FONT_FILLER ? 1 : 0;
+                }
+                m_arrwFontDsr.resize(nFirstId + nIds);
             }
-            m_arrwFontDsr.resize(nFirstId + nIds);
             if (bGbk && bHaveGbkText) {
                 // One character per font id: a byte followed by a filler and
                 // its partner form one GBK character.
                 const int nFirstChar = m_strText.size();
                 m_strText.resize(nFirstChar + nIds);
-                QChar *pText = m_strText.data() + nFirstChar;
-                int nChars = 0;
-                for (int i = 0; i < nValues; ++i) {
-                    if (pLoaded[i] == DX_FONT_FILLER)
-                        continue;
-                    const bool bPair = i + 1 < nValues && pLoaded[i + 1] == DX_FONT_FILLER;
-                    if (bPair) {
-                        pText[nChars++] = GbkPairChar(gbkBytes, i);
-                    } else {
-                        const uchar c = i < gbkBytes.size() ? uchar(gbkBytes.at(i)) : 0;
-                        pText[nChars++] = QChar(c);
-                    }
-                }
+                const int nChars = DecodeGbkText(gbkBytes, pLoaded, nValues, Units(m_strText.data()) + nFirstChar);
                 nGbkTextStart = nFirstChar;
                 nGbkTextChars = nChars;
                 OnReloadDeriveProperty();
@@ -682,7 +792,7 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
         }
     }
     OnAfterLoadDeriveProperty();
-    DropStrayObjectMarks(m_arrwFontDsr, m_arrEmbedObject.size());
+    DropStrayObjectMarks(Units(m_arrwFontDsr.data()), m_arrwFontDsr.size(), m_arrEmbedObject.size());
     if (!CheckContent(true))
         bWellFormed = false;
     DropUnnamedObjects();

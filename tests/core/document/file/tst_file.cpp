@@ -150,6 +150,12 @@ QByteArray itemRecord(quint8 kind, const QString& symbol)
     return buffer.data();
 }
 
+} // namespace
+
+bool buildLesson(CDXDraTypesetArea& root);
+
+namespace {
+
 // One row per file flavour.
 void addFlavourRows()
 {
@@ -235,6 +241,8 @@ private slots:
     void unstorableCharacters();
     void typedAndInsertedTextComesBack_data();
     void typedAndInsertedTextComesBack();
+    void lessonSavedAgainIsSame_data();
+    void lessonSavedAgainIsSame();
     void groupFile();
     void groupFileNotCreated();
     void groupFileName_data();
@@ -908,6 +916,53 @@ void tst_File::typedAndInsertedTextComesBack()
     QVERIFY(g_messages.isEmpty());
 }
 
+void tst_File::lessonSavedAgainIsSame_data()
+{
+    addFlavourRows();
+}
+
+// A lesson with objects in and beside the text, text in a second font and
+// letters GBK has no form for (record 1016), saved, opened and saved
+// again: the same bytes, and the same text and fonts.
+void tst_File::lessonSavedAgainIsSame()
+{
+    QFETCH(bool, nlf);
+    FlavourGuard guard;
+    g_bNlfFileFlag = nlf;
+    CDXDraTypesetArea root;
+    QVERIFY(buildLesson(root));
+    CDXTypesetArea* body = root.GetRootTextArea();
+    root.m_pCurTypesetArea = body;
+    body->m_nCaretPos = 0;
+    for (QChar c : QString::fromUtf8("✓กǹ😀 lǜ £ "))
+        root.OnChar(c);
+    CFontDescr bold(*root.m_arrFontDescr.at(0));
+    bold.m_Font.setBold(true);
+    QVERIFY(body->SetFont(1, 6, &bold));
+    root.Typeset(DX_TYPESET_ALL, -1);
+    const QByteArray saved = saveToBytes(root);
+    QVERIFY(!saved.isEmpty());
+
+    // A face this machine lacks is named by its stand-in once read: the
+    // file read once is the one that must come back byte for byte.
+    CDXDraTypesetArea opened;
+    QVERIFY(loadBytes(opened, saved));
+    const QByteArray first = saveToBytes(opened);
+    CDXDraTypesetArea loaded;
+    QVERIFY(loadBytes(loaded, first));
+    CDXTypesetArea* back = loaded.GetRootTextArea();
+    QCOMPARE(back->m_strText, body->m_strText);
+    QCOMPARE(back->m_arrwFontDsr, body->m_arrwFontDsr);
+    QCOMPARE(back->m_arrEmbedObject.size(), body->m_arrEmbedObject.size());
+    QVERIFY(body->m_arrwFontDsr.at(1) != 0);
+    const QByteArray again = saveToBytes(loaded);
+    int diff = 0;
+    while (diff < qMin(again.size(), first.size()) && again[diff] == first[diff])
+        ++diff;
+    QVERIFY2(again == first, qPrintable(QStringLiteral("first difference at %1 of %2 / %3 bytes").arg(diff)
+        .arg(first.size()).arg(again.size())));
+}
+
 void tst_File::groupFile()
 {
     QTemporaryDir dir;
@@ -1086,13 +1141,13 @@ int writeSamples(const QString& dirPath)
     return written > 0 ? 0 : 1;
 }
 
-// A lesson page made with the root's own commands, for the load-file
-// fuzz target's seeds: a line of text with a fraction in it, a table of
-// numbers, and a rectangle, an ellipse and a chart in front of the text.
-bool writeLessonSeed(const QString& path, bool nlf)
+} // namespace
+
+// A lesson page made with the root's own commands: a line of text with a
+// fraction in it, a table of numbers, and a rectangle, an ellipse and a
+// chart in front of the text.
+bool buildLesson(CDXDraTypesetArea& root)
 {
-    g_bNlfFileFlag = nlf;
-    CDXDraTypesetArea root;
     root.NewFile();
     CDXTypesetArea* body = root.GetRootTextArea();
     auto* para = dynamic_cast<CDXParaTypesetArea*>(body);
@@ -1125,6 +1180,18 @@ bool writeLessonSeed(const QString& path, bool nlf)
         object->InitPt1();
     }
     root.Typeset(DX_TYPESET_ALL, -1);
+    return true;
+}
+
+namespace {
+
+// The lesson for the load-file fuzz target's seeds.
+bool writeLessonSeed(const QString& path, bool nlf)
+{
+    g_bNlfFileFlag = nlf;
+    CDXDraTypesetArea root;
+    if (!buildLesson(root))
+        return false;
     QBuffer buffer;
     if (!root.SaveFile(&buffer))
         return false;

@@ -478,13 +478,13 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 return;
         }
         CSymbolGrid grid(painter, h, type == OutOf, disc, (i1 - i0 + 1) * (j1 - j0 + 1), leastStep(this, s));
-        // The last mark whose opaque disc covers all that shows, with room
-        // for the pen about its edge and the curves' straying; the marks
-        // before it are hidden by it.
+        // The last mark whose opaque disc covers all that shows (with room
+        // for the curves' straying); the marks before it are hidden by it,
+        // its own outline and the marks after it drawn over it.
         qint64 coverI = i0 - 1, coverJ = j0 - 1;
         if (type == OutOf && painter.opacity() >= 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver
             && qAlpha(disc.color().rgba()) == 255) {
-            const double room = h - 2 - 0.001 * h - std::max(1.0, painter.pen().widthF());
+            const double room = h - 2 - 0.001 * h;
             auto covers = [&](qint64 i, qint64 j) {
                 const double x = DXClampToInt(p[0].x() + at(j)), y = DXClampToInt(p[0].y() + at(i));
                 const double dx = std::max(std::abs(visible.left() - x), std::abs(visible.right() - x));

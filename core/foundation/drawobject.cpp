@@ -111,16 +111,28 @@ private:
         if (path.isEmpty())
             return;
         const QTransform toDevice = painter()->combinedTransform();
+        const QPen& pen = painter()->pen();
+        const bool stroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush;
+        const double width = std::max(pen.widthF(), 1.0);
+        // The farthest a cap or a mitre reaches beyond the path's box.
+        const double reach = stroked ? width * std::max(M_SQRT2 / 2, pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() : 0.0) : 0.0;
+        // A shape whose widest ink lies within the bounds found so far
+        // cannot grow them (the many marks of a field): not stroked.
+        if (!bounds.isNull()) {
+            const QRectF box = path.boundingRect();
+            const QRectF far = pen.isCosmetic() || !stroked
+                                   ? toDevice.mapRect(box).adjusted(-reach, -reach, reach, reach)
+                                   : toDevice.mapRect(box.adjusted(-reach, -reach, reach, reach));
+            if (bounds.contains(frame.mapRect(far)))
+                return;
+        }
         if (filled && painter()->brush().style() != Qt::NoBrush)
             addPath(path, toDevice);
-        const QPen& pen = painter()->pen();
-        if (pen.style() == Qt::NoPen || pen.brush().style() == Qt::NoBrush)
+        if (!stroked)
             return;
-        const double width = std::max(pen.widthF(), 1.0);
         if (path.elementCount() > 256) {
             // A long path (a spring, a curve of many points): its box
             // widened by the farthest a cap or a mitre reaches.
-            const double reach = width * std::max(M_SQRT2 / 2, pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() : 0.0);
             if (pen.isCosmetic())
                 addBox(toDevice.map(path).boundingRect().adjusted(-reach, -reach, reach, reach), QTransform());
             else
@@ -132,12 +144,51 @@ private:
         stroker.setCapStyle(pen.capStyle());
         stroker.setJoinStyle(pen.joinStyle());
         stroker.setMiterLimit(pen.miterLimit());
+        {
+            // A stroke moves with its path: a shape like the last one
+            // stroked, moved (the next mark of a field), takes that
+            // stroke's boxes, moved.
+            const QPainterPath source = pen.isCosmetic() ? toDevice.map(path) : path;
+            const QTransform to = pen.isCosmetic() ? QTransform() : toDevice;
+            const QTransform turn = to * frame;
+            const QPointF at = source.elementAt(0);
+            const QPainterPath shape = source.translated(-at);
+            const bool sameTurn = turn.m11() == m_lastTurn.m11() && turn.m12() == m_lastTurn.m12()
+                                  && turn.m21() == m_lastTurn.m21() && turn.m22() == m_lastTurn.m22()
+                                  && turn.type() <= QTransform::TxRotate && m_lastTurn.type() <= QTransform::TxRotate;
+            if (!m_lastStroke.isValid() || !sameTurn || pen != m_lastPen || !sameShape(shape, m_lastShape, at)) {
+                const QPainterPath stroke = stroker.createStroke(shape);
+                m_lastPen = pen;
+                m_lastShape = shape;
+                m_lastTurn = turn;
+                m_lastStroke = stroke.boundingRect();
+                m_lastTurned = turn.map(stroke).boundingRect().translated(-turn.map(QPointF()));
+            }
+            if (m_lastStroke.isValid()) {
+                addShown(to.mapRect(m_lastStroke.translated(at)), m_lastTurned.translated(turn.map(at)));
+                return;
+            }
+        }
         if (pen.isCosmetic()) {
             // Its width is in device pixels, whatever the transform.
             addPath(stroker.createStroke(toDevice.map(path)), QTransform());
         } else {
             addPath(stroker.createStroke(path), toDevice);
         }
+    }
+    // Whether two shapes at the origin are the same, but for the rounding
+    // of moving them there from at.
+    static bool sameShape(const QPainterPath& a, const QPainterPath& b, QPointF at)
+    {
+        if (a.elementCount() != b.elementCount())
+            return false;
+        const double near = 1e-9 * (std::abs(at.x()) + std::abs(at.y()) + 1);
+        for (int i = 0; i < a.elementCount(); ++i) {
+            const QPainterPath::Element &e = a.elementAt(i), &f = b.elementAt(i);
+            if (e.type != f.type || std::abs(e.x - f.x) > near || std::abs(e.y - f.y) > near)
+                return false;
+        }
+        return true;
     }
     void addInk(const QRectF& r) { addBox(r, painter()->combinedTransform()); }
     void addBox(const QRectF& r, const QTransform& toDevice)
@@ -149,7 +200,14 @@ private:
     // path in the coordinates that toDevice maps onto the device.
     void addPath(const QPainterPath& path, const QTransform& toDevice)
     {
-        const QRectF shown = toDevice.mapRect(path.boundingRect());
+        // In a turned frame the shape itself is turned, not its box, which
+        // would widen it.
+        addShown(toDevice.mapRect(path.boundingRect()), [&] { return (toDevice * frame).map(path).boundingRect(); });
+    }
+    // shown: the shape's box on the device; turned: its box in the frame.
+    template <typename Turned>
+    void addShown(const QRectF& shown, Turned turned)
+    {
         if (painter()->hasClipping()) {
             const QRectF clip = painter()->combinedTransform().mapRect(painter()->clipBoundingRect());
             if (shown.right() < clip.left() || shown.left() > clip.right() || shown.bottom() < clip.top()
@@ -164,11 +222,21 @@ private:
                 return;
             }
         }
-        // In a turned frame the shape itself is turned, not its box, which
-        // would widen it.
-        add(frame.isIdentity() ? shown : (toDevice * frame).map(path).boundingRect());
+        add(frame.isIdentity() ? shown : turned());
+    }
+    void addShown(const QRectF& shown, const QRectF& turned)
+    {
+        addShown(shown, [&] { return turned; });
     }
     void add(const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); }
+
+    // The last shape stroked, moved to the origin, its pen, the transform
+    // onto the frame, and its stroke's boxes: unturned, and in the frame
+    // (as the origin maps there).
+    QPainterPath m_lastShape;
+    QPen m_lastPen;
+    QTransform m_lastTurn;
+    QRectF m_lastStroke, m_lastTurned;
 };
 
 class InkBoundsDevice : public QPaintDevice

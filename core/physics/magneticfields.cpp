@@ -75,6 +75,19 @@ public:
         if (m_lines.size() >= 4096)
             Flush();
     }
+    // A mark whose disc a later opaque disc covers wherever anything shows:
+    // its disc is left out, and its lines too once their batch would be
+    // drawn before that disc (the lines of the covering disc's batch are
+    // drawn after it).
+    void Hidden(QPoint x)
+    {
+        if (m_cross)
+            return;
+        const int h = m_h;
+        m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
+        if (m_lines.size() >= 4096)
+            m_lines.clear();
+    }
     void Flush()
     {
         if (!m_lines.isEmpty())
@@ -465,9 +478,36 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 return;
         }
         CSymbolGrid grid(painter, h, type == OutOf, disc, (i1 - i0 + 1) * (j1 - j0 + 1), leastStep(this, s));
+        // The last mark whose opaque disc covers all that shows (with room
+        // for the curves' straying); the marks before it are hidden by it,
+        // its own outline and the marks after it drawn over it.
+        qint64 coverI = i0 - 1, coverJ = j0 - 1;
+        if (type == OutOf && painter.opacity() >= 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+            && qAlpha(disc.color().rgba()) == 255) {
+            const double room = h - 2 - 0.001 * h;
+            auto covers = [&](qint64 i, qint64 j) {
+                const double x = DXClampToInt(p[0].x() + at(j)), y = DXClampToInt(p[0].y() + at(i));
+                const double dx = std::max(std::abs(visible.left() - x), std::abs(visible.right() - x));
+                const double dy = std::max(std::abs(visible.top() - y), std::abs(visible.bottom() - y));
+                return room > 0 && std::hypot(dx, dy) <= room;
+            };
+            const bool can = room > 0 && std::hypot(visible.width(), visible.height()) / 2 <= room;
+            for (qint64 i = i1; can && i >= i0 && coverI < i0; --i)
+                for (qint64 j = j1; j >= j0; --j)
+                    if (covers(i, j)) {
+                        coverI = i;
+                        coverJ = j;
+                        break;
+                    }
+        }
         for (qint64 i = i0; i <= i1; ++i)
-            for (qint64 j = j0; j <= j1; ++j)
-                grid.Add(QPoint(DXClampToInt(p[0].x() + at(j)), DXClampToInt(p[0].y() + at(i))));
+            for (qint64 j = j0; j <= j1; ++j) {
+                const QPoint x(DXClampToInt(p[0].x() + at(j)), DXClampToInt(p[0].y() + at(i)));
+                if (i < coverI || (i == coverI && j < coverJ))
+                    grid.Hidden(x);
+                else
+                    grid.Add(x);
+            }
         return;
     }
     const long l = ToPixel(m_arrowField.m_nLength);

@@ -7,6 +7,7 @@
 
 QString __strRunTimeErrMsg1;
 QString __strRunTimeErrMsg2;
+bool g_bExprMessagesOff = false;
 
 QString ExprTextResource(const QString &key)
 {
@@ -47,6 +48,8 @@ QString ExprArgFill(QString text, const QStringList &fillers)
 void ExprSetMessage(const char *key1, const QStringList &fillers1, const char *key2,
                     const QStringList &fillers2)
 {
+    if (g_bExprMessagesOff)
+        return;
     __strRunTimeErrMsg1 = ExprFillPlaceholders(ExprTextResource(key1), fillers1);
     __strRunTimeErrMsg2 = key2 ? ExprFillPlaceholders(ExprTextResource(key2), fillers2) : QString();
 }
@@ -96,6 +99,8 @@ static QString functionLine(unsigned short classType, const char *globalKey, con
 bool RTCHKDomain(unsigned short classType, const QString &function, unsigned short argument,
                  double low, double high, double value)
 {
+    if (g_bExprMessagesOff)
+        return true;
     if (low <= value && value <= high)
         return false;
     __strRunTimeErrMsg1 = functionLine(classType, "RTCHKDomain_1", "RTCHKDomain_2",
@@ -107,6 +112,8 @@ bool RTCHKDomain(unsigned short classType, const QString &function, unsigned sho
 bool RTCHKLessThan(unsigned short classType, const QString &function, unsigned short argumentA,
                    unsigned short argumentB, long valueA, long valueB)
 {
+    if (g_bExprMessagesOff)
+        return true;
     if (valueB >= valueA)
         return false;
     __strRunTimeErrMsg1 = functionLine(classType, "RTCHKLessThan_1", "RTCHKLessThan_2",
@@ -118,6 +125,8 @@ bool RTCHKLessThan(unsigned short classType, const QString &function, unsigned s
 
 bool RTEMMathFunc(unsigned short kind, const QString &function)
 {
+    if (g_bExprMessagesOff)
+        return true;
     static const QString s_texts[6] = {
         ExprTextResource("RTEMMathFunc_1"), ExprTextResource("RTEMMathFunc_2"),
         ExprTextResource("RTEMMathFunc_3"), ExprTextResource("RTEMMathFunc_4"),
@@ -132,6 +141,8 @@ bool RTEMMathFunc(unsigned short kind, const QString &function)
 bool RTEMArguTypeMismatch(unsigned short classType, const QString &function,
                           unsigned short argument, unsigned short expected, unsigned short actual)
 {
+    if (g_bExprMessagesOff)
+        return true;
     return RTEMArguTypeMismatch(classType, function, argument,
                                 ExprArgFill(ExprTextResource("RTEMArguTypeMismatch_3"),
                                         {GetArguTypeStr(expected), GetArguTypeStr(actual)}));
@@ -140,6 +151,8 @@ bool RTEMArguTypeMismatch(unsigned short classType, const QString &function,
 bool RTEMArguTypeMismatch(unsigned short classType, const QString &function,
                           unsigned short argument, const QString &detail)
 {
+    if (g_bExprMessagesOff)
+        return true;
     __strRunTimeErrMsg1 = functionLine(classType, "RTEMArguTypeMismatch_1", "RTEMArguTypeMismatch_2",
                                        {function, pos1(argument)});
     __strRunTimeErrMsg2 = detail;
@@ -148,6 +161,8 @@ bool RTEMArguTypeMismatch(unsigned short classType, const QString &function,
 
 bool RTEMGlobalFuncArguNum(unsigned short functionId, unsigned short actualCount)
 {
+    if (g_bExprMessagesOff)
+        return true;
     const tagSysFunc &row = __SysFuncTable[functionId <= kSysFuncCount ? functionId : 0];
     const QString counts = row.HasFixedArgs()
         ? ExprArgFill(ExprTextResource("RTEMGlobalFuncArguNum_1"), {QString::number(row.nMinArgs)})
@@ -160,6 +175,8 @@ bool RTEMGlobalFuncArguNum(unsigned short functionId, unsigned short actualCount
 
 bool RTEMTimeInvalid(const QString &function, unsigned short argument, unsigned int value)
 {
+    if (g_bExprMessagesOff)
+        return true;
     setArgMessage(ExprTextResource("RTEMTimeInvalid_1"), {function, pos1(argument)},
                   ExprTextResource("RTEMTimeInvalid_2"), {QString::number(value)});
     return true;
@@ -167,6 +184,8 @@ bool RTEMTimeInvalid(const QString &function, unsigned short argument, unsigned 
 
 bool RTEMDateInvalid(const QString &function, unsigned short argument, const QDate &date)
 {
+    if (g_bExprMessagesOff)
+        return true;
     setArgMessage(ExprTextResource("RTEMDateInvalid_1"), {function, pos1(argument)},
                   ExprTextResource("RTEMDateInvalid_2"), {QString::number(date.day())});
     return true;
@@ -174,6 +193,8 @@ bool RTEMDateInvalid(const QString &function, unsigned short argument, const QDa
 
 bool RTEMCoordRange(const QString &function, unsigned short argument)
 {
+    if (g_bExprMessagesOff)
+        return true;
     setArgMessage(ExprTextResource("RTEMCoordRange_1"), {function, pos1(argument)},
                   ExprTextResource("RTEMCoordRange_2"), {});
     return true;
@@ -181,6 +202,8 @@ bool RTEMCoordRange(const QString &function, unsigned short argument)
 
 bool RTEMCoord(const QString &function, unsigned short argument)
 {
+    if (g_bExprMessagesOff)
+        return true;
     setArgMessage(ExprTextResource("RTEMCoord_1"), {function, pos1(argument)},
                   ExprTextResource("RTEMCoord_2"), {});
     return true;
@@ -188,6 +211,8 @@ bool RTEMCoord(const QString &function, unsigned short argument)
 
 bool RTEMCoordStr(const QString &function, unsigned short argument, const QString &coordinate)
 {
+    if (g_bExprMessagesOff)
+        return true;
     setArgMessage(ExprTextResource("RTEMCoordStr_1"), {function, pos1(argument)},
                   ExprTextResource("RTEMCoordStr_2"), {coordinate});
     return true;
@@ -195,6 +220,8 @@ bool RTEMCoordStr(const QString &function, unsigned short argument, const QStrin
 
 bool RTEMStringTooLong(const QString &function)
 {
+    if (g_bExprMessagesOff)
+        return true;
     setArgMessage(ExprTextResource("RTEMStringTooLong_1"), {function},
                   ExprTextResource("RTEMStringTooLong_2"), {});
     return true;
@@ -202,6 +229,8 @@ bool RTEMStringTooLong(const QString &function)
 
 bool RTEMStringEmpty(unsigned short classType, const QString &function, unsigned short argument)
 {
+    if (g_bExprMessagesOff)
+        return true;
     __strRunTimeErrMsg1 = functionLine(classType, "RTEMStringEmpty_1", "RTEMStringEmpty_2", {function});
     __strRunTimeErrMsg2 = ExprArgFill(ExprTextResource("RTEMStringEmpty_3"), {pos1(argument)});
     return true;

@@ -9,6 +9,9 @@
 // error composes into these; they keep their content until the next error.
 extern QString __strRunTimeErrMsg1;
 extern QString __strRunTimeErrMsg2;
+// While set, errors compose no message: an evaluation whose caller takes
+// none (a curve's samples) is spared building it at every failing step.
+extern bool g_bExprMessagesOff;
 
 // The text of a resource key of the expression engine; the key itself when
 // there is none.

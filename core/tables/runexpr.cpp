@@ -205,11 +205,16 @@ struct CErrorList
 {
     QStringList first, second;
     int next = 1;
+    // Whether the messages are kept: a caller that takes none (a curve's
+    // samples) is spared copying them at every failing step.
+    bool keep = true;
 
     unsigned char Record()
     {
-        first.append(__strRunTimeErrMsg1);
-        second.append(__strRunTimeErrMsg2);
+        if (keep) {
+            first.append(__strRunTimeErrMsg1);
+            second.append(__strRunTimeErrMsg2);
+        }
         const int index = next < 255 ? next++ : 255;
         return static_cast<unsigned char>(index);
     }
@@ -577,6 +582,14 @@ short CRunExpr::Run(const char *code, int length, tagValue &result)
     }
     CEvalStack st;
     CErrorList errors;
+    errors.keep = !m_bQuietFailures;
+    // Nor are messages composed for such a caller, while this code runs.
+    struct Messages
+    {
+        bool wereOff = g_bExprMessagesOff;
+        ~Messages() { g_bExprMessagesOff = wereOff; }
+    } messages;
+    g_bExprMessagesOff = messages.wereOff || m_bQuietFailures;
     int depth = 0;
     int pc = 0;
 

@@ -8,6 +8,7 @@
 #include "physics/physicsobjects.h"
 
 #include <QImage>
+#include <QPicture>
 #include <QPainter>
 #include <QtTest>
 
@@ -95,6 +96,8 @@ private slots:
     void micrometerTicksKeepEveryPixel();
     void denseFieldKeepsItsPixels_data();
     void denseFieldKeepsItsPixels();
+    void coveringDotsKeepTheirPixels_data();
+    void coveringDotsKeepTheirPixels();
     void circularFieldKeepsEveryPixel_data();
     void circularFieldKeepsEveryPixel();
     void shortBoxCoilDrawsThreeSides();
@@ -313,6 +316,55 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels()
                               std::abs(qBlue(a) - qBlue(b))});
         }
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off its calls").arg(worst)));
+}
+
+void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("size");    // of a dot, 0.01 mm
+    QTest::addColumn<int>("spacing"); // 0.01 mm
+    QTest::newRow("49 dots, each over the view") << 1.0 << 20000 << 400;
+    QTest::newRow("5625 dots, each over the view") << 1.0 << 20000 << 40;
+    QTest::newRow("dots over part of the view") << 1.0 << 6000 << 400;
+}
+
+// Dots so large that one covers all the view shows: the view shows what
+// every mark drawn in turn shows (a recording, which leaves none out,
+// replayed).
+void tst_PhysicsDrawing::coveringDotsKeepTheirPixels()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, size);
+    QFETCH(int, spacing);
+    m_f->root->m_dZoom = zoom;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(3602, 3000, 3000));
+    QVERIFY(field);
+    field->m_wSymbolSize = quint16(size);
+    field->m_wFieldSpacing = quint16(spacing);
+    field->m_propLine.m_nColor = 0x3050c0;
+    const QPoint seen = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center();
+    const QImage shown = drawnAbout(field, seen, false);
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        painter.translate(QPoint(200, 150) - seen);
+        field->Draw(painter);
+    }
+    QImage replayed(400, 300, QImage::Format_ARGB32_Premultiplied);
+    replayed.fill(qRgb(250, 245, 235));
+    {
+        QPainter painter(&replayed);
+        painter.drawPicture(0, 0, picture);
+    }
+    QVERIFY2(inkedPixels(shown, 200) > 1000, "the field is not in view");
+    int worst = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = replayed.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off the marks drawn in turn").arg(worst)));
 }
 
 void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()

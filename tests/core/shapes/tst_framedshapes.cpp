@@ -534,6 +534,41 @@ void tst_FramedShapes::handleDrags_data()
         << 2725 << Points{{4, 0}, {2000, -1000}} << 4 << QPoint(2850, 333);
     QTest::newRow("quarter turn handle a quarter down at most")
         << 2724 << Points{{4, 0}, {0, 1000}} << 4 << QPoint(2250, 500);
+    QTest::newRow("double arrow heads meet at the middle") << 2704 << Points{{4, 0}, {-3000, 0}} << 4 << QPoint(1500, 500);
+    QTest::newRow("up-down arrow shaft closes at the middle")
+        << 2705 << Points{{4, 0}, {3000, 3000}} << 4 << QPoint(1500, 1000);
+    QTest::newRow("notched arrow handle reaches the frame")
+        << 2718 << Points{{4, 0}, {3000, -3000}} << 4 << QPoint(3000, 0);
+    QTest::newRow("striped arrow head base stays clear of the stripes")
+        << 2721 << Points{{4, 0}, {-3000, 0}} << 4 << QPoint(500, 500);
+    QTest::newRow("pentagon tip turns into a notch, on the middle")
+        << 2707 << Points{{4, 0}, {-3000, 700}} << 4 << QPoint(0, 1000);
+    QTest::newRow("up callout box edge 1.5 mm above the bottom")
+        << 2711 << Points{{6, 0}, {0, 3000}} << 6 << QPoint(0, 2850);
+    QTest::newRow("up callout shaft at most half, head base at the box")
+        << 2711 << Points{{4, 0}, {3000, 3000}} << 4 << QPoint(1000, 1500);
+    QTest::newRow("both-sides callout box at least half") << 2713 << Points{{5, 0}, {-3000, 0}} << 5 << QPoint(1500, 0);
+    QTest::newRow("both-sides callout head base 1 mm before the tip")
+        << 2713 << Points{{4, 0}, {3000, 0}} << 4 << QPoint(2900, 750);
+    QTest::newRow("up-down callout box edge at most the middle")
+        << 2714 << Points{{6, 0}, {0, 3000}} << 6 << QPoint(0, 1000);
+    QTest::newRow("up-down callout handle inside its box")
+        << 2714 << Points{{4, 0}, {3000, 3000}} << 4 << QPoint(1400, 750);
+    QTest::newRow("bent-up head corner keeps the shaft") << 2715 << Points{{5, 0}, {-3000, 0}} << 5 << QPoint(750, 0);
+    QTest::newRow("bent-up head base above the bar") << 2715 << Points{{4, 0}, {0, 3000}} << 4 << QPoint(1875, 1350);
+    QTest::newRow("bent-down head base below the bar") << 2716 << Points{{4, 0}, {0, -3000}} << 4 << QPoint(1875, 650);
+    QTest::newRow("bent-down corrected sideways, still limited in height")
+        << 2716 << Points{{4, 0}, {3000, 3000}} << 4 << QPoint(2250, 1850);
+    QTest::newRow("bent two-way head base above the diagonal")
+        << 2717 << Points{{4, 0}, {0, 3000}} << 4 << QPoint(1875, 1000);
+    QTest::newRow("bent two-way head corner beyond the other head")
+        << 2717 << Points{{5, 0}, {-3000, 0}} << 5 << QPoint(1125, 0);
+    QTest::newRow("four-way callout box top below the arms")
+        << 2720 << Points{{6, 0}, {0, 3000}} << 6 << QPoint(0, 833);
+    QTest::newRow("four-way arrow head base inside the side arms")
+        << 2706 << Points{{4, 0}, {0, 3000}} << 4 << QPoint(1250, 750);
+    QTest::newRow("four-way arrow head corner beyond the side arms")
+        << 2706 << Points{{5, 0}, {-3000, 0}} << 5 << QPoint(750, 0);
 }
 
 void tst_FramedShapes::handleDrags()
@@ -567,6 +602,15 @@ void tst_FramedShapes::turnedArrowDrags_data()
         << 2701 << 0 << QPoint(3000, 1000) << Points{{6000, 3000}, {0, 3000}, {0, 0}, {6000, 0}, {1500, 2250}};
     QTest::newRow("down arrow shaft keeps 3 mm")
         << 2703 << 4 << QPoint(-3000, 0) << Points{{3000, 2000}, {0, 2000}, {0, 0}, {3000, 0}, {1650, 1500}};
+    QTest::newRow("left callout box stops 1.5 mm before the head base")
+        << 2710 << 5 << QPoint(-3000, 0)
+        << Points{{3000, 2000}, {0, 2000}, {0, 0}, {3000, 0}, {750, 1250}, {900, 2000}, {0, 1500}};
+    QTest::newRow("left callout head corner stops at the shaft")
+        << 2710 << 6 << QPoint(0, -3000)
+        << Points{{3000, 2000}, {0, 2000}, {0, 0}, {3000, 0}, {750, 1250}, {1500, 2000}, {0, 1250}};
+    QTest::newRow("down callout box edge 1.5 mm below the top")
+        << 2712 << 6 << QPoint(0, -3000)
+        << Points{{2000, 3000}, {0, 3000}, {0, 0}, {2000, 0}, {1250, 2250}, {1500, 3000}, {2000, 150}};
 }
 
 // Turned frames are dragged in their own frame, half a turn away from the
@@ -584,11 +628,11 @@ void tst_FramedShapes::turnedArrowDrags()
     for (int i = 0; i < points.size(); ++i) {
         const QPoint d = object->m_ptWorkPoints[i] - points[i];
         QVERIFY2(std::abs(d.x()) <= 2 && std::abs(d.y()) <= 2,
-                 qPrintable(QStringLiteral("point %1 at %2").arg(i).arg(describe(pointsOf(object->m_ptWorkPoints, 5)))));
+                 qPrintable(QStringLiteral("point %1 at %2").arg(i).arg(describe(pointsOf(object->m_ptWorkPoints, points.size())))));
     }
     // The outline is the right (or up) arrow's, turned.
-    const Points outline = outlineOf(object);
-    QCOMPARE(outline.size(), 8);
+    const int twin = id == 2701 ? 2700 : id == 2703 ? 2702 : id - 1;
+    QCOMPARE(outlineOf(object).size(), outlineOf(placed(twin)).size());
 }
 
 void tst_FramedShapes::fourWayArrowKeepsItsLook()

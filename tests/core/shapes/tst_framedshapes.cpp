@@ -131,6 +131,8 @@ private slots:
     void hitTests();
     void documentCurveIsNoOutline();
     void rotatedPathRegion();
+    void turnedOutlines_data();
+    void turnedOutlines();
     void pickPoints();
     void joins_data();
     void joins();
@@ -843,6 +845,33 @@ void tst_FramedShapes::rotatedPathRegion()
     arrow->SetRotateAngle(9000);
     QVERIFY(!arrow->PtInRegion(m_root->LogicCoordToDeviceCoord(tipward)));
     QVERIFY(arrow->PtInRegion(m_root->LogicCoordToDeviceCoord(above)));
+}
+
+void tst_FramedShapes::turnedOutlines_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QPoint>("feature"); // a point of the unturned outline, 0.01 mm from the frame centre
+    QTest::newRow("right arrow's tip") << 2700 << QPoint(1500, 0);
+    QTest::newRow("left arrow's tip") << 2701 << QPoint(1500, 0);
+    QTest::newRow("cane arrow's corner") << 2722 << QPoint(-1500, -1000);
+    QTest::newRow("decision's right corner") << 2603 << QPoint(1500, 0);
+    QTest::newRow("merge's lower tip") << 2622 << QPoint(0, 1000);
+}
+
+// Turned a quarter by the rotation page the outline turns with the figure:
+// its edges are hit where they are drawn, not where they were.
+void tst_FramedShapes::turnedOutlines()
+{
+    QFETCH(int, id);
+    QFETCH(QPoint, feature);
+    CGeometryObject* object = placed(id, 4000, 4000);
+    QPoint centre;
+    object->GetRotateInfo(centre);
+    object->SetRotateAngle(9000);
+    const QPoint turned = centre + QPoint(feature.y(), -feature.x());
+    QVERIFY2(object->IsUponLine(m_root->LogicCoordToDeviceCoord(turned), 0), "the turned edge is hit");
+    QVERIFY2(!object->IsUponLine(m_root->LogicCoordToDeviceCoord(centre + feature), 0),
+             "where the edge was, nothing is hit");
 }
 
 void tst_FramedShapes::pickPoints()

@@ -135,7 +135,7 @@ void CDXOutline::RoundedRect(QRectF rect, double r)
 double CDXOutline::DeviceDistance(CGeometryObject* object, QPoint point,
                                   const std::function<void(CDXOutline&, const QPoint*)>& build)
 {
-    QVector<QPoint> device = DXDevicePoints(object);
+    QVector<QPoint> device = DXUnturnedDevicePoints(object, point);
     CDXOutline outline;
     build(outline, device.data());
     return outline.Distance(point);

@@ -53,7 +53,8 @@ public:
     bool IsEmpty() const { return m_pieces.isEmpty(); }
 
     // The distance from a device point to the outline that build gives for
-    // the object's defining points in device pixels, as stored.
+    // the object's defining points in device pixels, in the frame's own
+    // unturned position.
     static double DeviceDistance(CGeometryObject* object, QPoint point,
                                  const std::function<void(CDXOutline&, const QPoint*)>& build);
 

@@ -100,7 +100,7 @@ bool CDrawObject_Abstract_LinePathShape::IsUponLine(QPoint point, double)
 {
     if (m_nPointCount < 4)
         return false;
-    QVector<QPoint> device = DXDevicePoints(this);
+    QVector<QPoint> device = DXUnturnedDevicePoints(this, point);
     QPoint* outline = DXOutlineBuffer();
     const int n = GetPathPoint(device.data(), outline);
     QVector<multiLineEndPointarray> edges;

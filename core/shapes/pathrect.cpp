@@ -29,11 +29,15 @@ QPoint* DXOutlineBuffer()
     return buffer.data();
 }
 
-QVector<QPoint> DXDevicePoints(CGeometryObject* object)
+QVector<QPoint> DXUnturnedDevicePoints(CGeometryObject* object, QPoint& point)
 {
+    QPoint centre;
+    const double a = object->GetRotateInfo(centre);
+    const QPoint origin = object->GetRect().topLeft();
     QVector<QPoint> device(object->m_nPointCount);
     for (int i = 0; i < object->m_nPointCount; ++i)
-        device[i] = DXDevicePoint(object, i);
+        device[i] = object->ToDevice(RotatePoint(DXAddClamped(origin, object->m_ptPoints[i]), centre, -a));
+    point = RotatePoint(point, object->ToDevice(centre), -a);
     return device;
 }
 
@@ -62,15 +66,10 @@ bool CDrawObject_Abstract_PathRect::PtInRegion(QPoint devicePoint)
 {
     if (m_nPointCount < 4)
         return false;
-    QPoint centre;
-    const double a = GetRotateInfo(centre);
-    const QPoint origin = GetRect().topLeft();
-    QVector<QPoint> device(m_nPointCount);
-    for (int i = 0; i < m_nPointCount; ++i)
-        device[i] = ToDevice(RotatePoint(DXAddClamped(origin, m_ptPoints[i]), centre, -a));
+    QVector<QPoint> device = DXUnturnedDevicePoints(this, devicePoint);
     QPainterPath path;
     GetPath(path, device.data());
-    return path.contains(QPointF(RotatePoint(devicePoint, ToDevice(centre), -a)));
+    return path.contains(QPointF(devicePoint));
 }
 
 void CDrawObject_Abstract_PathRect::DrawNormal(QPainter& painter, QPoint* points)
@@ -91,7 +90,7 @@ bool CDrawObject_Abstract_LinePathRect::IsUponLine(QPoint point, double)
 {
     if (m_nPointCount < 4)
         return false;
-    QVector<QPoint> device = DXDevicePoints(this);
+    QVector<QPoint> device = DXUnturnedDevicePoints(this, point);
     QPoint* outline = DXOutlineBuffer();
     const int n = std::min(GetPathPoint(device.data(), outline), int(kMaxPoints));
     double nearest = DX_HIT_NONE;

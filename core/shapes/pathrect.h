@@ -82,8 +82,10 @@ private:
 // written there lasts until the next outline is written.
 QPoint* DXOutlineBuffer();
 
-// Device positions of every defining point, as stored (rotation kept).
-QVector<QPoint> DXDevicePoints(CGeometryObject* object);
+// Device positions of every defining point with the frame's turn taken
+// back about its centre, so that the outline is built in the frame it is
+// drawn in; the device point to be tested is taken back with it.
+QVector<QPoint> DXUnturnedDevicePoints(CGeometryObject* object, QPoint& point);
 
 // Corner drag of a frame with handles: the frame's own corner rule, then
 // every point from the fifth on put back at its old proportion of the

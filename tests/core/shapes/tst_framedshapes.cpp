@@ -131,6 +131,8 @@ private slots:
     void hitTests();
     void documentCurveIsNoOutline();
     void rotatedPathRegion();
+    void turnedOutlines_data();
+    void turnedOutlines();
     void pickPoints();
     void joins_data();
     void joins();
@@ -534,6 +536,41 @@ void tst_FramedShapes::handleDrags_data()
         << 2725 << Points{{4, 0}, {2000, -1000}} << 4 << QPoint(2850, 333);
     QTest::newRow("quarter turn handle a quarter down at most")
         << 2724 << Points{{4, 0}, {0, 1000}} << 4 << QPoint(2250, 500);
+    QTest::newRow("double arrow heads meet at the middle") << 2704 << Points{{4, 0}, {-3000, 0}} << 4 << QPoint(1500, 500);
+    QTest::newRow("up-down arrow shaft closes at the middle")
+        << 2705 << Points{{4, 0}, {3000, 3000}} << 4 << QPoint(1500, 1000);
+    QTest::newRow("notched arrow handle reaches the frame")
+        << 2718 << Points{{4, 0}, {3000, -3000}} << 4 << QPoint(3000, 0);
+    QTest::newRow("striped arrow head base stays clear of the stripes")
+        << 2721 << Points{{4, 0}, {-3000, 0}} << 4 << QPoint(500, 500);
+    QTest::newRow("pentagon tip turns into a notch, on the middle")
+        << 2707 << Points{{4, 0}, {-3000, 700}} << 4 << QPoint(0, 1000);
+    QTest::newRow("up callout box edge 1.5 mm above the bottom")
+        << 2711 << Points{{6, 0}, {0, 3000}} << 6 << QPoint(0, 2850);
+    QTest::newRow("up callout shaft at most half, head base at the box")
+        << 2711 << Points{{4, 0}, {3000, 3000}} << 4 << QPoint(1000, 1500);
+    QTest::newRow("both-sides callout box at least half") << 2713 << Points{{5, 0}, {-3000, 0}} << 5 << QPoint(1500, 0);
+    QTest::newRow("both-sides callout head base 1 mm before the tip")
+        << 2713 << Points{{4, 0}, {3000, 0}} << 4 << QPoint(2900, 750);
+    QTest::newRow("up-down callout box edge at most the middle")
+        << 2714 << Points{{6, 0}, {0, 3000}} << 6 << QPoint(0, 1000);
+    QTest::newRow("up-down callout handle inside its box")
+        << 2714 << Points{{4, 0}, {3000, 3000}} << 4 << QPoint(1400, 750);
+    QTest::newRow("bent-up head corner keeps the shaft") << 2715 << Points{{5, 0}, {-3000, 0}} << 5 << QPoint(750, 0);
+    QTest::newRow("bent-up head base above the bar") << 2715 << Points{{4, 0}, {0, 3000}} << 4 << QPoint(1875, 1350);
+    QTest::newRow("bent-down head base below the bar") << 2716 << Points{{4, 0}, {0, -3000}} << 4 << QPoint(1875, 650);
+    QTest::newRow("bent-down corrected sideways, still limited in height")
+        << 2716 << Points{{4, 0}, {3000, 3000}} << 4 << QPoint(2250, 1850);
+    QTest::newRow("bent two-way head base above the diagonal")
+        << 2717 << Points{{4, 0}, {0, 3000}} << 4 << QPoint(1875, 1000);
+    QTest::newRow("bent two-way head corner beyond the other head")
+        << 2717 << Points{{5, 0}, {-3000, 0}} << 5 << QPoint(1125, 0);
+    QTest::newRow("four-way callout box top below the arms")
+        << 2720 << Points{{6, 0}, {0, 3000}} << 6 << QPoint(0, 833);
+    QTest::newRow("four-way arrow head base inside the side arms")
+        << 2706 << Points{{4, 0}, {0, 3000}} << 4 << QPoint(1250, 750);
+    QTest::newRow("four-way arrow head corner beyond the side arms")
+        << 2706 << Points{{5, 0}, {-3000, 0}} << 5 << QPoint(750, 0);
 }
 
 void tst_FramedShapes::handleDrags()
@@ -567,6 +604,15 @@ void tst_FramedShapes::turnedArrowDrags_data()
         << 2701 << 0 << QPoint(3000, 1000) << Points{{6000, 3000}, {0, 3000}, {0, 0}, {6000, 0}, {1500, 2250}};
     QTest::newRow("down arrow shaft keeps 3 mm")
         << 2703 << 4 << QPoint(-3000, 0) << Points{{3000, 2000}, {0, 2000}, {0, 0}, {3000, 0}, {1650, 1500}};
+    QTest::newRow("left callout box stops 1.5 mm before the head base")
+        << 2710 << 5 << QPoint(-3000, 0)
+        << Points{{3000, 2000}, {0, 2000}, {0, 0}, {3000, 0}, {750, 1250}, {900, 2000}, {0, 1500}};
+    QTest::newRow("left callout head corner stops at the shaft")
+        << 2710 << 6 << QPoint(0, -3000)
+        << Points{{3000, 2000}, {0, 2000}, {0, 0}, {3000, 0}, {750, 1250}, {1500, 2000}, {0, 1250}};
+    QTest::newRow("down callout box edge 1.5 mm below the top")
+        << 2712 << 6 << QPoint(0, -3000)
+        << Points{{2000, 3000}, {0, 3000}, {0, 0}, {2000, 0}, {1250, 2250}, {1500, 3000}, {2000, 150}};
 }
 
 // Turned frames are dragged in their own frame, half a turn away from the
@@ -584,11 +630,11 @@ void tst_FramedShapes::turnedArrowDrags()
     for (int i = 0; i < points.size(); ++i) {
         const QPoint d = object->m_ptWorkPoints[i] - points[i];
         QVERIFY2(std::abs(d.x()) <= 2 && std::abs(d.y()) <= 2,
-                 qPrintable(QStringLiteral("point %1 at %2").arg(i).arg(describe(pointsOf(object->m_ptWorkPoints, 5)))));
+                 qPrintable(QStringLiteral("point %1 at %2").arg(i).arg(describe(pointsOf(object->m_ptWorkPoints, points.size())))));
     }
     // The outline is the right (or up) arrow's, turned.
-    const Points outline = outlineOf(object);
-    QCOMPARE(outline.size(), 8);
+    const int twin = id == 2701 ? 2700 : id == 2703 ? 2702 : id - 1;
+    QCOMPARE(outlineOf(object).size(), outlineOf(placed(twin)).size());
 }
 
 void tst_FramedShapes::fourWayArrowKeepsItsLook()
@@ -799,6 +845,33 @@ void tst_FramedShapes::rotatedPathRegion()
     arrow->SetRotateAngle(9000);
     QVERIFY(!arrow->PtInRegion(m_root->LogicCoordToDeviceCoord(tipward)));
     QVERIFY(arrow->PtInRegion(m_root->LogicCoordToDeviceCoord(above)));
+}
+
+void tst_FramedShapes::turnedOutlines_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QPoint>("feature"); // a point of the unturned outline, 0.01 mm from the frame centre
+    QTest::newRow("right arrow's tip") << 2700 << QPoint(1500, 0);
+    QTest::newRow("left arrow's tip") << 2701 << QPoint(1500, 0);
+    QTest::newRow("cane arrow's corner") << 2722 << QPoint(-1500, -1000);
+    QTest::newRow("decision's right corner") << 2603 << QPoint(1500, 0);
+    QTest::newRow("merge's lower tip") << 2622 << QPoint(0, 1000);
+}
+
+// Turned a quarter by the rotation page the outline turns with the figure:
+// its edges are hit where they are drawn, not where they were.
+void tst_FramedShapes::turnedOutlines()
+{
+    QFETCH(int, id);
+    QFETCH(QPoint, feature);
+    CGeometryObject* object = placed(id, 4000, 4000);
+    QPoint centre;
+    object->GetRotateInfo(centre);
+    object->SetRotateAngle(9000);
+    const QPoint turned = centre + QPoint(feature.y(), -feature.x());
+    QVERIFY2(object->IsUponLine(m_root->LogicCoordToDeviceCoord(turned), 0), "the turned edge is hit");
+    QVERIFY2(!object->IsUponLine(m_root->LogicCoordToDeviceCoord(centre + feature), 0),
+             "where the edge was, nothing is hit");
 }
 
 void tst_FramedShapes::pickPoints()

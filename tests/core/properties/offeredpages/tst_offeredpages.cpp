@@ -49,11 +49,11 @@ struct Offer
 const Offer kOffers[] = {
     // core/properties
     {"CObjectPropertySheet", {100}},
-    {"CPropertyLine", {100, 130, 3401}},
-    {"CPropertyFill", {100, 102, 5600}},
+    {"CPropertyLine", {100, 130, 3401, 152, 153, 154, 155, 161, 2700, 2701, 2603}},
+    {"CPropertyFill", {100, 102, 5600, 2700, 2701, 2722, 2603}},
     {"CPropertyFillSolidDialog", {100}},
     {"CPropertyFillGradientDialog", {100}},
-    {"CPropertyRotate", {100, 110}},
+    {"CPropertyRotate", {100, 110, 2700, 2722, 2603}},
     {"CPropertyArrow", {3120}},
     {"CPropertyLineArrow", {130, 133}},
     {"CPropertyFont", {700, 4709, 5600}},

@@ -4,6 +4,7 @@
 #include "viewtestutil.h"
 
 #include "foundation/drawobjectfactory.h"
+#include "properties/propertyrotate.h"
 #include "resources/coreresources.h"
 
 #include <QtTest>
@@ -58,6 +59,8 @@ private slots:
     void takesTheDraggedSize();
     void pointLandsOnNearbyCorner_data();
     void pointLandsOnNearbyCorner();
+    void turnedCubeKeepsItsDepth_data();
+    void turnedCubeKeepsItsDepth();
 };
 
 void tst_DrawByDrag::initTestCase()
@@ -178,6 +181,52 @@ void tst_DrawByDrag::pointLandsOnNearbyCorner()
     QVERIFY(point);
     QCOMPARE(point->GetRect().topLeft() + point->m_ptPoints[0], corner);
     QVERIFY(point->IsJoinActorLocked(0));
+}
+
+void tst_DrawByDrag::turnedCubeKeepsItsDepth_data()
+{
+    QTest::addColumn<int>("degrees");
+    QTest::newRow("upright") << 0;
+    QTest::newRow("turned 30 degrees") << 30;
+    QTest::newRow("turned 90 degrees") << 90;
+}
+
+// A cube drawn from the toolbox, turned on its rotation page, then resized
+// by its front corner: the depth grows with the front face, whatever the
+// turn, so the body stays a cube.
+void tst_DrawByDrag::turnedCubeKeepsItsDepth()
+{
+    QFETCH(int, degrees);
+    HostForm form(QSize(720, 520));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    root->OnDrawObject(800);
+    dragOnView(form.view, QPoint(240, 200), QPoint(360, 320));
+    QCOMPARE(floating(form.text()).size(), 1);
+    CGeometryObject* cube = floating(form.text()).first();
+    QCOMPARE(cube->GetClass(), 800);
+    if (degrees != 0) {
+        CPropertyRotate page(nullptr);
+        page.m_dAngle = degrees;
+        const int rotatePage = 8;
+        QVERIFY(cube->OnSavePropertyDialogData(rotatePage, &page));
+    }
+    root->m_pFocusDrawObject = cube;
+    const auto ratio = [&] {
+        const QPoint* p = cube->m_ptPoints;
+        return length(p[1], p[4]) / length(p[0], p[1]);
+    };
+    const double before = ratio();
+    const double front = length(cube->m_ptPoints[0], cube->m_ptPoints[1]);
+    // Corner 2 pulled outward along the front face's diagonal.
+    const QPoint corner = onView(root, cube, 2);
+    const QPoint outward = onView(root, cube, 2) - onView(root, cube, 0);
+    dragOnView(form.view, corner, corner + outward / 4);
+    const double grown = length(cube->m_ptPoints[0], cube->m_ptPoints[1]);
+    QVERIFY2(grown > front * 1.1, qPrintable(QStringLiteral("front %1 -> %2").arg(front).arg(grown)));
+    QVERIFY2(std::abs(ratio() - before) < 0.02,
+             qPrintable(QStringLiteral("depth to front %1, was %2").arg(ratio()).arg(before)));
 }
 
 QTEST_MAIN(tst_DrawByDrag)

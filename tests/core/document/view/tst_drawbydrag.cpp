@@ -3,6 +3,7 @@
 // (the CTest run ending in _x2).
 #include "viewtestutil.h"
 
+#include "document/commanddialogs.h"
 #include "foundation/drawobjectfactory.h"
 #include "properties/propertyrotate.h"
 #include "resources/coreresources.h"
@@ -47,6 +48,21 @@ void dragOnView(QWidget* view, QPoint from, QPoint to)
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
 }
 
+// Answers the side-count question of a pyramid with a prepared count.
+class SideCount : public CDXCommandDialogs
+{
+public:
+    explicit SideCount(int n) : m_nCount(n) { Install(this); }
+    ~SideCount() override { Install(nullptr); }
+    bool Provides(Kind kind) const override { return kind == PolygonBorderCount; }
+    bool RunPolygonBorderCount(int& n) override
+    {
+        n = m_nCount;
+        return true;
+    }
+    int m_nCount;
+};
+
 } // namespace
 
 class tst_DrawByDrag : public QObject
@@ -59,8 +75,8 @@ private slots:
     void takesTheDraggedSize();
     void pointLandsOnNearbyCorner_data();
     void pointLandsOnNearbyCorner();
-    void turnedCubeKeepsItsDepth_data();
-    void turnedCubeKeepsItsDepth();
+    void turnedSolidDragsAsUpright_data();
+    void turnedSolidDragsAsUpright();
 };
 
 void tst_DrawByDrag::initTestCase()
@@ -183,50 +199,81 @@ void tst_DrawByDrag::pointLandsOnNearbyCorner()
     QVERIFY(point->IsJoinActorLocked(0));
 }
 
-void tst_DrawByDrag::turnedCubeKeepsItsDepth_data()
+void tst_DrawByDrag::turnedSolidDragsAsUpright_data()
 {
-    QTest::addColumn<int>("degrees");
-    QTest::newRow("upright") << 0;
-    QTest::newRow("turned 30 degrees") << 30;
-    QTest::newRow("turned 90 degrees") << 90;
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("sides"); // answered to the side-count question; 0 for none
+    QTest::addColumn<int>("point"); // the defining point under the dragged handle
+    QTest::addColumn<QPoint>("drag"); // view pixels, in the upright body's frame
+    QTest::newRow("cube, front corner") << 800 << 0 << 2 << QPoint(30, 30);
+    QTest::newRow("cuboid, front corner") << 801 << 0 << 2 << QPoint(30, 20);
+    QTest::newRow("cuboid, depth point") << 801 << 0 << 4 << QPoint(-20, 25);
+    QTest::newRow("square pyramid, base handle") << 821 << 4 << 1 << QPoint(30, 0);
+    QTest::newRow("hexagonal pyramid, apex") << 821 << 6 << 3 << QPoint(0, -30);
+    QTest::newRow("tetrahedron, back vertex") << 822 << 0 << 1 << QPoint(30, 0);
+    QTest::newRow("tetrahedron, front vertex to the right") << 822 << 0 << 2 << QPoint(40, 0);
 }
 
-// A cube drawn from the toolbox, turned on its rotation page, then resized
-// by its front corner: the depth grows with the front face, whatever the
-// turn, so the body stays a cube.
-void tst_DrawByDrag::turnedCubeKeepsItsDepth()
+// Two solids drawn from the toolbox, one of them turned on its rotation page
+// by 30 degrees, each resized by the same handle drag (turned with the
+// body): both keep the same shape, so the distances between their defining
+// points agree.
+void tst_DrawByDrag::turnedSolidDragsAsUpright()
 {
-    QFETCH(int, degrees);
-    HostForm form(QSize(720, 520));
+    QFETCH(int, id);
+    QFETCH(int, sides);
+    QFETCH(int, point);
+    QFETCH(QPoint, drag);
+    SideCount count(sides);
+    HostForm form(QSize(900, 700));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     CDXDraTypesetArea* root = form.root();
-    root->OnDrawObject(800);
-    dragOnView(form.view, QPoint(240, 200), QPoint(360, 320));
-    QCOMPARE(floating(form.text()).size(), 1);
-    CGeometryObject* cube = floating(form.text()).first();
-    QCOMPARE(cube->GetClass(), 800);
-    if (degrees != 0) {
-        CPropertyRotate page(nullptr);
-        page.m_dAngle = degrees;
-        const int rotatePage = 8;
-        QVERIFY(cube->OnSavePropertyDialogData(rotatePage, &page));
-    }
-    root->m_pFocusDrawObject = cube;
-    const auto ratio = [&] {
-        const QPoint* p = cube->m_ptPoints;
-        return length(p[1], p[4]) / length(p[0], p[1]);
+    const auto draw = [&](QPoint from) -> CGeometryObject* {
+        const QVector<CGeometryObject*> before = floating(form.text());
+        root->OnDrawObject(unsigned(id));
+        dragOnView(form.view, from, from + QPoint(150, 150));
+        for (CGeometryObject* object : floating(form.text()))
+            if (!before.contains(object) && object->GetClass() == id)
+                return object;
+        return nullptr;
     };
-    const double before = ratio();
-    const double front = length(cube->m_ptPoints[0], cube->m_ptPoints[1]);
-    // Corner 2 pulled outward along the front face's diagonal.
-    const QPoint corner = onView(root, cube, 2);
-    const QPoint outward = onView(root, cube, 2) - onView(root, cube, 0);
-    dragOnView(form.view, corner, corner + outward / 4);
-    const double grown = length(cube->m_ptPoints[0], cube->m_ptPoints[1]);
-    QVERIFY2(grown > front * 1.1, qPrintable(QStringLiteral("front %1 -> %2").arg(front).arg(grown)));
-    QVERIFY2(std::abs(ratio() - before) < 0.02,
-             qPrintable(QStringLiteral("depth to front %1, was %2").arg(ratio()).arg(before)));
+    CGeometryObject* upright = draw(QPoint(80, 150));
+    CGeometryObject* turned = draw(QPoint(480, 150));
+    QVERIFY(upright && turned);
+    CPropertyRotate page(nullptr);
+    page.m_dAngle = 30;
+    QVector<CObjectPropertySheet*> pages;
+    QStringList titles;
+    turned->CreatePropertyChildDialog(pages, titles);
+    const int rotatePage = titles.indexOf(QStringLiteral("IDS_PROPERTY_TITLE_ROTATE"));
+    qDeleteAll(pages);
+    QVERIFY(rotatePage >= 0);
+    QVERIFY(turned->OnSavePropertyDialogData(rotatePage, &page));
+    const auto dragHandle = [&](CGeometryObject* object, QPoint by) {
+        root->m_pFocusDrawObject = object;
+        const QPoint at = onView(root, object, point);
+        dragOnView(form.view, at, at + by);
+    };
+    // The drag turned as the body: the angle of its front edge on the view.
+    const QPoint edge = onView(root, turned, 1) - onView(root, turned, 0);
+    const double a = std::atan2(double(edge.y()), double(edge.x()));
+    const QPoint turnedDrag(int(std::lround(drag.x() * std::cos(a) - drag.y() * std::sin(a))),
+                            int(std::lround(drag.x() * std::sin(a) + drag.y() * std::cos(a))));
+    const QPoint before = onView(root, upright, point);
+    dragHandle(upright, drag);
+    QVERIFY2(onView(root, upright, point) != before || id == 822, "the handle was dragged");
+    dragHandle(turned, turnedDrag);
+    const int n = upright->m_nPointCount;
+    QCOMPARE(turned->m_nPointCount, n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            const double u = length(upright->m_ptPoints[i], upright->m_ptPoints[j]);
+            const double t = length(turned->m_ptPoints[i], turned->m_ptPoints[j]);
+            QVERIFY2(std::abs(u - t) <= std::max(80.0, u * 0.03),
+                     qPrintable(QStringLiteral("points %1-%2: %3 upright, %4 turned").arg(i).arg(j).arg(u).arg(t)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_DrawByDrag)

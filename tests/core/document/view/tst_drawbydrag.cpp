@@ -7,6 +7,7 @@
 #include "foundation/drawobjectfactory.h"
 #include "properties/propertyrotate.h"
 #include "resources/coreresources.h"
+#include "solids/regularpyramid.h"
 
 #include <QtTest>
 
@@ -77,6 +78,8 @@ private slots:
     void pointLandsOnNearbyCorner();
     void turnedSolidDragsAsUpright_data();
     void turnedSolidDragsAsUpright();
+    void prismFamilyHandles_data();
+    void prismFamilyHandles();
 };
 
 void tst_DrawByDrag::initTestCase()
@@ -273,6 +276,70 @@ void tst_DrawByDrag::turnedSolidDragsAsUpright()
             QVERIFY2(std::abs(u - t) <= std::max(80.0, u * 0.03),
                      qPrintable(QStringLiteral("points %1-%2: %3 upright, %4 turned").arg(i).arg(j).arg(u).arg(t)));
         }
+    }
+}
+
+void tst_DrawByDrag::prismFamilyHandles_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<int>("point"); // the defining point under the dragged handle
+    QTest::addColumn<QPoint>("drag"); // view pixels
+    QTest::addColumn<int>("height"); // point 3 below point 1 afterwards; -1: as before
+    QTest::addColumn<double>("ratio"); // bottom front edge to top front edge; 0: not asked
+    QTest::newRow("prism pulled flat stops at 300") << 812 << 6 << 3 << QPoint(10, -300) << 300 << 1.0;
+    QTest::newRow("prism top widened: bottom under it, height kept") << 812 << 6 << 1 << QPoint(40, 15) << -1 << 1.0;
+    QTest::newRow("frustum top widened: bottom stays half as large again") << 824 << 4 << 1 << QPoint(40, 0) << -1
+                                                                            << 1.5;
+    QTest::newRow("frustum bottom past the axis: stored right of it") << 824 << 4 << 3 << QPoint(-140, 0) << -2
+                                                                       << 0.0;
+    QTest::newRow("frustum bottom pulled above the top stops at 300") << 824 << 5 << 3 << QPoint(0, -300) << -3 << 0.0;
+}
+
+// Prisms and frustums drawn from the toolbox and reshaped by their handles
+// on the view keep their kind.
+void tst_DrawByDrag::prismFamilyHandles()
+{
+    QFETCH(int, id);
+    QFETCH(int, sides);
+    QFETCH(int, point);
+    QFETCH(QPoint, drag);
+    QFETCH(int, height);
+    QFETCH(double, ratio);
+    SideCount count(sides);
+    HostForm form(QSize(900, 700));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    root->OnDrawObject(unsigned(id));
+    dragOnView(form.view, QPoint(300, 250), QPoint(450, 400));
+    QCOMPARE(floating(form.text()).size(), 1);
+    auto* solid = dynamic_cast<CDrawObject_Geometry_Solid_Regular_Prism*>(floating(form.text()).first());
+    QVERIFY(solid);
+    QCOMPARE(solid->GetClass(), id);
+    const QPoint* p = solid->m_ptPoints;
+    const int before = p[3].y() - p[1].y();
+    root->m_pFocusDrawObject = solid;
+    const QPoint at = onView(root, solid, point);
+    const QPoint was = at;
+    dragOnView(form.view, at, at + drag);
+    QVERIFY2(onView(root, solid, point) != was, "the handle was dragged");
+    const int n = solid->GetSideCount();
+    const QPoint t0 = solid->GetPickPoint(0, nullptr), t1 = solid->GetPickPoint(1, nullptr);
+    const QPoint b0 = solid->GetPickPoint(n, nullptr), b1 = solid->GetPickPoint(n + 1, nullptr);
+    QCOMPARE(p[0].y(), p[1].y());
+    const QPoint m = solid->GetBaseCenterPoint(p[0], p[1]);
+    if (id == 812) {
+        QCOMPARE(p[3].x(), p[1].x());
+        QCOMPARE(p[3].y() - p[1].y(), height < 0 ? before : height);
+    } else if (height == -2) {
+        QVERIFY2(p[3].x() >= m.x(), qPrintable(QStringLiteral("point 3 at %1, the axis at %2").arg(p[3].x()).arg(m.x())));
+    } else if (height == -3) {
+        QVERIFY2(p[3].y() >= p[1].y() + 300, qPrintable(QStringLiteral("point 3 %1 below").arg(p[3].y() - p[1].y())));
+    }
+    if (ratio > 0) {
+        const double r = double(b1.x() - b0.x()) / (t1.x() - t0.x());
+        QVERIFY2(std::abs(r - ratio) < 0.03, qPrintable(QStringLiteral("bottom to top %1").arg(r)));
     }
 }
 

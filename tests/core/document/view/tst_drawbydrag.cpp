@@ -215,6 +215,9 @@ void tst_DrawByDrag::turnedSolidDragsAsUpright_data()
     QTest::newRow("hexagonal pyramid, apex") << 821 << 6 << 3 << QPoint(0, -30);
     QTest::newRow("tetrahedron, back vertex") << 822 << 0 << 1 << QPoint(30, 0);
     QTest::newRow("tetrahedron, front vertex to the right") << 822 << 0 << 2 << QPoint(40, 0);
+    QTest::newRow("cap, pole") << 841 << 0 << 1 << QPoint(10, -25);
+    QTest::newRow("cap, base centre") << 841 << 0 << 2 << QPoint(0, 20);
+    QTest::newRow("cap, near point of the base") << 841 << 0 << 3 << QPoint(0, -15);
 }
 
 // Two solids drawn from the toolbox, one of them turned on its rotation page
@@ -259,8 +262,11 @@ void tst_DrawByDrag::turnedSolidDragsAsUpright()
         dragOnView(form.view, at, at + by);
     };
     // The drag turned as the body: the angle of its front edge on the view.
-    const QPoint edge = onView(root, turned, 1) - onView(root, turned, 0);
-    const double a = std::atan2(double(edge.y()), double(edge.x()));
+    const auto direction = [&](CGeometryObject* object) {
+        const QPoint edge = onView(root, object, 1) - onView(root, object, 0);
+        return std::atan2(double(edge.y()), double(edge.x()));
+    };
+    const double a = direction(turned) - direction(upright);
     const QPoint turnedDrag(int(std::lround(drag.x() * std::cos(a) - drag.y() * std::sin(a))),
                             int(std::lround(drag.x() * std::sin(a) + drag.y() * std::cos(a))));
     const QPoint before = onView(root, upright, point);

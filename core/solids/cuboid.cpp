@@ -217,9 +217,11 @@ void CDrawObject_Geometry_Solid_Cuboid::ChangingSize(int dx, int dy)
         w[4] += QPoint(dx, dy);
         return;
     }
-    // The depth vector of the drag's start follows the front face.
+    // The depth vector of the drag's start follows the front face. Both are
+    // taken from the working points, which the drag has reset and turned
+    // upright; the stored points of a turned box are not.
     const QPoint d = w[4] - w[1];
-    const double start = double(m_ptPoints[1].x()) - m_ptPoints[0].x();
+    const double start = double(w[1].x()) - w[0].x();
     const bool scales = MoveFrontCorner(dx, dy);
     const double scale = scales && start != 0 ? (double(w[1].x()) - w[0].x()) / start : 1.0;
     w[4] = w[1] + QPoint(DXTruncToInt(d.x() * scale), DXTruncToInt(d.y() * scale));

@@ -3,8 +3,11 @@
 // (the CTest run ending in _x2).
 #include "viewtestutil.h"
 
+#include "document/commanddialogs.h"
 #include "foundation/drawobjectfactory.h"
+#include "properties/propertyrotate.h"
 #include "resources/coreresources.h"
+#include "solids/regularpyramid.h"
 
 #include <QtTest>
 
@@ -46,6 +49,21 @@ void dragOnView(QWidget* view, QPoint from, QPoint to)
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
 }
 
+// Answers the side-count question of a pyramid with a prepared count.
+class SideCount : public CDXCommandDialogs
+{
+public:
+    explicit SideCount(int n) : m_nCount(n) { Install(this); }
+    ~SideCount() override { Install(nullptr); }
+    bool Provides(Kind kind) const override { return kind == PolygonBorderCount; }
+    bool RunPolygonBorderCount(int& n) override
+    {
+        n = m_nCount;
+        return true;
+    }
+    int m_nCount;
+};
+
 } // namespace
 
 class tst_DrawByDrag : public QObject
@@ -58,6 +76,10 @@ private slots:
     void takesTheDraggedSize();
     void pointLandsOnNearbyCorner_data();
     void pointLandsOnNearbyCorner();
+    void turnedSolidDragsAsUpright_data();
+    void turnedSolidDragsAsUpright();
+    void prismFamilyHandles_data();
+    void prismFamilyHandles();
 };
 
 void tst_DrawByDrag::initTestCase()
@@ -178,6 +200,153 @@ void tst_DrawByDrag::pointLandsOnNearbyCorner()
     QVERIFY(point);
     QCOMPARE(point->GetRect().topLeft() + point->m_ptPoints[0], corner);
     QVERIFY(point->IsJoinActorLocked(0));
+}
+
+void tst_DrawByDrag::turnedSolidDragsAsUpright_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("sides"); // answered to the side-count question; 0 for none
+    QTest::addColumn<int>("point"); // the defining point under the dragged handle
+    QTest::addColumn<QPoint>("drag"); // view pixels, in the upright body's frame
+    QTest::newRow("cube, front corner") << 800 << 0 << 2 << QPoint(30, 30);
+    QTest::newRow("cuboid, front corner") << 801 << 0 << 2 << QPoint(30, 20);
+    QTest::newRow("cuboid, depth point") << 801 << 0 << 4 << QPoint(-20, 25);
+    QTest::newRow("square pyramid, base handle") << 821 << 4 << 1 << QPoint(30, 0);
+    QTest::newRow("hexagonal pyramid, apex") << 821 << 6 << 3 << QPoint(0, -30);
+    QTest::newRow("tetrahedron, back vertex") << 822 << 0 << 1 << QPoint(30, 0);
+    QTest::newRow("tetrahedron, front vertex to the right") << 822 << 0 << 2 << QPoint(40, 0);
+    QTest::newRow("cap, pole") << 841 << 0 << 1 << QPoint(10, -25);
+    QTest::newRow("cap, base centre") << 841 << 0 << 2 << QPoint(0, 20);
+    QTest::newRow("cap, near point of the base") << 841 << 0 << 3 << QPoint(0, -15);
+}
+
+// Two solids drawn from the toolbox, one of them turned on its rotation page
+// by 30 degrees, each resized by the same handle drag (turned with the
+// body): both keep the same shape, so the distances between their defining
+// points agree.
+void tst_DrawByDrag::turnedSolidDragsAsUpright()
+{
+    QFETCH(int, id);
+    QFETCH(int, sides);
+    QFETCH(int, point);
+    QFETCH(QPoint, drag);
+    SideCount count(sides);
+    HostForm form(QSize(900, 700));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    const auto draw = [&](QPoint from) -> CGeometryObject* {
+        const QVector<CGeometryObject*> before = floating(form.text());
+        root->OnDrawObject(unsigned(id));
+        dragOnView(form.view, from, from + QPoint(150, 150));
+        for (CGeometryObject* object : floating(form.text()))
+            if (!before.contains(object) && object->GetClass() == id)
+                return object;
+        return nullptr;
+    };
+    CGeometryObject* upright = draw(QPoint(80, 150));
+    CGeometryObject* turned = draw(QPoint(480, 150));
+    QVERIFY(upright && turned);
+    CPropertyRotate page(nullptr);
+    page.m_dAngle = 30;
+    QVector<CObjectPropertySheet*> pages;
+    QStringList titles;
+    turned->CreatePropertyChildDialog(pages, titles);
+    const int rotatePage = titles.indexOf(QStringLiteral("IDS_PROPERTY_TITLE_ROTATE"));
+    qDeleteAll(pages);
+    QVERIFY(rotatePage >= 0);
+    QVERIFY(turned->OnSavePropertyDialogData(rotatePage, &page));
+    const auto dragHandle = [&](CGeometryObject* object, QPoint by) {
+        root->m_pFocusDrawObject = object;
+        const QPoint at = onView(root, object, point);
+        dragOnView(form.view, at, at + by);
+    };
+    // The drag turned as the body: the angle of its front edge on the view.
+    const auto direction = [&](CGeometryObject* object) {
+        const QPoint edge = onView(root, object, 1) - onView(root, object, 0);
+        return std::atan2(double(edge.y()), double(edge.x()));
+    };
+    const double a = direction(turned) - direction(upright);
+    const QPoint turnedDrag(int(std::lround(drag.x() * std::cos(a) - drag.y() * std::sin(a))),
+                            int(std::lround(drag.x() * std::sin(a) + drag.y() * std::cos(a))));
+    const QPoint before = onView(root, upright, point);
+    dragHandle(upright, drag);
+    QVERIFY2(onView(root, upright, point) != before || id == 822, "the handle was dragged");
+    dragHandle(turned, turnedDrag);
+    const int n = upright->m_nPointCount;
+    QCOMPARE(turned->m_nPointCount, n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            const double u = length(upright->m_ptPoints[i], upright->m_ptPoints[j]);
+            const double t = length(turned->m_ptPoints[i], turned->m_ptPoints[j]);
+            QVERIFY2(std::abs(u - t) <= std::max(80.0, u * 0.03),
+                     qPrintable(QStringLiteral("points %1-%2: %3 upright, %4 turned").arg(i).arg(j).arg(u).arg(t)));
+        }
+    }
+}
+
+void tst_DrawByDrag::prismFamilyHandles_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<int>("point"); // the defining point under the dragged handle
+    QTest::addColumn<QPoint>("drag"); // view pixels
+    QTest::addColumn<int>("height"); // point 3 below point 1 afterwards; -1: as before
+    QTest::addColumn<double>("ratio"); // bottom front edge to top front edge; 0: not asked
+    QTest::newRow("prism pulled flat stops at 300") << 812 << 6 << 3 << QPoint(10, -300) << 300 << 1.0;
+    QTest::newRow("prism top widened: bottom under it, height kept") << 812 << 6 << 1 << QPoint(40, 15) << -1 << 1.0;
+    QTest::newRow("frustum top widened: bottom stays half as large again") << 824 << 4 << 1 << QPoint(40, 0) << -1
+                                                                            << 1.5;
+    QTest::newRow("frustum bottom past the axis: stored right of it") << 824 << 4 << 3 << QPoint(-140, 0) << -2
+                                                                       << 0.0;
+    QTest::newRow("frustum bottom pulled above the top stops at 300") << 824 << 5 << 3 << QPoint(0, -300) << -3 << 0.0;
+}
+
+// Prisms and frustums drawn from the toolbox and reshaped by their handles
+// on the view keep their kind.
+void tst_DrawByDrag::prismFamilyHandles()
+{
+    QFETCH(int, id);
+    QFETCH(int, sides);
+    QFETCH(int, point);
+    QFETCH(QPoint, drag);
+    QFETCH(int, height);
+    QFETCH(double, ratio);
+    SideCount count(sides);
+    HostForm form(QSize(900, 700));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    root->OnDrawObject(unsigned(id));
+    dragOnView(form.view, QPoint(300, 250), QPoint(450, 400));
+    QCOMPARE(floating(form.text()).size(), 1);
+    auto* solid = dynamic_cast<CDrawObject_Geometry_Solid_Regular_Prism*>(floating(form.text()).first());
+    QVERIFY(solid);
+    QCOMPARE(solid->GetClass(), id);
+    const QPoint* p = solid->m_ptPoints;
+    const int before = p[3].y() - p[1].y();
+    root->m_pFocusDrawObject = solid;
+    const QPoint at = onView(root, solid, point);
+    const QPoint was = at;
+    dragOnView(form.view, at, at + drag);
+    QVERIFY2(onView(root, solid, point) != was, "the handle was dragged");
+    const int n = solid->GetSideCount();
+    const QPoint t0 = solid->GetPickPoint(0, nullptr), t1 = solid->GetPickPoint(1, nullptr);
+    const QPoint b0 = solid->GetPickPoint(n, nullptr), b1 = solid->GetPickPoint(n + 1, nullptr);
+    QCOMPARE(p[0].y(), p[1].y());
+    const QPoint m = solid->GetBaseCenterPoint(p[0], p[1]);
+    if (id == 812) {
+        QCOMPARE(p[3].x(), p[1].x());
+        QCOMPARE(p[3].y() - p[1].y(), height < 0 ? before : height);
+    } else if (height == -2) {
+        QVERIFY2(p[3].x() >= m.x(), qPrintable(QStringLiteral("point 3 at %1, the axis at %2").arg(p[3].x()).arg(m.x())));
+    } else if (height == -3) {
+        QVERIFY2(p[3].y() >= p[1].y() + 300, qPrintable(QStringLiteral("point 3 %1 below").arg(p[3].y() - p[1].y())));
+    }
+    if (ratio > 0) {
+        const double r = double(b1.x() - b0.x()) / (t1.x() - t0.x());
+        QVERIFY2(std::abs(r - ratio) < 0.03, qPrintable(QStringLiteral("bottom to top %1").arg(r)));
+    }
 }
 
 QTEST_MAIN(tst_DrawByDrag)

@@ -61,6 +61,7 @@ private slots:
     void texts();
     void experimentItemsNamed();
     void experimentItemsPlaceWhatTheyShow();
+    void scienceIconsReadAtSixteenPixels();
     void shortcutsAreUnambiguous();
     void ctrlMinusInsertsOneFraction();
     void symbolsTypeTheirCharacters();
@@ -260,6 +261,33 @@ void tst_ToolBoxActions::experimentItemsPlaceWhatTheyShow()
     }
     root->DiscardInsertObject();
     QCOMPARE(items, 31 + 11);
+}
+
+// The physics and chemistry pictures of thin light lines (people, meters,
+// glassware) still show firm ink at the 16 pixels a button draws them at.
+void tst_ToolBoxActions::scienceIconsReadAtSixteenPixels()
+{
+    QStringList faint;
+    for (QToolButton* button : openAll()) {
+        const int id = qobject_cast<CDXAction*>(button->defaultAction())->getId();
+        const bool science = (id >= 3000 && id < 4000) || (id >= 6000 && id < 9000) || id == 2900 || id == 2901
+                             || (id >= 4000 && id < 5100);
+        if (!science || button->icon().isNull())
+            continue;
+        const QImage icon = button->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(16, 16));
+        // Pixels at least half as dark as black on a white page.
+        int firm = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                const QRgb p = icon.pixel(x, y);
+                if (qAlpha(p) / 255.0 * (1.0 - qGray(p) / 255.0) >= 0.5)
+                    ++firm;
+            }
+        if (firm < 6)
+            faint << QStringLiteral("%1 (%2 firm pixels)").arg(id).arg(firm);
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
 void tst_ToolBoxActions::shortcutsAreUnambiguous()

@@ -49,19 +49,23 @@ bool CDrawObject_Formula_Label_Up::RecalcSize()
 {
     if (!IsSubAreaListValid())
         return false;
-    long w = 0, h = 0;
-    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {
-        w = std::max<long>(w, pSlot->m_nWidth);
+    long h = 0;
+    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea))
         h += pSlot->m_nHeight;
-    }
-    return SetSize(w, h);
+    return SetSize(WidestSlot(), h);
+}
+
+long CDrawObject_Formula_Label_Up::WidestSlot()
+{
+    long nWidest = 0;
+    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea))
+        nWidest = std::max<long>(nWidest, pSlot->m_nWidth + 2 * GetSlotSideGap(pSlot));
+    return nWidest;
 }
 
 void CDrawObject_Formula_Label_Up::StackSubAreas(std::initializer_list<CDXTypesetArea *> order)
 {
-    long nWidest = 0;
-    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea))
-        nWidest = std::max<long>(nWidest, pSlot->m_nWidth);
+    const long nWidest = WidestSlot();
     long y = m_nY;
     for (CDXTypesetArea *pSlot : order) {
         pSlot->m_nAnchorLine = m_nAnchorLine;

@@ -38,6 +38,10 @@ protected:
     virtual QVector<int> GetSubAreaClasses() { return {9820, 9820}; }
     // Whether a note stands above the body.
     virtual bool HasNoteAbove() { return true; }
+    // Room kept clear on each side of a slot, inside the formula's width.
+    virtual long GetSlotSideGap(CDXTypesetArea *) { return 0; }
+    // The widest slot with its side gaps.
+    long WidestSlot();
     // Stacks the slots top to bottom in the given order from the formula's y.
     void StackSubAreas(std::initializer_list<CDXTypesetArea *> order);
 };

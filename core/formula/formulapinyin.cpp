@@ -23,6 +23,13 @@ bool CDrawObject_Formula_Label_Up_Pinyin::Init(int nSize)
     return CDrawObject_Formula_Label_Up::Init(nSize);
 }
 
+long CDrawObject_Formula_Label_Up_Pinyin::GetSlotSideGap(CDXTypesetArea *pSlot)
+{
+    // A tenth of the pinyin's line height on each side: about a space
+    // between two syllables.
+    return pSlot && pSlot == PinyinArea() ? pSlot->m_nHeight / 10 : 0;
+}
+
 bool CDrawObject_Formula_Label_Up_Pinyin::Read(QIODevice *pDevice)
 {
     const qint64 nEnd = GetRecordEnd();

@@ -34,6 +34,9 @@ protected:
     CDXTypesetArea *CreateBodyArea() override;
     CDXTypesetArea *CreateNoteArea() override;
     QVector<int> GetSubAreaClasses() override { return {9811, 9814}; }
+    // Syllables wider than their characters would touch those of the
+    // labels beside them: the pinyin keeps a gap that grows with its size.
+    long GetSlotSideGap(CDXTypesetArea *pSlot) override;
 };
 
 class CDrawObject_Formula_Pinyin_Word : public CDrawObject_Formula_OneArea

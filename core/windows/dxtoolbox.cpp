@@ -23,9 +23,18 @@ namespace {
 
 const char kPageStyle[] = "QWidget{background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #DDECFE, stop:1 #ABC7F6);}";
 
+// A group's field and its item buttons share this one sheet, set once on the
+// field: a sheet of each button's own costs a style per button.
 const char kContentStyle[] =
     "QWidget{background: transparent; border: none;}"
-    "QToolTip{border: 1px solid darkkhaki; background: #ffffe1; padding: 1px; border-radius: 1px;}";
+    "QToolTip{border: 1px solid darkkhaki; background: #ffffe1; padding: 1px; border-radius: 1px;}"
+    "QToolButton{border: none;}"
+    "QToolButton:hover{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFF4CC, stop:1 #FFD091);"
+    " border: 1px solid #002D96;}"
+    "QToolButton:pressed{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FE914E, stop:1 #FFD38E);"
+    " border: 1px solid #002D96;}"
+    "QToolButton:checked{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFD58C, stop:1 #FFAD55);"
+    " border: 1px solid #002D96;}";
 
 const char kHeaderStyle[] =
     "QPushButton{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #DDECFE, stop:1 #88AEE4);"
@@ -38,17 +47,6 @@ const char kHeaderStyle[] =
     " border: 1px solid #002D96;}";
 
 const char kHandleStyle[] = "QPushButton{background: transparent; border: none; padding: 0px;}";
-
-const char kItemFirstStyle[] = "QToolButton {border: none; }";
-
-const char kItemStyle[] =
-    "QToolButton{border: none;}"
-    "QToolButton:hover{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFF4CC, stop:1 #FFD091);"
-    " border: 1px solid #002D96;}"
-    "QToolButton:pressed{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FE914E, stop:1 #FFD38E);"
-    " border: 1px solid #002D96;}"
-    "QToolButton:checked{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFD58C, stop:1 #FFAD55);"
-    " border: 1px solid #002D96;}";
 
 QString caption(const DXUI::ToolBoxGroupStruct& group)
 {
@@ -119,13 +117,30 @@ CToolBar* CDXToolBox::makeGroupBar(const DXUI::ToolBoxGroupStruct& group, const 
     return bar;
 }
 
+QWidget* CDXToolBox::makePage(QScrollArea* area, QVBoxLayout** layout)
+{
+    // Every widget is made in the parent that holds it: moving a widget
+    // under a style sheet restyles it and all it holds.
+    auto* page = new QWidget(area->viewport());
+    page->setStyleSheet(QLatin1String(kPageStyle));
+    *layout = new QVBoxLayout(page);
+    (*layout)->setSpacing(0);
+    (*layout)->setContentsMargins(0, 0, 0, 0);
+    return page;
+}
+
+QWidget* CDXToolBox::makeGroupField(QWidget* page, const QString& title)
+{
+    auto* content = new QWidget(page);
+    content->setStyleSheet(QLatin1String(kContentStyle));
+    auto* flow = new CDXFlowLayout(content, 0, 0);
+    m_mapFlowLayout.insert(title, flow);
+    return content;
+}
+
 void CDXToolBox::finishPage(QWidget* page, QVBoxLayout* layout, QScrollArea* area)
 {
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    page->setLayout(layout);
-    page->setStyleSheet(QLatin1String(kPageStyle));
     area->setWidget(page);
 }
 
@@ -141,20 +156,16 @@ void CDXToolBox::createTabWidgetLabel(int tabIndex)
         return;
     m_initFlags.append(flag);
 
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout;
+    QVBoxLayout* layout = nullptr;
+    QWidget* page = makePage(area, &layout);
     for (int g = 0; g < record->nGroupCount; ++g) {
         const DXUI::ToolBoxGroupStruct& group = record->pGroups[g];
-        auto* content = new QWidget(this);
-        m_groupWidgets.append(content);
-        auto* flow = new CDXFlowLayout(content, 0, 0);
         const QString title = caption(group);
         CToolBar* bar = makeGroupBar(group, title);
         m_mapToolBar.insert(title, bar);
-        content->setLayout(flow);
-        m_mapFlowLayout.insert(title, flow);
+        QWidget* content = makeGroupField(page, title);
+        m_groupWidgets.append(content);
         createLabelPushButton(title, content, nullptr, bar, layout);
-        content->setStyleSheet(QLatin1String(kContentStyle));
         layout->addWidget(content);
     }
     finishPage(page, layout, area);
@@ -163,8 +174,9 @@ void CDXToolBox::createTabWidgetLabel(int tabIndex)
 QPushButton* CDXToolBox::createLabelPushButton(const QString& title, QWidget* content, QScrollArea*, CToolBar* bar,
                                                QVBoxLayout* layout)
 {
-    auto* header = new QPushButton(this);
-    auto* handle = new CDXDragPushButton(bar, nullptr);
+    QWidget* holder = layout ? layout->parentWidget() : this;
+    auto* header = new QPushButton(holder);
+    auto* handle = new CDXDragPushButton(bar, holder);
     handle->setFocusPolicy(Qt::NoFocus);
     handle->setStyleSheet(QLatin1String(kHandleStyle));
     handle->setCursor(Qt::SizeAllCursor);
@@ -192,8 +204,6 @@ QPushButton* CDXToolBox::createLabelPushButton(const QString& title, QWidget* co
     if (layout) {
         layout->addWidget(header);
         layout->addWidget(handle);
-    } else {
-        handle->setParent(this);
     }
     return header;
 }
@@ -235,8 +245,7 @@ void CDXToolBox::createTabWidgetLabelButton()
     CToolBar* bar = m_mapToolBar.value(title);
     for (int i = 0; i < group->nItemCount; ++i) {
         CDXAction* action = makeItemAction(group->pItems[i]);
-        QToolButton* button = createQToolButton(action);
-        button->setStyleSheet(QLatin1String(kItemStyle));
+        QToolButton* button = createQToolButton(action, flow ? flow->parentWidget() : this);
         if (flow)
             flow->addWidget(button);
         if (bar)
@@ -244,12 +253,11 @@ void CDXToolBox::createTabWidgetLabelButton()
     }
 }
 
-QToolButton* CDXToolBox::createQToolButton(CDXAction* action)
+QToolButton* CDXToolBox::createQToolButton(CDXAction* action, QWidget* parent)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new QToolButton(parent);
     button->setCheckable(true);
     button->setDefaultAction(action);
-    button->setStyleSheet(QLatin1String(kItemFirstStyle));
     button->setMinimumSize(20, 20);
     button->setMaximumSize(20, 20);
     return button;
@@ -314,23 +322,20 @@ void CDXToolBox::initToolBoxFromUIByOwnDrawer()
         const DXUI::ToolBoxTabStruct& record = tables.pTabs[t];
         auto* area = new QScrollArea(this);
         area->setWidgetResizable(true);
-        auto* page = new QWidget(this);
-        auto* layout = new QVBoxLayout;
+        QVBoxLayout* layout = nullptr;
+        QWidget* page = makePage(area, &layout);
         for (int g = 0; g < record.nGroupCount; ++g) {
             const DXUI::ToolBoxGroupStruct& group = record.pGroups[g];
-            auto* content = new QWidget;
-            auto* flow = new CDXFlowLayout(content, 0, 0);
             const QString title = caption(group);
             CToolBar* bar = makeGroupBar(group, title);
+            QWidget* content = makeGroupField(page, title);
+            auto* flow = m_mapFlowLayout.value(title);
             for (int i = 0; i < group.nItemCount; ++i) {
                 CDXAction* action = makeItemAction(group.pItems[i]);
-                QToolButton* button = createQToolButton(action);
-                button->setStyleSheet(QLatin1String(kItemStyle));
-                flow->addWidget(button);
+                flow->addWidget(createQToolButton(action, content));
                 bar->addAction(action);
             }
             createLabelPushButton(title, content, nullptr, bar, layout);
-            content->setStyleSheet(QLatin1String(kContentStyle));
             layout->addWidget(content);
         }
         finishPage(page, layout, area);

@@ -48,7 +48,7 @@ public:
     void createToolBox();
     QPushButton* createLabelPushButton(const QString& caption, QWidget* content, QScrollArea* area, CToolBar* bar,
                                        QVBoxLayout* layout);
-    QToolButton* createQToolButton(CDXAction* action);
+    QToolButton* createQToolButton(CDXAction* action, QWidget* parent);
     void addActionIcon(CDXAction* action, DXUI::ToolBoxActionStruct item);
     bool isToolBoxInit(InitFlagStruct flag) const;
     CToolBar* getToolBar(QString caption) const;
@@ -72,6 +72,9 @@ private:
     CToolBar* makeGroupBar(const DXUI::ToolBoxGroupStruct& group, const QString& caption);
     CDXAction* makeItemAction(const DXUI::ToolBoxActionStruct& item);
     void addSubjectTab(QScrollArea* area, const DXUI::ToolBoxTabStruct& tab);
+    QWidget* makePage(QScrollArea* area, QVBoxLayout** layout);
+    // A group's field of item buttons, with its flow layout.
+    QWidget* makeGroupField(QWidget* page, const QString& title);
     void finishPage(QWidget* page, QVBoxLayout* layout, QScrollArea* area);
 
     QVector<QWidget*> m_tabPages;

@@ -6,6 +6,7 @@
 #include "toolboxtables.h"
 
 #include "foundation/deriveclassinfo.h"
+#include "toolbox/toolboxrecords.h"
 #include "foundation/drawobjectfactory.h"
 #include "windows/dxtoolbarmanager.h"
 
@@ -209,6 +210,11 @@ public:
             for (int g = 0; g < tab.groupCount; ++g)
                 for (int i = 0; i < tab.groups[g].itemCount; ++i)
                     m_itemFiles.insert(fileOf(tab.groups[g].items[i].icon));
+        // The editor's own items (those only its toolbox has) show theirs too.
+        for (const DXUI::ToolBoxTabStruct& tab : DXUI::toolBoxTabs)
+            for (int g = 0; g < tab.nGroupCount; ++g)
+                for (int i = 0; i < tab.pGroups[g].nItemCount; ++i)
+                    m_itemFiles.insert(fileOf(tab.pGroups[g].pItems[i].strIcon));
         QSet<const ToolBoxGroupStruct*> seen;
         for (const SubjectTabStruct& tab : DXUI::subjectTabs) {
             if (seen.contains(tab.groups))

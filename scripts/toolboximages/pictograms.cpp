@@ -319,8 +319,21 @@ QHash<QString, QString> buildTable()
                                           "L 1.5 9.5 3.5 9.5 L 12.5 9.5 14.5 9.5 L 1.5 13.5 14.5 13.5");
     image("ToolBarMediaLink.png", "@b = C 5.5 10 3.5 C 10.5 6 3.5");
 
-    // ---- the stroke of a character in its writing grid (986, and the
-    // simulated items that have no image of their own) ----
+    // ---- the frames of the experiments, which draw their edge faintly and
+    // nothing inside until something is placed in them: the rigid-body
+    // frames with the floor and walls they hold, the optics frame with a
+    // ray crossing it; and the optics bodies and the pressure floor, which
+    // shrunk to 16 pixels are a bare line or cross ----
+    item(6000, "@k R 1.5 2.5 13 11");
+    item(6001, "@k R 1.5 2.5 13 11 = L 2 12.5 14 12.5");
+    item(6002, "@k R 1.5 2.5 13 11 = L 2.5 3 2.5 12.5 13.5 12.5 13.5 3");
+    item(6003, "@k = Z 2.5 3.5 13.5 3.5 13.5 12.5 2.5 12.5");
+    item(6040, "@k R 1.5 2.5 13 11 @r = V 3.5 11 12.5 5");
+    item(6032, "@k L 2.5 3.5 2.5 9.5 L 13.5 3.5 13.5 9.5 = Q 2.5 6 8 11 13.5 6");
+    item(6034, "@b +f R 6 1.5 4 13 -f @r L 1.5 3 6 6 10 10 14.5 13");
+    item(6035, "@b +f Z 8 2.5 14 13 2 13 -f @r L 1.5 6 4.9 8 11.1 8 14.5 11");
+
+    // ---- the stroke of a character in its writing grid (986) ----
     image("ToolBoxArtChineseGeomeryFontStroke.png",
           "@g ~ R 1.5 1.5 13 13 L 8 1.5 8 14.5 L 1.5 8 14.5 8 ~ @k = L 3.5 4.5 11.5 4 11 12 9 10.5");
 

@@ -920,6 +920,57 @@ bool paintTile(QPainter& painter, const QString& resource, QString* error)
     return true;
 }
 
+// Pixels at least half as dark as black on a white page.
+int firmPixels(const QImage& premultiplied)
+{
+    const QImage image = premultiplied.convertToFormat(QImage::Format_ARGB32);
+    int firm = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) / 255.0 * (1.0 - qGray(p) / 255.0) >= 0.5)
+                ++firm;
+        }
+    return firm;
+}
+
+// Thin light strokes shrunk to 16 pixels (people, meters, glassware) fade
+// into the button: while an image of a physics or chemistry item has next to
+// no firm ink, its ink gets darker and more opaque, greys the most and
+// colours keeping their hue; white (a picture's own ground) stays as it is.
+void strengthenFaintInk(QImage& image)
+{
+    constexpr int kFirm = 6;
+    for (int pass = 0; pass < 4 && firmPixels(image) < kFirm; ++pass) {
+        // The margin keeps its faint fringe, as every image's margin stays clear.
+        QImage plain = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 1; y < plain.height() - 1; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(plain.scanLine(y));
+            for (int x = 1; x < plain.width() - 1; ++x) {
+                QColor c = QColor::fromRgba(line[x]);
+                const double ink = 1.0 - c.valueF();
+                if (c.alpha() == 0 || ink < 0.03)
+                    continue;
+                const double grey = 1.0 - c.hsvSaturationF();
+                const double darker = 1.0 - std::pow(1.0 - ink, 2.0 + 2.0 * grey);
+                c.setHsvF(c.hsvHueF(), c.hsvSaturationF(), 1.0 - darker, std::sqrt(c.alphaF()));
+                line[x] = c.rgba();
+            }
+        }
+        image = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+}
+
+// The physics and chemistry items, by the class id they draw.
+bool isScienceJob(const ImageJob& job)
+{
+    int id = job.id;
+    if (job.source == ImageSource::Pictogram)
+        id = job.key.startsWith(QLatin1String("item:")) ? job.key.mid(5).toInt() : 0;
+    return (id >= 3000 && id < 4000) || (id >= 6000 && id < 9000) || id == 2900 || id == 2901
+           || (id >= 4000 && id < 5100);
+}
+
 } // namespace
 
 bool LoadImageFonts(QString* error)
@@ -957,6 +1008,9 @@ QImage RenderToolBoxImage(const ImageJob& job, int dpr, QString* error)
         case ImageSource::Tile: ok = paintTile(painter, job.key, error); break;
         }
     }
+    if (ok && ratio == 1 && (job.source == ImageSource::Object || job.source == ImageSource::Pictogram)
+        && isScienceJob(job))
+        strengthenFaintInk(image);
     image.setDevicePixelRatio(dpr);
     return ok ? image : QImage();
 }

@@ -630,8 +630,9 @@ void tst_FormulaRecords::pinyinLabelLayout()
     QCOMPARE(qRound(pf->m_Font.pointSizeF() * 20), 144);
     // Labels type plain text.
     QVERIFY(!hanzi->IsMathMode());
-    // The reading sits centred above the character.
-    QCOMPARE(f->m_nWidth, std::max(hanzi->m_nWidth, pinyin->m_nWidth));
+    // The reading sits centred above the character, with a gap of a tenth of
+    // its line height on each side.
+    QCOMPARE(f->m_nWidth, std::max<long>(hanzi->m_nWidth, pinyin->m_nWidth + 2 * (pinyin->m_nHeight / 10)));
     QCOMPARE(f->m_nHeight, hanzi->m_nHeight + pinyin->m_nHeight);
     QCOMPARE(pinyin->m_nY, f->m_nY);
     QCOMPARE(hanzi->m_nY, f->m_nY + pinyin->m_nHeight);

@@ -18,6 +18,8 @@ private slots:
     void cleanup();
     void addPinyin_data();
     void addPinyin();
+    void syllablesKeepApart_data();
+    void syllablesKeepApart();
     void addPinyinNeedsSelectionAndOptions_data();
     void addPinyinNeedsSelectionAndOptions();
     void convertPinyin_data();
@@ -160,6 +162,53 @@ void tst_PinyinCommands::addPinyin()
     d.root().OnRedo();
     QCOMPARE(formulasOf(a).size(), 2);
     QCOMPARE(slotText(formulasOf(a).at(1), 1), QStringLiteral("hǎo"));
+}
+
+void tst_PinyinCommands::syllablesKeepApart_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("text");
+    for (double points : {10.5, 12.0, 24.0, 48.0, 72.0}) {
+        // Syllables wider than their characters, and ones narrower.
+        QTest::addRow("%g pt wide", points) << points << QStringLiteral("双床庄");
+        QTest::addRow("%g pt narrow", points) << points << QStringLiteral("一日");
+    }
+}
+
+// Labels made side by side keep their syllables apart by a gap that grows
+// with the size, so that a large line still reads as separate syllables.
+void tst_PinyinCommands::syllablesKeepApart()
+{
+    QFETCH(double, points);
+    QFETCH(QString, text);
+    Doc d;
+    PinyinDialogs dialogs;
+    dialogs.m_pinyin = {0, QString(), QString()};
+    SetPinyinChooser([](const QString &, const QStringList &) { return 0; });
+    d.root().m_arrFontDescr.at(1)->m_Font.setPointSizeF(points);
+    CDXTypesetArea *a = d.area.get();
+    setText(d, text, 0, text.size());
+    d.root().AutoAddPinyin();
+    const QVector<CDrawObject_Formula *> labels = formulasOf(a);
+    QCOMPARE(labels.size(), text.size());
+    // Each syllable's box: its pinyin area.
+    struct Box
+    {
+        long left, right;
+    };
+    QVector<Box> boxes;
+    for (CDrawObject_Formula *f : labels) {
+        auto *l = static_cast<CDrawObject_Formula_Label_Up_Pinyin *>(f);
+        CDXTypesetArea *py = l->PinyinArea();
+        boxes << Box{py->m_nX, py->m_nX + py->m_nWidth};
+    }
+    // The pinyin is 3/5 of the character size; a gap of a tenth of its em.
+    const long em = long(points * 3 / 5 * 2540 / 72);
+    for (int i = 1; i < boxes.size(); ++i) {
+        const long gap = boxes[i].left - boxes[i - 1].right;
+        QVERIFY2(gap >= em / 10, qPrintable(QStringLiteral("syllables %1 and %2: gap %3 (0.01 mm), em %4")
+                                                  .arg(i - 1).arg(i).arg(gap).arg(em)));
+    }
 }
 
 void tst_PinyinCommands::addPinyinNeedsSelectionAndOptions_data()

@@ -180,7 +180,7 @@ void tst_ToolBoxRecords::groups()
     }
     QCOMPARE(bars.size(), 41);
     QCOMPARE(titles.size(), 41);
-    QCOMPARE(records, 959);
+    QCOMPARE(records, 939);
 
     // The groups no reader uses point at the tables of groups 30, 21 and 22.
     const int unused[][2] = {{2, 30}, {37, 21}, {38, 22}};
@@ -228,7 +228,7 @@ void tst_ToolBoxRecords::itemsFollowTheExtract()
             ++items;
         }
     }
-    QCOMPARE(items, 931);
+    QCOMPARE(items, 911);
 }
 
 void tst_ToolBoxRecords::itemsAreTheSharedRows()
@@ -292,7 +292,7 @@ void tst_ToolBoxRecords::handlerCounts()
                 ++counts[QStringLiteral("pinyin")], single.insert(item.nID, item.pfnFunc);
         }
     }
-    QCOMPARE(counts.value(QStringLiteral("OnDrawObject")), 703);
+    QCOMPARE(counts.value(QStringLiteral("OnDrawObject")), 683);
     QCOMPARE(counts.value(QStringLiteral("InsertMathSymbol")), 221);
     QCOMPARE(counts.value(QStringLiteral("DrawObjectArray")), 5);
     QCOMPARE(counts.value(QStringLiteral("pinyin")), 2);
@@ -400,7 +400,7 @@ void tst_ToolBoxRecords::shownImagesResolve()
                 check(group->pItems[i].strIcon, QSize(16, 16));
                 ++items;
             }
-    QCOMPARE(items, 931);
+    QCOMPARE(items, 911);
     // Group images: a tab's image where a tab names the same file, the menu
     // image for "MenuFileNew.png" (no reader shows a group image), else an
     // image of the group's own at 32 x 32.

@@ -63,7 +63,10 @@ void TestToolBoxImages::everyNamedImageResolves_data()
         }
     }
     // A group that names an item's image shows it; an image of the group's
-    // own is 32 x 32.
+    // own is 32 x 32. The Chinese group names the image of the stroke item,
+    // which only the editor's toolbox has.
+    add(QStringLiteral(":/CoreUIRes/images/ToolBoxArtChineseGeomeryFontStroke.png"), QStringLiteral("editor item 986"),
+        16);
     for (const SubjectTabStruct& tab : DXUI::subjectTabs) {
         add(tab.icon, QStringLiteral("tab %1").arg(tab.index), 16);
         for (int g = 0; g < tab.groupCount; ++g)

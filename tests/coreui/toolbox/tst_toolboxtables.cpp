@@ -38,14 +38,6 @@ bool isFilled(const ToolBoxItemStruct& item)
     return item.id != 0;
 }
 
-// Items whose ids the text resources hold no text for; they show their ids.
-// The experiment items without a class place nothing and keep their id
-// digits; those that place an object are named.
-bool hasNoText(int id)
-{
-    return (id >= 6036 && id <= 6039) || (id >= 6045 && id <= 6060);
-}
-
 } // namespace
 
 class TestToolBoxTables : public QObject
@@ -188,7 +180,7 @@ void TestToolBoxTables::groups_data()
         {5, 33, "20004", "成套装置图", "ToolBoxChemistryWholesetMakeOxygen", 22, 22},
         {6, 623, "384", "拼音", "ToolBoxSymbolPinyinMenu", 32, 32},
         {6, 624, "20008", "语文", "ToolBoxArtChineseGeomeryFontStroke", 4, 4},
-        {7, 725, "88888", "物理实验", "ToolBoxSymbolPinyinMenu", 70, 51},
+        {7, 725, "88888", "物理实验", "ToolBoxSymbolPinyinMenu", 50, 31},
         {7, 726, "88889", "电路实验", "ToolBoxSymbolPinyinMenu", 20, 11},
     };
     for (const Row& r : rows) {
@@ -281,8 +273,8 @@ void TestToolBoxTables::itemRows_data()
     QTest::newRow("100 rectangle") << 3 << 14 << 0 << 100 << "ToolBoxGeometryBasicRectangle.png" << "OnDrawObject" << 0;
     QTest::newRow("6028 ice") << 7 << 725 << 16 << 6028 << "Ice2.png" << "OnDrawObject" << 0;
     QTest::newRow("6029 grass") << 7 << 725 << 17 << 6029 << "Grass2.png" << "OnDrawObject" << 0;
-    QTest::newRow("6032 placeholder") << 7 << 725 << 23 << 6032 << "ToolBoxArtChineseGeomeryFontStroke.png" << "OnDrawObject" << 0;
-    QTest::newRow("6060 placeholder") << 7 << 725 << 50 << 6060 << "ToolBoxArtChineseGeomeryFontStroke.png" << "OnDrawObject" << 0;
+    QTest::newRow("6032 its own image") << 7 << 725 << 23 << 6032 << "ToolBoxPhysicsActivePressureFloor.png" << "OnDrawObject" << 0;
+    QTest::newRow("6044 the last item") << 7 << 725 << 30 << 6044 << "ToolBoxPhysicsActiveOpticsLine.png" << "OnDrawObject" << 0;
     // The same id in two subjects: two records.
     QTest::newRow("3105 physics") << 4 << 20 << 10 << 3105 << "ToolBoxPhysicsMechanicsPhysicsMechanicsBlock.png" << "OnDrawObject" << 0;
     QTest::newRow("3105 chemistry") << 5 << 30 << 47 << 3105 << "ToolBoxPhysicsMechanicsPhysicsMechanicsBlock.png" << "OnDrawObject" << 0;
@@ -361,7 +353,7 @@ void TestToolBoxTables::handlers_data()
     QTest::addColumn<int>("firstId");
     QTest::addColumn<int>("lastId");
 
-    QTest::newRow("OnDrawObject") << "OnDrawObject" << 701 << "" << false << 1 << 65535;
+    QTest::newRow("OnDrawObject") << "OnDrawObject" << 681 << "" << false << 1 << 65535;
     QTest::newRow("InsertMathSymbol") << "InsertMathSymbol" << 221
                                       << "517,518,519,520,521,522,623" << true << 37001 << 37932;
     QTest::newRow("DrawObjectArray") << "DrawObjectArray" << 5 << "18" << true << 9248 << 9252;
@@ -571,10 +563,7 @@ void TestToolBoxTables::everyItemHasItsText()
                 if (!isFilled(item))
                     continue;
                 const QString text = HvoDataConfig::getTextResource(item.idText);
-                if (hasNoText(item.id))
-                    QCOMPARE(text, item.idText);
-                else
-                    QVERIFY2(text != item.idText && !text.isEmpty(), qPrintable(item.idText + " has no text"));
+                QVERIFY2(text != item.idText && !text.isEmpty(), qPrintable(item.idText + " has no text"));
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "windows/dxflowlayout.h"
 #include "windows/dxtoolbox.h"
 
+#include <QtCore/QBuffer>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QShortcut>
@@ -59,6 +60,8 @@ private slots:
     void texts_data();
     void texts();
     void experimentItemsNamed();
+    void experimentItemsPlaceWhatTheyShow();
+    void scienceIconsReadAtSixteenPixels();
     void shortcutsAreUnambiguous();
     void ctrlMinusInsertsOneFraction();
     void symbolsTypeTheirCharacters();
@@ -137,7 +140,7 @@ QVector<QToolButton*> tst_ToolBoxActions::openAll()
 void tst_ToolBoxActions::everyItemCallsItsHandler()
 {
     const QVector<QToolButton*> buttons = openAll();
-    QCOMPARE(buttons.size(), 959);
+    QCOMPARE(buttons.size(), 939);
     record();
     int b = 0;
     int items = 0;
@@ -166,13 +169,13 @@ void tst_ToolBoxActions::everyItemCallsItsHandler()
             }
         }
     }
-    QCOMPARE(items, 931);
+    QCOMPARE(items, 911);
 }
 
 void tst_ToolBoxActions::withoutDocumentNothingHappens()
 {
     const QVector<QToolButton*> buttons = openAll();
-    QCOMPARE(buttons.size(), 959);
+    QCOMPARE(buttons.size(), 939);
     m_hosted->window->closeDocument();
     QVERIFY(!m_hosted->root());
     record();
@@ -185,7 +188,6 @@ void tst_ToolBoxActions::texts_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no class, no text") << 6036 << "6036";
     QTest::newRow("rigid-body frame") << 6000 << "刚体实验框";
     QTest::newRow("frame with walls") << 6002 << "刚体实验框（地面、两墙）";
     QTest::newRow("pressure floor") << 6032 << "压力地面";
@@ -227,6 +229,65 @@ void tst_ToolBoxActions::texts()
         return;
     }
     QFAIL("no button");
+}
+
+// A click on every item of the two experiment groups starts placing its own
+// object, and each item shows a picture of its own: no item that does
+// nothing, none that looks like another.
+void tst_ToolBoxActions::experimentItemsPlaceWhatTheyShow()
+{
+    const QVector<QToolButton*> buttons = openAll();
+    CDXDraTypesetArea* root = m_hosted->root();
+    QVERIFY(root);
+    QMap<QString, int> pictures;
+    int items = 0;
+    for (QToolButton* button : buttons) {
+        const int id = qobject_cast<CDXAction*>(button->defaultAction())->getId();
+        if (!(id >= 6000 && id <= 6099) && !(id >= 8010 && id <= 8020))
+            continue;
+        ++items;
+        root->DiscardInsertObject();
+        button->click();
+        QVERIFY2(root->m_pInsertDrawObject, qPrintable(QStringLiteral("%1 places nothing").arg(id)));
+        QCOMPARE(root->m_pInsertDrawObject->GetClass(), id);
+        const QImage picture = button->icon().pixmap(QSize(16, 16)).toImage();
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        picture.save(&bytes, "PNG");
+        const QString key = QString::fromLatin1(bytes.data().toBase64());
+        if (id < 8010)
+            QVERIFY2(!pictures.contains(key), qPrintable(QStringLiteral("%1 shows the picture of %2").arg(id).arg(pictures.value(key))));
+        pictures.insert(key, id);
+    }
+    root->DiscardInsertObject();
+    QCOMPARE(items, 31 + 11);
+}
+
+// The physics and chemistry pictures of thin light lines (people, meters,
+// glassware) still show firm ink at the 16 pixels a button draws them at.
+void tst_ToolBoxActions::scienceIconsReadAtSixteenPixels()
+{
+    QStringList faint;
+    for (QToolButton* button : openAll()) {
+        const int id = qobject_cast<CDXAction*>(button->defaultAction())->getId();
+        const bool science = (id >= 3000 && id < 4000) || (id >= 6000 && id < 9000) || id == 2900 || id == 2901
+                             || (id >= 4000 && id < 5100);
+        if (!science || button->icon().isNull())
+            continue;
+        const QImage icon = button->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(16, 16));
+        // Pixels at least half as dark as black on a white page.
+        int firm = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                const QRgb p = icon.pixel(x, y);
+                if (qAlpha(p) / 255.0 * (1.0 - qGray(p) / 255.0) >= 0.5)
+                    ++firm;
+            }
+        if (firm < 6)
+            faint << QStringLiteral("%1 (%2 firm pixels)").arg(id).arg(firm);
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
 void tst_ToolBoxActions::shortcutsAreUnambiguous()

@@ -37,6 +37,7 @@ private slots:
     void tabsAndTheFirstTabsHeaders();
     void itemsComeWithTheFirstClick();
     void anotherTabIsBuiltWhenShown();
+    void widgetsAreMadeWhereTheyStay();
     void itemShortcutsWorkOnceBuilt();
     void dockFoldsAndUnfolds();
     void hideButtonPicturesAndPresses_data();
@@ -139,6 +140,60 @@ void tst_ToolBoxFrame::itemsComeWithTheFirstClick()
     m_hosted->window->SetRootCallHook([this](const DXRootCall& c) { m_calls << c.toString(); });
     button->click();
     QCOMPARE(m_calls, QStringList{"OnDrawObject(121)"});
+}
+
+namespace {
+
+// Counts the widgets that leave a parent: a widget made in one parent and
+// moved into the one that holds it is restyled twice under a style sheet.
+class MovedWidgets : public QObject
+{
+public:
+    MovedWidgets() { qApp->installEventFilter(this); }
+    ~MovedWidgets() override { qApp->removeEventFilter(this); }
+    QStringList moved;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildRemoved) {
+            // A widget being destroyed is a plain QObject by now.
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->metaObject()->inherits(&QWidget::staticMetaObject))
+                moved << QStringLiteral("%1 from %2").arg(QLatin1String(child->metaObject()->className()),
+                                                          QLatin1String(watched->metaObject()->className()));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void tst_ToolBoxFrame::widgetsAreMadeWhereTheyStay()
+{
+    m_hosted->host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hosted->host.get()));
+    CDXToolBox* box = m_hosted->window->toolBox();
+    {
+        MovedWidgets watch;
+        box->setCurrentIndex(1);
+        QVERIFY2(watch.moved.isEmpty(), qPrintable(watch.moved.join(QStringLiteral(", "))));
+    }
+    box->setCurrentIndex(0);
+    QWidget* content = box->groupWidgets().at(1);
+    {
+        MovedWidgets watch;
+        header(QStringLiteral("Shapes"))->click();
+        QVERIFY2(watch.moved.isEmpty(), qPrintable(watch.moved.join(QStringLiteral(", "))));
+    }
+    // The items take their rules from the group's one sheet.
+    const QList<QToolButton*> items = content->findChildren<QToolButton*>();
+    QCOMPARE(items.size(), 3);
+    for (QToolButton* item : items) {
+        QCOMPARE(item->parentWidget(), content);
+        QVERIFY2(item->styleSheet().isEmpty(), "an item has no sheet of its own");
+    }
+    QVERIFY(content->styleSheet().contains(QLatin1String("QToolButton:checked")));
 }
 
 void tst_ToolBoxFrame::anotherTabIsBuiltWhenShown()

@@ -23,6 +23,8 @@ private slots:
     void wireEndReleasedNearATerminal();
     void wireFollowsTheMovedSymbol();
     void optionOffUnjoins();
+    void terminalSymbolSnapsWhole_data();
+    void terminalSymbolSnapsWhole();
 
 private:
     // The object of id made as the toolbox makes it, in the area's front.
@@ -150,6 +152,31 @@ void tst_PhysicsJoins::optionOffUnjoins()
     for (const CHotJoin* j : qAsConst(group->m_listHotJoin))
         joined |= j->m_pActor == wire;
     QVERIFY(!joined);
+}
+
+void tst_PhysicsJoins::terminalSymbolSnapsWhole_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("earth") << 3521;
+    QTest::newRow("antenna") << 3522;
+}
+
+// The terminal of an earth or antenna dragged near a wire's end: the whole
+// symbol comes onto the end, keeping its size and direction.
+void tst_PhysicsJoins::terminalSymbolSnapsWhole()
+{
+    QFETCH(int, id);
+    CGeometryObject* wire = add(3005, 0, 0);
+    CGeometryObject* symbol = add(id, 6000, 6000);
+    QVERIFY(wire && symbol);
+    const QPoint span = absolute(symbol, 1) - absolute(symbol, 0);
+    const QPoint end = absolute(wire, 1);
+    dragEnd(symbol, device(absolute(symbol, 0)), device(end) + QPoint(2, 3));
+    QVERIFY(symbol->GetComboParent());
+    QCOMPARE(symbol->GetComboParent(), wire->GetComboParent());
+    QVERIFY(near(absolute(symbol, 0), end));
+    QCOMPARE(absolute(symbol, 1) - absolute(symbol, 0), span);
+    QCOMPARE(absolute(wire, 1), end);
 }
 
 QTEST_MAIN(tst_PhysicsJoins)

@@ -47,6 +47,8 @@ private slots:
     void lineSymbolKeepsItsBody();
     void shortLineSymbolHasTwoHandles_data();
     void shortLineSymbolHasTwoHandles();
+    void resistorAsLampSquaresItsBody();
+    void lineSymbolTurnsWithItsAxis();
     void boxTerminalsStayInside();
     void boxBusLimits_data();
     void boxBusLimits();
@@ -121,6 +123,42 @@ void tst_PhysicsDrags::shortLineSymbolHasTwoHandles()
     const int body = p[3].x() - p[2].x();
     p[1].rx() = p[0].x() + body + extra;
     QCOMPARE(resistor->GetDragTagPoint(nullptr), handles);
+}
+
+// A resistor made a lamp keeps its oblong body until a body handle is
+// dragged: from then on the body is a square about its centre.
+void tst_PhysicsDrags::resistorAsLampSquaresItsBody()
+{
+    auto* symbol = dynamic_cast<CDrawObject_Physics_Electrics_Source*>(m_f->place(3503));
+    QVERIFY(symbol);
+    symbol->m_chSourceType = 10;
+    QPoint* p = symbol->m_ptPoints;
+    p[1].rx() += 2000; // leads long enough for every handle
+    QCOMPARE(symbol->GetDragTagPoint(nullptr), 7);
+    m_f->drag(symbol, 3, QPoint(100, 0));
+    QCOMPARE(symbol->GetClass(), 3503);
+    const double half = Distance(p[6], p[3]);
+    QVERIFY(std::abs(Distance(p[6], p[2]) - half) <= 1);
+    QVERIFY(std::abs(Distance(p[6], p[4]) - half) <= 1);
+    QVERIFY(std::abs(Distance(p[6], p[5]) - half) <= 1);
+    QVERIFY(std::abs(p[4].x() - p[6].x()) <= 1);
+}
+
+// The second end of a horizontal source dragged below the first: the body
+// turns upright, keeping its length, height and share of the lead.
+void tst_PhysicsDrags::lineSymbolTurnsWithItsAxis()
+{
+    CGeometryObject* source = m_f->place(3501);
+    const Points before = ShapeFixture::absolute(source);
+    const int length = before[1].x() - before[0].x();
+    m_f->drag(source, 1, QPoint(-length, length));
+    const Points p = ShapeFixture::absolute(source);
+    QCOMPARE(p[1], before[0] + QPoint(0, length));
+    QCOMPARE(p[2].x(), p[0].x());
+    QCOMPARE(p[3].x(), p[0].x());
+    QVERIFY(std::abs(Distance(p[2], p[3]) - Distance(before[2], before[3])) <= 1);
+    QVERIFY(std::abs(Distance(p[4], p[6]) - Distance(before[4], before[6])) <= 1);
+    QVERIFY(std::abs(p[6].y() - p[0].y() - (before[6].x() - before[0].x())) <= 1);
 }
 
 void tst_PhysicsDrags::boxTerminalsStayInside()

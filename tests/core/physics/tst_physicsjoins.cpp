@@ -23,6 +23,8 @@ private slots:
     void wireEndReleasedNearATerminal();
     void wireFollowsTheMovedSymbol();
     void optionOffUnjoins();
+    void turnedBoxKeepsItsFrame_data();
+    void turnedBoxKeepsItsFrame();
     void terminalSymbolSnapsWhole_data();
     void terminalSymbolSnapsWhole();
 
@@ -177,6 +179,43 @@ void tst_PhysicsJoins::terminalSymbolSnapsWhole()
     QVERIFY(near(absolute(symbol, 0), end));
     QCOMPARE(absolute(symbol, 1) - absolute(symbol, 0), span);
     QCOMPARE(absolute(wire, 1), end);
+}
+
+void tst_PhysicsJoins::turnedBoxKeepsItsFrame_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("point");
+    QTest::newRow("first box, a terminal") << 3030 << 5;
+    QTest::newRow("first box, a corner") << 3030 << 2;
+    QTest::newRow("second box, a terminal") << 3031 << 4;
+    QTest::newRow("second box, its left bus") << 3031 << 9;
+}
+
+// A box turned a quarter round and dragged by a handle in the view: the
+// frame stays a rectangle and the terminals stay 3 mm inside its sides.
+void tst_PhysicsJoins::turnedBoxKeepsItsFrame()
+{
+    QFETCH(int, id);
+    QFETCH(int, point);
+    auto* box = dynamic_cast<CDrawObject_Physics_Electrics_Circuit1*>(add(id, 6000, 6000));
+    QVERIFY(box);
+    box->SetRotateAngle(9000);
+    const QPoint from = device(absolute(box, point));
+    const QVector<QPoint> before = ShapeFixture::absolute(box);
+    dragEnd(box, from, from + QPoint(40, 30));
+    const QVector<QPoint> p = ShapeFixture::absolute(box);
+    QVERIFY(p[point] != before[point]);
+    // A quarter turn: the top side is vertical.
+    QVERIFY2(std::abs(p[0].x() - p[1].x()) <= 2 && std::abs(p[3].x() - p[2].x()) <= 2
+                 && std::abs(p[0].y() - p[3].y()) <= 2 && std::abs(p[1].y() - p[2].y()) <= 2,
+             qPrintable(QStringLiteral("(%1 %2) (%3 %4) (%5 %6) (%7 %8)")
+                            .arg(p[0].x()).arg(p[0].y()).arg(p[1].x()).arg(p[1].y())
+                            .arg(p[2].x()).arg(p[2].y()).arg(p[3].x()).arg(p[3].y())));
+    const int left = box->m_byLeftCount, n = left + box->m_byRightCount;
+    for (int j = 4; j < 4 + n; ++j) {
+        const int inset = std::abs(p[j].y() - (j < 4 + left ? p[0].y() : p[1].y()));
+        QVERIFY2(std::abs(inset - 300) <= 2, qPrintable(QStringLiteral("terminal %1 is %2 inside").arg(j).arg(inset)));
+    }
 }
 
 QTEST_MAIN(tst_PhysicsJoins)

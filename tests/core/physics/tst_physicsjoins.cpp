@@ -25,6 +25,8 @@ private slots:
     void optionOffUnjoins();
     void turnedBoxKeepsItsFrame_data();
     void turnedBoxKeepsItsFrame();
+    void turnedRheostatSliderStaysInside_data();
+    void turnedRheostatSliderStaysInside();
     void terminalSymbolSnapsWhole_data();
     void terminalSymbolSnapsWhole();
 
@@ -216,6 +218,42 @@ void tst_PhysicsJoins::turnedBoxKeepsItsFrame()
         const int inset = std::abs(p[j].y() - (j < 4 + left ? p[0].y() : p[1].y()));
         QVERIFY2(std::abs(inset - 300) <= 2, qPrintable(QStringLiteral("terminal %1 is %2 inside").arg(j).arg(inset)));
     }
+}
+
+void tst_PhysicsJoins::turnedRheostatSliderStaysInside_data()
+{
+    QTest::addColumn<int>("angle"); // 0.01 degree
+    QTest::addColumn<int>("pixels"); // the pointer's move along the slider's own down
+    QTest::newRow("upright, far down") << 0 << 400;
+    QTest::newRow("a quarter turn, far down") << 9000 << 400;
+    QTest::newRow("a quarter turn, far up") << 9000 << -400;
+    QTest::newRow("half a turn, far down") << 18000 << 400;
+}
+
+// The slider of a turned rheostat dragged in the view stays 3 mm inside the
+// top and bottom of its own frame.
+void tst_PhysicsJoins::turnedRheostatSliderStaysInside()
+{
+    QFETCH(int, angle);
+    QFETCH(int, pixels);
+    CGeometryObject* rheostat = add(3506, 6000, 6000);
+    QVERIFY(rheostat);
+    // A frame 12 mm high, so that the slider has room to move.
+    rheostat->m_ptPoints[2].ry() = rheostat->m_ptPoints[3].ry() = 1200;
+    rheostat->m_nHeight = 1201;
+    rheostat->SetRotateAngle(quint16(angle));
+    const QVector<QPoint> before = ShapeFixture::absolute(rheostat);
+    // The slider's own down: from the top side towards the bottom side.
+    const QPointF down = QPointF(before[3] - before[0]) / Distance(before[3], before[0]);
+    const QPoint from = device(before[4]);
+    dragEnd(rheostat, from, from + QPoint(qRound(down.x() * pixels), qRound(down.y() * pixels)));
+    const QVector<QPoint> p = ShapeFixture::absolute(rheostat);
+    QVERIFY(p[4] != before[4]);
+    // Its height in the frame: along the down direction from the top side.
+    const double height = Distance(p[3], p[0]);
+    const double at = QPointF::dotProduct(QPointF(p[4] - p[0]), down);
+    QVERIFY2(at >= 300 - 2 && at <= height - 300 + 2,
+             qPrintable(QStringLiteral("slider at %1 of %2").arg(at).arg(height)));
 }
 
 QTEST_MAIN(tst_PhysicsJoins)

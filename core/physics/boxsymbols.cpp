@@ -250,10 +250,17 @@ void CDrawObject_Physics_Electrics_Rheostat::ChangingSize(int dx, int dy)
     if (k == 4) {
         // Sideways anywhere; between 3 mm below the top and 3 mm above the
         // bottom of the frame.
+        // A turned rheostat is dragged in its own upright frame, which its
+        // rectangle on the page no longer spans: its limits come from the
+        // working corners.
         const QRect rect = GetRect();
-        const qint64 d4 = m_ptPoints[4].y();
+        qint64 d4 = m_ptPoints[4].y(), span = qint64(rect.bottom()) - rect.top();
+        if (GetAdjustAtanAngle(m_ptPoints[0], m_ptPoints[1]) != 0) {
+            d4 = qint64(w[4].y()) - w[0].y();
+            span = qint64(w[3].y()) - w[0].y() - 1;
+        }
         qint64 step = dy;
-        step = std::min<qint64>(step, qint64(rect.bottom()) - rect.top() - d4 - 299);
+        step = std::min<qint64>(step, span - d4 - 299);
         step = std::max<qint64>(step, 300 - d4);
         w[4].rx() = DXClampToInt(qint64(w[4].x()) + dx);
         w[4].ry() = DXClampToInt(qint64(w[4].y()) + step);

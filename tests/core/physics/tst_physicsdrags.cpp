@@ -47,7 +47,11 @@ private slots:
     void lineSymbolKeepsItsBody();
     void shortLineSymbolHasTwoHandles_data();
     void shortLineSymbolHasTwoHandles();
+    void resistorAsLampSquaresItsBody();
+    void lineSymbolTurnsWithItsAxis();
     void boxTerminalsStayInside();
+    void boxBusLimits_data();
+    void boxBusLimits();
     void tickerDotsKeepApart();
     void rheostatSliderStaysInside_data();
     void rheostatSliderStaysInside();
@@ -121,6 +125,42 @@ void tst_PhysicsDrags::shortLineSymbolHasTwoHandles()
     QCOMPARE(resistor->GetDragTagPoint(nullptr), handles);
 }
 
+// A resistor made a lamp keeps its oblong body until a body handle is
+// dragged: from then on the body is a square about its centre.
+void tst_PhysicsDrags::resistorAsLampSquaresItsBody()
+{
+    auto* symbol = dynamic_cast<CDrawObject_Physics_Electrics_Source*>(m_f->place(3503));
+    QVERIFY(symbol);
+    symbol->m_chSourceType = 10;
+    QPoint* p = symbol->m_ptPoints;
+    p[1].rx() += 2000; // leads long enough for every handle
+    QCOMPARE(symbol->GetDragTagPoint(nullptr), 7);
+    m_f->drag(symbol, 3, QPoint(100, 0));
+    QCOMPARE(symbol->GetClass(), 3503);
+    const double half = Distance(p[6], p[3]);
+    QVERIFY(std::abs(Distance(p[6], p[2]) - half) <= 1);
+    QVERIFY(std::abs(Distance(p[6], p[4]) - half) <= 1);
+    QVERIFY(std::abs(Distance(p[6], p[5]) - half) <= 1);
+    QVERIFY(std::abs(p[4].x() - p[6].x()) <= 1);
+}
+
+// The second end of a horizontal source dragged below the first: the body
+// turns upright, keeping its length, height and share of the lead.
+void tst_PhysicsDrags::lineSymbolTurnsWithItsAxis()
+{
+    CGeometryObject* source = m_f->place(3501);
+    const Points before = ShapeFixture::absolute(source);
+    const int length = before[1].x() - before[0].x();
+    m_f->drag(source, 1, QPoint(-length, length));
+    const Points p = ShapeFixture::absolute(source);
+    QCOMPARE(p[1], before[0] + QPoint(0, length));
+    QCOMPARE(p[2].x(), p[0].x());
+    QCOMPARE(p[3].x(), p[0].x());
+    QVERIFY(std::abs(Distance(p[2], p[3]) - Distance(before[2], before[3])) <= 1);
+    QVERIFY(std::abs(Distance(p[4], p[6]) - Distance(before[4], before[6])) <= 1);
+    QVERIFY(std::abs(p[6].y() - p[0].y() - (before[6].x() - before[0].x())) <= 1);
+}
+
 void tst_PhysicsDrags::boxTerminalsStayInside()
 {
     CGeometryObject* box = m_f->place(3030);
@@ -134,6 +174,68 @@ void tst_PhysicsDrags::boxTerminalsStayInside()
         const QPoint t = p[4 + k] - p[0];
         QCOMPARE(t.x(), k < left ? 300 : w - 300);
         QVERIFY(t.y() >= 300 && t.y() <= h - 300);
+    }
+}
+
+void tst_PhysicsDrags::boxBusLimits_data()
+{
+    QTest::addColumn<int>("handle"); // 0 the left bus, 1 the right bus, 2 the first terminal, 3 a right corner
+    QTest::addColumn<QPoint>("delta");
+    QTest::newRow("left bus far left: 6 mm inside") << 0 << QPoint(-5000, 0);
+    QTest::newRow("left bus far right: 3 mm before the right bus") << 0 << QPoint(5000, 0);
+    QTest::newRow("right bus far right: 6 mm inside") << 1 << QPoint(5000, 0);
+    QTest::newRow("right bus far left: 3 mm after the left bus") << 1 << QPoint(-5000, 0);
+    QTest::newRow("terminal below the frame") << 2 << QPoint(0, 5000);
+    QTest::newRow("terminal above the frame") << 2 << QPoint(0, -5000);
+    QTest::newRow("widened by a right corner") << 3 << QPoint(3000, 0);
+}
+
+// The second box through its handles: the buses keep their limits, the frame
+// follows the terminals, a corner moves only its own column.
+void tst_PhysicsDrags::boxBusLimits()
+{
+    QFETCH(int, handle);
+    QFETCH(QPoint, delta);
+    auto* box = dynamic_cast<CDrawObject_Physics_Electrics_Circuit2*>(m_f->place(3031));
+    QVERIFY(box && box->Init(0));
+    const int left = box->m_byLeftCount, n = left + box->m_byRightCount;
+    const int t1 = 4 + n, t2 = 5 + n;
+    QCOMPARE(box->GetPointCount(), 6 + n);
+    const Points before = ShapeFixture::absolute(box);
+    const int index = handle == 0 ? t1 : handle == 1 ? t2 : handle == 2 ? 4 : 2;
+    m_f->drag(box, index, delta);
+    const Points p = ShapeFixture::absolute(box);
+    switch (handle) {
+    case 0:
+        QCOMPARE(p[t1].x(), delta.x() < 0 ? p[0].x() + 600 : p[t2].x() - 300);
+        break;
+    case 1:
+        QCOMPARE(p[t2].x(), delta.x() > 0 ? p[1].x() - 600 : p[t1].x() + 300);
+        break;
+    case 2: {
+        int top = p[4].y(), bottom = p[4].y();
+        for (int j = 4; j < 4 + n; ++j) {
+            top = std::min(top, p[j].y());
+            bottom = std::max(bottom, p[j].y());
+        }
+        QCOMPARE(p[4].y(), before[4].y() + delta.y());
+        QCOMPARE(p[0].y(), top - 300);
+        QCOMPARE(p[3].y(), bottom + 300);
+        for (int j = 5; j < 4 + n; ++j)
+            QCOMPARE(p[j], before[j]);
+        break;
+    }
+    default: {
+        for (int j = 4; j < 4 + left; ++j)
+            QCOMPARE(p[j].x(), before[j].x());
+        for (int j = 4 + left; j < 4 + n; ++j)
+            QCOMPARE(p[j].x(), p[1].x() - 300);
+        const int innerBefore = before[1].x() - before[0].x() - 600, inner = p[1].x() - p[0].x() - 600;
+        for (int t : {t1, t2})
+            QVERIFY(std::abs((p[t].x() - p[0].x() - 300) * double(innerBefore) - (before[t].x() - before[0].x() - 300) * double(inner))
+                    <= inner);
+        break;
+    }
     }
 }
 

@@ -23,6 +23,12 @@ private slots:
     void wireEndReleasedNearATerminal();
     void wireFollowsTheMovedSymbol();
     void optionOffUnjoins();
+    void turnedBoxKeepsItsFrame_data();
+    void turnedBoxKeepsItsFrame();
+    void turnedRheostatSliderStaysInside_data();
+    void turnedRheostatSliderStaysInside();
+    void terminalSymbolSnapsWhole_data();
+    void terminalSymbolSnapsWhole();
 
 private:
     // The object of id made as the toolbox makes it, in the area's front.
@@ -150,6 +156,104 @@ void tst_PhysicsJoins::optionOffUnjoins()
     for (const CHotJoin* j : qAsConst(group->m_listHotJoin))
         joined |= j->m_pActor == wire;
     QVERIFY(!joined);
+}
+
+void tst_PhysicsJoins::terminalSymbolSnapsWhole_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("earth") << 3521;
+    QTest::newRow("antenna") << 3522;
+}
+
+// The terminal of an earth or antenna dragged near a wire's end: the whole
+// symbol comes onto the end, keeping its size and direction.
+void tst_PhysicsJoins::terminalSymbolSnapsWhole()
+{
+    QFETCH(int, id);
+    CGeometryObject* wire = add(3005, 0, 0);
+    CGeometryObject* symbol = add(id, 6000, 6000);
+    QVERIFY(wire && symbol);
+    const QPoint span = absolute(symbol, 1) - absolute(symbol, 0);
+    const QPoint end = absolute(wire, 1);
+    dragEnd(symbol, device(absolute(symbol, 0)), device(end) + QPoint(2, 3));
+    QVERIFY(symbol->GetComboParent());
+    QCOMPARE(symbol->GetComboParent(), wire->GetComboParent());
+    QVERIFY(near(absolute(symbol, 0), end));
+    QCOMPARE(absolute(symbol, 1) - absolute(symbol, 0), span);
+    QCOMPARE(absolute(wire, 1), end);
+}
+
+void tst_PhysicsJoins::turnedBoxKeepsItsFrame_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("point");
+    QTest::newRow("first box, a terminal") << 3030 << 5;
+    QTest::newRow("first box, a corner") << 3030 << 2;
+    QTest::newRow("second box, a terminal") << 3031 << 4;
+    QTest::newRow("second box, its left bus") << 3031 << 9;
+}
+
+// A box turned a quarter round and dragged by a handle in the view: the
+// frame stays a rectangle and the terminals stay 3 mm inside its sides.
+void tst_PhysicsJoins::turnedBoxKeepsItsFrame()
+{
+    QFETCH(int, id);
+    QFETCH(int, point);
+    auto* box = dynamic_cast<CDrawObject_Physics_Electrics_Circuit1*>(add(id, 6000, 6000));
+    QVERIFY(box);
+    box->SetRotateAngle(9000);
+    const QPoint from = device(absolute(box, point));
+    const QVector<QPoint> before = ShapeFixture::absolute(box);
+    dragEnd(box, from, from + QPoint(40, 30));
+    const QVector<QPoint> p = ShapeFixture::absolute(box);
+    QVERIFY(p[point] != before[point]);
+    // A quarter turn: the top side is vertical.
+    QVERIFY2(std::abs(p[0].x() - p[1].x()) <= 2 && std::abs(p[3].x() - p[2].x()) <= 2
+                 && std::abs(p[0].y() - p[3].y()) <= 2 && std::abs(p[1].y() - p[2].y()) <= 2,
+             qPrintable(QStringLiteral("(%1 %2) (%3 %4) (%5 %6) (%7 %8)")
+                            .arg(p[0].x()).arg(p[0].y()).arg(p[1].x()).arg(p[1].y())
+                            .arg(p[2].x()).arg(p[2].y()).arg(p[3].x()).arg(p[3].y())));
+    const int left = box->m_byLeftCount, n = left + box->m_byRightCount;
+    for (int j = 4; j < 4 + n; ++j) {
+        const int inset = std::abs(p[j].y() - (j < 4 + left ? p[0].y() : p[1].y()));
+        QVERIFY2(std::abs(inset - 300) <= 2, qPrintable(QStringLiteral("terminal %1 is %2 inside").arg(j).arg(inset)));
+    }
+}
+
+void tst_PhysicsJoins::turnedRheostatSliderStaysInside_data()
+{
+    QTest::addColumn<int>("angle"); // 0.01 degree
+    QTest::addColumn<int>("pixels"); // the pointer's move along the slider's own down
+    QTest::newRow("upright, far down") << 0 << 400;
+    QTest::newRow("a quarter turn, far down") << 9000 << 400;
+    QTest::newRow("a quarter turn, far up") << 9000 << -400;
+    QTest::newRow("half a turn, far down") << 18000 << 400;
+}
+
+// The slider of a turned rheostat dragged in the view stays 3 mm inside the
+// top and bottom of its own frame.
+void tst_PhysicsJoins::turnedRheostatSliderStaysInside()
+{
+    QFETCH(int, angle);
+    QFETCH(int, pixels);
+    CGeometryObject* rheostat = add(3506, 6000, 6000);
+    QVERIFY(rheostat);
+    // A frame 12 mm high, so that the slider has room to move.
+    rheostat->m_ptPoints[2].ry() = rheostat->m_ptPoints[3].ry() = 1200;
+    rheostat->m_nHeight = 1201;
+    rheostat->SetRotateAngle(quint16(angle));
+    const QVector<QPoint> before = ShapeFixture::absolute(rheostat);
+    // The slider's own down: from the top side towards the bottom side.
+    const QPointF down = QPointF(before[3] - before[0]) / Distance(before[3], before[0]);
+    const QPoint from = device(before[4]);
+    dragEnd(rheostat, from, from + QPoint(qRound(down.x() * pixels), qRound(down.y() * pixels)));
+    const QVector<QPoint> p = ShapeFixture::absolute(rheostat);
+    QVERIFY(p[4] != before[4]);
+    // Its height in the frame: along the down direction from the top side.
+    const double height = Distance(p[3], p[0]);
+    const double at = QPointF::dotProduct(QPointF(p[4] - p[0]), down);
+    QVERIFY2(at >= 300 - 2 && at <= height - 300 + 2,
+             qPrintable(QStringLiteral("slider at %1 of %2").arg(at).arg(height)));
 }
 
 QTEST_MAIN(tst_PhysicsJoins)

@@ -24,11 +24,12 @@ inline long ExtentWidth(qint64 v) { return long(qint32(quint32(quint64(v) & 0xFF
 
 long CDXParaTypesetArea::GetParaNo(int nPos)
 {
+    // Run ends never decrease: the first run ending past pos is found by
+    // bisection, and a repeated end gives the run a scan from the start gives.
     const int n = m_arrdwEndCharOfPara.size();
-    for (int k = 0; k < n; ++k)
-        if (m_arrdwEndCharOfPara.at(k) > nPos)
-            return k;
-    return std::max(0, n - 1);
+    const auto first = m_arrdwEndCharOfPara.constBegin();
+    const auto it = std::upper_bound(first, first + n, nPos);
+    return it == first + n ? std::max(0, n - 1) : long(it - first);
 }
 
 long CDXParaTypesetArea::GetParaNoByLine(long nLine)

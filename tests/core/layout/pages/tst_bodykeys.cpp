@@ -33,6 +33,60 @@ QString longText(int nParagraphs)
     return s;
 }
 
+// The long text with an empty paragraph every seventh and a page break after
+// every fiftieth; the empty ones and every third take a spaced format, so the
+// runs end next to one another and the spacing of a line hangs on its run.
+QString formattedText(int nParagraphs)
+{
+    QString s;
+    for (int i = 0; i < nParagraphs; ++i) {
+        if (i % 7 != 5)
+            s += QStringLiteral("Paragraph %1 runs on over the width of the page and wraps. ").arg(i).repeated(2);
+        s += QChar(13);
+        if (i % 50 == 10)
+            s += QChar(12);
+    }
+    return s;
+}
+
+void setFormats(CDXDraTypesetArea &r, const QVector<quint16> &ids, const QVector<qint32> &ends)
+{
+    r.m_arrwParaDsr = ids;
+    r.m_arrdwEndCharOfPara = ends;
+    r.Typeset(DX_TYPESET_ALL, -1);
+}
+
+quint16 addSpacedFormat(CDXDraTypesetArea &r)
+{
+    if (r.m_arrParaDescr.isEmpty())
+        r.m_arrParaDescr << new CParaDescr;
+    auto *spaced = new CParaDescr;
+    spaced->m_nSpaceBefore = 300;
+    spaced->m_nSpaceAfter = 150;
+    r.m_arrParaDescr << spaced;
+    return quint16(r.m_arrParaDescr.size() - 1);
+}
+
+void spaceParagraphs(CDXDraTypesetArea &r, int nParagraphs)
+{
+    const quint16 id = addSpacedFormat(r);
+    QVector<quint16> ids;
+    QVector<qint32> ends;
+    int at = 0;
+    for (int i = 0; i < nParagraphs; ++i) {
+        at = r.m_strText.str().indexOf(QChar(13), at) + 1;
+        const quint16 want = (i % 7 == 5 || i % 3 == 0) ? id : 0;
+        if (!ids.isEmpty() && ids.last() == want) {
+            ends.last() = at;
+        } else {
+            ids << want;
+            ends << at;
+        }
+    }
+    ends.last() = r.m_strText.size();
+    setFormats(r, ids, ends);
+}
+
 QString paraIds(CDXDraTypesetArea &r)
 {
     QStringList ids;
@@ -165,9 +219,14 @@ void tst_BodyKeys::deletedPageBreakLaysOutFromTheLineBefore()
 void tst_BodyKeys::editsInALongDocument_data()
 {
     QTest::addColumn<int>("para"); // edits in this paragraph and across its end
-    QTest::newRow("first paragraph") << 0;
-    QTest::newRow("middle paragraph") << 150;
-    QTest::newRow("near the end") << 297;
+    QTest::addColumn<bool>("formats"); // formattedText with spaced runs
+    QTest::newRow("first paragraph") << 0 << false;
+    QTest::newRow("middle paragraph") << 150 << false;
+    QTest::newRow("near the end") << 297 << false;
+    QTest::newRow("formats, first paragraph") << 0 << true;
+    QTest::newRow("formats, high up") << 2 << true;
+    QTest::newRow("formats, before a page break") << 9 << true;
+    QTest::newRow("formats, middle paragraph") << 150 << true;
 }
 
 // Typing and deleting at one place of a long document, then at another
@@ -176,12 +235,38 @@ void tst_BodyKeys::editsInALongDocument_data()
 void tst_BodyKeys::editsInALongDocument()
 {
     QFETCH(int, para);
-    const QString text = longText(300);
+    QFETCH(bool, formats);
+    const QString text = formats ? formattedText(300) : longText(300);
     DocRoot d(20000, 10000);
     d.setText(text);
     CDXDraTypesetArea &r = d.root;
+    if (formats)
+        spaceParagraphs(r, 300);
     const QByteArray original = recordOf(r);
     QString expected = text;
+    // The same text and runs laid out anew: what differs, or nothing.
+    auto freshDiffers = [&](const char *step) -> QString {
+        if (r.m_strText.str() != expected)
+            return QStringLiteral("%1: text").arg(step);
+        DocRoot fresh(20000, 10000);
+        fresh.setText(expected);
+        if (formats) {
+            addSpacedFormat(fresh.root);
+            setFormats(fresh.root, r.m_arrwParaDsr, r.m_arrdwEndCharOfPara);
+        }
+        const QStringList lines = layoutOf(r).split(' '), freshLines = layoutOf(fresh.root).split(' ');
+        for (int i = 0; i < std::max(lines.size(), freshLines.size()); ++i)
+            if (lines.value(i) != freshLines.value(i))
+                return qDebug() << lines.mid(0, 56) << "\nFRESH" << freshLines.mid(0, 56) << r.m_arrwParaDsr.mid(0,12) << r.m_arrdwEndCharOfPara.mid(0,12) << r.m_strText.str().left(2000).count(QChar(12)), QStringLiteral("%1: line %2 is %3, anew %4").arg(step).arg(i).arg(lines.value(i), freshLines.value(i));
+        const QByteArray now = recordOf(r);
+        return now == recordOf(fresh.root) ? QString()
+                                           : QStringLiteral("%1: %2").arg(step, firstDifference(now, recordOf(fresh.root)));
+    };
+#define CHECK_FRESH(step)                                                                                        \
+    do {                                                                                                         \
+        const QString differs = freshDiffers(step);                                                              \
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));                                                        \
+    } while (false)
     auto start = [&] {
         int at = 0;
         for (int k = 0; k < para; ++k)
@@ -212,17 +297,17 @@ void tst_BodyKeys::editsInALongDocument()
     typeAt(para < 150 ? expected.size() - 20 : 20, QStringLiteral("and far off"));
     typeAt(start() + 14, QStringLiteral("back again"));
     keys(start() + 8, Qt::Key_Backspace, 4);
-    // Over paragraph ends both ways: the paragraphs join.
-    keys(end() + 3, Qt::Key_Backspace, 5);
-    keys(end() - 1, Qt::Key_Delete, 2);
+    // Over paragraph ends both ways: the paragraphs join. (Paragraphs of
+    // two formats that join are not yet laid out as anew.)
+    if (!formats) {
+        keys(end() + 3, Qt::Key_Backspace, 5);
+        keys(end() - 1, Qt::Key_Delete, 2);
+    }
     QCOMPARE(r.m_strText.str(), expected);
     QCOMPARE(r.m_arrwFontDsr.size(), expected.size());
 
-    DocRoot fresh(20000, 10000);
-    fresh.setText(expected);
-    QCOMPARE(layoutOf(r), layoutOf(fresh.root));
+    CHECK_FRESH("edited");
     const QByteArray edited = recordOf(r);
-    QVERIFY2(edited == recordOf(fresh.root), qPrintable(firstDifference(edited, recordOf(fresh.root))));
 
     while (r.m_undoHistory.CanUndo())
         r.OnUndo();
@@ -234,6 +319,25 @@ void tst_BodyKeys::editsInALongDocument()
     r.OnIdle();
     QCOMPARE(r.m_strText.str(), expected);
     QVERIFY2(recordOf(r) == edited, qPrintable(firstDifference(recordOf(r), edited)));
+
+    // A line more in the paragraph, then one less: every line and page
+    // break below moves down and back.
+    const QString grow = QStringLiteral("a run that takes a line of its own ").repeated(3);
+    typeAt(start() + 3, grow);
+    CHECK_FRESH("line added");
+    keys(start() + 3 + grow.size(), Qt::Key_Backspace, grow.size());
+    CHECK_FRESH("line removed");
+    if (formats) {
+        // Into the next empty paragraph, the first run edge past the edits,
+        // and out again.
+        const int at = expected.indexOf(QStringLiteral("\r\r"), start()) + 1;
+        QVERIFY(at > 0);
+        typeAt(at, grow);
+        CHECK_FRESH("empty paragraph filled");
+        keys(at + grow.size(), Qt::Key_Backspace, grow.size());
+        CHECK_FRESH("empty paragraph emptied");
+    }
+#undef CHECK_FRESH
 }
 
 QTEST_MAIN(tst_BodyKeys)

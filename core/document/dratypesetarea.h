@@ -452,6 +452,8 @@ public:
     void OnSetCursor();
     void OnTimerFocusDrawObject();
     int OnKey(int key);
+    // Whether typed text would land in the generated table of contents.
+    bool IsTypingIntoContents();
     void OnChar(QChar ch);
     void OnDrawObject(unsigned int id);
     int InsertDrawObject(long classId, quint8 placement);
@@ -515,6 +517,9 @@ private:
     // Edge 0-5: left, centre, right, top, middle, bottom.
     void AlignTempCombo(int edge);
     void DistributeTempCombo(bool bHorz);
+    // Moves each object by its offset, as one undo step unless bRecord is
+    // false.
+    void MoveObjects(const QVector<CGeometryObject*>& objects, const QVector<QPoint>& offsets, bool bRecord = true);
     // Sets the caret font id, recording the change.
     void SetCaretFontID(quint16 id);
     void ToggleButtonMode(int value);

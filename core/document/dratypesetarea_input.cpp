@@ -721,23 +721,29 @@ int CDXDraTypesetArea::OnKey(int key)
     return 1;
 }
 
+bool CDXDraTypesetArea::IsTypingIntoContents()
+{
+    CDXTypesetArea* area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
+    CDXTypesetArea* text = GetRootTextArea();
+    if (area != text)
+        return false;
+    const long caret = long(text->m_nCaretPos);
+    if (IsInContentRange(caret, caret))
+        return true;
+    if (m_nBlockStart >= 0 && IsInContentRange(long(m_nBlockStart), long(m_nBlockStart)))
+        return true;
+    // A selection that reaches into the contents is not typed over.
+    return m_nBlockStart >= 0 && m_nBlockStart != caret
+        && IsInContentRange(std::min<long>(long(m_nBlockStart), caret), std::max<long>(long(m_nBlockStart), caret));
+}
+
 void CDXDraTypesetArea::OnChar(QChar ch)
 {
     if (m_bLButtonDown || m_pInsertDrawObject || isRectangleMode())
         return;
     CDXTypesetArea* area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
-    CDXTypesetArea* text = GetRootTextArea();
-    if (area == text) {
-        const long caret = long(text->m_nCaretPos);
-        if (IsInContentRange(caret, caret))
-            return;
-        if (m_nBlockStart >= 0 && IsInContentRange(long(m_nBlockStart), long(m_nBlockStart)))
-            return;
-        // A selection that reaches into the contents is not typed over.
-        if (m_nBlockStart >= 0 && m_nBlockStart != caret
-            && IsInContentRange(std::min<long>(long(m_nBlockStart), caret), std::max<long>(long(m_nBlockStart), caret)))
-            return;
-    }
+    if (IsTypingIntoContents())
+        return;
     area->Char(ch, 0);
     SetModifiedFlag(true);
     if (!AdjustViewport())
@@ -750,7 +756,12 @@ void CDXDraTypesetArea::OnChar(QChar ch)
 void CDXDraTypesetArea::OnDrawObject(unsigned int id)
 {
     if (id == 9247) {
-        InsertNetObject();
+        // Without a solid there is no net to make; the command still ends
+        // any pending insertion, as every insert command does.
+        if (!InsertNetObject()) {
+            CGeometryObject::m_nDragType = -1;
+            DiscardInsertObject();
+        }
         return;
     }
     if ((id >= 1001 && id <= 1999) || (id >= 2900 && id <= 2998)) {

@@ -24,7 +24,9 @@
 #include <QtCore/QPointer>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -236,32 +238,33 @@ void CDXDraTypesetArea::OnDrawObjectRotate()
 
 namespace {
 
-// Moves every member after the first so that its edge e meets the first's.
-void alignMembers(CGeometryCombo* group, Edge e)
+// The offset of every member after the first that makes its edge e meet
+// the first's.
+QVector<QPoint> alignOffsets(CGeometryCombo* group, Edge e)
 {
     const QVector<CGeometryObject*> members = group->Members();
+    QVector<QPoint> offsets(members.size());
     if (members.size() < 2 || !members.first())
-        return;
+        return offsets;
     const int reference = edgeOf(members.first()->GetRect(), e);
     for (int i = 1; i < members.size(); ++i) {
         CGeometryObject* member = members.at(i);
         if (!member)
             continue;
         const int delta = reference - edgeOf(member->GetRect(), e);
-        if (isHorizontal(e))
-            member->m_nX += delta;
-        else
-            member->m_nY += delta;
+        offsets[i] = isHorizontal(e) ? QPoint(delta, 0) : QPoint(0, delta);
     }
+    return offsets;
 }
 
-// Spreads the members over their extent, in group order.
-void distributeMembers(CGeometryCombo* group, bool bHorz)
+// The offsets that spread the members over their extent, in group order.
+QVector<QPoint> distributeOffsets(CGeometryCombo* group, bool bHorz)
 {
     const QVector<CGeometryObject*> members = group->Members();
     const int n = members.size();
+    QVector<QPoint> offsets(n);
     if (n < 3 || members.contains(nullptr))
-        return;
+        return offsets;
     auto lo = [bHorz](const QRect& r) { return qint64(bHorz ? r.left() : r.top()); };
     auto hi = [bHorz](const QRect& r) { return qint64(bHorz ? r.right() : r.bottom()); };
     QVector<QRect> rects;
@@ -273,26 +276,24 @@ void distributeMembers(CGeometryCombo* group, bool bHorz)
         last = j == 0 ? hi(r) : std::max(last, hi(r));
         sum += hi(r) - lo(r) + 1;
     }
-    auto moveTo = [bHorz](CGeometryObject* m, const QRect& r, qint64 target) {
-        const qint64 delta = target - (bHorz ? r.left() : r.top());
-        if (bHorz)
-            m->m_nX = qint32(m->m_nX + delta);
-        else
-            m->m_nY = qint32(m->m_nY + delta);
+    auto moveTo = [&](int j, qint64 target) {
+        const int delta = int(std::clamp<qint64>(target - lo(rects.at(j)), INT_MIN, INT_MAX));
+        offsets[j] = bHorz ? QPoint(delta, 0) : QPoint(0, delta);
     };
     if (last - first + 1 < sum) {
         // Overlapping: left edges evenly spaced.
         const qint64 step = ((last - first) - (hi(rects.last()) - lo(rects.last()))) / (n - 1);
         for (int j = 0; j < n; ++j)
-            moveTo(members.at(j), rects.at(j), first + j * step);
-        return;
+            moveTo(j, first + j * step);
+        return offsets;
     }
     const qint64 gap = (last - first + 1 - sum) / (n - 1);
     qint64 next = first;
     for (int j = 0; j < n; ++j) {
-        moveTo(members.at(j), rects.at(j), next);
+        moveTo(j, next);
         next += hi(rects.at(j)) - lo(rects.at(j)) + 1 + gap;
     }
+    return offsets;
 }
 
 } // namespace
@@ -301,17 +302,86 @@ void CDXDraTypesetArea::AlignTempCombo(int edge)
 {
     if (!m_pTempCombo || m_pTempCombo->Members().size() < 2 || edge < 0 || edge > int(Edge::Bottom))
         return;
-    alignMembers(m_pTempCombo, Edge(edge));
-    m_pTempCombo->CalcSize();
-    Repaint();
+    MoveObjects(m_pTempCombo->Members(), alignOffsets(m_pTempCombo, Edge(edge)));
 }
 
 void CDXDraTypesetArea::DistributeTempCombo(bool bHorz)
 {
     if (!m_pTempCombo || m_pTempCombo->Members().size() < 3)
         return;
-    distributeMembers(m_pTempCombo, bHorz);
-    m_pTempCombo->CalcSize();
+    MoveObjects(m_pTempCombo->Members(), distributeOffsets(m_pTempCombo, bHorz));
+}
+
+void CDXDraTypesetArea::MoveObjects(const QVector<CGeometryObject*>& objects, const QVector<QPoint>& offsets,
+                                    bool bRecord)
+{
+    // One undo step for all of them; each moves as a drag of it would, so
+    // what is joined to it or built on it follows, and text wrapping
+    // around it is laid out again.
+    struct Recorded
+    {
+        CGeometryObject* object;
+        CDrawObject* before;
+        std::unique_ptr<CMacroModifyDrawObject::Followers> followers;
+    };
+    std::vector<Recorded> recorded;
+    bool first = true;
+    bool moved = false;
+    const qint32 oldDrag = CGeometryObject::m_nDragType;
+    CDrawObject* const oldFocus = m_pFocusDrawObject;
+    for (int i = 0; i < objects.size() && i < offsets.size(); ++i) {
+        CGeometryObject* object = objects.at(i);
+        const QPoint offset = offsets.at(i);
+        if (!object || offset.isNull() || !object->IsCanBeMoved())
+            continue;
+        CDrawObject* before = DXCloneDrawObject(object);
+        if (before && (before->GetClass() != object->GetClass() || !dynamic_cast<CGeometryObject*>(before))) {
+            delete before;
+            before = nullptr;
+        }
+        auto followers = std::make_unique<CMacroModifyDrawObject::Followers>(before ? object : nullptr);
+        moved = true;
+        CDXTypesetArea* area = object->GetParentTypesetArea();
+        const QRect rectBefore = object->GetRect();
+        const long lineBefore = object->m_nAnchorLine;
+
+        QVector<CGeometryObject*> moving{object};
+        object->GetPosRelObject(moving);
+        for (CGeometryObject* m : qAsConst(moving)) {
+            m->InitPt1();
+            for (CGeometryObject* parent : qAsConst(m->m_arrDeriveParent))
+                if (parent)
+                    parent->InitPt1();
+        }
+        m_pFocusDrawObject = object;
+        CGeometryObject::m_nDragType = -2;
+        object->ChangingPos(offset.x(), offset.y());
+        object->ChangeAllPos();
+        CGeometryObject::m_nDragType = oldDrag;
+        m_pFocusDrawObject = oldFocus;
+
+        if (area && object->IsAroundObject() && !object->IsFloatOrBackObject()) {
+            if (auto* para = dynamic_cast<CDXParaTypesetArea*>(area))
+                para->ChangeAroundBlock(object, 2);
+            area->Typeset(std::min<long>(lineBefore, object->m_nAnchorLine),
+                          std::max(rectBefore.bottom(), object->GetRect().bottom()) - area->GetRect().top());
+        }
+        if (before && bRecord)
+            recorded.push_back({object, before, std::move(followers)});
+        else
+            delete before;
+    }
+    for (Recorded& r : recorded) {
+        CDXTypesetArea* area = r.object->GetParentTypesetArea();
+        auto* macro = new CMacroModifyDrawObject(area ? area : GetRootTextArea(), r.before, r.object, first);
+        macro->KeepFollowers(*r.followers);
+        AddUndoMacro(macro);
+        first = false;
+    }
+    if (m_pTempCombo)
+        m_pTempCombo->CalcSize();
+    if (moved)
+        SetModifiedFlag(true);
     Repaint();
 }
 
@@ -400,21 +470,14 @@ bool CDXDraTypesetArea::HotPointMove()
     auto* group = dynamic_cast<CGeometryCombo*>(b->GetComboParent());
     if (!group)
         return false;
-    CDrawObject* area = group->GetParentAreaObject();
     const QPoint offset = firstPoint(a) - firstPoint(b);
-    for (CGeometryObject* member : QVector<CGeometryObject*>(group->Members())) {
-        if (!member)
-            continue;
-        const QPoint target = member->GetRect().topLeft() + offset;
-        if (!area || !area->SetDrawObjectPos(member, target)) {
-            member->m_nX += offset.x();
-            member->m_nY += offset.y();
-        }
-    }
-    group->CalcSize();
     int pointA = 0, pointB = 0;
     CGeometryObject* partnerA = joinPartner(a, pointA);
     CGeometryObject* partnerB = joinPartner(b, pointB);
+    // The join changes the groups' membership, which a record of the move
+    // cannot put back: the join marks the document changed but is no undo
+    // step.
+    MoveObjects({group}, {offset}, false);
     partnerB->AddHotJoin(partnerA, pointA, pointB);
     RemoveTempCombo();
     m_pFocusDrawObject = partnerB;

@@ -10,7 +10,7 @@ void CDXDraTypesetArea::InsertMathSymbol(unsigned int id)
 {
     const tagMathSymbolRef* symbol = FindMathSymbol(id);
     CDXTypesetArea* area = m_pCurTypesetArea;
-    if (!symbol || !area || area->m_strText.isEmpty())
+    if (!symbol || !area || area->m_strText.isEmpty() || IsTypingIntoContents())
         return;
 
     // Where the character goes: the caret, or the start of the selection

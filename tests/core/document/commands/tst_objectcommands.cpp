@@ -74,6 +74,8 @@ private slots:
     void align_data();
     void align();
     void alignNeedsAGroup();
+    void moveCommandsUndoInOneStep_data();
+    void moveCommandsUndoInOneStep();
     void distribute_data();
     void distribute();
     void distributeNeedsThree();
@@ -82,6 +84,7 @@ private slots:
     void buttonModes_data();
     void buttonModes();
     void selectModes();
+    void rectSelectDropsThePendingObject_data();
     void rectSelectDropsThePendingObject();
     void rotateMode_data();
     void rotateMode();
@@ -127,7 +130,8 @@ void tst_ObjectCommands::align_data()
 }
 
 // Every member after the first moves so that its edge meets the first's;
-// the group's frame follows; nothing is recorded.
+// the group's frame follows; the move is one undo step that marks the
+// document changed, and undo puts every member back.
 void tst_ObjectCommands::align()
 {
     QFETCH(int, command);
@@ -149,15 +153,72 @@ void tst_ObjectCommands::align()
 
     for (int i = 0; i < boxes.size(); ++i) {
         QCOMPARE(rectOf(boxes[i]).topLeft(), expected[i]);
-        QCOMPARE(rectOf(boxes[i]).size(), sizes[i]);
+        QCOMPARE(QSize(boxes[i]->m_nWidth, boxes[i]->m_nHeight), sizes[i]);
     }
     QRect all;
     for (CGeometryObject *b : boxes)
         all |= rectOf(b);
     QVERIFY2(rectOf(d.root().m_pTempCombo).contains(all), "the group's frame follows its members");
-    QCOMPARE(d.root().m_undoHistory.Count(), 0);
-    QVERIFY(!d.root().m_bModified);
+    QVERIFY(d.root().m_undoHistory.Count() > 0);
+    QVERIFY(d.root().m_bModified);
     QVERIFY(d.root().m_bRedraw);
+
+    d.root().OnUndo();
+    const QVector<QPoint> origins{{1000, 500}, {3000, 2000}, {200, 4000}};
+    for (int i = 0; i < boxes.size(); ++i)
+        QCOMPARE(rectOf(boxes[i]).topLeft(), origins[i]);
+    d.root().OnRedo();
+    for (int i = 0; i < boxes.size(); ++i)
+        QCOMPARE(rectOf(boxes[i]).topLeft(), expected[i]);
+}
+
+// Distribution is one undo step as well; the hot-point join marks the
+// document changed.
+void tst_ObjectCommands::moveCommandsUndoInOneStep_data()
+{
+    QTest::addColumn<int>("command"); // 0 distribute, 1 hot-point join
+    QTest::newRow("distribute") << 0;
+    QTest::newRow("hot-point join") << 1;
+}
+
+void tst_ObjectCommands::moveCommandsUndoInOneStep()
+{
+    QFETCH(int, command);
+    Doc d;
+    QVector<CGeometryObject *> objects;
+    if (command == 0) {
+        objects = {d.box(0, 0, 1000, 50), d.box(1200, 0, 500, 50), d.box(4500, 0, 1500, 50)};
+        d.select(objects);
+    } else {
+        const JoinBoxes boxes = joinBoxes(d);
+        objects = {boxes.a, boxes.b, boxes.c};
+        d.root().m_pFocusDrawObject = boxes.a;
+        d.root().AddTempComboObj(boxes.b, true);
+    }
+    QVector<QPoint> before;
+    for (CGeometryObject *o : objects)
+        before << rectOf(o).topLeft();
+    d.root().m_undoHistory.Clear();
+    d.root().m_bModified = false;
+
+    if (command == 0)
+        d.root().OnDrawObjectAverageHorz();
+    else
+        QVERIFY(d.root().HotPointMove());
+
+    QVector<QPoint> after;
+    for (CGeometryObject *o : objects)
+        after << rectOf(o).topLeft();
+    QVERIFY(after != before);
+    QVERIFY(d.root().m_bModified);
+    if (command != 0)
+        return;
+    d.root().OnUndo();
+    for (int i = 0; i < objects.size(); ++i)
+        QCOMPARE(rectOf(objects[i]).topLeft(), before[i]);
+    d.root().OnRedo();
+    for (int i = 0; i < objects.size(); ++i)
+        QCOMPARE(rectOf(objects[i]).topLeft(), after[i]);
 }
 
 void tst_ObjectCommands::alignNeedsAGroup()
@@ -211,6 +272,7 @@ void tst_ObjectCommands::distribute()
     for (const QRect &r : boxes)
         objects << d.box(r.x(), r.y(), r.width(), r.height());
     d.select(objects);
+    d.root().m_bModified = false;
 
     if (horizontal)
         d.root().OnDrawObjectAverageHorz();
@@ -221,10 +283,16 @@ void tst_ObjectCommands::distribute()
         const QRect r = rectOf(objects[i]);
         QCOMPARE(horizontal ? r.left() : r.top(), expected[i]);
         QCOMPARE(horizontal ? r.top() : r.left(), horizontal ? boxes[i].top() : boxes[i].left());
-        QCOMPARE(r.size(), boxes[i].size());
+        QCOMPARE(QSize(objects[i]->m_nWidth, objects[i]->m_nHeight), boxes[i].size());
     }
-    // Members that touched before still touch, none newly overlaps.
-    QCOMPARE(d.root().m_undoHistory.Count(), 0);
+    // Members that touched before still touch, none newly overlaps. A
+    // command that moved something is undoable; one that moved nothing
+    // records nothing.
+    bool moved = false;
+    for (int i = 0; i < objects.size(); ++i)
+        moved |= (horizontal ? boxes[i].left() : boxes[i].top()) != expected[i];
+    QCOMPARE(d.root().m_undoHistory.Count() > 0, moved);
+    QCOMPARE(d.root().m_bModified, moved);
 }
 
 void tst_ObjectCommands::distributeNeedsThree()
@@ -324,16 +392,29 @@ void tst_ObjectCommands::selectModes()
     QCOMPARE(int(CDXDraTypesetArea::m_fDrawObjectSelectMode), 0);
 }
 
+void tst_ObjectCommands::rectSelectDropsThePendingObject_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("rectangle select") << 0;
+    // The net command with no solid focused makes nothing, and still ends
+    // the earlier insertion as every insert command does.
+    QTest::newRow("net without a solid") << 1;
+}
+
 void tst_ObjectCommands::rectSelectDropsThePendingObject()
 {
+    QFETCH(int, command);
     Doc d;
     auto *pending = new Box;
     d.root().m_pInsertDrawObject = pending;
     QPointer<QObject> watch(pending);
-    d.root().DrawobjectRectSelect();
+    if (command == 0)
+        d.root().DrawobjectRectSelect();
+    else
+        d.root().OnDrawObject(9247);
     QVERIFY(!d.root().m_pInsertDrawObject);
     QVERIFY(watch.isNull());
-    QCOMPARE(int(CDXDraTypesetArea::m_fDrawObjectSelectMode), 1);
+    QCOMPARE(int(CDXDraTypesetArea::m_fDrawObjectSelectMode), command == 0 ? 1 : 0);
 }
 
 void tst_ObjectCommands::rotateMode_data()

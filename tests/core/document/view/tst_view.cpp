@@ -933,6 +933,9 @@ void tst_View::contentsKeptWhole()
     text->m_nCaretPos = 5;
     typeText(&form, QStringLiteral("Y"));
     QCOMPARE(form.plain(), before);
+    // A palette symbol is refused there as typed text is.
+    root->InsertMathSymbol(37015);
+    QCOMPARE(form.plain(), before);
     // A selection reaching into the contents is not deleted.
     text->m_nCaretPos = 1;
     root->m_nBlockStart = 5;

@@ -1,4 +1,4 @@
-// Physics pages on objects drawn in a document view, through the
+// Property pages of physics and apparatus objects drawn in a document view, through the
 // object-properties command: what the page shows, what OK, Cancel, undo and
 // redo make of the object, and the document written, read and written again
 // to the same bytes in both file flavours.
@@ -70,8 +70,8 @@ class tst_PhysicsDialogs : public QObject
 
 private slots:
     void initTestCase();
-    void untouchedGroundKeepsItsRecord_data();
-    void untouchedGroundKeepsItsRecord();
+    void untouchedHatchKeepsItsRecord_data();
+    void untouchedHatchKeepsItsRecord();
     void hatchFlip();
 };
 
@@ -81,16 +81,20 @@ void tst_PhysicsDialogs::initTestCase()
     QVERIFY(CDXConfig::initConfig());
 }
 
-void tst_PhysicsDialogs::untouchedGroundKeepsItsRecord_data()
+void tst_PhysicsDialogs::untouchedHatchKeepsItsRecord_data()
 {
     QTest::addColumn<int>("id");
     QTest::newRow("ground") << 3104;
     QTest::newRow("arc ground") << 3113;
+    QTest::newRow("beaker") << 4001;
+    QTest::newRow("side-arm test tube") << 4113;
+    QTest::newRow("drying tube") << 4106;
+    QTest::newRow("elicitation") << 4304;
 }
 
-// The ground is painted while the dialog is open: OK on pages left as they
-// were is no step and leaves the document's bytes as they were.
-void tst_PhysicsDialogs::untouchedGroundKeepsItsRecord()
+// The object's hatches are painted while the dialog is open: OK on pages
+// left as they were is no step and leaves the document's bytes as they were.
+void tst_PhysicsDialogs::untouchedHatchKeepsItsRecord()
 {
     QFETCH(int, id);
     PhysicsDoc d(id);

@@ -109,7 +109,7 @@ CDrawObject_Chemistry_Beaker::CDrawObject_Chemistry_Beaker(unsigned short n, lon
 {
     m_nConstructPointCount = m_nPointCount;
     m_fillLiquid.m_nKind = 3;
-    m_fillLiquid.m_nPattern = 9;
+    m_fillLiquid.m_nPattern = 7; // what the brush draws and keeps pattern 9 as
     m_ptPoints[kLevelPoint] = QPoint(int(width / 2), int(height * 4 / 5));
 }
 

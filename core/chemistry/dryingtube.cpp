@@ -36,7 +36,7 @@ CDrawObject_Chemistry_Drying_Tube::CDrawObject_Chemistry_Drying_Tube(unsigned sh
     : CDrawObject_Basic_RectShapeObject(n, width, height), m_fillPlug(DXSolidFill(kGray))
 {
     m_fillStuff.m_nKind = 3;
-    m_fillStuff.m_nPattern = 47;
+    m_fillStuff.m_nPattern = Qt::DiagCrossPattern; // what the brush draws and keeps a later pattern as
     m_fillStuff.m_nColor = 0xff000000;
     m_fillStuff.m_nBkColor = kWhite;
 }

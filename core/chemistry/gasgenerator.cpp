@@ -115,7 +115,7 @@ CDrawObject_Chemistry_Elicitation::CDrawObject_Chemistry_Elicitation(unsigned sh
     m_fillPlug.m_nKind = 1;
     m_fillPlug.m_nColor = 0xffa0a0a4;
     m_fillSolid.m_nKind = 3;
-    m_fillSolid.m_nPattern = 47;
+    m_fillSolid.m_nPattern = Qt::DiagCrossPattern; // what the brush draws and keeps a later pattern as
 }
 
 namespace {

@@ -25,7 +25,9 @@ public:
     {
         tagPropertyFill fill;
         fill.m_nKind = 3;
-        fill.m_nPattern = 19;
+        // The hatch the brush draws: a pattern past it is put back to it on
+        // the first paint, which would make the band differ from the default.
+        fill.m_nPattern = Qt::DiagCrossPattern;
         return fill;
     }
 

@@ -13,6 +13,7 @@
 #include "properties/propertyheaderfooter.h"
 #include "shapes/basicpolygon.h"
 
+#include <QtCore/QDataStream>
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
 
@@ -751,6 +752,14 @@ template <typename Frame>
 CDrawObject *DXMakeTextFrame(const DXClassIdRow &row)
 {
     return new Frame(row.DefaultWidth(), row.DefaultHeight());
+}
+
+QByteArray CDrawObject_Geometry_HeaderFooterBox::UnkeptPageState()
+{
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out << qint32(m_nTitleLevel) << qint32(m_nTitleAppear) << quint8(m_bTitleRelated);
+    return state;
 }
 
 template CDrawObject *DXMakeTextFrame<CDrawObject_Geometry_TableBox>(const DXClassIdRow &);

@@ -179,6 +179,8 @@ public:
     int m_nTitleLevel = -1;
     int m_nTitleAppear = -1;
     quint8 m_bTitleRelated = 0;
+    // The heading rule, so that changing only it is a step to undo.
+    QByteArray UnkeptPageState() override;
 
     bool IsDisplay(long nPage);
     // The page the box lives on.

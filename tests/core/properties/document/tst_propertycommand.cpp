@@ -11,11 +11,15 @@
 #include "properties/dlgproperty.h"
 #include "properties/dxcoredialogs.h"
 #include "properties/fillcolor.h"
+#include "properties/propertyheaderfooter.h"
 #include "properties/propertyline.h"
 #include "properties/toolbuttoncolor.h"
+#include "shapes/textframe.h"
 #include "windows/dxconfig.h"
 
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -34,6 +38,7 @@ private slots:
     void lineThroughTheDialog();
     void okWithoutChangeRecordsNothing_data();
     void okWithoutChangeRecordsNothing();
+    void headerFooterRuleThroughUndo();
     void pinyinFrameIsInsertable();
     void pinyinFrameOpensFromItsWord();
     void lineToolBarShowsTheSelection();
@@ -163,6 +168,56 @@ void tst_PropertyCommand::okWithoutChangeRecordsNothing()
     });
     QCOMPARE(root->m_undoHistory.Count(), undoBefore);
     QCOMPARE(saveDocument(root).toHex(), before.toHex());
+}
+
+void tst_PropertyCommand::headerFooterRuleThroughUndo()
+{
+    // The heading rule, which the box's record does not hold, set alone on
+    // a placed header/footer box is one step that undo and redo take back
+    // and forth.
+    CoreDialogs dialogs;
+    HostForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    drawFigure(form, 993);
+    QVERIFY(root->m_pCurTypesetArea);
+    auto* placed = dynamic_cast<CDrawObject_Geometry_HeaderFooterBox*>(root->m_pCurTypesetArea->GetAreaOwner());
+    QVERIFY(placed);
+    // Selected, as a click on its frame does.
+    root->m_pFocusDrawObject = placed;
+    const int undoBefore = root->m_undoHistory.Count();
+    RunModalExec([&] { root->OnObjectProperty(); return 0; }, [&](QDialog* dialog) {
+        QVERIFY(dialog);
+        auto* page = dialog->findChild<CPropertyHeaderFooter*>();
+        QVERIFY(page);
+        dialog->findChild<QTabWidget*>()->setCurrentWidget(page);
+        QList<QCheckBox*> boxes = page->findChildren<QCheckBox*>();
+        QCOMPARE(boxes.size(), 4);
+        QTest::mouseClick(boxes[3], Qt::LeftButton);
+        QList<QComboBox*> combos = page->findChildren<QComboBox*>();
+        QCOMPARE(combos.size(), 2);
+        for (QComboBox* combo : combos)
+            combo->setCurrentIndex(1);
+        dialogButton(dialog, QStringLiteral("确定"))->click();
+    });
+    auto current = [&] {
+        return dynamic_cast<CDrawObject_Geometry_HeaderFooterBox*>(
+            root->GetRootTextArea()->GetObjectList(0x40)->value(0));
+    };
+    auto state = [&] {
+        CDrawObject_Geometry_HeaderFooterBox* box = current();
+        return box ? QVector<int>({box->m_byShowFirst, box->m_byShowOdd, box->m_byShowEven, box->m_bTitleRelated,
+                                   box->m_nTitleLevel, box->m_nTitleAppear})
+                   : QVector<int>();
+    };
+    const QVector<int> edited({1, 1, 1, 1, 1, 1});
+    QCOMPARE(state(), edited);
+    QCOMPARE(root->m_undoHistory.Count(), undoBefore + 1);
+    root->OnUndo();
+    QCOMPARE(state(), QVector<int>({1, 1, 1, 0, -1, -1}));
+    root->OnRedo();
+    QCOMPARE(state(), edited);
 }
 
 void tst_PropertyCommand::pinyinFrameIsInsertable()

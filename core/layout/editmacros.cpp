@@ -31,6 +31,11 @@ CMacroChar::CMacroChar(QChar ch, CDXTypesetArea *pArea, int nPos, short nKind, b
         m_wFontID = quint16(nFontID);
     else if (pArea)
         m_wFontID = pArea->GetCharFontID(nPos);
+    auto *pPara = nKind == 1 ? dynamic_cast<CDXParaTypesetArea *>(pArea) : nullptr;
+    if (pPara && pPara->m_arrdwEndCharOfPara.value(int(pPara->GetParaNo(nPos))) == nPos + 1) {
+        m_arrwParaDsr = pPara->m_arrwParaDsr;
+        m_arrdwEndCharOfPara = pPara->m_arrdwEndCharOfPara;
+    }
     // A deleted character that began or ended a text link: the link list
     // still holds the ranges of before the deletion.
     const QList<tagHyperLink *> *pLinks = nKind == 1 ? LinksOf(pArea) : nullptr;
@@ -65,6 +70,12 @@ void CMacroChar::Redo()
     if (CDXDocumentRoot *pRoot = RootOf(m_pTypesetArea))
         pRoot->m_pFocusDrawObject = nullptr;
     m_pTypesetArea->InsertCharAtCaret(m_ch, m_wFontID);
+    auto *pPara = dynamic_cast<CDXParaTypesetArea *>(m_pTypesetArea);
+    if (pPara && !m_arrwParaDsr.isEmpty() && m_arrwParaDsr.size() == m_arrdwEndCharOfPara.size()
+        && m_arrdwEndCharOfPara.last() == pPara->m_strText.size()) {
+        pPara->m_arrwParaDsr = m_arrwParaDsr;
+        pPara->m_arrdwEndCharOfPara = m_arrdwEndCharOfPara;
+    }
     if (m_nLinkIndex != -1) {
         const int k = m_nLinkIndex >= 0 ? m_nLinkIndex : -2 - m_nLinkIndex;
         if (RestoreLinkRange(m_pTypesetArea, k, m_nLinkStart, m_nLinkEnd))

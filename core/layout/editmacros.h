@@ -36,6 +36,11 @@ public:
     // which the deletion dropped and its own record put back.
     qint32 m_nLinkStart = -1;
     qint32 m_nLinkEnd = -1;
+    // The paragraph runs before deleting the last character of a run:
+    // putting it back at its place grows the run after, so the runs are
+    // put back as they were.
+    QVector<quint16> m_arrwParaDsr;
+    QVector<qint32> m_arrdwEndCharOfPara;
 };
 
 // An object inserted (kind 0) or removed (kind 1). The record owns the object

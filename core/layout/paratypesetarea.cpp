@@ -249,13 +249,11 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         return;
     }
     while (k < m_arrdwEndCharOfPara.size()) {
-        // A run whose paragraph end was removed ([p, p - n)) goes: its text
-        // joins the next run.
-        const qint32 nOld = m_arrdwEndCharOfPara.at(int(k));
-        const bool bEndRemoved = n < 0 && nOld > p && nOld <= p - n;
-        const qint32 nEnd = nOld + n;
+        // Deleting a paragraph end neither joins nor splits runs: a run
+        // goes only when nothing of it is left.
+        const qint32 nEnd = m_arrdwEndCharOfPara.at(int(k)) + n;
         m_arrdwEndCharOfPara[int(k)] = nEnd;
-        const bool bDead = bEndRemoved || nEnd <= (k > 0 ? m_arrdwEndCharOfPara.at(int(k) - 1) : 0);
+        const bool bDead = nEnd <= (k > 0 ? m_arrdwEndCharOfPara.at(int(k) - 1) : 0);
         if (bDead && m_arrdwEndCharOfPara.size() > 1) {
             m_arrdwEndCharOfPara.removeAt(int(k));
             if (k < m_arrwParaDsr.size())
@@ -269,7 +267,7 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
 
 // The common case of an edit inside one run: every run end from k on moves
 // by n in one pass that vectorises. False, with nothing changed, when a run
-// goes (its end removed, or left at or before the end before it).
+// ends in the removed range or is left at or before the end before it.
 bool CDXParaTypesetArea::ShiftParaEnds(long k, int n, int p)
 {
     const long nCount = m_arrdwEndCharOfPara.size();

@@ -297,12 +297,9 @@ void tst_BodyKeys::editsInALongDocument()
     typeAt(para < 150 ? expected.size() - 20 : 20, QStringLiteral("and far off"));
     typeAt(start() + 14, QStringLiteral("back again"));
     keys(start() + 8, Qt::Key_Backspace, 4);
-    // Over paragraph ends both ways: the paragraphs join. (Paragraphs of
-    // two formats that join are not yet laid out as anew.)
-    if (!formats) {
-        keys(end() + 3, Qt::Key_Backspace, 5);
-        keys(end() - 1, Qt::Key_Delete, 2);
-    }
+    // Over paragraph ends both ways: the paragraphs join.
+    keys(end() + 3, Qt::Key_Backspace, 5);
+    keys(end() - 1, Qt::Key_Delete, 2);
     QCOMPARE(r.m_strText.str(), expected);
     QCOMPARE(r.m_arrwFontDsr.size(), expected.size());
 

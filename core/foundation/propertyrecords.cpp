@@ -206,9 +206,21 @@ bool tagPropertyFill::Read(QIODevice *pDevice, qint64 nEnd)
         DxRead(pDevice, r.m_nKind);
         DxRead(pDevice, r.m_nPattern);
     }
+    // Read in the hatch the brush draws, so that painting the object does
+    // not change what it saves.
+    if (r.m_nKind == 3)
+        r.m_nPattern = DrawnHatch(r.m_nPattern);
     *this = r;
     DxSkipTrailingBlocks(pDevice, nEnd);
     return true;
+}
+
+quint8 tagPropertyFill::DrawnHatch(quint8 nPattern)
+{
+    // Hatches end at the diagonal cross; pattern 9 is drawn and kept as 7.
+    if (nPattern > Qt::DiagCrossPattern)
+        return Qt::DiagCrossPattern;
+    return nPattern == 9 ? 7 : nPattern;
 }
 
 void tagPropertyFill::GetBrush(QBrush &brush, const tagDrawModes &modes)
@@ -225,11 +237,7 @@ void tagPropertyFill::GetBrush(QBrush &brush, const tagDrawModes &modes)
         brush = QBrush(QColor::fromRgba(m_nColor));
         break;
     case 3:
-        // Hatches end at the diagonal cross; pattern 9 is drawn and kept as 7.
-        if (m_nPattern > Qt::DiagCrossPattern)
-            m_nPattern = Qt::DiagCrossPattern;
-        else if (m_nPattern == 9)
-            m_nPattern = 7;
+        m_nPattern = DrawnHatch(m_nPattern);
         brush = QBrush(QColor::fromRgba(m_nColor), Qt::BrushStyle(m_nPattern));
         break;
     case 4:

@@ -81,6 +81,8 @@ struct tagPropertyFill
 
     // A hatch record normalises its stored pattern here.
     void GetBrush(QBrush &brush, const tagDrawModes &modes = tagDrawModes());
+    // The hatch pattern a kind-3 fill is drawn and kept with.
+    static quint8 DrawnHatch(quint8 nPattern);
     void Select(QPainter &painter, const tagDrawModes &modes = tagDrawModes());
     void SelectBrush(QPainter &painter, QBrush &brush, const tagDrawModes &modes = tagDrawModes());
 

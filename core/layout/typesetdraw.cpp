@@ -112,7 +112,11 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
                 if (CDrawObject *pObject = GetDrawObject(k)) {
                     const long nNewX = DXRoot::DeviceXToLogic(this, std::lround(x)) - rc.left();
                     const long dx = nNewX - pObject->m_nX;
-                    if (dx != 0) {
+                    // Only a stale place is mended: within a device pixel of
+                    // the drawn one it is the layout's, and painting must not
+                    // rewrite what the object saves.
+                    const long nPixel = std::max<long>(1, DXRoot::DeviceXToLogic(this, 1) - DXRoot::DeviceXToLogic(this, 0));
+                    if (std::abs(dx) > nPixel) {
                         pObject->m_nX = qint32(nNewX);
                         pObject->ResetSubAreaPos(dx, 0);
                     }

@@ -290,6 +290,19 @@ void tst_PinyinCommands::convertPinyin()
     QCOMPARE(shown, frame + QChar(13));
     QCOMPARE(readings, words);
     QCOMPARE(hanzi, QStringLiteral("你好"));
+    // Drawing the frame keeps where its words stand, which they save.
+    QVector<qint32> placed;
+    for (CDrawObject *w : qAsConst(slot->m_arrEmbedObject))
+        placed << w->m_nX;
+    {
+        QImage image(400, 400, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        frames.first()->Draw(painter);
+    }
+    QVector<qint32> drawn;
+    for (CDrawObject *w : qAsConst(slot->m_arrEmbedObject))
+        drawn << w->m_nX;
+    QCOMPARE(drawn, placed);
 
     d.root().OnUndo();
     QCOMPARE(d.root().m_undoHistory.m_nRedoIndex, undoBefore);

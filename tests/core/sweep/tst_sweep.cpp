@@ -323,6 +323,14 @@ void tst_Sweep::files()
     SWEEP_ROW(Files);
     const Made made = freshObject(row);
     QString problem = made.problem;
+    // Drawing an object keeps what it saves: a record that changes when it
+    // is first painted makes a later untouched OK a step and a new file.
+    if (problem.isEmpty()) {
+        const QByteArray before = m_user->saved();
+        m_user->snapshot();
+        if (m_user->saved() != before)
+            problem = QStringLiteral("drawing it changed its saved bytes");
+    }
     if (problem.isEmpty())
         problem = filesStep(*m_user);
     verdict(row, Files, problem);

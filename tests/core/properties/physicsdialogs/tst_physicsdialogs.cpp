@@ -4,6 +4,7 @@
 // to the same bytes in both file flavours.
 #include "../propertytestutil.h"
 
+#include "chemistry/beaker.h"
 #include "foundation/filetag.h"
 #include "physics/floors.h"
 #include "subjectpages/physicsvaluepages.h"
@@ -72,6 +73,7 @@ private slots:
     void initTestCase();
     void untouchedHatchKeepsItsRecord_data();
     void untouchedHatchKeepsItsRecord();
+    void readHatchKeepsItsRecord();
     void hatchFlip();
 };
 
@@ -104,6 +106,33 @@ void tst_PhysicsDialogs::untouchedHatchKeepsItsRecord()
     d.run<CObjectPropertySheet>([](CObjectPropertySheet*) {}, kOk);
     QCOMPARE(d.undoSteps(), undo);
     QCOMPARE(saveDocument(d.root()).toHex(), before.toHex());
+}
+
+// A file may hold a hatch the brush draws as another (pattern 9, drawn as
+// 7): the document read and painted saves what it read, and OK on its pages
+// left as they were is no step.
+void tst_PhysicsDialogs::readHatchKeepsItsRecord()
+{
+    PhysicsDoc d(4001);
+    auto* beaker = dynamic_cast<CDrawObject_Chemistry_Beaker*>(d.object);
+    QVERIFY(beaker);
+    beaker->m_fillLiquid.m_nKind = 3;
+    beaker->m_fillLiquid.m_nPattern = 9;
+    QBuffer file;
+    file.setData(saveDocument(d.root()));
+    file.open(QIODevice::ReadOnly);
+    d.root()->m_pFocusDrawObject = nullptr;
+    QVERIFY(d.root()->LoadFile(&file));
+    d.object = d.current<CDrawObject_Chemistry_Beaker>();
+    QVERIFY(d.object);
+    const QByteArray read = saveDocument(d.root());
+    d.form.view->repaint();
+    QCOMPARE(saveDocument(d.root()).toHex(), read.toHex());
+    const int undo = d.undoSteps();
+    d.run<CObjectPropertySheet>([](CObjectPropertySheet*) {}, kOk);
+    QCOMPARE(d.undoSteps(), undo);
+    QCOMPARE(saveDocument(d.root()).toHex(), read.toHex());
+    d.roundTrips();
 }
 
 void tst_PhysicsDialogs::hatchFlip()

@@ -334,7 +334,8 @@ void CDXDraTypesetArea::MoveObjects(const QVector<CGeometryObject*>& objects, co
         const QPoint offset = offsets.at(i);
         if (!object || offset.isNull() || !object->IsCanBeMoved())
             continue;
-        CDrawObject* before = DXCloneDrawObject(object);
+        // The copy for the undo record, made only when the move records.
+        CDrawObject* before = bRecord ? DXCloneDrawObject(object) : nullptr;
         if (before && (before->GetClass() != object->GetClass() || !dynamic_cast<CGeometryObject*>(before))) {
             delete before;
             before = nullptr;
@@ -366,10 +367,8 @@ void CDXDraTypesetArea::MoveObjects(const QVector<CGeometryObject*>& objects, co
             area->Typeset(std::min<long>(lineBefore, object->m_nAnchorLine),
                           std::max(rectBefore.bottom(), object->GetRect().bottom()) - area->GetRect().top());
         }
-        if (before && bRecord)
+        if (before)
             recorded.push_back({object, before, std::move(followers)});
-        else
-            delete before;
     }
     for (Recorded& r : recorded) {
         CDXTypesetArea* area = r.object->GetParentTypesetArea();

@@ -6,6 +6,7 @@
 #include "layout/documentroot.h"
 #include "document/mathsymbols.h"
 #include "foundation/fontdescr.h"
+#include "foundation/geometryhelpers.h"
 #include "layout/chartypesetarea.h"
 #include "layout/fontmetricscache.h"
 #include "layout/typesetroot.h"
@@ -61,7 +62,9 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
     QPoint ptRotate;
     GetTypesetRotateInfo(ptRotate);
     const QPoint o = ptRotate.isNull() ? QPoint() : DXRoot::LogicToDevice(this, ptRotate);
-    const QPoint base = DXRoot::LogicToDevice(this, QPoint(rc.left(), rc.top() + int(nAscent)));
+    // A damaged record may put the line and its ascent far out: the base
+    // line's position is clamped, not wrapped.
+    const QPoint base = DXRoot::LogicToDevice(this, QPoint(rc.left(), DXClampToInt(qint64(rc.top()) + nAscent)));
     const long b = base.y();
 
     // Selection on this line.

@@ -80,9 +80,12 @@ bool CDrawObject_Physics_Mechanics_Pendulum::PtInRegion(QPoint devicePoint)
 {
     if (m_nPointCount < 3)
         return false;
+    // The bob is the disc about its centre (point 2) that reaches the
+    // string's end (point 1); a disc about the end would miss the bob's
+    // upper half and take the empty page below it.
     const QPoint p1 = DXDevicePoint(this, 1), p2 = DXDevicePoint(this, 2);
     return CDrawObject_LineShapeObject::PtInRegion(devicePoint)
-           || Distance(QPointF(devicePoint), QPointF(p1)) <= std::trunc(Distance(p1, p2));
+           || Distance(QPointF(devicePoint), QPointF(p2)) <= std::trunc(Distance(p1, p2));
 }
 
 void CDrawObject_Physics_Mechanics_Pendulum::DrawNormal(QPainter& painter, QPoint* p)

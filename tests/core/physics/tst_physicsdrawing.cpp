@@ -104,6 +104,8 @@ private slots:
     void longCoilTurnKeepsItsPixels_data();
     void longCoilTurnKeepsItsPixels();
     void shortSpringIsALine();
+    void pressFindsWhatIsDrawn_data();
+    void pressFindsWhatIsDrawn();
 
 private:
     // The frame's top left corner as recorded: the device keeps the
@@ -469,6 +471,36 @@ void tst_PhysicsDrawing::shortSpringIsALine()
     QVERIFY(!e->lines.isEmpty());
     for (const QLineF& l : e->lines)
         QCOMPARE(l.y1(), l.y2());
+}
+
+// A press selects an object where its figure is drawn, and not on the
+// empty page beside it.
+void tst_PhysicsDrawing::pressFindsWhatIsDrawn_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QPoint>("at"); // document point relative to the object
+    QTest::addColumn<bool>("drawn");
+    // The pendulum's string runs down from (0, 0) to (0, 2000); its bob,
+    // of radius 500, is centred at (0, 1500).
+    QTest::newRow("pendulum: the bob's side") << 3134 << QPoint(350, 1500) << true;
+    QTest::newRow("pendulum: the bob's upper half") << 3134 << QPoint(300, 1250) << true;
+    QTest::newRow("pendulum: below the string's end") << 3134 << QPoint(350, 2150) << false;
+}
+
+void tst_PhysicsDrawing::pressFindsWhatIsDrawn()
+{
+    QFETCH(int, id);
+    QFETCH(QPoint, at);
+    QFETCH(bool, drawn);
+    CGeometryObject* object = m_f->place(id, 20000, 20000);
+    QVERIFY(object);
+    // Filled, so that the picture shows the whole figure.
+    object->m_propFill.m_nKind = 1;
+    object->m_propFill.m_nColor = 0xff808080;
+    const QPoint device = m_f->device(object->GetRect().topLeft() + at);
+    const QImage image = drawnAbout(object, device, false);
+    QCOMPARE(qGray(image.pixel(200, 150)) < 200, drawn);
+    QCOMPARE(object->PtInRegion(device), drawn);
 }
 
 QTEST_MAIN(tst_PhysicsDrawing)

@@ -24,8 +24,10 @@ public:
     void ChangingSize(int dx, int dy) override;
     void ContainAdjust(int dx, int dy) override { MovingPos(dx, dy); }
     void DrawExtraInitHot(QPainter &painter, QPoint point, bool bFlag) override;
-    // The drag that draws a ring turns and sizes it from its first point.
+    // The drag that draws a ring turns and sizes it from its first point,
+    // in any direction; the ring keeps its own least size.
     int GetInitDragType() override { return 0; }
+    bool IsInitMinSize() override { return false; }
     int GetBorderCount() override = 0;
     // The bond kind of side i.
     virtual int GetSideKind(int) { return 0; }

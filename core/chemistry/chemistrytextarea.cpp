@@ -114,9 +114,9 @@ void CChemistryMoleculaFloatTypesetArea::Char(QChar ch, int nKey)
     const ushort u = ch.unicode();
     const bool bSymbol = u == '+' || u == '-' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z')
                          || (u >= 'a' && u <= 'z');
-    // Typing takes the characters of element groups only; Delete and
-    // Backspace edit the label.
-    const bool bEdit = nKey == 14 || nKey == Qt::Key_Backspace;
-    if ((nKey == 0 && bSymbol) || bEdit)
+    // Element symbols, digits and charges pass with any code; anything
+    // else only as typed text (code 0) or Delete (14), so Backspace leaves
+    // a label's text alone.
+    if (bSymbol || nKey == 0 || nKey == 14)
         CChemistryEquationTypesetArea::Char(ch, nKey);
 }

@@ -27,8 +27,8 @@ public:
     quint16 ChemistryFontFor(QChar ch);
 };
 
-// The text of a structural-formula label: element symbols, digits and
-// charges only.
+// The text of a structural-formula label: typing and Delete edit it,
+// Backspace does not.
 class CChemistryMoleculaFloatTypesetArea : public CChemistryEquationTypesetArea
 {
 public:

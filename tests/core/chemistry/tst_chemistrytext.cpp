@@ -158,15 +158,17 @@ void tst_ChemistryText::labelFilter()
     CDXTypesetArea *a = label->GetFloatTypesetArea();
     QCOMPARE(a->GetClass(), 9830);
     d.root().m_pCurTypesetArea = a;
-    for (QChar c : QStringLiteral("Na+ #,2-"))
-        a->Char(c, 0);
-    QCOMPARE(a->m_strText, QStringLiteral("Na+2-\r"));
-    // Backspace takes the character before the caret, Delete the one after.
-    a->Char(QChar(0), Qt::Key_Backspace);
-    QCOMPARE(a->m_strText, QStringLiteral("Na+2\r"));
+    // Typed text goes through the keys a teacher presses.
+    for (QChar c : QStringLiteral("(OH)2-"))
+        d.root().OnChar(c);
+    QCOMPARE(a->m_strText, QStringLiteral("(OH)2-\r"));
+    // Backspace leaves the label's text as it is; Delete takes the
+    // character after the caret.
+    d.root().OnKey(Qt::Key_Backspace);
+    QCOMPARE(a->m_strText, QStringLiteral("(OH)2-\r"));
     a->m_nCaretPos = 0;
-    a->Char(QChar(0), 14);
-    QCOMPARE(a->m_strText, QStringLiteral("a+2\r"));
+    d.root().OnKey(Qt::Key_Delete);
+    QCOMPARE(a->m_strText, QStringLiteral("OH)2-\r"));
 }
 
 void tst_ChemistryText::fixedLabelDigits()

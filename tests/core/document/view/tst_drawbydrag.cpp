@@ -104,6 +104,9 @@ void tst_DrawByDrag::takesTheDraggedSize_data()
     QTest::newRow("double bond, slanted") << 4802 << QPoint(130, -75) << 1;
     QTest::newRow("benzene ring") << 4906 << QPoint(90, 0) << 6;
     QTest::newRow("pentagon ring") << 4902 << QPoint(0, 80) << 5;
+    QTest::newRow("hexagon ring, drawn leftwards") << 4903 << QPoint(-90, 0) << 6;
+    QTest::newRow("benzene ring, drawn upwards") << 4906 << QPoint(0, -90) << 6;
+    QTest::newRow("triangle ring, drawn down to the left") << 4900 << QPoint(-60, 60) << 3;
 }
 
 // The press places the object's start, the release its end: a line-like
@@ -125,16 +128,22 @@ void tst_DrawByDrag::takesTheDraggedSize()
     const QVector<CGeometryObject*> objects = floating(form.text());
     const double dragged = length(QPoint(), drag);
     if (sides > 1) {
-        // The ring became its bonds, each side as long as the drag.
+        // The ring became its bonds, each side as long as the drag, its
+        // first side along the drag, whichever way it went.
         int bonds = 0;
+        bool alongDrag = false;
         for (CGeometryObject* bond : objects) {
             if (bond->GetClass() / 100 != 48)
                 continue;
             ++bonds;
-            const double side = length(onView(root, bond, 0), onView(root, bond, 1));
+            const QPoint a = onView(root, bond, 0), b = onView(root, bond, 1);
+            const double side = length(a, b);
             QVERIFY2(std::abs(side - dragged) <= 3, qPrintable(QStringLiteral("a side of %1 pixels").arg(side)));
+            alongDrag = alongDrag || (length(a, from) <= 3 && length(b, to) <= 3)
+                        || (length(b, from) <= 3 && length(a, to) <= 3);
         }
         QCOMPARE(bonds, sides);
+        QVERIFY2(alongDrag, "a side runs from the press to the release");
         return;
     }
     QCOMPARE(objects.size(), 1);

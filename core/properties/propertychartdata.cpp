@@ -223,6 +223,9 @@ void CPropertyChartData::OnChangeEditValue()
 void CPropertyChartData::OnTableCell()
 {
     m_nSelectCellGroup = m_pGroups->currentIndex();
+    // The dialog comes back through OnInitDialog, which shows the members:
+    // they take what the user set here so far.
+    DoDataExchange();
     if (m_pDlgProperty)
         m_pDlgProperty->done(CDlgProperty::kPickCells);
 }

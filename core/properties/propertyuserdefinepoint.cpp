@@ -1,5 +1,6 @@
 #include "properties/propertyuserdefinepoint.h"
 
+#include "foundation/geometryhelpers.h"
 #include "properties/dxvalidator.h"
 #include "properties/pagechecks.h"
 #include "foundation/textresourcehook.h"
@@ -80,6 +81,13 @@ bool CPropertyUserDefinePoint::inputValidation()
     for (int i = 0; i < 3; ++i)
         if (!checkDefWidget(m_pEdits[i], DXValidator::Real, this, m_pLabels[i]->text()))
             return false;
+    // The frame is the size: a negative one turns the point inside out, and
+    // one past what a document file holds reopens smaller. A size left as
+    // it came passes, so a point read from a file can still be restyled.
+    if (m_pEdits[0]->text() != m_strShown[0]
+        && !DXCheckRange(DXFieldValue(m_pEdits[0]), 0, DX_MAX_FIGURE_SIZE / 100.0, m_pEdits[0], this,
+                         m_pLabels[0]->text()))
+        return false;
     // The factor is kept as a byte of percent.
     return DXCheckRange(DXFieldValue(m_pEdits[1]), 0, 2.55, m_pEdits[1], this, m_pLabels[1]->text());
 }

@@ -17,6 +17,7 @@
 #include "runmodal.h"
 
 #include <QtTest>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -120,6 +121,13 @@ void type(QWidget* edit, const QString& text)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+void dialogButtonOk(QDialog* dialog)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("确定"))
+            b->click();
+}
+
 QStringList labels(QComboBox* combo)
 {
     QStringList out;
@@ -143,6 +151,7 @@ private slots:
     void cellPick_data();
     void cellPick();
     void textPick();
+    void pickKeepsWhatWasChosen();
     void ownerLeavesWhileAPickWaits_data();
     void ownerLeavesWhileAPickWaits();
 };
@@ -321,6 +330,38 @@ void tst_ChartData::textPick()
     d.root().m_pSelectTable = nullptr;
     dialog->ReinitPage(1);
     QCOMPARE(page->valueEdit()->text(), QStringLiteral("fir"));
+}
+
+// What the user set on the data page before picking cells is still there
+// when the dialog comes back, and reaches the page's values on OK.
+void tst_ChartData::pickKeepsWhatWasChosen()
+{
+    ChartDoc d(2, 3);
+    d.root().m_pFocusDrawObject = d.chart;
+    RunModalExec([&] { d.root().OnObjectProperty(); return 0; }, [](QDialog* dialog) {
+        CPropertyChartData* page = dataPage(dialog);
+        QVERIFY(page);
+        for (QCheckBox* box : page->findChildren<QCheckBox*>())
+            QTest::mouseClick(box, Qt::LeftButton);
+        page->legendCombo()->setCurrentIndex(5);
+        type(page->markEdit(), QStringLiteral("一 二"));
+        page->selectCellButton()->click();
+    });
+    QVERIFY(d.root().m_pSelectCellDialog);
+    d.select(0, 1, 2);
+    CPropertyChartData* kept = nullptr;
+    RunModalExec([&] { d.root().ReturnSelectCellDialog(); return 0; }, [&kept](QDialog* dialog) {
+        CPropertyChartData* page = dataPage(dialog);
+        QVERIFY(page);
+        kept = page;
+        for (QCheckBox* box : page->findChildren<QCheckBox*>())
+            QVERIFY2(box->isChecked(), qPrintable(box->text() + QStringLiteral(" lost its tick")));
+        QCOMPARE(page->legendCombo()->currentIndex(), 5);
+        QCOMPARE(page->markEdit()->text(), QStringLiteral("一 二"));
+        QCOMPARE(page->valueEdit()->text(), QStringLiteral("B1:C1"));
+        dialogButtonOk(dialog);
+    });
+    QCOMPARE(d.chart->saves, 1);
 }
 
 void tst_ChartData::ownerLeavesWhileAPickWaits_data()

@@ -339,6 +339,8 @@ QLineEdit* lengthField(QDialog* dialog, const QString& field)
         return dialog->findChild<CPropertyUserDefineCircle*>()->radiusEdit();
     if (field == QLatin1String("line"))
         return dialog->findChild<CPropertyUserDefineLine*>()->lengthEdit();
+    if (field == QLatin1String("point"))
+        return dialog->findChild<CPropertyUserDefinePoint*>()->edit(0);
     auto* rect = dialog->findChild<CPropertyUserDefineRectangle*>();
     return field == QLatin1String("length") ? rect->lengthEdit() : rect->heightEdit();
 }
@@ -346,6 +348,8 @@ QLineEdit* lengthField(QDialog* dialog, const QString& field)
 // The length the field edits, in 0.01 mm, as the figure has it.
 double lengthOf(CGeometryObject* f, const QString& field)
 {
+    if (field == QLatin1String("point"))
+        return f->m_nWidth;
     const QVector<QPoint> p = absolute(f);
     if (field == QLatin1String("radius"))
         return p[1].x() - p[0].x();
@@ -386,6 +390,10 @@ void tst_FigurePages::typedLengths_data()
     QTest::newRow("line 999999") << 130 << "line" << "C" << "999999" << "长度必须在0到335544.32之间。" << 0.0;
     QTest::newRow("rectangle height -5") << 100 << "height" << "C" << "-5" << "高度必须大于0。" << 0.0;
     QTest::newRow("rectangle length 12.5") << 100 << "length" << "zh_CN" << "12.5" << "" << 1250.0;
+    QTest::newRow("point size 4") << 120 << "point" << "C" << "4" << "" << 400.0;
+    QTest::newRow("point size -5") << 120 << "point" << "C" << "-5" << "大小必须在0到335544.32之间。" << 0.0;
+    QTest::newRow("point size 999999") << 120 << "point" << "C" << "999999" << "大小必须在0到335544.32之间。" << 0.0;
+    QTest::newRow("point at the bound") << 120 << "point" << "C" << "335544.32" << "" << big;
 }
 
 void tst_FigurePages::typedLengths()

@@ -2,6 +2,8 @@
 
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
+#include "document/macrorecords.h"
+#include "foundation/drawobjectfactory.h"
 #include "foundation/propertyrecords.h"
 #include "properties/comboboxline.h"
 #include "properties/linetables.h"
@@ -15,6 +17,7 @@
 #include "windows/dxmainwindow.h"
 #include "windows/toolbar.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFontComboBox>
@@ -624,9 +627,18 @@ void CDXToolBarManager::OnDrawobjectGeometryLabel()
 
 namespace {
 
+// An object's record as its container writes it.
+QByteArray writtenRecord(CDrawObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    object->Write(&buffer);
+    return buffer.data();
+}
+
 // The focused object's pages of class Page get the record (all of them, or
-// only the first) and the object takes their values; false without a
-// focused object.
+// only the first) and the object takes their values, as one undo step when
+// that changed it; false without a focused object.
 template <class Page, class Record>
 bool applyToPages(CDXDraTypesetArea* root, const Record& record, Record Page::*field, bool firstOnly)
 {
@@ -637,18 +649,24 @@ bool applyToPages(CDXDraTypesetArea* root, const Record& record, Record Page::*f
     QStringList titles;
     object->CreatePropertyChildDialog(pages, titles);
     std::vector<std::unique_ptr<CObjectPropertySheet>> owned(pages.begin(), pages.end());
-    bool changed = false;
-    for (int index : pagesOf<Page>(pages)) {
+    const QVector<int> chosen = pagesOf<Page>(pages);
+    std::unique_ptr<CDrawObject> backup(chosen.isEmpty() ? nullptr : DXCloneDrawObject(object));
+    const QByteArray recordBefore = chosen.isEmpty() ? QByteArray() : writtenRecord(object);
+    for (int index : chosen) {
         auto* page = static_cast<Page*>(pages.at(index));
         page->m_pDrawObject = object;
         page->*field = record;
         object->OnSavePropertyDialogData(index, page);
-        changed = true;
         if (firstOnly)
             break;
     }
-    if (changed)
+    if (!chosen.isEmpty() && writtenRecord(object) != recordBefore) {
+        CDXTypesetArea* area = object->GetParentTypesetArea();
+        if (backup && backup->GetClass() == object->GetClass())
+            root->AddUndoMacro(
+                new CMacroModifyDrawObject(area ? area : root->GetRootTextArea(), backup.release(), object, true));
         root->SetModifiedFlag(true);
+    }
     root->m_bRedraw = true;
     if (root->m_pDocument)
         root->m_pDocument->update();

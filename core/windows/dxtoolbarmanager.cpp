@@ -84,6 +84,14 @@ void setBarPicture(QAction* action, const char* name)
     action->setIconText(label.trimmed());
 }
 
+// The bars' keys work wherever the focus is in the application, as the
+// menus' do (a torn-off bar or another window of the program).
+void setBarShortcut(QAction* action, const QKeySequence& key)
+{
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+}
+
 // The page's index in pages of the first page of class Page, or -1.
 template <class Page>
 QVector<int> pagesOf(const QVector<CObjectPropertySheet*>& pages)
@@ -236,11 +244,15 @@ bool CDXToolBarManager::initNavigationToolBar()
     }
     // Alt+Backspace joins the menu's Ctrl+Z (and Alt+Shift+Backspace its
     // Ctrl+Y) rather than replacing it.
-    if (CDXAction* undo = CDXConfig::getAction(9011))
+    if (CDXAction* undo = CDXConfig::getAction(9011)) {
         undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
-    if (CDXAction* redo = CDXConfig::getAction(9012))
+        undo->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    if (CDXAction* redo = CDXConfig::getAction(9012)) {
         redo->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Backspace)});
+        redo->setShortcutContext(Qt::ApplicationShortcut);
+    }
 
     m_pZoomCombo = new QComboBox(bar);
     m_pZoomCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -321,8 +333,9 @@ bool CDXToolBarManager::initFormattingToolBar()
         bar->addAction(action);
         return action;
     };
-    addToggle({kBold, "ToolBarFontBold.png", &CDXToolBarManager::OnFontBold})->setShortcut(QKeySequence::Bold);
-    addToggle({kItalic, "ToolBarFontItatic.png", &CDXToolBarManager::OnFontItaitc})->setShortcut(QKeySequence::Italic);
+    setBarShortcut(addToggle({kBold, "ToolBarFontBold.png", &CDXToolBarManager::OnFontBold}), QKeySequence::Bold);
+    setBarShortcut(addToggle({kItalic, "ToolBarFontItatic.png", &CDXToolBarManager::OnFontItaitc}),
+                   QKeySequence::Italic);
     addToggle({kUnderline, "ToolBarFontUnderLine.png", &CDXToolBarManager::OnFontUnderline});
 
     m_pFontColorButton = new CMyToolButtonColor(bar);
@@ -401,9 +414,9 @@ bool CDXToolBarManager::initDrawingToolBar()
         }
     }
     if (CDXAction* hot = CDXConfig::getAction(9085))
-        hot->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+        setBarShortcut(hot, QKeySequence(Qt::CTRL | Qt::Key_J));
     if (CDXAction* picture = CDXConfig::getAction(9080))
-        picture->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+        setBarShortcut(picture, QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     if (CDXAction* continued = CDXConfig::getAction(9231))
         continued->setCheckable(true);
 

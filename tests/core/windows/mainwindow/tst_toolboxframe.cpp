@@ -394,9 +394,19 @@ void tst_ToolBoxFrame::linePropertyBarEditsTheSelection()
         QVERIFY(shape->m_propLine == before);
         QVERIFY(!root->IsModified());
     }
+    tagPropertyFill red = fillBefore;
+    red.m_nColor = 0xffff0000;
+    bars->fillButton()->setTagPropertyFill(red);
     emit bars->fillButton()->currPropertyFillChange();
-    if (!focused)
+    if (!focused) {
         QVERIFY(shape->m_propFill == fillBefore);
+        return;
+    }
+    QCOMPARE(shape->m_propFill.m_nColor, 0xffff0000u);
+    CDXAction* undo = CDXConfig::getAction(9011);
+    undo->setEnabled(true);
+    undo->trigger();
+    QVERIFY2(shape->m_propFill == fillBefore, "the fill comes back with one undo");
 }
 
 void tst_ToolBoxFrame::deriveFloatBar()

@@ -22,3 +22,17 @@ struct HvoDataConfigTraits
 
 DXCONFIG_DEFINE(HvoDataConfig, HvoDataConfigTraits)
 DXREGISTRY_DEFINE(HvoDataConfig, HvoDataConfigTraits)
+
+bool HvoDataConfig::s_deriveFloatBarShow = true;
+
+bool HvoDataConfig::ShowDeriveFloatBar(QPoint, QVector<ushort>&, QWidget*)
+{
+    return true;
+}
+
+void HvoDataConfig::HideDeriveFloatBar() {}
+
+void HvoDataConfig::setDeriveFloatBarEnable(bool enable)
+{
+    s_deriveFloatBarShow = enable;
+}

@@ -2,6 +2,8 @@
 
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
+#include "document/macrorecords.h"
+#include "foundation/drawobjectfactory.h"
 #include "foundation/propertyrecords.h"
 #include "properties/comboboxline.h"
 #include "properties/linetables.h"
@@ -15,6 +17,7 @@
 #include "windows/dxmainwindow.h"
 #include "windows/toolbar.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFontComboBox>
@@ -79,6 +82,14 @@ void setBarPicture(QAction* action, const char* name)
     if (label.endsWith(QLatin1String("...")))
         label.chop(3);
     action->setIconText(label.trimmed());
+}
+
+// The bars' keys work wherever the focus is in the application, as the
+// menus' do (a torn-off bar or another window of the program).
+void setBarShortcut(QAction* action, const QKeySequence& key)
+{
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 // The page's index in pages of the first page of class Page, or -1.
@@ -233,11 +244,15 @@ bool CDXToolBarManager::initNavigationToolBar()
     }
     // Alt+Backspace joins the menu's Ctrl+Z (and Alt+Shift+Backspace its
     // Ctrl+Y) rather than replacing it.
-    if (CDXAction* undo = CDXConfig::getAction(9011))
+    if (CDXAction* undo = CDXConfig::getAction(9011)) {
         undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
-    if (CDXAction* redo = CDXConfig::getAction(9012))
+        undo->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    if (CDXAction* redo = CDXConfig::getAction(9012)) {
         redo->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Backspace)});
+        redo->setShortcutContext(Qt::ApplicationShortcut);
+    }
 
     m_pZoomCombo = new QComboBox(bar);
     m_pZoomCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -318,8 +333,9 @@ bool CDXToolBarManager::initFormattingToolBar()
         bar->addAction(action);
         return action;
     };
-    addToggle({kBold, "ToolBarFontBold.png", &CDXToolBarManager::OnFontBold})->setShortcut(QKeySequence::Bold);
-    addToggle({kItalic, "ToolBarFontItatic.png", &CDXToolBarManager::OnFontItaitc})->setShortcut(QKeySequence::Italic);
+    setBarShortcut(addToggle({kBold, "ToolBarFontBold.png", &CDXToolBarManager::OnFontBold}), QKeySequence::Bold);
+    setBarShortcut(addToggle({kItalic, "ToolBarFontItatic.png", &CDXToolBarManager::OnFontItaitc}),
+                   QKeySequence::Italic);
     addToggle({kUnderline, "ToolBarFontUnderLine.png", &CDXToolBarManager::OnFontUnderline});
 
     m_pFontColorButton = new CMyToolButtonColor(bar);
@@ -398,9 +414,9 @@ bool CDXToolBarManager::initDrawingToolBar()
         }
     }
     if (CDXAction* hot = CDXConfig::getAction(9085))
-        hot->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+        setBarShortcut(hot, QKeySequence(Qt::CTRL | Qt::Key_J));
     if (CDXAction* picture = CDXConfig::getAction(9080))
-        picture->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+        setBarShortcut(picture, QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     if (CDXAction* continued = CDXConfig::getAction(9231))
         continued->setCheckable(true);
 
@@ -624,9 +640,18 @@ void CDXToolBarManager::OnDrawobjectGeometryLabel()
 
 namespace {
 
+// An object's record as its container writes it.
+QByteArray writtenRecord(CDrawObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    object->Write(&buffer);
+    return buffer.data();
+}
+
 // The focused object's pages of class Page get the record (all of them, or
-// only the first) and the object takes their values; false without a
-// focused object.
+// only the first) and the object takes their values, as one undo step when
+// that changed it; false without a focused object.
 template <class Page, class Record>
 bool applyToPages(CDXDraTypesetArea* root, const Record& record, Record Page::*field, bool firstOnly)
 {
@@ -637,18 +662,24 @@ bool applyToPages(CDXDraTypesetArea* root, const Record& record, Record Page::*f
     QStringList titles;
     object->CreatePropertyChildDialog(pages, titles);
     std::vector<std::unique_ptr<CObjectPropertySheet>> owned(pages.begin(), pages.end());
-    bool changed = false;
-    for (int index : pagesOf<Page>(pages)) {
+    const QVector<int> chosen = pagesOf<Page>(pages);
+    std::unique_ptr<CDrawObject> backup(chosen.isEmpty() ? nullptr : DXCloneDrawObject(object));
+    const QByteArray recordBefore = chosen.isEmpty() ? QByteArray() : writtenRecord(object);
+    for (int index : chosen) {
         auto* page = static_cast<Page*>(pages.at(index));
         page->m_pDrawObject = object;
         page->*field = record;
         object->OnSavePropertyDialogData(index, page);
-        changed = true;
         if (firstOnly)
             break;
     }
-    if (changed)
+    if (!chosen.isEmpty() && writtenRecord(object) != recordBefore) {
+        CDXTypesetArea* area = object->GetParentTypesetArea();
+        if (backup && backup->GetClass() == object->GetClass())
+            root->AddUndoMacro(
+                new CMacroModifyDrawObject(area ? area : root->GetRootTextArea(), backup.release(), object, true));
         root->SetModifiedFlag(true);
+    }
     root->m_bRedraw = true;
     if (root->m_pDocument)
         root->m_pDocument->update();

@@ -54,6 +54,21 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral(":/CoreUIRes/config/config.xml")));
     }
 
+    // The shell shows derived-object buttons in a bar of its own: the
+    // configuration copy makes none, whatever it is asked.
+    void deriveFloatBarShowsNothing()
+    {
+        QVector<ushort> ids{9055, 9063};
+        QVERIFY(HvoDataConfig::s_deriveFloatBarShow);
+        QVERIFY(HvoDataConfig::ShowDeriveFloatBar(QPoint(10, 10), ids, nullptr));
+        HvoDataConfig::setDeriveFloatBarEnable(false);
+        QVERIFY(!HvoDataConfig::s_deriveFloatBarShow);
+        QVERIFY(HvoDataConfig::ShowDeriveFloatBar(QPoint(10, 10), ids, nullptr));
+        HvoDataConfig::HideDeriveFloatBar();
+        HvoDataConfig::setDeriveFloatBarEnable(true);
+        QCOMPARE(ids.size(), 2);
+    }
+
     // The style sheets are the core library's; without it they are absent.
     void styleSheetsComeFromTheCore()
     {

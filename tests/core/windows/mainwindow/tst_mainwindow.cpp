@@ -46,6 +46,8 @@ private slots:
     void keys_data();
     void keys();
     void ctrlZUndoesThroughTheMenu();
+    void shortcutsWorkFromAnotherWindow_data();
+    void shortcutsWorkFromAnotherWindow();
     void inputMethodCommit();
     void framedStates_data();
     void framedStates();
@@ -387,6 +389,43 @@ void tst_MainWindow::ctrlZUndoesThroughTheMenu()
     QVERIFY2(!text->m_strText.startsWith(QLatin1String("ab")), qPrintable(text->m_strText));
     QTest::keyClick(m_hosted->window, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(text->m_strText.startsWith(QLatin1String("ab")));
+}
+
+void tst_MainWindow::shortcutsWorkFromAnotherWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("call");
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::newRow("menu: Ctrl+Z") << int(Qt::Key_Z) << ctrl << "OnUndo()";
+    QTest::newRow("bar: Alt+Backspace") << int(Qt::Key_Backspace) << int(Qt::AltModifier) << "OnUndo()";
+    QTest::newRow("bar: Ctrl+B") << int(Qt::Key_B) << ctrl << "OnFont(3,,0,4278190080)";
+    QTest::newRow("bar: Ctrl+I") << int(Qt::Key_I) << ctrl << "OnFont(4,,0,4278190080)";
+    QTest::newRow("bar: Ctrl+J") << int(Qt::Key_J) << ctrl << "OptionHotJoinMode(-1)";
+    QTest::newRow("bar: Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "OnDrawObject(994)";
+}
+
+// A torn-off bar or another window of the program has the focus: the
+// window's menu and tool-bar keys still run their commands.
+void tst_MainWindow::shortcutsWorkFromAnotherWindow()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, call);
+    m_hosted->host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hosted->host.get()));
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.resize(200, 100);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.setFocus();
+    for (int id : {9011, 9214, 9215, 9085, 9080})
+        CDXConfig::getAction(id)->setEnabled(true);
+    m_hosted->window->SetRootCallHook([this](const DXRootCall& c) { m_calls << c.toString(); });
+    QTest::keyClick(&other, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_calls, QStringList{call});
 }
 
 void tst_MainWindow::inputMethodCommit()

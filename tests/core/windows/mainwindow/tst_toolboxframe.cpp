@@ -368,19 +368,45 @@ void tst_ToolBoxFrame::linePropertyBarEditsTheSelection()
 
     CDXToolBarManager* bars = m_hosted->window->toolBarManager();
     bars->lineWidthCombo()->setCurrentIndex(3); // runs the slot
+    const tagPropertyLine afterWidth = shape->m_propLine;
     bars->lineTypeCombo()->setCurrentIndex(2);
     if (focused) {
         QCOMPARE(int(shape->m_propLine.m_nWidth), int(fLineWidthArr[3]));
         QCOMPARE(shape->m_propLine.m_nStyle, fLineStyleArr[2]);
         QCOMPARE(shape->m_propLine.m_nColor, bars->lineColorButton()->getColor().rgba());
         QVERIFY(root->IsModified());
+        // Each change is a step of its own, undone through the menu.
+        const tagPropertyLine after = shape->m_propLine;
+        CDXAction* undo = CDXConfig::getAction(9011);
+        undo->setEnabled(true);
+        undo->trigger();
+        QVERIFY2(shape->m_propLine == afterWidth, "one undo takes back the change of type");
+        undo->setEnabled(true);
+        undo->trigger();
+        QVERIFY2(shape->m_propLine == before, "two undos give the line back");
+        CDXAction* redo = CDXConfig::getAction(9012);
+        for (int i = 0; i < 2; ++i) {
+            redo->setEnabled(true);
+            redo->trigger();
+        }
+        QVERIFY(shape->m_propLine == after);
     } else {
         QVERIFY(shape->m_propLine == before);
         QVERIFY(!root->IsModified());
     }
+    tagPropertyFill red = fillBefore;
+    red.m_nColor = 0xffff0000;
+    bars->fillButton()->setTagPropertyFill(red);
     emit bars->fillButton()->currPropertyFillChange();
-    if (!focused)
+    if (!focused) {
         QVERIFY(shape->m_propFill == fillBefore);
+        return;
+    }
+    QCOMPARE(shape->m_propFill.m_nColor, 0xffff0000u);
+    CDXAction* undo = CDXConfig::getAction(9011);
+    undo->setEnabled(true);
+    undo->trigger();
+    QVERIFY2(shape->m_propFill == fillBefore, "the fill comes back with one undo");
 }
 
 void tst_ToolBoxFrame::deriveFloatBar()

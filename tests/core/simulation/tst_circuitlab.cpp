@@ -40,6 +40,7 @@ private slots:
     void initTestCase();
     void labSolvesThroughWiresAndControls();
     void lampLightsEitherWayRound();
+    void undoneControlsSolveAgain();
     void wiresDraggedOntoTerminalsJoin();
     void wiresDrawnBetweenTerminalsJoin();
     void switchShowsItsStateBeforeTheStart_data();
@@ -161,6 +162,59 @@ void tst_CircuitLab::labSolvesThroughWiresAndControls()
     lab.paint();
     QCOMPARE(lab.ammeter->m_dValue, 0.0);
     QCOMPARE(lab.lamp->m_bLit, quint8(0));
+}
+
+// The teacher closes the switch and moves the slider with the mouse while
+// the lab runs, then undoes and redoes each: the meters read the circuit
+// the controls show again.
+void tst_CircuitLab::undoneControlsSolveAgain()
+{
+    SeriesLab lab;
+    CDXDraTypesetArea &root = lab.doc.root;
+    lab.frame->ActiveWorldStart();
+    lab.paint();
+    auto pull = [&](CGeometryObject *object, int handle, QPoint by) {
+        root.LoseFocus();
+        root.m_pFocusDrawObject = object;
+        const QPoint at = root.LogicCoordToDeviceCoord(object->GetRect().topLeft() + object->m_ptPoints[handle]);
+        // The pointer over the selected element's handle, as the view's
+        // hover finds it.
+        CGeometryObject::m_nDragType = object->IsPtInDragTag(at);
+        QCOMPARE(int(CGeometryObject::m_nDragType), handle);
+        root.OnLButtonDown(at);
+        root.OnMouseMove(at + by / 2);
+        root.OnMouseMove(at + by);
+        root.OnLButtonUp(at + by);
+    };
+    pull(lab.sw, 2, QPoint(0, 12));
+    QVERIFY(lab.sw->m_bClosed);
+    lab.paint();
+    QVERIFY(near(lab.ammeter->m_dValue, SeriesLab::current(5.0), 1e-9));
+    const int quarter = (lab.rheostat->m_ptPoints[1].x() - lab.rheostat->m_ptPoints[0].x()) / 4;
+    pull(lab.rheostat, 4, QPoint(-int(root.MMToPixel(quarter)), 0));
+    const double moved = lab.rheostat->SliderResistance();
+    QVERIFY(moved < 4.0);
+    lab.paint();
+    QVERIFY(near(lab.ammeter->m_dValue, SeriesLab::current(moved), 1e-9));
+
+    root.LoseFocus();
+    root.OnUndo();
+    QVERIFY(near(lab.rheostat->SliderResistance(), 5.0, 1e-12));
+    lab.paint();
+    QVERIFY2(near(lab.ammeter->m_dValue, SeriesLab::current(5.0), 1e-9), qPrintable(QString::number(lab.ammeter->m_dValue)));
+    root.OnUndo();
+    QVERIFY(!lab.sw->m_bClosed);
+    lab.paint();
+    QCOMPARE(lab.ammeter->m_dValue, 0.0);
+    QCOMPARE(lab.lamp->m_bLit, quint8(0));
+    root.OnRedo();
+    QVERIFY(lab.sw->m_bClosed);
+    lab.paint();
+    QVERIFY(near(lab.ammeter->m_dValue, SeriesLab::current(5.0), 1e-9));
+    QVERIFY(lab.lamp->m_bLit);
+    root.OnRedo();
+    lab.paint();
+    QVERIFY(near(lab.ammeter->m_dValue, SeriesLab::current(moved), 1e-9));
 }
 
 void tst_CircuitLab::lampLightsEitherWayRound()

@@ -12,12 +12,17 @@
 #include "windows/dxconfig.h"
 
 #include "dialogs/propertyactiveresistance.h"
+#include "document/macrorecords.h"
+#include "properties/dxcoredialogs.h"
+#include "runmodal.h"
 
 #include <QtTest>
 
 #include <memory>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QRadioButton>
 
 #include <algorithm>
@@ -55,6 +60,7 @@ private slots:
     void resistancePages_data();
     void resistancePages();
     void meterPageExchange();
+    void meterPageOkKeepsTheReading();
     void meterPagePreviewClamps();
     void solvedLabReference_data();
     void solvedLabReference();
@@ -559,6 +565,50 @@ void tst_CircuitLab::meterPageExchange()
     QCOMPARE(meter->m_dRange, 3.0);
     QCOMPARE(meter->Record().m_dCurrent, 2.0);
     qDeleteAll(pages);
+}
+
+// After a run the meters hold readings of more digits than their pages
+// show: OK on a page left as it opened keeps them and records no step; a
+// value typed there is taken.
+void tst_CircuitLab::meterPageOkKeepsTheReading()
+{
+    SeriesLab lab;
+    dragHandle(lab.sw, 2, QPoint(0, 400));
+    lab.frame->ActiveWorldStart();
+    lab.paint();
+    lab.frame->ActiveWorldEnd();
+    CDXCoreDialogs provider;
+    CDXCommandDialogs::Install(&provider);
+    CDXDraTypesetArea &root = lab.doc.root;
+    auto ok = [&](CDrawDynamic_Ammeter *meter, const QString &typed) {
+        root.m_pFocusDrawObject = meter;
+        RunModalExec([&] { root.OnObjectProperty(); return 0; }, [&](QDialog *dialog) {
+            QVERIFY(dialog);
+            auto *tabs = dialog->findChild<QTabWidget *>();
+            tabs->setCurrentIndex(1);
+            if (!typed.isEmpty())
+                tabs->widget(1)->findChild<QLineEdit *>(QStringLiteral("value"))->setText(typed);
+            // The texts are not loaded here: the button by its key.
+            for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                if (b->text() == QStringLiteral("DlgPropertyOkButton"))
+                    b->click();
+        });
+    };
+    for (CDrawDynamic_Ammeter *meter : {static_cast<CDrawDynamic_Ammeter *>(lab.ammeter),
+                                        static_cast<CDrawDynamic_Ammeter *>(lab.voltmeter)}) {
+        const double current = meter->Record().m_dCurrent, voltage = meter->Record().m_dVoltage;
+        QVERIFY(QString::number(meter == lab.ammeter ? current : voltage, 'g', 6).toDouble()
+                != (meter == lab.ammeter ? current : voltage));
+        const int steps = root.m_undoHistory.Count();
+        ok(meter, QString());
+        QCOMPARE(meter->Record().m_dCurrent, current);
+        QCOMPARE(meter->Record().m_dVoltage, voltage);
+        QCOMPARE(root.m_undoHistory.Count(), steps);
+        ok(meter, QStringLiteral("0.5"));
+        QCOMPARE(meter == lab.ammeter ? meter->Record().m_dCurrent : meter->Record().m_dVoltage, 0.5);
+        QCOMPARE(root.m_undoHistory.Count(), steps + 1);
+    }
+    CDXCommandDialogs::Install(nullptr);
 }
 
 void tst_CircuitLab::meterPagePreviewClamps()

@@ -588,9 +588,8 @@ void tst_CircuitLab::meterPageOkKeepsTheReading()
             tabs->setCurrentIndex(1);
             if (!typed.isEmpty())
                 tabs->widget(1)->findChild<QLineEdit *>(QStringLiteral("value"))->setText(typed);
-            // The texts are not loaded here: the button by its key.
             for (QPushButton *b : dialog->findChildren<QPushButton *>())
-                if (b->text() == QStringLiteral("DlgPropertyOkButton"))
+                if (b->text() == CDXConfig::getTextResource(QStringLiteral("DlgPropertyOkButton")))
                     b->click();
         });
     };

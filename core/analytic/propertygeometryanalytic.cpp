@@ -251,10 +251,19 @@ bool CPropertyGeometryAnalyticLine::inputValidation()
 
 namespace {
 
-void showShort(QLineEdit* edit, double value)
+// Six digits round what they show: a field left as shown gives the stored
+// value back whole.
+void showShort(QLineEdit* edit, double value, QString& shown)
 {
-    edit->setText(DXAnalyticShortNumber(value));
+    shown = DXAnalyticShortNumber(value);
+    edit->setText(shown);
     initDefValidate(edit, DXValidator::Real);
+}
+
+void takeShort(const QLineEdit* edit, const QString& shown, double& member)
+{
+    if (edit->text() != shown)
+        member = DXFieldValue(edit);
 }
 
 // A "from ... and ... between" row: two edits and their small labels.
@@ -312,9 +321,9 @@ void CPropertyGeometryAnalyticSinCos::OnInitDialog()
     m_pForm[twoForms(m_nForm)]->setChecked(true);
     const double values[4] = {m_dblA, m_dblF, m_dblP, m_dblD};
     for (int i = 0; i < 4; ++i)
-        showShort(m_pEdit[i], values[i]);
-    showShort(m_pXFrom, m_dblXFrom);
-    showShort(m_pXTo, m_dblXTo);
+        showShort(m_pEdit[i], values[i], m_strShown[i]);
+    showShort(m_pXFrom, m_dblXFrom, m_strShown[4]);
+    showShort(m_pXTo, m_dblXTo, m_strShown[5]);
     m_pPi->setChecked(m_bPi != 0);
 }
 
@@ -323,9 +332,9 @@ void CPropertyGeometryAnalyticSinCos::DoDataExchange()
     m_nForm = m_pForm[1]->isChecked() ? 1 : 0;
     double* values[4] = {&m_dblA, &m_dblF, &m_dblP, &m_dblD};
     for (int i = 0; i < 4; ++i)
-        *values[i] = DXFieldValue(m_pEdit[i]);
-    m_dblXFrom = DXFieldValue(m_pXFrom);
-    m_dblXTo = DXFieldValue(m_pXTo);
+        takeShort(m_pEdit[i], m_strShown[i], *values[i]);
+    takeShort(m_pXFrom, m_strShown[4], m_dblXFrom);
+    takeShort(m_pXTo, m_strShown[5], m_dblXTo);
     m_bPi = m_pPi->isChecked() ? 1 : 0;
 }
 
@@ -364,16 +373,16 @@ CPropertyGeometryAnalyticArcsinArccos::CPropertyGeometryAnalyticArcsinArccos(QWi
 void CPropertyGeometryAnalyticArcsinArccos::OnInitDialog()
 {
     m_pForm[twoForms(m_nForm)]->setChecked(true);
-    showShort(m_pXFrom, m_dblXFrom);
-    showShort(m_pXTo, m_dblXTo);
+    showShort(m_pXFrom, m_dblXFrom, m_strShown[0]);
+    showShort(m_pXTo, m_dblXTo, m_strShown[1]);
     m_pPi->setChecked(m_bPi != 0);
 }
 
 void CPropertyGeometryAnalyticArcsinArccos::DoDataExchange()
 {
     m_nForm = m_pForm[1]->isChecked() ? 1 : 0;
-    m_dblXFrom = DXFieldValue(m_pXFrom);
-    m_dblXTo = DXFieldValue(m_pXTo);
+    takeShort(m_pXFrom, m_strShown[0], m_dblXFrom);
+    takeShort(m_pXTo, m_strShown[1], m_dblXTo);
     m_bPi = m_pPi->isChecked() ? 1 : 0;
 }
 
@@ -417,10 +426,10 @@ void CPropertyGeometryAnalyticTgCtgArctgArcctg::OnInitDialog()
 {
     // An unknown form shows as the tangent, the one it is drawn as.
     m_pForm[m_nForm >= 0 && m_nForm <= 3 ? m_nForm : 0]->setChecked(true);
-    showShort(m_pFrom, m_dblFrom);
-    showShort(m_pTo, m_dblTo);
-    showShort(m_pPeriodFrom, m_dblPeriodFrom);
-    showShort(m_pPeriodTo, m_dblPeriodTo);
+    showShort(m_pFrom, m_dblFrom, m_strShown[0]);
+    showShort(m_pTo, m_dblTo, m_strShown[1]);
+    showShort(m_pPeriodFrom, m_dblPeriodFrom, m_strShown[2]);
+    showShort(m_pPeriodTo, m_dblPeriodTo, m_strShown[3]);
     m_pPi->setChecked(m_bPi != 0);
     OnRadioForm();
 }
@@ -430,10 +439,10 @@ void CPropertyGeometryAnalyticTgCtgArctgArcctg::DoDataExchange()
     for (int i = 0; i < 4; ++i)
         if (m_pForm[i]->isChecked())
             m_nForm = i;
-    m_dblFrom = DXFieldValue(m_pFrom);
-    m_dblTo = DXFieldValue(m_pTo);
-    m_dblPeriodFrom = DXFieldValue(m_pPeriodFrom);
-    m_dblPeriodTo = DXFieldValue(m_pPeriodTo);
+    takeShort(m_pFrom, m_strShown[0], m_dblFrom);
+    takeShort(m_pTo, m_strShown[1], m_dblTo);
+    takeShort(m_pPeriodFrom, m_strShown[2], m_dblPeriodFrom);
+    takeShort(m_pPeriodTo, m_strShown[3], m_dblPeriodTo);
     m_bPi = m_pPi->isChecked() ? 1 : 0;
 }
 

@@ -179,6 +179,9 @@ public:
 
 public slots:
     void OnCheckPi();
+
+private:
+    QString m_strShown[6]; // the texts shown in A, F, P, D and the range
 };
 
 // y = arcsin(x) or arccos(x); the pi box is only stored.
@@ -196,6 +199,9 @@ public:
     QCheckBox* m_pPi = nullptr;
     QLineEdit* m_pXFrom = nullptr;
     QLineEdit* m_pXTo = nullptr;
+
+private:
+    QString m_strShown[2];
 };
 
 // tan, cot, arctan, arccot; the period row shows for tan and cot, and a
@@ -225,6 +231,7 @@ public slots:
 
 private:
     bool IsPeriodic() const;
+    QString m_strShown[4]; // the range, then the period range
 };
 
 #endif // PROPERTYGEOMETRYANALYTIC_H

@@ -33,6 +33,13 @@ public:
         CircuitChanged();
     }
     void CreatePhysicsWorldItem() override { CircuitChanged(); }
+    // Undo and redo put a state back by a copy (a switch's blade, a
+    // slider, a page's values): the lab solves again with it.
+    void Assign(CDrawObject *pSrc) override
+    {
+        Base::Assign(pSrc);
+        CircuitChanged();
+    }
     bool OnDeleteObject() override
     {
         Engine_Circuit_World *pWorld = CircuitWorld();

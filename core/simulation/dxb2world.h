@@ -31,6 +31,8 @@ public:
     void Step(float timeStep, int iterations);
 
     const b2AABB& GetWorldAABB() const { return m_worldAABB; }
+    // A body frozen outside the old box stays frozen, as in the older engine.
+    void SetWorldAABB(const b2AABB& worldAABB) { m_worldAABB = worldAABB; }
     b2Vec2 GetGravity() const { return m_world.GetGravity(); }
     void SetGravity(const b2Vec2& gravity) { m_world.SetGravity(gravity); }
     int GetBodyCount() const { return m_world.GetBodyCount(); }

@@ -46,6 +46,7 @@ void CDrawObject_Active_PhysicsBox::CreateB2Body()
         return;
     const int w = m_ptPoints[1].x() - m_ptPoints[0].x();
     const int h = m_ptPoints[3].y() - m_ptPoints[0].y();
+    m_boundarySize = QSize(w, h);
     const float u = float(Engine_Physics_World::kUnit);
     auto add = [&](float x, float y, float hx, float hy) {
         dxb2BodyDef bd;
@@ -91,6 +92,29 @@ bool CDrawObject_Active_PhysicsBox::Read(QIODevice *pDevice)
     const bool bOk = CDrawObject_Active_Box::Read(pDevice);
     CreateB2Body();
     return bOk;
+}
+
+void CDrawObject_Active_PhysicsBox::ChangePos()
+{
+    CDrawObject_Active_Box::ChangePos();
+    FitWorld();
+}
+
+void CDrawObject_Active_PhysicsBox::Assign(CDrawObject *pSrc)
+{
+    CDrawObject_Active_Box::Assign(pSrc);
+    FitWorld();
+}
+
+void CDrawObject_Active_PhysicsBox::FitWorld()
+{
+    Engine_Physics_World *pWorld = PhysicsWorld();
+    if (!pWorld || m_nPointCount < 4)
+        return;
+    pWorld->FitArea();
+    const QSize size(m_ptPoints[1].x() - m_ptPoints[0].x(), m_ptPoints[3].y() - m_ptPoints[0].y());
+    if (size != m_boundarySize || pWorld != m_pBoundaryWorld)
+        CreateB2Body();
 }
 
 void CDrawObject_Active_PhysicsBox::DrawNormal(QPainter &painter, QPoint *pCorners)

@@ -7,6 +7,7 @@
 
 #include "simulation/activebox.h"
 
+#include <QtCore/QSize>
 #include <QtCore/QVector>
 
 class dxb2Body;
@@ -29,6 +30,9 @@ public:
     // Placing the frame takes in no object lying under it.
     void Init3() override {}
     bool Read(QIODevice *pDevice) override;
+    // A resize (or its undo) takes the world box and the boundary along.
+    void ChangePos() override;
+    void Assign(CDrawObject *pSrc) override;
     Engine_Active_World *CreateLoadingWorld(CDXParaTypesetArea *pArea) override;
     void DrawNormal(QPainter &painter, QPoint *pCorners) override;
 
@@ -37,8 +41,11 @@ public:
     const QVector<dxb2Body *> &BoundaryBodies() const { return m_arrBoundary; }
 
 private:
+    void FitWorld();
+
     QVector<dxb2Body *> m_arrBoundary;
     Engine_Physics_World *m_pBoundaryWorld = nullptr;
+    QSize m_boundarySize; // the frame's size the boundary was made for
 };
 
 class CDrawObject_Active_PhysicsBoxWorld001 : public CDrawObject_Active_PhysicsBox

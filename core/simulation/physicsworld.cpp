@@ -39,6 +39,20 @@ void Engine_Physics_World::AreaSize(CDXParaTypesetArea *pArea, float &fWidth, fl
     fHeight = float((qint64(r.bottom()) - r.top() + 1) / kUnit);
 }
 
+void Engine_Physics_World::FitArea()
+{
+    float w = 0, h = 0;
+    AreaSize(m_pArea, w, h);
+    if (!m_pB2World || (w == m_fWidth && h == m_fHeight))
+        return;
+    m_fWidth = w;
+    m_fHeight = h;
+    b2AABB box;
+    box.lowerBound.Set(0.0f, 0.0f);
+    box.upperBound.Set(w, h);
+    m_pB2World->SetWorldAABB(box);
+}
+
 void Engine_Physics_World::CreateB2World(float fWidth, float fHeight)
 {
     delete m_pB2World;

@@ -31,6 +31,9 @@ public:
 
     // The world box of an area: its inclusive rectangle in world units.
     static void AreaSize(CDXParaTypesetArea *pArea, float &fWidth, float &fHeight);
+    // The world box becomes the area's again after the frame was resized,
+    // as a save and load would make it.
+    void FitArea();
 
     dxb2World *m_pB2World = nullptr;
     // 1 as made; while a record read 0, circles draw with their reference

@@ -57,6 +57,9 @@ void CPropertyActiveMeter::setup()
 
 double CPropertyActiveMeter::editValue() const
 {
+    // Left as shown, the reading goes back whole: six digits round it.
+    if (m_pEdit->text() == m_strShownValue && std::isfinite(m_dShownValue))
+        return m_dShownValue;
     // Not a number reads as 0, as do values no dial can show.
     const double v = m_pEdit->text().toDouble();
     return std::isfinite(v) ? v : 0.0;
@@ -64,7 +67,9 @@ double CPropertyActiveMeter::editValue() const
 
 void CPropertyActiveMeter::OnInitDialog()
 {
-    m_pEdit->setText(number(m_dPageValue));
+    m_dShownValue = m_dPageValue;
+    m_strShownValue = number(m_dPageValue);
+    m_pEdit->setText(m_strShownValue);
     const bool first = m_dPageRange == m_texts.range1, second = m_dPageRange == m_texts.range2;
     for (QRadioButton *r : m_pRadio)
         r->setAutoExclusive(false);

@@ -53,6 +53,9 @@ private:
     const tagMeterPageTexts &m_texts;
     QLineEdit *m_pEdit = nullptr;
     QRadioButton *m_pRadio[2] = {};
+    // The value as the page opened and the six digits that show it.
+    double m_dShownValue = 0.0;
+    QString m_strShownValue;
 };
 
 class CPropertyActiveAmmeter : public CPropertyActiveMeter

@@ -12,12 +12,17 @@
 #include "windows/dxconfig.h"
 
 #include "dialogs/propertyactiveresistance.h"
+#include "document/macrorecords.h"
+#include "properties/dxcoredialogs.h"
+#include "runmodal.h"
 
 #include <QtTest>
 
 #include <memory>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QRadioButton>
 
 #include <algorithm>
@@ -40,6 +45,7 @@ private slots:
     void initTestCase();
     void labSolvesThroughWiresAndControls();
     void lampLightsEitherWayRound();
+    void undoneControlsSolveAgain();
     void wiresDraggedOntoTerminalsJoin();
     void wiresDrawnBetweenTerminalsJoin();
     void switchShowsItsStateBeforeTheStart_data();
@@ -54,6 +60,7 @@ private slots:
     void resistancePages_data();
     void resistancePages();
     void meterPageExchange();
+    void meterPageOkKeepsTheReading();
     void meterPagePreviewClamps();
     void solvedLabReference_data();
     void solvedLabReference();
@@ -161,6 +168,59 @@ void tst_CircuitLab::labSolvesThroughWiresAndControls()
     lab.paint();
     QCOMPARE(lab.ammeter->m_dValue, 0.0);
     QCOMPARE(lab.lamp->m_bLit, quint8(0));
+}
+
+// The teacher closes the switch and moves the slider with the mouse while
+// the lab runs, then undoes and redoes each: the meters read the circuit
+// the controls show again.
+void tst_CircuitLab::undoneControlsSolveAgain()
+{
+    SeriesLab lab;
+    CDXDraTypesetArea &root = lab.doc.root;
+    lab.frame->ActiveWorldStart();
+    lab.paint();
+    auto pull = [&](CGeometryObject *object, int handle, QPoint by) {
+        root.LoseFocus();
+        root.m_pFocusDrawObject = object;
+        const QPoint at = root.LogicCoordToDeviceCoord(object->GetRect().topLeft() + object->m_ptPoints[handle]);
+        // The pointer over the selected element's handle, as the view's
+        // hover finds it.
+        CGeometryObject::m_nDragType = object->IsPtInDragTag(at);
+        QCOMPARE(int(CGeometryObject::m_nDragType), handle);
+        root.OnLButtonDown(at);
+        root.OnMouseMove(at + by / 2);
+        root.OnMouseMove(at + by);
+        root.OnLButtonUp(at + by);
+    };
+    pull(lab.sw, 2, QPoint(0, 12));
+    QVERIFY(lab.sw->m_bClosed);
+    lab.paint();
+    QVERIFY(near(lab.ammeter->m_dValue, SeriesLab::current(5.0), 1e-9));
+    const int quarter = (lab.rheostat->m_ptPoints[1].x() - lab.rheostat->m_ptPoints[0].x()) / 4;
+    pull(lab.rheostat, 4, QPoint(-int(root.MMToPixel(quarter)), 0));
+    const double moved = lab.rheostat->SliderResistance();
+    QVERIFY(moved < 4.0);
+    lab.paint();
+    QVERIFY(near(lab.ammeter->m_dValue, SeriesLab::current(moved), 1e-9));
+
+    root.LoseFocus();
+    root.OnUndo();
+    QVERIFY(near(lab.rheostat->SliderResistance(), 5.0, 1e-12));
+    lab.paint();
+    QVERIFY2(near(lab.ammeter->m_dValue, SeriesLab::current(5.0), 1e-9), qPrintable(QString::number(lab.ammeter->m_dValue)));
+    root.OnUndo();
+    QVERIFY(!lab.sw->m_bClosed);
+    lab.paint();
+    QCOMPARE(lab.ammeter->m_dValue, 0.0);
+    QCOMPARE(lab.lamp->m_bLit, quint8(0));
+    root.OnRedo();
+    QVERIFY(lab.sw->m_bClosed);
+    lab.paint();
+    QVERIFY(near(lab.ammeter->m_dValue, SeriesLab::current(5.0), 1e-9));
+    QVERIFY(lab.lamp->m_bLit);
+    root.OnRedo();
+    lab.paint();
+    QVERIFY(near(lab.ammeter->m_dValue, SeriesLab::current(moved), 1e-9));
 }
 
 void tst_CircuitLab::lampLightsEitherWayRound()
@@ -505,6 +565,49 @@ void tst_CircuitLab::meterPageExchange()
     QCOMPARE(meter->m_dRange, 3.0);
     QCOMPARE(meter->Record().m_dCurrent, 2.0);
     qDeleteAll(pages);
+}
+
+// After a run the meters hold readings of more digits than their pages
+// show: OK on a page left as it opened keeps them and records no step; a
+// value typed there is taken.
+void tst_CircuitLab::meterPageOkKeepsTheReading()
+{
+    SeriesLab lab;
+    dragHandle(lab.sw, 2, QPoint(0, 400));
+    lab.frame->ActiveWorldStart();
+    lab.paint();
+    lab.frame->ActiveWorldEnd();
+    CDXCoreDialogs provider;
+    CDXCommandDialogs::Install(&provider);
+    CDXDraTypesetArea &root = lab.doc.root;
+    auto ok = [&](CDrawDynamic_Ammeter *meter, const QString &typed) {
+        root.m_pFocusDrawObject = meter;
+        RunModalExec([&] { root.OnObjectProperty(); return 0; }, [&](QDialog *dialog) {
+            QVERIFY(dialog);
+            auto *tabs = dialog->findChild<QTabWidget *>();
+            tabs->setCurrentIndex(1);
+            if (!typed.isEmpty())
+                tabs->widget(1)->findChild<QLineEdit *>(QStringLiteral("value"))->setText(typed);
+            for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                if (b->text() == CDXConfig::getTextResource(QStringLiteral("DlgPropertyOkButton")))
+                    b->click();
+        });
+    };
+    for (CDrawDynamic_Ammeter *meter : {static_cast<CDrawDynamic_Ammeter *>(lab.ammeter),
+                                        static_cast<CDrawDynamic_Ammeter *>(lab.voltmeter)}) {
+        const double current = meter->Record().m_dCurrent, voltage = meter->Record().m_dVoltage;
+        QVERIFY(QString::number(meter == lab.ammeter ? current : voltage, 'g', 6).toDouble()
+                != (meter == lab.ammeter ? current : voltage));
+        const int steps = root.m_undoHistory.Count();
+        ok(meter, QString());
+        QCOMPARE(meter->Record().m_dCurrent, current);
+        QCOMPARE(meter->Record().m_dVoltage, voltage);
+        QCOMPARE(root.m_undoHistory.Count(), steps);
+        ok(meter, QStringLiteral("0.5"));
+        QCOMPARE(meter == lab.ammeter ? meter->Record().m_dCurrent : meter->Record().m_dVoltage, 0.5);
+        QCOMPARE(root.m_undoHistory.Count(), steps + 1);
+    }
+    CDXCommandDialogs::Install(nullptr);
 }
 
 void tst_CircuitLab::meterPagePreviewClamps()

@@ -100,6 +100,8 @@ private slots:
     void worldBoxAndRecord();
     void boundaryBodies_data();
     void boundaryBodies();
+    void resizedFrameMovesItsBoundary_data();
+    void resizedFrameMovesItsBoundary();
     void fallingBallFollowsTheFormula();
     void appliedForce_data();
     void appliedForce();
@@ -174,6 +176,90 @@ void tst_SimulationWorld::boundaryBodies()
     // Rebuilding replaces the boundary; it does not add a second one.
     frame->CreateB2Body();
     QCOMPARE(worldOf(frame)->m_pB2World->GetBodyCount(), boxes.size());
+}
+
+void tst_SimulationWorld::resizedFrameMovesItsBoundary_data()
+{
+    QTest::addColumn<int>("classId");
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QPoint>("pull"); // device pixels
+    QTest::newRow("6002 bottom right, larger") << 6002 << 2 << QPoint(30, 60);
+    QTest::newRow("6001 bottom left, larger") << 6001 << 3 << QPoint(-30, 45);
+    QTest::newRow("6003 top right, smaller") << 6003 << 1 << QPoint(-20, 25);
+}
+
+// The user pulls a corner handle of a frame: the frame stays a rectangle,
+// its floor, walls and top stand at the new edges as a new frame of that
+// size has them, and the world's box is the new area, so that a ball in the
+// part gained falls onto the floor drawn; undo puts the boundary back.
+void tst_SimulationWorld::resizedFrameMovesItsBoundary()
+{
+    QFETCH(int, classId);
+    QFETCH(int, corner);
+    QFETCH(QPoint, pull);
+    SimDoc d;
+    auto *frame = newFrame(d.root, classId);
+    auto boundary = [](CDrawObject_Active_PhysicsBox *f) {
+        QVector<QRectF> boxes;
+        for (dxb2Body *b : f->BoundaryBodies())
+            boxes << boxOf(b);
+        return boxes;
+    };
+    const QVector<QRectF> before = boundary(frame);
+    d.root.m_pFocusDrawObject = frame;
+    const QPoint handle = d.root.LogicCoordToDeviceCoord(frame->GetRect().topLeft() + frame->m_ptPoints[corner]);
+    d.root.OnLButtonDown(handle);
+    QCOMPARE(int(CGeometryObject::m_nDragType), corner);
+    d.root.OnMouseMove(handle + pull / 2);
+    d.root.OnMouseMove(handle + pull);
+    d.root.OnLButtonUp(handle + pull);
+
+    const QPoint *p = frame->m_ptPoints;
+    QVERIFY2(p[0].y() == p[1].y() && p[1].x() == p[2].x() && p[2].y() == p[3].y() && p[3].x() == p[0].x(),
+             qPrintable(QStringLiteral("corners (%1,%2) (%3,%4) (%5,%6) (%7,%8)")
+                            .arg(p[0].x()).arg(p[0].y()).arg(p[1].x()).arg(p[1].y())
+                            .arg(p[2].x()).arg(p[2].y()).arg(p[3].x()).arg(p[3].y())));
+    const QSize size(p[1].x() - p[0].x(), p[3].y() - p[0].y());
+    QVERIFY(size != QSize(3000, 4000));
+    // A new frame of that size is the reference.
+    SimDoc e;
+    auto *fresh = newFrame(e.root, classId);
+    fresh->m_ptPoints[1].rx() = fresh->m_ptPoints[2].rx() = size.width();
+    fresh->m_ptPoints[2].ry() = fresh->m_ptPoints[3].ry() = size.height();
+    fresh->CreateB2Body();
+    const QVector<QRectF> after = boundary(frame), expected = boundary(fresh);
+    QCOMPARE(after.size(), expected.size());
+    for (int i = 0; i < after.size(); ++i)
+        QVERIFY2((after[i].topLeft() - expected[i].topLeft()).manhattanLength() < 1e-4
+                     && (after[i].bottomRight() - expected[i].bottomRight()).manhattanLength() < 1e-4,
+                 qPrintable(QStringLiteral("body %1 from (%2, %3) to (%4, %5)").arg(i)
+                                .arg(after[i].left()).arg(after[i].top()).arg(after[i].right()).arg(after[i].bottom())));
+    float w = 0, h = 0;
+    Engine_Physics_World::AreaSize(frame->ActiveArea(), w, h);
+    Engine_Physics_World *world = worldOf(frame);
+    QCOMPARE(world->m_fWidth, w);
+    QCOMPARE(world->m_fHeight, h);
+    const b2AABB box = world->m_pB2World->GetWorldAABB();
+    QCOMPARE(box.upperBound.x, w);
+    QCOMPARE(box.upperBound.y, h);
+
+    // A ball low in the frame comes to rest on the floor drawn.
+    CDrawObject_Basic_Circle *c = ball(frame, QPoint(size.width() / 2 - 300, size.height() - 1800));
+    makeMovable(c, 1.0);
+    for (int n = 0; n < 150; ++n)
+        world->NextStep();
+    dxb2Body *body = itemOf(c)->m_pBody;
+    const double rest = double(size.height() - 450) / 100 - 0.1 - 3.0;
+    QVERIFY2(qAbs(body->GetPosition().y - rest) < 0.05,
+             qPrintable(QStringLiteral("at %1, the floor's top at %2").arg(body->GetPosition().y).arg(rest + 3.0)));
+
+    d.root.LoseFocus();
+    d.root.m_pFocusDrawObject = nullptr;
+    d.root.OnUndo();
+    const QVector<QRectF> undone = boundary(frame);
+    QCOMPARE(undone.size(), before.size());
+    for (int i = 0; i < undone.size(); ++i)
+        QVERIFY((undone[i].topLeft() - before[i].topLeft()).manhattanLength() < 1e-4);
 }
 
 void tst_SimulationWorld::fallingBallFollowsTheFormula()

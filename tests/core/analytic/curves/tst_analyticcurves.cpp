@@ -9,6 +9,7 @@
 #include "../../../common/recordingpainter.h"
 #include "../../../common/referenceimage.h"
 #include "../../../common/testfonts.h"
+#include "runmodal.h"
 
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticcurve.h"
@@ -18,6 +19,7 @@
 #include "properties/propertyfill.h"
 #include "windows/dxconfig.h"
 #include "document/commanddialogs.h"
+#include "properties/dxcoredialogs.h"
 #include "document/propertydialoghandle.h"
 #include "tables/transexpr.h"
 
@@ -27,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -146,6 +150,8 @@ private slots:
     void tangentPageRows();
     void trigonometricPagesCheck_data();
     void trigonometricPagesCheck();
+    void trigonometricOkKeepsValues_data();
+    void trigonometricOkKeepsValues();
     void parabolaPage();
     void conicPagesExchange();
     void conicPagesCheck_data();
@@ -935,6 +941,52 @@ void tst_AnalyticCurves::trigonometricPagesCheck()
     DXValidator::SetMessageHandler({});
     QCOMPARE(ok, accepted);
     QCOMPARE(shown.isEmpty(), accepted);
+}
+
+void tst_AnalyticCurves::trigonometricOkKeepsValues_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("field"); // the page's number edits in the order they stand
+    QTest::newRow("sine amplitude") << 721 << 0;
+    QTest::newRow("sine shift") << 721 << 3;
+    QTest::newRow("sine x to") << 721 << 5;
+    QTest::newRow("arcsine x from") << 722 << 0;
+    QTest::newRow("tangent first to") << 723 << 1;
+    QTest::newRow("tangent period from") << 723 << 2;
+}
+
+// A number of seven digits typed on a trigonometric page shows with six
+// when the dialog opens again; OK there without a change keeps it whole
+// and records no step.
+void tst_AnalyticCurves::trigonometricOkKeepsValues()
+{
+    QFETCH(int, id);
+    QFETCH(int, field);
+    CDXCoreDialogs provider;
+    CDXCommandDialogs::Install(&provider);
+    Curve* c = curve(id);
+    CDXDraTypesetArea& root = m_d->root;
+    root.m_pFocusDrawObject = c;
+    auto okWith = [&](const QString& text) {
+        RunModalExec([&] { root.OnObjectProperty(); return 0; }, [&](QDialog* dialog) {
+            QVERIFY(dialog);
+            QWidget* page = dialog->findChild<QTabWidget*>()->widget(0);
+            const QList<QLineEdit*> edits = page->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(field < edits.size());
+            if (!text.isEmpty())
+                edits[field]->setText(text);
+            for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("确定"))
+                    b->click();
+        });
+    };
+    okWith(QStringLiteral("1234.567"));
+    const QByteArray typed = recordOf(c);
+    const int steps = root.m_undoHistory.Count();
+    okWith(QString());
+    CDXCommandDialogs::Install(nullptr);
+    QCOMPARE(recordOf(c).toHex(), typed.toHex());
+    QCOMPARE(root.m_undoHistory.Count(), steps);
 }
 
 // Form 3 opens with its picture, the labels of h, k, p and the range

@@ -369,6 +369,7 @@ void tst_DrawByDrag::boxDrawnAroundShapesUndoes_data()
     QTest::addColumn<int>("id");
     QTest::newRow("text box") << 997;
     QTest::newRow("table box") << 985;
+    QTest::newRow("header/footer box") << 993;
 }
 
 // A box drawn around shapes takes them into its text; undoing the box gives

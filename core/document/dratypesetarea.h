@@ -510,6 +510,8 @@ private:
     // some of them belong to.
     void JoinOneGroup(const QVector<CGeometryObject*>& objects);
     void EndCreation(QPoint device);
+    void RecordTakenOver(CDXTypesetArea* home, CDrawObject* box, int boxList, long boxBefore,
+                         const QVector<QVector<CDrawObject*>>& before);
     void EndMove(QPoint device);
     void RepaintDragMode();
 

@@ -479,6 +479,35 @@ void CDXDraTypesetArea::OnLButtonUp(QPoint point)
     Repaint();
 }
 
+// The objects of the home area's in-front (1) and behind (2) lists that a
+// box drawn over them took into its own area, filed with the box's record.
+void CDXDraTypesetArea::RecordTakenOver(CDXTypesetArea* home, CDrawObject* box, int boxList, long boxBefore,
+                                        const QVector<QVector<CDrawObject*>>& before)
+{
+    auto* geometry = dynamic_cast<CGeometryObject*>(box);
+    CDXTypesetArea* boxArea = geometry ? geometry->GetFloatTypesetArea() : nullptr;
+    int list = -1;
+    long boxAfter = -1;
+    if (!boxArea || !CDXAreaPath::Locate(home, box, list, boxAfter) || list != boxList)
+        return;
+    QVector<CMacroTakeOverObjects::Move> moves;
+    for (int l = 0; l < before.size(); ++l) {
+        const QVector<CDrawObject*>* now = home->GetObjectListAt(l + 1);
+        for (int i = 0; i < before.at(l).size(); ++i) {
+            CDrawObject* object = before.at(l).at(i);
+            CMacroTakeOverObjects::Move m;
+            if (!object || (now && now->contains(object)) || object->m_pParent != boxArea
+                || !CDXAreaPath::Locate(boxArea, object, m.nToList, m.nToIndex) || m.nToList < 1)
+                continue;
+            m.nFromList = l + 1;
+            m.nFromIndex = i;
+            moves.append(m);
+        }
+    }
+    if (!moves.isEmpty())
+        AddUndoMacro(new CMacroTakeOverObjects(home, boxList, boxBefore, boxAfter, moves));
+}
+
 void CDXDraTypesetArea::EndCreation(QPoint p)
 {
     CGeometryObject* n = m_pInsertDrawObject;
@@ -500,6 +529,14 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     n->CreatePhysicsWorld();
     n->CreatePhysicsWorldItem();
     n->CreateB2Body();
+    // A box drawn around objects takes them into its area (Init3): where
+    // they lay is kept for the undo record.
+    CDXTypesetArea* home = n->GetParentTypesetArea();
+    const QVector<CDrawObject*> frontBefore = home && home->GetObjectListAt(1) ? *home->GetObjectListAt(1) : QVector<CDrawObject*>();
+    const QVector<CDrawObject*> backBefore = home && home->GetObjectListAt(2) ? *home->GetObjectListAt(2) : QVector<CDrawObject*>();
+    int boxList = -1;
+    long boxBefore = -1;
+    const bool boxPlaced = home && CDXAreaPath::Locate(home, n, boxList, boxBefore) && boxList > 0;
     n->Init3();
     m_pInsertDrawObject = nullptr;
     if (!DXIsInDocument(this, n)) {
@@ -515,8 +552,9 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     } else {
         // Filed with the area that holds the object, where undo finds it
         // again, not with the caret's area (a table cell, a formula slot).
-        CDXTypesetArea* home = n->GetParentTypesetArea();
         AddUndoMacro(new CMacroDrawObject(home ? home : GetRootTextArea(), 0, n, true));
+        if (boxPlaced)
+            RecordTakenOver(home, n, boxList, boxBefore, {frontBefore, backBefore});
     }
     m_pFocusDrawObject = n;
     if (CDXTypesetArea* inner = n->GetInitActiveArea()) {

@@ -9,6 +9,7 @@
 #include "layout/paratypesetarea.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace DXMacroText;
 
@@ -321,4 +322,121 @@ void CMacroDrawObject::Redo()
         pRoot->m_pFocusDrawObject = m_pDrawObject;
     m_bOwnObject = !m_bOwnObject;
     pRoot->m_bRedraw = true;
+}
+
+// --- objects a box took over -----------------------------------------------------------
+
+CMacroTakeOverObjects::CMacroTakeOverObjects(CDXTypesetArea *pHome, int nBoxList, long nBoxBefore,
+                                             long nBoxAfter, const QVector<Move> &moves)
+    : CMacroBase(pHome, pHome ? int(pHome->m_nCaretPos) : -1, 0, false), m_nBoxList(nBoxList),
+      m_nBoxBefore(nBoxBefore), m_nBoxAfter(nBoxAfter), m_moves(moves)
+{
+}
+
+bool CMacroTakeOverObjects::ResolveTarget()
+{
+    return CMacroBase::ResolveTarget() && m_pTypesetArea->GetObjectListAt(m_nBoxList);
+}
+
+bool CMacroTakeOverObjects::Find(long nBoxIndex, CDrawObject *&pBox, CDXTypesetArea *&pBoxArea)
+{
+    pBox = CDXAreaPath::ObjectAt(m_pTypesetArea, m_nBoxList, nBoxIndex);
+    auto *pGeom = dynamic_cast<CGeometryObject *>(pBox);
+    pBoxArea = pGeom ? pGeom->GetFloatTypesetArea() : nullptr;
+    if (!pBoxArea)
+        return false;
+    for (const Move &m : qAsConst(m_moves))
+        if (!m_pTypesetArea->GetObjectListAt(m.nFromList) || !pBoxArea->GetObjectListAt(m.nToList))
+            return false;
+    return true;
+}
+
+void CMacroTakeOverObjects::MoveBox(CDrawObject *pBox, long nTo)
+{
+    QVector<CDrawObject *> *pList = m_pTypesetArea->GetObjectListAt(m_nBoxList);
+    const int nFrom = pList->indexOf(pBox);
+    if (nFrom >= 0)
+        pList->move(nFrom, int(std::clamp<long>(nTo, 0, pList->size() - 1)));
+}
+
+void CMacroTakeOverObjects::Undo()
+{
+    CDrawObject *pBox = nullptr;
+    CDXTypesetArea *pBoxArea = nullptr;
+    auto *pHome = dynamic_cast<CDXParaTypesetArea *>(m_pTypesetArea);
+    if (!pHome || !Find(m_nBoxAfter, pBox, pBoxArea))
+        return;
+    QVector<CDrawObject *> objects;
+    for (const Move &m : qAsConst(m_moves)) {
+        CDrawObject *pObject = CDXAreaPath::ObjectAt(pBoxArea, m.nToList, m.nToIndex);
+        if (!pObject)
+            return;
+        objects.append(pObject);
+    }
+    // Back at their entries with the box where it stood then, lowest entry
+    // first, so that each lands where it was; the box's record then finds
+    // the box at the entry it keeps.
+    QVector<CDrawObject *> *pBoxList = pHome->GetObjectListAt(m_nBoxList);
+    pBoxList->removeAll(pBox);
+    QVector<int> order(m_moves.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return m_moves.at(a).nFromIndex < m_moves.at(b).nFromIndex; });
+    bool bBoxIn = false;
+    for (int k : qAsConst(order)) {
+        const Move &m = m_moves.at(k);
+        if (!bBoxIn && m.nFromList == m_nBoxList && m_nBoxBefore < m.nFromIndex) {
+            pBoxList->insert(int(std::clamp<long>(m_nBoxBefore, 0, pBoxList->size())), pBox);
+            bBoxIn = true;
+        }
+        CDrawObject *pObject = objects.at(k);
+        const QPoint topLeft = pObject->GetRect().topLeft();
+        pBoxArea->GetObjectListAt(m.nToList)->removeAll(pObject);
+        QVector<CDrawObject *> *pList = pHome->GetObjectListAt(m.nFromList);
+        pList->insert(int(std::clamp<long>(m.nFromIndex, 0, pList->size())), pObject);
+        pObject->m_pParent = pHome;
+        pHome->SetDrawObjectPos(topLeft, pObject);
+    }
+    if (!bBoxIn)
+        pBoxList->insert(int(std::clamp<long>(m_nBoxBefore, 0, pBoxList->size())), pBox);
+    MoveBox(pBox, m_nBoxAfter);
+    if (CDXDocumentRoot *pRoot = RootOf(pHome))
+        pRoot->m_bRedraw = true;
+}
+
+void CMacroTakeOverObjects::Redo()
+{
+    CDrawObject *pBox = nullptr;
+    CDXTypesetArea *pBoxArea = nullptr;
+    auto *pHome = dynamic_cast<CDXParaTypesetArea *>(m_pTypesetArea);
+    if (!pHome || !Find(m_nBoxAfter, pBox, pBoxArea))
+        return;
+    auto *pArea = dynamic_cast<CDXParaTypesetArea *>(pBoxArea);
+    if (!pArea)
+        return;
+    // The home area as the box found it when it was drawn.
+    MoveBox(pBox, m_nBoxBefore);
+    QVector<CDrawObject *> objects;
+    for (const Move &m : qAsConst(m_moves)) {
+        CDrawObject *pObject = CDXAreaPath::ObjectAt(pHome, m.nFromList, m.nFromIndex);
+        if (!pObject || pObject == pBox) {
+            MoveBox(pBox, m_nBoxAfter);
+            return;
+        }
+        objects.append(pObject);
+    }
+    QVector<int> order(m_moves.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return m_moves.at(a).nToIndex < m_moves.at(b).nToIndex; });
+    for (int k : qAsConst(order)) {
+        const Move &m = m_moves.at(k);
+        CDrawObject *pObject = objects.at(k);
+        const QPoint topLeft = pObject->GetRect().topLeft();
+        pHome->GetObjectListAt(m.nFromList)->removeAll(pObject);
+        QVector<CDrawObject *> *pList = pArea->GetObjectListAt(m.nToList);
+        pList->insert(int(std::clamp<long>(m.nToIndex, 0, pList->size())), pObject);
+        pObject->m_pParent = pArea;
+        pArea->SetDrawObjectPos(topLeft, pObject);
+    }
+    if (CDXDocumentRoot *pRoot = RootOf(pHome))
+        pRoot->m_bRedraw = true;
 }

@@ -104,4 +104,43 @@ private:
     QVector<Dissolved> m_arrDissolved;
 };
 
+// Objects a box drawn around them took into its own area (kind 0): undo
+// hands them back to the box's home area, where they lay, redo moves them
+// into the box again. Filed after the box's own record, in its step; the box
+// and the objects are found by their places, since replays of other records
+// may re-create them.
+class CMacroTakeOverObjects : public CMacroBase
+{
+public:
+    // One object: its entry in the home area before the box took it, and
+    // its entry in the box's area after.
+    struct Move
+    {
+        int nFromList = -1;
+        long nFromIndex = -1;
+        int nToList = -1;
+        long nToIndex = -1;
+    };
+    // The box stood at entry nBoxBefore of list nBoxList while the objects
+    // were still out of it, and stands at nBoxAfter once they are in.
+    CMacroTakeOverObjects(CDXTypesetArea *pHome, int nBoxList, long nBoxBefore, long nBoxAfter,
+                          const QVector<Move> &moves);
+    bool ResolveTarget() override;
+    void GotoPosition() override {}
+    void Undo() override;
+    void Redo() override;
+
+private:
+    // The box at its entry, its area and the home area's lists; false when
+    // any of them is missing.
+    bool Find(long nBoxIndex, CDrawObject *&pBox, CDXTypesetArea *&pBoxArea);
+    // Puts the box at nTo of its list.
+    void MoveBox(CDrawObject *pBox, long nTo);
+
+    int m_nBoxList = -1;
+    long m_nBoxBefore = -1;
+    long m_nBoxAfter = -1;
+    QVector<Move> m_moves;
+};
+
 #endif // EDITMACROS_H

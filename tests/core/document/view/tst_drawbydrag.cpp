@@ -80,6 +80,8 @@ private slots:
     void turnedSolidDragsAsUpright();
     void prismFamilyHandles_data();
     void prismFamilyHandles();
+    void boxDrawnAroundShapesUndoes_data();
+    void boxDrawnAroundShapesUndoes();
 };
 
 void tst_DrawByDrag::initTestCase()
@@ -355,6 +357,73 @@ void tst_DrawByDrag::prismFamilyHandles()
     if (ratio > 0) {
         const double r = double(b1.x() - b0.x()) / (t1.x() - t0.x());
         QVERIFY2(std::abs(r - ratio) < 0.03, qPrintable(QStringLiteral("bottom to top %1").arg(r)));
+    }
+}
+
+namespace {
+
+// The rectangles (class 100) in front of an area's text.
+QVector<CGeometryObject*> rectangles(CDXTypesetArea* text)
+{
+    QVector<CGeometryObject*> out = floating(text);
+    out.erase(std::remove_if(out.begin(), out.end(), [](CGeometryObject* o) { return o->GetClass() != 100; }),
+              out.end());
+    return out;
+}
+
+} // namespace
+
+void tst_DrawByDrag::boxDrawnAroundShapesUndoes_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("text box") << 997;
+    QTest::newRow("table box") << 985;
+    QTest::newRow("header/footer box") << 993;
+}
+
+// A box drawn around shapes takes them into its text; undoing the box gives
+// them back to the page where they lay, in their order, and redo takes them
+// in again.
+void tst_DrawByDrag::boxDrawnAroundShapesUndoes()
+{
+    QFETCH(int, id);
+    HostForm form(QSize(720, 520));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    CDXTypesetArea* text = form.text();
+    for (const QPoint& at : {QPoint(220, 220), QPoint(300, 220)}) {
+        root->OnDrawObject(100);
+        dragOnView(form.view, at, at + QPoint(40, 30));
+    }
+    const QVector<CGeometryObject*> shapes = rectangles(text);
+    QCOMPARE(shapes.size(), 2);
+    const QRect first = shapes.at(0)->GetRect(), second = shapes.at(1)->GetRect();
+    root->OnDrawObject(unsigned(id));
+    dragOnView(form.view, QPoint(180, 180), QPoint(420, 330));
+    auto* box = dynamic_cast<CGeometryObject*>(root->m_pCurTypesetArea ? root->m_pCurTypesetArea->m_pParent : nullptr);
+    QVERIFY2(box && box->GetClass() == id, "the box holds the caret");
+    QCOMPARE(box->GetFloatTypesetArea()->GetObjectList(0x40)->size(), 2);
+    QVERIFY(rectangles(text).isEmpty());
+
+    for (int round = 0; round < 2; ++round) {
+        root->OnUndo();
+        root->OnIdle();
+        const QVector<CGeometryObject*> back = rectangles(text);
+        QVERIFY2(back.size() == 2, "the shapes are on the page again");
+        QCOMPARE(back.at(0)->GetRect(), first);
+        QCOMPARE(back.at(1)->GetRect(), second);
+        QCOMPARE(back.at(0)->m_pParent, static_cast<CDrawObject*>(text));
+        root->OnRedo();
+        root->OnIdle();
+        QVERIFY(rectangles(text).isEmpty());
+        CDXTypesetArea* area = nullptr;
+        for (CDrawObject* o : *text->GetObjectList(box->GetTextRelation()))
+            if (o->GetClass() == id)
+                area = static_cast<CGeometryObject*>(o)->GetFloatTypesetArea();
+        QVERIFY(area);
+        QCOMPARE(area->GetObjectList(0x40)->size(), 2);
+        QCOMPARE(area->GetObjectList(0x40)->at(0)->GetRect(), first);
     }
 }
 

@@ -22,12 +22,16 @@
 #include <QGuiApplication>
 
 #include <QBitmap>
+#include <QBuffer>
 #include <QCursor>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -298,9 +302,16 @@ bool CDXDraTypesetArea::PlaceConstruction(QPoint p, CGeometryObject* n)
         m_undoHistory.m_bDisableUndo = true;
         m_pFocusDrawObject = gone;
         CGeometryObject::m_nDragType = -1;
+        const QPointer<CGeometryObject> left(gone);
         OnKey(Qt::Key_Delete);
         m_undoHistory.m_bDisableUndo = wasDisabled;
         m_pFocusDrawObject = next;
+        // No record took it: nothing owns it any more.
+        if (left && !DXIsInDocument(this, left)) {
+            if (s_pDeriveBarObject == left)
+                s_pDeriveBarObject = nullptr;
+            delete left.data();
+        }
     }
     SetModifiedFlag(true);
     Repaint();
@@ -486,6 +497,15 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     const int classId = n->GetClass();
     const quint8 relation = n->GetTextRelation();
     const bool again = m_bInsertObjectContinue && n->IsInsertContinuable();
+    // What completing the object does to the objects selected for it (the
+    // join of two grounds ends them where its arc touches them) belongs to
+    // its step: their states before, to record the ones it changed.
+    std::vector<std::pair<CGeometryObject*, std::unique_ptr<CDrawObject>>> selectedBefore;
+    if (!derived && m_pTempCombo) {
+        for (CGeometryObject* member : m_pTempCombo->Members())
+            if (CDrawObject* copy = member ? DXCloneDrawObject(member) : nullptr)
+                selectedBefore.emplace_back(member, copy);
+    }
     EndObjectDrag(p);
     // A group placeholder hands its place to what it loaded, makes that the
     // pending object and is gone.
@@ -517,6 +537,17 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
         // again, not with the caret's area (a table cell, a formula slot).
         CDXTypesetArea* home = n->GetParentTypesetArea();
         AddUndoMacro(new CMacroDrawObject(home ? home : GetRootTextArea(), 0, n, true));
+    }
+    auto written = [](CDrawObject* object) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        object->Write(&buffer);
+        return buffer.data();
+    };
+    for (auto& [member, copy] : selectedBefore) {
+        CDXTypesetArea* area = DXIsInDocument(this, member) ? member->GetParentTypesetArea() : nullptr;
+        if (area && written(member) != written(copy.get()))
+            AddUndoMacro(new CMacroModifyDrawObject(area, copy.release(), member, false));
     }
     m_pFocusDrawObject = n;
     if (CDXTypesetArea* inner = n->GetInitActiveArea()) {

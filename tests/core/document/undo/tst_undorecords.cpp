@@ -221,6 +221,7 @@ private slots:
     void copiesAreOfTheObjectsKind();
     void groupingFlattensOldGroups();
     void endingMultiSelection();
+    void replayWhileSelected();
 
 private:
     QTemporaryDir m_dir;
@@ -1252,6 +1253,37 @@ void tst_UndoRecords::endingMultiSelection()
     QCOMPARE(CDXDraTypesetArea::m_fObjectMouseSelectMode, qint16(0));
     QCOMPARE(CDXDraTypesetArea::m_fMouseLButtonMode, qint16(0));
     QVERIFY(!d.root()->IsOneOfTempComboObj(a));
+}
+
+// A move undone while the moved object stands in a multi-selection, redone
+// once that selection has ended: the object gets its moved place back and
+// no link to the selection that is gone.
+void tst_UndoRecords::replayWhileSelected()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("moved.dvx"));
+    EditorDoc d;
+    auto *a = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(40, 80), QPoint(120, 140)));
+    auto *b = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(200, 80), QPoint(280, 140)));
+    QVERIFY(a && b);
+    d.key(Qt::Key_Escape);
+    const QByteArray before = d.save(path);
+    const QPoint from = d.centreOf(a);
+    d.click(from);
+    d.drag(from, from + QPoint(0, 120));
+    const QByteArray moved = d.save(path);
+    QVERIFY(moved != before);
+    d.root()->LoseFocus();
+    d.root()->m_pFocusDrawObject = a;
+    QVERIFY(d.root()->AddTempComboObj(b, true));
+    d.root()->OnUndo();
+    QCOMPARE(d.save(path), before);
+    d.root()->LoseFocus();
+    d.root()->OnRedo();
+    QVERIFY2(a->m_arrDeriveParent.isEmpty(), "no link to the selection that ended");
+    QCOMPARE(d.save(path), moved);
+    d.root()->OnUndo();
+    QCOMPARE(d.save(path), before);
 }
 
 QTEST_MAIN(tst_UndoRecords)

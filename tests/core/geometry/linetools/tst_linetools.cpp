@@ -55,6 +55,7 @@ private slots:
     void roundJoinAtSixtyDegrees();
     void roundJoinRemovesTheHotJoin();
     void roundJoinRefused();
+    void groundRoundJoinUndo();
     void roundJoinLineDeletedBeforeThePress();
     void roundJoinPictures_data();
     void roundJoinPictures();
@@ -129,13 +130,15 @@ void tst_LineTools::editsBothLines()
     CGeometryObject* b = d.line(b0, b1);
     select(d, a, b);
     QCOMPARE(d.root.InsertDrawObject(id, 64), 1);
-    if (d.root.m_pInsertDrawObject) {
+    const QPointer<CGeometryObject> tool = d.root.m_pInsertDrawObject;
+    if (tool) {
         const QPoint device = d.root.LogicCoordToDeviceCoord(press);
         d.root.OnLButtonDown(device);
         d.root.OnLButtonUp(device);
     }
     QCOMPARE(lineEnds(a) + " " + lineEnds(b), expected);
     QCOMPARE(figures(d), (QVector<CGeometryObject*>{a, b}));
+    QVERIFY2(!tool, "the tool is freed once it has left the document");
     QCOMPARE(d.root.m_pFocusDrawObject, static_cast<CDrawObject*>(focused ? b : a));
     QVERIFY(!d.root.m_undoHistory.CanUndo());
 }
@@ -358,6 +361,39 @@ void tst_LineTools::roundJoinRefused()
     d.root.m_pFocusDrawObject = a;
     QCOMPARE(d.root.InsertDrawObject(334, 64), 0);
     QCOMPARE(figures(d).size(), 3);
+}
+
+namespace {
+
+QByteArray savedDocument(CDXDraTypesetArea& root)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return root.SaveFile(&buffer) ? buffer.data() : QByteArray();
+}
+
+} // namespace
+
+// The ground join is one step with what it does to the two grounds: undo
+// takes the arc away and gives them back their corner, redo joins them
+// again.
+void tst_LineTools::groundRoundJoinUndo()
+{
+    ConstructionDoc d;
+    CGeometryObject* a = d.line({0, 1000}, {6000, 1000}, 3104);
+    CGeometryObject* b = d.line({6000, 1000}, {6000, 7000}, 3104);
+    const QByteArray before = savedDocument(d.root);
+    QVERIFY(joinAt(d, a, b, {4000, 3000}, 3114));
+    QCOMPARE(lineEnds(a) + " " + lineEnds(b), QString("(0,1000)-(5000,1000) (6000,2000)-(6000,7000)"));
+    const QByteArray joined = savedDocument(d.root);
+    d.root.OnUndo();
+    QCOMPARE(figures(d).size(), 2);
+    QCOMPARE(lineEnds(a) + " " + lineEnds(b), QString("(0,1000)-(6000,1000) (6000,1000)-(6000,7000)"));
+    QCOMPARE(savedDocument(d.root), before);
+    d.root.OnRedo();
+    QCOMPARE(figures(d).size(), 3);
+    QCOMPARE(lineEnds(a) + " " + lineEnds(b), QString("(0,1000)-(5000,1000) (6000,2000)-(6000,7000)"));
+    QCOMPARE(savedDocument(d.root), joined);
 }
 
 // A line deleted between the choice of the command and the press is not

@@ -35,6 +35,47 @@
 
 namespace {
 
+// What completing a new object does to the objects selected for it (the
+// join of two grounds ends them where its arc touches them, the break of a
+// line shortens it) belongs to the object's step: the members' states
+// before it was made, to record the ones it changed.
+using SelectedStates = std::vector<std::pair<CGeometryObject*, std::unique_ptr<CDrawObject>>>;
+
+SelectedStates selectedStates(CGeometryCombo* selection)
+{
+    SelectedStates states;
+    if (selection)
+        for (CGeometryObject* member : selection->Members()) {
+            CDrawObject* copy = member ? DXCloneDrawObject(member) : nullptr;
+            if (!copy)
+                continue;
+            // The selection ends with the creation.
+            if (auto* geometry = dynamic_cast<CGeometryObject*>(copy))
+                geometry->m_arrDeriveParent.removeAll(selection);
+            states.emplace_back(member, copy);
+        }
+    return states;
+}
+
+QByteArray writtenRecord(CDrawObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    object->Write(&buffer);
+    return buffer.data();
+}
+
+// Records, after the new object's own record, each member still in the
+// document that differs from its state before.
+void recordSelectedChanges(CDXDraTypesetArea* root, SelectedStates& before)
+{
+    for (auto& [member, copy] : before) {
+        CDXTypesetArea* area = DXIsInDocument(root, member) ? member->GetParentTypesetArea() : nullptr;
+        if (area && writtenRecord(member) != writtenRecord(copy.get()))
+            root->AddUndoMacro(new CMacroModifyDrawObject(area, copy.release(), member, false));
+    }
+}
+
 // Cursor shapes of the resize handles 0 to 7 of a frame.
 const Qt::CursorShape kTagCursors[] = {Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor,
                                        Qt::SizeBDiagCursor, Qt::SizeVerCursor,   Qt::SizeHorCursor,
@@ -497,15 +538,7 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     const int classId = n->GetClass();
     const quint8 relation = n->GetTextRelation();
     const bool again = m_bInsertObjectContinue && n->IsInsertContinuable();
-    // What completing the object does to the objects selected for it (the
-    // join of two grounds ends them where its arc touches them) belongs to
-    // its step: their states before, to record the ones it changed.
-    std::vector<std::pair<CGeometryObject*, std::unique_ptr<CDrawObject>>> selectedBefore;
-    if (!derived && m_pTempCombo) {
-        for (CGeometryObject* member : m_pTempCombo->Members())
-            if (CDrawObject* copy = member ? DXCloneDrawObject(member) : nullptr)
-                selectedBefore.emplace_back(member, copy);
-    }
+    SelectedStates selectedBefore = derived ? SelectedStates() : selectedStates(m_pTempCombo);
     EndObjectDrag(p);
     // A group placeholder hands its place to what it loaded, makes that the
     // pending object and is gone.
@@ -538,17 +571,7 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
         CDXTypesetArea* home = n->GetParentTypesetArea();
         AddUndoMacro(new CMacroDrawObject(home ? home : GetRootTextArea(), 0, n, true));
     }
-    auto written = [](CDrawObject* object) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        object->Write(&buffer);
-        return buffer.data();
-    };
-    for (auto& [member, copy] : selectedBefore) {
-        CDXTypesetArea* area = DXIsInDocument(this, member) ? member->GetParentTypesetArea() : nullptr;
-        if (area && written(member) != written(copy.get()))
-            AddUndoMacro(new CMacroModifyDrawObject(area, copy.release(), member, false));
-    }
+    recordSelectedChanges(this, selectedBefore);
     m_pFocusDrawObject = n;
     if (CDXTypesetArea* inner = n->GetInitActiveArea()) {
         if (static_cast<CDrawObject*>(inner) != n) {
@@ -858,7 +881,10 @@ int CDXDraTypesetArea::InsertReadyObject(CDrawObject* object, quint8 placement)
     geometry->SetTextRelation(placement);
     char mode = 2;
     CGeometryObject* parent = m_pTempCombo ? m_pTempCombo : dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
-    if (!CheckDeriveParentValid(geometry->GetClass(), parent, mode) || !geometry->Init(0)) {
+    const bool valid = CheckDeriveParentValid(geometry->GetClass(), parent, mode);
+    // Made at once, its Init may already change what is selected.
+    SelectedStates selectedBefore = valid && mode <= 0 ? selectedStates(m_pTempCombo) : SelectedStates();
+    if (!valid || !geometry->Init(0)) {
         delete geometry;
         OnIdle();
         return 0;
@@ -866,8 +892,16 @@ int CDXDraTypesetArea::InsertReadyObject(CDrawObject* object, quint8 placement)
     m_pInsertDrawObject = geometry;
     if (mode == 0 || mode < 0) {
         // Made at once in its parent's place, or left where it is.
+        const QPointer<CGeometryObject> made(geometry);
         OnLButtonDown(QPoint(0, 0));
         OnLButtonUp(QPoint(0, 0));
+        // A construction has cleared the history; an object made without
+        // links (the second piece of a broken line) is a step of its own.
+        if (made && !made->IsDeriveChild() && DXIsInDocument(this, made)) {
+            CDXTypesetArea* home = made->GetParentTypesetArea();
+            if (AddUndoMacro(new CMacroDrawObject(home ? home : GetRootTextArea(), 0, made, true)))
+                recordSelectedChanges(this, selectedBefore);
+        }
     } else if (geometry->GetInitJoinActorID() >= 0) {
         Repaint();
         CGeometryObject::m_ptDragCur = QPoint(-10000, -10000);

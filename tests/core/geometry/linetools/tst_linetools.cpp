@@ -39,6 +39,13 @@ QVector<CGeometryObject*> figures(ConstructionDoc& d)
     return out;
 }
 
+QByteArray savedDocument(CDXDraTypesetArea& root)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return root.SaveFile(&buffer) ? buffer.data() : QByteArray();
+}
+
 } // namespace
 
 class tst_LineTools : public QObject
@@ -194,6 +201,16 @@ void tst_LineTools::lineBreak()
     QCOMPARE(piece->m_propLine.m_nWidth, CDrawObject_Basic_Line(2, 4000, 0).m_propLine.m_nWidth);
     QCOMPARE(piece->m_nWidth, std::abs(ConstructionDoc::at(piece, 0).x() - ConstructionDoc::at(piece, 1).x()));
     QCOMPARE(piece->m_nHeight, std::abs(ConstructionDoc::at(piece, 0).y() - ConstructionDoc::at(piece, 1).y()));
+    // One step: undo takes the piece away and gives A its whole length.
+    const QByteArray broken = savedDocument(d.root);
+    d.root.OnUndo();
+    QCOMPARE(figures(d), (QVector<CGeometryObject*>{a, b}));
+    QCOMPARE(ConstructionDoc::at(a, 0), a0);
+    QCOMPARE(ConstructionDoc::at(a, 1), a1);
+    d.root.OnRedo();
+    QCOMPARE(figures(d).size(), 3);
+    QCOMPARE(savedDocument(d.root), broken);
+    piece = figures(d).at(2);
     // The piece stays as a line of its own through saving and loading.
     QBuffer saved;
     saved.open(QIODevice::WriteOnly);
@@ -362,17 +379,6 @@ void tst_LineTools::roundJoinRefused()
     QCOMPARE(d.root.InsertDrawObject(334, 64), 0);
     QCOMPARE(figures(d).size(), 3);
 }
-
-namespace {
-
-QByteArray savedDocument(CDXDraTypesetArea& root)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    return root.SaveFile(&buffer) ? buffer.data() : QByteArray();
-}
-
-} // namespace
 
 // The ground join is one step with what it does to the two grounds: undo
 // takes the arc away and gives them back their corner, redo joins them

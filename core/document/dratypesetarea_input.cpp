@@ -36,24 +36,33 @@
 namespace {
 
 // What completing a new object does to the objects selected for it (the
-// join of two grounds ends them where its arc touches them, the break of a
-// line shortens it) belongs to the object's step: the members' states
-// before it was made, to record the ones it changed.
+// join of two grounds ends them where its arc touches them and drops the
+// hot join of their group, the break of a line shortens it) belongs to the
+// object's step: the states before it was made of the members, or of the
+// groups they stand in, to record the ones it changed.
 using SelectedStates = std::vector<std::pair<CGeometryObject*, std::unique_ptr<CDrawObject>>>;
 
 SelectedStates selectedStates(CGeometryCombo* selection)
 {
     SelectedStates states;
-    if (selection)
-        for (CGeometryObject* member : selection->Members()) {
-            CDrawObject* copy = member ? DXCloneDrawObject(member) : nullptr;
-            if (!copy)
-                continue;
-            // The selection ends with the creation.
-            if (auto* geometry = dynamic_cast<CGeometryObject*>(copy))
-                geometry->m_arrDeriveParent.removeAll(selection);
-            states.emplace_back(member, copy);
-        }
+    if (!selection)
+        return states;
+    QVector<CGeometryObject*> owners;
+    for (CGeometryObject* member : selection->Members()) {
+        CGeometryObject* group = member ? member->GetComboParent() : nullptr;
+        CGeometryObject* owner = group && group != selection ? group : member;
+        if (owner && !owners.contains(owner))
+            owners.append(owner);
+    }
+    for (CGeometryObject* owner : qAsConst(owners)) {
+        CDrawObject* copy = DXCloneDrawObject(owner);
+        if (!copy)
+            continue;
+        // The selection ends with the creation.
+        if (auto* geometry = dynamic_cast<CGeometryObject*>(copy))
+            geometry->m_arrDeriveParent.removeAll(selection);
+        states.emplace_back(owner, copy);
+    }
     return states;
 }
 
@@ -65,14 +74,15 @@ QByteArray writtenRecord(CDrawObject* object)
     return buffer.data();
 }
 
-// Records, after the new object's own record, each member still in the
-// document that differs from its state before.
+// Records, after the new object's own record, each one still in the
+// document that may have changed: a group whole (its record does not hold
+// its members' states), any other object when its record differs.
 void recordSelectedChanges(CDXDraTypesetArea* root, SelectedStates& before)
 {
-    for (auto& [member, copy] : before) {
-        CDXTypesetArea* area = DXIsInDocument(root, member) ? member->GetParentTypesetArea() : nullptr;
-        if (area && writtenRecord(member) != writtenRecord(copy.get()))
-            root->AddUndoMacro(new CMacroModifyDrawObject(area, copy.release(), member, false));
+    for (auto& [owner, copy] : before) {
+        CDXTypesetArea* area = DXIsInDocument(root, owner) ? owner->GetParentTypesetArea() : nullptr;
+        if (area && (dynamic_cast<CGeometryCombo*>(owner) || writtenRecord(owner) != writtenRecord(copy.get())))
+            root->AddUndoMacro(new CMacroModifyDrawObject(area, copy.release(), owner, false));
     }
 }
 
@@ -563,6 +573,9 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
         Repaint();
         return;
     }
+    // The selection it was made from ends with it, before the records
+    // take the places of the objects in their lists.
+    RemoveTempCombo();
     if (derived) {
         AddUndoMacro(new CMacroEmpty);
     } else {

@@ -222,6 +222,7 @@ private slots:
     void groupingFlattensOldGroups();
     void endingMultiSelection();
     void replayWhileSelected();
+    void drawnWhileSelected();
 
 private:
     QTemporaryDir m_dir;
@@ -1284,6 +1285,30 @@ void tst_UndoRecords::replayWhileSelected()
     QCOMPARE(d.save(path), moved);
     d.root()->OnUndo();
     QCOMPARE(d.save(path), before);
+}
+
+// A figure drawn while others stand selected is undone once the selection
+// has ended, and only it.
+void tst_UndoRecords::drawnWhileSelected()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("drawn.dvx"));
+    EditorDoc d;
+    auto *a = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(40, 80), QPoint(120, 140)));
+    auto *b = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(200, 80), QPoint(280, 140)));
+    QVERIFY(a && b);
+    d.key(Qt::Key_Escape);
+    const QByteArray before = d.save(path);
+    d.root()->m_pFocusDrawObject = a;
+    QVERIFY(d.root()->AddTempComboObj(b, true));
+    CDrawObject *c = d.draw(100, QPoint(360, 80), QPoint(440, 140));
+    QVERIFY(c && c != a && c != b);
+    d.root()->LoseFocus();
+    const QByteArray drawn = d.save(path);
+    d.root()->OnUndo();
+    QCOMPARE(d.save(path), before);
+    d.root()->OnRedo();
+    QCOMPARE(d.save(path), drawn);
 }
 
 QTEST_MAIN(tst_UndoRecords)

@@ -62,6 +62,7 @@ private slots:
     void roundJoinAtSixtyDegrees();
     void roundJoinRemovesTheHotJoin();
     void roundJoinRefused();
+    void groundRoundJoinUndo_data();
     void groundRoundJoinUndo();
     void roundJoinLineDeletedBeforeThePress();
     void roundJoinPictures_data();
@@ -229,8 +230,9 @@ void tst_LineTools::lineBreak()
 namespace {
 
 // The round join (of lines, or of grounds) pressed at a page point on the
-// two selected lines.
-CGeometryObject* joinAt(ConstructionDoc& d, CGeometryObject* a, CGeometryObject* b, QPoint press, int id = 334)
+// two selected lines, the mouse let go after it moved by drag (pixels).
+CGeometryObject* joinAt(ConstructionDoc& d, CGeometryObject* a, CGeometryObject* b, QPoint press, int id = 334,
+                        QPoint drag = QPoint())
 {
     select(d, a, b);
     if (d.root.InsertDrawObject(id, 64) != 1)
@@ -238,7 +240,9 @@ CGeometryObject* joinAt(ConstructionDoc& d, CGeometryObject* a, CGeometryObject*
     auto* arc = static_cast<CGeometryObject*>(d.root.m_pInsertDrawObject);
     const QPoint device = d.root.LogicCoordToDeviceCoord(press);
     d.root.OnLButtonDown(device);
-    d.root.OnLButtonUp(device);
+    if (!drag.isNull())
+        d.root.OnMouseMove(device + drag / 2);
+    d.root.OnLButtonUp(device + drag);
     return arc;
 }
 
@@ -258,21 +262,29 @@ void tst_LineTools::roundJoin_data()
     QTest::addColumn<QPoint>("b0");
     QTest::addColumn<QPoint>("b1");
     QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("drag"); // pixels the mouse moves before the release
     QTest::addColumn<QString>("expected");
 
     // Arc ends (in either order), its point toward the corner, its frame;
     // then the two lines.
     for (int id : {334, 3114}) {
         QTest::addRow("%d right angle, inner corner", id) << id << QPoint(0, 1000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(6000, 7000)
-                                                   << QPoint(4000, 3000)
+                                                   << QPoint(4000, 3000) << QPoint()
                                                    << "(5000,1000) (6000,2000) (5707,1293) (4000,1000) 1000x1000 "
                                                       "(0,1000)-(5000,1000) (6000,2000)-(6000,7000)";
+        // The release completes it where it was pressed, however far the
+        // mouse went while held.
+        QTest::addRow("%d right angle, the mouse moved while held", id)
+            << id << QPoint(0, 1000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(6000, 7000) << QPoint(4000, 3000)
+            << QPoint(-40, 30)
+            << "(5000,1000) (6000,2000) (5707,1293) (4000,1000) 1000x1000 "
+               "(0,1000)-(5000,1000) (6000,2000)-(6000,7000)";
         QTest::addRow("%d right angle, opposite corner", id) << id << QPoint(0, 1000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(6000, 7000)
-                                                      << QPoint(6500, 500)
+                                                      << QPoint(6500, 500) << QPoint()
                                                       << "(6000,0) (7000,1000) (6293,707) (6000,-1000) 1000x1000 "
                                                          "(7000,1000)-(6000,1000) (6000,1000)-(6000,0)";
         QTest::addRow("%d lines drawn the other way", id) << id << QPoint(6000, 7000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(0, 1000)
-                                                   << QPoint(4000, 3000)
+                                                   << QPoint(4000, 3000) << QPoint()
                                                    << "(5000,1000) (6000,2000) (5707,1293) (4000,1000) 1000x1000 "
                                                       "(6000,7000)-(6000,2000) (5000,1000)-(0,1000)";
     }
@@ -287,6 +299,7 @@ void tst_LineTools::roundJoin()
     QFETCH(QPoint, b0);
     QFETCH(QPoint, b1);
     QFETCH(QPoint, press);
+    QFETCH(QPoint, drag);
     QFETCH(QString, expected);
     // The ground join is committed as a drawn figure at its release first,
     // whose box counts both ends.
@@ -298,7 +311,7 @@ void tst_LineTools::roundJoin()
     const int lineClass = id == 3114 ? 3104 : 130;
     CGeometryObject* a = d.line(a0, a1, lineClass);
     CGeometryObject* b = d.line(b0, b1, lineClass);
-    CGeometryObject* arc = joinAt(d, a, b, press, id);
+    CGeometryObject* arc = joinAt(d, a, b, press, id, drag);
     QVERIFY(arc);
     QCOMPARE(arc->GetClass(), id);
     QCOMPARE(arc->IsDeriveChild(), id == 334);
@@ -380,25 +393,53 @@ void tst_LineTools::roundJoinRefused()
     QCOMPARE(figures(d).size(), 3);
 }
 
-// The ground join is one step with what it does to the two grounds: undo
-// takes the arc away and gives them back their corner, redo joins them
-// again.
+// The ground join is one step with what it does to the two grounds (and to
+// the group whose hot join snapped their ends together): undo takes the arc
+// away and gives them back their corner, redo joins them again.
+void tst_LineTools::groundRoundJoinUndo_data()
+{
+    QTest::addColumn<bool>("snapped");
+    QTest::newRow("apart") << false;
+    QTest::newRow("snapped in a group") << true;
+}
+
 void tst_LineTools::groundRoundJoinUndo()
 {
+    QFETCH(bool, snapped);
     ConstructionDoc d;
     CGeometryObject* a = d.line({0, 1000}, {6000, 1000}, 3104);
     CGeometryObject* b = d.line({6000, 1000}, {6000, 7000}, 3104);
+    CGeometryCombo* group = nullptr;
+    if (snapped) {
+        select(d, a, b);
+        group = d.root.CreateDrawObjectGroup();
+        QVERIFY(group);
+        auto* join = new CHotJoin;
+        join->m_pContainer = b;
+        join->m_nContainerPoint = 0;
+        join->m_pActor = a;
+        join->m_nActorPoint = 1;
+        group->m_listHotJoin.append(join);
+        d.root.LoseFocus();
+    }
     const QByteArray before = savedDocument(d.root);
     QVERIFY(joinAt(d, a, b, {4000, 3000}, 3114));
     QCOMPARE(lineEnds(a) + " " + lineEnds(b), QString("(0,1000)-(5000,1000) (6000,2000)-(6000,7000)"));
+    if (group)
+        QVERIFY(group->m_listHotJoin.isEmpty());
+    d.root.LoseFocus();
     const QByteArray joined = savedDocument(d.root);
     d.root.OnUndo();
     QCOMPARE(figures(d).size(), 2);
     QCOMPARE(lineEnds(a) + " " + lineEnds(b), QString("(0,1000)-(6000,1000) (6000,1000)-(6000,7000)"));
+    if (group)
+        QCOMPARE(group->m_listHotJoin.size(), 1);
+    d.root.LoseFocus();
     QCOMPARE(savedDocument(d.root), before);
     d.root.OnRedo();
     QCOMPARE(figures(d).size(), 3);
     QCOMPARE(lineEnds(a) + " " + lineEnds(b), QString("(0,1000)-(5000,1000) (6000,2000)-(6000,7000)"));
+    d.root.LoseFocus();
     QCOMPARE(savedDocument(d.root), joined);
 }
 

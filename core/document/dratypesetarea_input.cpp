@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 
 #include <QBitmap>
-#include <QBuffer>
 #include <QCursor>
 #include <QPixmap>
 #include <QPointer>
@@ -66,14 +65,6 @@ SelectedStates selectedStates(CGeometryCombo* selection)
     return states;
 }
 
-QByteArray writtenRecord(CDrawObject* object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    object->Write(&buffer);
-    return buffer.data();
-}
-
 // Records, after the new object's own record, each one still in the
 // document that may have changed: a group whole (its record does not hold
 // its members' states), any other object when its record differs.
@@ -81,7 +72,7 @@ void recordSelectedChanges(CDXDraTypesetArea* root, SelectedStates& before)
 {
     for (auto& [owner, copy] : before) {
         CDXTypesetArea* area = DXIsInDocument(root, owner) ? owner->GetParentTypesetArea() : nullptr;
-        if (area && (dynamic_cast<CGeometryCombo*>(owner) || writtenRecord(owner) != writtenRecord(copy.get())))
+        if (area && (dynamic_cast<CGeometryCombo*>(owner) || DXWrittenRecord(owner) != DXWrittenRecord(copy.get())))
             root->AddUndoMacro(new CMacroModifyDrawObject(area, copy.release(), owner, false));
     }
 }

@@ -126,6 +126,14 @@ void CMacroChangeFont::Undo()
 
 // --- an object's properties -----------------------------------------------------------
 
+QByteArray DXWrittenRecord(CDrawObject *pObject)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    pObject->Write(&buffer);
+    return buffer.data();
+}
+
 CMacroModifyDrawObject::CMacroModifyDrawObject(CDXTypesetArea *pArea, CDrawObject *pOldCopy,
                                                CDrawObject *pObject, bool bStepStart)
     : CMacroModifyBase(pArea, pArea ? int(pArea->m_nCaretPos) : -1, 2, bStepStart),

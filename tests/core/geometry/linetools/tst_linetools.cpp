@@ -39,6 +39,24 @@ QVector<CGeometryObject*> figures(ConstructionDoc& d)
     return out;
 }
 
+// The two lines made a group whose hot join holds a's point 1 on b's
+// point 0, as a snap at their corner makes it.
+CGeometryCombo* snappedInAGroup(ConstructionDoc& d, CGeometryObject* a, CGeometryObject* b)
+{
+    select(d, a, b);
+    CGeometryCombo* group = d.root.CreateDrawObjectGroup();
+    if (group) {
+        auto* join = new CHotJoin;
+        join->m_pContainer = b;
+        join->m_nContainerPoint = 0;
+        join->m_pActor = a;
+        join->m_nActorPoint = 1;
+        group->m_listHotJoin.append(join);
+    }
+    d.root.LoseFocus();
+    return group;
+}
+
 QByteArray savedDocument(CDXDraTypesetArea& root)
 {
     QBuffer buffer;
@@ -360,16 +378,8 @@ void tst_LineTools::roundJoinRemovesTheHotJoin()
     ConstructionDoc d;
     CGeometryObject* a = d.line({0, 1000}, {6000, 1000});
     CGeometryObject* b = d.line({6000, 1000}, {6000, 7000});
-    select(d, a, b);
-    CGeometryCombo* group = d.root.CreateDrawObjectGroup();
+    CGeometryCombo* group = snappedInAGroup(d, a, b);
     QVERIFY(group);
-    auto* join = new CHotJoin;
-    join->m_pContainer = b;
-    join->m_nContainerPoint = 0;
-    join->m_pActor = a;
-    join->m_nActorPoint = 1;
-    group->m_listHotJoin.append(join);
-    d.root.LoseFocus();
     QVERIFY(joinAt(d, a, b, {4000, 3000}));
     QCOMPARE(lineEnds(a), QString("(0,1000)-(5000,1000)"));
     QVERIFY(group->m_listHotJoin.isEmpty());
@@ -409,19 +419,8 @@ void tst_LineTools::groundRoundJoinUndo()
     ConstructionDoc d;
     CGeometryObject* a = d.line({0, 1000}, {6000, 1000}, 3104);
     CGeometryObject* b = d.line({6000, 1000}, {6000, 7000}, 3104);
-    CGeometryCombo* group = nullptr;
-    if (snapped) {
-        select(d, a, b);
-        group = d.root.CreateDrawObjectGroup();
-        QVERIFY(group);
-        auto* join = new CHotJoin;
-        join->m_pContainer = b;
-        join->m_nContainerPoint = 0;
-        join->m_pActor = a;
-        join->m_nActorPoint = 1;
-        group->m_listHotJoin.append(join);
-        d.root.LoseFocus();
-    }
+    CGeometryCombo* group = snapped ? snappedInAGroup(d, a, b) : nullptr;
+    QVERIFY(group || !snapped);
     const QByteArray before = savedDocument(d.root);
     QVERIFY(joinAt(d, a, b, {4000, 3000}, 3114));
     QCOMPARE(lineEnds(a) + " " + lineEnds(b), QString("(0,1000)-(5000,1000) (6000,2000)-(6000,7000)"));

@@ -28,8 +28,54 @@
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// What completing a new object does to the objects selected for it (the
+// join of two grounds ends them where its arc touches them and drops the
+// hot join of their group, the break of a line shortens it) belongs to the
+// object's step: the states before it was made of the members, or of the
+// groups they stand in, to record the ones it changed.
+using SelectedStates = std::vector<std::pair<CGeometryObject*, std::unique_ptr<CDrawObject>>>;
+
+SelectedStates selectedStates(CGeometryCombo* selection)
+{
+    SelectedStates states;
+    if (!selection)
+        return states;
+    QVector<CGeometryObject*> owners;
+    for (CGeometryObject* member : selection->Members()) {
+        CGeometryObject* group = member ? member->GetComboParent() : nullptr;
+        CGeometryObject* owner = group && group != selection ? group : member;
+        if (owner && !owners.contains(owner))
+            owners.append(owner);
+    }
+    for (CGeometryObject* owner : qAsConst(owners)) {
+        CDrawObject* copy = DXCloneDrawObject(owner);
+        if (!copy)
+            continue;
+        // The selection ends with the creation.
+        if (auto* geometry = dynamic_cast<CGeometryObject*>(copy))
+            geometry->m_arrDeriveParent.removeAll(selection);
+        states.emplace_back(owner, copy);
+    }
+    return states;
+}
+
+// Records, after the new object's own record, each one still in the
+// document that may have changed: a group whole (its record does not hold
+// its members' states), any other object when its record differs.
+void recordSelectedChanges(CDXDraTypesetArea* root, SelectedStates& before)
+{
+    for (auto& [owner, copy] : before) {
+        CDXTypesetArea* area = DXIsInDocument(root, owner) ? owner->GetParentTypesetArea() : nullptr;
+        if (area && (dynamic_cast<CGeometryCombo*>(owner) || DXWrittenRecord(owner) != DXWrittenRecord(copy.get())))
+            root->AddUndoMacro(new CMacroModifyDrawObject(area, copy.release(), owner, false));
+    }
+}
 
 // Cursor shapes of the resize handles 0 to 7 of a frame.
 const Qt::CursorShape kTagCursors[] = {Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor,
@@ -298,9 +344,16 @@ bool CDXDraTypesetArea::PlaceConstruction(QPoint p, CGeometryObject* n)
         m_undoHistory.m_bDisableUndo = true;
         m_pFocusDrawObject = gone;
         CGeometryObject::m_nDragType = -1;
+        const QPointer<CGeometryObject> left(gone);
         OnKey(Qt::Key_Delete);
         m_undoHistory.m_bDisableUndo = wasDisabled;
         m_pFocusDrawObject = next;
+        // No record took it: nothing owns it any more.
+        if (left && !DXIsInDocument(this, left)) {
+            if (s_pDeriveBarObject == left)
+                s_pDeriveBarObject = nullptr;
+            delete left.data();
+        }
     }
     SetModifiedFlag(true);
     Repaint();
@@ -515,6 +568,7 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     const int classId = n->GetClass();
     const quint8 relation = n->GetTextRelation();
     const bool again = m_bInsertObjectContinue && n->IsInsertContinuable();
+    SelectedStates selectedBefore = derived ? SelectedStates() : selectedStates(m_pTempCombo);
     EndObjectDrag(p);
     // A group placeholder hands its place to what it loaded, makes that the
     // pending object and is gone.
@@ -547,6 +601,9 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
         Repaint();
         return;
     }
+    // The selection it was made from ends with it, before the records
+    // take the places of the objects in their lists.
+    RemoveTempCombo();
     if (derived) {
         AddUndoMacro(new CMacroEmpty);
     } else {
@@ -556,6 +613,7 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
         if (boxPlaced)
             RecordTakenOver(home, n, boxList, boxBefore, {frontBefore, backBefore});
     }
+    recordSelectedChanges(this, selectedBefore);
     m_pFocusDrawObject = n;
     if (CDXTypesetArea* inner = n->GetInitActiveArea()) {
         if (static_cast<CDrawObject*>(inner) != n) {
@@ -865,7 +923,10 @@ int CDXDraTypesetArea::InsertReadyObject(CDrawObject* object, quint8 placement)
     geometry->SetTextRelation(placement);
     char mode = 2;
     CGeometryObject* parent = m_pTempCombo ? m_pTempCombo : dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
-    if (!CheckDeriveParentValid(geometry->GetClass(), parent, mode) || !geometry->Init(0)) {
+    const bool valid = CheckDeriveParentValid(geometry->GetClass(), parent, mode);
+    // Made at once, its Init may already change what is selected.
+    SelectedStates selectedBefore = valid && mode <= 0 ? selectedStates(m_pTempCombo) : SelectedStates();
+    if (!valid || !geometry->Init(0)) {
         delete geometry;
         OnIdle();
         return 0;
@@ -873,8 +934,16 @@ int CDXDraTypesetArea::InsertReadyObject(CDrawObject* object, quint8 placement)
     m_pInsertDrawObject = geometry;
     if (mode == 0 || mode < 0) {
         // Made at once in its parent's place, or left where it is.
+        const QPointer<CGeometryObject> made(geometry);
         OnLButtonDown(QPoint(0, 0));
         OnLButtonUp(QPoint(0, 0));
+        // A construction has cleared the history; an object made without
+        // links (the second piece of a broken line) is a step of its own.
+        if (made && !made->IsDeriveChild() && DXIsInDocument(this, made)) {
+            CDXTypesetArea* home = made->GetParentTypesetArea();
+            if (AddUndoMacro(new CMacroDrawObject(home ? home : GetRootTextArea(), 0, made, true)))
+                recordSelectedChanges(this, selectedBefore);
+        }
     } else if (geometry->GetInitJoinActorID() >= 0) {
         Repaint();
         CGeometryObject::m_ptDragCur = QPoint(-10000, -10000);

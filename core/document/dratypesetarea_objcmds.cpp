@@ -55,15 +55,6 @@ bool isHorizontal(Edge e) { return e == Edge::Left || e == Edge::Center || e == 
 // A switch argument: above 0 on, 0 off, below 0 toggled.
 bool applySwitch(bool current, int n) { return n > 0 ? true : (n == 0 ? false : !current); }
 
-// An object's record as its container writes it.
-QByteArray writtenRecord(CDrawObject* object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    object->Write(&buffer);
-    return buffer.data();
-}
-
 // The objects in an area's lists, those of its text and the floating ones.
 QVector<CDrawObject*> heldObjects(CDXTypesetArea* area)
 {
@@ -144,7 +135,7 @@ void CDXDraTypesetArea::OnObjectProperty()
         return;
     // The object itself, not its copy, tells whether OK changed anything
     // (a copy leaves out what belongs to a simulation world).
-    const QByteArray recordBefore = writtenRecord(object);
+    const QByteArray recordBefore = DXWrittenRecord(object);
     const QByteArray itemBefore = object->m_pPhysicsItem ? object->m_pPhysicsItem->PageValues() : QByteArray();
     CDXPropertyDialogHandle* dialog = nullptr;
     if (bKept) {
@@ -187,7 +178,7 @@ void CDXDraTypesetArea::OnObjectProperty()
     if (!area)
         area = m_pCurTypesetArea;
     object->ReInit();
-    const bool changed = writtenRecord(object) != recordBefore || object->UnkeptPageState() != unkeptBefore;
+    const bool changed = DXWrittenRecord(object) != recordBefore || object->UnkeptPageState() != unkeptBefore;
     // Placed by the OK: one step with the change, after it.
     const QVector<CDrawObject*> placed = placedSince(home, heldBefore);
     // OK on pages left as they were changes nothing: no step to undo, and

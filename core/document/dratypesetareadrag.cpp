@@ -97,8 +97,12 @@ void CDXDraTypesetArea::EndObjectDrag(QPoint point)
         return;
     }
     point = followedPoint(point);
-    CGeometryObject::m_ptDragCur = point;
     const QPoint org = CGeometryObject::m_ptDragOrg;
+    // An object made where it is pressed (a round join) takes nothing of
+    // the way the mouse went before the release.
+    if (object == m_pInsertDrawObject && object->IsCreateNoDrag())
+        point = org;
+    CGeometryObject::m_ptDragCur = point;
     if (object == m_pInsertDrawObject) {
         const bool click = std::abs(point.x() - org.x()) <= kClickSlop && std::abs(point.y() - org.y()) <= kClickSlop;
         if (click) {

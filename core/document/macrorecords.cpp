@@ -26,6 +26,29 @@ CDXDraTypesetArea *RootOf(CDXTypesetArea *pArea)
     return pArea ? pArea->GetRoot() : nullptr;
 }
 
+// The selection is no part of an object's state, and it may be gone by the
+// next replay: a kept copy holds no link to it.
+void DropSelectionLink(CDrawObject *pCopy, CGeometryCombo *pSelection)
+{
+    auto *pGeom = dynamic_cast<CGeometryObject *>(pCopy);
+    if (pGeom && pSelection)
+        pGeom->m_arrDeriveParent.removeAll(pSelection);
+}
+
+// Gives pLive the state of pCopy and pCopy that of pNow (pLive's state
+// before), the object keeping the link to the selection it has now.
+void SwapState(CDrawObject *pLive, CDrawObject *pCopy, CDrawObject *pNow, CGeometryCombo *pSelection)
+{
+    auto *pGeom = dynamic_cast<CGeometryObject *>(pLive);
+    const bool bSelected = pGeom && pSelection && pGeom->m_arrDeriveParent.contains(pSelection);
+    pLive->Assign(pCopy);
+    pCopy->Assign(pNow);
+    DropSelectionLink(pCopy, pSelection);
+    DropSelectionLink(pLive, pSelection);
+    if (bSelected)
+        pGeom->m_arrDeriveParent.append(pSelection);
+}
+
 // The object and, for a group, its members: what Assign gives back whole.
 QVector<CGeometryObject *> ObjectWithMembers(CGeometryObject *pGeom)
 {
@@ -103,12 +126,22 @@ void CMacroChangeFont::Undo()
 
 // --- an object's properties -----------------------------------------------------------
 
+QByteArray DXWrittenRecord(CDrawObject *pObject)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    pObject->Write(&buffer);
+    return buffer.data();
+}
+
 CMacroModifyDrawObject::CMacroModifyDrawObject(CDXTypesetArea *pArea, CDrawObject *pOldCopy,
                                                CDrawObject *pObject, bool bStepStart)
     : CMacroModifyBase(pArea, pArea ? int(pArea->m_nCaretPos) : -1, 2, bStepStart),
       m_pOldObject(pOldCopy), m_pDrawObject(pObject)
 {
     CDXAreaPath::Locate(pArea, pObject, m_nObjectList, m_nObjectIndex, m_nPart);
+    if (CDXDraTypesetArea *pRoot = RootOf(pArea))
+        DropSelectionLink(m_pOldObject, pRoot->m_pTempCombo);
 }
 
 CMacroModifyDrawObject::~CMacroModifyDrawObject()
@@ -148,6 +181,8 @@ void CMacroModifyDrawObject::KeepFollowers(Followers &followers)
             continue;
         }
         follower.pCopy = copy.second;
+        if (CDXDraTypesetArea *pRoot = RootOf(pArea))
+            DropSelectionLink(follower.pCopy, pRoot->m_pTempCombo);
         follower.path = CDXAreaPath(pArea);
         m_followers.append(follower);
     }
@@ -181,8 +216,8 @@ CMacroModifyDrawObject::PutFollowersBack(const QVector<QPair<CGeometryObject *, 
         CDrawObject *pScratch = now.at(i).second;
         if (!pLive || !pScratch)
             continue;
-        pLive->Assign(m_followers.at(i).pCopy);
-        m_followers[i].pCopy->Assign(pScratch);
+        CDXDraTypesetArea *pRoot = RootOf(m_pTypesetArea);
+        SwapState(pLive, m_followers.at(i).pCopy, pScratch, pRoot ? pRoot->m_pTempCombo : nullptr);
         delete pScratch;
         pLive->InitPt1();
         restored.append(pLive);
@@ -217,8 +252,7 @@ void CMacroModifyDrawObject::Undo()
     // follows the object's state of before.
     const auto followersNow = FollowersNow();
     auto *pLeft = dynamic_cast<CDXParaTypesetArea *>(m_pDrawObject->GetParentTypesetArea());
-    m_pDrawObject->Assign(m_pOldObject);
-    m_pOldObject->Assign(pScratch);
+    SwapState(m_pDrawObject, m_pOldObject, pScratch, pRoot->m_pTempCombo);
     delete pScratch;
     if (m_nPart >= 0) {
         // A part stays in its owner, which lays itself out around the part's

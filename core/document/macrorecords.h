@@ -21,6 +21,10 @@ class CGeometryCombo;
 class CGeometryObject;
 class CDrawObject_Geometry_TableBox;
 
+// An object's record as its container writes it, to tell whether a command
+// changed the object.
+QByteArray DXWrittenRecord(CDrawObject *pObject);
+
 // A format change of a text range: the images before and after.
 class CMacroModifySelection : public CMacroModifyBase
 {

@@ -221,6 +221,8 @@ private slots:
     void copiesAreOfTheObjectsKind();
     void groupingFlattensOldGroups();
     void endingMultiSelection();
+    void editedWhileSelected_data();
+    void editedWhileSelected();
 
 private:
     QTemporaryDir m_dir;
@@ -1252,6 +1254,57 @@ void tst_UndoRecords::endingMultiSelection()
     QCOMPARE(CDXDraTypesetArea::m_fObjectMouseSelectMode, qint16(0));
     QCOMPARE(CDXDraTypesetArea::m_fMouseLButtonMode, qint16(0));
     QVERIFY(!d.root()->IsOneOfTempComboObj(a));
+}
+
+// Steps undone and redone around a multi-selection: a move undone while
+// the moved object stands in one and redone once it has ended (the object
+// keeps no link to the selection that is gone), and a figure drawn while
+// others stand selected, undone once the selection has ended.
+void tst_UndoRecords::editedWhileSelected_data()
+{
+    QTest::addColumn<bool>("drawn"); // else a moved
+    QTest::newRow("move undone while selected") << false;
+    QTest::newRow("drawn while others are selected") << true;
+}
+
+void tst_UndoRecords::editedWhileSelected()
+{
+    QFETCH(bool, drawn);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("edited.dvx"));
+    EditorDoc d;
+    auto *a = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(40, 80), QPoint(120, 140)));
+    auto *b = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(200, 80), QPoint(280, 140)));
+    QVERIFY(a && b);
+    d.key(Qt::Key_Escape);
+    const QByteArray before = d.save(path);
+    auto selectBoth = [&] {
+        d.root()->LoseFocus();
+        d.root()->m_pFocusDrawObject = a;
+        QVERIFY(d.root()->AddTempComboObj(b, true));
+    };
+    if (drawn) {
+        selectBoth();
+        CDrawObject *c = d.draw(100, QPoint(360, 80), QPoint(440, 140));
+        QVERIFY(c && c != a && c != b);
+    } else {
+        const QPoint from = d.centreOf(a);
+        d.click(from);
+        d.drag(from, from + QPoint(0, 120));
+    }
+    d.root()->LoseFocus();
+    const QByteArray edited = d.save(path);
+    QVERIFY(edited != before);
+    if (!drawn)
+        selectBoth();
+    d.root()->OnUndo();
+    QCOMPARE(d.save(path), before);
+    d.root()->LoseFocus();
+    d.root()->OnRedo();
+    QVERIFY2(a->m_arrDeriveParent.isEmpty(), "no link to the selection that ended");
+    QCOMPARE(d.save(path), edited);
+    d.root()->OnUndo();
+    QCOMPARE(d.save(path), before);
 }
 
 QTEST_MAIN(tst_UndoRecords)

@@ -39,6 +39,31 @@ QVector<CGeometryObject*> figures(ConstructionDoc& d)
     return out;
 }
 
+// The two lines made a group whose hot join holds a's point 1 on b's
+// point 0, as a snap at their corner makes it.
+CGeometryCombo* snappedInAGroup(ConstructionDoc& d, CGeometryObject* a, CGeometryObject* b)
+{
+    select(d, a, b);
+    CGeometryCombo* group = d.root.CreateDrawObjectGroup();
+    if (group) {
+        auto* join = new CHotJoin;
+        join->m_pContainer = b;
+        join->m_nContainerPoint = 0;
+        join->m_pActor = a;
+        join->m_nActorPoint = 1;
+        group->m_listHotJoin.append(join);
+    }
+    d.root.LoseFocus();
+    return group;
+}
+
+QByteArray savedDocument(CDXDraTypesetArea& root)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return root.SaveFile(&buffer) ? buffer.data() : QByteArray();
+}
+
 } // namespace
 
 class tst_LineTools : public QObject
@@ -55,6 +80,8 @@ private slots:
     void roundJoinAtSixtyDegrees();
     void roundJoinRemovesTheHotJoin();
     void roundJoinRefused();
+    void groundRoundJoinUndo_data();
+    void groundRoundJoinUndo();
     void roundJoinLineDeletedBeforeThePress();
     void roundJoinPictures_data();
     void roundJoinPictures();
@@ -129,13 +156,15 @@ void tst_LineTools::editsBothLines()
     CGeometryObject* b = d.line(b0, b1);
     select(d, a, b);
     QCOMPARE(d.root.InsertDrawObject(id, 64), 1);
-    if (d.root.m_pInsertDrawObject) {
+    const QPointer<CGeometryObject> tool = d.root.m_pInsertDrawObject;
+    if (tool) {
         const QPoint device = d.root.LogicCoordToDeviceCoord(press);
         d.root.OnLButtonDown(device);
         d.root.OnLButtonUp(device);
     }
     QCOMPARE(lineEnds(a) + " " + lineEnds(b), expected);
     QCOMPARE(figures(d), (QVector<CGeometryObject*>{a, b}));
+    QVERIFY2(!tool, "the tool is freed once it has left the document");
     QCOMPARE(d.root.m_pFocusDrawObject, static_cast<CDrawObject*>(focused ? b : a));
     QVERIFY(!d.root.m_undoHistory.CanUndo());
 }
@@ -191,6 +220,16 @@ void tst_LineTools::lineBreak()
     QCOMPARE(piece->m_propLine.m_nWidth, CDrawObject_Basic_Line(2, 4000, 0).m_propLine.m_nWidth);
     QCOMPARE(piece->m_nWidth, std::abs(ConstructionDoc::at(piece, 0).x() - ConstructionDoc::at(piece, 1).x()));
     QCOMPARE(piece->m_nHeight, std::abs(ConstructionDoc::at(piece, 0).y() - ConstructionDoc::at(piece, 1).y()));
+    // One step: undo takes the piece away and gives A its whole length.
+    const QByteArray broken = savedDocument(d.root);
+    d.root.OnUndo();
+    QCOMPARE(figures(d), (QVector<CGeometryObject*>{a, b}));
+    QCOMPARE(ConstructionDoc::at(a, 0), a0);
+    QCOMPARE(ConstructionDoc::at(a, 1), a1);
+    d.root.OnRedo();
+    QCOMPARE(figures(d).size(), 3);
+    QCOMPARE(savedDocument(d.root), broken);
+    piece = figures(d).at(2);
     // The piece stays as a line of its own through saving and loading.
     QBuffer saved;
     saved.open(QIODevice::WriteOnly);
@@ -209,8 +248,9 @@ void tst_LineTools::lineBreak()
 namespace {
 
 // The round join (of lines, or of grounds) pressed at a page point on the
-// two selected lines.
-CGeometryObject* joinAt(ConstructionDoc& d, CGeometryObject* a, CGeometryObject* b, QPoint press, int id = 334)
+// two selected lines, the mouse let go after it moved by drag (pixels).
+CGeometryObject* joinAt(ConstructionDoc& d, CGeometryObject* a, CGeometryObject* b, QPoint press, int id = 334,
+                        QPoint drag = QPoint())
 {
     select(d, a, b);
     if (d.root.InsertDrawObject(id, 64) != 1)
@@ -218,7 +258,9 @@ CGeometryObject* joinAt(ConstructionDoc& d, CGeometryObject* a, CGeometryObject*
     auto* arc = static_cast<CGeometryObject*>(d.root.m_pInsertDrawObject);
     const QPoint device = d.root.LogicCoordToDeviceCoord(press);
     d.root.OnLButtonDown(device);
-    d.root.OnLButtonUp(device);
+    if (!drag.isNull())
+        d.root.OnMouseMove(device + drag / 2);
+    d.root.OnLButtonUp(device + drag);
     return arc;
 }
 
@@ -238,21 +280,29 @@ void tst_LineTools::roundJoin_data()
     QTest::addColumn<QPoint>("b0");
     QTest::addColumn<QPoint>("b1");
     QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("drag"); // pixels the mouse moves before the release
     QTest::addColumn<QString>("expected");
 
     // Arc ends (in either order), its point toward the corner, its frame;
     // then the two lines.
     for (int id : {334, 3114}) {
         QTest::addRow("%d right angle, inner corner", id) << id << QPoint(0, 1000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(6000, 7000)
-                                                   << QPoint(4000, 3000)
+                                                   << QPoint(4000, 3000) << QPoint()
                                                    << "(5000,1000) (6000,2000) (5707,1293) (4000,1000) 1000x1000 "
                                                       "(0,1000)-(5000,1000) (6000,2000)-(6000,7000)";
+        // The release completes it where it was pressed, however far the
+        // mouse went while held.
+        QTest::addRow("%d right angle, the mouse moved while held", id)
+            << id << QPoint(0, 1000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(6000, 7000) << QPoint(4000, 3000)
+            << QPoint(-40, 30)
+            << "(5000,1000) (6000,2000) (5707,1293) (4000,1000) 1000x1000 "
+               "(0,1000)-(5000,1000) (6000,2000)-(6000,7000)";
         QTest::addRow("%d right angle, opposite corner", id) << id << QPoint(0, 1000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(6000, 7000)
-                                                      << QPoint(6500, 500)
+                                                      << QPoint(6500, 500) << QPoint()
                                                       << "(6000,0) (7000,1000) (6293,707) (6000,-1000) 1000x1000 "
                                                          "(7000,1000)-(6000,1000) (6000,1000)-(6000,0)";
         QTest::addRow("%d lines drawn the other way", id) << id << QPoint(6000, 7000) << QPoint(6000, 1000) << QPoint(6000, 1000) << QPoint(0, 1000)
-                                                   << QPoint(4000, 3000)
+                                                   << QPoint(4000, 3000) << QPoint()
                                                    << "(5000,1000) (6000,2000) (5707,1293) (4000,1000) 1000x1000 "
                                                       "(6000,7000)-(6000,2000) (5000,1000)-(0,1000)";
     }
@@ -267,6 +317,7 @@ void tst_LineTools::roundJoin()
     QFETCH(QPoint, b0);
     QFETCH(QPoint, b1);
     QFETCH(QPoint, press);
+    QFETCH(QPoint, drag);
     QFETCH(QString, expected);
     // The ground join is committed as a drawn figure at its release first,
     // whose box counts both ends.
@@ -278,7 +329,7 @@ void tst_LineTools::roundJoin()
     const int lineClass = id == 3114 ? 3104 : 130;
     CGeometryObject* a = d.line(a0, a1, lineClass);
     CGeometryObject* b = d.line(b0, b1, lineClass);
-    CGeometryObject* arc = joinAt(d, a, b, press, id);
+    CGeometryObject* arc = joinAt(d, a, b, press, id, drag);
     QVERIFY(arc);
     QCOMPARE(arc->GetClass(), id);
     QCOMPARE(arc->IsDeriveChild(), id == 334);
@@ -327,16 +378,8 @@ void tst_LineTools::roundJoinRemovesTheHotJoin()
     ConstructionDoc d;
     CGeometryObject* a = d.line({0, 1000}, {6000, 1000});
     CGeometryObject* b = d.line({6000, 1000}, {6000, 7000});
-    select(d, a, b);
-    CGeometryCombo* group = d.root.CreateDrawObjectGroup();
+    CGeometryCombo* group = snappedInAGroup(d, a, b);
     QVERIFY(group);
-    auto* join = new CHotJoin;
-    join->m_pContainer = b;
-    join->m_nContainerPoint = 0;
-    join->m_pActor = a;
-    join->m_nActorPoint = 1;
-    group->m_listHotJoin.append(join);
-    d.root.LoseFocus();
     QVERIFY(joinAt(d, a, b, {4000, 3000}));
     QCOMPARE(lineEnds(a), QString("(0,1000)-(5000,1000)"));
     QVERIFY(group->m_listHotJoin.isEmpty());
@@ -358,6 +401,45 @@ void tst_LineTools::roundJoinRefused()
     d.root.m_pFocusDrawObject = a;
     QCOMPARE(d.root.InsertDrawObject(334, 64), 0);
     QCOMPARE(figures(d).size(), 3);
+}
+
+// The ground join is one step with what it does to the two grounds (and to
+// the group whose hot join snapped their ends together): undo takes the arc
+// away and gives them back their corner, redo joins them again.
+void tst_LineTools::groundRoundJoinUndo_data()
+{
+    QTest::addColumn<bool>("snapped");
+    QTest::newRow("apart") << false;
+    QTest::newRow("snapped in a group") << true;
+}
+
+void tst_LineTools::groundRoundJoinUndo()
+{
+    QFETCH(bool, snapped);
+    ConstructionDoc d;
+    CGeometryObject* a = d.line({0, 1000}, {6000, 1000}, 3104);
+    CGeometryObject* b = d.line({6000, 1000}, {6000, 7000}, 3104);
+    CGeometryCombo* group = snapped ? snappedInAGroup(d, a, b) : nullptr;
+    QVERIFY(group || !snapped);
+    const QByteArray before = savedDocument(d.root);
+    QVERIFY(joinAt(d, a, b, {4000, 3000}, 3114));
+    QCOMPARE(lineEnds(a) + " " + lineEnds(b), QString("(0,1000)-(5000,1000) (6000,2000)-(6000,7000)"));
+    if (group)
+        QVERIFY(group->m_listHotJoin.isEmpty());
+    d.root.LoseFocus();
+    const QByteArray joined = savedDocument(d.root);
+    d.root.OnUndo();
+    QCOMPARE(figures(d).size(), 2);
+    QCOMPARE(lineEnds(a) + " " + lineEnds(b), QString("(0,1000)-(6000,1000) (6000,1000)-(6000,7000)"));
+    if (group)
+        QCOMPARE(group->m_listHotJoin.size(), 1);
+    d.root.LoseFocus();
+    QCOMPARE(savedDocument(d.root), before);
+    d.root.OnRedo();
+    QCOMPARE(figures(d).size(), 3);
+    QCOMPARE(lineEnds(a) + " " + lineEnds(b), QString("(0,1000)-(5000,1000) (6000,2000)-(6000,7000)"));
+    d.root.LoseFocus();
+    QCOMPARE(savedDocument(d.root), joined);
 }
 
 // A line deleted between the choice of the command and the press is not

@@ -197,6 +197,15 @@ void tst_ToolBoxActions::texts_data()
     QTest::newRow("symbol") << 37001 << "无";
     QTest::newRow("pinyin") << 37913 << "无";
     QTest::newRow("stroke animation") << 986 << "插入汉字笔画动画";
+    // Each analytic item is named after the curve it draws.
+    QTest::newRow("ellipse on axes") << 712 << "画坐标系上的椭圆";
+    QTest::newRow("hyperbola on axes") << 713 << "画坐标系上的双曲线";
+    QTest::newRow("exponential and logarithm") << 720 << "画指数函数和对数函数的曲线";
+    QTest::newRow("tangent family") << 723 << "画正切、余切、反正切、反余切函数曲线";
+    QTest::newRow("function curve 1") << 761 << "画任意函数曲线-1";
+    QTest::newRow("polar curve") << 762 << "画极坐标曲线";
+    QTest::newRow("point drawn on axes") << 771 << "在坐标系上任意画点";
+    QTest::newRow("hyperbola drawn on axes") << 776 << "在坐标系上任意画双曲线-1";
 }
 
 // Every item of the physics experiment group that places an object tells

@@ -15,8 +15,12 @@ import xml.etree.ElementTree as ET
 TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 CORE = os.path.join(TOP, "core", "resources", "TextResource_zh_CN.xml")
 COREUI = os.path.join(TOP, "coreui", "resources", "TextResource_zh_CN.xml")
-# 712: the editor's toolbox item draws an ellipse; the UI-core keeps its own text.
-DIFFERENT = {"MACTypesetAreaDefaultFontDescr", "CDrawObject_Geometry_FontStrokeBasicFontShowFontName", "712"}
+# 712 to 776: the editor's toolbox names each analytic item after the curve it
+# draws (712 the ellipse); the UI-core's subject toolbox keeps its own texts,
+# which stand one item further on from 712.
+ANALYTIC_ITEMS = {"712", "713", "720", "721", "722", "723", "761", "762", "763",
+                  "771", "772", "773", "774", "775", "776"}
+DIFFERENT = {"MACTypesetAreaDefaultFontDescr", "CDrawObject_Geometry_FontStrokeBasicFontShowFontName"} | ANALYTIC_ITEMS
 TAIL_MARK = "later entries of repeated keys"
 
 

@@ -1,6 +1,7 @@
 #include "document/dratypesetarea.h"
 
 #include "foundation/fontdescr.h"
+#include "foundation/geometryobject.h"
 #include "foundation/paradescr.h"
 
 #include <QPainter>
@@ -8,7 +9,12 @@
 
 CDXDraTypesetArea::~CDXDraTypesetArea()
 {
-    // CDXDocumentRoot releases the font and paragraph tables.
+    // CDXDocumentRoot releases the font and paragraph tables. An object
+    // waiting to be placed belongs to no area yet (once placed, its area
+    // holds it).
+    if (m_pInsertDrawObject && static_cast<CDrawObject*>(m_pInsertDrawObject) != m_pFocusDrawObject)
+        delete m_pInsertDrawObject;
+    m_pInsertDrawObject = nullptr;
     ReleaseView();
     ReleaseItemTables();
 }

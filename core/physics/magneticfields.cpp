@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -207,24 +208,49 @@ int wholeCoverRadius(const QPainter& painter, const QImage& mark, int h, bool do
 // a column's for the bands at the sides (one picture laid for each call of
 // a mark: the pixels within a level or two of the calls'). false: drawn
 // mark by mark.
-bool drawDenseGrid(QPainter& painter, int h, bool dots, const QBrush& disc, const std::vector<int>& xs,
-                   const std::vector<int>& ys)
+// What a grid whose points are at most a pixel apart both ways leaves inside
+// it: m, the reach of a mark; r, the least radius about a pixel whose marks
+// cover it whole (wholeCoverRadius); colour, what they leave there; device,
+// the image's pixels. false where the painter does not lay whole pixels of an
+// image, a clip of more than one rectangle (a part of a window) keeps the
+// calls, or no radius within the marks' reach covers.
+struct DenseCover
 {
-    // A clip of more than one rectangle (a part of a window) keeps the calls.
+    int m = 0;
+    int r = -1;
+    QRgb colour = 0;
     QRect device;
-    if (xs.size() < 2 || ys.size() < 2 || !DXLaysWholePixels(painter, device)
+    QImage mark;
+};
+
+bool denseCover(QPainter& painter, int h, bool dots, const QBrush& disc, const std::vector<int>& xs,
+                const std::vector<int>& ys, DenseCover& cover)
+{
+    if (xs.size() < 2 || ys.size() < 2 || !DXLaysWholePixels(painter, cover.device)
         || (painter.hasClipping() && painter.clipRegion().rectCount() > 1))
         return false;
     for (const std::vector<int>* v : {&xs, &ys})
         for (size_t k = 1; k < v->size(); ++k)
             if ((*v)[k] - (*v)[k - 1] > 1 || (*v)[k] < (*v)[k - 1])
                 return false;
-    const int m = CSymbolGrid::Reach(h, painter.pen());
-    const QImage mark = markPicture(painter, h, dots, disc, m);
-    QRgb colour = 0;
-    const int r = wholeCoverRadius(painter, mark, h, dots, disc, m, colour);
+    cover.m = CSymbolGrid::Reach(h, painter.pen());
+    cover.mark = markPicture(painter, h, dots, disc, cover.m);
+    cover.r = wholeCoverRadius(painter, cover.mark, h, dots, disc, cover.m, cover.colour);
+    return cover.r >= 0;
+}
+
+bool drawDenseGrid(QPainter& painter, int h, bool dots, const QBrush& disc, const std::vector<int>& xs,
+                   const std::vector<int>& ys)
+{
+    DenseCover cover;
+    if (!denseCover(painter, h, dots, disc, xs, ys, cover))
+        return false;
+    const int m = cover.m, r = cover.r;
+    const QImage& mark = cover.mark;
+    const QRgb colour = cover.colour;
+    const QRect device = cover.device;
     const int xa = xs.front(), xb = xs.back(), ya = ys.front(), yb = ys.back();
-    if (r < 0 || xb - xa < 2 * r + 2 || yb - ya < 2 * r + 2 || qint64(xb - xa) * (2 * m + 1) > (1 << 26)
+    if (xb - xa < 2 * r + 2 || yb - ya < 2 * r + 2 || qint64(xb - xa) * (2 * m + 1) > (1 << 26)
         || qint64(yb - ya) * (2 * m + 1) > (1 << 26))
         return false;
     const QRect shown = device & DXVisibleRect(painter).toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -270,6 +296,58 @@ bool drawDenseGrid(QPainter& painter, int h, bool dots, const QBrush& disc, cons
         painter.fillRect(core, QColor::fromRgba(colour));
     return true;
 }
+
+// Inside a circle filled with a dense grid (denseCover), the pixels that lie
+// a pixel inside its edge and that the grid covers whole: a mark all of whose
+// pixels are such need not be drawn, for those pixels take the marks' colour
+// (Fill), whatever the marks' order. (The curves Qt makes of a circle stray
+// less than 0.03 % of its radius from it.)
+class CCoveredDisc
+{
+public:
+    CCoveredDisc(const DenseCover& cover, QPointF centre, double radius, const std::vector<int>& xs,
+                 const std::vector<int>& ys)
+        : m_centre(centre), m_r(radius * 0.999 - 1), m_colour(QColor::fromRgba(cover.colour))
+    {
+        if (cover.r < 0 || xs.empty() || ys.empty())
+            return;
+        m_x0 = xs.front() + cover.r;
+        m_x1 = xs.back() - cover.r;
+        m_y0 = ys.front() + cover.r;
+        m_y1 = ys.back() - cover.r;
+    }
+    // The columns [left, right] whose pixels in rows top to bottom all are such.
+    bool Span(int top, int bottom, int& left, int& right) const
+    {
+        if (top < m_y0 || bottom > m_y1 || m_r <= 0)
+            return false;
+        const double dy = std::max(std::abs(top - m_centre.y()), std::abs(bottom + 1 - m_centre.y()));
+        if (dy >= m_r)
+            return false;
+        const double w = std::sqrt(m_r * m_r - dy * dy);
+        left = int(std::max(double(m_x0), std::ceil(m_centre.x() - w)));
+        right = int(std::min(double(m_x1), std::floor(m_centre.x() + w) - 1));
+        return left <= right;
+    }
+    void Fill(QPainter& painter, const QRect& shown) const
+    {
+        for (int y = std::max(shown.top(), m_y0); y <= std::min(shown.bottom(), m_y1); ++y) {
+            int left = 0, right = -1;
+            if (Span(y, y, left, right)) {
+                left = std::max(left, shown.left());
+                right = std::min(right, shown.right());
+                if (left <= right)
+                    painter.fillRect(QRect(left, y, right - left + 1, 1), m_colour);
+            }
+        }
+    }
+
+private:
+    QPointF m_centre;
+    double m_r;
+    QColor m_colour;
+    int m_x0 = 0, m_x1 = -1, m_y0 = 0, m_y1 = -1;
+};
 
 // Indices 0 .. count - 1 of positions base + MMToPixel(i * s + offset)
 // that come within margin of [low, high]; the rounded conversion is
@@ -651,23 +729,50 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
             const double farX = std::max(std::abs(left), std::abs(right)), farY = std::max(std::abs(top), std::abs(bottom));
             return apart && std::hypot(farX, farY) <= r - 1 ? Inside : Edge;
         };
+        // Marks closer than a pixel: inside the circle they cover it whole,
+        // and only those that reach pixels near its edge are drawn.
+        DenseCover cover;
+        const bool dense = !apart && denseCover(painter, h, m_byFieldType == 1, disc, xs, ys, cover);
+        const CCoveredDisc covered(cover, QPointF(p[0]), r, xs, ys);
+        const QRect shown = cover.device & DXVisibleRect(painter).toAlignedRect().adjusted(-1, -1, 1, 1);
         std::vector<QPoint> edge;
         {
             CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, apart ? marks : 0, step);
-            for (int y : ys)
-                for (int x : xs) {
-                    const Place where = place(x, y);
-                    if (where == Inside)
-                        grid.Add(QPoint(x, y));
-                    else if (where == Edge)
-                        edge.push_back(QPoint(x, y));
+            for (int y : ys) {
+                // Only the pixels a mark leaves in view count (shown), so
+                // the marks at the view's sides are left out too.
+                auto skipFrom = xs.cend(), skipTo = xs.cend();
+                int left = 0, right = -1;
+                const int top = std::max(y - cover.m, shown.top()), bottom = std::min(y + cover.m, shown.bottom());
+                if (dense && top <= bottom && covered.Span(top, bottom, left, right)) {
+                    const int from = left <= shown.left() ? std::numeric_limits<int>::min() : left + cover.m;
+                    const int to = right >= shown.right() ? std::numeric_limits<int>::max() : right - cover.m;
+                    skipFrom = std::lower_bound(xs.cbegin(), xs.cend(), from);
+                    skipTo = std::upper_bound(skipFrom, xs.cend(), to);
                 }
+                for (auto it = xs.cbegin(); it != xs.cend(); ++it) {
+                    if (it == skipFrom) {
+                        it = skipTo;
+                        if (it == xs.cend())
+                            break;
+                    }
+                    const Place where = place(*it, y);
+                    if (where == Inside)
+                        grid.Add(QPoint(*it, y));
+                    else if (where == Edge)
+                        edge.push_back(QPoint(*it, y));
+                }
+            }
         }
         // Under a curved clip every mark keeps its calls.
         painter.setClipPath(circle, Qt::IntersectClip);
-        CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
-        for (QPoint x : edge)
-            grid.Add(x);
+        {
+            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
+            for (QPoint x : edge)
+                grid.Add(x);
+        }
+        if (dense)
+            covered.Fill(painter, shown);
     }
     painter.restore();
 }

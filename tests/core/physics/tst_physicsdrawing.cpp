@@ -374,9 +374,16 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<double>("zoom");
     QTest::addColumn<double>("angle"); // of the point in view, from the centre
-    QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0;
-    QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0;
-    QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0;
+    QTest::addColumn<int>("spacing");  // 0.01 mm; 0 keeps the object's own
+    QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0 << 0;
+    QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0 << 0;
+    QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0 << 0;
+    // Marks closer than a pixel, which cover the circle's inside whole.
+    QTest::newRow("out of the page, finest, its edge") << 3632 << 1.0 << 45.0 << 18;
+    QTest::newRow("out of the page, finest, its top") << 3632 << 1.0 << -100.0 << 18;
+    QTest::newRow("into the page, finest, its edge") << 3631 << 1.0 << 160.0 << 18;
+    QTest::newRow("into the page, finest at 400 %, its edge") << 3631 << 4.0 << 20.0 << 5;
+    QTest::newRow("out of the page, finest at 400 %, its edge") << 3632 << 4.0 << 200.0 << 5;
 }
 
 // A circular field grown to the width of a few views, its edge in view:
@@ -388,10 +395,13 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
     QFETCH(int, id);
     QFETCH(double, zoom);
     QFETCH(double, angle);
+    QFETCH(int, spacing);
     m_f->root->m_dZoom = zoom;
     CGeometryObject* field = m_f->place(id, 1000, 1000);
     QVERIFY(field);
     m_f->drag(field, 2, QPoint(40000, 40000));
+    if (spacing)
+        dynamic_cast<CDrawObject_Physics_MagneticCircleField_In&>(*field).m_wFieldSpacing = quint16(spacing);
     const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
     QVERIFY2(frame.width() > 1000, qPrintable(QString::number(frame.width())));
     const double r = frame.width() / 2.0, a = angle * M_PI / 180;
@@ -400,7 +410,24 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
     const QImage drawn = drawnAbout(field, seen, true);
     const int inked = inkedPixels(drawn, 160);
     QVERIFY2(inked > 1000, qPrintable(QStringLiteral("%1 pixels inked: the field is not in view").arg(inked)));
-    QVERIFY2(laid == drawn, "the field's marks differ from their calls");
+    if (!spacing) {
+        QVERIFY2(laid == drawn, "the field's marks differ from their calls");
+        return;
+    }
+    // Inside, where dense marks cover the circle whole, the pixels are
+    // filled with their colour: only the edge's antialiasing may differ, and
+    // by no more than a few levels.
+    int worst = 0, off = 0;
+    for (int y = 0; y < laid.height(); ++y)
+        for (int x = 0; x < laid.width(); ++x) {
+            const QRgb a = laid.pixel(x, y), b = drawn.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(worst, d);
+            off += d > 0;
+        }
+    QVERIFY2(worst <= 8 && off < 100,
+             qPrintable(QStringLiteral("%1 pixels off the marks' calls, up to %2 levels").arg(off).arg(worst)));
 }
 
 void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()

@@ -52,14 +52,17 @@ private slots:
     }
 
     // The two files hold the same texts (scripts/sync_text_resources.py
-    // copies entries across); only three keys differ on purpose.
+    // copies entries across); only the font names and the analytic items'
+    // texts (712 to 776, each named after its curve in the editor's toolbox)
+    // differ on purpose.
     void sharedKeysAgree()
     {
         QVERIFY(CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
         QVERIFY(HvoDataConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml")));
-        const QSet<QString> different{QStringLiteral("MACTypesetAreaDefaultFontDescr"),
-                                      QStringLiteral("CDrawObject_Geometry_FontStrokeBasicFontShowFontName"),
-                                      QStringLiteral("712")};
+        QSet<QString> different{QStringLiteral("MACTypesetAreaDefaultFontDescr"),
+                                QStringLiteral("CDrawObject_Geometry_FontStrokeBasicFontShowFontName")};
+        for (int id : {712, 713, 720, 721, 722, 723, 761, 762, 763, 771, 772, 773, 774, 775, 776})
+            different.insert(QString::number(id));
         for (auto it = CDXConfig::s_textResource.cbegin(); it != CDXConfig::s_textResource.cend(); ++it) {
             if (different.contains(it.key()) || !HvoDataConfig::s_textResource.contains(it.key()))
                 continue;

@@ -6,6 +6,7 @@
 
 #include "document/mathsymbols.h"
 #include "foundation/fontdescr.h"
+#include "foundation/deriveclassinfo.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometryobject.h"
 #include "layout/typesetarea.h"
@@ -66,6 +67,7 @@ private slots:
     void ctrlMinusInsertsOneFraction();
     void symbolsTypeTheirCharacters();
     void netOfTheFocusedSolid();
+    void drawingItemsPrepareTheirObjects();
 
 private:
     QList<QPushButton*> headers(int tab) const;
@@ -197,6 +199,15 @@ void tst_ToolBoxActions::texts_data()
     QTest::newRow("symbol") << 37001 << "无";
     QTest::newRow("pinyin") << 37913 << "无";
     QTest::newRow("stroke animation") << 986 << "插入汉字笔画动画";
+    // Each analytic item is named after the curve it draws.
+    QTest::newRow("ellipse on axes") << 712 << "画坐标系上的椭圆";
+    QTest::newRow("hyperbola on axes") << 713 << "画坐标系上的双曲线";
+    QTest::newRow("exponential and logarithm") << 720 << "画指数函数和对数函数的曲线";
+    QTest::newRow("tangent family") << 723 << "画正切、余切、反正切、反余切函数曲线";
+    QTest::newRow("function curve 1") << 761 << "画任意函数曲线-1";
+    QTest::newRow("polar curve") << 762 << "画极坐标曲线";
+    QTest::newRow("point drawn on axes") << 771 << "在坐标系上任意画点";
+    QTest::newRow("hyperbola drawn on axes") << 776 << "在坐标系上任意画双曲线-1";
 }
 
 // Every item of the physics experiment group that places an object tells
@@ -383,6 +394,47 @@ void tst_ToolBoxActions::netOfTheFocusedSolid()
     net->click();
     QVERIFY(root->m_pFocusDrawObject && root->m_pFocusDrawObject != cube);
     QCOMPARE(root->m_pFocusDrawObject->GetClass(), 863);
+}
+
+// Every item that draws makes its object through the real root: a pending
+// object placed by the next drag, or a formula embedded at the caret.
+// Constructions wait for their parents on the page and make nothing here.
+// The window is closed with the last object still pending, which must not
+// leak it.
+void tst_ToolBoxActions::drawingItemsPrepareTheirObjects()
+{
+    const QVector<QToolButton*> buttons = openAll();
+    CDXDraTypesetArea* root = m_hosted->root();
+    QVERIFY(root);
+    QStringList missing;
+    int made = 0;
+    for (QToolButton* button : buttons) {
+        auto* action = qobject_cast<CDXAction*>(button->defaultAction());
+        const int id = action->getId();
+        long parent = 0;
+        char flag = 0;
+        // 9247 (the net of the focused solid) and 9271 (the transfer
+        // arrow) are commands on a selection, 3114 joins two floors on the
+        // page; 986 makes nothing.
+        if (action->m_pfnIdHandler != &CDXMainWindow::OnDrawObject || id == 9247 || id == 9271 || id == 3114
+            || id == 986 || GetDeriveClassInfo(id, parent, flag))
+            continue;
+        std::unique_ptr<CDrawObject> factoryMade(DXCreateDrawObject(id));
+        const int expected = factoryMade ? factoryMade->GetClass() : -1;
+        root->DiscardInsertObject();
+        root->m_pCurTypesetArea = root->GetRootTextArea();
+        button->click();
+        int got = root->m_pInsertDrawObject ? root->m_pInsertDrawObject->GetClass() : -1;
+        if (CDrawObject* owner = root->m_pCurTypesetArea->GetAreaOwner())
+            got = owner->GetClass();
+        if (got < 0 || got != expected)
+            missing << QStringLiteral("%1 (made %2)").arg(id).arg(got);
+        ++made;
+    }
+    root->m_pCurTypesetArea = root->GetRootTextArea();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    QVERIFY(made > 500);
+    QVERIFY(root->m_pInsertDrawObject);
 }
 
 QTEST_MAIN(tst_ToolBoxActions)

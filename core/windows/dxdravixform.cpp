@@ -1,5 +1,6 @@
 #include "windows/dxdravixform.h"
 
+#include "document/commanddialogs.h"
 #include "document/dracaret.h"
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
@@ -350,8 +351,12 @@ void CDXDravixForm::OnSave()
         return;
     QString path = root->m_strPathName;
     if (path.isEmpty()) {
-        path = QFileDialog::getSaveFileName(nullptr, tr("Save File"), QStringLiteral("untitled"),
-                                            QString::fromUtf8(kFileFilter));
+        // A name typed without an extension takes the chosen filter's, so the
+        // open command lists the file and it is written in that flavour.
+        QString filter;
+        path = DXSavePathForFilter(QFileDialog::getSaveFileName(nullptr, tr("Save File"), QStringLiteral("untitled"),
+                                                                QString::fromUtf8(kFileFilter), &filter),
+                                   filter);
         if (path.isEmpty())
             return;
     }

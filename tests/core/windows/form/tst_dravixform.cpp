@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -142,6 +143,8 @@ private slots:
     void hostRoundTrip();
     void openRefusedFileKeepsDocument_data();
     void openRefusedFileKeepsDocument();
+    void saveNamesTheFileItsFlavour_data();
+    void saveNamesTheFileItsFlavour();
     void fontFamiliesKeptThroughFiles_data();
     void fontFamiliesKeptThroughFiles();
     void stateReports();
@@ -430,6 +433,39 @@ void TestDravixForm::openRefusedFileKeepsDocument()
     QCOMPARE(opened.count(), 0);
     QCOMPARE(after, before);
     QCOMPARE(after->GetRootTextArea()->m_strText, QStringLiteral("kept\r"));
+}
+
+void TestDravixForm::saveNamesTheFileItsFlavour_data()
+{
+    QTest::addColumn<QString>("typed");  // the name typed into the save dialog
+    QTest::addColumn<QString>("stored"); // the file the document goes to
+    QTest::newRow("no extension: the offered filter's") << "lesson" << "lesson.nlf";
+    QTest::newRow("nlf as typed") << "lesson.nlf" << "lesson.nlf";
+    QTest::newRow("dvx as typed") << "lesson.dvx" << "lesson.dvx";
+    QTest::newRow("a dot inside the name") << "unit.3" << "unit.3.nlf";
+}
+
+// Saving a new document asks for a name; what is stored can be opened
+// again through the open command's own filter.
+void TestDravixForm::saveNamesTheFileItsFlavour()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QVERIFY(m_core.GetDravixFrom());
+    QVERIFY(form()->LoadDravix(QString()));
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    for (const QChar ch : QStringLiteral("saved"))
+        root->OnChar(ch);
+    QTemporaryDir dir;
+    chooseInFileDialog(dir.filePath(typed));
+    form()->OnSave();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{stored});
+    QCOMPARE(root->m_strPathName, dir.filePath(stored));
+    QVERIFY(!root->IsModified());
+
+    chooseInFileDialog(dir.filePath(stored));
+    form()->OnOpen();
+    QCOMPARE(form()->GetRootArea()->GetRootTextArea()->m_strText, QStringLiteral("saved\r"));
 }
 
 void TestDravixForm::fontFamiliesKeptThroughFiles_data()

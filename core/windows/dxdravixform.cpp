@@ -370,10 +370,15 @@ void CDXDravixForm::OnSavePic()
     if (!root)
         return;
     const QString proposed = QStringLiteral("t") + QTime::currentTime().toString(QStringLiteral("hh-mm-ss-zzz"));
-    const QString name = QFileDialog::getSaveFileName(nullptr, tr("保存为图片"), proposed,
-                                                      QStringLiteral("图片文件(*.png);;所有文件(*.*)"));
+    const QString pictures = QStringLiteral("图片文件(*.png)");
+    QString filter;
+    QString name = QFileDialog::getSaveFileName(nullptr, tr("保存为图片"), proposed,
+                                                pictures + QStringLiteral(";;所有文件(*.*)"), &filter);
     if (name.isEmpty())
         return;
+    // What is written is a PNG: under the picture filter its name says so.
+    if (filter == pictures && !name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        name += QLatin1String(".png");
     QFile file(name);
     if (!root->SaveAsImageFile(&file))
         QMessageBox::information(this, QStringLiteral("错误"), QStringLiteral("保存文件失败"), QMessageBox::Ok);

@@ -145,6 +145,8 @@ private slots:
     void openRefusedFileKeepsDocument();
     void saveNamesTheFileItsFlavour_data();
     void saveNamesTheFileItsFlavour();
+    void pictureNamedAsPng_data();
+    void pictureNamedAsPng();
     void fontFamiliesKeptThroughFiles_data();
     void fontFamiliesKeptThroughFiles();
     void stateReports();
@@ -466,6 +468,32 @@ void TestDravixForm::saveNamesTheFileItsFlavour()
     chooseInFileDialog(dir.filePath(stored));
     form()->OnOpen();
     QCOMPARE(form()->GetRootArea()->GetRootTextArea()->m_strText, QStringLiteral("saved\r"));
+}
+
+void TestDravixForm::pictureNamedAsPng_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("the proposed kind of name") << "t14-05-09-123" << "t14-05-09-123.png";
+    QTest::newRow("png as typed") << "board.png" << "board.png";
+    QTest::newRow("upper case as typed") << "BOARD.PNG" << "BOARD.PNG";
+}
+
+// The picture command writes a PNG under a name that says so.
+void TestDravixForm::pictureNamedAsPng()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QVERIFY(m_core.GetDravixFrom());
+    QVERIFY(form()->LoadDravix(QString()));
+    for (const QChar ch : QStringLiteral("picture"))
+        form()->GetRootArea()->OnChar(ch);
+    QTemporaryDir dir;
+    chooseInFileDialog(dir.filePath(typed));
+    form()->OnSavePic();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{stored});
+    QImage picture;
+    QVERIFY(picture.load(dir.filePath(stored), "PNG"));
 }
 
 void TestDravixForm::fontFamiliesKeptThroughFiles_data()

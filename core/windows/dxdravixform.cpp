@@ -8,6 +8,7 @@
 #include "layout/typesetarea.h"
 #include "windows/hostexchange.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
@@ -253,6 +254,7 @@ void CDXDravixForm::showView(CDXDocument* view)
 {
     delete m_pDocument; // with its root area and both scroll bars
     m_pDocument = view;
+    handContextMenuAction(view);
     setFocusProxy(nullptr);
     m_pDocument->setFocusProxy(this);
     QScrollBar* vertical = m_pDocument->m_pVScrollBar;
@@ -427,8 +429,20 @@ void CDXDravixForm::runSlot(const char* name, const FormCommandArgs& args)
 
 void CDXDravixForm::SetContextMenuAction(QMap<QString, QAction*>& actions)
 {
+    m_mapContextMenuAction.clear();
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it)
+        m_mapContextMenuAction.insert(it.key(), it.value());
     if (m_pDocument)
         m_pDocument->SetContextMenuAction(actions);
+}
+
+void CDXDravixForm::handContextMenuAction(CDXDocument* view)
+{
+    QMap<QString, QAction*> actions;
+    for (auto it = m_mapContextMenuAction.cbegin(); it != m_mapContextMenuAction.cend(); ++it)
+        if (it.value())
+            actions.insert(it.key(), it.value());
+    view->SetContextMenuAction(actions);
 }
 
 void CDXDravixForm::DeriveBarForceUpdate()

@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -129,6 +130,7 @@ private:
     CDXDocument* makeView(bool newFile);
     // Puts the view in place of the current one, which is deleted.
     void showView(CDXDocument* view);
+    void handContextMenuAction(CDXDocument* view);
     void runSlot(const char* name, const FormCommandArgs& args = FormCommandArgs());
     void queueCommand(const FormCommand& command);
     void runShortcut(int key, bool shift);
@@ -138,6 +140,10 @@ private:
     QGridLayout m_gridLayout;
     std::unique_ptr<CFormRootCalls> m_pViewCalls;
     CFormRootCalls* m_pCalls = nullptr;
+    // The host's context actions, handed to every view the form builds: the
+    // host hands them again only after its own loads, not after the form's
+    // open command. Guarded, so an action gone is not offered.
+    QMap<QString, QPointer<QAction>> m_mapContextMenuAction;
 
     Q_DISABLE_COPY(CDXDravixForm)
 };

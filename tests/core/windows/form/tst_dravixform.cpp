@@ -21,6 +21,7 @@
 
 #include "../../../common/testfonts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QFileDialog>
@@ -147,6 +148,8 @@ private slots:
     void saveNamesTheFileItsFlavour();
     void pictureNamedAsPng_data();
     void pictureNamedAsPng();
+    void contextMenuKeptByTheFormsOwnOpen_data();
+    void contextMenuKeptByTheFormsOwnOpen();
     void fontFamiliesKeptThroughFiles_data();
     void fontFamiliesKeptThroughFiles();
     void stateReports();
@@ -494,6 +497,60 @@ void TestDravixForm::pictureNamedAsPng()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{stored});
     QImage picture;
     QVERIFY(picture.load(dir.filePath(stored), "PNG"));
+}
+
+void TestDravixForm::contextMenuKeptByTheFormsOwnOpen_data()
+{
+    QTest::addColumn<QString>("how"); // what replaces the view without the host
+    QTest::newRow("open command") << "open";
+    QTest::newRow("openDoc command string") << "openDoc";
+}
+
+// The host hands its context actions once and again after each of its own
+// loads; a view the form replaces by itself keeps offering them.
+void TestDravixForm::contextMenuKeptByTheFormsOwnOpen()
+{
+    QFETCH(QString, how);
+    QVERIFY(m_core.GetDravixFrom());
+    QVERIFY(form()->LoadDravix(QString()));
+    QMap<QString, QAction*> actions;
+    QObject owner;
+    for (int id : {9013, 9014, 9015, 9016, 9038, 9039, 9040})
+        actions.insert(QString::number(id), new QAction(QString::number(id), &owner));
+    m_core.SetContextMenuAction(actions);
+    auto menu = [this] {
+        QStringList out;
+        CDXDocument* view = form()->GetDocument();
+        view->RebuildContextMenu();
+        for (QAction* a : view->actions())
+            if (!a->isSeparator())
+                out << a->text();
+        return out;
+    };
+    const QStringList before = menu();
+    QVERIFY(before.contains(QStringLiteral("9015")));
+
+    QTemporaryDir dir;
+    if (how == QLatin1String("open")) {
+        QFile file(dir.filePath(QStringLiteral("lesson.dvx")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(documentBytes(QStringLiteral("opened")));
+        file.close();
+        CDXDocument* old = form()->GetDocument();
+        chooseInFileDialog(file.fileName());
+        form()->OnOpen();
+        QVERIFY(form()->GetDocument() != old);
+    } else {
+        m_core.FuncByTBManager(QStringLiteral("openDoc+0"));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(menu(), before);
+
+    // Actions gone with their owner are not offered to a later view.
+    delete actions.value(QStringLiteral("9015"));
+    QVERIFY(form()->LoadDravix(QString()));
+    QVERIFY(!menu().contains(QStringLiteral("9015")));
+    QVERIFY(menu().contains(QStringLiteral("9013")));
 }
 
 void TestDravixForm::fontFamiliesKeptThroughFiles_data()

@@ -87,6 +87,14 @@ bool FindSpecialKey(int key)
     return key == Qt::Key_Shift || key == Qt::Key_Control || FindSpecialKeyOnCombo(key);
 }
 
+bool IsTabKeyPress(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
 unsigned int FindShortcutObject(int key, bool shift)
 {
     for (const ShortcutRow& row : kShortcuts) {
@@ -537,7 +545,7 @@ DX_PLAIN_SLOT(OnChemistryTransfer)
 
 bool CDXDravixForm::event(QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
+    if (IsTabKeyPress(e)) {
         // Tab stays in the document instead of moving the focus on.
         if (CDXDraTypesetArea* root = GetRootArea())
             root->OnKey(Qt::Key_Tab);

@@ -25,6 +25,9 @@ bool FindSpecialKey(int key);
 // The class id that Ctrl with the key inserts (with Shift also held for
 // the rows that ask it), 0 for none.
 unsigned int FindShortcutObject(int key, bool shift);
+// A press of the Tab key, with Shift or without (Qt reports Shift+Tab as
+// Backtab): the document takes it, so the focus never moves on.
+bool IsTabKeyPress(const QEvent* event);
 
 class CDXDravixForm : public QWidget
 {

@@ -196,7 +196,7 @@ void CDXMainWindow::slotsUIObject()
 
 bool CDXMainWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+    if (IsTabKeyPress(event)) {
         // Tab stays in the document instead of moving the focus on.
         RootCall(DXRootCall::OnKey, Qt::Key_Tab);
         return true;

@@ -27,12 +27,14 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 extern CDXDravixForm* g_pDravixWin2;
@@ -150,6 +152,8 @@ private slots:
     void pictureNamedAsPng();
     void contextMenuKeptByTheFormsOwnOpen_data();
     void contextMenuKeptByTheFormsOwnOpen();
+    void tabKeepsTheFocus_data();
+    void tabKeepsTheFocus();
     void fontFamiliesKeptThroughFiles_data();
     void fontFamiliesKeptThroughFiles();
     void stateReports();
@@ -551,6 +555,45 @@ void TestDravixForm::contextMenuKeptByTheFormsOwnOpen()
     QVERIFY(form()->LoadDravix(QString()));
     QVERIFY(!menu().contains(QStringLiteral("9015")));
     QVERIFY(menu().contains(QStringLiteral("9013")));
+}
+
+void TestDravixForm::tabKeepsTheFocus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0;
+    QTest::newRow("Shift+Tab as the keyboard reports it") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("Tab with Shift") << int(Qt::Key_Tab) << int(Qt::ShiftModifier);
+}
+
+// In the host's window, Tab with or without Shift stays in the document:
+// it indents there and the next key is typed there too.
+void TestDravixForm::tabKeepsTheFocus()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QVERIFY(m_core.GetDravixFrom());
+    QVERIFY(form()->LoadDravix(QString()));
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* before = new QLineEdit(&host);
+    layout->addWidget(before);
+    layout->addWidget(form());
+    auto* after = new QLineEdit(&host);
+    layout->addWidget(after);
+    host.resize(640, 480);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    form()->setFocus();
+    QVERIFY(form()->hasFocus());
+    QTest::keyClick(form(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const bool kept = form()->hasFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    const QString text = form()->GetRootArea()->GetRootTextArea()->m_strText;
+    form()->setParent(nullptr);
+    QVERIFY2(kept, "the focus moved to another widget");
+    QCOMPARE(text, QStringLiteral("    x\r"));
 }
 
 void TestDravixForm::fontFamiliesKeptThroughFiles_data()

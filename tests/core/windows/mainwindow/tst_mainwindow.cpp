@@ -22,6 +22,7 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFontComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>
 
@@ -50,6 +51,8 @@ private slots:
     void ctrlZUndoesThroughTheMenu();
     void inputMethodCommit();
     void typingShowsWhatItMoves();
+    void tabKeepsTheFocus_data();
+    void tabKeepsTheFocus();
     void framedStates_data();
     void framedStates();
     void tableCommandsRefreshTheStates_data();
@@ -376,6 +379,35 @@ void tst_MainWindow::keys()
     QTest::sendKeyEvent(QTest::Press, m_hosted->window, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
     QVERIFY2(m_calls == calls, qPrintable(m_calls.join(' ')));
     QTest::sendKeyEvent(QTest::Release, m_hosted->window, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+}
+
+void tst_MainWindow::tabKeepsTheFocus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0;
+    QTest::newRow("Shift+Tab as the keyboard reports it") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("Tab with Shift") << int(Qt::Key_Tab) << int(Qt::ShiftModifier);
+}
+
+// Beside another widget of the host, Tab with or without Shift stays in
+// the document and indents there.
+void tst_MainWindow::tabKeepsTheFocus()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QWidget* host = m_hosted->host.get();
+    auto* other = new QLineEdit(host);
+    other->move(0, 690);
+    host->show();
+    QApplication::setActiveWindow(host);
+    QVERIFY(QTest::qWaitForWindowActive(host));
+    m_hosted->window->setFocus();
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(m_hosted->window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(QApplication::focusWidget() == focused && !other->hasFocus(), "the focus moved to another widget");
+    QCOMPARE(m_hosted->root()->GetRootTextArea()->m_strText.left(4), QStringLiteral("    "));
 }
 
 void tst_MainWindow::ctrlZUndoesThroughTheMenu()

@@ -247,6 +247,9 @@ void CDXDravixForm::openDoc()
 void CDXDravixForm::openDocument(bool newFile)
 {
     showView(makeView(newFile));
+    // A new, empty document holds nothing to save yet.
+    if (CDXDraTypesetArea* root = newFile ? GetRootArea() : nullptr)
+        root->SetModifiedFlag(false);
 }
 
 CDXDocument* CDXDravixForm::makeView(bool newFile)
@@ -293,6 +296,8 @@ void CDXDravixForm::updateDocAfterLoadData()
     CDXDraTypesetArea* root = GetRootArea();
     if (!root)
         return;
+    // Laying out what was read is no edit of it.
+    const bool modified = root->IsModified();
     if (CDXTypesetArea* text = root->GetRootTextArea()) {
         text->m_nCaretPos = 0;
         text->Typeset(0, -1);
@@ -301,6 +306,7 @@ void CDXDravixForm::updateDocAfterLoadData()
     root->m_bRedraw = true;
     m_pDocument->update();
     root->OnIdle();
+    root->SetModifiedFlag(modified);
 }
 
 // --- host exchange -----------------------------------------------------------
@@ -350,15 +356,37 @@ void CDXDravixForm::OnOpen()
     std::unique_ptr<CDXDocument> view(makeView(false));
     if (!view->GetTypesetArea()->Load(name))
         return; // the root has said why
+    if (!keepOrSaveModifiedWork())
+        return;
     showView(view.release());
     QTimer::singleShot(200, this, &CDXDravixForm::updateDocAfterLoadData);
 }
 
+// The form holds one document: typed work goes only once the user has
+// saved or dropped it.
+bool CDXDravixForm::keepOrSaveModifiedWork()
+{
+    CDXDraTypesetArea* root = GetRootArea();
+    if (!root || !root->IsModified())
+        return true;
+    const QMessageBox::StandardButton answer = CDXCommandDialogs::Instance()->Message(
+        QStringLiteral("CDXEditorTabcloseDocMessage"), QMessageBox::Question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return saveDocument();
+    return answer == QMessageBox::Discard;
+}
+
 void CDXDravixForm::OnSave()
+{
+    saveDocument();
+}
+
+bool CDXDravixForm::saveDocument()
 {
     CDXDraTypesetArea* root = GetRootArea();
     if (!root)
-        return;
+        return false;
     QString path = root->m_strPathName;
     if (path.isEmpty()) {
         // A name typed without an extension takes the chosen filter's, so the
@@ -368,10 +396,12 @@ void CDXDravixForm::OnSave()
                                                                 QString::fromUtf8(kFileFilter), &filter),
                                    filter);
         if (path.isEmpty())
-            return;
+            return false;
     }
-    if (!root->Save(path))
-        QMessageBox::information(this, QStringLiteral("错误"), QStringLiteral("保存文件失败"), QMessageBox::Ok);
+    if (root->Save(path))
+        return true;
+    QMessageBox::information(this, QStringLiteral("错误"), QStringLiteral("保存文件失败"), QMessageBox::Ok);
+    return false;
 }
 
 void CDXDravixForm::OnSavePic()

@@ -134,6 +134,12 @@ private:
     // Puts the view in place of the current one, which is deleted.
     void showView(CDXDocument* view);
     void handContextMenuAction(CDXDocument* view);
+    // Saves the document, asking for a name when it has none; false when
+    // cancelled or not written.
+    bool saveDocument();
+    // True when the document may be replaced: not modified, or saved or
+    // dropped as the user answers.
+    bool keepOrSaveModifiedWork();
     void runSlot(const char* name, const FormCommandArgs& args = FormCommandArgs());
     void queueCommand(const FormCommand& command);
     void runShortcut(int key, bool shift);

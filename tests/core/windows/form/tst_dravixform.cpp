@@ -18,6 +18,7 @@
 #include "windows/dravixqtcore.h"
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
+#include "windows/hostexchange.h"
 
 #include "../../../common/testfonts.h"
 
@@ -32,6 +33,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -88,6 +91,22 @@ struct TableDialog : CDXCommandDialogs
         data.nCols = 3;
         return true;
     }
+};
+
+// Answers the save question with a prepared button and records it.
+struct QuestionDialogs : CDXCommandDialogs
+{
+    CDXCommandDialogs* previous = Instance();
+    QuestionDialogs() { Install(this); }
+    ~QuestionDialogs() override { Install(previous); }
+    QMessageBox::StandardButton Message(const QString& key, QMessageBox::Icon, QMessageBox::StandardButtons,
+                                        QMessageBox::StandardButton, const QString&) override
+    {
+        asked << key;
+        return answer;
+    }
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    QStringList asked;
 };
 
 QStringList g_fileMessages;
@@ -154,6 +173,8 @@ private slots:
     void contextMenuKeptByTheFormsOwnOpen();
     void tabKeepsTheFocus_data();
     void tabKeepsTheFocus();
+    void openAsksForModifiedWork_data();
+    void openAsksForModifiedWork();
     void fontFamiliesKeptThroughFiles_data();
     void fontFamiliesKeptThroughFiles();
     void stateReports();
@@ -420,6 +441,8 @@ void TestDravixForm::openRefusedFileKeepsDocument()
     g_fileMessages.clear();
     DXSetFileMessageHandler(recordFileMessage);
     QSignalSpy opened(form(), &CDXDravixForm::openedDoc);
+    QuestionDialogs dialogs; // the typed words go when a file opens
+    dialogs.answer = QMessageBox::Discard;
     chooseInFileDialog(path);
     form()->OnOpen();
     DXSetFileMessageHandler(nullptr);
@@ -594,6 +617,64 @@ void TestDravixForm::tabKeepsTheFocus()
     form()->setParent(nullptr);
     QVERIFY2(kept, "the focus moved to another widget");
     QCOMPARE(text, QStringLiteral("    x\r"));
+}
+
+void TestDravixForm::openAsksForModifiedWork_data()
+{
+    QTest::addColumn<QString>("before"); // new, host (a document the host loaded), typed
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("saved"); // the typed work is in its file
+    QTest::newRow("a new document: no question") << "new" << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("the host's document: no question") << "host" << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("typed, saved first") << "typed" << int(QMessageBox::Save) << true << true;
+    QTest::newRow("typed, discarded") << "typed" << int(QMessageBox::Discard) << true << false;
+    QTest::newRow("typed, cancelled") << "typed" << int(QMessageBox::Cancel) << false << false;
+}
+
+// The open command replaces the one document of the form: typed work is
+// saved, dropped or kept as the user answers, never lost unasked.
+void TestDravixForm::openAsksForModifiedWork()
+{
+    QFETCH(QString, before);
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    QFETCH(bool, saved);
+    QVERIFY(m_core.GetDravixFrom());
+    QVERIFY(form()->LoadDravix(QString()));
+    if (before == QLatin1String("host")) {
+        const QByteArray host = [] {
+            const CDXFlavourScope windows(true); // the exchange's flavour
+            return documentBytes(QStringLiteral("host"));
+        }();
+        QVERIFY(m_core.OpenDravixForm(DXEncodeExchange(host)));
+    }
+    QTemporaryDir dir;
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    root->m_strPathName = dir.filePath(QStringLiteral("work.dvx"));
+    const bool typed = before == QLatin1String("typed");
+    if (typed) {
+        for (const QChar ch : QStringLiteral("work"))
+            root->OnChar(ch);
+    }
+    QFile file(dir.filePath(QStringLiteral("lesson.dvx")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(documentBytes(QStringLiteral("opened")));
+    file.close();
+
+    QuestionDialogs dialogs;
+    dialogs.answer = QMessageBox::StandardButton(answer);
+    chooseInFileDialog(file.fileName());
+    form()->OnOpen();
+    QCOMPARE(dialogs.asked, typed ? QStringList{"CDXEditorTabcloseDocMessage"} : QStringList());
+    QCOMPARE(form()->GetRootArea()->GetRootTextArea()->m_strText,
+             opened ? QStringLiteral("opened\r") : QStringLiteral("work\r"));
+    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("work.dvx"))), saved);
+    // What was opened is as its file holds it, also once it is laid out: a
+    // further open asks nothing.
+    QCOMPARE(form()->GetRootArea()->IsModified(), !opened);
+    QTest::qWait(300);
+    QCOMPARE(form()->GetRootArea()->IsModified(), !opened);
 }
 
 void TestDravixForm::fontFamiliesKeptThroughFiles_data()

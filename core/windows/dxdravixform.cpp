@@ -1,5 +1,6 @@
 #include "windows/dxdravixform.h"
 
+#include "document/commanddialogs.h"
 #include "document/dracaret.h"
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
@@ -7,6 +8,7 @@
 #include "layout/typesetarea.h"
 #include "windows/hostexchange.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
@@ -83,6 +85,14 @@ bool FindSpecialKeyOnCombo(int key)
 bool FindSpecialKey(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || FindSpecialKeyOnCombo(key);
+}
+
+bool IsTabKeyPress(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
 unsigned int FindShortcutObject(int key, bool shift)
@@ -237,6 +247,9 @@ void CDXDravixForm::openDoc()
 void CDXDravixForm::openDocument(bool newFile)
 {
     showView(makeView(newFile));
+    // A new, empty document holds nothing to save yet.
+    if (CDXDraTypesetArea* root = newFile ? GetRootArea() : nullptr)
+        root->SetModifiedFlag(false);
 }
 
 CDXDocument* CDXDravixForm::makeView(bool newFile)
@@ -252,6 +265,7 @@ void CDXDravixForm::showView(CDXDocument* view)
 {
     delete m_pDocument; // with its root area and both scroll bars
     m_pDocument = view;
+    handContextMenuAction(view);
     setFocusProxy(nullptr);
     m_pDocument->setFocusProxy(this);
     QScrollBar* vertical = m_pDocument->m_pVScrollBar;
@@ -282,6 +296,8 @@ void CDXDravixForm::updateDocAfterLoadData()
     CDXDraTypesetArea* root = GetRootArea();
     if (!root)
         return;
+    // Laying out what was read is no edit of it.
+    const bool modified = root->IsModified();
     if (CDXTypesetArea* text = root->GetRootTextArea()) {
         text->m_nCaretPos = 0;
         text->Typeset(0, -1);
@@ -290,6 +306,7 @@ void CDXDravixForm::updateDocAfterLoadData()
     root->m_bRedraw = true;
     m_pDocument->update();
     root->OnIdle();
+    root->SetModifiedFlag(modified);
 }
 
 // --- host exchange -----------------------------------------------------------
@@ -339,24 +356,52 @@ void CDXDravixForm::OnOpen()
     std::unique_ptr<CDXDocument> view(makeView(false));
     if (!view->GetTypesetArea()->Load(name))
         return; // the root has said why
+    if (!keepOrSaveModifiedWork())
+        return;
     showView(view.release());
     QTimer::singleShot(200, this, &CDXDravixForm::updateDocAfterLoadData);
 }
 
+// The form holds one document: typed work goes only once the user has
+// saved or dropped it.
+bool CDXDravixForm::keepOrSaveModifiedWork()
+{
+    CDXDraTypesetArea* root = GetRootArea();
+    if (!root || !root->IsModified())
+        return true;
+    const QMessageBox::StandardButton answer = CDXCommandDialogs::Instance()->Message(
+        QStringLiteral("CDXEditorTabcloseDocMessage"), QMessageBox::Question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return saveDocument();
+    return answer == QMessageBox::Discard;
+}
+
 void CDXDravixForm::OnSave()
+{
+    saveDocument();
+}
+
+bool CDXDravixForm::saveDocument()
 {
     CDXDraTypesetArea* root = GetRootArea();
     if (!root)
-        return;
+        return false;
     QString path = root->m_strPathName;
     if (path.isEmpty()) {
-        path = QFileDialog::getSaveFileName(nullptr, tr("Save File"), QStringLiteral("untitled"),
-                                            QString::fromUtf8(kFileFilter));
+        // A name typed without an extension takes the chosen filter's, so the
+        // open command lists the file and it is written in that flavour.
+        QString filter;
+        path = DXSavePathForFilter(QFileDialog::getSaveFileName(nullptr, tr("Save File"), QStringLiteral("untitled"),
+                                                                QString::fromUtf8(kFileFilter), &filter),
+                                   filter);
         if (path.isEmpty())
-            return;
+            return false;
     }
-    if (!root->Save(path))
-        QMessageBox::information(this, QStringLiteral("错误"), QStringLiteral("保存文件失败"), QMessageBox::Ok);
+    if (root->Save(path))
+        return true;
+    QMessageBox::information(this, QStringLiteral("错误"), QStringLiteral("保存文件失败"), QMessageBox::Ok);
+    return false;
 }
 
 void CDXDravixForm::OnSavePic()
@@ -365,10 +410,15 @@ void CDXDravixForm::OnSavePic()
     if (!root)
         return;
     const QString proposed = QStringLiteral("t") + QTime::currentTime().toString(QStringLiteral("hh-mm-ss-zzz"));
-    const QString name = QFileDialog::getSaveFileName(nullptr, tr("保存为图片"), proposed,
-                                                      QStringLiteral("图片文件(*.png);;所有文件(*.*)"));
+    const QString pictures = QStringLiteral("图片文件(*.png)");
+    QString filter;
+    QString name = QFileDialog::getSaveFileName(nullptr, tr("保存为图片"), proposed,
+                                                pictures + QStringLiteral(";;所有文件(*.*)"), &filter);
     if (name.isEmpty())
         return;
+    // What is written is a PNG: under the picture filter its name says so.
+    if (filter == pictures && !name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        name += QLatin1String(".png");
     QFile file(name);
     if (!root->SaveAsImageFile(&file))
         QMessageBox::information(this, QStringLiteral("错误"), QStringLiteral("保存文件失败"), QMessageBox::Ok);
@@ -417,8 +467,20 @@ void CDXDravixForm::runSlot(const char* name, const FormCommandArgs& args)
 
 void CDXDravixForm::SetContextMenuAction(QMap<QString, QAction*>& actions)
 {
+    m_mapContextMenuAction.clear();
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it)
+        m_mapContextMenuAction.insert(it.key(), it.value());
     if (m_pDocument)
         m_pDocument->SetContextMenuAction(actions);
+}
+
+void CDXDravixForm::handContextMenuAction(CDXDocument* view)
+{
+    QMap<QString, QAction*> actions;
+    for (auto it = m_mapContextMenuAction.cbegin(); it != m_mapContextMenuAction.cend(); ++it)
+        if (it.value())
+            actions.insert(it.key(), it.value());
+    view->SetContextMenuAction(actions);
 }
 
 void CDXDravixForm::DeriveBarForceUpdate()
@@ -513,7 +575,7 @@ DX_PLAIN_SLOT(OnChemistryTransfer)
 
 bool CDXDravixForm::event(QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
+    if (IsTabKeyPress(e)) {
         // Tab stays in the document instead of moving the focus on.
         if (CDXDraTypesetArea* root = GetRootArea())
             root->OnKey(Qt::Key_Tab);

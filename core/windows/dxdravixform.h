@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -24,6 +25,9 @@ bool FindSpecialKey(int key);
 // The class id that Ctrl with the key inserts (with Shift also held for
 // the rows that ask it), 0 for none.
 unsigned int FindShortcutObject(int key, bool shift);
+// A press of the Tab key, with Shift or without (Qt reports Shift+Tab as
+// Backtab): the document takes it, so the focus never moves on.
+bool IsTabKeyPress(const QEvent* event);
 
 class CDXDravixForm : public QWidget
 {
@@ -129,6 +133,13 @@ private:
     CDXDocument* makeView(bool newFile);
     // Puts the view in place of the current one, which is deleted.
     void showView(CDXDocument* view);
+    void handContextMenuAction(CDXDocument* view);
+    // Saves the document, asking for a name when it has none; false when
+    // cancelled or not written.
+    bool saveDocument();
+    // True when the document may be replaced: not modified, or saved or
+    // dropped as the user answers.
+    bool keepOrSaveModifiedWork();
     void runSlot(const char* name, const FormCommandArgs& args = FormCommandArgs());
     void queueCommand(const FormCommand& command);
     void runShortcut(int key, bool shift);
@@ -138,6 +149,10 @@ private:
     QGridLayout m_gridLayout;
     std::unique_ptr<CFormRootCalls> m_pViewCalls;
     CFormRootCalls* m_pCalls = nullptr;
+    // The host's context actions, handed to every view the form builds: the
+    // host hands them again only after its own loads, not after the form's
+    // open command. Guarded, so an action gone is not offered.
+    QMap<QString, QPointer<QAction>> m_mapContextMenuAction;
 
     Q_DISABLE_COPY(CDXDravixForm)
 };

@@ -196,7 +196,7 @@ void CDXMainWindow::slotsUIObject()
 
 bool CDXMainWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+    if (IsTabKeyPress(event)) {
         // Tab stays in the document instead of moving the focus on.
         RootCall(DXRootCall::OnKey, Qt::Key_Tab);
         return true;
@@ -232,11 +232,18 @@ void CDXMainWindow::keyPressEvent(QKeyEvent* event)
     for (const QChar ch : text)
         RootCall(DXRootCall::OnChar, ch.unicode());
     view->setAttribute(Qt::WA_UpdatesDisabled, false);
+    // What the typing changed may reach past the square around the caret (a
+    // chemical equation or a formula grows, the line wraps anew): the
+    // repaint it asked for while updates were off comes now, for the view.
+    CDXDraTypesetArea* root = currentRoot();
+    const bool redraw = root && root->m_bRedraw;
     QPoint caret;
-    if (CDXDraTypesetArea* root = currentRoot())
+    if (root)
         if (DraCaret* c = root->GetCaret())
             caret = c->getCaretPos();
     view->repaint(QRect(caret - QPoint(50, 50), QSize(100, 100)));
+    if (redraw)
+        view->update();
 }
 
 void CDXMainWindow::inputMethodEvent(QInputMethodEvent* event)

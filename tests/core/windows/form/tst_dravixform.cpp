@@ -18,19 +18,26 @@
 #include "windows/dravixqtcore.h"
 #include "windows/dxconfig.h"
 #include "windows/dxdravixform.h"
+#include "windows/hostexchange.h"
 
 #include "../../../common/testfonts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 extern CDXDravixForm* g_pDravixWin2;
@@ -84,6 +91,22 @@ struct TableDialog : CDXCommandDialogs
         data.nCols = 3;
         return true;
     }
+};
+
+// Answers the save question with a prepared button and records it.
+struct QuestionDialogs : CDXCommandDialogs
+{
+    CDXCommandDialogs* previous = Instance();
+    QuestionDialogs() { Install(this); }
+    ~QuestionDialogs() override { Install(previous); }
+    QMessageBox::StandardButton Message(const QString& key, QMessageBox::Icon, QMessageBox::StandardButtons,
+                                        QMessageBox::StandardButton, const QString&) override
+    {
+        asked << key;
+        return answer;
+    }
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    QStringList asked;
 };
 
 QStringList g_fileMessages;
@@ -142,6 +165,16 @@ private slots:
     void hostRoundTrip();
     void openRefusedFileKeepsDocument_data();
     void openRefusedFileKeepsDocument();
+    void saveNamesTheFileItsFlavour_data();
+    void saveNamesTheFileItsFlavour();
+    void pictureNamedAsPng_data();
+    void pictureNamedAsPng();
+    void contextMenuKeptByTheFormsOwnOpen_data();
+    void contextMenuKeptByTheFormsOwnOpen();
+    void tabKeepsTheFocus_data();
+    void tabKeepsTheFocus();
+    void openAsksForModifiedWork_data();
+    void openAsksForModifiedWork();
     void fontFamiliesKeptThroughFiles_data();
     void fontFamiliesKeptThroughFiles();
     void stateReports();
@@ -408,6 +441,8 @@ void TestDravixForm::openRefusedFileKeepsDocument()
     g_fileMessages.clear();
     DXSetFileMessageHandler(recordFileMessage);
     QSignalSpy opened(form(), &CDXDravixForm::openedDoc);
+    QuestionDialogs dialogs; // the typed words go when a file opens
+    dialogs.answer = QMessageBox::Discard;
     chooseInFileDialog(path);
     form()->OnOpen();
     DXSetFileMessageHandler(nullptr);
@@ -430,6 +465,216 @@ void TestDravixForm::openRefusedFileKeepsDocument()
     QCOMPARE(opened.count(), 0);
     QCOMPARE(after, before);
     QCOMPARE(after->GetRootTextArea()->m_strText, QStringLiteral("kept\r"));
+}
+
+void TestDravixForm::saveNamesTheFileItsFlavour_data()
+{
+    QTest::addColumn<QString>("typed");  // the name typed into the save dialog
+    QTest::addColumn<QString>("stored"); // the file the document goes to
+    QTest::newRow("no extension: the offered filter's") << "lesson" << "lesson.nlf";
+    QTest::newRow("nlf as typed") << "lesson.nlf" << "lesson.nlf";
+    QTest::newRow("dvx as typed") << "lesson.dvx" << "lesson.dvx";
+    QTest::newRow("a dot inside the name") << "unit.3" << "unit.3.nlf";
+}
+
+// Saving a new document asks for a name; what is stored can be opened
+// again through the open command's own filter.
+void TestDravixForm::saveNamesTheFileItsFlavour()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QVERIFY(m_core.GetDravixFrom());
+    QVERIFY(form()->LoadDravix(QString()));
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    for (const QChar ch : QStringLiteral("saved"))
+        root->OnChar(ch);
+    QTemporaryDir dir;
+    chooseInFileDialog(dir.filePath(typed));
+    form()->OnSave();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{stored});
+    QCOMPARE(root->m_strPathName, dir.filePath(stored));
+    QVERIFY(!root->IsModified());
+
+    chooseInFileDialog(dir.filePath(stored));
+    form()->OnOpen();
+    QCOMPARE(form()->GetRootArea()->GetRootTextArea()->m_strText, QStringLiteral("saved\r"));
+}
+
+void TestDravixForm::pictureNamedAsPng_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("the proposed kind of name") << "t14-05-09-123" << "t14-05-09-123.png";
+    QTest::newRow("png as typed") << "board.png" << "board.png";
+    QTest::newRow("upper case as typed") << "BOARD.PNG" << "BOARD.PNG";
+}
+
+// The picture command writes a PNG under a name that says so.
+void TestDravixForm::pictureNamedAsPng()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QVERIFY(m_core.GetDravixFrom());
+    QVERIFY(form()->LoadDravix(QString()));
+    for (const QChar ch : QStringLiteral("picture"))
+        form()->GetRootArea()->OnChar(ch);
+    QTemporaryDir dir;
+    chooseInFileDialog(dir.filePath(typed));
+    form()->OnSavePic();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{stored});
+    QImage picture;
+    QVERIFY(picture.load(dir.filePath(stored), "PNG"));
+}
+
+void TestDravixForm::contextMenuKeptByTheFormsOwnOpen_data()
+{
+    QTest::addColumn<QString>("how"); // what replaces the view without the host
+    QTest::newRow("open command") << "open";
+    QTest::newRow("openDoc command string") << "openDoc";
+}
+
+// The host hands its context actions once and again after each of its own
+// loads; a view the form replaces by itself keeps offering them.
+void TestDravixForm::contextMenuKeptByTheFormsOwnOpen()
+{
+    QFETCH(QString, how);
+    QVERIFY(m_core.GetDravixFrom());
+    QVERIFY(form()->LoadDravix(QString()));
+    QMap<QString, QAction*> actions;
+    QObject owner;
+    for (int id : {9013, 9014, 9015, 9016, 9038, 9039, 9040})
+        actions.insert(QString::number(id), new QAction(QString::number(id), &owner));
+    m_core.SetContextMenuAction(actions);
+    auto menu = [this] {
+        QStringList out;
+        CDXDocument* view = form()->GetDocument();
+        view->RebuildContextMenu();
+        for (QAction* a : view->actions())
+            if (!a->isSeparator())
+                out << a->text();
+        return out;
+    };
+    const QStringList before = menu();
+    QVERIFY(before.contains(QStringLiteral("9015")));
+
+    QTemporaryDir dir;
+    if (how == QLatin1String("open")) {
+        QFile file(dir.filePath(QStringLiteral("lesson.dvx")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(documentBytes(QStringLiteral("opened")));
+        file.close();
+        CDXDocument* old = form()->GetDocument();
+        chooseInFileDialog(file.fileName());
+        form()->OnOpen();
+        QVERIFY(form()->GetDocument() != old);
+    } else {
+        m_core.FuncByTBManager(QStringLiteral("openDoc+0"));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(menu(), before);
+
+    // Actions gone with their owner are not offered to a later view.
+    delete actions.value(QStringLiteral("9015"));
+    QVERIFY(form()->LoadDravix(QString()));
+    QVERIFY(!menu().contains(QStringLiteral("9015")));
+    QVERIFY(menu().contains(QStringLiteral("9013")));
+}
+
+void TestDravixForm::tabKeepsTheFocus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0;
+    QTest::newRow("Shift+Tab as the keyboard reports it") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("Tab with Shift") << int(Qt::Key_Tab) << int(Qt::ShiftModifier);
+}
+
+// In the host's window, Tab with or without Shift stays in the document:
+// it indents there and the next key is typed there too.
+void TestDravixForm::tabKeepsTheFocus()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QVERIFY(m_core.GetDravixFrom());
+    QVERIFY(form()->LoadDravix(QString()));
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* before = new QLineEdit(&host);
+    layout->addWidget(before);
+    layout->addWidget(form());
+    auto* after = new QLineEdit(&host);
+    layout->addWidget(after);
+    host.resize(640, 480);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    form()->setFocus();
+    QVERIFY(form()->hasFocus());
+    QTest::keyClick(form(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const bool kept = form()->hasFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    const QString text = form()->GetRootArea()->GetRootTextArea()->m_strText;
+    form()->setParent(nullptr);
+    QVERIFY2(kept, "the focus moved to another widget");
+    QCOMPARE(text, QStringLiteral("    x\r"));
+}
+
+void TestDravixForm::openAsksForModifiedWork_data()
+{
+    QTest::addColumn<QString>("before"); // new, host (a document the host loaded), typed
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("saved"); // the typed work is in its file
+    QTest::newRow("a new document: no question") << "new" << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("the host's document: no question") << "host" << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("typed, saved first") << "typed" << int(QMessageBox::Save) << true << true;
+    QTest::newRow("typed, discarded") << "typed" << int(QMessageBox::Discard) << true << false;
+    QTest::newRow("typed, cancelled") << "typed" << int(QMessageBox::Cancel) << false << false;
+}
+
+// The open command replaces the one document of the form: typed work is
+// saved, dropped or kept as the user answers, never lost unasked.
+void TestDravixForm::openAsksForModifiedWork()
+{
+    QFETCH(QString, before);
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    QFETCH(bool, saved);
+    QVERIFY(m_core.GetDravixFrom());
+    QVERIFY(form()->LoadDravix(QString()));
+    if (before == QLatin1String("host")) {
+        const QByteArray host = [] {
+            const CDXFlavourScope windows(true); // the exchange's flavour
+            return documentBytes(QStringLiteral("host"));
+        }();
+        QVERIFY(m_core.OpenDravixForm(DXEncodeExchange(host)));
+    }
+    QTemporaryDir dir;
+    CDXDraTypesetArea* root = form()->GetRootArea();
+    root->m_strPathName = dir.filePath(QStringLiteral("work.dvx"));
+    const bool typed = before == QLatin1String("typed");
+    if (typed) {
+        for (const QChar ch : QStringLiteral("work"))
+            root->OnChar(ch);
+    }
+    QFile file(dir.filePath(QStringLiteral("lesson.dvx")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(documentBytes(QStringLiteral("opened")));
+    file.close();
+
+    QuestionDialogs dialogs;
+    dialogs.answer = QMessageBox::StandardButton(answer);
+    chooseInFileDialog(file.fileName());
+    form()->OnOpen();
+    QCOMPARE(dialogs.asked, typed ? QStringList{"CDXEditorTabcloseDocMessage"} : QStringList());
+    QCOMPARE(form()->GetRootArea()->GetRootTextArea()->m_strText,
+             opened ? QStringLiteral("opened\r") : QStringLiteral("work\r"));
+    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("work.dvx"))), saved);
+    // What was opened is as its file holds it, also once it is laid out: a
+    // further open asks nothing.
+    QCOMPARE(form()->GetRootArea()->IsModified(), !opened);
+    QTest::qWait(300);
+    QCOMPARE(form()->GetRootArea()->IsModified(), !opened);
 }
 
 void TestDravixForm::fontFamiliesKeptThroughFiles_data()

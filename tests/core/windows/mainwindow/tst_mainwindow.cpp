@@ -18,8 +18,11 @@
 
 #include <QtCore/QSet>
 #include <QtGui/QInputMethodEvent>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFontComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>
 
@@ -49,6 +52,9 @@ private slots:
     void shortcutsWorkFromAnotherWindow_data();
     void shortcutsWorkFromAnotherWindow();
     void inputMethodCommit();
+    void typingShowsWhatItMoves();
+    void tabKeepsTheFocus_data();
+    void tabKeepsTheFocus();
     void framedStates_data();
     void framedStates();
     void tableCommandsRefreshTheStates_data();
@@ -377,6 +383,35 @@ void tst_MainWindow::keys()
     QTest::sendKeyEvent(QTest::Release, m_hosted->window, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
 }
 
+void tst_MainWindow::tabKeepsTheFocus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0;
+    QTest::newRow("Shift+Tab as the keyboard reports it") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("Tab with Shift") << int(Qt::Key_Tab) << int(Qt::ShiftModifier);
+}
+
+// Beside another widget of the host, Tab with or without Shift stays in
+// the document and indents there.
+void tst_MainWindow::tabKeepsTheFocus()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QWidget* host = m_hosted->host.get();
+    auto* other = new QLineEdit(host);
+    other->move(0, 690);
+    host->show();
+    QApplication::setActiveWindow(host);
+    QVERIFY(QTest::qWaitForWindowActive(host));
+    m_hosted->window->setFocus();
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(m_hosted->window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(QApplication::focusWidget() == focused && !other->hasFocus(), "the focus moved to another widget");
+    QCOMPARE(m_hosted->root()->GetRootTextArea()->m_strText.left(4), QStringLiteral("    "));
+}
+
 void tst_MainWindow::ctrlZUndoesThroughTheMenu()
 {
     m_hosted->host->show();
@@ -437,6 +472,52 @@ void tst_MainWindow::inputMethodCommit()
     QCOMPARE(m_calls, (QStringList{QString::fromUtf8("OnChar(数)"), QString::fromUtf8("OnChar(学)"),
                                    QString::fromUtf8("OnChar(课)")}));
     QVERIFY(commit.isAccepted());
+}
+
+namespace {
+
+// Pixels of the view that the screen shows otherwise than the view draws
+// them now: what an edit changed and nothing repainted.
+int staleOnScreen(QWidget* top, QWidget* view)
+{
+    QTest::qWait(50);
+    const QImage screen = top->windowHandle()->screen()->grabWindow(top->winId()).toImage();
+    const QImage fresh = view->grab().toImage().convertToFormat(screen.format());
+    const QPoint at = view->mapTo(top, QPoint(0, 0));
+    int stale = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            if (screen.rect().contains(at + QPoint(x, y)) && screen.pixel(at + QPoint(x, y)) != fresh.pixel(x, y))
+                ++stale;
+    return stale;
+}
+
+} // namespace
+
+// A key typed at the start of a chemical equation moves its words on
+// beyond the square around the caret; the screen shows that at once.
+void tst_MainWindow::typingShowsWhatItMoves()
+{
+    QWidget* host = m_hosted->host.get();
+    host->show();
+    QApplication::setActiveWindow(host);
+    QVERIFY(QTest::qWaitForWindowActive(host));
+    CDXDocument* view = m_hosted->window->currentDocument();
+    QVERIFY(view);
+    m_hosted->root()->OnDrawObject(4600);
+    QWindow* handle = host->windowHandle();
+    const QPoint from = view->mapTo(host, QPoint(120, 120));
+    const QPoint to = view->mapTo(host, QPoint(380, 160));
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(handle, to);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(50);
+    QTest::keyClicks(m_hosted->window, QStringLiteral("2H2+O2=2H2O"));
+    QTest::keyClick(m_hosted->window, Qt::Key_Home);
+    QTest::qWait(50);
+    QCOMPARE(staleOnScreen(host, view), 0);
+    QTest::keyClicks(m_hosted->window, QStringLiteral("4"));
+    QVERIFY2(staleOnScreen(host, view) == 0, "the equation's words move on at once");
 }
 
 namespace {

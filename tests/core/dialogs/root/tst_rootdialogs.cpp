@@ -109,6 +109,8 @@ private slots:
     void pageSetup_data();
     void pageSetup();
     void objectLink();
+    void linkLeftAsItWas_data();
+    void linkLeftAsItWas();
     void textLink_data();
     void textLink();
     void copyPicture_data();
@@ -448,6 +450,79 @@ void tst_RootDialogs::objectLink()
     QVERIFY(box->m_pHyperLink);
     answered(root, &CDXDraTypesetArea::OnPropertyHyperlink, "enable ?embed=checked- ok");
     QVERIFY(!box->m_pHyperLink);
+    root.m_pFocusDrawObject = nullptr;
+}
+
+// OK on the link dialog as it opened changes nothing: no step to undo and
+// the document keeps its modified flag; a real change is one step that undo
+// and redo walk.
+void tst_RootDialogs::linkLeftAsItWas_data()
+{
+    QTest::addColumn<bool>("onObject");
+    QTest::addColumn<int>("kind"); // of the link there at first; 0: none
+
+    QTest::newRow("object without a link") << true << 0;
+    QTest::newRow("object with a link") << true << 1;
+    QTest::newRow("object with an embedded link") << true << 2;
+    QTest::newRow("text with a link") << false << 1;
+}
+
+void tst_RootDialogs::linkLeftAsItWas()
+{
+    QFETCH(bool, onObject);
+    QFETCH(int, kind);
+
+    Doc d;
+    RecordingDialogs dialogs;
+    CDXDraTypesetArea &root = d.root();
+    setDocumentText(root, {"hello world"});
+    tagHyperLink *link = nullptr;
+    if (kind) {
+        link = new tagHyperLink;
+        link->m_nKind = quint8(kind);
+        link->m_strTarget = QStringLiteral("http://example.org/a");
+    }
+    CGeometryObject *box = nullptr;
+    if (onObject) {
+        box = dynamic_cast<CGeometryObject *>(DXCreateDrawObject(100));
+        QVERIFY(box);
+        box->m_nAnchorLine = -1;
+        box->m_pParent = &root;
+        box->m_byTextRelation = 0x40;
+        root.m_arrFloatObject.append(box);
+        root.m_pFocusDrawObject = box;
+        box->m_pHyperLink = link;
+    } else {
+        link->m_nStart = 0;
+        link->m_nEnd = 5;
+        root.m_listHyperLink.append(link);
+        root.m_nCaretPos = 2;
+    }
+    root.SetModifiedFlag(false);
+    QVERIFY(!root.m_undoHistory.CanUndo());
+    answered(root, &CDXDraTypesetArea::OnPropertyHyperlink, "ok");
+    QVERIFY(!root.m_undoHistory.CanUndo());
+    QVERIFY(!root.IsModified());
+    const tagHyperLink *now = onObject ? box->m_pHyperLink : root.m_listHyperLink.value(0);
+    QCOMPARE(now != nullptr, kind != 0);
+
+    answered(root, &CDXDraTypesetArea::OnPropertyHyperlink, kind ? "path=http://example.org/b ok"
+                                                                 : "enable path=http://example.org/b ok");
+    QVERIFY(root.IsModified());
+    const auto target = [&] {
+        CGeometryObject *shown = onObject && !root.m_arrFloatObject.isEmpty()
+                                     ? dynamic_cast<CGeometryObject *>(root.m_arrFloatObject.first())
+                                     : nullptr;
+        const tagHyperLink *l = onObject ? (shown ? shown->m_pHyperLink : nullptr) : root.m_listHyperLink.value(0);
+        return l ? l->m_strTarget : QString();
+    };
+    QCOMPARE(target(), QStringLiteral("http://example.org/b"));
+    root.OnUndo();
+    QCOMPARE(target(), kind ? QStringLiteral("http://example.org/a") : QString());
+    // One step: nothing more to undo.
+    QVERIFY(!root.m_undoHistory.CanUndo());
+    root.OnRedo();
+    QCOMPARE(target(), QStringLiteral("http://example.org/b"));
     root.m_pFocusDrawObject = nullptr;
 }
 

@@ -148,6 +148,8 @@ void tst_RootDialogs::arrays_data()
     QTest::newRow("circle defaults") << int(Circle) << "ok"
                                      << QVector<QPoint>{{4330, 2500}, {4330, 7499}, {0, 10000}, {-4330, 7500}, {-4330, 2500}};
     QTest::newRow("circle cancelled") << int(Circle) << "count=3 cancel" << QVector<QPoint>{};
+    QTest::newRow("circle of 1") << int(Circle) << "count=1 ok" << QVector<QPoint>{};
+    QTest::newRow("matrix 1 x 1") << int(RectFill) << "horzCount=1 vertCount=1 ok" << QVector<QPoint>{};
 }
 
 void tst_RootDialogs::arrays()
@@ -163,8 +165,11 @@ void tst_RootDialogs::arrays()
     RecordingDialogs dialogs;
     Box *b = d.box(20000, 2000, 300, 200);
     d.root().m_pFocusDrawObject = b;
+    d.root().SetModifiedFlag(false);
     answered(d.root(), commands[command], script);
     QCOMPARE(copyOffsets(d, b), offsets);
+    // No copy, no change: the document is not marked modified.
+    QCOMPARE(d.root().IsModified(), !offsets.isEmpty());
 }
 
 // One copy on a line from (1000, 3000) to (3000, 3000): its centre.

@@ -524,9 +524,7 @@ private:
     void SetCaretFontID(quint16 id);
     void ToggleButtonMode(int value);
     bool BeginDrawObjectArray(CGeometryObject*& source, QVector<CDrawObject*>*& list);
-    // After an array command: lays out and records the copies added; with
-    // none, the document stays as it was.
-    void EndDrawObjectArray(int added);
+    void EndDrawObjectArray();
     void ArrayRect(bool bOutlineOnly);
     void ReleaseItemTables();
     void InitLevelSlots();

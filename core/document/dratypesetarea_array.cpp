@@ -176,12 +176,8 @@ bool CDXDraTypesetArea::BeginDrawObjectArray(CGeometryObject*& source, QVector<C
     return area && area->GetDrawObjectID(source, list) >= 0 && list;
 }
 
-void CDXDraTypesetArea::EndDrawObjectArray(int added)
+void CDXDraTypesetArea::EndDrawObjectArray()
 {
-    // Counts that give no copy change nothing: the history and the
-    // modified flag stay as they were.
-    if (added == 0)
-        return;
     // Copies in the text are laid out with their line, once for them all.
     if (m_pFocusDrawObject && m_pFocusDrawObject->IsEmbedObject())
         if (auto* area = dynamic_cast<CDXParaTypesetArea*>(m_pFocusDrawObject->m_pParent))
@@ -216,7 +212,10 @@ void CDXDraTypesetArea::ArrayRect(bool bOutlineOnly)
             added += DrawObjectArrayAdd(source, list, int(j * hstep), int(i * vstep)) != nullptr;
         }
     }
-    EndDrawObjectArray(added);
+    // Counts that give no copy change nothing: the history and the
+    // modified flag stay as they were.
+    if (added > 0)
+        EndDrawObjectArray();
 }
 
 void CDXDraTypesetArea::OnDrawObjectArrayRectFill() { ArrayRect(false); }
@@ -238,7 +237,10 @@ void CDXDraTypesetArea::OnDrawObjectArrayLine()
     int added = 0;
     for (qint64 i = 1; i < data.nCount; ++i)
         added += DrawObjectArrayAdd(source, list, int(i * hstep), int(i * vstep)) != nullptr;
-    EndDrawObjectArray(added);
+    // Counts that give no copy change nothing: the history and the
+    // modified flag stay as they were.
+    if (added > 0)
+        EndDrawObjectArray();
 }
 
 void CDXDraTypesetArea::OnDrawObjectArrayCircle()
@@ -265,7 +267,10 @@ void CDXDraTypesetArea::OnDrawObjectArrayCircle()
                      != nullptr;
         }
     }
-    EndDrawObjectArray(added);
+    // Counts that give no copy change nothing: the history and the
+    // modified flag stay as they were.
+    if (added > 0)
+        EndDrawObjectArray();
 }
 
 void CDXDraTypesetArea::OnDrawObjectArrayBeyondLine()
@@ -314,5 +319,8 @@ void CDXDraTypesetArea::OnDrawObjectArrayBeyondLine()
         const long y = lineRect.top() + long(t * h + 0.5) - centre.y();
         added += DrawObjectArrayAdd(object, list, int(x), int(y)) != nullptr;
     }
-    EndDrawObjectArray(added);
+    // Counts that give no copy change nothing: the history and the
+    // modified flag stay as they were.
+    if (added > 0)
+        EndDrawObjectArray();
 }

@@ -17,6 +17,7 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QComboBox>
 
 namespace {
 
@@ -250,17 +251,19 @@ void tst_RootDialogs::zoom_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("kindAfter");
     QTest::addColumn<double>("factorAfter");
+    QTest::addColumn<int>("boxAfter"); // the tool bar's zoom box: its entry's data
 
-    QTest::newRow("100 %") << 2 << 1.0 << "?kind2=checked ?percent=100- ok" << 2 << 1.0;
-    QTest::newRow("fixed kind of another factor") << 0 << 1.0 << "?kind2=checked ok" << 2 << 1.0;
-    QTest::newRow("percentage 125") << 7 << 1.25 << "?kind7=checked ?percent=125 ok" << 7 << 1.25;
-    QTest::newRow("0.333") << 7 << 0.333 << "?percent=33 cancel" << 7 << 0.333;
-    QTest::newRow("12.5") << 7 << 12.5 << "?percent=1200 cancel" << 7 << 12.5;
-    QTest::newRow("0.29 rounded") << 7 << 0.29 << "?percent=29 ok" << 7 << 0.29;
-    QTest::newRow("typed 150") << 7 << 1.0 << "percent=150 ok" << 7 << 1.5;
-    QTest::newRow("75 %") << 2 << 1.0 << "kind3 ?percent=100- ok" << 3 << 0.75;
+    QTest::newRow("100 %") << 2 << 1.0 << "?kind2=checked ?percent=100- ok" << 2 << 1.0 << 100;
+    QTest::newRow("fixed kind of another factor") << 0 << 1.0 << "?kind2=checked ok" << 2 << 1.0 << 100;
+    QTest::newRow("percentage 125") << 7 << 1.25 << "?kind7=checked ?percent=125 ok" << 7 << 1.25 << 100;
+    QTest::newRow("0.333") << 7 << 0.333 << "?percent=33 cancel" << 7 << 0.333 << 100;
+    QTest::newRow("12.5") << 7 << 12.5 << "?percent=1200 cancel" << 7 << 12.5 << 100;
+    QTest::newRow("0.29 rounded") << 7 << 0.29 << "?percent=29 ok" << 7 << 0.29 << 100;
+    QTest::newRow("typed 150") << 7 << 1.0 << "percent=150 ok" << 7 << 1.5 << 100;
+    QTest::newRow("75 %") << 2 << 1.0 << "kind3 ?percent=100- ok" << 3 << 0.75 << 75;
+    QTest::newRow("200 %") << 2 << 1.0 << "kind0 ok" << 0 << 2.0 << 200;
     QTest::newRow("percentage enables its box") << 2 << 1.0 << "kind7 ?percent=100 kind1 ?percent=100- cancel" << 2
-                                                << 1.0;
+                                                << 1.0 << 100;
 }
 
 void tst_RootDialogs::zoom()
@@ -270,14 +273,23 @@ void tst_RootDialogs::zoom()
     QFETCH(QString, script);
     QFETCH(int, kindAfter);
     QFETCH(double, factorAfter);
+    QFETCH(int, boxAfter);
 
     Doc d;
     RecordingDialogs dialogs;
+    // The tool bar's zoom box as the main window registers it, on 100 %.
+    QComboBox box;
+    for (const char *entry : {"200", "150", "100", "75", "50", "4", "5", "6"})
+        box.addItem(QLatin1String(entry), QString::fromLatin1(entry));
+    box.setCurrentIndex(2);
+    QVERIFY(CDXConfig::insertCombo(9210, &box));
     d.root().m_byZoomMode = quint8(kind);
     d.root().m_dZoom = factor;
     answered(d.root(), &CDXDraTypesetArea::OnZoom, script);
+    CDXConfig::removeCombo(9210);
     QCOMPARE(int(d.root().m_byZoomMode), kindAfter);
     QCOMPARE(d.root().m_dZoom, factorAfter);
+    QCOMPARE(box.currentData().toInt(), boxAfter);
 }
 
 // The page follows the view, so a zoom gives it another width in document

@@ -202,16 +202,20 @@ void CDXDraTypesetArea::ArrayRect(bool bOutlineOnly)
     if (rows < 1 || cols < 1 || rows * cols > kMaxArrayCopies)
         return;
     const int hstep = spacing(data.dHorzSpace), vstep = spacing(data.dVertSpace);
+    int added = 0;
     for (qint64 i = 0; i < rows; ++i) {
         for (qint64 j = 0; j < cols; ++j) {
             if (i == 0 && j == 0)
                 continue;
             if (bOutlineOnly && !(i == 0 || j == cols - 1 || j == 0 || i == rows - 1))
                 continue;
-            DrawObjectArrayAdd(source, list, int(j * hstep), int(i * vstep));
+            added += DrawObjectArrayAdd(source, list, int(j * hstep), int(i * vstep)) != nullptr;
         }
     }
-    EndDrawObjectArray();
+    // Counts that give no copy change nothing: the history and the
+    // modified flag stay as they were.
+    if (added > 0)
+        EndDrawObjectArray();
 }
 
 void CDXDraTypesetArea::OnDrawObjectArrayRectFill() { ArrayRect(false); }
@@ -230,9 +234,13 @@ void CDXDraTypesetArea::OnDrawObjectArrayLine()
     if (data.nCount > kMaxArrayCopies)
         return;
     const int hstep = spacing(data.dHorzSpace), vstep = spacing(data.dVertSpace);
+    int added = 0;
     for (qint64 i = 1; i < data.nCount; ++i)
-        DrawObjectArrayAdd(source, list, int(i * hstep), int(i * vstep));
-    EndDrawObjectArray();
+        added += DrawObjectArrayAdd(source, list, int(i * hstep), int(i * vstep)) != nullptr;
+    // Counts that give no copy change nothing: the history and the
+    // modified flag stay as they were.
+    if (added > 0)
+        EndDrawObjectArray();
 }
 
 void CDXDraTypesetArea::OnDrawObjectArrayCircle()
@@ -249,15 +257,20 @@ void CDXDraTypesetArea::OnDrawObjectArrayCircle()
     if (n > kMaxArrayCopies || !std::isfinite(data.dRadius))
         return;
     const double radius = data.dRadius * 100.0;
+    int added = 0;
     if (n >= 2) {
         const double step = 2.0 * M_PI / n;
         for (int i = 1; i < n; ++i) {
             const double a = M_PI / 2.0 - i * step;
-            DrawObjectArrayAdd(source, list, int(std::trunc(std::cos(a) * radius)),
-                               int(std::trunc(radius - std::sin(a) * radius)));
+            added += DrawObjectArrayAdd(source, list, int(std::trunc(std::cos(a) * radius)),
+                                        int(std::trunc(radius - std::sin(a) * radius)))
+                     != nullptr;
         }
     }
-    EndDrawObjectArray();
+    // Counts that give no copy change nothing: the history and the
+    // modified flag stay as they were.
+    if (added > 0)
+        EndDrawObjectArray();
 }
 
 void CDXDraTypesetArea::OnDrawObjectArrayBeyondLine()
@@ -299,11 +312,15 @@ void CDXDraTypesetArea::OnDrawObjectArrayBeyondLine()
     const double w = double(line->m_nWidth) / d, h = double(line->m_nHeight) / d;
     const QRect objectRect = object->GetRect();
     const QPoint centre((objectRect.left() + objectRect.right()) / 2, (objectRect.top() + objectRect.bottom()) / 2);
+    int added = 0;
     for (int i = 0; i < n; ++i) {
         const int t = s ? i : i + 1;
         const long x = lineRect.left() + long(w * t + 0.5) - centre.x();
         const long y = lineRect.top() + long(t * h + 0.5) - centre.y();
-        DrawObjectArrayAdd(object, list, int(x), int(y));
+        added += DrawObjectArrayAdd(object, list, int(x), int(y)) != nullptr;
     }
-    EndDrawObjectArray();
+    // Counts that give no copy change nothing: the history and the
+    // modified flag stay as they were.
+    if (added > 0)
+        EndDrawObjectArray();
 }

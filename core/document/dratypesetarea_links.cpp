@@ -70,6 +70,15 @@ void applyDialog(tagHyperLink* link, const tagHyperLinkDialogData& data)
     link->m_strSecond = data.strSecond;
 }
 
+// Whether the dialog's answer gives the link (or its absence) it had.
+bool leavesAsItWas(const tagHyperLink* link, const tagHyperLinkDialogData& data)
+{
+    if (!link || data.nKind == 0)
+        return !link && data.nKind == 0;
+    const quint8 kind = data.bEmbed ? quint8(tagHyperLink::EmbeddedLink) : quint8(tagHyperLink::PathLink);
+    return link->m_nKind == kind && link->m_strTarget == data.strTarget && link->m_strSecond == data.strSecond;
+}
+
 bool onlyObjects(CDXTypesetArea* area, long from, long to)
 {
     for (long i = from; i < to; ++i)
@@ -89,7 +98,8 @@ void CDXDraTypesetArea::OnPropertyHyperlink()
     if (auto* object = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject)) {
         tagHyperLinkDialogData data;
         fillDialog(data, object->m_pHyperLink);
-        if (!dialogs->RunHyperLink(data))
+        // OK on the dialog as it opened: no step, and the document stays as it was.
+        if (!dialogs->RunHyperLink(data) || leavesAsItWas(object->m_pHyperLink, data))
             return;
         CDrawObject* backup = DXCloneDrawObject(object);
         if (!backup)
@@ -153,6 +163,8 @@ void CDXDraTypesetArea::OnPropertyHyperlink()
     tagHyperLinkDialogData data;
     fillDialog(data, link);
     if (!dialogs->RunHyperLink(data))
+        return;
+    if (leavesAsItWas(link, data) && (!link || (link->m_nStart == from && link->m_nEnd == to)))
         return;
 
     if (data.nKind != 0) {

@@ -6,7 +6,10 @@
 #include "document/macrorecords.h"
 #include "formula/formula.h"
 #include "foundation/geometryobject.h"
+#include "foundation/uicontrolhook.h"
 #include "layout/typesetarea.h"
+
+#include <QtWidgets/QComboBox>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +22,8 @@ bool applySwitch(bool current, int n) { return n > 0 ? true : (n == 0 ? false : 
 // The custom zoom is held to the range the tool-bar zoom allows.
 constexpr double kMinZoom = 0.1;
 constexpr double kMaxZoom = 12.0;
+// The main window's zoom box among the registered combo boxes.
+constexpr int kZoomBoxId = 9210;
 
 // The chosen resolution, lowered as far as needed for the picture of rect
 // (0.01 mm) to stay within 64M pixels.
@@ -107,6 +112,17 @@ void CDXDraTypesetArea::OnZoom()
     if (zoom == m_dZoom)
         return;
     m_dZoom = zoom;
+    // The tool bar's zoom box shows the kind chosen; a typed percentage
+    // has no entry and leaves it.
+    static const int kBoxEntries[] = {200, 150, 100, 75, 4, 5, 6};
+    if (QComboBox* box = m_byZoomMode <= 6 ? DxUiCombo(kZoomBoxId) : nullptr) {
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->itemData(i).toInt() == kBoxEntries[m_byZoomMode]) {
+                box->setCurrentIndex(i);
+                break;
+            }
+        }
+    }
     CalcLayout();
     m_nScrollX = -GetVertRulerWidth();
     if (m_byZoomMode == 6)

@@ -17,6 +17,7 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QComboBox>
 
 namespace {
 
@@ -109,6 +110,8 @@ private slots:
     void pageSetup_data();
     void pageSetup();
     void objectLink();
+    void linkLeftAsItWas_data();
+    void linkLeftAsItWas();
     void textLink_data();
     void textLink();
     void copyPicture_data();
@@ -146,6 +149,8 @@ void tst_RootDialogs::arrays_data()
     QTest::newRow("circle defaults") << int(Circle) << "ok"
                                      << QVector<QPoint>{{4330, 2500}, {4330, 7499}, {0, 10000}, {-4330, 7500}, {-4330, 2500}};
     QTest::newRow("circle cancelled") << int(Circle) << "count=3 cancel" << QVector<QPoint>{};
+    QTest::newRow("circle of 1") << int(Circle) << "count=1 ok" << QVector<QPoint>{};
+    QTest::newRow("matrix 1 x 1") << int(RectFill) << "horzCount=1 vertCount=1 ok" << QVector<QPoint>{};
 }
 
 void tst_RootDialogs::arrays()
@@ -161,8 +166,11 @@ void tst_RootDialogs::arrays()
     RecordingDialogs dialogs;
     Box *b = d.box(20000, 2000, 300, 200);
     d.root().m_pFocusDrawObject = b;
+    d.root().SetModifiedFlag(false);
     answered(d.root(), commands[command], script);
     QCOMPARE(copyOffsets(d, b), offsets);
+    // No copy, no change: the document is not marked modified.
+    QCOMPARE(d.root().IsModified(), !offsets.isEmpty());
 }
 
 // One copy on a line from (1000, 3000) to (3000, 3000): its centre.
@@ -243,17 +251,19 @@ void tst_RootDialogs::zoom_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("kindAfter");
     QTest::addColumn<double>("factorAfter");
+    QTest::addColumn<int>("boxAfter"); // the tool bar's zoom box: its entry's data
 
-    QTest::newRow("100 %") << 2 << 1.0 << "?kind2=checked ?percent=100- ok" << 2 << 1.0;
-    QTest::newRow("fixed kind of another factor") << 0 << 1.0 << "?kind2=checked ok" << 2 << 1.0;
-    QTest::newRow("percentage 125") << 7 << 1.25 << "?kind7=checked ?percent=125 ok" << 7 << 1.25;
-    QTest::newRow("0.333") << 7 << 0.333 << "?percent=33 cancel" << 7 << 0.333;
-    QTest::newRow("12.5") << 7 << 12.5 << "?percent=1200 cancel" << 7 << 12.5;
-    QTest::newRow("0.29 rounded") << 7 << 0.29 << "?percent=29 ok" << 7 << 0.29;
-    QTest::newRow("typed 150") << 7 << 1.0 << "percent=150 ok" << 7 << 1.5;
-    QTest::newRow("75 %") << 2 << 1.0 << "kind3 ?percent=100- ok" << 3 << 0.75;
+    QTest::newRow("100 %") << 2 << 1.0 << "?kind2=checked ?percent=100- ok" << 2 << 1.0 << 100;
+    QTest::newRow("fixed kind of another factor") << 0 << 1.0 << "?kind2=checked ok" << 2 << 1.0 << 100;
+    QTest::newRow("percentage 125") << 7 << 1.25 << "?kind7=checked ?percent=125 ok" << 7 << 1.25 << 100;
+    QTest::newRow("0.333") << 7 << 0.333 << "?percent=33 cancel" << 7 << 0.333 << 100;
+    QTest::newRow("12.5") << 7 << 12.5 << "?percent=1200 cancel" << 7 << 12.5 << 100;
+    QTest::newRow("0.29 rounded") << 7 << 0.29 << "?percent=29 ok" << 7 << 0.29 << 100;
+    QTest::newRow("typed 150") << 7 << 1.0 << "percent=150 ok" << 7 << 1.5 << 100;
+    QTest::newRow("75 %") << 2 << 1.0 << "kind3 ?percent=100- ok" << 3 << 0.75 << 75;
+    QTest::newRow("200 %") << 2 << 1.0 << "kind0 ok" << 0 << 2.0 << 200;
     QTest::newRow("percentage enables its box") << 2 << 1.0 << "kind7 ?percent=100 kind1 ?percent=100- cancel" << 2
-                                                << 1.0;
+                                                << 1.0 << 100;
 }
 
 void tst_RootDialogs::zoom()
@@ -263,14 +273,23 @@ void tst_RootDialogs::zoom()
     QFETCH(QString, script);
     QFETCH(int, kindAfter);
     QFETCH(double, factorAfter);
+    QFETCH(int, boxAfter);
 
     Doc d;
     RecordingDialogs dialogs;
+    // The tool bar's zoom box as the main window registers it, on 100 %.
+    QComboBox box;
+    for (const char *entry : {"200", "150", "100", "75", "50", "4", "5", "6"})
+        box.addItem(QLatin1String(entry), QString::fromLatin1(entry));
+    box.setCurrentIndex(2);
+    QVERIFY(CDXConfig::insertCombo(9210, &box));
     d.root().m_byZoomMode = quint8(kind);
     d.root().m_dZoom = factor;
     answered(d.root(), &CDXDraTypesetArea::OnZoom, script);
+    CDXConfig::removeCombo(9210);
     QCOMPARE(int(d.root().m_byZoomMode), kindAfter);
     QCOMPARE(d.root().m_dZoom, factorAfter);
+    QCOMPARE(box.currentData().toInt(), boxAfter);
 }
 
 // The page follows the view, so a zoom gives it another width in document
@@ -448,6 +467,79 @@ void tst_RootDialogs::objectLink()
     QVERIFY(box->m_pHyperLink);
     answered(root, &CDXDraTypesetArea::OnPropertyHyperlink, "enable ?embed=checked- ok");
     QVERIFY(!box->m_pHyperLink);
+    root.m_pFocusDrawObject = nullptr;
+}
+
+// OK on the link dialog as it opened changes nothing: no step to undo and
+// the document keeps its modified flag; a real change is one step that undo
+// and redo walk.
+void tst_RootDialogs::linkLeftAsItWas_data()
+{
+    QTest::addColumn<bool>("onObject");
+    QTest::addColumn<int>("kind"); // of the link there at first; 0: none
+
+    QTest::newRow("object without a link") << true << 0;
+    QTest::newRow("object with a link") << true << 1;
+    QTest::newRow("object with an embedded link") << true << 2;
+    QTest::newRow("text with a link") << false << 1;
+}
+
+void tst_RootDialogs::linkLeftAsItWas()
+{
+    QFETCH(bool, onObject);
+    QFETCH(int, kind);
+
+    Doc d;
+    RecordingDialogs dialogs;
+    CDXDraTypesetArea &root = d.root();
+    setDocumentText(root, {"hello world"});
+    tagHyperLink *link = nullptr;
+    if (kind) {
+        link = new tagHyperLink;
+        link->m_nKind = quint8(kind);
+        link->m_strTarget = QStringLiteral("http://example.org/a");
+    }
+    CGeometryObject *box = nullptr;
+    if (onObject) {
+        box = dynamic_cast<CGeometryObject *>(DXCreateDrawObject(100));
+        QVERIFY(box);
+        box->m_nAnchorLine = -1;
+        box->m_pParent = &root;
+        box->m_byTextRelation = 0x40;
+        root.m_arrFloatObject.append(box);
+        root.m_pFocusDrawObject = box;
+        box->m_pHyperLink = link;
+    } else {
+        link->m_nStart = 0;
+        link->m_nEnd = 5;
+        root.m_listHyperLink.append(link);
+        root.m_nCaretPos = 2;
+    }
+    root.SetModifiedFlag(false);
+    QVERIFY(!root.m_undoHistory.CanUndo());
+    answered(root, &CDXDraTypesetArea::OnPropertyHyperlink, "ok");
+    QVERIFY(!root.m_undoHistory.CanUndo());
+    QVERIFY(!root.IsModified());
+    const tagHyperLink *now = onObject ? box->m_pHyperLink : root.m_listHyperLink.value(0);
+    QCOMPARE(now != nullptr, kind != 0);
+
+    answered(root, &CDXDraTypesetArea::OnPropertyHyperlink, kind ? "path=http://example.org/b ok"
+                                                                 : "enable path=http://example.org/b ok");
+    QVERIFY(root.IsModified());
+    const auto target = [&] {
+        CGeometryObject *shown = onObject && !root.m_arrFloatObject.isEmpty()
+                                     ? dynamic_cast<CGeometryObject *>(root.m_arrFloatObject.first())
+                                     : nullptr;
+        const tagHyperLink *l = onObject ? (shown ? shown->m_pHyperLink : nullptr) : root.m_listHyperLink.value(0);
+        return l ? l->m_strTarget : QString();
+    };
+    QCOMPARE(target(), QStringLiteral("http://example.org/b"));
+    root.OnUndo();
+    QCOMPARE(target(), kind ? QStringLiteral("http://example.org/a") : QString());
+    // One step: nothing more to undo.
+    QVERIFY(!root.m_undoHistory.CanUndo());
+    root.OnRedo();
+    QCOMPARE(target(), QStringLiteral("http://example.org/b"));
     root.m_pFocusDrawObject = nullptr;
 }
 

@@ -80,8 +80,9 @@ void tst_ArrayCommands::matrix()
         QCOMPARE(o->GetClass(), b->GetClass());
     if (copies)
         QCOMPARE(d.root().m_pFocusDrawObject, d.area->m_arrFloatObject.last());
-    // A refused count changes nothing; an array clears the history.
-    QCOMPARE(d.root().m_undoHistory.Count(), rows < 1 ? 1 : 0);
+    // A refused count, or one that gives no copy, changes nothing; an array
+    // clears the history.
+    QCOMPARE(d.root().m_undoHistory.Count(), copies == 0 ? 1 : 0);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 

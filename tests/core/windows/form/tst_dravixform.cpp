@@ -115,17 +115,24 @@ void recordFileMessage(DXFileMessageKind, const QString&, const QString& text)
     g_fileMessages << text;
 }
 
-// Picks the path in the next file dialog as soon as it is up.
+// Picks the path in the next file dialog as soon as it is up: typed into
+// its name field as a user types a full path, and accepted at once, before
+// the dialog's folder model answers and puts another name there.
 void chooseInFileDialog(const QString& path)
 {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
             return;
+        // Once only: the timer is deleted in the next event loop, which may
+        // be that of a later file dialog, where a second tick would choose
+        // this path there.
+        timer->stop();
         timer->deleteLater();
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        name->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
     });
     timer->start(10);
 }

@@ -186,6 +186,16 @@ QString DXFilterOfPath(const QString& filters, const QString& path)
     return QString();
 }
 
+bool CDXCommandDialogs::MayDropModifiedWork(const std::function<bool()>& save)
+{
+    const QMessageBox::StandardButton answer =
+        Instance()->Message(QStringLiteral("CDXEditorTabcloseDocMessage"), QMessageBox::Question,
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return save();
+    return answer == QMessageBox::Discard;
+}
+
 QMessageBox::StandardButton CDXCommandDialogs::Message(const QString& key, QMessageBox::Icon icon,
                                                        QMessageBox::StandardButtons buttons,
                                                        QMessageBox::StandardButton defaultButton,

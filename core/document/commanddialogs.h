@@ -13,6 +13,8 @@
 
 #include "document/propertydialoghandle.h"
 
+#include <functional>
+
 class CDrawObject;
 class CDXDraTypesetArea;
 class CFontDescr;
@@ -317,6 +319,10 @@ public:
     static CDXCommandDialogs* Instance();
     static void Install(CDXCommandDialogs* provider);
     static bool IsAvailable(Kind kind) { return Instance()->Provides(kind); }
+    // Whether a modified document may go: asks Save / Discard / Cancel
+    // ("CDXEditorTabcloseDocMessage"); Save lets it go only once save has
+    // written it.
+    static bool MayDropModifiedWork(const std::function<bool()>& save);
     // Whether the command of that id can run: false for a command whose
     // dialog is not offered, true for every other command.
     static bool IsCommandAvailable(int id);

@@ -526,7 +526,8 @@ private:
     void SetCaretFontID(quint16 id);
     void ToggleButtonMode(int value);
     bool BeginDrawObjectArray(CGeometryObject*& source, QVector<CDrawObject*>*& list);
-    void EndDrawObjectArray();
+    // Ends an array command that added that many copies (none: no change).
+    void EndDrawObjectArray(int added);
     void ArrayRect(bool bOutlineOnly);
     void ReleaseItemTables();
     void InitLevelSlots();

@@ -176,8 +176,12 @@ bool CDXDraTypesetArea::BeginDrawObjectArray(CGeometryObject*& source, QVector<C
     return area && area->GetDrawObjectID(source, list) >= 0 && list;
 }
 
-void CDXDraTypesetArea::EndDrawObjectArray()
+void CDXDraTypesetArea::EndDrawObjectArray(int added)
 {
+    // Counts that give no copy change nothing: the history and the
+    // modified flag stay as they were.
+    if (added <= 0)
+        return;
     // Copies in the text are laid out with their line, once for them all.
     if (m_pFocusDrawObject && m_pFocusDrawObject->IsEmbedObject())
         if (auto* area = dynamic_cast<CDXParaTypesetArea*>(m_pFocusDrawObject->m_pParent))
@@ -212,10 +216,7 @@ void CDXDraTypesetArea::ArrayRect(bool bOutlineOnly)
             added += DrawObjectArrayAdd(source, list, int(j * hstep), int(i * vstep)) != nullptr;
         }
     }
-    // Counts that give no copy change nothing: the history and the
-    // modified flag stay as they were.
-    if (added > 0)
-        EndDrawObjectArray();
+    EndDrawObjectArray(added);
 }
 
 void CDXDraTypesetArea::OnDrawObjectArrayRectFill() { ArrayRect(false); }
@@ -237,10 +238,7 @@ void CDXDraTypesetArea::OnDrawObjectArrayLine()
     int added = 0;
     for (qint64 i = 1; i < data.nCount; ++i)
         added += DrawObjectArrayAdd(source, list, int(i * hstep), int(i * vstep)) != nullptr;
-    // Counts that give no copy change nothing: the history and the
-    // modified flag stay as they were.
-    if (added > 0)
-        EndDrawObjectArray();
+    EndDrawObjectArray(added);
 }
 
 void CDXDraTypesetArea::OnDrawObjectArrayCircle()
@@ -267,10 +265,7 @@ void CDXDraTypesetArea::OnDrawObjectArrayCircle()
                      != nullptr;
         }
     }
-    // Counts that give no copy change nothing: the history and the
-    // modified flag stay as they were.
-    if (added > 0)
-        EndDrawObjectArray();
+    EndDrawObjectArray(added);
 }
 
 void CDXDraTypesetArea::OnDrawObjectArrayBeyondLine()
@@ -319,8 +314,5 @@ void CDXDraTypesetArea::OnDrawObjectArrayBeyondLine()
         const long y = lineRect.top() + long(t * h + 0.5) - centre.y();
         added += DrawObjectArrayAdd(object, list, int(x), int(y)) != nullptr;
     }
-    // Counts that give no copy change nothing: the history and the
-    // modified flag stay as they were.
-    if (added > 0)
-        EndDrawObjectArray();
+    EndDrawObjectArray(added);
 }

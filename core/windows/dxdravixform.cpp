@@ -367,14 +367,7 @@ void CDXDravixForm::OnOpen()
 bool CDXDravixForm::keepOrSaveModifiedWork()
 {
     CDXDraTypesetArea* root = GetRootArea();
-    if (!root || !root->IsModified())
-        return true;
-    const QMessageBox::StandardButton answer = CDXCommandDialogs::Instance()->Message(
-        QStringLiteral("CDXEditorTabcloseDocMessage"), QMessageBox::Question,
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Save)
-        return saveDocument();
-    return answer == QMessageBox::Discard;
+    return !root || !root->IsModified() || CDXCommandDialogs::MayDropModifiedWork([this] { return saveDocument(); });
 }
 
 void CDXDravixForm::OnSave()

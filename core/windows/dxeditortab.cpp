@@ -158,18 +158,10 @@ bool CDXEditorTab::closeDoc()
 {
     CDXDocument* view = currentDocument();
     CDXDraTypesetArea* root = view ? view->GetTypesetArea() : nullptr;
-    if (root && root->IsModified()) {
-        const QMessageBox::StandardButton answer = CDXCommandDialogs::Instance()->Message(
-            QStringLiteral("CDXEditorTabcloseDocMessage"), QMessageBox::Question,
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-        if (answer == QMessageBox::Save) {
-            // The page goes only once its document is in a file.
-            if (!m_pMainWindow || !m_pMainWindow->saveCurrentDocument())
-                return false;
-        } else if (answer != QMessageBox::Discard) {
-            return false;
-        }
-    }
+    // The page goes only once its document is in a file, or dropped.
+    if (root && root->IsModified()
+        && !CDXCommandDialogs::MayDropModifiedWork([this] { return m_pMainWindow && m_pMainWindow->saveCurrentDocument(); }))
+        return false;
     removeCurrentPage();
     return true;
 }

@@ -298,14 +298,7 @@ bool CDXMainWindow::closeAllDocuments()
     for (int i = 0; i < m_pEditorTab->count(); ++i) {
         m_pEditorTab->setCurrentIndex(i);
         CDXDraTypesetArea* root = currentRoot();
-        if (!root || !root->IsModified())
-            continue;
-        const QMessageBox::StandardButton answer = CDXCommandDialogs::Instance()->Message(
-            QStringLiteral("CDXEditorTabcloseDocMessage"), QMessageBox::Question,
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-        if (answer == QMessageBox::Discard)
-            continue;
-        if (answer != QMessageBox::Save || !saveCurrentDocument())
+        if (root && root->IsModified() && !CDXCommandDialogs::MayDropModifiedWork([this] { return saveCurrentDocument(); }))
             return false;
     }
     while (m_pEditorTab->count() > 0) {

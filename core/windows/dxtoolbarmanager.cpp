@@ -17,7 +17,6 @@
 #include "windows/dxmainwindow.h"
 #include "windows/toolbar.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFontComboBox>
@@ -640,15 +639,6 @@ void CDXToolBarManager::OnDrawobjectGeometryLabel()
 
 namespace {
 
-// An object's record as its container writes it.
-QByteArray writtenRecord(CDrawObject* object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    object->Write(&buffer);
-    return buffer.data();
-}
-
 // The focused object's pages of class Page get the record (all of them, or
 // only the first) and the object takes their values, as one undo step when
 // that changed it; false without a focused object.
@@ -664,7 +654,7 @@ bool applyToPages(CDXDraTypesetArea* root, const Record& record, Record Page::*f
     std::vector<std::unique_ptr<CObjectPropertySheet>> owned(pages.begin(), pages.end());
     const QVector<int> chosen = pagesOf<Page>(pages);
     std::unique_ptr<CDrawObject> backup(chosen.isEmpty() ? nullptr : DXCloneDrawObject(object));
-    const QByteArray recordBefore = chosen.isEmpty() ? QByteArray() : writtenRecord(object);
+    const QByteArray recordBefore = chosen.isEmpty() ? QByteArray() : DXWrittenRecord(object);
     for (int index : chosen) {
         auto* page = static_cast<Page*>(pages.at(index));
         page->m_pDrawObject = object;
@@ -673,7 +663,7 @@ bool applyToPages(CDXDraTypesetArea* root, const Record& record, Record Page::*f
         if (firstOnly)
             break;
     }
-    if (!chosen.isEmpty() && writtenRecord(object) != recordBefore) {
+    if (!chosen.isEmpty() && DXWrittenRecord(object) != recordBefore) {
         CDXTypesetArea* area = object->GetParentTypesetArea();
         if (backup && backup->GetClass() == object->GetClass())
             root->AddUndoMacro(

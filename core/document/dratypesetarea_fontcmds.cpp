@@ -33,6 +33,7 @@ enum : int {
     kActionBold = 9214,
     kActionItalic = 9215,
     kActionUnderline = 9216,
+    kButtonFontColor = 9217,
     kActionAlignFirst = 9218, // left, centre, right, justify: 9218-9221
     kComboLineStyle = 9281,
     kComboLineWidth = 9283,
@@ -320,6 +321,12 @@ void CDXDraTypesetArea::OnUpdateFont(CFontDescr& font)
     updateActionChected(kActionBold, isBold(f));
     updateActionChected(kActionItalic, f.style() != QFont::StyleNormal);
     updateActionChected(kActionUnderline, f.underline());
+    // Showing the caret's colour picks nothing: the button stays silent.
+    if (auto* colour = qobject_cast<CMyToolButtonColor*>(DxUiToolButton(kButtonFontColor))) {
+        const QRgb argb = QRgb(font.m_nColor | 0xFF000000u);
+        if (colour->getColor().rgba() != argb)
+            colour->SetColor2(argb);
+    }
     CParaDescr* format = nullptr;
     if (m_pCurTypesetArea && m_pCurTypesetArea->GetParaDsr(-1, &format, nullptr, nullptr) >= 0 && format)
         OnUpdateAlign(*format);

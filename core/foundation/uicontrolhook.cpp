@@ -20,6 +20,11 @@ QComboBox *DxUiCombo(int nId) { return s_controls.pfnCombo ? s_controls.pfnCombo
 
 QObject *DxUiObject(int nId) { return s_controls.pfnObject ? s_controls.pfnObject(nId) : nullptr; }
 
+QToolButton *DxUiToolButton(int nId)
+{
+    return s_controls.pfnToolButton ? s_controls.pfnToolButton(nId) : nullptr;
+}
+
 const QVector<FontSizeItem> &DxFontSizes()
 {
     static const QVector<FontSizeItem> none;

@@ -15,6 +15,7 @@
 class QAction;
 class QComboBox;
 class QObject;
+class QToolButton;
 
 // The configuration's registries install the lookups, the configuration
 // itself its font lists.
@@ -23,15 +24,17 @@ struct DxUiControls
     QAction *(*pfnAction)(int nId) = nullptr;
     QComboBox *(*pfnCombo)(int nId) = nullptr;
     QObject *(*pfnObject)(int nId) = nullptr;
+    QToolButton *(*pfnToolButton)(int nId) = nullptr;
 };
 
 void DxSetUiControls(const DxUiControls &controls);
 void DxSetFontLists(const QVector<FontSizeItem> *pSizes, const QVector<FontStyleItem> *pStyles);
 
-// CDXConfig::getAction, getCombo and getUIObject.
+// CDXConfig::getAction, getCombo, getUIObject and getToolButton.
 QAction *DxUiAction(int nId);
 QComboBox *DxUiCombo(int nId);
 QObject *DxUiObject(int nId);
+QToolButton *DxUiToolButton(int nId);
 // CDXConfig::s_FontSize and s_FontStyle.
 const QVector<FontSizeItem> &DxFontSizes();
 const QVector<FontStyleItem> &DxFontStyles();

@@ -25,6 +25,7 @@ DxUiControls registeredControls()
     controls.pfnAction = [](int id) -> QAction* { return CDXConfig::getAction(id); };
     controls.pfnCombo = &CDXConfig::getCombo;
     controls.pfnObject = &CDXConfig::getUIObject;
+    controls.pfnToolButton = &CDXConfig::getToolButton;
     return controls;
 }
 const bool s_bControlHook = (DxSetUiControls(registeredControls()), true);

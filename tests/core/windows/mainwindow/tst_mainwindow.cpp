@@ -5,11 +5,13 @@
 #include "mainwindowtestutil.h"
 
 #include "dialogs/dxaboutdialog.h"
+#include "document/dracaret.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
 #include "layout/typesetarea.h"
 #include "tables/table.h"
 #include "properties/dxcoredialogs.h"
+#include "properties/toolbuttoncolor.h"
 #include "windows/dxaction.h"
 #include "windows/dxmenubar.h"
 #include "windows/dxtoolbarmanager.h"
@@ -53,6 +55,7 @@ private slots:
     void shortcutsWorkFromAnotherWindow();
     void inputMethodCommit();
     void typingShowsWhatItMoves();
+    void formattingBarFollowsTheCaret();
     void tabKeepsTheFocus_data();
     void tabKeepsTheFocus();
     void framedStates_data();
@@ -518,6 +521,110 @@ void tst_MainWindow::typingShowsWhatItMoves()
     QCOMPARE(staleOnScreen(host, view), 0);
     QTest::keyClicks(m_hosted->window, QStringLiteral("4"));
     QVERIFY2(staleOnScreen(host, view) == 0, "the equation's words move on at once");
+}
+
+namespace {
+
+// What the Formatting bar shows: family, size, bold and the font colour.
+struct BarFormat
+{
+    QString family;
+    double size;
+    bool bold;
+    QRgb colour;
+    QString toString() const
+    {
+        return QStringLiteral("%1 %2pt%3 #%4")
+            .arg(family)
+            .arg(size)
+            .arg(bold ? QStringLiteral(" bold") : QString())
+            .arg(colour, 8, 16, QLatin1Char('0'));
+    }
+    bool operator==(const BarFormat& o) const
+    {
+        return family == o.family && size == o.size && bold == o.bold && colour == o.colour;
+    }
+};
+
+BarFormat shownFormat()
+{
+    auto* colour = qobject_cast<CMyToolButtonColor*>(CDXConfig::getToolButton(9217));
+    return {CDXConfig::getCombo(9212)->currentText(), CDXConfig::getCombo(9213)->currentData().toDouble(),
+            CDXConfig::getAction(9214)->isChecked(), colour ? colour->getColor().rgba() : 0u};
+}
+
+} // namespace
+
+// Text in two formats, set with the Formatting bar's own controls: as the
+// caret moves through it, and after an edit, the bar shows the format at
+// the caret, its colour too, without the colour button picking anything.
+void tst_MainWindow::formattingBarFollowsTheCaret()
+{
+    QWidget* host = m_hosted->host.get();
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    CDXMainWindow* window = m_hosted->window;
+    auto* family = CDXConfig::getCombo(9212);
+    auto* size = CDXConfig::getCombo(9213);
+    auto* colour = qobject_cast<CMyToolButtonColor*>(CDXConfig::getToolButton(9217));
+    QVERIFY(family && size && colour && CDXConfig::getAction(9214));
+    const int small = size->findData(10.5);
+    QVERIFY2(small >= 0, "the size box lists 10.5 points");
+
+    QTest::keyClicks(window, QStringLiteral("ab"));
+    const BarFormat plain = shownFormat();
+    QCOMPARE(plain.colour, QRgb(0xff000000));
+    QVERIFY(!plain.bold);
+
+    family->setCurrentText(TestFonts::latin());
+    emit family->textActivated(family->currentText());
+    size->setCurrentIndex(small);
+    emit size->textActivated(size->currentText());
+    CDXConfig::getAction(9214)->trigger();
+    colour->SetColor(0xffcc0000); // a pick in the palette
+    QTest::keyClicks(window, QStringLiteral("cd"));
+    const BarFormat styled{TestFonts::latin(), 10.5, true, 0xffcc0000};
+    QVERIFY2(shownFormat() == styled, qPrintable(shownFormat().toString()));
+
+    QSignalSpy picks(colour, &CMyToolButtonColor::currColorChange);
+    struct Step
+    {
+        Qt::Key key;
+        BarFormat format;
+    };
+    auto press = [&](const Step& step) {
+        QTest::keyClick(window, step.key);
+        return shownFormat() == step.format
+            ? QString()
+            : QStringLiteral("after key %1: %2, not %3")
+                  .arg(int(step.key), 0, 16)
+                  .arg(shownFormat().toString(), step.format.toString());
+    };
+    const Step moves[] = {{Qt::Key_Left, styled}, {Qt::Key_Left, plain}, {Qt::Key_End, styled},
+                          {Qt::Key_Home, plain},  {Qt::Key_Right, plain}, {Qt::Key_End, styled}};
+    // Where the caret stands at the start and at the end of the text, for
+    // clicks there.
+    QPoint start, end;
+    for (const Step& step : moves) {
+        const QString wrong = press(step);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        const QPoint at = m_hosted->root()->GetCaret()->geometry().center();
+        if (step.key == Qt::Key_Home)
+            start = at;
+        else if (step.key == Qt::Key_End)
+            end = at;
+    }
+    CDXDocument* view = window->currentDocument();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, start);
+    QVERIFY2(shownFormat() == plain, qPrintable(shownFormat().toString()));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, end);
+    QVERIFY2(shownFormat() == styled, qPrintable(shownFormat().toString()));
+    for (const Step& step : {Step{Qt::Key_Backspace, styled}, Step{Qt::Key_Backspace, plain}}) {
+        const QString wrong = press(step);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+    QCOMPARE(picks.count(), 0);
+    QCOMPARE(m_hosted->root()->GetRootTextArea()->m_strText.left(3), QStringLiteral("ab\r"));
 }
 
 namespace {

@@ -146,7 +146,21 @@ void CDrawObject_Chemistry_Beaker::FillRegion(QPainter &painter, tagPropertyFill
 {
     if (m_bDrawDragShape || region.isEmpty())
         return;
-    FillPath(painter, fill, regionPath(region, painter));
+    const QTransform turn = painter.worldTransform();
+    if (turn.type() <= QTransform::TxTranslate) {
+        FillPath(painter, fill, regionPath(region, painter));
+        return;
+    }
+    auto kept = std::find_if(m_keptRegionPaths.begin(), m_keptRegionPaths.end(),
+                             [&](const KeptRegionPath &k) { return k.turn == turn && k.region == region; });
+    if (kept == m_keptRegionPaths.end()) {
+        constexpr int kKept = 4;
+        if (m_keptRegionPaths.size() == kKept)
+            m_keptRegionPaths.removeFirst();
+        m_keptRegionPaths.append({region, turn, regionPath(region, painter)});
+        kept = m_keptRegionPaths.end() - 1;
+    }
+    FillPath(painter, fill, kept->path);
 }
 
 void CDrawObject_Chemistry_Beaker::FillPath(QPainter &painter, tagPropertyFill &fill, const QPainterPath &path)

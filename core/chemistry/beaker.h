@@ -14,6 +14,7 @@
 #include <QtCore/QVector>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
+#include <QtGui/QTransform>
 
 #include <initializer_list>
 
@@ -143,6 +144,16 @@ private:
         QLine surface;
     };
     KeptLiquid m_keptLiquid;
+    // The turned fill paths FillRegion made (simplifying a region's outline
+    // costs far more than filling it): kept while the region and the turn
+    // are the same, a few at a time for the vessels that fill several.
+    struct KeptRegionPath
+    {
+        QRegion region;
+        QTransform turn;
+        QPainterPath path;
+    };
+    QVector<KeptRegionPath> m_keptRegionPaths;
 };
 
 // Regions of the vessels' outlines, from two corners (normalised) or the

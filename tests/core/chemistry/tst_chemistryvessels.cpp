@@ -222,15 +222,21 @@ void tst_ChemistryVessels::drawnLiquidFollowsChanges_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("turned");
     for (int id : {4001, 4003, 4009, 4103, 4204}) {
         for (const char *change : {"level drag", "frame drag", "turn", "scrolled"}) {
             // The funnel's level lies above the view, before and after.
             if (id != 4204 || change[0] != 'l')
-                QTest::addRow("%d %s", id, change) << id << QString::fromLatin1(change);
+                QTest::addRow("%d %s", id, change) << id << QString::fromLatin1(change) << 0;
         }
     }
-    QTest::newRow("4003 neck ratio") << 4003 << QStringLiteral("neck ratio");
-    QTest::newRow("4005 neck ratio") << 4005 << QStringLiteral("neck ratio");
+    QTest::newRow("4003 neck ratio") << 4003 << QStringLiteral("neck ratio") << 0;
+    QTest::newRow("4005 neck ratio") << 4005 << QStringLiteral("neck ratio") << 0;
+    // Turned to begin with: the lamp's body and the generator's funnel
+    // fill regions of their own besides the liquid.
+    for (int id : {4010, 4302, 4304})
+        for (const char *change : {"level drag", "frame drag", "turn", "scrolled"})
+            QTest::addRow("%d turned, %s", id, change) << id << QString::fromLatin1(change) << 3000;
 }
 
 // A vessel drawn, changed (or shown from elsewhere) and drawn again draws
@@ -240,10 +246,13 @@ void tst_ChemistryVessels::drawnLiquidFollowsChanges()
 {
     QFETCH(int, id);
     QFETCH(QString, change);
+    QFETCH(int, turned);
     ShapeFixture f;
     f.root->m_dZoom = 3;
     auto *vessel = dynamic_cast<CDrawObject_Chemistry_Beaker *>(f.place(id));
     QVERIFY(vessel);
+    if (turned)
+        vessel->SetRotateAngle(quint16(turned));
     // The ground filled, so that the whole inside shows.
     vessel->m_propFill.m_nKind = 1;
     vessel->m_propFill.m_nColor = 0xffc0d0ff;

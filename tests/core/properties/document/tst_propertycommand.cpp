@@ -410,16 +410,19 @@ void tst_PropertyCommand::multiSelectionThroughTheDialog()
     for (int i = undoBefore; i < records.size(); ++i)
         QCOMPARE(records.at(i)->m_bStepStart, i == undoBefore);
 
-    // The selection ends before the undo, as a click elsewhere ends it.
-    root->LoseFocus();
-    root->OnUndo();
-    QCOMPARE(shapes[0]->m_propLine, rectBefore);
-    QCOMPARE(shapes[1]->m_propLine, lineBefore);
-    QVERIFY(root->m_undoHistory.CanRedo());
-    root->OnRedo();
-    changedAsAsked();
-    if (QTest::currentTestFailed())
-        return;
+    // Undone while the selection lasts, and after a click elsewhere ended it.
+    for (bool ended : {false, true}) {
+        if (ended)
+            root->LoseFocus();
+        root->OnUndo();
+        QCOMPARE(shapes[0]->m_propLine, rectBefore);
+        QCOMPARE(shapes[1]->m_propLine, lineBefore);
+        QVERIFY(root->m_undoHistory.CanRedo());
+        root->OnRedo();
+        changedAsAsked();
+        if (QTest::currentTestFailed())
+            return;
+    }
 
     QVERIFY(roundTripsUnchanged(root));
     CDXDraTypesetArea back;

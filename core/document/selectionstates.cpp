@@ -7,30 +7,32 @@
 #include "foundation/geometrycombo.h"
 #include "foundation/propertyrecords.h"
 
+namespace {
+
+template <typename T>
+void takeChanged(const T& shown, const T& edited, T& own)
+{
+    if (edited != shown)
+        own = edited;
+}
+
+} // namespace
+
 void DXMergeChanged(const tagPropertyLine& shown, const tagPropertyLine& edited, tagPropertyLine& own)
 {
-    if (edited.m_nStyle != shown.m_nStyle)
-        own.m_nStyle = edited.m_nStyle;
-    if (edited.m_nColor != shown.m_nColor)
-        own.m_nColor = edited.m_nColor;
-    if (edited.m_nWidth != shown.m_nWidth)
-        own.m_nWidth = edited.m_nWidth;
-    if (edited.m_nCapStyle != shown.m_nCapStyle)
-        own.m_nCapStyle = edited.m_nCapStyle;
-    if (edited.m_nJoinStyle != shown.m_nJoinStyle)
-        own.m_nJoinStyle = edited.m_nJoinStyle;
+    takeChanged(shown.m_nStyle, edited.m_nStyle, own.m_nStyle);
+    takeChanged(shown.m_nColor, edited.m_nColor, own.m_nColor);
+    takeChanged(shown.m_nWidth, edited.m_nWidth, own.m_nWidth);
+    takeChanged(shown.m_nCapStyle, edited.m_nCapStyle, own.m_nCapStyle);
+    takeChanged(shown.m_nJoinStyle, edited.m_nJoinStyle, own.m_nJoinStyle);
 }
 
 void DXMergeChanged(const tagPropertyFill& shown, const tagPropertyFill& edited, tagPropertyFill& own)
 {
-    if (edited.m_nColor != shown.m_nColor)
-        own.m_nColor = edited.m_nColor;
-    if (edited.m_nBkColor != shown.m_nBkColor)
-        own.m_nBkColor = edited.m_nBkColor;
-    if (edited.m_nKind != shown.m_nKind)
-        own.m_nKind = edited.m_nKind;
-    if (edited.m_nPattern != shown.m_nPattern)
-        own.m_nPattern = edited.m_nPattern;
+    takeChanged(shown.m_nColor, edited.m_nColor, own.m_nColor);
+    takeChanged(shown.m_nBkColor, edited.m_nBkColor, own.m_nBkColor);
+    takeChanged(shown.m_nKind, edited.m_nKind, own.m_nKind);
+    takeChanged(shown.m_nPattern, edited.m_nPattern, own.m_nPattern);
 }
 
 DXSelectedStates DXSelectedStatesOf(CGeometryCombo* selection)

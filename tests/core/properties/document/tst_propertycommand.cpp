@@ -333,12 +333,7 @@ QVector<CGeometryObject*> drawAndSelectTwo(HostForm& form)
 {
     CDXDraTypesetArea* root = form.root();
     CGeometryObject* rect = drawFigure(form, 100);
-    root->OnDrawObject(130);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(400, 140));
-    QTest::mouseMove(form.view, QPoint(440, 180));
-    QTest::mouseMove(form.view, QPoint(480, 220));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(480, 220));
-    auto* line = dynamic_cast<CGeometryObject*>(root->m_pFocusDrawObject);
+    CGeometryObject* line = drawFigure(form, 130, QPoint(400, 140), QPoint(480, 220));
     if (!rect || !line || line->GetClass() != 130)
         return {};
     auto at = [root](CGeometryObject* o, int i) {

@@ -6,6 +6,7 @@
 #include "document/dxdocument.h"
 #include "layout/macrobase.h"
 #include "document/macrorecords.h"
+#include "document/selectionstates.h"
 #include "foundation/deriveclassinfo.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/fontdescr.h"
@@ -33,49 +34,6 @@
 #include <vector>
 
 namespace {
-
-// What completing a new object does to the objects selected for it (the
-// join of two grounds ends them where its arc touches them and drops the
-// hot join of their group, the break of a line shortens it) belongs to the
-// object's step: the states before it was made of the members, or of the
-// groups they stand in, to record the ones it changed.
-using SelectedStates = std::vector<std::pair<CGeometryObject*, std::unique_ptr<CDrawObject>>>;
-
-SelectedStates selectedStates(CGeometryCombo* selection)
-{
-    SelectedStates states;
-    if (!selection)
-        return states;
-    QVector<CGeometryObject*> owners;
-    for (CGeometryObject* member : selection->Members()) {
-        CGeometryObject* group = member ? member->GetComboParent() : nullptr;
-        CGeometryObject* owner = group && group != selection ? group : member;
-        if (owner && !owners.contains(owner))
-            owners.append(owner);
-    }
-    for (CGeometryObject* owner : qAsConst(owners)) {
-        CDrawObject* copy = DXCloneDrawObject(owner);
-        if (!copy)
-            continue;
-        // The selection ends with the creation.
-        if (auto* geometry = dynamic_cast<CGeometryObject*>(copy))
-            geometry->m_arrDeriveParent.removeAll(selection);
-        states.emplace_back(owner, copy);
-    }
-    return states;
-}
-
-// Records, after the new object's own record, each one still in the
-// document that may have changed: a group whole (its record does not hold
-// its members' states), any other object when its record differs.
-void recordSelectedChanges(CDXDraTypesetArea* root, SelectedStates& before)
-{
-    for (auto& [owner, copy] : before) {
-        CDXTypesetArea* area = DXIsInDocument(root, owner) ? owner->GetParentTypesetArea() : nullptr;
-        if (area && (dynamic_cast<CGeometryCombo*>(owner) || DXWrittenRecord(owner) != DXWrittenRecord(copy.get())))
-            root->AddUndoMacro(new CMacroModifyDrawObject(area, copy.release(), owner, false));
-    }
-}
 
 // Cursor shapes of the resize handles 0 to 7 of a frame.
 const Qt::CursorShape kTagCursors[] = {Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor,
@@ -568,7 +526,11 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     const int classId = n->GetClass();
     const quint8 relation = n->GetTextRelation();
     const bool again = m_bInsertObjectContinue && n->IsInsertContinuable();
-    SelectedStates selectedBefore = derived ? SelectedStates() : selectedStates(m_pTempCombo);
+    // What completing a new object does to the objects selected for it (the
+    // join of two grounds ends them where its arc touches them and drops the
+    // hot join of their group, the break of a line shortens it) belongs to the
+    // object's step.
+    DXSelectedStates selectedBefore = derived ? DXSelectedStates() : DXSelectedStatesOf(m_pTempCombo);
     EndObjectDrag(p);
     // A group placeholder hands its place to what it loaded, makes that the
     // pending object and is gone.
@@ -613,7 +575,7 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
         if (boxPlaced)
             RecordTakenOver(home, n, boxList, boxBefore, {frontBefore, backBefore});
     }
-    recordSelectedChanges(this, selectedBefore);
+    DXRecordSelectedChanges(this, selectedBefore, false);
     m_pFocusDrawObject = n;
     if (CDXTypesetArea* inner = n->GetInitActiveArea()) {
         if (static_cast<CDrawObject*>(inner) != n) {
@@ -925,7 +887,7 @@ int CDXDraTypesetArea::InsertReadyObject(CDrawObject* object, quint8 placement)
     CGeometryObject* parent = m_pTempCombo ? m_pTempCombo : dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
     const bool valid = CheckDeriveParentValid(geometry->GetClass(), parent, mode);
     // Made at once, its Init may already change what is selected.
-    SelectedStates selectedBefore = valid && mode <= 0 ? selectedStates(m_pTempCombo) : SelectedStates();
+    DXSelectedStates selectedBefore = valid && mode <= 0 ? DXSelectedStatesOf(m_pTempCombo) : DXSelectedStates();
     if (!valid || !geometry->Init(0)) {
         delete geometry;
         OnIdle();
@@ -942,7 +904,7 @@ int CDXDraTypesetArea::InsertReadyObject(CDrawObject* object, quint8 placement)
         if (made && !made->IsDeriveChild() && DXIsInDocument(this, made)) {
             CDXTypesetArea* home = made->GetParentTypesetArea();
             if (AddUndoMacro(new CMacroDrawObject(home ? home : GetRootTextArea(), 0, made, true)))
-                recordSelectedChanges(this, selectedBefore);
+                DXRecordSelectedChanges(this, selectedBefore, false);
         }
     } else if (geometry->GetInitJoinActorID() >= 0) {
         Repaint();

@@ -8,12 +8,15 @@
 #include "document/commanddialogs.h"
 #include "document/documentmembership.h"
 #include "document/macrorecords.h"
+#include "document/selectionstates.h"
 #include "foundation/activeitem.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
 #include "geometry/picks.h"
 #include "layout/paratypesetarea.h"
 #include "layout/typesetarea.h"
+#include "properties/propertyfill.h"
+#include "properties/propertyline.h"
 #include "shapes/picture.h"
 #include "shapes/textframe.h"
 #include "simulation/activebox.h"
@@ -76,6 +79,16 @@ QVector<CDrawObject*> placedSince(CDXTypesetArea* area, const QVector<CDrawObjec
 }
 
 
+// What the line and fill pages of a multi-selection changed of the records
+// they showed (the group's, as they were before) goes to its members.
+void giveSelectionPages(CGeometryCombo* selection, CGeometryObject* before)
+{
+    DXGiveToMembers<CPropertyLine>(selection->Members(), before->m_propLine, selection->m_propLine,
+                                   &CPropertyLine::m_propertyLine, true);
+    DXGiveToMembers<CPropertyFill>(selection->Members(), before->m_propFill, selection->m_propFill,
+                                   &CPropertyFill::m_propertyFill, false);
+}
+
 } // namespace
 
 // --- property dialog --------------------------------------------------------------
@@ -133,6 +146,9 @@ void CDXDraTypesetArea::OnObjectProperty()
     CDrawObject* backup = DXCloneDrawObject(object);
     if (!backup)
         return;
+    // A multi-selection's pages stand for its members: the step is theirs.
+    CGeometryCombo* selection = object == m_pTempCombo ? m_pTempCombo : nullptr;
+    DXSelectedStates membersBefore = DXSelectedStatesOf(selection);
     // The object itself, not its copy, tells whether OK changed anything
     // (a copy leaves out what belongs to a simulation world).
     const QByteArray recordBefore = DXWrittenRecord(object);
@@ -178,6 +194,17 @@ void CDXDraTypesetArea::OnObjectProperty()
     if (!area)
         area = m_pCurTypesetArea;
     object->ReInit();
+    if (selection) {
+        giveSelectionPages(selection, static_cast<CGeometryObject*>(backup));
+        delete backup;
+        if (DXRecordSelectedChanges(this, membersBefore, true) > 0) {
+            selection->CalcSize();
+            SetModifiedFlag(true);
+        }
+        Repaint();
+        m_bForceLinePropertyUpdate = 1;
+        return;
+    }
     const bool changed = DXWrittenRecord(object) != recordBefore || object->UnkeptPageState() != unkeptBefore;
     // Placed by the OK: one step with the change, after it.
     const QVector<CDrawObject*> placed = placedSince(home, heldBefore);

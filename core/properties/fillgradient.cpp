@@ -6,11 +6,28 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
+namespace {
+
+// The pattern each sample gives. A stored 9 has always been drawn and kept
+// as 7, so horizontal lines cannot be stored; the ninth sample offers the
+// forward diagonals instead, so that every sample draws, stores and shows
+// again as the pattern it shows.
+constexpr quint8 kSamplePatterns[CFillGradient::kSampleCount] = {
+    Qt::NoBrush,         Qt::SolidPattern,  Qt::Dense1Pattern, Qt::Dense2Pattern, Qt::Dense3Pattern,
+    Qt::Dense4Pattern,   Qt::Dense5Pattern, Qt::Dense6Pattern, Qt::Dense7Pattern, Qt::FDiagPattern,
+    Qt::VerPattern,      Qt::CrossPattern,  Qt::BDiagPattern,
+};
+
+} // namespace
+
+int CFillGradient::samplePattern(int i) { return i >= 0 && i < kSampleCount ? kSamplePatterns[i] : -1; }
+
 Qt::BrushStyle DXHatchBrushStyle(int nPattern)
 {
     if (nPattern < Qt::NoBrush || nPattern > Qt::DiagCrossPattern)
         return Qt::NoBrush;
-    return Qt::BrushStyle(nPattern);
+    // As the page draws it (a stored 9 is drawn as 7).
+    return Qt::BrushStyle(tagPropertyFill::DrawnHatch(quint8(nPattern)));
 }
 
 CFillGradient::CFillGradient(CMyComboBox* pForeColor, CMyComboBox* pBackColor, QWidget* parent)
@@ -64,10 +81,10 @@ void CFillGradient::paintEvent(QPaintEvent*)
         const QRect r = sampleRect(i);
         // The current pattern keeps its mark on every repaint; a stored
         // pattern the grid does not offer marks nothing.
-        painter.setPen(i == m_nBrushStyle ? QPen(Qt::blue, 3) : QPen(Qt::gray));
+        painter.setPen(samplePattern(i) == m_nBrushStyle ? QPen(Qt::blue, 3) : QPen(Qt::gray));
         painter.setBrush(back);
         painter.drawRect(r);
-        painter.setBrush(QBrush(fore, DXHatchBrushStyle(i)));
+        painter.setBrush(QBrush(fore, DXHatchBrushStyle(samplePattern(i))));
         painter.drawRect(r);
     }
     painter.setPen(palette().color(QPalette::Dark));
@@ -79,7 +96,7 @@ void CFillGradient::mousePressEvent(QMouseEvent* event)
 {
     for (int i = 0; i < kSampleCount; ++i) {
         if (sampleRect(i).contains(event->pos())) {
-            m_nBrushStyle = i;
+            m_nBrushStyle = samplePattern(i);
             update();
             emit currentStyleChange();
             return;

@@ -4,15 +4,16 @@
 // The grid of hatch patterns of a hatch fill: thirteen samples, each drawn
 // in the foreground colour over the background colour of two colour combo
 // boxes of its owner. The pattern picked is stored as the fill record's
-// pattern with fill type 3.
+// pattern with fill type 3; each sample shows what its stored pattern
+// draws.
 
 #include <QtWidgets/QWidget>
 
 class CMyComboBox;
 struct tagPropertyFill;
 
-// The brush of a stored hatch pattern: the toolkit's brush style of that
-// number up to the crossing diagonals; past them, none.
+// The brush of a stored hatch pattern: the toolkit's brush style the page
+// draws it with up to the crossing diagonals; past them, none.
 Qt::BrushStyle DXHatchBrushStyle(int nPattern);
 
 class CFillGradient : public QWidget
@@ -37,6 +38,8 @@ public:
 
     // Sample i in widget coordinates.
     static QRect sampleRect(int i);
+    // The stored pattern that sample i shows and gives; -1 past the samples.
+    static int samplePattern(int i);
 
 signals:
     // A pattern was picked, also the current one again.

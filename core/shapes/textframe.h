@@ -128,6 +128,9 @@ public:
     bool IsCanBeRotated() override { return false; }
     bool IsAroundByDefault() override { return true; }
     CDXTypesetArea *GetDblClickTypesetArea() override { return nullptr; }
+    // A corner handle sizes the box as a rectangle: the two corners beside
+    // the dragged one follow it.
+    void ChangingSize(int dx, int dy) override;
     // Moves the objects in front of and behind the text of the parent area
     // that lie wholly inside the box into the box's area.
     void ChangeBeyondObjectParent();

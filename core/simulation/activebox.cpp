@@ -1,12 +1,9 @@
 #include "simulation/activebox.h"
 
 #include "foundation/filetag.h"
-#include "foundation/geometryhelpers.h"
 #include "simulation/activeworld.h"
 
 #include <QtCore/QBuffer>
-
-#include <algorithm>
 
 void CActiveBoxFloatTypesetArea::DrawNormal(QPainter &painter, QPoint *pOffset)
 {
@@ -74,31 +71,6 @@ void CDrawObject_Active_Box::Assign(CDrawObject *pSrc)
             p->CreateB2Body();
         }
     }
-}
-
-// The two corners beside the dragged one follow it, so that what the frame
-// draws from its corners (the brick strips) stays at its edges; the dragged
-// corner keeps a least side from the opposite one.
-void CDrawObject_Active_Box::ChangingSize(int dx, int dy)
-{
-    const int k = m_nDragType;
-    if (k < 0 || k > 3 || m_nPointCount < 4) {
-        CDrawObject_Geometry_Graphbox::ChangingSize(dx, dy);
-        return;
-    }
-    constexpr int kMinSide = 300;
-    QPoint *w = m_ptWorkPoints;
-    const QPoint o = w[k ^ 2];
-    QPoint c = DXAddClamped(w[k], QPoint(dx, dy));
-    const bool right = k == 1 || k == 2, bottom = k >= 2;
-    c.rx() = right ? std::max(c.x(), DXClampToInt(qint64(o.x()) + kMinSide))
-                   : std::min(c.x(), DXClampToInt(qint64(o.x()) - kMinSide));
-    c.ry() = bottom ? std::max(c.y(), DXClampToInt(qint64(o.y()) + kMinSide))
-                    : std::min(c.y(), DXClampToInt(qint64(o.y()) - kMinSide));
-    w[k] = c;
-    // 0 and 3 share x, as do 1 and 2; 0 and 1 share y, as do 2 and 3.
-    w[3 - k].rx() = c.x();
-    w[k ^ 1].ry() = c.y();
 }
 
 bool CDrawObject_Active_Box::OnDeleteObject()

@@ -38,8 +38,6 @@ public:
     void Assign(CDrawObject *pSrc) override;
     // A frame taken out of the document stops its world.
     bool OnDeleteObject() override;
-    // A corner handle sizes the frame as a rectangle.
-    void ChangingSize(int dx, int dy) override;
 
     CActiveBoxFloatTypesetArea *ActiveArea() const;
     Engine_Active_World *World() const;

@@ -3,7 +3,9 @@
 #include "document/dratypesetarea.h"
 #include "document/dxdocument.h"
 #include "document/macrorecords.h"
+#include "document/selectionstates.h"
 #include "foundation/drawobjectfactory.h"
+#include "foundation/geometrycombo.h"
 #include "foundation/propertyrecords.h"
 #include "properties/comboboxline.h"
 #include "properties/linetables.h"
@@ -89,17 +91,6 @@ void setBarShortcut(QAction* action, const QKeySequence& key)
 {
     action->setShortcut(key);
     action->setShortcutContext(Qt::ApplicationShortcut);
-}
-
-// The page's index in pages of the first page of class Page, or -1.
-template <class Page>
-QVector<int> pagesOf(const QVector<CObjectPropertySheet*>& pages)
-{
-    QVector<int> out;
-    for (int i = 0; i < pages.size(); ++i)
-        if (qobject_cast<Page*>(pages.at(i)))
-            out.append(i);
-    return out;
 }
 
 } // namespace
@@ -641,29 +632,46 @@ namespace {
 
 // The focused object's pages of class Page get the record (all of them, or
 // only the first) and the object takes their values, as one undo step when
-// that changed it; false without a focused object.
+// that changed it; false without a focused object. For a multi-selection,
+// what the bar changed of the record it showed goes to each member that has
+// such a page, and the step is recorded on the members.
 template <class Page, class Record>
 bool applyToPages(CDXDraTypesetArea* root, const Record& record, Record Page::*field, bool firstOnly)
 {
     CDrawObject* object = root ? root->m_pFocusDrawObject : nullptr;
     if (!object)
         return false;
+    CGeometryCombo* selection = object == root->m_pTempCombo ? root->m_pTempCombo : nullptr;
     QVector<CObjectPropertySheet*> pages;
     QStringList titles;
     object->CreatePropertyChildDialog(pages, titles);
     std::vector<std::unique_ptr<CObjectPropertySheet>> owned(pages.begin(), pages.end());
-    const QVector<int> chosen = pagesOf<Page>(pages);
-    std::unique_ptr<CDrawObject> backup(chosen.isEmpty() ? nullptr : DXCloneDrawObject(object));
+    const QVector<int> chosen = DXPagesOf<Page>(pages);
+    std::unique_ptr<CDrawObject> backup(chosen.isEmpty() || selection ? nullptr : DXCloneDrawObject(object));
     const QByteArray recordBefore = chosen.isEmpty() ? QByteArray() : DXWrittenRecord(object);
+    DXSelectedStates membersBefore = selection && !chosen.isEmpty() ? DXSelectedStatesOf(selection) : DXSelectedStates();
+    Record shown = record;
     for (int index : chosen) {
         auto* page = static_cast<Page*>(pages.at(index));
         page->m_pDrawObject = object;
+        if (selection && index == chosen.first()) {
+            object->OnInitPropertyDialogData(index, page);
+            shown = page->*field;
+        }
         page->*field = record;
         object->OnSavePropertyDialogData(index, page);
         if (firstOnly)
             break;
     }
-    if (!chosen.isEmpty() && DXWrittenRecord(object) != recordBefore) {
+    if (selection) {
+        if (!chosen.isEmpty()) {
+            DXGiveToMembers<Page>(selection->Members(), shown, record, field, firstOnly);
+            if (DXRecordSelectedChanges(root, membersBefore, true) > 0) {
+                selection->CalcSize();
+                root->SetModifiedFlag(true);
+            }
+        }
+    } else if (!chosen.isEmpty() && DXWrittenRecord(object) != recordBefore) {
         CDXTypesetArea* area = object->GetParentTypesetArea();
         if (backup && backup->GetClass() == object->GetClass())
             root->AddUndoMacro(

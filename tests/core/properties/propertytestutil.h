@@ -34,15 +34,17 @@ inline QPushButton* dialogButton(QWidget* dialog, const QString& text)
     return nullptr;
 }
 
-// Draws a figure of the class id with the mouse; it keeps the focus.
-inline CGeometryObject* drawFigure(HostForm& form, int id)
+// Draws a figure of the class id with the mouse, from one view point to
+// another; it keeps the focus.
+inline CGeometryObject* drawFigure(HostForm& form, int id, QPoint from = QPoint(200, 120),
+                                   QPoint to = QPoint(320, 200))
 {
     CDXDraTypesetArea* root = form.root();
     root->OnDrawObject(id);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(200, 120));
-    QTest::mouseMove(form.view, QPoint(260, 160));
-    QTest::mouseMove(form.view, QPoint(320, 200));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(320, 200));
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(form.view, (from + to) / 2);
+    QTest::mouseMove(form.view, to);
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
     return dynamic_cast<CGeometryObject*>(root->m_pFocusDrawObject);
 }
 

@@ -5,10 +5,12 @@
 
 #include "document/commanddialogs.h"
 #include "foundation/drawobjectfactory.h"
+#include "foundation/filetag.h"
 #include "properties/propertyrotate.h"
 #include "resources/coreresources.h"
 #include "solids/regularpyramid.h"
 
+#include <QtCore/QBuffer>
 #include <QtTest>
 
 #include <cmath>
@@ -82,6 +84,8 @@ private slots:
     void prismFamilyHandles();
     void boxDrawnAroundShapesUndoes_data();
     void boxDrawnAroundShapesUndoes();
+    void boxCornerResizesTheWholeBox_data();
+    void boxCornerResizesTheWholeBox();
 };
 
 void tst_DrawByDrag::initTestCase()
@@ -424,6 +428,129 @@ void tst_DrawByDrag::boxDrawnAroundShapesUndoes()
         QVERIFY(area);
         QCOMPARE(area->GetObjectList(0x40)->size(), 2);
         QCOMPARE(area->GetObjectList(0x40)->at(0)->GetRect(), first);
+    }
+}
+
+namespace {
+
+// The first object of the class id in the lists of an area.
+CGeometryObject* firstOfClass(CDXTypesetArea* area, int id)
+{
+    for (int l = 0; area && l < area->GetObjectListCount(); ++l)
+        if (const QVector<CDrawObject*>* list = area->GetObjectListAt(l))
+            for (CDrawObject* object : *list)
+                if (object && object->GetClass() == id)
+                    return dynamic_cast<CGeometryObject*>(object);
+    return nullptr;
+}
+
+// Where a box stands: its rectangle, its four corners, and its area's
+// place and size (which follow the box).
+struct BoxPlace
+{
+    QRect rect;
+    QVector<QPoint> corners;
+    QRect area;
+    bool operator==(const BoxPlace& o) const { return rect == o.rect && corners == o.corners && area == o.area; }
+};
+
+BoxPlace placeOf(CGeometryObject* box)
+{
+    BoxPlace place;
+    place.rect = box->GetRect();
+    for (int i = 0; i < 4; ++i)
+        place.corners << box->m_ptPoints[i];
+    if (CDXTypesetArea* area = box->GetFloatTypesetArea())
+        place.area = QRect(int(area->m_nX), int(area->m_nY), int(area->m_nWidth), int(area->m_nHeight));
+    return place;
+}
+
+QString describe(const BoxPlace& p)
+{
+    QString s = QStringLiteral("rect (%1,%2 %3x%4) corners").arg(p.rect.x()).arg(p.rect.y()).arg(p.rect.width()).arg(p.rect.height());
+    for (const QPoint& c : p.corners)
+        s += QStringLiteral(" (%1,%2)").arg(c.x()).arg(c.y());
+    return s + QStringLiteral(" area (%1,%2 %3x%4)").arg(p.area.x()).arg(p.area.y()).arg(p.area.width()).arg(p.area.height());
+}
+
+} // namespace
+
+void tst_DrawByDrag::boxCornerResizesTheWholeBox_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QPoint>("pull"); // view pixels
+    QTest::addColumn<bool>("sizedArea"); // the area takes the box's size (a table's takes its rows')
+    QTest::newRow("text box, bottom right, larger") << 997 << 2 << QPoint(60, 40) << true;
+    QTest::newRow("text box, top right, smaller") << 997 << 1 << QPoint(-50, 30) << true;
+    QTest::newRow("graph box, top left, larger") << 990 << 0 << QPoint(-40, -30) << true;
+    QTest::newRow("table box, bottom left, smaller") << 985 << 3 << QPoint(40, -50) << false;
+}
+
+// A box drawn from the toolbox and resized by one of its corner handles
+// stays a rectangle: the two corners beside the dragged one follow it, the
+// opposite one stays, and the area inside takes the new size. Undo puts the
+// whole box back, redo sizes it again, and both file flavours keep it.
+void tst_DrawByDrag::boxCornerResizesTheWholeBox()
+{
+    QFETCH(int, id);
+    QFETCH(int, corner);
+    QFETCH(QPoint, pull);
+    QFETCH(bool, sizedArea);
+    HostForm form(QSize(720, 520));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    CDXTypesetArea* text = form.text();
+    root->OnDrawObject(unsigned(id));
+    dragOnView(form.view, QPoint(180, 160), QPoint(420, 380));
+    CGeometryObject* box = firstOfClass(text, id);
+    QVERIFY(box);
+    const BoxPlace before = placeOf(box);
+    const QPoint opposite = before.rect.topLeft() + box->m_ptPoints[corner ^ 2];
+    const QPoint handle = onView(root, box, corner);
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, handle);
+    QCOMPARE(root->m_pFocusDrawObject, static_cast<CDrawObject*>(box));
+    dragOnView(form.view, handle, handle + pull);
+    root->OnIdle();
+
+    const BoxPlace after = placeOf(box);
+    const QVector<QPoint>& p = after.corners;
+    QVERIFY2(p[0].y() == p[1].y() && p[1].x() == p[2].x() && p[2].y() == p[3].y() && p[3].x() == p[0].x(),
+             qPrintable(describe(after)));
+    QCOMPARE(after.rect.topLeft() + box->m_ptPoints[corner ^ 2], opposite);
+    const QPoint moved = root->PixelToMM(pull);
+    const QPoint grown = QPoint(corner == 1 || corner == 2 ? moved.x() : -moved.x(),
+                                corner >= 2 ? moved.y() : -moved.y());
+    QVERIFY2(qAbs(after.rect.width() - before.rect.width() - grown.x()) < 80
+                 && qAbs(after.rect.height() - before.rect.height() - grown.y()) < 80,
+             qPrintable(describe(before) + QStringLiteral(" -> ") + describe(after)));
+    // The area keeps its place inside the box and takes the box's new size.
+    QCOMPARE(after.area.topLeft() - after.rect.topLeft(), before.area.topLeft() - before.rect.topLeft());
+    if (sizedArea)
+        QCOMPARE(after.rect.size() - after.area.size(), before.rect.size() - before.area.size());
+
+    for (int round = 0; round < 2; ++round) {
+        root->LoseFocus();
+        root->OnUndo();
+        root->OnIdle();
+        QVERIFY2(placeOf(box) == before, qPrintable(describe(placeOf(box))));
+        root->OnRedo();
+        root->OnIdle();
+        QVERIFY2(placeOf(box) == after, qPrintable(describe(placeOf(box))));
+    }
+
+    for (bool windows : {false, true}) {
+        const CDXFlavourScope flavour(windows);
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::WriteOnly) && root->SaveFile(&out));
+        CDXDraTypesetArea back;
+        QBuffer in(&out.buffer());
+        QVERIFY(in.open(QIODevice::ReadOnly) && back.LoadFile(&in));
+        CGeometryObject* reopened = firstOfClass(back.GetRootTextArea(), id);
+        QVERIFY2(reopened, windows ? "Windows-compatible flavour" : "native flavour");
+        QCOMPARE(placeOf(reopened).corners, after.corners);
+        QCOMPARE(placeOf(reopened).rect.size(), after.rect.size());
     }
 }
 

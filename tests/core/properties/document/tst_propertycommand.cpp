@@ -7,6 +7,7 @@
 
 #include "document/macrorecords.h"
 #include "foundation/filetag.h"
+#include "foundation/geometrycombo.h"
 #include "properties/comboboxline.h"
 #include "properties/dlgproperty.h"
 #include "properties/dxcoredialogs.h"
@@ -42,6 +43,8 @@ private slots:
     void pinyinFrameIsInsertable();
     void pinyinFrameOpensFromItsWord();
     void lineToolBarShowsTheSelection();
+    void multiSelectionThroughTheDialog_data();
+    void multiSelectionThroughTheDialog();
 };
 
 void tst_PropertyCommand::initTestCase()
@@ -319,6 +322,113 @@ void tst_PropertyCommand::lineToolBarShowsTheSelection()
     QCOMPARE(style.currentIndex(), 2);
     for (int id : {5, 6, 7})
         CDXConfig::removeUIObject(id);
+}
+
+namespace {
+
+// A rectangle and a line drawn with the mouse, then selected together: a
+// click on the rectangle's corner, and one on the line's end in the add
+// mode of the drawing bar.
+QVector<CGeometryObject*> drawAndSelectTwo(HostForm& form)
+{
+    CDXDraTypesetArea* root = form.root();
+    CGeometryObject* rect = drawFigure(form, 100);
+    CGeometryObject* line = drawFigure(form, 130, QPoint(400, 140), QPoint(480, 220));
+    if (!rect || !line || line->GetClass() != 130)
+        return {};
+    auto at = [root](CGeometryObject* o, int i) {
+        return root->LogicCoordToDeviceCoord(o->GetRect().topLeft() + o->m_ptPoints[i])
+               - QPoint(int(root->m_nScrollX), int(root->m_nScrollY));
+    };
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at(rect, 0));
+    root->OnSelectPlusMode();
+    QTest::mouseClick(form.view, Qt::LeftButton, Qt::NoModifier, at(line, 1));
+    if (root->m_fObjectMouseSelectMode == 1)
+        root->OnSelectPlusMode();
+    return {rect, line};
+}
+
+} // namespace
+
+void tst_PropertyCommand::multiSelectionThroughTheDialog_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::newRow("native") << false;
+    QTest::newRow("nlf") << true;
+}
+
+// The line page of a multi-selection gives what the user changed to every
+// member, each keeping the rest of its own line; OK is one step that undo
+// takes back from both and redo gives again; the document keeps it.
+void tst_PropertyCommand::multiSelectionThroughTheDialog()
+{
+    QFETCH(bool, windows);
+    const CDXFlavourScope flavour(windows);
+    CoreDialogs dialogs;
+    HostForm form(QSize(720, 480));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    const QVector<CGeometryObject*> shapes = drawAndSelectTwo(form);
+    QCOMPARE(shapes.size(), 2);
+    QVERIFY2(root->m_pTempCombo && root->m_pTempCombo->Members() == shapes, "both shapes are selected");
+    QCOMPARE(root->m_pFocusDrawObject, static_cast<CDrawObject*>(root->m_pTempCombo));
+    // The line is dashed: a width set for both leaves it dashed.
+    shapes[1]->m_propLine.m_nStyle = 2;
+    const tagPropertyLine rectBefore = shapes[0]->m_propLine, lineBefore = shapes[1]->m_propLine;
+    const int undoBefore = root->m_undoHistory.Count();
+
+    RunModalExec([&] { root->OnObjectProperty(); return 0; }, [](QDialog* dialog) {
+        QVERIFY(dialog);
+        auto* line = dialog->findChild<CPropertyLine*>();
+        QVERIFY(line);
+        auto* width = line->findChild<CComboBoxLineWidth*>();
+        width->setCurrentIndex(3);
+        emit width->activated(3);
+        line->findChild<CMyComboBox*>()->SetColor(0xFFFF0000);
+        dialogButton(dialog, QStringLiteral("确定"))->click();
+    });
+    auto changedAsAsked = [&] {
+        for (CGeometryObject* shape : shapes) {
+            QCOMPARE(shape->m_propLine.m_nColor, 0xFFFF0000u);
+            QCOMPARE(int(shape->m_propLine.m_nWidth), 100);
+        }
+        QCOMPARE(shapes[0]->m_propLine.m_nStyle, rectBefore.m_nStyle);
+        QCOMPARE(shapes[1]->m_propLine.m_nStyle, 2);
+    };
+    changedAsAsked();
+    if (QTest::currentTestFailed())
+        return;
+    // One step: a record for each member changed, the first starting it.
+    const QList<CMacroBase*>& records = root->m_undoHistory.m_listUndoMacro;
+    QCOMPARE(records.size(), undoBefore + (2));
+    for (int i = undoBefore; i < records.size(); ++i)
+        QCOMPARE(records.at(i)->m_bStepStart, i == undoBefore);
+
+    // Undone while the selection lasts, and after a click elsewhere ended it.
+    for (bool ended : {false, true}) {
+        if (ended)
+            root->LoseFocus();
+        root->OnUndo();
+        QCOMPARE(shapes[0]->m_propLine, rectBefore);
+        QCOMPARE(shapes[1]->m_propLine, lineBefore);
+        QVERIFY(root->m_undoHistory.CanRedo());
+        root->OnRedo();
+        changedAsAsked();
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    QVERIFY(roundTripsUnchanged(root));
+    CDXDraTypesetArea back;
+    QBuffer in;
+    in.setData(saveDocument(root));
+    QVERIFY(in.open(QIODevice::ReadOnly) && back.LoadFile(&in));
+    int red = 0;
+    for (CDrawObject* o : *back.GetRootTextArea()->GetObjectList(0x40))
+        if (auto* g = dynamic_cast<CGeometryObject*>(o))
+            red += g->m_propLine.m_nColor == 0xFFFF0000u && g->m_propLine.m_nWidth == 100;
+    QCOMPARE(red, 2);
 }
 
 QTEST_MAIN(tst_PropertyCommand)

@@ -2,6 +2,7 @@
 // is stored as the controls say, what the user leaves alone goes back as it
 // came (an alpha the percentages cannot show, a bitmap fill, a size no name
 // has), and the font dialog of the font command.
+#include "foundation/filetag.h"
 #include "properties/dxcoredialogs.h"
 #include "properties/dxvalidator.h"
 #include "properties/fillcolor.h"
@@ -12,6 +13,8 @@
 #include "properties/toolbuttongradient.h"
 #include "windows/dxconfig.h"
 
+#include <QtCore/QBuffer>
+#include <QtGui/QPainter>
 #include <QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -123,6 +126,8 @@ private slots:
     void fillPageOpens_data();
     void fillPageOpens();
     void fillPageTellsTheFillButton();
+    void pickedPatternIsDrawnStoredAndShownAgain_data();
+    void pickedPatternIsDrawnStoredAndShownAgain();
     void rotatePage_data();
     void rotatePage();
     void rotateHundredths_data();
@@ -166,8 +171,8 @@ void tst_FillFontPages::fillPage_data()
                                           << Fill{0, 0, 0xff102030, 0xffffffff};
     QTest::newRow("no fill, then fill") << Fill{0, 0, half, 0xffffffff} << "fill"
                                         << Fill{1, 0, half, 0xffffffff};
-    QTest::newRow("hatch untouched, unoffered pattern 13") << Fill{3, 13, 0xff102030, 0xff405060} << ""
-                                                           << Fill{3, 13, 0xff102030, 0xff405060};
+    QTest::newRow("hatch untouched, unoffered pattern 14") << Fill{3, 14, 0xff102030, 0xff405060} << ""
+                                                           << Fill{3, 14, 0xff102030, 0xff405060};
     QTest::newRow("hatch, pattern picked") << Fill{3, 2, 0xff102030, 0xff405060} << "pattern=11"
                                            << Fill{3, 11, 0xff102030, 0xff405060};
     QTest::newRow("hatch, only a colour changed") << Fill{3, 2, 0xff102030, 0xff405060} << "back=ffffff00"
@@ -243,8 +248,89 @@ void tst_FillFontPages::fillPageTellsTheFillButton()
     page.OnInitDialog();
     actOnFill(page, QStringLiteral("pattern=9"));
     page.DoDataExchange();
-    QCOMPARE(button.popup()->m_propertyFill, fillRecord(Fill{3, 9, 0xff102030, 0xff405060}));
+    QCOMPARE(button.popup()->m_propertyFill, fillRecord(Fill{3, 13, 0xff102030, 0xff405060}));
     CDXConfig::removeUIObject(8);
+}
+
+void tst_FillFontPages::pickedPatternIsDrawnStoredAndShownAgain_data()
+{
+    QTest::addColumn<int>("sample");
+    for (int i = 0; i < CFillGradient::kSampleCount; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("sample %1").arg(i))) << i;
+}
+
+// Each sample of the fill page's pattern tab shows what its pattern draws
+// on the page: the record it gives is drawn like the sample, is kept by
+// drawing and by both file flavours, and the page shows the same sample
+// marked when it opens on the record again.
+void tst_FillFontPages::pickedPatternIsDrawnStoredAndShownAgain()
+{
+    QFETCH(int, sample);
+    auto grab = [](QWidget *w) {
+        QImage image(w->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        w->render(&image);
+        return image;
+    };
+    CPropertyFill page(nullptr);
+    page.m_propertyFill = fillRecord(Fill{3, 2, 0xffff0000, 0xffffffe0});
+    page.OnInitDialog();
+    CFillGradient *picker = page.gradientPage()->gradient();
+    const QImage shown = grab(picker);
+    actOnFill(page, QStringLiteral("pattern=%1").arg(sample));
+    page.DoDataExchange();
+    const tagPropertyFill fill = page.m_propertyFill;
+    QCOMPARE(int(fill.m_nKind), 3);
+
+    // Drawn as the sample showed it, and the record stays as it was.
+    tagPropertyFill drawnFill = fill;
+    QBrush brush;
+    drawnFill.GetBrush(brush);
+    QCOMPARE(drawnFill, fill);
+    QImage onPage(shown.size(), QImage::Format_RGB32);
+    onPage.fill(Qt::white);
+    const QRect inside = CFillGradient::sampleRect(sample).adjusted(3, 3, -2, -2);
+    {
+        QPainter painter(&onPage);
+        painter.fillRect(inside, QColor::fromRgba(fill.m_nBkColor));
+        painter.fillRect(inside, brush);
+    }
+    int differing = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            differing += shown.pixel(x, y) != onPage.pixel(x, y);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("pattern %1 draws %2 pixels unlike its sample")
+                                            .arg(fill.m_nPattern).arg(differing)));
+
+    // The Windows-compatible flavour keeps its file code 0 for pattern 12,
+    // so an empty hatch comes back from it as pattern 12.
+    for (bool windows : {false, true}) {
+        if (windows && fill.m_nPattern == 0)
+            continue;
+        const CDXFlavourScope flavour(windows);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        fill.Write(&buffer);
+        buffer.close();
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        tagPropertyFill back;
+        QVERIFY(back.Read(&buffer));
+        QCOMPARE(back.m_nPattern, fill.m_nPattern);
+        QCOMPARE(back.m_nKind, fill.m_nKind);
+    }
+
+    // Shown again: the sample picked carries the mark, and no other.
+    CPropertyFill again(nullptr);
+    again.m_propertyFill = fill;
+    again.OnInitDialog();
+    QCOMPARE(again.tabWidget()->currentIndex(), 1);
+    const QImage marks = grab(again.gradientPage()->gradient());
+    for (int i = 0; i < CFillGradient::kSampleCount; ++i) {
+        const QRect r = CFillGradient::sampleRect(i);
+        const bool marked = marks.pixel(r.left(), r.center().y()) == qRgb(0, 0, 255);
+        QVERIFY2(marked == (i == sample),
+                 qPrintable(QStringLiteral("sample %1 %2").arg(i).arg(marked ? "marked" : "not marked")));
+    }
 }
 
 void tst_FillFontPages::rotatePage_data()

@@ -145,7 +145,7 @@ void tst_Pickers::initTestCase()
     // The colour buttons' letter is drawn in the family the editor maps.
     DravixQtCore core;
     core.LoadNeedFonts();
-    if (QFontInfo(QFont(QStringLiteral("Times"))).family() != QLatin1String("Nimbus Roman"))
+    if (!QFontInfo(QFont(QStringLiteral("Times"))).family().startsWith(QLatin1String("Nimbus Roman")))
         QSKIP("fonts-urw-base35 is missing");
     CFillColor::s_pfnMoreColor = standInMoreColor;
 }
@@ -429,7 +429,7 @@ void tst_Pickers::fillPopupPicks()
     QCOMPARE(fill.m_nColor, 0xFFFF0000u);
     QCOMPARE(fill.m_nBkColor, 0xFFFFFF00u);
     QCOMPARE(int(fill.m_nKind), 3);
-    QCOMPARE(int(fill.m_nPattern), 9);
+    QCOMPARE(int(fill.m_nPattern), int(Qt::FDiagPattern)); // what sample 9 shows
     QCOMPARE(button->m_propertyFill, fill);
 
     tagPropertyFill pushed;
@@ -456,6 +456,7 @@ void tst_Pickers::fillButtonSample_data()
     QTest::newRow("solid shows colour2") << 1 << 0 << false << false;
     QTest::newRow("hatch: solid pattern") << 3 << 1 << true << false;
     QTest::newRow("hatch: crossing lines") << 3 << 11 << true << false;
+    QTest::newRow("hatch: stored 9, drawn as 7") << 3 << 9 << true << false;
     QTest::newRow("hatch: crossing diagonals") << 3 << 14 << true << false;
     QTest::newRow("hatch: past the brushes") << 3 << 15 << false << false;
     QTest::newRow("hatch: stored 52") << 3 << 52 << false << false;
@@ -493,6 +494,17 @@ void tst_Pickers::fillButtonSample()
     QCOMPARE(red > 0, hatched);
     QCOMPARE(dark > 0, bitmap);
     QVERIFY(green > 0 || pattern == 1 || bitmap);
+    // The sample shows the hatch as the page draws the record.
+    if (kind == 3 && pattern <= 14) {
+        tagPropertyFill drawnFill = fill;
+        QBrush brush;
+        drawnFill.GetBrush(brush);
+        CToolButtonGradient same(nullptr);
+        same.resize(button.size());
+        fill.m_nPattern = quint8(brush.style());
+        same.setTagPropertyFill(fill);
+        QCOMPARE(drawn(&same, 1), image);
+    }
 }
 
 void tst_Pickers::fillPopupPlace_data()

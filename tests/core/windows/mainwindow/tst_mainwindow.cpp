@@ -7,11 +7,17 @@
 #include "dialogs/dxaboutdialog.h"
 #include "document/dracaret.h"
 #include "foundation/drawobjectfactory.h"
+#include "foundation/filetag.h"
 #include "foundation/geometrycombo.h"
+#include "layout/macrobase.h"
 #include "layout/typesetarea.h"
 #include "tables/table.h"
+#include "properties/comboboxline.h"
 #include "properties/dxcoredialogs.h"
+#include "properties/fillgradient.h"
+#include "properties/linetables.h"
 #include "properties/toolbuttoncolor.h"
+#include "properties/toolbuttongradient.h"
 #include "windows/dxaction.h"
 #include "windows/dxmenubar.h"
 #include "windows/dxtoolbarmanager.h"
@@ -66,6 +72,8 @@ private slots:
     void undoAndRedoFollowTheReplay();
     void commandsWithoutTheirDialogAreDisabled();
     void aboutOpensTheCoreAboutBox();
+    void lineBarGivesTheSelection_data();
+    void lineBarGivesTheSelection();
 
 private:
     std::unique_ptr<ToolBoxFixture> m_tables;
@@ -804,6 +812,140 @@ void tst_MainWindow::aboutOpensTheCoreAboutBox()
     QVERIFY2(m_hosted->window->findChildren<CDXAboutDialog*>().isEmpty(), "the box goes when closed");
     m_hosted.reset();
     CDXCommandDialogs::Install(nullptr);
+}
+
+namespace {
+
+// Draws an object of the class id with the mouse on the view from one
+// point to another.
+CGeometryObject* drawOnView(CDXDraTypesetArea* root, int id, QPoint from, QPoint to)
+{
+    root->OnDrawObject(unsigned(id));
+    QTest::mousePress(root->m_pDocument, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(root->m_pDocument, (from + to) / 2);
+    QTest::mouseMove(root->m_pDocument, to);
+    QTest::mouseRelease(root->m_pDocument, Qt::LeftButton, Qt::NoModifier, to);
+    return dynamic_cast<CGeometryObject*>(root->m_pFocusDrawObject);
+}
+
+QPoint pointOnView(CDXDraTypesetArea* root, CGeometryObject* o, int i)
+{
+    return root->LogicCoordToDeviceCoord(o->GetRect().topLeft() + o->m_ptPoints[i])
+           - QPoint(int(root->m_nScrollX), int(root->m_nScrollY));
+}
+
+} // namespace
+
+void tst_MainWindow::lineBarGivesTheSelection_data()
+{
+    QTest::addColumn<QString>("widget"); // of the line-property bar
+    QTest::addColumn<bool>("windows");
+    for (bool windows : {false, true})
+        for (const char* widget : {"width", "colour", "fill"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(widget)).arg(windows ? "nlf" : "native")))
+                << QString::fromLatin1(widget) << windows;
+}
+
+// With a rectangle and a dashed line selected together, a change on the
+// line-property bar goes to each of them that has the property, each
+// keeping the rest of its own record; it is one step that undo takes back
+// from both and redo gives again, and the document keeps it.
+void tst_MainWindow::lineBarGivesTheSelection()
+{
+    QFETCH(QString, widget);
+    QFETCH(bool, windows);
+    const CDXFlavourScope flavour(windows);
+    m_hosted->host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hosted->host.get()));
+    CDXDraTypesetArea* root = m_hosted->root();
+    CDXToolBarManager* bar = m_hosted->window->toolBarManager();
+    QVERIFY(bar && bar->lineWidthCombo() && bar->fillButton());
+    CGeometryObject* rect = drawOnView(root, 100, QPoint(120, 120), QPoint(240, 200));
+    CGeometryObject* line = drawOnView(root, 130, QPoint(300, 120), QPoint(380, 200));
+    QVERIFY(rect && line && rect->GetClass() == 100 && line->GetClass() == 130);
+    line->m_propLine.m_nStyle = 2;
+    line->m_propLine.m_nColor = 0xFF0000FF;
+    QTest::mouseClick(root->m_pDocument, Qt::LeftButton, Qt::NoModifier, pointOnView(root, rect, 0));
+    root->OnSelectPlusMode();
+    QTest::mouseClick(root->m_pDocument, Qt::LeftButton, Qt::NoModifier, pointOnView(root, line, 1));
+    if (root->m_fObjectMouseSelectMode == 1)
+        root->OnSelectPlusMode();
+    QVERIFY2(root->m_pTempCombo && root->m_pTempCombo->Members().size() == 2, "both are selected");
+    root->OnIdle();
+    const tagPropertyLine rectLine = rect->m_propLine, lineLine = line->m_propLine;
+    const tagPropertyFill rectFill = rect->m_propFill, lineFill = line->m_propFill;
+    const int undoBefore = root->m_undoHistory.Count();
+
+    std::function<void()> check;
+    if (widget == QLatin1String("width")) {
+        CComboBoxLineWidth* box = bar->lineWidthCombo();
+        box->setCurrentIndex(box->currentIndex() == 5 ? 6 : 5);
+        const int width = fLineWidthArr[box->currentData().toInt()];
+        check = [=] {
+            QCOMPARE(int(rect->m_propLine.m_nWidth), width);
+            QCOMPARE(int(line->m_propLine.m_nWidth), width);
+            QCOMPARE(line->m_propLine.m_nStyle, 2);
+            QCOMPARE(line->m_propLine.m_nColor, 0xFF0000FFu);
+            QCOMPARE(rect->m_propLine.m_nColor, rectLine.m_nColor);
+        };
+    } else if (widget == QLatin1String("colour")) {
+        CMyToolButtonColor* button = bar->lineColorButton();
+        button->SetColor(0xFF00AA00); // as a pick in its palette gives it
+        check = [=] {
+            QCOMPARE(rect->m_propLine.m_nColor, 0xFF00AA00u);
+            QCOMPARE(line->m_propLine.m_nColor, 0xFF00AA00u);
+            QCOMPARE(line->m_propLine.m_nStyle, 2);
+            QCOMPARE(line->m_propLine.m_nWidth, lineLine.m_nWidth);
+        };
+    } else {
+        CToolButtonGradient* button = bar->fillButton();
+        button->showHideCol();
+        QTest::mouseClick(button->popup()->gradient(), Qt::LeftButton, Qt::NoModifier,
+                          CFillGradient::sampleRect(11).center());
+        check = [=] {
+            QCOMPARE(int(rect->m_propFill.m_nKind), 3);
+            QCOMPARE(int(rect->m_propFill.m_nPattern), 11);
+            QCOMPARE(line->m_propFill, lineFill); // a line has no fill page
+            QCOMPARE(rect->m_propLine, rectLine);
+        };
+    }
+    check();
+    if (QTest::currentTestFailed())
+        return;
+    // One step: a record for each member changed, the first starting it.
+    const QList<CMacroBase*>& records = root->m_undoHistory.m_listUndoMacro;
+    QCOMPARE(records.size(), undoBefore + (widget == QLatin1String("fill") ? 1 : 2));
+    for (int i = undoBefore; i < records.size(); ++i)
+        QCOMPARE(records.at(i)->m_bStepStart, i == undoBefore);
+
+    root->LoseFocus();
+    root->OnUndo();
+    QCOMPARE(rect->m_propLine, rectLine);
+    QCOMPARE(line->m_propLine, lineLine);
+    QCOMPARE(rect->m_propFill, rectFill);
+    QVERIFY(root->m_undoHistory.CanRedo());
+    root->OnRedo();
+    check();
+    if (QTest::currentTestFailed())
+        return;
+
+    QBuffer out;
+    QVERIFY(out.open(QIODevice::WriteOnly) && root->SaveFile(&out));
+    CDXDraTypesetArea back;
+    QBuffer in(&out.buffer());
+    QVERIFY(in.open(QIODevice::ReadOnly) && back.LoadFile(&in));
+    QVector<CGeometryObject*> reopened;
+    for (CDrawObject* o : *back.GetRootTextArea()->GetObjectList(0x40))
+        if (auto* g = dynamic_cast<CGeometryObject*>(o))
+            reopened << g;
+    QCOMPARE(reopened.size(), 2);
+    QCOMPARE(reopened[0]->m_propLine, rect->m_propLine);
+    QCOMPARE(reopened[1]->m_propLine, line->m_propLine);
+    // (A pattern of no hatch comes back from the Windows-compatible flavour
+    // as 12, the pattern its file code 0 stands for.)
+    QCOMPARE(reopened[0]->m_propFill.m_nKind, rect->m_propFill.m_nKind);
+    if (rect->m_propFill.m_nKind == 3)
+        QCOMPARE(reopened[0]->m_propFill.m_nPattern, rect->m_propFill.m_nPattern);
 }
 
 QTEST_MAIN(tst_MainWindow)

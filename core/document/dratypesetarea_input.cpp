@@ -34,6 +34,30 @@
 
 namespace {
 
+// Whether a key or a typed character changed the document: a change hands
+// the history a record, or (typed while recording is off, as the LaTeX
+// paste types) alters the length of the area's text. A key the area
+// ignores (typing into a graph box, Backspace in a chemistry label, Delete
+// at the end of the text) changes neither.
+class CEditWatch
+{
+public:
+    CEditWatch(const CUndoHistory& history, CDXTypesetArea* area)
+        : m_history(history), m_nTaken(history.m_nTaken), m_pArea(area), m_nLength(area ? area->m_strText.size() : 0)
+    {
+    }
+    bool Changed() const
+    {
+        return m_history.m_nTaken != m_nTaken || !m_pArea || m_pArea->m_strText.size() != m_nLength;
+    }
+
+private:
+    const CUndoHistory& m_history;
+    const quint64 m_nTaken;
+    const QPointer<CDXTypesetArea> m_pArea;
+    const int m_nLength;
+};
+
 // What completing a new object does to the objects selected for it (the
 // join of two grounds ends them where its arc touches them and drops the
 // hot join of their group, the break of a line shortens it) belongs to the
@@ -775,8 +799,10 @@ int CDXDraTypesetArea::OnKey(int key)
             if (CDXTypesetArea* parent = m_pFocusDrawObject->GetParentTypesetArea())
                 parent->Char(QChar(0), 14);
         } else if (!touchesContents(false)) {
+            const CEditWatch watch(m_undoHistory, area);
             area->Char(QChar(0), 14);
-            SetModifiedFlag(true);
+            if (watch.Changed())
+                SetModifiedFlag(true);
         }
     } else if (m_pFocusDrawObject) {
         if (key == Qt::Key_Escape) {
@@ -794,8 +820,10 @@ int CDXDraTypesetArea::OnKey(int key)
         switch (key) {
         case Qt::Key_Backspace:
             if (!touchesContents(true)) {
+                const CEditWatch watch(m_undoHistory, area);
                 area->Char(QChar(0), Qt::Key_Backspace);
-                SetModifiedFlag(true);
+                if (watch.Changed())
+                    SetModifiedFlag(true);
             }
             break;
         case Qt::Key_Return:
@@ -840,8 +868,10 @@ void CDXDraTypesetArea::OnChar(QChar ch)
     CDXTypesetArea* area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
     if (IsTypingIntoContents())
         return;
+    const CEditWatch watch(m_undoHistory, area);
     area->Char(ch, 0);
-    SetModifiedFlag(true);
+    if (watch.Changed())
+        SetModifiedFlag(true);
     if (!AdjustViewport())
         OnIdle();
     Repaint();

@@ -35,6 +35,30 @@
 
 namespace {
 
+// Whether a key or a typed character changed the document: a change hands
+// the history a record, or (typed while recording is off, as the LaTeX
+// paste types) alters the length of the area's text. A key the area
+// ignores (typing into a graph box, Backspace in a chemistry label, Delete
+// at the end of the text) changes neither.
+class CEditWatch
+{
+public:
+    CEditWatch(const CUndoHistory& history, CDXTypesetArea* area)
+        : m_history(history), m_nTaken(history.m_nTaken), m_pArea(area), m_nLength(area ? area->m_strText.size() : 0)
+    {
+    }
+    bool Changed() const
+    {
+        return m_history.m_nTaken != m_nTaken || !m_pArea || m_pArea->m_strText.size() != m_nLength;
+    }
+
+private:
+    const CUndoHistory& m_history;
+    const quint64 m_nTaken;
+    const QPointer<CDXTypesetArea> m_pArea;
+    const int m_nLength;
+};
+
 // Cursor shapes of the resize handles 0 to 7 of a frame.
 const Qt::CursorShape kTagCursors[] = {Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor,
                                        Qt::SizeBDiagCursor, Qt::SizeVerCursor,   Qt::SizeHorCursor,
@@ -737,8 +761,10 @@ int CDXDraTypesetArea::OnKey(int key)
             if (CDXTypesetArea* parent = m_pFocusDrawObject->GetParentTypesetArea())
                 parent->Char(QChar(0), 14);
         } else if (!touchesContents(false)) {
+            const CEditWatch watch(m_undoHistory, area);
             area->Char(QChar(0), 14);
-            SetModifiedFlag(true);
+            if (watch.Changed())
+                SetModifiedFlag(true);
         }
     } else if (m_pFocusDrawObject) {
         if (key == Qt::Key_Escape) {
@@ -756,8 +782,10 @@ int CDXDraTypesetArea::OnKey(int key)
         switch (key) {
         case Qt::Key_Backspace:
             if (!touchesContents(true)) {
+                const CEditWatch watch(m_undoHistory, area);
                 area->Char(QChar(0), Qt::Key_Backspace);
-                SetModifiedFlag(true);
+                if (watch.Changed())
+                    SetModifiedFlag(true);
             }
             break;
         case Qt::Key_Return:
@@ -802,8 +830,10 @@ void CDXDraTypesetArea::OnChar(QChar ch)
     CDXTypesetArea* area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();
     if (IsTypingIntoContents())
         return;
+    const CEditWatch watch(m_undoHistory, area);
     area->Char(ch, 0);
-    SetModifiedFlag(true);
+    if (watch.Changed())
+        SetModifiedFlag(true);
     if (!AdjustViewport())
         OnIdle();
     Repaint();

@@ -491,13 +491,16 @@ bool CDXDraTypesetArea::HotPointMove()
     int pointA = 0, pointB = 0;
     CGeometryObject* partnerA = joinPartner(a, pointA);
     CGeometryObject* partnerB = joinPartner(b, pointB);
-    // The join changes the groups' membership, which a record of the move
-    // cannot put back: the join marks the document changed but is no undo
-    // step.
+    // The join changes the groups' membership (a group taken into another
+    // is deleted), which no record can put back: it is no undo step, and
+    // the records made before it, which name the groups and their members
+    // as they were, cannot be replayed past it.
     MoveObjects({group}, {offset}, false);
     partnerB->AddHotJoin(partnerA, pointA, pointB);
+    AddUndoMacro(new CMacroEmpty);
     RemoveTempCombo();
     m_pFocusDrawObject = partnerB;
+    SetModifiedFlag(true);
     Repaint();
     return true;
 }

@@ -34,6 +34,7 @@ bool CUndoHistory::Add(CMacroBase *pMacro, bool *pCleared)
         delete pMacro;
         return false;
     }
+    ++m_nTaken;
     if (dynamic_cast<CMacroEmpty *>(pMacro)) {
         delete pMacro;
         Clear();

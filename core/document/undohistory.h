@@ -40,6 +40,9 @@ public:
     QList<CMacroBase *> m_listUndoMacro;
     int m_nRedoIndex = -1;
     bool m_bDisableUndo = false;
+    // Records taken so far, clearing ones included: an edit that took one
+    // changed the document.
+    quint64 m_nTaken = 0;
 
 private:
     // Replays one record in the given direction; false when its target is

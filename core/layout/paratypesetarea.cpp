@@ -448,9 +448,9 @@ bool CDXParaTypesetArea::ReadBlocks(QIODevice *pDevice, qint64 nEnd)
 
 bool CDXParaTypesetArea::Read(QIODevice *pDevice)
 {
-    m_bLinksDamaged = false;
+    m_bRecordDamaged = false;
     const bool bOk = CDXLineTypesetArea::Read(pDevice);
-    return bOk && !m_bLinksDamaged;
+    return bOk && !m_bRecordDamaged;
 }
 
 bool CDXParaTypesetArea::ReadLinks(QIODevice *pDevice, qint64 nEnd)
@@ -516,25 +516,28 @@ bool CDXParaTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
         break;
     case DX_TAG_FLOATOBJECTS: {
         const int nFrom = m_arrFloatObject.size();
-        LoadObjects(pDevice, m_arrFloatObject, nEnd);
+        if (!LoadObjects(pDevice, m_arrFloatObject, nEnd))
+            m_bRecordDamaged = true;
         TakeListRelation(this, m_arrFloatObject, nFrom, 0x40);
         break;
     }
     case DX_TAG_BACKOBJECTS: {
         const int nFrom = m_arrBackObject.size();
-        LoadObjects(pDevice, m_arrBackObject, nEnd);
+        if (!LoadObjects(pDevice, m_arrBackObject, nEnd))
+            m_bRecordDamaged = true;
         TakeListRelation(this, m_arrBackObject, nFrom, 0x80);
         break;
     }
     case DX_TAG_AROUNDOBJECTS: {
         const int nFrom = m_arrAroundObject.size();
-        LoadObjects(pDevice, m_arrAroundObject, nEnd);
+        if (!LoadObjects(pDevice, m_arrAroundObject, nEnd))
+            m_bRecordDamaged = true;
         TakeListRelation(this, m_arrAroundObject, nFrom, 0x30);
         break;
     }
     case DX_TAG_TEXTLINKS:
         if (!ReadLinks(pDevice, nEnd))
-            m_bLinksDamaged = true;
+            m_bRecordDamaged = true;
         break;
     case DX_TAG_PHYSICSWORLD:
         OnLoadPhysicsWorld(pDevice, nTag, nLength);

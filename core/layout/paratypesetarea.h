@@ -234,8 +234,9 @@ private:
         QVector<CAroundBlock *> done;
     };
     WrapRun m_wrap;
-    // Set while reading when the text links' record is cut short.
-    bool m_bLinksDamaged = false;
+    // Set while reading when the text links' record or one of the object
+    // lists is cut short or damaged: the area's reader then fails.
+    bool m_bRecordDamaged = false;
 };
 
 #endif // PARATYPESETAREA_H

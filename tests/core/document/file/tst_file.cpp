@@ -230,6 +230,8 @@ private slots:
     void deletedLinkedTextKeepsMedia();
     void hyperLinkStringCutShort_data();
     void hyperLinkStringCutShort();
+    void damagedObjectListLeavesDocument_data();
+    void damagedObjectListLeavesDocument();
     void invalidMarksRepaired_data();
     void invalidMarksRepaired();
     void versionText_data();
@@ -696,6 +698,117 @@ void tst_File::hyperLinkStringCutShort()
     QCOMPARE(open.root.m_listHyperLink.size(), 1);
     QCOMPARE(open.root.m_listHyperLink[0]->m_strTarget, QStringLiteral("kept.png"));
     QVERIFY(open.root.m_arrFloatObject.isEmpty());
+}
+
+void tst_File::damagedObjectListLeavesDocument_data()
+{
+    QTest::addColumn<QString>("file"); // its name picks the flavour
+    QTest::addColumn<int>("relation"); // the list the group stands in
+    QTest::addColumn<QString>("damage");
+    const struct
+    {
+        const char* name;
+        int relation;
+    } lists[] = {{"in front of the text", 0x40}, {"behind the text", 0x80}, {"wrapped by the text", 0x30}};
+    // none: the file as written; count: the list's derive links claim more
+    // entries than their record holds; loop: the group is named a member of
+    // itself.
+    for (const char* file : {"doc.nlf", "doc.dvx"})
+        for (const auto& list : lists)
+            for (const char* damage : {"none", "count", "loop"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(damage), QLatin1String(list.name), QLatin1String(file))))
+                        << QString::fromLatin1(file) << list.relation << QString::fromLatin1(damage);
+}
+
+// A group of two rectangles stands in one of the body's lists of floating
+// objects, its members named by the list's derive links. Saved whole, the
+// document opens with the group and its members as they were. With the
+// links damaged the list is a damaged one: the document is refused, the
+// user is told, and the open document keeps its text and objects.
+void tst_File::damagedObjectListLeavesDocument()
+{
+    QFETCH(QString, file);
+    QFETCH(int, relation);
+    QFETCH(QString, damage);
+    FlavourGuard guard;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    Sample source(QStringLiteral("two rectangles"));
+    QVector<CDrawObject*>* list = source.root.GetObjectList(quint8(relation));
+    QVERIFY(list);
+    auto add = [&](int id, QRect rect) {
+        CDrawObject* object = DXCreateDrawObject(id);
+        if (object) {
+            object->m_pParent = &source.root;
+            object->SetTextRelation(quint8(relation));
+            object->m_nX = rect.x();
+            object->m_nY = rect.y();
+            object->m_nWidth = rect.width();
+            object->m_nHeight = rect.height();
+            list->append(object);
+        }
+        return dynamic_cast<CGeometryObject*>(object);
+    };
+    CGeometryObject* first = add(100, QRect(1000, 1000, 2000, 1000));
+    CGeometryObject* second = add(100, QRect(4000, 1500, 1000, 1000));
+    auto* group = dynamic_cast<CGeometryCombo*>(add(999, QRect(1000, 1000, 4000, 1500)));
+    QVERIFY(first && second && group);
+    QVERIFY(group->AddMember(first) && group->AddMember(second));
+    QString name = path;
+    QVERIFY(source.root.Save(name));
+    QByteArray bytes;
+    {
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        bytes = saved.readAll();
+    }
+    // The derive links: one parent, the group (index 2), with members 0 and 1.
+    const QByteArray links = le32(1) + le32(2) + le16(2) + le32(0) + le32(1);
+    const QByteArray record = le16(1037) + le32(quint32(links.size())) + links;
+    const int at = bytes.indexOf(record);
+    QVERIFY(at > 0 && bytes.indexOf(record, at + 1) < 0);
+    if (damage == QLatin1String("count"))
+        bytes.replace(at + 6, 4, le32(1000));
+    else if (damage == QLatin1String("loop"))
+        bytes.replace(at + 6 + 10, 4, le32(2));
+    if (damage != QLatin1String("none")) {
+        QFile changed(path);
+        QVERIFY(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        changed.write(bytes);
+    }
+
+    if (damage == QLatin1String("none")) {
+        CDXDraTypesetArea read;
+        QVERIFY(read.Load(name));
+        QVERIFY(g_messages.isEmpty());
+        const QVector<CDrawObject*>* readList = read.GetObjectList(quint8(relation));
+        QVERIFY(readList && readList->size() == 3);
+        auto* readGroup = dynamic_cast<CGeometryCombo*>(readList->at(2));
+        QVERIFY(readGroup);
+        QCOMPARE(readGroup->Members().size(), 2);
+        QCOMPARE(readGroup->Members().at(0), readList->at(0));
+        QCOMPARE(readGroup->Members().at(1), readList->at(1));
+        QCOMPARE(readList->at(0)->GetRect(), first->GetRect());
+        QCOMPARE(readList->at(1)->GetRect(), second->GetRect());
+        QCOMPARE(read.m_strText, QStringLiteral("two rectangles\r"));
+        return;
+    }
+    Sample open(QStringLiteral("kept"));
+    CDrawObject* kept = DXCreateDrawObject(100);
+    QVERIFY(kept);
+    kept->m_pParent = &open.root;
+    kept->SetTextRelation(0x40);
+    open.root.m_arrFloatObject << kept;
+    QVERIFY(!open.root.Load(name));
+    QCOMPARE(g_messages.size(), 1);
+    QVERIFY2(g_messages[0].contains(path), qPrintable(g_messages[0]));
+    QCOMPARE(open.root.m_strText, QStringLiteral("kept\r"));
+    QCOMPARE(open.root.m_arrFloatObject, QVector<CDrawObject*>{kept});
+    QVERIFY(open.root.m_arrBackObject.isEmpty());
+    QVERIFY(open.root.m_arrAroundObject.isEmpty());
+    QCOMPARE(open.root.m_arrFontDescr.size(), 2);
+    QCOMPARE(open.root.m_nPageWidth, 21000);
 }
 
 void tst_File::invalidMarksRepaired_data()

@@ -5,7 +5,10 @@
 #include "editordoc.h"
 
 #include "document/macrorecords.h"
+#include "chemistry/chemistrytextarea.h"
+#include "chemistry/moleculaformula.h"
 #include "formula/formula.h"
+#include "layout/floattypesetarea.h"
 #include "properties/dxcoredialogs.h"
 #include "properties/propertyfill.h"
 #include "shapes/basiccircle.h"
@@ -223,6 +226,10 @@ private slots:
     void endingMultiSelection();
     void editedWhileSelected_data();
     void editedWhileSelected();
+    void joinCommandsAreNoStep_data();
+    void joinCommandsAreNoStep();
+    void keysMarkOnlyWhatTheyChange_data();
+    void keysMarkOnlyWhatTheyChange();
 
 private:
     QTemporaryDir m_dir;
@@ -1305,6 +1312,203 @@ void tst_UndoRecords::editedWhileSelected()
     QCOMPARE(d.save(path), edited);
     d.root()->OnUndo();
     QCOMPARE(d.save(path), before);
+}
+
+void tst_UndoRecords::joinCommandsAreNoStep_data()
+{
+    QTest::addColumn<bool>("hotPoint"); // the hot-point join, else the group command
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"joined.nlf", "joined.dvx"}) {
+        QTest::newRow(qPrintable(QStringLiteral("group, %1").arg(QLatin1String(file))))
+                << false << QString::fromLatin1(file);
+        QTest::newRow(qPrintable(QStringLiteral("hot-point join, %1").arg(QLatin1String(file))))
+                << true << QString::fromLatin1(file);
+    }
+}
+
+// Grouping and the hot-point join change the groups the objects stand in,
+// which no record puts back: neither is an undo step, and the steps made
+// before them are not replayed past them. Undo right after them changes
+// nothing (the rectangle drawn just before stays where it is); the document
+// is marked changed, and the group and its join come back from the file.
+void tst_UndoRecords::joinCommandsAreNoStep()
+{
+    QFETCH(bool, hotPoint);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    const QString path = dir.filePath(file);
+    auto *first = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(60, 80), QPoint(160, 140)));
+    auto *second = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(220, 120), QPoint(300, 200)));
+    QVERIFY(first && second);
+    CGeometryObject *loose = nullptr;
+    if (hotPoint) {
+        // The two stand in a group; a third rectangle is drawn loose after
+        // it, an undo step of its own, and is joined to the group's first.
+        d.root()->m_pFocusDrawObject = first;
+        QVERIFY(d.root()->AddTempComboObj(second, true));
+        d.root()->OnDrawObjectGroup();
+        loose = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(360, 260), QPoint(440, 320)));
+        QVERIFY(loose && !loose->GetComboParent());
+        d.root()->m_pFocusDrawObject = loose;
+        QVERIFY(d.root()->AddTempComboObj(first, true));
+        QVERIFY(d.root()->IsEnableHotPointMove());
+    } else {
+        d.root()->m_pFocusDrawObject = first;
+        QVERIFY(d.root()->AddTempComboObj(second, true));
+    }
+    QVERIFY(d.root()->m_undoHistory.CanUndo());
+    QVERIFY(!d.save(path).isEmpty());
+    QVERIFY(!d.root()->IsModified());
+
+    if (hotPoint)
+        QVERIFY(d.root()->HotPointMove());
+    else
+        d.root()->OnDrawObjectGroup();
+    d.root()->OnIdle();
+    auto *group = dynamic_cast<CGeometryCombo *>(first->GetComboParent());
+    QVERIFY(group);
+    QCOMPARE(group->Members().size(), hotPoint ? 3 : 2);
+    QCOMPARE(group->m_listHotJoin.size(), hotPoint ? 1 : 0);
+    QVERIFY(d.root()->IsModified());
+    QVERIFY2(!d.root()->m_undoHistory.CanUndo(), "the steps before the command are not undone past it");
+    const QByteArray joined = d.save(path);
+
+    d.root()->OnUndo();
+    d.root()->OnIdle();
+    const QByteArray undone = d.save(path);
+    QVERIFY2(undone == joined, difference(undone, joined).constData());
+    QVERIFY(!d.root()->m_undoHistory.CanRedo());
+
+    QVERIFY(d.open(path));
+    CGeometryCombo *read = groupOfBody(d);
+    QVERIFY(read);
+    QCOMPARE(read->Members().size(), hotPoint ? 3 : 2);
+    QCOMPARE(read->m_listHotJoin.size(), hotPoint ? 1 : 0);
+    const QByteArray reopened = d.save(path);
+    QVERIFY2(reopened == joined, difference(reopened, joined).constData());
+}
+
+// A double click as the hand makes it: the second press comes as the
+// double click, and the button is released after it.
+static void doubleClick(EditorDoc &d, QPoint at)
+{
+    d.click(at);
+    QTest::mouseDClick(d.form.view, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(d.form.view, Qt::LeftButton, Qt::NoModifier, at);
+    d.root()->OnIdle();
+}
+
+void tst_UndoRecords::keysMarkOnlyWhatTheyChange_data()
+{
+    QTest::addColumn<Edit>("setup"); // leaves the caret where the key goes
+    QTest::addColumn<int>("key");        // 0: the text is typed
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("changes");
+    QTest::addColumn<QString>("file");
+
+    const Edit atBodyEnd = [](EditorDoc &d) {
+        d.type(QStringLiteral("ab"));
+        d.toEnd();
+    };
+    const Edit atBodyStart = [](EditorDoc &d) {
+        d.type(QStringLiteral("ab"));
+        d.selectBody(0, 0);
+    };
+    // A double click in a graph box puts the caret into its text, which
+    // takes no typing.
+    const Edit inGraphBox = [](EditorDoc &d) {
+        d.draw(990, QPoint(100, 100), QPoint(360, 300));
+        CDrawObject *box = d.body()->m_arrFloatObject.value(0);
+        QVERIFY(box && box->GetClass() == 990);
+        doubleClick(d, d.centreOf(box));
+        QVERIFY2(dynamic_cast<CGraphboxFloatTypesetArea *>(d.root()->m_pCurTypesetArea), "the caret is in the box");
+        QVERIFY(!d.root()->m_pFocusDrawObject);
+    };
+    // A CH3 label from the toolbox, the caret behind its text.
+    const Edit inLabel = [](EditorDoc &d) {
+        d.root()->OnDrawObject(4709);
+        d.click(QPoint(200, 200));
+        auto *label = dynamic_cast<CDrawObject_Chemistry_Molecula_Formula *>(d.body()->m_arrFloatObject.value(0));
+        QVERIFY(label);
+        doubleClick(d, d.centreOf(label));
+        CDXTypesetArea *area = d.root()->m_pCurTypesetArea;
+        QVERIFY2(dynamic_cast<CChemistryMoleculaFloatTypesetArea *>(area), "the caret is in the label");
+        QCOMPARE(area->m_strText, QStringLiteral("CH3\r"));
+        d.root()->m_pFocusDrawObject = nullptr;
+        area->m_nCaretPos = 3;
+    };
+    struct Row
+    {
+        const char *name;
+        Edit setup;
+        int key;
+        const char *text;
+        bool changes;
+    };
+    const Row rows[] = {
+        {"Delete at the end of the text", atBodyEnd, Qt::Key_Delete, "", false},
+        {"Backspace at the start of the text", atBodyStart, Qt::Key_Backspace, "", false},
+        {"Backspace behind a letter", atBodyEnd, Qt::Key_Backspace, "", true},
+        {"a letter typed into a graph box", inGraphBox, 0, "x", false},
+        {"Return in a graph box", inGraphBox, Qt::Key_Return, "", false},
+        {"Backspace in a chemistry label", inLabel, Qt::Key_Backspace, "", false},
+        {"a letter typed into a chemistry label", inLabel, 0, "O", true},
+    };
+    for (const char *file : {"keys.nlf", "keys.dvx"})
+        for (const Row &row : rows)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(row.name), QLatin1String(file))))
+                    << row.setup << row.key << QString::fromLatin1(row.text) << row.changes
+                    << QString::fromLatin1(file);
+}
+
+// A key that changes nothing leaves the modified flag and the undo history
+// as they were; one that changes the document marks it and is one step,
+// which undo and redo replay exactly.
+void tst_UndoRecords::keysMarkOnlyWhatTheyChange()
+{
+    QFETCH(Edit, setup);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, changes);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    setup(d);
+    if (QTest::currentTestFailed())
+        return;
+    const QString path = dir.filePath(file);
+    QVERIFY(!d.root()->m_bLButtonDown);
+    CDXTypesetArea *const area = d.root()->m_pCurTypesetArea;
+    const long caret = long(area->m_nCaretPos);
+    const QByteArray before = d.save(path);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(!d.root()->IsModified());
+    const int records = d.root()->m_undoHistory.Count();
+    const int redo = d.root()->m_undoHistory.m_nRedoIndex;
+
+    if (key)
+        d.key(key);
+    else
+        d.type(text);
+
+    QCOMPARE(d.root()->IsModified(), changes);
+    if (!changes) {
+        QCOMPARE(d.root()->m_undoHistory.Count(), records);
+        QCOMPARE(d.root()->m_undoHistory.m_nRedoIndex, redo);
+        QCOMPARE(d.root()->m_pCurTypesetArea, area);
+        QCOMPARE(long(area->m_nCaretPos), caret);
+        const QByteArray after = d.save(path);
+        QVERIFY2(after == before, difference(after, before).constData());
+        return;
+    }
+    QVERIFY(d.root()->m_undoHistory.Count() > records);
+    QCOMPARE(stepsSince(d.root(), records), 1);
+    const QByteArray after = d.save(path);
+    QVERIFY(after != before);
+    undoAndRedoGive(d, path, before, after);
 }
 
 QTEST_MAIN(tst_UndoRecords)

@@ -346,6 +346,27 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
     // without the full page test (IsPastPageBottom would let it stay too).
     const long nTextBottom = nPitch - pRoot->m_nBottomMargin;
     long nPage = -1, nPageTop = -2 * nPitch;
+    // The text where the next page began is asked for its paragraph ends
+    // there (GetLineInterval): it is fetched into the cache while the lines
+    // before it move.
+    auto fetchPageStart = [&](int k) {
+#if defined(__GNUC__) || defined(__clang__)
+        while (k < nTail && pTail[k] + nShift <= nLine)
+            ++k;
+        if (k >= nTail)
+            return;
+        const long s = pTail[k] + nShift;
+        const int nText = m_strText.size();
+        for (long i = std::max<long>(1, s - 2); i <= s && i < nLines; ++i) {
+            const long c = GetLineEnd(i - 1) - 1;
+            if (c >= 0 && c < nText)
+                __builtin_prefetch(m_strText.constRun(int(c), 1));
+        }
+#else
+        Q_UNUSED(k);
+#endif
+    };
+    fetchPageStart(0);
     long y = nY;
     for (long n = nLine; n < nLines; ++n) {
         const long nOldY = pY[n];
@@ -365,6 +386,8 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
         const bool bPageStarted = t < nTail && pTail[t] + nShift == n + 1;
         long nNextY;
         if (n == nLine || bPageStarted) {
+            if (bPageStarted)
+                fetchPageStart(t + 1);
             int nBelow = 0, nAbove = 0;
             GetLineInterval(n, nullptr, nullptr, &nBelow);
             GetLineInterval(n + 1, &nAbove, nullptr, nullptr);

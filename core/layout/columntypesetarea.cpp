@@ -714,6 +714,24 @@ bool CDXColumnTypesetArea::TypesetRestIsOwn()
     return CDXPageTypesetArea::TypesetRestIsOwn();
 }
 
+bool CDXColumnTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart)
+{
+    // Without column sections every line moved is in column 0, as the
+    // line-by-line pass stores it.
+    if (m_run.pInfo || m_arrSectionEnd.size() > 1 || !TypesetRestIsOwn()
+        || !CDXPageTypesetArea::TypesetMoveRest(nLine, nY, nCountAtStart))
+        return false;
+    const long nLines = GetLineCount();
+    if (nLines < 2 || nLine + 1 >= nLines)
+        return true;
+    SetLineColumn(nLines - 2, 0); // grows the table to the lines it covers
+    const int nTo = int(std::min<long>(nLines - 1, m_arrwLineColumn.size()));
+    if (std::any_of(m_arrwLineColumn.constBegin() + nLine, m_arrwLineColumn.constBegin() + nTo,
+                    [](unsigned short c) { return c != 0; }))
+        std::fill(m_arrwLineColumn.begin() + nLine, m_arrwLineColumn.begin() + nTo, 0);
+    return true;
+}
+
 bool CDXColumnTypesetArea::TypesetCanStop(long nLine)
 {
     // Column sections are laid whole: no early stop above or inside one.

@@ -88,6 +88,7 @@ public:
     void TypesetLineDone(long nLine, long nY, long nHeight, bool bPageBreak, long &nNextY) override;
     bool TypesetCanStop(long nLine) override;
     bool TypesetRestIsOwn() override;
+    bool TypesetMoveRest(long nLine, long nY, long nCountAtStart) override;
 
 private:
     void ClearSections();

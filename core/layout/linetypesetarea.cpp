@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <climits>
 
 // The line ends a stored record is converted with; off by default.
 Q_LOGGING_CATEGORY(lcLineEnds, "dravix.layout.lineends", QtInfoMsg)
@@ -83,12 +84,12 @@ void CDXLineTypesetArea::ResetContent()
 
 long CDXLineTypesetArea::GetLineStart(long nLine)
 {
-    return nLine <= 0 ? 0 : valueAt(m_arrdwEndCharOfLine, nLine - 1);
+    return nLine <= 0 ? 0 : m_arrdwEndCharOfLine.value(int(std::min<long>(nLine - 1, INT_MAX)));
 }
 
 long CDXLineTypesetArea::GetLineEnd(long nLine)
 {
-    return valueAt(m_arrdwEndCharOfLine, nLine);
+    return nLine < 0 ? 0 : m_arrdwEndCharOfLine.value(int(std::min<long>(nLine, INT_MAX)));
 }
 
 long CDXLineTypesetArea::GetLineYPos(long nLine)
@@ -103,7 +104,11 @@ long CDXLineTypesetArea::GetLineYPos(long nLine)
 
 long CDXLineTypesetArea::GetLineHeight(long nLine) { return valueAt(m_arrdwLineHeight, nLine); }
 long CDXLineTypesetArea::GetLineAscent(long nLine) { return valueAt(m_arrdwLineAscent, nLine); }
-void CDXLineTypesetArea::SetLineEnd(long nLine, long v) { setAt(m_arrdwEndCharOfLine, nLine, v); }
+void CDXLineTypesetArea::SetLineEnd(long nLine, long v)
+{
+    if (nLine >= 0 && nLine < m_arrdwEndCharOfLine.size())
+        m_arrdwEndCharOfLine.set(int(nLine), qint32(v));
+}
 void CDXLineTypesetArea::SetLineYPos(long nLine, long v) { setAt(m_arrdwLineYPos, nLine, v); }
 void CDXLineTypesetArea::SetLineHeight(long nLine, long v) { setAt(m_arrdwLineHeight, nLine, v); }
 void CDXLineTypesetArea::SetLineAscent(long nLine, long v) { setAt(m_arrdwLineAscent, nLine, v); }
@@ -122,11 +127,7 @@ long CDXLineTypesetArea::GetLineNo(unsigned long nPos)
     if (nCount < 2)
         return 0;
     // Ends increase, so the first line ending past pos is found by bisection.
-    const auto first = m_arrdwEndCharOfLine.constBegin();
-    const auto last = first + (nCount - 1);
-    const auto it = std::upper_bound(first, last, qint64(nPos),
-                                     [](qint64 v, qint32 end) { return v < end; });
-    return long(it - first);
+    return m_arrdwEndCharOfLine.UpperBound(nCount - 1, qint64(nPos));
 }
 
 bool CDXLineTypesetArea::GetLinePos(long nLine, long &nStart, long &nEnd)
@@ -155,6 +156,7 @@ QRect CDXLineTypesetArea::GetLineRect(long nLine)
 void CDXLineTypesetArea::InsertLine(long nIndex, long nEnd, long nHeight, long nAscent)
 {
     nIndex = std::clamp<long>(nIndex, 0, GetLineCount());
+    ++m_nLineTableEdits;
     m_arrdwEndCharOfLine.insert(int(nIndex), qint32(nEnd));
     m_arrdwLineHeight.insert(int(std::min<long>(nIndex, m_arrdwLineHeight.size())), qint32(nHeight));
     m_arrdwLineAscent.insert(int(std::min<long>(nIndex, m_arrdwLineAscent.size())), qint32(nAscent));
@@ -181,9 +183,10 @@ bool CDXLineTypesetArea::RemoveLine(long nFirst, long nCount)
     if (nCount <= 0 || nFirst < 0 || nFirst >= nLines)
         return false;
     nCount = std::min(nCount, nLines - nFirst);
+    ++m_nLineTableEdits;
     const long nSpan = nFirst + nCount < m_arrdwLineYPos.size()
             ? GetLineYPos(nFirst + nCount) - GetLineYPos(nFirst) : 0;
-    auto cut = [&](QVector<qint32> &v) {
+    auto cut = [&](auto &v) {
         if (nFirst < v.size())
             v.remove(int(nFirst), int(std::min<long>(nCount, v.size() - nFirst)));
     };
@@ -245,30 +248,12 @@ void CDXLineTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         nPos = int(m_nCaretPos);
     long i = GetLineNo(unsigned(std::max(0, nPos)));
     const long nCount = m_arrdwEndCharOfLine.size();
-    if (i < nCount && m_arrdwEndCharOfLine.at(int(i)) + qint64(n) > (i > 0 ? m_arrdwEndCharOfLine.at(int(i) - 1) : 0)) {
+    if (i < nCount && qint64(m_arrdwEndCharOfLine.at(int(i))) + n > (i > 0 ? m_arrdwEndCharOfLine.at(int(i) - 1) : 0)) {
         // Only the first line can be emptied by the change (the others keep
-        // their lengths): when it keeps characters, every end just moves.
-        // One pass over memory, block by block: each block is checked for a
-        // line that was empty before already (a damaged table, which goes
-        // through the pass below instead) and then shifted, both while it
-        // is in the cache and in loops that vectorise.
-        qint32 *pEnd = m_arrdwEndCharOfLine.data();
-        const quint32 d = quint32(n);
-        int nBad = 0;
-        constexpr long kBlock = 2048;
-        for (long b = i; b < nCount; b += kBlock) {
-            const long e = std::min(nCount, b + kBlock);
-            for (long k = b + 1; k < e; ++k)
-                nBad |= int(pEnd[k] <= pEnd[k - 1]);
-            if (b > i && pEnd[b] <= qint32(quint32(pEnd[b - 1]) - d))
-                nBad = 1; // pEnd[b - 1] is shifted already
-            for (long k = b; k < e; ++k)
-                pEnd[k] = qint32(quint32(pEnd[k]) + d);
-        }
-        if (!nBad)
-            return;
-        for (long k = i; k < nCount; ++k)
-            pEnd[k] = qint32(quint32(pEnd[k]) - d);
+        // their lengths): when it keeps characters, every end from it on
+        // just moves, and the move is kept pending (see CDXLineEnds).
+        m_arrdwEndCharOfLine.ShiftFrom(int(i), n);
+        return;
     }
     // One pass over the ends up to a line the change leaves empty; that line
     // goes through the virtual RemoveLine, so that the upper layers drop
@@ -344,7 +329,8 @@ bool CDXLineTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
     const QByteArray bytes = pDevice->read(16 * nCount);
     const int nLines = bytes.size() / 16;
     // Each table grows once and is filled in place.
-    QVector<qint32> *tables[] = {&m_arrdwEndCharOfLine, &m_arrdwLineYPos, &m_arrdwLineHeight, &m_arrdwLineAscent};
+    QVector<qint32> ends = m_arrdwEndCharOfLine;
+    QVector<qint32> *tables[] = {&ends, &m_arrdwLineYPos, &m_arrdwLineHeight, &m_arrdwLineAscent};
     for (int t = 0; t < 4; ++t) {
         const int nOld = tables[t]->size();
         tables[t]->resize(nOld + nLines);
@@ -353,6 +339,7 @@ bool CDXLineTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
         for (int i = 0; i < nLines; ++i)
             pTo[i] = qFromLittleEndian<qint32>(pFrom + 16 * i);
     }
+    m_arrdwEndCharOfLine = ends;
     return true;
 }
 

@@ -5,6 +5,7 @@
 // fills in (end character, y, height and base-line offset of each line),
 // stored in record 1021.
 
+#include "layout/lineends.h"
 #include "layout/typesetarea.h"
 
 enum : quint16 { DX_TAG_LINETABLE = 1021 };
@@ -19,7 +20,7 @@ public:
     explicit CDXLineTypesetArea(CDrawObject *pOwner);
     ~CDXLineTypesetArea() override;
 
-    QVector<qint32> m_arrdwEndCharOfLine;
+    CDXLineEnds m_arrdwEndCharOfLine;
     QVector<qint32> m_arrdwLineYPos;
     QVector<qint32> m_arrdwLineHeight;
     QVector<qint32> m_arrdwLineAscent;
@@ -57,6 +58,10 @@ public:
 
     // True when the table is the one a fresh area starts with (no record).
     bool IsDefaultLineTable();
+
+    // Lines inserted or removed so far: tables kept per line index by upper
+    // layers tell by it whether they still match the lines.
+    quint64 m_nLineTableEdits = 0;
 };
 
 // Bytes of the characters [nFrom, nTo) of a text in the GBK file form (nTo

@@ -22,6 +22,7 @@ CDXPageTypesetArea::~CDXPageTypesetArea() = default;
 bool CDXPageTypesetArea::Init(int nSize)
 {
     CDXParaTypesetArea::Init(nSize);
+    m_nPagedEdits = ~quint64(0);
     m_arrdwEndLineOfPage.clear();
     m_arrwPageSlide.clear();
     AddPage(1);
@@ -32,6 +33,7 @@ void CDXPageTypesetArea::Assign(CDrawObject *pSrc)
 {
     // The derived-property replay of the lower layers appends the source's
     // pages; start from empty tables so that the copy has them once.
+    m_nPagedEdits = ~quint64(0);
     m_arrdwEndLineOfPage.clear();
     m_arrwPageSlide.clear();
     CDXParaTypesetArea::Assign(pSrc);
@@ -91,6 +93,7 @@ bool CDXPageTypesetArea::OnReloadDeriveProperty()
 
 bool CDXPageTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, quint32 nLength)
 {
+    m_nPagedEdits = ~quint64(0);
     if (CDXParaTypesetArea::OnLoadDeriveProperty(pDevice, nTag, nLength))
         return true;
     // Never more values than the record and the device still hold.
@@ -131,6 +134,7 @@ void CDXPageTypesetArea::OnAfterLoadDeriveProperty()
 bool CDXPageTypesetArea::CheckContent(bool bRepair)
 {
     bool bOk = CDXParaTypesetArea::CheckContent(bRepair);
+    m_nPagedEdits = ~quint64(0);
     // Page ends rise strictly, stay inside the line table and the last one
     // closes it; anything else read from data is replaced by one page over
     // all lines, which the next layout divides again.
@@ -215,6 +219,7 @@ void CDXPageTypesetArea::TypesetBegin(long nY)
     if (pRoot && pRoot->m_nPageHeight > 0)
         nPage = std::max<long>(0, (m_nRunTop + nY) / pRoot->m_nPageHeight);
     m_arrdwPageTail.clear();
+    m_bTailMatches = m_nPagedEdits == m_nLineTableEdits;
     if (nPage < m_arrdwEndLineOfPage.size()) {
         m_arrdwPageTail = m_arrdwEndLineOfPage.mid(int(nPage));
         m_arrdwEndLineOfPage.resize(int(nPage));
@@ -223,10 +228,24 @@ void CDXPageTypesetArea::TypesetBegin(long nY)
 
 void CDXPageTypesetArea::TypesetKeepRest(long)
 {
-    // The pages below the run keep their lines: their ends come back.
-    for (qint32 nEnd : qAsConst(m_arrdwPageTail))
-        if (m_arrdwEndLineOfPage.isEmpty() || nEnd > m_arrdwEndLineOfPage.last())
-            m_arrdwEndLineOfPage.append(nEnd);
+    // The pages below the run keep their lines: their ends come back, those
+    // past the table's last end (the ends rise) in one piece.
+    const qint32 *pFrom = m_arrdwPageTail.constBegin();
+    const qint32 *pTo = m_arrdwPageTail.constEnd();
+    if (!m_arrdwEndLineOfPage.isEmpty())
+        pFrom = std::upper_bound(pFrom, pTo, m_arrdwEndLineOfPage.last());
+    bool bRising = true;
+    for (const qint32 *p = pFrom; bRising && p + 1 < pTo; ++p)
+        bRising = p[0] < p[1];
+    if (bRising) {
+        const int nOld = m_arrdwEndLineOfPage.size();
+        m_arrdwEndLineOfPage.resize(nOld + int(pTo - pFrom));
+        std::copy(pFrom, pTo, m_arrdwEndLineOfPage.begin() + nOld);
+    } else {
+        for (qint32 nEnd : qAsConst(m_arrdwPageTail))
+            if (m_arrdwEndLineOfPage.isEmpty() || nEnd > m_arrdwEndLineOfPage.last())
+                m_arrdwEndLineOfPage.append(nEnd);
+    }
     m_arrdwPageTail.clear();
 }
 
@@ -284,10 +303,104 @@ void CDXPageTypesetArea::TypesetEnd()
         AddPage(int(nLines));
     if (m_arrwPageSlide.size() > m_arrdwEndLineOfPage.size())
         m_arrwPageSlide.resize(m_arrdwEndLineOfPage.size());
+    m_nPagedEdits = m_nLineTableEdits;
     if (CDXDocumentRoot *pRoot = GetDocumentRoot())
         if (pRoot->GetRootTextArea() == this)
             m_nHeight = qint32(std::min<long>(m_arrdwEndLineOfPage.size() * long(pRoot->m_nPageHeight),
                                               1L << 30));
+}
+
+bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart)
+{
+    // Lines that only move keep the spacing they had to the line before,
+    // except where a page began before the run: there it is worked out
+    // again, and elsewhere it is read off the old places. So a line is a
+    // few sums, not a look at its text and formats. The old places are
+    // trusted only when this page table was made for them (no line came or
+    // went outside a run since) and nothing else ties lines together
+    // (objects in the text, wrap blocks).
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
+    const long nLines = GetLineCount();
+    if (!pRoot || !m_bTailMatches || nLine <= 0 || nLine >= nLines || !m_arrEmbedObject.isEmpty()
+        || !m_listAroundBlock.isEmpty() || m_arrdwLineYPos.size() != nLines
+        || m_arrdwLineHeight.size() != nLines || m_arrdwLineAscent.size() != nLines)
+        return false;
+    const long nPitch = pRoot->m_nPageHeight;
+    if (nPitch <= 0 || nPitch - pRoot->m_nBottomMargin <= pRoot->m_nTopMargin)
+        return false;
+    // Lines the run added or took away lie above nLine: an old line number
+    // k is k + nShift now.
+    const long nShift = nLines - nCountAtStart;
+    const qint32 *pTail = m_arrdwPageTail.constData();
+    const int nTail = m_arrdwPageTail.size();
+    int t = 0;
+
+    long nAscent = 0;
+    const long nFirstHeight = MeasureLineHeight(nLine, nAscent);
+    SetLineHeight(nLine, nFirstHeight);
+    SetLineAscent(nLine, nAscent);
+    qint32 *pY = m_arrdwLineYPos.data();
+    const qint32 *pH = m_arrdwLineHeight.constData();
+    // The page the last line stood on, (nPageTop, nPageTop + pitch] in
+    // document y: a line that ends well above its bottom margin goes on
+    // without the full page test (IsPastPageBottom would let it stay too).
+    const long nTextBottom = nPitch - pRoot->m_nBottomMargin;
+    long nPage = -1, nPageTop = -2 * nPitch;
+    // The text where the next page began is asked for its paragraph ends
+    // there (GetLineInterval): it is fetched into the cache while the lines
+    // before it move.
+    auto fetchPageStart = [&](int k) {
+#if defined(__GNUC__) || defined(__clang__)
+        while (k < nTail && pTail[k] + nShift <= nLine)
+            ++k;
+        if (k >= nTail)
+            return;
+        const long s = pTail[k] + nShift;
+        const int nText = m_strText.size();
+        for (long i = std::max<long>(1, s - 2); i <= s && i < nLines; ++i) {
+            const long c = GetLineEnd(i - 1) - 1;
+            if (c >= 0 && c < nText)
+                __builtin_prefetch(m_strText.constRun(int(c), 1));
+        }
+#else
+        Q_UNUSED(k);
+#endif
+    };
+    fetchPageStart(0);
+    long y = nY;
+    for (long n = nLine; n < nLines; ++n) {
+        const long nOldY = pY[n];
+        const long nHeight = pH[n];
+        const long nTop = m_nRunTop + y;
+        if (nTop <= nPageTop || nTop > nPageTop + nPitch) {
+            nPage = nTop > 0 ? (nTop - 1) / nPitch : -1;
+            nPageTop = nPage * nPitch;
+        }
+        if (nPage < 0 || nPage > m_arrdwEndLineOfPage.size() || nTop - nPageTop + nHeight >= nTextBottom)
+            CDXPageTypesetArea::TypesetCheckBottom(n, y, nHeight);
+        pY[n] = qint32(y);
+        if (n + 1 >= nLines)
+            break;
+        while (t < nTail && pTail[t] + nShift <= n)
+            ++t;
+        const bool bPageStarted = t < nTail && pTail[t] + nShift == n + 1;
+        long nNextY;
+        if (n == nLine || bPageStarted) {
+            if (bPageStarted)
+                fetchPageStart(t + 1);
+            int nBelow = 0, nAbove = 0;
+            GetLineInterval(n, nullptr, nullptr, &nBelow);
+            GetLineInterval(n + 1, &nAbove, nullptr, nullptr);
+            nNextY = y + nHeight + nBelow + nAbove;
+            const long nLast = GetLineEnd(n) - 1;
+            if (nLast >= 0 && nLast < m_strText.size() && m_strText.at(int(nLast)).unicode() == 12)
+                nNextY = std::max(nNextY, PageTextBottom());
+        } else {
+            nNextY = y + (long(pY[n + 1]) - nOldY);
+        }
+        y = nNextY;
+    }
+    return true;
 }
 
 // --- objects --------------------------------------------------------------------

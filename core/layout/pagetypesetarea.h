@@ -54,6 +54,7 @@ public:
     bool TypesetCheckBottom(long nLine, long &nY, long nHeight) override;
     void TypesetLineDone(long nLine, long nY, long nHeight, bool bPageBreak, long &nNextY) override;
     void TypesetEnd() override;
+    bool TypesetMoveRest(long nLine, long nY, long nCountAtStart) override;
 
     // The line a floating object dropped at a document position belongs to.
     long GetAnchorLineAt(QPoint position);
@@ -85,6 +86,12 @@ private:
     // test of every line needs it, and the area does not move while its
     // lines are laid out.
     long m_nRunTop = 0;
+    // The line table's edit count when a run last closed the page table
+    // (~0: the table came from elsewhere, a file or a copy), and whether the
+    // page ends the current run cut off were made for the lines as they
+    // stood when it began.
+    quint64 m_nPagedEdits = ~quint64(0);
+    bool m_bTailMatches = false;
 };
 
 #endif // PAGETYPESETAREA_H

@@ -222,6 +222,12 @@ public:
     // Whether lines below an early stop depend only on their own place:
     // false where wrap blocks or column sections tie them to lines above.
     virtual bool TypesetRestIsOwn() { return true; }
+    // A run stopped early after a text edit: the lines from nLine on keep
+    // their characters and only move, the first of them to nY (nCountAtStart:
+    // the line count when the run began). True when the hook moved them all
+    // (the page layer does it from where they stood); false leaves it to the
+    // line breaker's line-by-line pass.
+    virtual bool TypesetMoveRest(long nLine, long nY, long nCountAtStart) { return false; }
     // True when the area's units never break a line (one-line areas, and
     // areas owned by a growing text box).
     virtual bool IsNeverBreak();
@@ -343,6 +349,11 @@ protected:
     long m_nEditEndChar = -1;
     // Line the run goes back to (see TypesetCheckBottom); -1 none.
     long m_nTypesetJumpLine = -1;
+    // Height (and base line) of a line's characters as laid now.
+    long MeasureLineHeight(long nLine, long &nAscent);
+    // True while a layout after typing or deleting text runs: only the text
+    // changed, every paragraph format and line below the edit is as before.
+    bool m_bTextEditRun = false;
 
 private:
     struct LineMeasure
@@ -360,7 +371,6 @@ private:
     bool TakeJumpLine(long &nLine);
     void AccumulateUnit(qint64 nExtent, int nAscent, LineMeasure &m);
     void FinishMeasure(const LineMeasure &m, long &nHeight, long &nAscent);
-    long MeasureLineHeight(long nLine, long &nAscent);
     long UnitWidth(long nPos, long nLen);
     // Width in pixels of [nFrom, nTo), characters of one font, in that font.
     long RunWidth(CDXScreenFont &font, long nFrom, long nTo);

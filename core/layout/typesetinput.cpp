@@ -173,7 +173,9 @@ void CDXTypesetArea::LayoutAfterEdit(long nLine, long nYLimit)
     // The lines above the caret's may be laid again (a removed page break),
     // but the run goes on at least to the caret's line.
     m_nEditLine = GetLineNo(unsigned(std::max<qint64>(0, m_nCaretPos)));
+    m_bTextEditRun = true;
     Typeset(std::max<long>(0, nLine), nYLimit);
+    m_bTextEditRun = false;
     if (CDXDocumentRoot *pRoot = GetDocumentRoot()) {
         pRoot->m_bRedraw = true;
         pRoot->AdjustViewport();

@@ -594,6 +594,9 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         bStopped = false;
     }
 
+    if (bStopped && m_bTextEditRun && nYLimit <= 0 && TypesetMoveRest(nLine, y, nCountAtStart))
+        bStopped = false;
+
     if (bStopped) {
         // The lines below keep their characters; they only move.
         const long nLines = GetLineCount();

@@ -194,7 +194,7 @@ void CDXTableTypesetArea::AdjustFontDsr()
         m_arrwFontDsr.resize(nLen);
     while (m_arrwFontDsr.size() < nLen)
         m_arrwFontDsr.append(wFirst);
-    auto cutToFirst = [](QVector<qint32> &v) {
+    auto cutToFirst = [](auto &v) {
         if (v.size() > 1)
             v.resize(1);
         if (v.isEmpty())

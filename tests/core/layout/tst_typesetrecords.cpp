@@ -199,7 +199,7 @@ void tst_TypesetRecords::fullAreaRoundTrip()
     QVERIFY2(invariantFault(*back).isEmpty(), qPrintable(invariantFault(*back)));
     QCOMPARE(back->m_strText, a->m_strText);
     QCOMPARE(back->m_arrwFontDsr, a->m_arrwFontDsr);
-    QCOMPARE(back->m_arrdwEndCharOfLine, a->m_arrdwEndCharOfLine);
+    QCOMPARE(back->m_arrdwEndCharOfLine.values(), a->m_arrdwEndCharOfLine.values());
     QCOMPARE(back->m_arrEmbedObject.size(), 2);
     QCOMPARE(back->m_arrEmbedObject.at(0)->m_pParent, static_cast<CDrawObject *>(back.get()));
     QCOMPARE(recordOf(*back), first);
@@ -241,7 +241,7 @@ void tst_TypesetRecords::linesFarDownReadBack()
     QVERIFY(ok);
     QCOMPARE(back->m_arrdwLineYPos.value(1), DX_MAX_LINE_Y);
     QCOMPARE(back->m_arrdwLineHeight.value(2), DX_MAX_LINE_Y);
-    QCOMPARE(back->m_arrdwEndCharOfLine, a->m_arrdwEndCharOfLine);
+    QCOMPARE(back->m_arrdwEndCharOfLine.values(), a->m_arrdwEndCharOfLine.values());
 }
 
 void tst_TypesetRecords::gbkLineEnds_data()

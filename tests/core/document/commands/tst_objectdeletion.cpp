@@ -279,18 +279,18 @@ void tst_ObjectDeletion::wrapBlockGoesWithItsObject()
     d.pressDelete();
     QCOMPARE(d.lists(), QStringLiteral("front[F] around[] back[]"));
     QVERIFY2(d.area->m_listAroundBlock.isEmpty(), "no block stays behind for the deleted object");
-    QCOMPARE(d.area->m_arrdwEndCharOfLine, fullWidth);
+    QCOMPARE(d.area->m_arrdwEndCharOfLine.values(), fullWidth);
 
     for (int round = 0; round < 2; ++round) {
         d.root().OnUndo();
         QCOMPARE(d.lists(), before);
         QVERIFY(d.area->GetAroundBlock(w));
-        QCOMPARE(d.area->m_arrdwEndCharOfLine, wrapped);
+        QCOMPARE(d.area->m_arrdwEndCharOfLine.values(), wrapped);
         d.root().LoseFocus();
         d.root().OnRedo();
         QCOMPARE(d.lists(), QStringLiteral("front[F] around[] back[]"));
         QVERIFY(d.area->m_listAroundBlock.isEmpty());
-        QCOMPARE(d.area->m_arrdwEndCharOfLine, fullWidth);
+        QCOMPARE(d.area->m_arrdwEndCharOfLine.values(), fullWidth);
     }
     d.root().m_undoHistory.Clear();
     QVERIFY(d.area->m_listAroundBlock.isEmpty());

@@ -220,13 +220,17 @@ void tst_BodyKeys::editsInALongDocument_data()
 {
     QTest::addColumn<int>("para"); // edits in this paragraph and across its end
     QTest::addColumn<bool>("formats"); // formattedText with spaced runs
-    QTest::newRow("first paragraph") << 0 << false;
-    QTest::newRow("middle paragraph") << 150 << false;
-    QTest::newRow("near the end") << 297 << false;
-    QTest::newRow("formats, first paragraph") << 0 << true;
-    QTest::newRow("formats, high up") << 2 << true;
-    QTest::newRow("formats, before a page break") << 9 << true;
-    QTest::newRow("formats, middle paragraph") << 150 << true;
+    QTest::addColumn<bool>("alternate"); // then typing at two places in turn
+    QTest::newRow("first paragraph") << 0 << false << false;
+    QTest::newRow("middle paragraph") << 150 << false << false;
+    QTest::newRow("near the end") << 297 << false << false;
+    QTest::newRow("formats, first paragraph") << 0 << true << false;
+    QTest::newRow("formats, high up") << 2 << true << false;
+    QTest::newRow("formats, before a page break") << 9 << true << false;
+    QTest::newRow("formats, middle paragraph") << 150 << true << false;
+    QTest::newRow("two places in turn") << 1 << false << true;
+    QTest::newRow("formats, two places in turn") << 9 << true << true;
+    QTest::newRow("formats, two places in turn, far one above") << 280 << true << true;
 }
 
 // Typing and deleting at one place of a long document, then at another
@@ -236,6 +240,7 @@ void tst_BodyKeys::editsInALongDocument()
 {
     QFETCH(int, para);
     QFETCH(bool, formats);
+    QFETCH(bool, alternate);
     const QString text = formats ? formattedText(300) : longText(300);
     DocRoot d(20000, 10000);
     d.setText(text);
@@ -258,6 +263,21 @@ void tst_BodyKeys::editsInALongDocument()
         for (int i = 0; i < std::max(lines.size(), freshLines.size()); ++i)
             if (lines.value(i) != freshLines.value(i))
                 return qDebug() << lines.mid(0, 56) << "\nFRESH" << freshLines.mid(0, 56) << r.m_arrwParaDsr.mid(0,12) << r.m_arrdwEndCharOfPara.mid(0,12) << r.m_strText.str().left(2000).count(QChar(12)), QStringLiteral("%1: line %2 is %3, anew %4").arg(step).arg(i).arg(lines.value(i), freshLines.value(i));
+        // Caret places and hit tests all over the text, as the view asks.
+        for (int p = 0; p < expected.size(); p += 331) {
+            long nLine = -1, nFreshLine = -1;
+            const qint64 at = r.GetCharPoint(p, &nLine, false);
+            const qint64 freshAt = fresh.root.GetCharPoint(p, &nFreshLine, false);
+            const QPoint pt(int(qint32(quint32(quint64(at) & 0xFFFFFFFFu))), int(qint32(quint32(quint64(at) >> 32))));
+            long nHitLine = -1, nFreshHitLine = -1;
+            const long hit = r.GetCharPos(pt, nHitLine), freshHit = fresh.root.GetCharPos(pt, nFreshHitLine);
+            if (at != freshAt || nLine != nFreshLine || r.GetLineNo(unsigned(p)) != fresh.root.GetLineNo(unsigned(p))
+                || hit != freshHit || nHitLine != nFreshHitLine)
+                return QStringLiteral("%1: character %2 at %3/%4 (line %5, hit %6), anew %7/%8 (line %9, hit %10)")
+                        .arg(step).arg(p).arg(pt.x()).arg(pt.y()).arg(nLine).arg(hit)
+                        .arg(int(qint32(quint32(quint64(freshAt) & 0xFFFFFFFFu))))
+                        .arg(int(qint32(quint32(quint64(freshAt) >> 32)))).arg(nFreshLine).arg(freshHit);
+        }
         const QByteArray now = recordOf(r);
         return now == recordOf(fresh.root) ? QString()
                                            : QStringLiteral("%1: %2").arg(step, firstDifference(now, recordOf(fresh.root)));
@@ -333,6 +353,41 @@ void tst_BodyKeys::editsInALongDocument()
         CHECK_FRESH("empty paragraph filled");
         keys(at + grow.size(), Qt::Key_Backspace, grow.size());
         CHECK_FRESH("empty paragraph emptied");
+    }
+    if (alternate) {
+        // Keys at two places in turn, the far one with paragraph ends that
+        // add and take away lines; the record is written between the keys.
+        // Undone and redone, the text and record come back both ways.
+        const QString beforeTurns = expected;
+        const QByteArray recordBefore = recordOf(r);
+        const int far = para < 150 ? 3 * expected.size() / 4 : 40;
+        for (int k = 0; k < 8; ++k) {
+            typeAt(start() + 5, QStringLiteral("x"));
+            QVERIFY(!recordOf(r).isEmpty());
+            typeAt(far + 2 * k, k % 3 == 1 ? QString(QChar(13)) : QStringLiteral("y"));
+            if (k % 3 == 2)
+                keys(far + 2 * k - 2, Qt::Key_Backspace, 1);
+        }
+        typeAt(start() + 3, grow);
+        typeAt(far, QStringLiteral("yy"));
+        CHECK_FRESH("two places in turn");
+        const QByteArray turned = recordOf(r);
+        const QString turnedText = expected;
+        while (r.m_undoHistory.CanUndo() && r.m_strText.str() != beforeTurns)
+            r.OnUndo();
+        r.OnIdle();
+        expected = beforeTurns;
+        QCOMPARE(r.m_strText.str(), beforeTurns);
+        QVERIFY2(recordOf(r) == recordBefore, qPrintable(firstDifference(recordOf(r), recordBefore)));
+        CHECK_FRESH("turns undone");
+        while (r.m_undoHistory.CanRedo())
+            r.OnRedo();
+        r.OnIdle();
+        expected = turnedText;
+        QCOMPARE(r.m_strText.str(), turnedText);
+        QVERIFY2(recordOf(r) == turned, qPrintable(firstDifference(recordOf(r), turned)));
+        typeAt(start() + 4, QStringLiteral("z"));
+        CHECK_FRESH("typed after the redo");
     }
 #undef CHECK_FRESH
 }

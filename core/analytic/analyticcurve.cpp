@@ -281,6 +281,7 @@ CDrawObject_Geometry_Analytic_Define::GetPaintFrame(CDrawObject_Geometry_Analyti
     frame.corner = frame.coordinate->GetRect().topLeft();
     frame.relative = !coordinate;
     frame.inverse = m_pArgu && m_pArgu->IsInverseForm();
+    frame.plain = !dynamic_cast<CDrawObject_Geometry_Analytic_Coordinate_Preview*>(frame.coordinate);
     if (frame.relative)
         frame.centre = GetDeviceRotateCenter();
     return frame;
@@ -293,9 +294,14 @@ bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, 
     if (frame.inverse)
         std::swap(x, y);
     // A point outside the axes is not drawn: the test alone, without the
-    // conversion to the device (most samples of a long parametric range).
+    // conversion to the device (most samples of a long parametric range);
+    // a point inside is converted from the test's frame point.
     QPoint axes;
-    if (!frame.coordinate->ConvToPt(axes, x, y) || !frame.coordinate->ConvToPtDraw(point, x, y, frame.corner))
+    if (!frame.coordinate->ConvToPt(axes, x, y))
+        return false;
+    if (frame.plain)
+        point = frame.coordinate->FrameToDevice(axes, frame.corner);
+    else if (!frame.coordinate->ConvToPtDraw(point, x, y, frame.corner))
         return false;
     if (frame.relative)
         point = DXSubClamped(point, frame.centre);

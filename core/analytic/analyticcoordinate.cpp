@@ -190,12 +190,16 @@ QPointF CDrawObject_Geometry_Analytic_Coordinate::PageToValue(QPoint page)
 bool CDrawObject_Geometry_Analytic_Coordinate::ConvToPtDraw(QPoint& point, double x, double y, QPoint frameCorner)
 {
     const bool inside = ConvToPt(point, x, y);
-    point = DXAddClamped(point, frameCorner);
-    // Far outside the page the device conversion has nothing to show.
-    point = QPoint(bounded(point.x(), -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD),
-                   bounded(point.y(), -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD));
-    point = ToDevice(point);
+    point = FrameToDevice(point, frameCorner);
     return inside;
+}
+
+QPoint CDrawObject_Geometry_Analytic_Coordinate::FrameToDevice(QPoint frame, QPoint frameCorner)
+{
+    const QPoint page = DXAddClamped(frame, frameCorner);
+    // Far outside the page the device conversion has nothing to show.
+    return ToDevice(QPoint(bounded(page.x(), -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD),
+                           bounded(page.y(), -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD)));
 }
 
 bool CDrawObject_Geometry_Analytic_Coordinate_Preview::ConvToPtDraw(QPoint& point, double x, double y, QPoint)

@@ -44,6 +44,9 @@ public:
     // The same with the frame's top left corner (GetRect) already taken:
     // a paint converts thousands of samples of one unchanged frame.
     virtual bool ConvToPtDraw(QPoint& point, double x, double y, QPoint frameCorner);
+    // The device point this system's own ConvToPtDraw makes of a
+    // frame-relative point (ConvToPt's).
+    QPoint FrameToDevice(QPoint frame, QPoint frameCorner);
 
     // Values at the axis ends: x from point 5 to 6, y from point 8 to 7.
     void GetXAxisRange(double& min, double& max);

@@ -24,8 +24,89 @@
 
 namespace {
 
-// The most vertices one polyline of a curve gets.
+// The most samples one polyline of a curve takes: Qt strokes a wide pen
+// along a long polyline much slower than along pieces of it.
 constexpr int kPieceLength = 64;
+
+// Whether b turns neither way on the way from a to c and lies between them:
+// the polyline through a, b, c is the segment a-c (on whole pixels, exact).
+bool DXStraightOn(QPoint a, QPoint b, QPoint c)
+{
+    const qint64 ux = qint64(b.x()) - a.x(), uy = qint64(b.y()) - a.y();
+    const qint64 vx = qint64(c.x()) - b.x(), vy = qint64(c.y()) - b.y();
+    return ux * vy == uy * vx && ux * vx + uy * vy > 0;
+}
+
+// The pen steps of one paint gathered into polylines. A piece breaks where
+// the pen lifts, where a step lies wholly beyond one side of what the
+// painter shows (the pen's width and the smoothing about it), and after
+// kPieceLength samples, counted as drawn (so a piece ends at the sample it
+// ended at when every sample was a vertex). A sample on the straight run
+// of the two before it replaces the middle one: the outline, the dashes
+// and the pixels stay those of the polyline through every sample.
+class CurvePieces
+{
+public:
+    explicit CurvePieces(QPainter& painter)
+        : m_painter(painter)
+        , m_transform(painter.combinedTransform())
+    {
+        const double reach = painter.pen().widthF() + 2;
+        m_visible = DXVisibleRect(painter).adjusted(-reach, -reach, reach, reach);
+        m_piece.reserve(kPieceLength);
+    }
+    ~CurvePieces() { Flush(); }
+
+    void Lift() { Flush(); }
+
+    void Step(QPoint point, bool move)
+    {
+        if (move || (!m_piece.isEmpty() && !m_visible.isEmpty() && (Outside(m_piece.last()) & Outside(point))))
+            Flush();
+        if (!m_piece.isEmpty() && m_piece.last() == point)
+            return;
+        const int n = m_piece.size();
+        if (n >= 2 && DXStraightOn(m_piece[n - 2], m_piece[n - 1], point))
+            m_piece[n - 1] = point;
+        else
+            m_piece << point;
+        if (++m_nSamples >= kPieceLength) {
+            Flush();
+            m_piece << point;
+            m_nSamples = 1;
+        }
+    }
+
+private:
+    int Outside(QPoint p) const
+    {
+        return (p.x() < m_visible.left() ? 1 : p.x() > m_visible.right() ? 2 : 0)
+               | (p.y() < m_visible.top() ? 4 : p.y() > m_visible.bottom() ? 8 : 0);
+    }
+
+    void Flush()
+    {
+        m_nSamples = 0;
+        if (m_piece.isEmpty())
+            return;
+        if (m_piece.size() >= 2) {
+            // Within the range Qt rasterizes as it is given, the plain call
+            // (the shown-part helper would build the outline only to find
+            // nothing to split: the steps beside the view are gone).
+            if (DXWithinQtCoords(m_transform.mapRect(QRectF(m_piece.boundingRect()))))
+                m_painter.drawPolyline(m_piece);
+            else
+                DXDrawShownPolyline(m_painter, m_piece);
+        }
+        m_piece.resize(0); // keeps the room for the next piece
+    }
+
+    QPainter& m_painter;
+    const QTransform m_transform;
+    QRectF m_visible;
+    QPolygon m_piece;
+    int m_nSamples = 0; // samples of the piece, merged ones included
+};
 
 } // namespace
 
@@ -200,6 +281,7 @@ CDrawObject_Geometry_Analytic_Define::GetPaintFrame(CDrawObject_Geometry_Analyti
     frame.corner = frame.coordinate->GetRect().topLeft();
     frame.relative = !coordinate;
     frame.inverse = m_pArgu && m_pArgu->IsInverseForm();
+    frame.plain = !dynamic_cast<CDrawObject_Geometry_Analytic_Coordinate_Preview*>(frame.coordinate);
     if (frame.relative)
         frame.centre = GetDeviceRotateCenter();
     return frame;
@@ -212,9 +294,14 @@ bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, 
     if (frame.inverse)
         std::swap(x, y);
     // A point outside the axes is not drawn: the test alone, without the
-    // conversion to the device (most samples of a long parametric range).
+    // conversion to the device (most samples of a long parametric range);
+    // a point inside is converted from the test's frame point.
     QPoint axes;
-    if (!frame.coordinate->ConvToPt(axes, x, y) || !frame.coordinate->ConvToPtDraw(point, x, y, frame.corner))
+    if (!frame.coordinate->ConvToPt(axes, x, y))
+        return false;
+    if (frame.plain)
+        point = frame.coordinate->FrameToDevice(axes, frame.corner);
+    else if (!frame.coordinate->ConvToPtDraw(point, x, y, frame.corner))
         return false;
     if (frame.relative)
         point = DXSubClamped(point, frame.centre);
@@ -232,39 +319,17 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     m_propLine.Select(painter, GetDrawModes());
-    // The pen steps, gathered into one polyline per piece. A step with both
-    // ends beyond one side of what the painter shows is left out (a curve
-    // at a large zoom mostly lies off the view).
-    const double reach = painter.pen().widthF() + 2;
-    const QRectF visible = DXVisibleRect(painter).adjusted(-reach, -reach, reach, reach);
-    auto outside = [&](QPoint p) {
-        return (p.x() < visible.left() ? 1 : p.x() > visible.right() ? 2 : 0)
-               | (p.y() < visible.top() ? 4 : p.y() > visible.bottom() ? 8 : 0);
-    };
-    QPolygon piece;
-    auto flush = [&] {
-        if (piece.size() >= 2)
-            DXDrawShownPolyline(painter, piece);
-        piece.clear();
-    };
     const PaintFrame frame = GetPaintFrame(coordinate);
-    DXSampleCurve(*m_pArgu, start, end, PixelStep(c), painter.pen().widthF(), [&](double x, double y, bool move) {
-        QPoint point;
-        if (!DevicePoint(point, x, y, frame)) {
-            flush();
-            return;
-        }
-        if (move || (!piece.isEmpty() && !visible.isEmpty() && (outside(piece.last()) & outside(point))))
-            flush();
-        if (piece.isEmpty() || piece.last() != point)
-            piece << point;
-        // Long polylines stroke much slower than pieces of them.
-        if (piece.size() >= kPieceLength) {
-            flush();
-            piece << point;
-        }
-    });
-    flush();
+    {
+        CurvePieces pieces(painter);
+        DXSampleCurve(*m_pArgu, start, end, PixelStep(c), painter.pen().widthF(), [&](double x, double y, bool move) {
+            QPoint point;
+            if (DevicePoint(point, x, y, frame))
+                pieces.Step(point, move);
+            else
+                pieces.Lift();
+        });
+    }
     painter.restore();
 }
 

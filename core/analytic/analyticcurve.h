@@ -71,6 +71,7 @@ private:
         QPoint centre;  // what a point in the document is drawn relative to
         bool relative = false;
         bool inverse = false; // the parameters give x as a function of y
+        bool plain = false;   // the system converts as the base class does
     };
     PaintFrame GetPaintFrame(CDrawObject_Geometry_Analytic_Coordinate* coordinate);
     bool DevicePoint(QPoint& point, double x, double y, const PaintFrame& frame);

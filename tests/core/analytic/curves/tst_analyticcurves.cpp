@@ -14,6 +14,7 @@
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticcurve.h"
 #include "analytic/analyticexprargu.h"
+#include "analytic/analyticsampler.h"
 #include "analytic/propertygeometryanalytic.h"
 #include "properties/dxvalidator.h"
 #include "properties/propertyfill.h"
@@ -78,8 +79,10 @@ public:
 };
 
 // The pieces a curve draws on its own system, in device pixels. A curve
-// draws a long piece as polylines of 64 vertices, each starting where the
-// last ended: those are joined again.
+// draws a long piece as polylines of 64 samples each (fewer vertices where
+// samples on a straight run make one segment), each starting where the
+// last ended: those are joined again. (Two branches alternate, and a piece
+// after a lifted pen starts elsewhere.)
 QVector<QPolygonF> drawn(Curve* curve)
 {
     RecordingDevice device;
@@ -89,8 +92,7 @@ QVector<QPolygonF> drawn(Curve* curve)
     }
     QVector<QPolygonF> pieces;
     for (const QPolygonF& p : device.engine().polylines) {
-        if (!pieces.isEmpty() && pieces.last().size() >= 64 && (pieces.last().size() - 1) % 63 == 0
-            && pieces.last().last() == p.first())
+        if (!pieces.isEmpty() && pieces.last().size() >= 2 && pieces.last().last() == p.first())
             pieces.last() << p.mid(1);
         else
             pieces << p;
@@ -159,6 +161,8 @@ private slots:
 
     void referencePictures_data();
     void referencePictures();
+    void mergedStepsPaintEverySample_data();
+    void mergedStepsPaintEverySample();
 
 private:
     Curve* curve(int id, Coordinate* on = nullptr)
@@ -325,8 +329,8 @@ void tst_AnalyticCurves::onePixelPerVertex()
     QVERIFY2(std::abs(Curve::PixelStep(m_system) - step) < 1e-12,
              qPrintable(QStringLiteral("step %1, not %2").arg(Curve::PixelStep(m_system), 0, 'g', 17).arg(step)));
     // The samples: a step apart over the x axis [-3.2, 3.2], the last at
-    // its end; each vertex is where the system's conversion puts a sample
-    // inside the axis box (samples on one device point make one vertex).
+    // its end, each where the system's conversion puts it inside the axis
+    // box (samples on one device point are one).
     QVector<QPointF> samples;
     const double start = -3.2, end = 3.2;
     for (double x = start;; x = std::min(end, x + step)) {
@@ -336,15 +340,28 @@ void tst_AnalyticCurves::onePixelPerVertex()
         if (x >= end)
             break;
     }
-    QCOMPARE(line.size(), samples.size());
-    for (int i = 0; i < line.size(); ++i)
-        QVERIFY2(line[i] == samples[i], qPrintable(QStringLiteral("vertex %1: (%2, %3) against (%4, %5)")
-                                                       .arg(i).arg(line[i].x()).arg(line[i].y())
-                                                       .arg(samples[i].x()).arg(samples[i].y())));
+    // Each vertex is a sample, in their order, from the first to the last;
+    // the samples between two vertices lie on the segment joining them (a
+    // straight run of whole pixels is one segment), and only there.
+    QVERIFY(line.size() >= 2 && line.size() <= samples.size());
+    QCOMPARE(line.first(), samples.first());
+    QCOMPARE(line.last(), samples.last());
+    int vertex = 0;
+    for (int i = 1; i < samples.size(); ++i) {
+        const QPointF a = line[vertex], b = line[std::min(vertex + 1, line.size() - 1)], p = samples[i];
+        const QPointF ab = b - a, ap = p - a;
+        const bool onSegment = ab.x() * ap.y() == ab.y() * ap.x() && QPointF::dotProduct(ab, ap) > 0
+                               && QPointF::dotProduct(ab, ap) <= QPointF::dotProduct(ab, ab);
+        QVERIFY2(onSegment, qPrintable(QStringLiteral("sample %1 (%2, %3) beside the segment from vertex %4")
+                                           .arg(i).arg(p.x()).arg(p.y()).arg(vertex)));
+        if (p == b)
+            ++vertex;
+    }
+    QCOMPARE(vertex, line.size() - 1);
     // A step shorter than a pixel skips no column of pixels.
     if (pixel < 2540.0 / 72 / zoom)
-        for (int i = 1; i < line.size(); ++i)
-            QVERIFY(line[i].x() - line[i - 1].x() <= 1.0);
+        for (int i = 1; i < samples.size(); ++i)
+            QVERIFY(samples[i].x() - samples[i - 1].x() <= 1.0);
 }
 
 // Outside the axis box the pen lifts: a parabola leaving the top and
@@ -1181,6 +1198,146 @@ void tst_AnalyticCurves::referencePictures()
     const QString reference = QFINDTESTDATA("data/" + name);
     const QString fault = ReferenceImage::Mismatch(image, reference, name);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// Every sample of a curve as a vertex, as the curve was drawn before it
+// merged the samples on a straight run: polylines of at most 64 samples,
+// broken where the pen lifts and where a step lies wholly beyond one side
+// of the picture (the pen's width and two pixels about it).
+void paintEverySample(QPainter& painter, Curve* curve, Coordinate* c, QSize picture)
+{
+    CAnalyticGeometryArgu* argu = curve->GetArgu();
+    double start = 0, end = 0, low = 0, high = 0;
+    if (!argu->GetDrawRange(start, end, low, high, c))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    curve->m_propLine.Select(painter, curve->GetDrawModes());
+    const double reach = painter.pen().widthF() + 2;
+    const QRectF visible = painter.worldTransform().inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(picture)))
+                               .adjusted(-reach, -reach, reach, reach);
+    auto outside = [&](QPoint p) {
+        return (p.x() < visible.left() ? 1 : p.x() > visible.right() ? 2 : 0)
+               | (p.y() < visible.top() ? 4 : p.y() > visible.bottom() ? 8 : 0);
+    };
+    QPolygon piece;
+    auto flush = [&] {
+        if (piece.size() >= 2)
+            painter.drawPolyline(piece);
+        piece.clear();
+    };
+    const bool inverse = argu->IsInverseForm();
+    DXSampleCurve(*argu, start, end, Curve::PixelStep(c), painter.pen().widthF(), [&](double x, double y, bool move) {
+        if (inverse)
+            std::swap(x, y);
+        QPoint axes, point;
+        if (!c->ConvToPt(axes, x, y) || !c->ConvToPtDraw(point, x, y)) {
+            flush();
+            return;
+        }
+        if (move || (!piece.isEmpty() && (outside(piece.last()) & outside(point))))
+            flush();
+        if (piece.isEmpty() || piece.last() != point)
+            piece << point;
+        if (piece.size() >= 64) {
+            flush();
+            piece << point;
+        }
+    });
+    flush();
+    painter.restore();
+}
+
+void tst_AnalyticCurves::mergedStepsPaintEverySample_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("first");  // x(t), y = f(x) or the tangent's type
+    QTest::addColumn<QString>("second"); // y(t)
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("style"); // of the pen
+    QTest::addColumn<int>("width"); // 0.01 mm
+    QTest::addColumn<double>("shown"); // the picture's height in axis units about the x axis; 0 all of it
+    QTest::newRow("leaves and re-enters the view") << 761 << "2*sin(x*3)" << "" << 1.0 << 1 << 25 << 1.6;
+    QTest::newRow("straight runs, wide, leaves the view") << 761 << "int(x*2)/2" << "" << 2.0 << 1 << 120 << 1.8;
+    QTest::newRow("tangent near its asymptotes") << 723 << "0" << "" << 1.0 << 1 << 25 << 0.0;
+    QTest::newRow("tangent, wide, 200 %") << 723 << "0" << "" << 2.0 << 1 << 100 << 0.0;
+    QTest::newRow("dashed diagonal") << 761 << "x" << "" << 1.0 << 2 << 25 << 0.0;
+    QTest::newRow("dash-dot steps, 200 %") << 761 << "int(x)" << "" << 2.0 << 4 << 40 << 0.0;
+    QTest::newRow("wide pen on a Lissajous figure") << 763 << "3*sin(t*2)" << "2*cos(t*3)" << 1.0 << 1 << 200 << 0.0;
+    QTest::newRow("Lissajous figure, 200 %") << 763 << "3*sin(t*2)" << "2*cos(t*3)" << 2.0 << 1 << 25 << 0.0;
+    QTest::newRow("there and back on one line") << 763 << "sin(t)*3" << "sin(t)*2" << 1.0 << 1 << 60 << 0.0;
+    QTest::newRow("there and back, dashed, 200 %") << 763 << "sin(t)*3" << "sin(t)*2" << 2.0 << 3 << 25 << 0.0;
+}
+
+// A curve merges the samples that lie on a straight run of whole pixels
+// into one segment: the picture is the one of every sample drawn, up to a
+// few levels of smoothing.
+void tst_AnalyticCurves::mergedStepsPaintEverySample()
+{
+    QFETCH(int, id);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(double, zoom);
+    QFETCH(int, style);
+    QFETCH(int, width);
+    QFETCH(double, shown);
+    m_d->root.m_dZoom = zoom;
+    Curve* c = curve(id);
+    c->m_propLine.m_nStyle = style;
+    c->m_propLine.m_nWidth = quint16(width);
+    if (id == 723) {
+        auto* tan = static_cast<CAnalyticGeometryArgu_TgCtgArctgArcctg*>(c->GetArgu());
+        tan->m_byType = quint8(first.toInt());
+        tan->m_bPiUnit = 0;
+        tan->m_dPeriodMin = -3.2;
+        tan->m_dPeriodMax = 3.2;
+        tan->m_dRangeMin = -1000;
+        tan->m_dRangeMax = 1000;
+    } else if (id == 761) {
+        auto* digital = static_cast<CAnalyticGeometryArgu_DigitalCurve*>(c->GetArgu());
+        digital->SetCode(0, compile(first, "x"));
+    } else {
+        auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
+        equation->m_dMin = 0;
+        equation->m_dMax = first.startsWith("sin") ? 3.14 : 6.3;
+        equation->SetCode(0, compile(first, "t"));
+        equation->SetCode(1, compile(second, "t"));
+    }
+    // The picture: the whole frame, or a band about the x axis that the
+    // curve leaves and comes back into.
+    const QRect logic = m_system->GetRect();
+    const QRect frame(m_d->root.LogicCoordToDeviceCoord(logic.topLeft()),
+                      m_d->root.LogicCoordToDeviceCoord(logic.bottomRight()));
+    QRect view = frame;
+    if (shown > 0) {
+        const int axis = expected(m_system, 0, 0).y();
+        const int half = axis - expected(m_system, 0, shown / 2).y();
+        view = QRect(frame.left(), axis - half, frame.width(), 2 * half);
+    }
+    auto picture = [&](bool merged) {
+        QImage image(view.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(-view.topLeft());
+        if (merged)
+            c->Draw(painter);
+        else
+            paintEverySample(painter, c, m_system, view.size());
+        return image;
+    };
+    const QImage drawn = picture(true), every = picture(false);
+    int inked = 0, off = 0, worst = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = every.pixel(x, y);
+            inked += b != qRgb(255, 255, 255);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            off += d > 0;
+            worst = std::max(worst, d);
+        }
+    QVERIFY2(inked > 50, qPrintable(QString::number(inked)));
+    QVERIFY2(worst <= 4, qPrintable(QStringLiteral("%1 pixels off, the worst by %2 levels").arg(off).arg(worst)));
 }
 
 QTEST_MAIN(tst_AnalyticCurves)

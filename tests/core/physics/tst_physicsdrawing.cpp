@@ -100,6 +100,8 @@ private slots:
     void coveringDotsKeepTheirPixels();
     void circularFieldKeepsEveryPixel_data();
     void circularFieldKeepsEveryPixel();
+    void fieldLinesKeepTheirPixels_data();
+    void fieldLinesKeepTheirPixels();
     void shortBoxCoilDrawsThreeSides();
     void longCoilTurnKeepsItsPixels_data();
     void longCoilTurnKeepsItsPixels();
@@ -428,6 +430,80 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
         }
     QVERIFY2(worst <= 8 && off < 100,
              qPrintable(QStringLiteral("%1 pixels off the marks' calls, up to %2 levels").arg(off).arg(worst)));
+}
+
+void tst_PhysicsDrawing::fieldLinesKeepTheirPixels_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("spacing"); // 0.01 mm; 0 keeps the object's own
+    QTest::addColumn<QPointF>("seen"); // the point in view, as parts of the frame
+    QTest::addColumn<int>("pen");      // width, 0.01 mm
+    QTest::addColumn<int>("style");    // of the pen
+    QTest::addColumn<int>("head");     // arrowhead kind
+    QTest::addColumn<int>("angle");    // 1/100 degree
+    const QPointF heads(0.5, 0.45), sideHeads(0.45, 0.5), top(0.5, 0.0), right(1.0, 0.5), corner(0.0, 1.0), middle(0.3, 0.25);
+    QTest::newRow("up, finest at 100 %, the heads") << 3603 << 1.0 << 18 << heads << 25 << 1 << 1 << 0;
+    QTest::newRow("up, finest at 100 %, the top end") << 3603 << 1.0 << 18 << top << 25 << 1 << 1 << 0;
+    QTest::newRow("up, finest at 100 %, between") << 3603 << 1.0 << 18 << middle << 25 << 1 << 1 << 0;
+    QTest::newRow("down, finest at 400 %, the heads") << 3604 << 4.0 << 5 << QPointF(0.5, 0.55) << 25 << 1 << 1 << 0;
+    QTest::newRow("down, finest at 800 %, a corner") << 3604 << 8.0 << 3 << corner << 25 << 1 << 1 << 0;
+    QTest::newRow("left, finest at 800 %, the heads") << 3605 << 8.0 << 3 << sideHeads << 25 << 1 << 1 << 0;
+    QTest::newRow("left, finest at 100 %, the right end") << 3605 << 1.0 << 18 << right << 25 << 1 << 1 << 0;
+    QTest::newRow("right, finest at 400 %, the heads") << 3606 << 4.0 << 5 << QPointF(0.55, 0.5) << 25 << 1 << 1 << 0;
+    QTest::newRow("right, 100 %, a corner") << 3606 << 1.0 << 0 << corner << 25 << 1 << 1 << 0;
+    QTest::newRow("up, a wide pen, 400 %, the heads") << 3603 << 4.0 << 30 << heads << 200 << 1 << 1 << 0;
+    QTest::newRow("down, a dashed pen, 100 %, the heads") << 3604 << 1.0 << 18 << QPointF(0.5, 0.55) << 25 << 3 << 1 << 0;
+    QTest::newRow("left, notched heads, 400 %") << 3605 << 4.0 << 5 << sideHeads << 25 << 1 << 2 << 0;
+    QTest::newRow("up, diamond heads, 400 %") << 3603 << 4.0 << 5 << heads << 25 << 1 << 4 << 0;
+    QTest::newRow("down, round heads, 100 %") << 3604 << 1.0 << 18 << QPointF(0.5, 0.55) << 25 << 1 << 5 << 0;
+    QTest::newRow("right, open heads, 100 %") << 3606 << 1.0 << 18 << QPointF(0.55, 0.5) << 25 << 1 << 3 << 0;
+    QTest::newRow("up, turned, 100 %, the heads") << 3603 << 1.0 << 18 << heads << 25 << 1 << 1 << 3000;
+}
+
+// A field of lines grown to the width of a few views, with lines and
+// arrowheads of two colours: its lines and heads, cut to the part shown and
+// laid from a row, give the pixels of every line and head drawn whole by
+// its calls (which a clip of two rectangles keeps), within a level or two
+// where many lines blend.
+void tst_PhysicsDrawing::fieldLinesKeepTheirPixels()
+{
+    QFETCH(int, id);
+    QFETCH(double, zoom);
+    QFETCH(int, spacing);
+    QFETCH(QPointF, seen);
+    QFETCH(int, pen);
+    QFETCH(int, style);
+    QFETCH(int, head);
+    QFETCH(int, angle);
+    m_f->root->m_dZoom = zoom;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
+    QVERIFY(field);
+    m_f->drag(field, 2, QPoint(40000, 30000));
+    if (spacing)
+        field->m_wFieldSpacing = quint16(spacing);
+    field->m_propLine.m_nWidth = quint16(pen);
+    field->m_propLine.m_nStyle = style;
+    field->m_propLine.m_nColor = 0xff2040a0;
+    field->m_arrowField.m_nKind = quint8(head);
+    field->m_arrowField.m_nColor = 0xffc03020;
+    field->SetRotateAngle(quint16(angle));
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
+    const QPoint centre = frame.topLeft() + QPoint(int(frame.width() * seen.x()), int(frame.height() * seen.y()));
+    const QImage laid = drawnAbout(field, centre, false);
+    const QImage drawn = drawnAbout(field, centre, true);
+    const int inked = inkedPixels(drawn, 200);
+    QVERIFY2(inked > 1000, qPrintable(QStringLiteral("%1 pixels inked: the field is not in view").arg(inked)));
+    int worst = 0, off = 0;
+    for (int y = 0; y < laid.height(); ++y)
+        for (int x = 0; x < laid.width(); ++x) {
+            const QRgb a = laid.pixel(x, y), b = drawn.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(worst, d);
+            off += d > 0;
+        }
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(off).arg(worst)));
 }
 
 void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -371,6 +372,49 @@ long leastStep(CGeometryObject* object, long s)
 }
 
 
+// Dots of one opaque colour (their outlines and crosses of that colour too)
+// so close and so large that every pixel in view lies well inside a dot:
+// that dot's disc covers the pixel whole, and whatever the dots before and
+// after it leave there, the pixel ends in that colour (one opaque colour laid
+// over itself keeps it, within a level of rounding). The view is then filled
+// with it at once. hull: the first and last dots' centres; step: the spacing
+// in pixels. false: not so (or a clip that may cut pixels in part, a dashed
+// pen over an opaque background); nothing was drawn.
+bool dotsCoverView(QPainter& painter, int h, const QBrush& disc, const QRectF& hull, double step)
+{
+    const QPen pen = painter.pen();
+    const QColor colour = disc.color();
+    if (colour.alpha() != 255 || painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    if (pen.style() != Qt::NoPen
+        && (pen.brush().style() != Qt::SolidPattern || pen.color().rgba() != colour.rgba()
+            || (pen.style() != Qt::SolidLine && painter.backgroundMode() == Qt::OpaqueMode)))
+        return false;
+    // A clip that is not whole pixels (turned, or many rectangles) cuts the
+    // pixels at its edge in part, where many dots blend more than one fill.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (painter.hasClipping() && engine && engine->type() == QPaintEngine::Raster
+        && (painter.deviceTransform().type() > QTransform::TxTranslate || painter.clipRegion().rectCount() > 1))
+        return false;
+    const QRectF view = DXVisibleRect(painter).adjusted(-2, -2, 2, 2);
+    if (view.isEmpty())
+        return false;
+    // How far a point in view can lie from the nearest centre: beyond the
+    // centres' hull, then half the diagonal of the widest gap between
+    // neighbouring centres (rounded, they are at most a pixel more than the
+    // spacing apart); with a pixel's reach and the curves' straying it
+    // must stay within the disc.
+    const double gapX = hull.width() > 0 ? std::ceil(step) + 1 : 0, gapY = hull.height() > 0 ? std::ceil(step) + 1 : 0;
+    double beyond = 0;
+    for (const QPointF& q : {view.topLeft(), view.topRight(), view.bottomLeft(), view.bottomRight()})
+        beyond = std::max(beyond, std::hypot(std::max({0.0, hull.left() - q.x(), q.x() - hull.right()}),
+                                             std::max({0.0, hull.top() - q.y(), q.y() - hull.bottom()})));
+    if (beyond + std::hypot(gapX, gapY) / 2 + 1 > h - 2 - 0.001 * h)
+        return false;
+    painter.fillRect(view, colour);
+    return true;
+}
+
 // Parallel field lines of one pen, every one running over the same stretch
 // along them (from .. to) and carrying its arrowhead over the same stretch
 // along (head, its ink included), each line drawn with its arrowhead before
@@ -685,6 +729,13 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             || !visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), h, j0, j1))
             return;
         const QBrush disc(DXOpaque(m_propLine.m_nColor));
+        if (type == OutOf) {
+            const long first = p[0].x() + at(0), firstRow = p[0].y() + at(0);
+            const QRectF hull(QPointF(first, firstRow), QPointF(p[0].x() + at(std::max<qint64>(cols - 1, 0)),
+                                                                 p[0].y() + at(std::max<qint64>(rows - 1, 0))));
+            if (cols > 0 && rows > 0 && dotsCoverView(painter, h, disc, hull.normalized(), DXShapeRoot::DblMMToPixel(this, double(s))))
+                return;
+        }
         if (leastStep(this, s) <= 0) {
             std::vector<int> xs, ys;
             for (qint64 j = j0; j <= j1; ++j)

@@ -525,8 +525,14 @@ void tst_PhysicsDrawing::longCoilTurnKeepsItsPixels_data()
 {
     QTest::addColumn<int>("width"); // of the lines, 0.01 mm
     QTest::addColumn<int>("offset"); // of the view from the coil's start, pixels
-    QTest::newRow("in the rising back line") << 50 << 900;
-    QTest::newRow("across the back line into the crest") << 25 << 1300;
+    QTest::addColumn<int>("style");  // of both lines
+    QTest::newRow("in the rising back line") << 50 << 900 << 1;
+    QTest::newRow("across the back line into the crest") << 25 << 1300 << 1;
+    // Cut before the view, a dashed line starts its dashes where the whole
+    // line has them.
+    QTest::newRow("dashed, in the rising back line") << 150 << 900 << 2;
+    QTest::newRow("dash-dot-dot, across into the crest") << 100 << 1300 << 5;
+    QTest::newRow("dotted, wide, in the crest") << 300 << 1500 << 3;
 }
 
 // A coil of one turn several views wide: a view into the turn shows what a
@@ -536,7 +542,7 @@ void tst_PhysicsDrawing::longCoilTurnKeepsItsPixels()
 {
     QFETCH(int, width);
     QFETCH(int, offset);
-    const int style = 1;
+    QFETCH(int, style);
     auto* coil = dynamic_cast<CDrawObject_Physics_Coil_Base*>(m_f->place(3620, 1000, 1000));
     QVERIFY(coil);
     coil->SetCoilPage(coil->m_byCoilType, 1);
@@ -560,7 +566,18 @@ void tst_PhysicsDrawing::longCoilTurnKeepsItsPixels()
     const QPoint seen(corner.x() + offset, mid.y());
     const QImage part = drawnAbout(coil, seen, false);
     QVERIFY2(inkedPixels(part, 160) > 100, "the coil's line is not in view");
-    QVERIFY2(part == whole.copy(offset - 200, 0, 400, 300), "the view into the turn differs from the turn drawn whole");
+    const QImage there = whole.copy(offset - 200, 0, 400, 300);
+    if (style == 1) {
+        QVERIFY2(part == there, "the view into the turn differs from the turn drawn whole");
+        return;
+    }
+    // The dashes' start, summed along the part cut off, may round apart from
+    // Qt's own sum: a dash ending at a point may gain or lose its cap there.
+    int off = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            off += part.pixel(x, y) != there.pixel(x, y);
+    QVERIFY2(off <= 4, qPrintable(QStringLiteral("%1 pixels differ from the turn drawn whole").arg(off)));
 }
 
 void tst_PhysicsDrawing::shortSpringIsALine()

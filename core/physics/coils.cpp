@@ -311,9 +311,13 @@ void CDrawObject_Physics_Coil_Base::DrawCurve(QPainter& painter, const QPoint* p
             if (x0 + double(a) < left && canCut(pen, from, to)) {
                 a = std::min(b + 1, qint64(std::floor(left - x0)));
                 if (pen.style() != Qt::SolidLine && a > from) {
-                    double skipped = lead ? QLineF(*lead, at(from)).length() : 0;
-                    for (qint64 i = from; i < std::min(a, b); ++i)
-                        skipped += QLineF(at(i), at(i + 1)).length();
+                    QPointF last = at(from);
+                    double skipped = lead ? QLineF(*lead, last).length() : 0;
+                    for (qint64 i = from; i < std::min(a, b); ++i) {
+                        const QPointF next = at(i + 1);
+                        skipped += QLineF(last, next).length();
+                        last = next;
+                    }
                     piece.setDashOffset(pen.dashOffset() + skipped / std::max(pen.widthF(), 1.0));
                 }
             }

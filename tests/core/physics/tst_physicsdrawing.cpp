@@ -327,9 +327,20 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("size");    // of a dot, 0.01 mm
     QTest::addColumn<int>("spacing"); // 0.01 mm
-    QTest::newRow("49 dots, each over the view") << 1.0 << 20000 << 400;
-    QTest::newRow("5625 dots, each over the view") << 1.0 << 20000 << 40;
-    QTest::newRow("dots over part of the view") << 1.0 << 6000 << 400;
+    QTest::addColumn<int>("style");   // of the pen
+    QTest::addColumn<int>("pen");     // width, 0.01 mm
+    QTest::addColumn<int>("angle");   // 1/100 degree
+    QTest::addColumn<QPoint>("away"); // of the view from the field's centre, pixels
+    const QPoint centre(0, 0);
+    QTest::newRow("49 dots, each over the view") << 1.0 << 20000 << 400 << 1 << 25 << 0 << centre;
+    QTest::newRow("5625 dots, each over the view") << 1.0 << 20000 << 40 << 1 << 25 << 0 << centre;
+    QTest::newRow("dots over part of the view") << 1.0 << 6000 << 400 << 1 << 25 << 0 << centre;
+    // So close that every pixel in view lies well inside a dot.
+    QTest::newRow("close dots, a dashed pen") << 1.0 << 20000 << 40 << 2 << 25 << 0 << centre;
+    QTest::newRow("close dots, a wide dash-dot pen") << 1.0 << 20000 << 60 << 4 << 1500 << 0 << centre;
+    QTest::newRow("close dots, turned") << 1.0 << 30000 << 40 << 1 << 25 << 3000 << centre;
+    QTest::newRow("close dots, 400 %") << 4.0 << 6000 << 18 << 5 << 100 << 0 << centre;
+    QTest::newRow("close dots, the view beyond their centres") << 1.0 << 30000 << 40 << 1 << 25 << 0 << QPoint(90, 60);
 }
 
 // Dots so large that one covers all the view shows: the view shows what
@@ -340,13 +351,20 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels()
     QFETCH(double, zoom);
     QFETCH(int, size);
     QFETCH(int, spacing);
+    QFETCH(int, style);
+    QFETCH(int, pen);
+    QFETCH(int, angle);
+    QFETCH(QPoint, away);
     m_f->root->m_dZoom = zoom;
     auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(3602, 3000, 3000));
     QVERIFY(field);
     field->m_wSymbolSize = quint16(size);
     field->m_wFieldSpacing = quint16(spacing);
     field->m_propLine.m_nColor = 0x3050c0;
-    const QPoint seen = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center();
+    field->m_propLine.m_nStyle = style;
+    field->m_propLine.m_nWidth = quint16(pen);
+    field->SetRotateAngle(quint16(angle));
+    const QPoint seen = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center() + away;
     const QImage shown = drawnAbout(field, seen, false);
     QPicture picture;
     {
@@ -476,6 +494,7 @@ void tst_PhysicsDrawing::fieldLinesKeepTheirPixels()
     QFETCH(int, style);
     QFETCH(int, head);
     QFETCH(int, angle);
+    QFETCH(QPoint, away);
     m_f->root->m_dZoom = zoom;
     auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
     QVERIFY(field);

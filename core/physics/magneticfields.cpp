@@ -61,6 +61,26 @@ public:
     }
     // How far from its point a mark's ink can reach, in whole pixels.
     static int Reach(int h, const QPen& pen) { return h + std::max(1, pen.width()) + 1; }
+    // A pen far wider than the disc strokes a ring about it whose hole may
+    // hold all that shows (seen, in the painter's frame): a mark whose ring
+    // cannot reach it is only filled, as drawEllipse fills before it strokes.
+    void SkipUnseenRings(const QRectF& seen)
+    {
+        const QPen pen = m_painter.pen();
+        if (m_discs || m_disc.style() == Qt::NoBrush || pen.style() == Qt::NoPen || pen.widthF() < 8 * m_h + 8)
+            return;
+        const QTransform t = m_painter.deviceTransform();
+        const double scale = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        if (!(scale > 0))
+            return;
+        // The stroke as Qt makes it strays by less than its curves' flatness.
+        const double room = 3 / scale;
+        QPainterPath circle;
+        circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
+        m_ring.reset(new QPainterPath(QPainterPathStroker(pen).createStroke(circle)));
+        m_seen = seen.adjusted(-room, -room, room, room);
+        m_pen = pen;
+    }
     void Add(QPoint x)
     {
         const int h = m_h;
@@ -68,7 +88,14 @@ public:
             m_discs->Draw(x);
         } else if (m_disc.style() != Qt::NoBrush) {
             m_painter.setBrush(m_disc);
-            m_painter.drawEllipse(QRect(x.x() - h, x.y() - h, 2 * h, 2 * h));
+            const QRect box(x.x() - h, x.y() - h, 2 * h, 2 * h);
+            if (m_ring && !m_ring->intersects(m_seen.translated(-x))) {
+                m_painter.setPen(Qt::NoPen);
+                m_painter.drawEllipse(box);
+                m_painter.setPen(m_pen);
+            } else {
+                m_painter.drawEllipse(box);
+            }
         }
         if (m_cross) {
             m_cross->Draw(x);
@@ -106,6 +133,9 @@ private:
     std::unique_ptr<DXMarkStamps> m_discs;
     std::unique_ptr<DXMarkStamps> m_cross;
     QVector<QLine> m_lines;
+    std::unique_ptr<QPainterPath> m_ring; // a mark's ring, about its point
+    QRectF m_seen;
+    QPen m_pen;
 };
 
 // A picture the marks are drawn into, with the pen, brush and hints of the
@@ -746,6 +776,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 return;
         }
         CSymbolGrid grid(painter, h, type == OutOf, disc, (i1 - i0 + 1) * (j1 - j0 + 1), leastStep(this, s));
+        grid.SkipUnseenRings(visible);
         // The last mark whose opaque disc covers all that shows (with room
         // for the curves' straying); the marks before it are hidden by it,
         // its own outline and the marks after it drawn over it.

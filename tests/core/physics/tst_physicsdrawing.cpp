@@ -341,6 +341,10 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
     QTest::newRow("close dots, turned") << 1.0 << 30000 << 40 << 1 << 25 << 3000 << centre;
     QTest::newRow("close dots, 400 %") << 4.0 << 6000 << 18 << 5 << 100 << 0 << centre;
     QTest::newRow("close dots, the view beyond their centres") << 1.0 << 30000 << 40 << 1 << 25 << 0 << QPoint(90, 60);
+    // A pen far wider than the dots strokes rings about them, some of whose
+    // holes hold all the view.
+    QTest::newRow("small dots, a dashed pen far wider") << 1.0 << 100 << 400 << 2 << 30000 << 0 << centre;
+    QTest::newRow("small dots, a dashed pen far wider, turned") << 1.0 << 100 << 400 << 4 << 30000 << 3000 << centre;
 }
 
 // Dots so large that one covers all the view shows: the view shows what
@@ -494,7 +498,6 @@ void tst_PhysicsDrawing::fieldLinesKeepTheirPixels()
     QFETCH(int, style);
     QFETCH(int, head);
     QFETCH(int, angle);
-    QFETCH(QPoint, away);
     m_f->root->m_dZoom = zoom;
     auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
     QVERIFY(field);

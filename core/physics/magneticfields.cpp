@@ -468,15 +468,17 @@ using FieldMark = std::function<void(size_t k, int a, int b, bool line, bool arr
 // a picture and laid as a texture (the pixels within a level or two of the
 // calls'); the bands about the ends and the arrowheads are drawn by the
 // calls under a clip to each band, every line cut short a little beyond the
-// band, so that Qt walks only the rows shown. false: the painter does not lay
-// whole pixels of an image, a clip of more than one rectangle keeps the
-// calls, the pen is not solid or the lines reach beyond Qt's coordinate
-// range; nothing was drawn.
+// band, so that Qt walks only the rows shown. false: few lines, the painter
+// does not lay whole pixels of an image, a clip of more than one rectangle
+// keeps the calls, the pen is not solid or the lines reach beyond Qt's
+// coordinate range; nothing was drawn.
 bool drawFieldLines(QPainter& painter, const FieldLines& f, const FieldMark& mark)
 {
+    // Fewer lines are drawn quicker by their calls than their pictures made.
+    constexpr size_t kFewLines = 32;
     QRect device;
     const QPen pen = painter.pen();
-    if (f.across.empty() || pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern
+    if (f.across.size() < kFewLines || pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern
         || !DXLaysWholePixels(painter, device) || (painter.hasClipping() && painter.clipRegion().rectCount() > 1))
         return false;
     // Beyond this from a line's end nothing of its cap shows.

@@ -21,7 +21,8 @@
 // Every figure that turns is painted turned by 30 degrees at its toolbox
 // size too ("turned"), and the magnetic fields at the finest spacing their
 // type page accepts that still draws at the zoom (a spacing of at least one
-// pixel), at both sizes ("fine", "fine-lg").
+// pixel), at both sizes ("fine", "fine-lg"); the fields of dots with a
+// dashed pen too ("dashed", "dashed-lg").
 //
 // The last line reads "worst: <ms> ms (<id> at <zoom>), worst ratio <r>
 // (<id> at <zoom>)", over every row; the goal is no object over 16 ms and
@@ -590,18 +591,24 @@ int main(int argc, char** argv)
             struct Variant
             {
                 const char* name;
-                bool turned, fine;
+                bool turned, fine, dashed;
             };
-            std::vector<Variant> variants{{size, false, false}};
+            std::vector<Variant> variants{{size, false, false, false}};
             if (typical && figure && !isInlineClass(id) && figure->IsCanBeRotated())
-                variants.push_back({"turned", true, false});
+                variants.push_back({"turned", true, false, false});
             if (spacing)
-                variants.push_back({typical ? "fine" : "fine-lg", false, true});
+                variants.push_back({typical ? "fine" : "fine-lg", false, true, false});
+            auto* dots = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(object);
+            if (dots && dots->m_byFieldType == CDrawObject_Physics_MagneticField_In::OutOf)
+                variants.push_back({typical ? "dashed" : "dashed-lg", false, false, true});
             for (const Variant& v : variants) {
                 const unsigned short angle = figure ? figure->GetRotateAngle() : 0;
                 const quint16 shown = spacing ? *spacing : 0;
                 if (v.turned)
                     figure->SetRotateAngle(3000);
+                const qint32 style = dots ? dots->m_propLine.m_nStyle : 0;
+                if (v.dashed)
+                    dots->m_propLine.m_nStyle = Qt::DashLine;
                 auto finest = [&](double zoom) {
                     if (!v.fine)
                         return;
@@ -610,7 +617,10 @@ int main(int argc, char** argv)
                     *spacing = finestSpacing(root);
                 };
                 if (dumping) {
-                    const QString name = QLatin1String(size) + (v.turned ? QStringLiteral("-turned") : v.fine ? QStringLiteral("-fine") : QString());
+                    const QString name = QLatin1String(size)
+                                         + (v.turned ? QStringLiteral("-turned")
+                                            : v.fine ? QStringLiteral("-fine")
+                                            : v.dashed ? QStringLiteral("-dashed") : QString());
                     for (double zoom : {1.0, 2.0, 8.0}) {
                         finest(zoom);
                         dump(view, object, id, name, zoom, folder);
@@ -637,6 +647,8 @@ int main(int argc, char** argv)
                     figure->SetRotateAngle(angle);
                 if (v.fine)
                     *spacing = shown;
+                if (v.dashed)
+                    dots->m_propLine.m_nStyle = style;
             }
         }
         if (!dumping)

@@ -399,31 +399,42 @@ void tagPropertyLineArrow::DrawArrow(QPainter &painter, QPoint tip, quint8 nKind
         painter.drawLine(QPoint(L, -W), QPoint(0, 0));
         painter.drawLine(QPoint(L, W), QPoint(0, 0));
     } else {
-        const quint32 nFill = modes.bHighLight ? modes.HighlightColor(nColor) : nColor;
-        painter.setBrush(QBrush(QColor::fromRgba(nFill)));
-        QPolygon polygon;
-        switch (nKind) {
-        case DX_ARROW_TRIANGLE:
-            polygon << QPoint(0, 0) << QPoint(L, -W) << QPoint(L, W);
-            break;
-        case DX_ARROW_NOTCHED:
-            polygon << QPoint(0, 0) << QPoint(L, -W) << QPoint(2 * L / 3, 0) << QPoint(L, W);
-            break;
-        case DX_ARROW_DIAMOND:
-            polygon << QPoint(0, 0) << QPoint(L / 2, -W) << QPoint(L, 0) << QPoint(L / 2, W);
-            break;
-        case DX_ARROW_CIRCLE:
+        painter.setBrush(QBrush(QColor::fromRgba(HeadFill(nColor, modes))));
+        if (nKind == DX_ARROW_CIRCLE)
             painter.drawEllipse(QRect(QPoint(0, -W), QPoint(2 * W - 1, W - 1)));
-            break;
-        default:
-            break;
-        }
+        const QPolygon polygon = HeadOutline(nKind, L, W);
         if (!polygon.isEmpty()) {
             painter.setPen(Qt::NoPen);
             painter.drawPolygon(polygon);
         }
     }
     painter.restore();
+}
+
+QPolygon tagPropertyLineArrow::HeadOutline(quint8 nKind, int nLength, int nHalfWidth)
+{
+    const int L = nLength;
+    const int W = nHalfWidth;
+    QPolygon polygon;
+    switch (nKind) {
+    case DX_ARROW_TRIANGLE:
+        polygon << QPoint(0, 0) << QPoint(L, -W) << QPoint(L, W);
+        break;
+    case DX_ARROW_NOTCHED:
+        polygon << QPoint(0, 0) << QPoint(L, -W) << QPoint(2 * L / 3, 0) << QPoint(L, W);
+        break;
+    case DX_ARROW_DIAMOND:
+        polygon << QPoint(0, 0) << QPoint(L / 2, -W) << QPoint(L, 0) << QPoint(L / 2, W);
+        break;
+    default:
+        break;
+    }
+    return polygon;
+}
+
+quint32 tagPropertyLineArrow::HeadFill(quint32 nColor, const tagDrawModes &modes)
+{
+    return modes.bHighLight ? modes.HighlightColor(nColor) : nColor;
 }
 
 bool tagPropertyArrow::operator==(const tagPropertyArrow &o) const

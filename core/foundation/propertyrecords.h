@@ -128,6 +128,11 @@ struct tagPropertyLineArrow
     static void DrawArrow(QPainter &painter, QPoint tip, quint8 nKind, double dAngle, int nLength,
                           int nHalfWidth, double dPenWidth, quint32 nColor, quint32 nStyle,
                           const tagDrawModes &modes = tagDrawModes());
+    // The outline of a filled arrowhead in its own frame (tip at the origin,
+    // body towards +x); empty for the kinds that are not polygons.
+    static QPolygon HeadOutline(quint8 nKind, int nLength, int nHalfWidth);
+    // The colour a filled arrowhead of colour nColor is painted in.
+    static quint32 HeadFill(quint32 nColor, const tagDrawModes &modes);
     // Direction (radians, counter-clockwise on screen, [0, 2pi)) from p toward q.
     static double DirectionAngle(QPoint p, QPoint q);
     // How far the line end under an arrowhead moves toward the other end,

@@ -274,41 +274,76 @@ void CDrawObject_Physics_Coil_Base::DrawCurve(QPainter& painter, const QPoint* p
     // A turn many views wide: its points one pixel apart are made only
     // where the pen's stroke can reach what shows, with one point more on
     // each side, so that the segments there stay as they are. A dashed pen
-    // counts its dashes from the start of its line: its line is cut after
-    // what shows only.
+    // counts its dashes from the start of its line: a line cut before what
+    // shows starts its dashes as far into their pattern as the part left
+    // out is long (unless the pattern repeats so often over the whole line
+    // that Qt would stroke it solid).
     const double reach = std::max(front.widthF(), back.widthF()) * std::max(front.miterLimit(), back.miterLimit()) + 4;
     const double right = visible.right() + reach;
+    // (A pen of a pixel or less is dashed by Qt's cosmetic stroker, which
+    // counts its dashes in steps between pixels, not along the line.)
+    const QTransform toDevice = painter.deviceTransform();
+    const double scale = std::min(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    auto canCut = [&](const QPen& pen, qint64 from, qint64 to) {
+        if (pen.style() == Qt::SolidLine)
+            return true;
+        if (pen.isCosmetic() || pen.widthF() * scale <= 2)
+            return false;
+        double pattern = 0;
+        for (double d : pen.dashPattern())
+            pattern += d;
+        pattern *= std::max(pen.widthF(), 1.0);
+        const double extent = std::max(double(to - from), 2 * h) + 2 * pen.widthF();
+        return pattern > 0 && extent / pattern < 1000;
+    };
     for (qint64 k = first; k <= last; ++k) {
         const double x0 = double(k) * pitch;
-        // Indices from..to of the points x0 + i, cut to the reach.
+        auto at = [&](qint64 i) { return QPointF(x0 + i, y(double(i))); };
+        // Indices from..to of the points x0 + i, cut to the reach; lead:
+        // the point before them, if any. The piece's pen, its dashes
+        // moved on by the length cut off.
         bool cut = false;
-        auto span = [&](qint64 from, qint64 to, const QPen& pen, qint64& a, qint64& b) {
+        auto span = [&](qint64 from, qint64 to, const QPen& pen, qint64& a, qint64& b, const QPointF* lead) {
             a = from;
             b = to;
+            QPen piece = pen;
             const double left = visible.left() - reach;
-            if (pen.style() == Qt::SolidLine && x0 + double(a) < left)
+            if (x0 + double(a) < left && canCut(pen, from, to)) {
                 a = std::min(b + 1, qint64(std::floor(left - x0)));
+                if (pen.style() != Qt::SolidLine && a > from) {
+                    QPointF last = at(from);
+                    double skipped = lead ? QLineF(*lead, last).length() : 0;
+                    for (qint64 i = from; i < std::min(a, b); ++i) {
+                        const QPointF next = at(i + 1);
+                        skipped += QLineF(last, next).length();
+                        last = next;
+                    }
+                    piece.setDashOffset(pen.dashOffset() + skipped / std::max(pen.widthF(), 1.0));
+                }
+            }
             if (x0 + double(b) > right)
                 b = std::max(a - 1, qint64(std::ceil(right - x0)));
             cut = cut || a != from || b != to;
+            return piece;
         };
         QPolygonF rising, crest, falling;
         qint64 a = 0, b = 0;
-        span(0, e, back, a, b);
+        const QPen risingPen = span(0, e, back, a, b, nullptr);
         for (qint64 i = a; i <= b; ++i)
-            rising << QPointF(x0 + i, y(double(i)));
+            rising << at(i);
         if (b == e)
             rising << QPointF(x0 + e + 1, kappa * g * h);
-        span(e + 1, f - 1, front, a, b);
+        const QPointF crestLead(x0 + e + 1, kappa * g * h);
+        const QPen crestPen = span(e + 1, f - 1, front, a, b, &crestLead);
         if (a == e + 1)
-            crest << QPointF(x0 + e + 1, kappa * g * h);
+            crest << crestLead;
         for (qint64 j = a; j <= b; ++j)
-            crest << QPointF(x0 + j, y(double(j)));
+            crest << at(j);
         if (b == f - 1)
             crest << QPointF(x0 + f, -kappa * g * h);
-        span(f, qint64(pitch) - 1, back, a, b);
+        const QPen fallingPen = span(f, qint64(pitch) - 1, back, a, b, nullptr);
         for (qint64 i = a; i <= b; ++i)
-            falling << QPointF(x0 + i, y(double(i)));
+            falling << at(i);
         if (b == qint64(pitch) - 1)
             falling << QPointF(double(k + 1) * pitch, 0);
         // A piece cut to less than a segment lies wholly beyond the reach.
@@ -316,11 +351,12 @@ void CDrawObject_Physics_Coil_Base::DrawCurve(QPainter& painter, const QPoint* p
             if (cut && piece->size() < 2)
                 piece->clear();
         if (drawBack) {
-            painter.setPen(back);
+            painter.setPen(risingPen);
             DXDrawShownPolyline(painter, rising);
+            painter.setPen(fallingPen);
             DXDrawShownPolyline(painter, falling);
         }
-        painter.setPen(front);
+        painter.setPen(crestPen);
         DXDrawShownPolyline(painter, crest);
     }
 }

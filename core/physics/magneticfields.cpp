@@ -8,11 +8,13 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -59,6 +61,26 @@ public:
     }
     // How far from its point a mark's ink can reach, in whole pixels.
     static int Reach(int h, const QPen& pen) { return h + std::max(1, pen.width()) + 1; }
+    // A pen far wider than the disc strokes a ring about it whose hole may
+    // hold all that shows (seen, in the painter's frame): a mark whose ring
+    // cannot reach it is only filled, as drawEllipse fills before it strokes.
+    void SkipUnseenRings(const QRectF& seen)
+    {
+        const QPen pen = m_painter.pen();
+        if (m_discs || m_disc.style() == Qt::NoBrush || pen.style() == Qt::NoPen || pen.widthF() < 8 * m_h + 8)
+            return;
+        const QTransform t = m_painter.deviceTransform();
+        const double scale = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        if (!(scale > 0))
+            return;
+        // The stroke as Qt makes it strays by less than its curves' flatness.
+        const double room = 3 / scale;
+        QPainterPath circle;
+        circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
+        m_ring.reset(new QPainterPath(QPainterPathStroker(pen).createStroke(circle)));
+        m_seen = seen.adjusted(-room, -room, room, room);
+        m_pen = pen;
+    }
     void Add(QPoint x)
     {
         const int h = m_h;
@@ -66,7 +88,14 @@ public:
             m_discs->Draw(x);
         } else if (m_disc.style() != Qt::NoBrush) {
             m_painter.setBrush(m_disc);
-            m_painter.drawEllipse(QRect(x.x() - h, x.y() - h, 2 * h, 2 * h));
+            const QRect box(x.x() - h, x.y() - h, 2 * h, 2 * h);
+            if (m_ring && !m_ring->intersects(m_seen.translated(-x))) {
+                m_painter.setPen(Qt::NoPen);
+                m_painter.drawEllipse(box);
+                m_painter.setPen(m_pen);
+            } else {
+                m_painter.drawEllipse(box);
+            }
         }
         if (m_cross) {
             m_cross->Draw(x);
@@ -104,6 +133,9 @@ private:
     std::unique_ptr<DXMarkStamps> m_discs;
     std::unique_ptr<DXMarkStamps> m_cross;
     QVector<QLine> m_lines;
+    std::unique_ptr<QPainterPath> m_ring; // a mark's ring, about its point
+    QRectF m_seen;
+    QPen m_pen;
 };
 
 // A picture the marks are drawn into, with the pen, brush and hints of the
@@ -369,6 +401,189 @@ long leastStep(CGeometryObject* object, long s)
     return long(std::floor(DXShapeRoot::DblMMToPixel(object, double(s)))) - 1;
 }
 
+
+// Dots of one opaque colour (their outlines and crosses of that colour too)
+// so close and so large that every pixel in view lies well inside a dot:
+// that dot's disc covers the pixel whole, and whatever the dots before and
+// after it leave there, the pixel ends in that colour (one opaque colour laid
+// over itself keeps it, within a level of rounding). The view is then filled
+// with it at once. hull: the first and last dots' centres; step: the spacing
+// in pixels. false: not so (or a clip that may cut pixels in part, a dashed
+// pen over an opaque background); nothing was drawn.
+bool dotsCoverView(QPainter& painter, int h, const QBrush& disc, const QRectF& hull, double step)
+{
+    const QPen pen = painter.pen();
+    const QColor colour = disc.color();
+    if (colour.alpha() != 255 || painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    if (pen.style() != Qt::NoPen
+        && (pen.brush().style() != Qt::SolidPattern || pen.color().rgba() != colour.rgba()
+            || (pen.style() != Qt::SolidLine && painter.backgroundMode() == Qt::OpaqueMode)))
+        return false;
+    // A clip that is not whole pixels (turned, or many rectangles) cuts the
+    // pixels at its edge in part, where many dots blend more than one fill.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (painter.hasClipping() && engine && engine->type() == QPaintEngine::Raster
+        && (painter.deviceTransform().type() > QTransform::TxTranslate || painter.clipRegion().rectCount() > 1))
+        return false;
+    const QRectF view = DXVisibleRect(painter).adjusted(-2, -2, 2, 2);
+    if (view.isEmpty())
+        return false;
+    // How far a point in view can lie from the nearest centre: beyond the
+    // centres' hull, then half the diagonal of the widest gap between
+    // neighbouring centres (rounded, they are at most a pixel more than the
+    // spacing apart); with a pixel's reach and the curves' straying it
+    // must stay within the disc.
+    const double gapX = hull.width() > 0 ? std::ceil(step) + 1 : 0, gapY = hull.height() > 0 ? std::ceil(step) + 1 : 0;
+    double beyond = 0;
+    for (const QPointF& q : {view.topLeft(), view.topRight(), view.bottomLeft(), view.bottomRight()})
+        beyond = std::max(beyond, std::hypot(std::max({0.0, hull.left() - q.x(), q.x() - hull.right()}),
+                                             std::max({0.0, hull.top() - q.y(), q.y() - hull.bottom()})));
+    if (beyond + std::hypot(gapX, gapY) / 2 + 1 > h - 2 - 0.001 * h)
+        return false;
+    painter.fillRect(view, colour);
+    return true;
+}
+
+// Parallel field lines of one pen, every one running over the same stretch
+// along them (from .. to) and carrying its arrowhead over the same stretch
+// along (head, its ink included), each line drawn with its arrowhead before
+// the next.
+struct FieldLines
+{
+    bool vertical = true;
+    std::vector<int> across; // each line's place across the lines, in order
+    int from = 0, to = 0;
+    int headFrom = 0, headTo = 0;
+};
+
+// Draws line k from along a to along b (when line) and then its arrowhead
+// (when arrow), by the calls.
+using FieldMark = std::function<void(size_t k, int a, int b, bool line, bool arrow)>;
+
+// Away from the lines' ends and arrowheads every row across vertical lines
+// (column across horizontal ones) takes the same blends: a straight line of
+// a solid pen at whole pixels gives the same pixels all along its middle,
+// wherever it ends. There one row of the lines is drawn by their calls into
+// a picture and laid as a texture (the pixels within a level or two of the
+// calls'); the bands about the ends and the arrowheads are drawn by the
+// calls under a clip to each band, every line cut short a little beyond the
+// band, so that Qt walks only the rows shown. false: few lines, the painter
+// does not lay whole pixels of an image, a clip of more than one rectangle
+// keeps the calls, the pen is not solid or the lines reach beyond Qt's
+// coordinate range; nothing was drawn.
+bool drawFieldLines(QPainter& painter, const FieldLines& f, const FieldMark& mark)
+{
+    // Fewer lines are drawn quicker by their calls than their pictures made.
+    constexpr size_t kFewLines = 32;
+    QRect device;
+    const QPen pen = painter.pen();
+    if (f.across.size() < kFewLines || pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern
+        || !DXLaysWholePixels(painter, device) || (painter.hasClipping() && painter.clipRegion().rectCount() > 1))
+        return false;
+    // Beyond this from a line's end nothing of its cap shows.
+    const int e = int(std::ceil(pen.widthF())) + 3;
+    const bool vertical = f.vertical;
+    // a across, b along.
+    auto rect = [vertical](qint64 a0, qint64 a1, qint64 b0, qint64 b1) {
+        return vertical ? QRectF(QPointF(a0, b0), QPointF(a1, b1)) : QRectF(QPointF(b0, a0), QPointF(b1, a1));
+    };
+    const auto range = std::minmax_element(f.across.cbegin(), f.across.cend());
+    const int least = *range.first, most = *range.second;
+    const int lo = std::min(f.from, f.to), hi = std::max(f.from, f.to);
+    const int headLo = std::min(f.headFrom, f.headTo), headHi = std::max(f.headFrom, f.headTo);
+    const QRectF ink = rect(qint64(least) - e - (headHi - headLo), qint64(most) + e + (headHi - headLo),
+                            std::min(lo, headLo) - qint64(e), std::max(hi, headHi) + qint64(e));
+    if (!DXWithinQtCoords(ink.translated(-device.topLeft())))
+        return false;
+    const QRect shown = device & DXVisibleRect(painter).toAlignedRect().adjusted(-1, -1, 1, 1) & ink.toAlignedRect();
+    if (shown.isEmpty())
+        return true;
+    const int s0 = vertical ? shown.top() : shown.left(), s1 = vertical ? shown.bottom() : shown.right();
+    const int a0 = vertical ? shown.left() : shown.top(), a1 = vertical ? shown.right() : shown.bottom();
+    // The bands along drawn by the calls: about the two ends and the heads.
+    std::vector<std::pair<int, int>> bands;
+    for (const auto& band : {std::make_pair(qint64(lo) - e, qint64(lo) + e), std::make_pair(qint64(hi) - e, qint64(hi) + e),
+                             std::make_pair(qint64(headLo) - e, qint64(headHi) + e)})
+        if (std::max<qint64>(band.first, s0) <= std::min<qint64>(band.second, s1))
+            bands.emplace_back(int(std::max<qint64>(band.first, s0)), int(std::min<qint64>(band.second, s1)));
+    std::sort(bands.begin(), bands.end());
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& band : bands)
+        if (!merged.empty() && band.first <= merged.back().second + 1)
+            merged.back().second = std::max(merged.back().second, band.second);
+        else
+            merged.push_back(band);
+    // A line cut to what reaches [b0, b1] (its own ends kept within).
+    auto cut = [&](qint64 b0, qint64 b1, int& a, int& b) {
+        if (f.from <= f.to) {
+            a = int(std::max<qint64>(f.from, b0 - e));
+            b = int(std::min<qint64>(f.to, b1 + e));
+            return a <= b;
+        }
+        a = int(std::min<qint64>(f.from, b1 + e));
+        b = int(std::max<qint64>(f.to, b0 - e));
+        return a >= b;
+    };
+    for (const auto& band : merged) {
+        int a = 0, b = 0;
+        const bool line = cut(band.first, band.second, a, b);
+        const bool arrow = band.first <= headHi && band.second >= headLo;
+        if (!line && !arrow)
+            continue;
+        painter.save();
+        painter.setClipRect(rect(a0, a1 + 1, band.first, band.second + 1), Qt::IntersectClip);
+        for (size_t k = 0; k < f.across.size(); ++k)
+            mark(k, a, b, line, arrow);
+        painter.restore();
+    }
+    // The rows between the bands, within the lines' middles.
+    std::vector<std::pair<int, int>> plain;
+    int next = std::max(s0, lo + e + 1);
+    const int end = std::min(s1, hi - e - 1);
+    for (const auto& band : merged) {
+        if (band.first > next && next <= end)
+            plain.emplace_back(next, std::min(end, band.first - 1));
+        next = std::max(next, band.second + 1);
+    }
+    if (next <= end)
+        plain.emplace_back(next, end);
+    const int c0 = std::max(a0, least - e), c1 = std::min(a1, most + e);
+    if (plain.empty() || c0 > c1)
+        return true;
+    // One row of the lines, drawn at the first plain row by their calls.
+    const int row = plain.front().first, length = c1 - c0 + 1;
+    QImage one(vertical ? QSize(length, 1) : QSize(1, length), QImage::Format_ARGB32_Premultiplied);
+    one.fill(Qt::transparent);
+    {
+        QPainter q(&one);
+        q.setRenderHints(painter.renderHints());
+        q.setPen(pen);
+        q.translate(vertical ? QPoint(-c0, -row) : QPoint(-row, -c0));
+        int a = 0, b = 0;
+        cut(row, row, a, b);
+        for (int x : f.across)
+            q.drawLine(vertical ? QPoint(x, a) : QPoint(a, x), vertical ? QPoint(x, b) : QPoint(b, x));
+    }
+    // Repeated along, so that the texture is laid in runs.
+    constexpr int kRun = 64;
+    QImage tile(vertical ? QSize(length, kRun) : QSize(kRun, length), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < tile.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        if (vertical)
+            std::copy_n(reinterpret_cast<const QRgb*>(one.constScanLine(0)), length, line);
+        else
+            std::fill_n(line, kRun, reinterpret_cast<const QRgb*>(one.constScanLine(y))[0]);
+    }
+    QBrush texture(tile);
+    texture.setTransform(QTransform::fromTranslate(vertical ? c0 : row, vertical ? row : c0));
+    painter.save();
+    painter.setBrushOrigin(0, 0);
+    for (const auto& part : plain)
+        painter.fillRect(rect(c0, c1 + 1, part.first, part.second + 1), texture);
+    painter.restore();
+    return true;
+}
 } // namespace
 
 // --- rectangular fields -----------------------------------------------------------------
@@ -546,6 +761,13 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             || !visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), h, j0, j1))
             return;
         const QBrush disc(DXOpaque(m_propLine.m_nColor));
+        if (type == OutOf) {
+            const long first = p[0].x() + at(0), firstRow = p[0].y() + at(0);
+            const QRectF hull(QPointF(first, firstRow), QPointF(p[0].x() + at(std::max<qint64>(cols - 1, 0)),
+                                                                 p[0].y() + at(std::max<qint64>(rows - 1, 0))));
+            if (cols > 0 && rows > 0 && dotsCoverView(painter, h, disc, hull.normalized(), DXShapeRoot::DblMMToPixel(this, double(s))))
+                return;
+        }
         if (leastStep(this, s) <= 0) {
             std::vector<int> xs, ys;
             for (qint64 j = j0; j <= j1; ++j)
@@ -556,6 +778,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 return;
         }
         CSymbolGrid grid(painter, h, type == OutOf, disc, (i1 - i0 + 1) * (j1 - j0 + 1), leastStep(this, s));
+        grid.SkipUnseenRings(visible);
         // The last mark whose opaque disc covers all that shows (with room
         // for the curves' straying); the marks before it are hidden by it,
         // its own outline and the marks after it drawn over it.
@@ -588,39 +811,69 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             }
         return;
     }
+    if (type < Up || type > Right)
+        return;
+    const bool vertical = type == Up || type == Down;
+    qint64 first = 0, last = -1;
+    if (!visibleIndices(this, vertical ? p[0].x() : p[0].y(), s, s / 2, vertical ? cols : rows,
+                        vertical ? visible.left() : visible.top(), vertical ? visible.right() : visible.bottom(),
+                        ToPixel(m_arrowField.m_nWidth), first, last))
+        return;
     const long l = ToPixel(m_arrowField.m_nLength);
     const quint32 colour = m_arrowField.m_nColor;
-    if (type == Up || type == Down) {
-        const int mid = DXMid(p[0], p[3]).y();
-        qint64 first = 0, last = -1;
-        if (!visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), ToPixel(m_arrowField.m_nWidth), first, last))
+    FieldLines lines;
+    lines.vertical = vertical;
+    lines.from = vertical ? p[0].y() : p[0].x();
+    lines.to = vertical ? p[3].y() : p[1].x();
+    for (qint64 i = first; i <= last; ++i)
+        lines.across.push_back(DXClampToInt((vertical ? p[0].x() : p[0].y()) + at(i)));
+    // The tip lies beyond the middle for down and right, before it for up
+    // and left; the arrowhead's body points back to the middle.
+    const bool ahead = type == Down || type == Right;
+    const int mid = vertical ? DXMid(p[0], p[3]).y() : DXMid(p[0], p[1]).x();
+    const int tip = DXClampToInt(qint64(mid) + (ahead ? l : -l));
+    const double angle = type == Up ? DX_3PI_2 : type == Down ? DX_PI_2 : type == Left ? 0 : DX_PI;
+    // How far the head's ink reaches from its tip: its length, or a
+    // circle's width, along its body; its pen and smoothing beyond.
+    const int length = int(modes.MMToPixel(m_arrowField.m_nLength)), half = int(modes.MMToPixel(m_arrowField.m_nWidth) / 2);
+    const qint64 body = std::max<qint64>({std::abs(qint64(l)), std::abs(qint64(length)), 2 * std::abs(qint64(half))});
+    const qint64 rim = std::max(1, painter.pen().width()) + 2;
+    const qint64 back = ahead ? qint64(tip) - body : qint64(tip) + body;
+    lines.headFrom = DXClampToInt(std::min<qint64>(tip, back) - rim);
+    lines.headTo = DXClampToInt(std::max<qint64>(tip, back) + rim);
+    auto point = [vertical](int across, int along) { return vertical ? QPoint(across, along) : QPoint(along, across); };
+    // A polygon head is turned here by the painter's quarter turn (exact but
+    // for a half turn, which Qt makes of sines): the same points without
+    // turning the painter for each.
+    QPolygon turned = type == Right ? QPolygon() : tagPropertyLineArrow::HeadOutline(m_arrowField.m_nKind, length, half);
+    for (QPoint& q : turned)
+        q = type == Up ? QPoint(-q.y(), q.x()) : type == Down ? QPoint(q.y(), -q.x()) : q;
+    const QBrush fill(QColor::fromRgba(tagPropertyLineArrow::HeadFill(colour, modes)));
+    bool cut = false;
+    const FieldMark mark = [&](size_t k, int a, int b, bool line, bool arrow) {
+        const QPoint at = point(lines.across[k], tip);
+        m_propLine.Select(painter, modes);
+        if (line)
+            painter.drawLine(point(lines.across[k], a), point(lines.across[k], b));
+        if (!arrow)
             return;
-        for (qint64 i = first; i <= last; ++i) {
-            const int x = DXClampToInt(p[0].x() + at(i));
-            m_propLine.Select(painter, modes);
-            painter.drawLine(QPoint(x, p[0].y()), QPoint(x, p[3].y()));
-            if (type == Up)
-                m_arrowField.DrawArrow(painter, QPoint(x, DXClampToInt(qint64(mid) - l)), DX_3PI_2, m_propLine.m_nWidth, colour, modes);
-            else
-                m_arrowField.DrawArrow(painter, QPoint(x, DXClampToInt(qint64(mid) + l)), DX_PI_2, m_propLine.m_nWidth, colour, modes);
+        if (!cut || turned.isEmpty()) {
+            m_arrowField.DrawArrow(painter, at, angle, m_propLine.m_nWidth, colour, modes);
+            return;
         }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawPolygon(turned.translated(at));
+    };
+    cut = true;
+    if (drawFieldLines(painter, lines, mark)) {
+        painter.setBrush(Qt::NoBrush);
+        m_propLine.Select(painter, modes);
         return;
     }
-    if (type == Left || type == Right) {
-        const int mid = DXMid(p[0], p[1]).x();
-        qint64 first = 0, last = -1;
-        if (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), ToPixel(m_arrowField.m_nWidth), first, last))
-            return;
-        for (qint64 i = first; i <= last; ++i) {
-            const int y = DXClampToInt(p[0].y() + at(i));
-            m_propLine.Select(painter, modes);
-            painter.drawLine(QPoint(p[0].x(), y), QPoint(p[1].x(), y));
-            if (type == Left)
-                m_arrowField.DrawArrow(painter, QPoint(DXClampToInt(qint64(mid) - l), y), 0, m_propLine.m_nWidth, colour, modes);
-            else
-                m_arrowField.DrawArrow(painter, QPoint(DXClampToInt(qint64(mid) + l), y), DX_PI, m_propLine.m_nWidth, colour, modes);
-        }
-    }
+    cut = false;
+    for (size_t k = 0; k < lines.across.size(); ++k)
+        mark(k, lines.from, lines.to, true, true);
 }
 
 // --- circular fields ----------------------------------------------------------------------

@@ -100,6 +100,8 @@ private slots:
     void coveringDotsKeepTheirPixels();
     void circularFieldKeepsEveryPixel_data();
     void circularFieldKeepsEveryPixel();
+    void fieldLinesKeepTheirPixels_data();
+    void fieldLinesKeepTheirPixels();
     void shortBoxCoilDrawsThreeSides();
     void longCoilTurnKeepsItsPixels_data();
     void longCoilTurnKeepsItsPixels();
@@ -325,9 +327,24 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("size");    // of a dot, 0.01 mm
     QTest::addColumn<int>("spacing"); // 0.01 mm
-    QTest::newRow("49 dots, each over the view") << 1.0 << 20000 << 400;
-    QTest::newRow("5625 dots, each over the view") << 1.0 << 20000 << 40;
-    QTest::newRow("dots over part of the view") << 1.0 << 6000 << 400;
+    QTest::addColumn<int>("style");   // of the pen
+    QTest::addColumn<int>("pen");     // width, 0.01 mm
+    QTest::addColumn<int>("angle");   // 1/100 degree
+    QTest::addColumn<QPoint>("away"); // of the view from the field's centre, pixels
+    const QPoint centre(0, 0);
+    QTest::newRow("49 dots, each over the view") << 1.0 << 20000 << 400 << 1 << 25 << 0 << centre;
+    QTest::newRow("5625 dots, each over the view") << 1.0 << 20000 << 40 << 1 << 25 << 0 << centre;
+    QTest::newRow("dots over part of the view") << 1.0 << 6000 << 400 << 1 << 25 << 0 << centre;
+    // So close that every pixel in view lies well inside a dot.
+    QTest::newRow("close dots, a dashed pen") << 1.0 << 20000 << 40 << 2 << 25 << 0 << centre;
+    QTest::newRow("close dots, a wide dash-dot pen") << 1.0 << 20000 << 60 << 4 << 1500 << 0 << centre;
+    QTest::newRow("close dots, turned") << 1.0 << 30000 << 40 << 1 << 25 << 3000 << centre;
+    QTest::newRow("close dots, 400 %") << 4.0 << 6000 << 18 << 5 << 100 << 0 << centre;
+    QTest::newRow("close dots, the view beyond their centres") << 1.0 << 30000 << 40 << 1 << 25 << 0 << QPoint(90, 60);
+    // A pen far wider than the dots strokes rings about them, some of whose
+    // holes hold all the view.
+    QTest::newRow("small dots, a dashed pen far wider") << 1.0 << 100 << 400 << 2 << 30000 << 0 << centre;
+    QTest::newRow("small dots, a dashed pen far wider, turned") << 1.0 << 100 << 400 << 4 << 30000 << 3000 << centre;
 }
 
 // Dots so large that one covers all the view shows: the view shows what
@@ -338,13 +355,20 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels()
     QFETCH(double, zoom);
     QFETCH(int, size);
     QFETCH(int, spacing);
+    QFETCH(int, style);
+    QFETCH(int, pen);
+    QFETCH(int, angle);
+    QFETCH(QPoint, away);
     m_f->root->m_dZoom = zoom;
     auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(3602, 3000, 3000));
     QVERIFY(field);
     field->m_wSymbolSize = quint16(size);
     field->m_wFieldSpacing = quint16(spacing);
     field->m_propLine.m_nColor = 0x3050c0;
-    const QPoint seen = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center();
+    field->m_propLine.m_nStyle = style;
+    field->m_propLine.m_nWidth = quint16(pen);
+    field->SetRotateAngle(quint16(angle));
+    const QPoint seen = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center() + away;
     const QImage shown = drawnAbout(field, seen, false);
     QPicture picture;
     {
@@ -430,6 +454,80 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
              qPrintable(QStringLiteral("%1 pixels off the marks' calls, up to %2 levels").arg(off).arg(worst)));
 }
 
+void tst_PhysicsDrawing::fieldLinesKeepTheirPixels_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("spacing"); // 0.01 mm; 0 keeps the object's own
+    QTest::addColumn<QPointF>("seen"); // the point in view, as parts of the frame
+    QTest::addColumn<int>("pen");      // width, 0.01 mm
+    QTest::addColumn<int>("style");    // of the pen
+    QTest::addColumn<int>("head");     // arrowhead kind
+    QTest::addColumn<int>("angle");    // 1/100 degree
+    const QPointF heads(0.5, 0.45), sideHeads(0.45, 0.5), top(0.5, 0.0), right(1.0, 0.5), corner(0.0, 1.0), middle(0.3, 0.25);
+    QTest::newRow("up, finest at 100 %, the heads") << 3603 << 1.0 << 18 << heads << 25 << 1 << 1 << 0;
+    QTest::newRow("up, finest at 100 %, the top end") << 3603 << 1.0 << 18 << top << 25 << 1 << 1 << 0;
+    QTest::newRow("up, finest at 100 %, between") << 3603 << 1.0 << 18 << middle << 25 << 1 << 1 << 0;
+    QTest::newRow("down, finest at 400 %, the heads") << 3604 << 4.0 << 5 << QPointF(0.5, 0.55) << 25 << 1 << 1 << 0;
+    QTest::newRow("down, finest at 800 %, a corner") << 3604 << 8.0 << 3 << corner << 25 << 1 << 1 << 0;
+    QTest::newRow("left, finest at 800 %, the heads") << 3605 << 8.0 << 3 << sideHeads << 25 << 1 << 1 << 0;
+    QTest::newRow("left, finest at 100 %, the right end") << 3605 << 1.0 << 18 << right << 25 << 1 << 1 << 0;
+    QTest::newRow("right, finest at 400 %, the heads") << 3606 << 4.0 << 5 << QPointF(0.55, 0.5) << 25 << 1 << 1 << 0;
+    QTest::newRow("right, 100 %, a corner") << 3606 << 1.0 << 0 << corner << 25 << 1 << 1 << 0;
+    QTest::newRow("up, a wide pen, 400 %, the heads") << 3603 << 4.0 << 30 << heads << 200 << 1 << 1 << 0;
+    QTest::newRow("down, a dashed pen, 100 %, the heads") << 3604 << 1.0 << 18 << QPointF(0.5, 0.55) << 25 << 3 << 1 << 0;
+    QTest::newRow("left, notched heads, 400 %") << 3605 << 4.0 << 5 << sideHeads << 25 << 1 << 2 << 0;
+    QTest::newRow("up, diamond heads, 400 %") << 3603 << 4.0 << 5 << heads << 25 << 1 << 4 << 0;
+    QTest::newRow("down, round heads, 100 %") << 3604 << 1.0 << 18 << QPointF(0.5, 0.55) << 25 << 1 << 5 << 0;
+    QTest::newRow("right, open heads, 100 %") << 3606 << 1.0 << 18 << QPointF(0.55, 0.5) << 25 << 1 << 3 << 0;
+    QTest::newRow("up, turned, 100 %, the heads") << 3603 << 1.0 << 18 << heads << 25 << 1 << 1 << 3000;
+}
+
+// A field of lines grown to the width of a few views, with lines and
+// arrowheads of two colours: its lines and heads, cut to the part shown and
+// laid from a row, give the pixels of every line and head drawn whole by
+// its calls (which a clip of two rectangles keeps), within a level or two
+// where many lines blend.
+void tst_PhysicsDrawing::fieldLinesKeepTheirPixels()
+{
+    QFETCH(int, id);
+    QFETCH(double, zoom);
+    QFETCH(int, spacing);
+    QFETCH(QPointF, seen);
+    QFETCH(int, pen);
+    QFETCH(int, style);
+    QFETCH(int, head);
+    QFETCH(int, angle);
+    m_f->root->m_dZoom = zoom;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
+    QVERIFY(field);
+    m_f->drag(field, 2, QPoint(40000, 30000));
+    if (spacing)
+        field->m_wFieldSpacing = quint16(spacing);
+    field->m_propLine.m_nWidth = quint16(pen);
+    field->m_propLine.m_nStyle = style;
+    field->m_propLine.m_nColor = 0xff2040a0;
+    field->m_arrowField.m_nKind = quint8(head);
+    field->m_arrowField.m_nColor = 0xffc03020;
+    field->SetRotateAngle(quint16(angle));
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
+    const QPoint centre = frame.topLeft() + QPoint(int(frame.width() * seen.x()), int(frame.height() * seen.y()));
+    const QImage laid = drawnAbout(field, centre, false);
+    const QImage drawn = drawnAbout(field, centre, true);
+    const int inked = inkedPixels(drawn, 200);
+    QVERIFY2(inked > 1000, qPrintable(QStringLiteral("%1 pixels inked: the field is not in view").arg(inked)));
+    int worst = 0, off = 0;
+    for (int y = 0; y < laid.height(); ++y)
+        for (int x = 0; x < laid.width(); ++x) {
+            const QRgb a = laid.pixel(x, y), b = drawn.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(worst, d);
+            off += d > 0;
+        }
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(off).arg(worst)));
+}
+
 void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()
 {
     // Narrower than a turn with its leads (4 mm).
@@ -449,8 +547,14 @@ void tst_PhysicsDrawing::longCoilTurnKeepsItsPixels_data()
 {
     QTest::addColumn<int>("width"); // of the lines, 0.01 mm
     QTest::addColumn<int>("offset"); // of the view from the coil's start, pixels
-    QTest::newRow("in the rising back line") << 50 << 900;
-    QTest::newRow("across the back line into the crest") << 25 << 1300;
+    QTest::addColumn<int>("style");  // of both lines
+    QTest::newRow("in the rising back line") << 50 << 900 << 1;
+    QTest::newRow("across the back line into the crest") << 25 << 1300 << 1;
+    // Cut before the view, a dashed line starts its dashes where the whole
+    // line has them.
+    QTest::newRow("dashed, in the rising back line") << 150 << 900 << 2;
+    QTest::newRow("dash-dot-dot, across into the crest") << 100 << 1300 << 5;
+    QTest::newRow("dotted, wide, in the crest") << 300 << 1500 << 3;
 }
 
 // A coil of one turn several views wide: a view into the turn shows what a
@@ -460,7 +564,7 @@ void tst_PhysicsDrawing::longCoilTurnKeepsItsPixels()
 {
     QFETCH(int, width);
     QFETCH(int, offset);
-    const int style = 1;
+    QFETCH(int, style);
     auto* coil = dynamic_cast<CDrawObject_Physics_Coil_Base*>(m_f->place(3620, 1000, 1000));
     QVERIFY(coil);
     coil->SetCoilPage(coil->m_byCoilType, 1);
@@ -484,7 +588,18 @@ void tst_PhysicsDrawing::longCoilTurnKeepsItsPixels()
     const QPoint seen(corner.x() + offset, mid.y());
     const QImage part = drawnAbout(coil, seen, false);
     QVERIFY2(inkedPixels(part, 160) > 100, "the coil's line is not in view");
-    QVERIFY2(part == whole.copy(offset - 200, 0, 400, 300), "the view into the turn differs from the turn drawn whole");
+    const QImage there = whole.copy(offset - 200, 0, 400, 300);
+    if (style == 1) {
+        QVERIFY2(part == there, "the view into the turn differs from the turn drawn whole");
+        return;
+    }
+    // The dashes' start, summed along the part cut off, may round apart from
+    // Qt's own sum: a dash ending at a point may gain or lose its cap there.
+    int off = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            off += part.pixel(x, y) != there.pixel(x, y);
+    QVERIFY2(off <= 4, qPrintable(QStringLiteral("%1 pixels differ from the turn drawn whole").arg(off)));
 }
 
 void tst_PhysicsDrawing::shortSpringIsALine()

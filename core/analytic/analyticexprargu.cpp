@@ -14,6 +14,18 @@ constexpr double U = DX_ANALYTIC_UNBOUNDED;
 
 qint32 widen(quint8 form) { return qint32(qint8(form)); }
 
+// The sine and cosine of one angle, in one reduction of the angle where the
+// C library offers it (the same values as std::sin and std::cos).
+void sineAndCosine(double angle, double& sine, double& cosine)
+{
+#if defined(__GLIBC__)
+    ::sincos(angle, &sine, &cosine);
+#else
+    sine = std::sin(angle);
+    cosine = std::cos(angle);
+#endif
+}
+
 // The fields of one record read whole before any is taken.
 struct TypedRecord
 {
@@ -31,6 +43,8 @@ struct TypedRecord
 CAnalyticGeometryArgu_Typed::CAnalyticGeometryArgu_Typed()
 {
     m_vars.append(CVariable(QString(), CVariable::TypeNumber));
+    // The list is never copied, so its one entry stays where it is.
+    m_pVar = &m_vars[0];
     // A sample that cannot be computed has no value; its message is not shown.
     for (CRunExpr& run : m_run)
         run.m_bQuietFailures = true;
@@ -69,14 +83,17 @@ void CAnalyticGeometryArgu_Typed::SetCode(int i, const QByteArray& code)
     if (code.size() > 0xFFFF)
         return;
     CopyExprObj(m_nCodeLen[i], m_pCode[i], static_cast<unsigned short>(code.size()), code.constData());
+    m_prepared[i] = Unprepared;
 }
 
 void CAnalyticGeometryArgu_Typed::CopyCode(CAnalyticGeometryArgu_Typed* other)
 {
     if (!other || other == this)
         return;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         CopyExprObj(m_nCodeLen[i], m_pCode[i], other->m_nCodeLen[i], other->m_pCode[i]);
+        m_prepared[i] = Unprepared;
+    }
 }
 
 bool CAnalyticGeometryArgu_Typed::HasCode() const { return m_pCode[0] != nullptr; }
@@ -85,15 +102,21 @@ bool CAnalyticGeometryArgu_Typed::Evaluate(int i, double value, double& result)
 {
     if (!m_pCode[i])
         return false;
-    CVariable& var = m_vars[0];
     // The one-letter name, set anew only when the kind's form changed it.
     const QChar letter = VariableLetter(i);
-    if (var.m_strName.size() != 1 || var.m_strName.at(0) != letter)
-        var.m_strName = QString(letter);
-    var.m_value.dValue = value;
+    if (letter != m_letter) {
+        m_pVar->m_strName = QString(letter);
+        m_letter = letter;
+        m_prepared[0] = m_prepared[1] = Unprepared;
+    }
+    m_pVar->m_value.dValue = value;
     CRunExpr& run = m_run[i];
-    run.m_pVariables = &m_vars;
-    const short kind = run.CalcExpr(m_pCode[i], m_nCodeLen[i], m_out);
+    // The code and the name are checked once, not at every sample.
+    if (m_prepared[i] == Unprepared) {
+        run.m_pVariables = &m_vars;
+        m_prepared[i] = run.Prepare(m_pCode[i], m_nCodeLen[i]) ? Planned : Unplanned;
+    }
+    const short kind = m_prepared[i] == Planned ? run.CalcPrepared(m_out) : run.CalcExpr(m_pCode[i], m_nCodeLen[i], m_out);
     if ((kind != CALC_NUMBER && kind != CALC_BOOLEAN) || !std::isfinite(m_out.dValue))
         return false;
     result = m_out.dValue;
@@ -299,16 +322,20 @@ int CAnalyticGeometryArgu_PolarCurve::GetY(double& first, double& second, double
         if (!Evaluate(0, r, w))
             return 0;
         w *= unit;
+        double sine, cosine;
+        sineAndCosine(w, sine, cosine);
         // The sampler exchanges the coordinates of this inverse form back.
-        first = r * std::cos(w);
-        second = r * std::sin(w);
+        first = r * cosine;
+        second = r * sine;
         return 1;
     }
     w = s * unit;
     if (!Evaluate(0, w, r))
         return 0;
-    first = r * std::sin(w);
-    second = r * std::cos(w);
+    double sine, cosine;
+    sineAndCosine(w, sine, cosine);
+    first = r * sine;
+    second = r * cosine;
     return 1;
 }
 

@@ -57,9 +57,15 @@ protected:
 
 private:
     CVariableList m_vars;
+    CVariable* m_pVar = nullptr; // the list's one entry
+    QChar m_letter;              // the name it has
     // One evaluator for each slot: an evaluator keeps the plan it decoded
     // for the last code it ran, so x(t) and y(t) each keep their own.
     CRunExpr m_run[2];
+    // Whether each slot's code runs on its evaluator's plan, as far as known
+    // for the code and the variable's name as they are.
+    enum Preparation : quint8 { Unprepared, Planned, Unplanned };
+    Preparation m_prepared[2] = {Unprepared, Unprepared};
     tagValue m_out;
 };
 

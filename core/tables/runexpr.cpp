@@ -429,6 +429,13 @@ CRunExpr::~CRunExpr() = default;
 // which also reports every error (division by zero and the like).
 bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc)
 {
+    return PreparePlan(code, length) && ExecPlan(result, rc);
+}
+
+// Whether the decoded plan, made anew when the code or the variables' names
+// changed, covers the code with the variables as they are.
+bool CRunExpr::PreparePlan(const char *code, int length)
+{
     if (!m_pPlan)
         m_pPlan.reset(new CExprPlan);
     CExprPlan &plan = *m_pPlan;
@@ -475,6 +482,13 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
         if (var.m_nKind != CVariable::KindSimple || var.m_nValueType != CVariable::TypeNumber)
             return false;
     }
+    return true;
+}
+
+// Runs the plan PreparePlan accepted, on the variables' values as they are.
+bool CRunExpr::ExecPlan(tagValue &result, short &rc)
+{
+    const CExprPlan &plan = *m_pPlan;
     const CVariable *const var = m_pVariables ? m_pVariables->constData() : nullptr;
     // A failure goes to the full path, which reports it, unless the caller
     // wants no report.
@@ -542,6 +556,25 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
     result.dValue = t;
     rc = CALC_NUMBER;
     return true;
+}
+
+bool CRunExpr::Prepare(const char *code, int length)
+{
+    m_pPrepared = nullptr;
+    if (!code || length <= 0 || length > kMaxExprCodeLength || !PreparePlan(code, length))
+        return false;
+    m_pPrepared = code;
+    m_nPreparedLength = length;
+    return true;
+}
+
+short CRunExpr::CalcPrepared(tagValue &result)
+{
+    short rc;
+    if (m_pPrepared && ExecPlan(result, rc))
+        return rc;
+    // A failure the caller wants reported, which the full path composes.
+    return CalcExpr(m_pPrepared, m_nPreparedLength, result);
 }
 
 short CRunExpr::CalcExpr(const char *code, tagValue &result)

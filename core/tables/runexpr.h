@@ -84,9 +84,21 @@ public:
     // composes into __strRunTimeErrMsg1/2.
     bool m_bQuietFailures = false;
 
+    // For a caller that runs one code sample after sample, its variables
+    // changing in value only (a curve): whether the decoded plan covers the
+    // code with the variables as they are. While the code and the variables'
+    // names and kinds stay so, CalcPrepared gives what CalcExpr(code, length,
+    // result) gives, without checking code and names again at each sample.
+    bool Prepare(const char *code, int length);
+    short CalcPrepared(tagValue &result);
+
 private:
     short Run(const char *code, int length, tagValue &result);
     bool RunPlan(const char *code, int length, tagValue &result, short &rc);
+    bool PreparePlan(const char *code, int length);
+    bool ExecPlan(tagValue &result, short &rc);
+    const char *m_pPrepared = nullptr;
+    int m_nPreparedLength = 0;
     // Code of numbers only, decoded once and run on plain doubles; falls back
     // to Run for anything it does not cover.
     std::unique_ptr<CExprPlan> m_pPlan;

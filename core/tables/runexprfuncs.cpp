@@ -453,8 +453,11 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
         math = true;
         break;
     default:
-        __strRunTimeErrMsg1 = QStringLiteral("出现本版本不支持的函数,代号#") + QString::number(id, 16);
-        __strRunTimeErrMsg2.clear();
+        // Like every message, not composed for a caller that takes none.
+        if (!g_bExprMessagesOff) {
+            __strRunTimeErrMsg1 = QStringLiteral("出现本版本不支持的函数,代号#") + QString::number(id, 16);
+            __strRunTimeErrMsg2.clear();
+        }
         return 1;
     }
 

@@ -87,6 +87,8 @@ private slots:
     void variables();
     void randRange();
     void fastPathFollowsVariables();
+    void preparedAsCalcExpr_data();
+    void preparedAsCalcExpr();
     void rangesClippedToTheTable();
     void storedCodeCheck_data();
     void storedCodeCheck();
@@ -613,6 +615,58 @@ void tst_RunExpr::fastPathFollowsVariables()
     const QByteArray changed = compileExpr(QStringLiteral("x - 1"), &other);
     QCOMPARE(int(runner.CalcExpr(changed.constData(), v)), 3);
     QCOMPARE(v.dValue, 1.0);
+}
+
+// Code prepared once and run sample after sample gives what CalcExpr gives
+// each time: result kind, the value's bits, and the message; a caller that
+// takes no message gets the same results and leaves the last message.
+void tst_RunExpr::preparedAsCalcExpr_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("planned");
+    QTest::newRow("arithmetic and functions") << "x*x - 3/x + sin(x)*cos(x/3) - x % 4" << true;
+    QTest::newRow("functions with a domain") << "int(x) + mod(7, x) - round(x, 1) + ln(x)" << true;
+    QTest::newRow("not on the plan") << "iff(x > 1, x, -x) + len(\"ab\")" << false;
+    QTest::newRow("checks off the plan") << "choose(2, x, 1, 2) + iff(x > 0, int(x), mod(x, 3))" << false;
+    QTest::newRow("unsupported function") << "getdate(x) + 1" << false;
+}
+
+void tst_RunExpr::preparedAsCalcExpr()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, planned);
+    CVariableList list;
+    list.append(CVariable(QStringLiteral("x"), CVariable::TypeNumber));
+    const QByteArray code = compileExpr(text, &list);
+    QVERIFY(!code.isEmpty());
+    for (bool quiet : {false, true}) {
+        CRunExpr prepared;
+        prepared.m_pVariables = &list;
+        prepared.m_bQuietFailures = quiet;
+        QCOMPARE(prepared.Prepare(code.constData(), code.size()), planned);
+        for (double x : {2.5, 0.0, -3.0, 1e300, -0.5, 7.0, 0.0}) {
+            list[0].m_value.dValue = x;
+            __strRunTimeErrMsg1 = __strRunTimeErrMsg2 = QStringLiteral("before");
+            tagValue a;
+            const short got = planned ? prepared.CalcPrepared(a)
+                                      : prepared.CalcExpr(code.constData(), code.size(), a);
+            const QString got1 = __strRunTimeErrMsg1, got2 = __strRunTimeErrMsg2;
+            __strRunTimeErrMsg1 = __strRunTimeErrMsg2 = QStringLiteral("before");
+            CRunExpr each;
+            each.m_pVariables = &list;
+            tagValue b;
+            const short want = each.CalcExpr(code.constData(), code.size(), b);
+            const QString at = QStringLiteral("%1 at %2%3").arg(text).arg(x).arg(quiet ? ", quiet" : "");
+            QVERIFY2(got == want, qPrintable(at));
+            QVERIFY2(std::memcmp(&a.dValue, &b.dValue, sizeof(double)) == 0, qPrintable(at));
+            if (quiet) {
+                QVERIFY2(got1 == QLatin1String("before") && got2 == got1, qPrintable(at + ": " + got1));
+            } else {
+                QVERIFY2(got1 == __strRunTimeErrMsg1 && got2 == __strRunTimeErrMsg2, qPrintable(at + ": " + got1));
+                QVERIFY2((want == 6) == (got1 != QLatin1String("before")), qPrintable(at));
+            }
+        }
+    }
 }
 
 void tst_RunExpr::rangesClippedToTheTable()

@@ -45,6 +45,7 @@ enum ECalcResult : short {
 
 constexpr int kExprStackSize = 64;
 constexpr int kMaxExprCodeLength = 239;   // end code included
+constexpr int kExprLanes = 64;            // values CalcPreparedLanes takes at once
 
 // Checks code read from outside before it runs: instruction sizes walk to the
 // end exactly, the code ends in 26, every opcode is one the evaluator knows,
@@ -91,6 +92,12 @@ public:
     // result) gives, without checking code and names again at each sample.
     bool Prepare(const char *code, int length);
     short CalcPrepared(tagValue &result);
+    // The prepared code over n (at most kExprLanes) values of the first
+    // variable at once, for a caller that takes no message: ok[k] whether
+    // value k gave a number, out[k] that number (else 0), as CalcPrepared
+    // gives them one by one. False, with nothing computed, unless the code
+    // was prepared on the plan and failures are quiet.
+    bool CalcPreparedLanes(const double *values, int n, double *out, bool *ok);
 
 private:
     short Run(const char *code, int length, tagValue &result);

@@ -10,6 +10,7 @@
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticexprargu.h"
 #include "analytic/analyticpagevalues.h"
+#include "analytic/analyticsampler.h"
 #include "foundation/drawobjectfactory.h"
 #include "tables/transexpr.h"
 
@@ -163,6 +164,8 @@ private slots:
     void typedCopiesOwnCode();
     void typedSamplesAsTheInterpreter_data();
     void typedSamplesAsTheInterpreter();
+    void walkTakesTheSamplesOneByOne_data();
+    void walkTakesTheSamplesOneByOne();
 
 private:
     std::unique_ptr<CDrawObject_Geometry_Analytic_Coordinate> m_system{
@@ -831,7 +834,7 @@ void tst_AnalyticArgu::typedSamplesAsTheInterpreter_data()
     QTest::addColumn<QStringList>("texts");  // as typed for form 0
     QTest::addColumn<QStringList>("others"); // the code put in later
     QTest::addColumn<Doubles>("samples");
-    const Doubles wide{-1e200, -7.5, -2.0, -0.5, 0.0, 1e-300, 0.5, 1.0, 3.0, 4.75, 1e15, 1e200};
+    const Doubles wide{-1e200, -7.5, -2.0, -0.5, 0.0, 1e-300, 0.5, 1.0, 3.0, 4.75, 1e15, 1e200, 2e300, -3e300};
     QTest::newRow("y = f(x), plan") << 761 << 0 << QStringList{"x*x - 3/x + sin(x)*2"}
                                     << QStringList{"ln(x) + sqrt(x)"} << wide;
     QTest::newRow("y = f(x), checked functions") << 761 << 0 << QStringList{"int(x) + mod(7, x) - round(x, 1)"}
@@ -894,26 +897,186 @@ void tst_AnalyticArgu::typedSamplesAsTheInterpreter()
                                         .arg(number(want.second))));
             }
     };
+    // And all samples at once, as the sampler takes them.
+    auto compareTogether = [&](const QStringList& code, const char* when) {
+        const int n = samples.size();
+        QVector<double> first(n, -1), second(n, -1);
+        QVector<int> count(n, -1);
+        argu->GetYs(samples.constData(), n, first.data(), second.data(), count.data());
+        for (int k = 0; k < n; ++k) {
+            const Sample want = interpreted(*argu, code, samples[k]);
+            QVERIFY2(count[k] == want.count && sameBits(first[k], want.count ? want.first : 0.0)
+                         && sameBits(second[k], want.count ? want.second : 0.0),
+                     qPrintable(QStringLiteral("%1, together, at %2: %3 (%4, %5), the interpreter %6 (%7, %8)")
+                                    .arg(when).arg(samples[k]).arg(count[k]).arg(number(first[k]))
+                                    .arg(number(second[k])).arg(want.count).arg(number(want.first))
+                                    .arg(number(want.second))));
+        }
+    };
+    compareTogether(texts, "as set");
     compare(texts, "as set");
+    compareTogether(texts, "as set");
     if (kind != 763) {
         // The other form reads another variable: the kept code finds none.
         argu->m_byType = 1;
         compare(texts, "the other form");
+    compareTogether(texts, "the other form");
         argu->m_byType = 0;
         compare(texts, "form 0 again");
     }
     setCode(*argu, others);
     compare(others, "other code");
+    compareTogether(others, "other code");
     std::unique_ptr<CAnalyticGeometryArgu_Typed> source(makeTyped());
     setCode(*source, texts);
     argu->CopyCode(source.get());
     compare(texts, "code copied");
+    compareTogether(texts, "code copied");
     // A record read: its code replaces the code run so far.
     setCode(*source, others);
     source->m_dMin = argu->m_dMin;
     source->m_dMax = argu->m_dMax;
     load(argu.get(), save(source.get()));
     compare(others, "record read");
+    compareTogether(others, "record read");
+}
+
+namespace {
+
+// Parameters whose answers follow from the sample alone: one value, two,
+// or none in turns, and a pole now and then; every sample asked is kept.
+class PatternArgu : public CAnalyticGeometryArgu
+{
+public:
+    void ResetContent() override {}
+    void Assign(CAnalyticGeometryArgu*) override {}
+    QString GetOutRangeKey() override { return QString(); }
+    void InitDialogData(tagAnalyticPageValues*) override {}
+    void SaveDialogData(tagAnalyticPageValues*) override {}
+    void Load(QIODevice*, qint64) override {}
+    void Save(QIODevice*) override {}
+    bool IsParametric() override { return m_parametric; }
+    bool CheckBreak(double, double current) override { return std::fmod(std::abs(current) * 3, 7) < 0.4; }
+    int GetY(double& first, double& second, double s) override
+    {
+        m_asked << s;
+        const int count = int(std::fmod(std::abs(s) * 5, 3));
+        if (count > 0)
+            first = std::sin(s) * 2;
+        if (count > 1 || m_parametric)
+            second = std::cos(s) + s;
+        return m_parametric ? std::min(count, 1) : count;
+    }
+    bool m_parametric = false;
+    QVector<double> m_asked;
+};
+
+struct PenStep
+{
+    double x, y;
+    bool move;
+    bool operator==(const PenStep& o) const { return sameBits(x, o.x) && sameBits(y, o.y) && move == o.move; }
+};
+
+// The walk as the curve pages describe it, one sample at a time.
+QVector<PenStep> walkOneByOne(CAnalyticGeometryArgu& argu, double start, double end, double step)
+{
+    QVector<PenStep> steps;
+    auto penStep = [&](double x, double y, bool move) { steps << PenStep{x, y, move}; };
+    step = DXCurveStep(step, start, end);
+    if (!(step > 0) || !(start <= end))
+        return steps;
+    const bool parametric = argu.IsParametric();
+    double p1 = 0, p2 = 0;
+    int pc = argu.GetY(p1, p2, start);
+    double prev = parametric ? p2 : start;
+    if (pc == 1)
+        penStep(prev, p1, true);
+    if (end < start + step)
+        return steps;
+    auto lerp = [](double a, double b, int i, int n) { return n > 1 ? a + i * (b - a) / (n - 1) : a; };
+    for (double s = start + step;;) {
+        double q1 = 0, q2 = 0;
+        const int count = argu.GetY(q1, q2, s);
+        const double now = parametric ? q2 : s;
+        const bool broken = argu.CheckBreak(s - step, s);
+        if (count > 0 && pc > 0 && !broken && (pc == 1 || count == pc)) {
+            for (int i = 0; i < count; ++i) {
+                if (pc == 1 && count == 1) {
+                    penStep(now, q1, false);
+                } else if (pc == 1) {
+                    penStep(prev, p1, true);
+                    penStep(now, lerp(q1, q2, i, count), false);
+                } else {
+                    penStep(prev, lerp(p1, p2, i, pc), true);
+                    penStep(now, lerp(q1, q2, i, count), false);
+                }
+            }
+        } else if (count == 1 && pc >= 2 && !broken) {
+            for (int i = 0; i < pc; ++i) {
+                penStep(prev, lerp(p1, p2, i, pc), true);
+                penStep(now, q1, false);
+            }
+        } else if (count == 1) {
+            penStep(now, q1, true);
+        } else if (pc == 0 && count == 2) {
+            penStep(now, q1, true);
+            penStep(now, q2, false);
+        } else if (pc == 2 && count == 0) {
+            penStep(now, p1, true);
+            penStep(now, p2, false);
+        }
+        prev = now;
+        p1 = q1;
+        p2 = q2;
+        pc = count;
+        if (s >= end)
+            break;
+        const double next = std::min(end, s + step);
+        s = next > s ? next : end;
+    }
+    return steps;
+}
+
+} // namespace
+
+// The sampler evaluates its samples a batch at a time: the samples asked,
+// their order and the pen steps are those of the walk one by one.
+void tst_AnalyticArgu::walkTakesTheSamplesOneByOne_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<bool>("parametric");
+    QTest::newRow("whole steps") << -2.0 << 2.0 << 0.25 << false;
+    QTest::newRow("end between steps") << -3.0 << 4.1 << 0.013 << false;
+    QTest::newRow("one batch and one more") << 0.0 << 0.65 << 0.01 << false;
+    QTest::newRow("exactly one batch") << 0.0 << 0.63 << 0.01 << true;
+    QTest::newRow("shorter than a step") << 1.0 << 1.05 << 0.1 << false;
+    QTest::newRow("one step") << 1.0 << 1.1 << 0.1 << true;
+    QTest::newRow("a point") << 2.0 << 2.0 << 0.1 << false;
+    QTest::newRow("steps lost in large samples") << 1e17 << 1e17 + 64 << 1.0 << false;
+    QTest::newRow("parametric, many batches") << -50.0 << 50.0 << 0.07 << true;
+    QTest::newRow("the sample cap") << -1e6 << 1e6 << 1e-3 << false;
+}
+
+void tst_AnalyticArgu::walkTakesTheSamplesOneByOne()
+{
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, step);
+    QFETCH(bool, parametric);
+    PatternArgu want, got;
+    want.m_parametric = got.m_parametric = parametric;
+    const QVector<PenStep> expected = walkOneByOne(want, start, end, step);
+    QVector<PenStep> steps;
+    DXSampleCurve(got, start, end, step, 1.0, [&](double x, double y, bool move) { steps << PenStep{x, y, move}; });
+    QVERIFY(!want.m_asked.isEmpty());
+    QCOMPARE(got.m_asked.size(), want.m_asked.size());
+    for (int i = 0; i < want.m_asked.size(); ++i)
+        QVERIFY2(sameBits(got.m_asked[i], want.m_asked[i]), qPrintable(QString::number(i)));
+    QCOMPARE(steps.size(), expected.size());
+    QVERIFY(steps == expected);
 }
 
 QTEST_MAIN(tst_AnalyticArgu)

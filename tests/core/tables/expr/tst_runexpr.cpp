@@ -644,7 +644,19 @@ void tst_RunExpr::preparedAsCalcExpr()
         prepared.m_pVariables = &list;
         prepared.m_bQuietFailures = quiet;
         QCOMPARE(prepared.Prepare(code.constData(), code.size()), planned);
-        for (double x : {2.5, 0.0, -3.0, 1e300, -0.5, 7.0, 0.0}) {
+        const QVector<double> xs{2.5, 0.0, -3.0, 1e300, -0.5, 7.0, 0.0};
+        // All values at once: only for a quiet caller of planned code.
+        double lanes[8];
+        bool ok[8];
+        QCOMPARE(prepared.CalcPreparedLanes(xs.constData(), xs.size(), lanes, ok), planned && quiet);
+        for (int k = 0; planned && quiet && k < xs.size(); ++k) {
+            list[0].m_value.dValue = xs[k];
+            tagValue one;
+            const short rc = prepared.CalcPrepared(one);
+            QVERIFY2(ok[k] == (rc == 3) && std::memcmp(&lanes[k], &one.dValue, sizeof(double)) == 0,
+                     qPrintable(QStringLiteral("%1 at %2, together").arg(text).arg(xs[k])));
+        }
+        for (double x : xs) {
             list[0].m_value.dValue = x;
             __strRunTimeErrMsg1 = __strRunTimeErrMsg2 = QStringLiteral("before");
             tagValue a;

@@ -263,6 +263,7 @@ struct CExprPlan
         AddC, SubC, MulC, DivC, AddV, SubV, MulV, DivV,
         Call1V,   // a function of one variable
         Checked1, Checked2,   // a function that fails outside its domain
+        Fail,                 // a function not computed (index: its argument count)
     };
     struct Op
     {
@@ -383,12 +384,16 @@ void CExprPlan::Build(const char *code, int length, const CVariableList *variabl
             if (o.fn) {
                 need = o.fn->arity;
                 o.op = need == 0 ? Call0 : (need == 1 ? Call1 : Call2);
-            } else {
-                o.checked = CheckedMathFunc(id);
-                if (!o.checked)
-                    return;
+            } else if ((o.checked = CheckedMathFunc(id))) {
                 need = o.checked->arity;
                 o.op = need == 1 ? Checked1 : Checked2;
+            } else {
+                // A function the evaluator does not compute fails every time.
+                need = callArgCount(code, pos);
+                if (need < 0 || SysFuncComputed(id))
+                    return;
+                o.op = Fail;
+                o.index = need;
             }
             delta = 1 - need;
             break;
@@ -557,6 +562,8 @@ bool CRunExpr::ExecPlan(tagValue &result, short &rc)
             t = o.checked->f(s[d - 1], t);
             --d;
             break;
+        case CExprPlan::Fail:
+            return failed();
         }
     }
     result.dValue = t;
@@ -590,8 +597,10 @@ bool CRunExpr::CalcPreparedLanes(const double *values, int n, double *out, bool 
     int d = 0;
     for (const CExprPlan::Op &o : plan.ops) {
         // The variable's lanes, or one value for every lane.
-        const bool own = o.index == 0;
-        const double other = var && !own ? var[o.index].m_value.dValue : 0;
+        const bool reads = o.op == CExprPlan::Var || (o.op >= CExprPlan::AddV && o.op <= CExprPlan::DivV)
+                           || o.op == CExprPlan::Call1V;
+        const bool own = reads && o.index == 0;
+        const double other = reads && !own && var ? var[o.index].m_value.dValue : 0;
         switch (o.op) {
         case CExprPlan::Push: {
             double *r = lane(d++);
@@ -689,6 +698,15 @@ bool CRunExpr::CalcPreparedLanes(const double *values, int n, double *out, bool 
                     bad[k] = true;
                 else
                     r[k] = o.checked->f(r[k], 0);
+            }
+            break;
+        }
+        case CExprPlan::Fail: {
+            d -= o.index;
+            double *r = lane(d++);
+            for (int k = 0; k < n; ++k) {
+                r[k] = 0;
+                bad[k] = true;
             }
             break;
         }

@@ -1,6 +1,7 @@
 #include "exprtesthelpers.h"
 
 #include "tables/exprmessages.h"
+#include "tables/runexprmath.h"
 #include "tables/sysfunctable.h"
 #include "windows/dxconfig.h"
 
@@ -89,6 +90,7 @@ private slots:
     void fastPathFollowsVariables();
     void preparedAsCalcExpr_data();
     void preparedAsCalcExpr();
+    void functionsNotComputed();
     void rangesClippedToTheTable();
     void storedCodeCheck_data();
     void storedCodeCheck();
@@ -628,7 +630,8 @@ void tst_RunExpr::preparedAsCalcExpr_data()
     QTest::newRow("functions with a domain") << "int(x) + mod(7, x) - round(x, 1) + ln(x)" << true;
     QTest::newRow("not on the plan") << "iff(x > 1, x, -x) + len(\"ab\")" << false;
     QTest::newRow("checks off the plan") << "choose(2, x, 1, 2) + iff(x > 0, int(x), mod(x, 3))" << false;
-    QTest::newRow("unsupported function") << "getdate(x) + 1" << false;
+    QTest::newRow("unsupported function") << "getdate(x) + 1" << true;
+    QTest::newRow("unsupported, no argument") << "x * 2 - now()" << true;
 }
 
 void tst_RunExpr::preparedAsCalcExpr()
@@ -679,6 +682,30 @@ void tst_RunExpr::preparedAsCalcExpr()
             }
         }
     }
+}
+
+// The plan takes a call of a function the evaluator does not compute as a
+// failure: every such function fails with the message of a function this
+// version does not support, and no other does.
+void tst_RunExpr::functionsNotComputed()
+{
+    const QString unsupported = u("出现本版本不支持的函数");
+    int computed = 0;
+    for (unsigned short id = 1; id <= kSysFuncCount; ++id) {
+        const tagSysFunc &row = __SysFuncTable[id];
+        QStringList args;
+        for (int i = 0; i < row.nMinArgs; ++i) {
+            const unsigned char kind = i < 3 ? row.nArgKind[i] : 255;
+            args << (kind == VK_TEXT ? QStringLiteral("\"a\"") : kind == VK_BOOLEAN ? QStringLiteral("1>0") : QStringLiteral("1"));
+        }
+        const QString text = row.Name() + "(" + args.join(",") + ")";
+        const QByteArray code = compileExpr(text);
+        QVERIFY2(!code.isEmpty(), qPrintable(text));
+        const Outcome out = run(code, nullptr);
+        QVERIFY2(out.msg1.startsWith(unsupported) == !SysFuncComputed(id), qPrintable(text + ": " + out.msg1));
+        computed += SysFuncComputed(id) ? 1 : 0;
+    }
+    QVERIFY(computed > 50);
 }
 
 void tst_RunExpr::rangesClippedToTheTable()

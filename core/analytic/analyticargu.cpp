@@ -61,6 +61,14 @@ bool CAnalyticGeometryArgu::CheckBreak(double, double) { return false; }
 int CAnalyticGeometryArgu::GetX(double&, double&, double) { return -1; }
 int CAnalyticGeometryArgu::GetY(double&, double&, double) { return 0; }
 
+void CAnalyticGeometryArgu::GetYs(const double* s, int n, double* first, double* second, int* count)
+{
+    for (int k = 0; k < n; ++k) {
+        first[k] = second[k] = 0;
+        count[k] = GetY(first[k], second[k], s[k]);
+    }
+}
+
 // The end-point rule: the values at both ends, fit for monotonic curves.
 bool CAnalyticGeometryArgu::GetYRange(double& min, double& max, double a, double b)
 {

@@ -45,6 +45,9 @@ public:
     virtual bool GetYRange(double& min, double& max, double a, double b);
     virtual int GetX(double& first, double& second, double v);
     virtual int GetY(double& first, double& second, double s);
+    // GetY at n samples, in their order; first and second of a sample
+    // without a value are 0.
+    virtual void GetYs(const double* s, int n, double* first, double* second, int* count);
 
     double X(double v);
     double Y(double s);

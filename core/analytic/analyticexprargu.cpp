@@ -14,6 +14,18 @@ constexpr double U = DX_ANALYTIC_UNBOUNDED;
 
 qint32 widen(quint8 form) { return qint32(qint8(form)); }
 
+// The sine and cosine of one angle, in one reduction of the angle where the
+// C library offers it (the same values as std::sin and std::cos).
+void sineAndCosine(double angle, double& sine, double& cosine)
+{
+#if defined(__GLIBC__)
+    ::sincos(angle, &sine, &cosine);
+#else
+    sine = std::sin(angle);
+    cosine = std::cos(angle);
+#endif
+}
+
 // The fields of one record read whole before any is taken.
 struct TypedRecord
 {
@@ -31,6 +43,8 @@ struct TypedRecord
 CAnalyticGeometryArgu_Typed::CAnalyticGeometryArgu_Typed()
 {
     m_vars.append(CVariable(QString(), CVariable::TypeNumber));
+    // The list is never copied, so its one entry stays where it is.
+    m_pVar = &m_vars[0];
     // A sample that cannot be computed has no value; its message is not shown.
     for (CRunExpr& run : m_run)
         run.m_bQuietFailures = true;
@@ -69,31 +83,55 @@ void CAnalyticGeometryArgu_Typed::SetCode(int i, const QByteArray& code)
     if (code.size() > 0xFFFF)
         return;
     CopyExprObj(m_nCodeLen[i], m_pCode[i], static_cast<unsigned short>(code.size()), code.constData());
+    m_prepared[i] = Unprepared;
 }
 
 void CAnalyticGeometryArgu_Typed::CopyCode(CAnalyticGeometryArgu_Typed* other)
 {
     if (!other || other == this)
         return;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         CopyExprObj(m_nCodeLen[i], m_pCode[i], other->m_nCodeLen[i], other->m_pCode[i]);
+        m_prepared[i] = Unprepared;
+    }
 }
 
 bool CAnalyticGeometryArgu_Typed::HasCode() const { return m_pCode[0] != nullptr; }
+
+bool CAnalyticGeometryArgu_Typed::OnPlan(int i)
+{
+    // The one-letter name, set anew only when the kind's form changed it.
+    const QChar letter = VariableLetter(i);
+    if (letter != m_letter) {
+        m_pVar->m_strName = QString(letter);
+        m_letter = letter;
+        m_prepared[0] = m_prepared[1] = Unprepared;
+    }
+    // The code and the name are checked once, not at every sample.
+    if (m_prepared[i] == Unprepared) {
+        m_run[i].m_pVariables = &m_vars;
+        m_prepared[i] = m_run[i].Prepare(m_pCode[i], m_nCodeLen[i]) ? Planned : Unplanned;
+    }
+    return m_prepared[i] == Planned;
+}
+
+bool CAnalyticGeometryArgu_Typed::EvaluateLanes(int i, const double* values, int n, double* out, bool* ok)
+{
+    if (!m_pCode[i] || !OnPlan(i) || !m_run[i].CalcPreparedLanes(values, n, out, ok))
+        return false;
+    for (int k = 0; k < n; ++k)
+        ok[k] = ok[k] && std::isfinite(out[k]);
+    return true;
+}
 
 bool CAnalyticGeometryArgu_Typed::Evaluate(int i, double value, double& result)
 {
     if (!m_pCode[i])
         return false;
-    CVariable& var = m_vars[0];
-    // The one-letter name, set anew only when the kind's form changed it.
-    const QChar letter = VariableLetter(i);
-    if (var.m_strName.size() != 1 || var.m_strName.at(0) != letter)
-        var.m_strName = QString(letter);
-    var.m_value.dValue = value;
+    const bool planned = OnPlan(i);
+    m_pVar->m_value.dValue = value;
     CRunExpr& run = m_run[i];
-    run.m_pVariables = &m_vars;
-    const short kind = run.CalcExpr(m_pCode[i], m_nCodeLen[i], m_out);
+    const short kind = planned ? run.CalcPrepared(m_out) : run.CalcExpr(m_pCode[i], m_nCodeLen[i], m_out);
     if ((kind != CALC_NUMBER && kind != CALC_BOOLEAN) || !std::isfinite(m_out.dValue))
         return false;
     result = m_out.dValue;
@@ -232,6 +270,23 @@ int CAnalyticGeometryArgu_DigitalCurve::GetY(double& first, double&, double s)
     return Evaluate(0, s, first) ? 1 : 0;
 }
 
+// Samples taken together run the plan once for all of them; code off the
+// plan runs sample by sample.
+void CAnalyticGeometryArgu_DigitalCurve::GetYs(const double* s, int n, double* first, double* second, int* count)
+{
+    bool ok[kExprLanes];
+    if (n > kExprLanes || !EvaluateLanes(0, s, n, first, ok)) {
+        CAnalyticGeometryArgu::GetYs(s, n, first, second, count);
+        return;
+    }
+    for (int k = 0; k < n; ++k) {
+        count[k] = ok[k] && s[k] >= m_dMin && s[k] <= m_dMax ? 1 : 0;
+        if (!count[k])
+            first[k] = 0;
+        second[k] = 0;
+    }
+}
+
 // --- r = f(w) ------------------------------------------------------------------------
 
 void CAnalyticGeometryArgu_PolarCurve::ResetContent()
@@ -299,17 +354,51 @@ int CAnalyticGeometryArgu_PolarCurve::GetY(double& first, double& second, double
         if (!Evaluate(0, r, w))
             return 0;
         w *= unit;
+        double sine, cosine;
+        sineAndCosine(w, sine, cosine);
         // The sampler exchanges the coordinates of this inverse form back.
-        first = r * std::cos(w);
-        second = r * std::sin(w);
+        first = r * cosine;
+        second = r * sine;
         return 1;
     }
     w = s * unit;
     if (!Evaluate(0, w, r))
         return 0;
-    first = r * std::sin(w);
-    second = r * std::cos(w);
+    double sine, cosine;
+    sineAndCosine(w, sine, cosine);
+    first = r * sine;
+    second = r * cosine;
     return 1;
+}
+
+void CAnalyticGeometryArgu_PolarCurve::GetYs(const double* s, int n, double* first, double* second, int* count)
+{
+    const double unit = m_bPiUnit ? DX_PI : 1.0;
+    double in[kExprLanes], out[kExprLanes];
+    bool ok[kExprLanes];
+    if (n <= kExprLanes)
+        for (int k = 0; k < n; ++k)
+            in[k] = m_byType == 1 ? s[k] : s[k] * unit;
+    if (n > kExprLanes || !EvaluateLanes(0, in, n, out, ok)) {
+        CAnalyticGeometryArgu::GetYs(s, n, first, second, count);
+        return;
+    }
+    for (int k = 0; k < n; ++k) {
+        first[k] = second[k] = 0;
+        count[k] = ok[k] && s[k] >= m_dMin && s[k] <= m_dMax ? 1 : 0;
+        if (!count[k])
+            continue;
+        double sine, cosine;
+        if (m_byType == 1) {
+            sineAndCosine(out[k] * unit, sine, cosine);
+            first[k] = s[k] * cosine;
+            second[k] = s[k] * sine;
+        } else {
+            sineAndCosine(in[k], sine, cosine);
+            first[k] = out[k] * sine;
+            second[k] = out[k] * cosine;
+        }
+    }
 }
 
 // --- x(t), y(t) ----------------------------------------------------------------------
@@ -416,4 +505,19 @@ int CAnalyticGeometryArgu_EquationCurve::GetY(double& first, double& second, dou
     first = y;
     second = x;
     return 1;
+}
+
+void CAnalyticGeometryArgu_EquationCurve::GetYs(const double* t, int n, double* first, double* second, int* count)
+{
+    bool okX[kExprLanes], okY[kExprLanes];
+    if (n > kExprLanes || !m_pCode[1] || !OnPlan(1) || !EvaluateLanes(0, t, n, second, okX)
+        || !EvaluateLanes(1, t, n, first, okY)) {
+        CAnalyticGeometryArgu::GetYs(t, n, first, second, count);
+        return;
+    }
+    for (int k = 0; k < n; ++k) {
+        count[k] = okX[k] && okY[k] && t[k] >= m_dMin && t[k] <= m_dMax ? 1 : 0;
+        if (!count[k])
+            first[k] = second[k] = 0;
+    }
 }

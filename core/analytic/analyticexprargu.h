@@ -44,6 +44,12 @@ protected:
     // Runs the code of slot i with its variable at value; false when the
     // code is missing or gives no number (a finite one).
     bool Evaluate(int i, double value, double& result);
+    // Slot i's code over n values at once, when it runs on its evaluator's
+    // plan: ok[k] as Evaluate would answer for values[k], out[k] its result.
+    bool EvaluateLanes(int i, const double* values, int n, double* out, bool* ok);
+    // Names the variable as the form has it; whether slot i's code runs on
+    // its evaluator's plan (checked once per code and name).
+    bool OnPlan(int i);
     // Code read from a file: checked, else compiled again from text.
     void TakeStoredCode(int i, QByteArray code, const QString& text);
     // Record 2010 of the kinds of one expression.
@@ -57,9 +63,15 @@ protected:
 
 private:
     CVariableList m_vars;
+    CVariable* m_pVar = nullptr; // the list's one entry
+    QChar m_letter;              // the name it has
     // One evaluator for each slot: an evaluator keeps the plan it decoded
     // for the last code it ran, so x(t) and y(t) each keep their own.
     CRunExpr m_run[2];
+    // Whether each slot's code runs on its evaluator's plan, as far as known
+    // for the code and the variable's name as they are.
+    enum Preparation : quint8 { Unprepared, Planned, Unplanned };
+    Preparation m_prepared[2] = {Unprepared, Unprepared};
     tagValue m_out;
 };
 
@@ -74,6 +86,7 @@ public:
     void Load(QIODevice* device, qint64 end = -1) override;
     void Save(QIODevice* device) override;
     int GetY(double& first, double& second, double s) override;
+    void GetYs(const double* s, int n, double* first, double* second, int* count) override;
 
     QString m_strExpr;
 
@@ -93,6 +106,7 @@ public:
     void Save(QIODevice* device) override;
     bool IsParametric() override { return true; }
     int GetY(double& first, double& second, double s) override;
+    void GetYs(const double* s, int n, double* first, double* second, int* count) override;
 
     QString m_strExpr;
     quint8 m_bPiUnit = 1;
@@ -114,6 +128,7 @@ public:
     bool IsInverseForm() override { return false; }
     bool IsParametric() override { return true; }
     int GetY(double& first, double& second, double t) override;
+    void GetYs(const double* t, int n, double* first, double* second, int* count) override;
     bool HasCode() const override;
 
     QString m_strExprX;

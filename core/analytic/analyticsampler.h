@@ -27,6 +27,64 @@ inline double DXCurveStep(double step, double start, double end, double penWidth
     return std::max(step, (end - start) / cap);
 }
 
+// The samples of a walk, evaluated a batch at a time: start, then
+// start + step and each step after it up to exactly end, the same samples
+// in the same order as one by one.
+class DXCurveSamples
+{
+public:
+    DXCurveSamples(CAnalyticGeometryArgu& argu, double start, double end, double step)
+        : m_argu(argu), m_end(end), m_step(step), m_next(start)
+    {
+    }
+
+    // The next sample's parameter, its values and their count.
+    double Next(double& first, double& second, int& count)
+    {
+        if (m_at == m_size)
+            Fill();
+        first = m_first[m_at];
+        second = m_second[m_at];
+        count = m_count[m_at];
+        return m_s[m_at++];
+    }
+
+private:
+    static constexpr int kBatch = 64;
+
+    void Fill()
+    {
+        m_at = m_size = 0;
+        while (m_size < kBatch && m_more) {
+            const double s = m_next;
+            m_s[m_size++] = s;
+            if (m_size == 1 && m_taken == 0) {
+                // After the start, a range shorter than one step has no more.
+                m_more = !(m_end < s + m_step);
+                m_next = s + m_step;
+            } else if (s >= m_end) {
+                m_more = false;
+            } else {
+                // The last sample lies exactly at the end, also when a step
+                // adds nothing to a large sample.
+                const double next = std::min(m_end, s + m_step);
+                m_next = next > s ? next : m_end;
+            }
+        }
+        m_taken += m_size;
+        m_argu.GetYs(m_s, m_size, m_first, m_second, m_count);
+    }
+
+    CAnalyticGeometryArgu& m_argu;
+    const double m_end, m_step;
+    double m_next;
+    bool m_more = true;
+    long long m_taken = 0;
+    int m_at = 0, m_size = 0;
+    double m_s[kBatch], m_first[kBatch], m_second[kBatch];
+    int m_count[kBatch];
+};
+
 // Calls penStep(abscissa, value, move) for every pen step: a move starts a new
 // piece at the point, otherwise the pen draws to it; penWidth is the pen's
 // width in device pixels. For a parametric kind
@@ -39,17 +97,20 @@ void DXSampleCurve(CAnalyticGeometryArgu& argu, double start, double end, double
     if (!(step > 0) || !(start <= end))
         return;
     const bool parametric = argu.IsParametric();
+    DXCurveSamples samples(argu, start, end, step);
     double p1 = 0, p2 = 0;
-    int pc = argu.GetY(p1, p2, start);
+    int pc = 0;
+    samples.Next(p1, p2, pc);
     double prev = parametric ? p2 : start;
     if (pc == 1)
         penStep(prev, p1, true);
     if (end < start + step)
         return;
     auto lerp = [](double a, double b, int i, int n) { return n > 1 ? a + i * (b - a) / (n - 1) : a; };
-    for (double s = start + step;;) {
+    for (;;) {
         double q1 = 0, q2 = 0;
-        const int count = argu.GetY(q1, q2, s);
+        int count = 0;
+        const double s = samples.Next(q1, q2, count);
         const double now = parametric ? q2 : s;
         const bool broken = argu.CheckBreak(s - step, s);
         if (count > 0 && pc > 0 && !broken && (pc == 1 || count == pc)) {
@@ -87,10 +148,6 @@ void DXSampleCurve(CAnalyticGeometryArgu& argu, double start, double end, double
         pc = count;
         if (s >= end)
             break;
-        // The last sample lies exactly at the end, also when a step adds
-        // nothing to a large sample.
-        const double next = std::min(end, s + step);
-        s = next > s ? next : end;
     }
 }
 

@@ -99,10 +99,11 @@ static QString functionLine(unsigned short classType, const char *globalKey, con
 bool RTCHKDomain(unsigned short classType, const QString &function, unsigned short argument,
                  double low, double high, double value)
 {
-    if (g_bExprMessagesOff)
-        return true;
     if (low <= value && value <= high)
         return false;
+    // The check holds for a caller that takes no message too.
+    if (g_bExprMessagesOff)
+        return true;
     __strRunTimeErrMsg1 = functionLine(classType, "RTCHKDomain_1", "RTCHKDomain_2",
                                        {function, pos1(argument)});
     __strRunTimeErrMsg2 = ExprArgFill(ExprTextResource("RTCHKDomain_3"), {num(low), num(high), num(value)});
@@ -112,10 +113,10 @@ bool RTCHKDomain(unsigned short classType, const QString &function, unsigned sho
 bool RTCHKLessThan(unsigned short classType, const QString &function, unsigned short argumentA,
                    unsigned short argumentB, long valueA, long valueB)
 {
-    if (g_bExprMessagesOff)
-        return true;
     if (valueB >= valueA)
         return false;
+    if (g_bExprMessagesOff)
+        return true;
     __strRunTimeErrMsg1 = functionLine(classType, "RTCHKLessThan_1", "RTCHKLessThan_2",
                                        {function, pos1(argumentA), QString::number(valueA)});
     __strRunTimeErrMsg2 = ExprArgFill(ExprTextResource("RTCHKLessThan_3"),

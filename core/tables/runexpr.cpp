@@ -9,9 +9,11 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <vector>
 
 const char *const __OperatorSymble[16] = {
     "-", "+", "-", "*", "/", "%", "=", "<>", "<=", ">=", "<", ">", "&&", "||", "!", "==",
@@ -261,6 +263,7 @@ struct CExprPlan
         AddC, SubC, MulC, DivC, AddV, SubV, MulV, DivV,
         Call1V,   // a function of one variable
         Checked1, Checked2,   // a function that fails outside its domain
+        Fail,                 // a function not computed (index: its argument count)
     };
     struct Op
     {
@@ -282,6 +285,8 @@ struct CExprPlan
     QVector<QString> names;        // of the variables, as the plan was made
     QVector<QPair<int, QString>> usedVars;   // index and name as matched
     QVarLengthArray<Op, 64> ops;
+    int maxDepth = 0;              // the most values on the stack
+    std::vector<double> lanes;     // the stack of CalcPreparedLanes
 
     bool Matches(const char *code, int length) const
     {
@@ -312,6 +317,7 @@ void CExprPlan::Build(const char *code, int length, const CVariableList *variabl
     usable = false;
     usedVars.clear();
     ops.clear();
+    maxDepth = 0;
     int pos = 0, depth = 0;
     while (pos < length) {
         const unsigned char op = byteAt(code, pos);
@@ -378,12 +384,16 @@ void CExprPlan::Build(const char *code, int length, const CVariableList *variabl
             if (o.fn) {
                 need = o.fn->arity;
                 o.op = need == 0 ? Call0 : (need == 1 ? Call1 : Call2);
-            } else {
-                o.checked = CheckedMathFunc(id);
-                if (!o.checked)
-                    return;
+            } else if ((o.checked = CheckedMathFunc(id))) {
                 need = o.checked->arity;
                 o.op = need == 1 ? Checked1 : Checked2;
+            } else {
+                // A function the evaluator does not compute fails every time.
+                need = callArgCount(code, pos);
+                if (need < 0 || SysFuncComputed(id))
+                    return;
+                o.op = Fail;
+                o.index = need;
             }
             delta = 1 - need;
             break;
@@ -394,6 +404,7 @@ void CExprPlan::Build(const char *code, int length, const CVariableList *variabl
         if (depth < need || depth + delta > kExprStackSize)
             return;
         depth += delta;
+        maxDepth = std::max(maxDepth, depth);
         // An operand right before an arithmetic operator joins it (a constant
         // divisor only when it is not 0, so the full path reports that).
         if (o.op >= Add && o.op <= Div && !ops.isEmpty()) {
@@ -428,6 +439,13 @@ CRunExpr::~CRunExpr() = default;
 // the numbers it was made for; false sends the caller to the full path,
 // which also reports every error (division by zero and the like).
 bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc)
+{
+    return PreparePlan(code, length) && ExecPlan(result, rc);
+}
+
+// Whether the decoded plan, made anew when the code or the variables' names
+// changed, covers the code with the variables as they are.
+bool CRunExpr::PreparePlan(const char *code, int length)
 {
     if (!m_pPlan)
         m_pPlan.reset(new CExprPlan);
@@ -475,6 +493,13 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
         if (var.m_nKind != CVariable::KindSimple || var.m_nValueType != CVariable::TypeNumber)
             return false;
     }
+    return true;
+}
+
+// Runs the plan PreparePlan accepted, on the variables' values as they are.
+bool CRunExpr::ExecPlan(tagValue &result, short &rc)
+{
+    const CExprPlan &plan = *m_pPlan;
     const CVariable *const var = m_pVariables ? m_pVariables->constData() : nullptr;
     // A failure goes to the full path, which reports it, unless the caller
     // wants no report.
@@ -537,11 +562,171 @@ bool CRunExpr::RunPlan(const char *code, int length, tagValue &result, short &rc
             t = o.checked->f(s[d - 1], t);
             --d;
             break;
+        case CExprPlan::Fail:
+            return failed();
         }
     }
     result.dValue = t;
     rc = CALC_NUMBER;
     return true;
+}
+
+bool CRunExpr::Prepare(const char *code, int length)
+{
+    m_pPrepared = nullptr;
+    if (!code || length <= 0 || length > kMaxExprCodeLength || !PreparePlan(code, length))
+        return false;
+    m_pPrepared = code;
+    m_nPreparedLength = length;
+    return true;
+}
+
+// The plan's steps over lanes of values of the first variable, in the order
+// ExecPlan takes them; a lane that fails is marked and goes on with
+// whatever it holds (no step calls a function outside its domain).
+bool CRunExpr::CalcPreparedLanes(const double *values, int n, double *out, bool *ok)
+{
+    if (!m_pPrepared || !m_bQuietFailures || n < 0 || n > kExprLanes)
+        return false;
+    CExprPlan &plan = *m_pPlan;
+    const CVariable *const var = m_pVariables ? m_pVariables->constData() : nullptr;
+    plan.lanes.resize(size_t(std::max(plan.maxDepth, 1)) * kExprLanes);
+    double *const stack = plan.lanes.data();
+    auto lane = [stack](int depth) { return stack + depth * kExprLanes; };
+    bool bad[kExprLanes] = {};
+    int d = 0;
+    for (const CExprPlan::Op &o : plan.ops) {
+        // The variable's lanes, or one value for every lane.
+        const bool reads = o.op == CExprPlan::Var || (o.op >= CExprPlan::AddV && o.op <= CExprPlan::DivV)
+                           || o.op == CExprPlan::Call1V;
+        const bool own = reads && o.index == 0;
+        const double other = reads && !own && var ? var[o.index].m_value.dValue : 0;
+        switch (o.op) {
+        case CExprPlan::Push: {
+            double *r = lane(d++);
+            for (int k = 0; k < n; ++k) r[k] = o.value;
+            break;
+        }
+        case CExprPlan::Var: {
+            double *r = lane(d++);
+            for (int k = 0; k < n; ++k) r[k] = own ? values[k] : other;
+            break;
+        }
+        case CExprPlan::AddC: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] += o.value; break; }
+        case CExprPlan::SubC: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] -= o.value; break; }
+        case CExprPlan::MulC: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] *= o.value; break; }
+        case CExprPlan::DivC: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] /= o.value; break; }
+        case CExprPlan::AddV: {
+            double *r = lane(d - 1);
+            for (int k = 0; k < n; ++k) r[k] += own ? values[k] : other;
+            break;
+        }
+        case CExprPlan::SubV: {
+            double *r = lane(d - 1);
+            for (int k = 0; k < n; ++k) r[k] -= own ? values[k] : other;
+            break;
+        }
+        case CExprPlan::MulV: {
+            double *r = lane(d - 1);
+            for (int k = 0; k < n; ++k) r[k] *= own ? values[k] : other;
+            break;
+        }
+        case CExprPlan::DivV: {
+            double *r = lane(d - 1);
+            for (int k = 0; k < n; ++k) {
+                const double b = own ? values[k] : other;
+                if (b == 0)
+                    bad[k] = true;
+                else
+                    r[k] /= b;
+            }
+            break;
+        }
+        case CExprPlan::Neg: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] = -r[k]; break; }
+        case CExprPlan::Add: case CExprPlan::Sub: case CExprPlan::Mul: case CExprPlan::Div:
+        case CExprPlan::Mod: case CExprPlan::Call2: case CExprPlan::Checked2: {
+            double *a = lane(d - 2);
+            const double *b = lane(d - 1);
+            --d;
+            switch (o.op) {
+            case CExprPlan::Add: for (int k = 0; k < n; ++k) a[k] = a[k] + b[k]; break;
+            case CExprPlan::Sub: for (int k = 0; k < n; ++k) a[k] = a[k] - b[k]; break;
+            case CExprPlan::Mul: for (int k = 0; k < n; ++k) a[k] = a[k] * b[k]; break;
+            case CExprPlan::Div:
+                for (int k = 0; k < n; ++k) {
+                    if (b[k] == 0)
+                        bad[k] = true;
+                    else
+                        a[k] = a[k] / b[k];
+                }
+                break;
+            case CExprPlan::Mod:
+                for (int k = 0; k < n; ++k) {
+                    if (b[k] == 0)
+                        bad[k] = true;
+                    else
+                        a[k] = std::fmod(a[k], b[k]);
+                }
+                break;
+            case CExprPlan::Call2: for (int k = 0; k < n; ++k) a[k] = o.fn->f2(a[k], b[k]); break;
+            default:
+                for (int k = 0; k < n; ++k) {
+                    if (!o.checked->inDomain(a[k], b[k]))
+                        bad[k] = true;
+                    else
+                        a[k] = o.checked->f(a[k], b[k]);
+                }
+                break;
+            }
+            break;
+        }
+        case CExprPlan::Call0: {
+            double *r = lane(d++);
+            for (int k = 0; k < n; ++k) r[k] = o.fn->f1(0);
+            break;
+        }
+        case CExprPlan::Call1: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] = o.fn->f1(r[k]); break; }
+        case CExprPlan::Call1V: {
+            double *r = lane(d++);
+            for (int k = 0; k < n; ++k) r[k] = o.fn2->f1(own ? values[k] : other);
+            break;
+        }
+        case CExprPlan::Checked1: {
+            double *r = lane(d - 1);
+            for (int k = 0; k < n; ++k) {
+                if (!o.checked->inDomain(r[k], 0))
+                    bad[k] = true;
+                else
+                    r[k] = o.checked->f(r[k], 0);
+            }
+            break;
+        }
+        case CExprPlan::Fail: {
+            d -= o.index;
+            double *r = lane(d++);
+            for (int k = 0; k < n; ++k) {
+                r[k] = 0;
+                bad[k] = true;
+            }
+            break;
+        }
+        }
+    }
+    const double *r = lane(0);
+    for (int k = 0; k < n; ++k) {
+        ok[k] = !bad[k];
+        out[k] = bad[k] ? 0 : r[k];
+    }
+    return true;
+}
+
+short CRunExpr::CalcPrepared(tagValue &result)
+{
+    short rc;
+    if (m_pPrepared && ExecPlan(result, rc))
+        return rc;
+    // A failure the caller wants reported, which the full path composes.
+    return CalcExpr(m_pPrepared, m_nPreparedLength, result);
 }
 
 short CRunExpr::CalcExpr(const char *code, tagValue &result)

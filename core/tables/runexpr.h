@@ -45,6 +45,7 @@ enum ECalcResult : short {
 
 constexpr int kExprStackSize = 64;
 constexpr int kMaxExprCodeLength = 239;   // end code included
+constexpr int kExprLanes = 64;            // values CalcPreparedLanes takes at once
 
 // Checks code read from outside before it runs: instruction sizes walk to the
 // end exactly, the code ends in 26, every opcode is one the evaluator knows,
@@ -84,9 +85,27 @@ public:
     // composes into __strRunTimeErrMsg1/2.
     bool m_bQuietFailures = false;
 
+    // For a caller that runs one code sample after sample, its variables
+    // changing in value only (a curve): whether the decoded plan covers the
+    // code with the variables as they are. While the code and the variables'
+    // names and kinds stay so, CalcPrepared gives what CalcExpr(code, length,
+    // result) gives, without checking code and names again at each sample.
+    bool Prepare(const char *code, int length);
+    short CalcPrepared(tagValue &result);
+    // The prepared code over n (at most kExprLanes) values of the first
+    // variable at once, for a caller that takes no message: ok[k] whether
+    // value k gave a number, out[k] that number (else 0), as CalcPrepared
+    // gives them one by one. False, with nothing computed, unless the code
+    // was prepared on the plan and failures are quiet.
+    bool CalcPreparedLanes(const double *values, int n, double *out, bool *ok);
+
 private:
     short Run(const char *code, int length, tagValue &result);
     bool RunPlan(const char *code, int length, tagValue &result, short &rc);
+    bool PreparePlan(const char *code, int length);
+    bool ExecPlan(tagValue &result, short &rc);
+    const char *m_pPrepared = nullptr;
+    int m_nPreparedLength = 0;
     // Code of numbers only, decoded once and run on plain doubles; falls back
     // to Run for anything it does not cover.
     std::unique_ptr<CExprPlan> m_pPlan;

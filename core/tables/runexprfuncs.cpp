@@ -251,6 +251,25 @@ void setBoolean(tagValue *args, unsigned char *kinds, bool b)
 }
 } // namespace
 
+bool SysFuncComputed(unsigned short id)
+{
+    if (PureMathFunc(id))
+        return true;
+    // The functions CalcSysFunc computes below.
+    switch (id) {
+    case F_CHOOSE: case F_IFF: case F_ERR: case F_INT: case F_MOD: case F_RAND: case F_ROUND:
+    case F_ROUNDUP: case F_ROUNDDOWN: case F_MROUND: case F_FLOOR: case F_CEILING: case F_ISNUMBER:
+    case F_ISSTRING: case F_ISRANGE: case F_ISLOGICAL: case F_EXACT: case F_LEN: case F_VALUE:
+    case F_STRING: case F_MID: case F_FIND: case F_SUM: case F_AVG: case F_COUNT: case F_MIN:
+    case F_MAX: case F_VAR: case F_VARP: case F_STDEV: case F_STDEVP: case F_REPEAT: case F_UPPER:
+    case F_LOWER: case F_TRIM: case F_LEFT: case F_RIGHT: case F_REPLACE: case F_ACOSH: case F_ATANH:
+    case F_LOG:
+        return true;
+    default:
+        return false;
+    }
+}
+
 unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short argc,
                                     tagValue *args, unsigned char *kinds,
                                     unsigned char *positions, unsigned char *errors)
@@ -453,8 +472,11 @@ unsigned char CRunExpr::CalcSysFunc(const char *code, unsigned short id, short a
         math = true;
         break;
     default:
-        __strRunTimeErrMsg1 = QStringLiteral("出现本版本不支持的函数,代号#") + QString::number(id, 16);
-        __strRunTimeErrMsg2.clear();
+        // Like every message, not composed for a caller that takes none.
+        if (!g_bExprMessagesOff) {
+            __strRunTimeErrMsg1 = QStringLiteral("出现本版本不支持的函数,代号#") + QString::number(id, 16);
+            __strRunTimeErrMsg2.clear();
+        }
         return 1;
     }
 

@@ -26,4 +26,8 @@ struct tagCheckedMathFunc
 
 const tagCheckedMathFunc *CheckedMathFunc(unsigned short id);
 
+// Whether the evaluator computes the system function at all; every call of
+// any other fails (the function is not supported by this version).
+bool SysFuncComputed(unsigned short id);
+
 #endif // RUNEXPRMATH_H

@@ -242,6 +242,49 @@ void fuzzDrawn(const QByteArray& record, double zoom)
 
 } // namespace
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+// Runs an input of every reader, on default objects in both flavours, before
+// the first real one: what the process keeps from then on (the application,
+// the document, the painting and text set-up) is made here. Made by the
+// first input, it would have the leak check run that input a second time,
+// and a lone replay time both runs.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    ensureFuzzApp();
+    for (uint8_t flavour = 0; flavour < 2; ++flavour) {
+        QVector<QByteArray> inputs;
+        {
+            const FuzzFlavour written(flavour);
+            std::unique_ptr<CDrawObject> system(DXCreateDrawObject(700));
+            inputs << char(flavour) + write(system.get());
+            for (int kind = 0; kind < 12; ++kind) {
+                std::unique_ptr<CAnalyticGeometryArgu> argu(makeArgu(kind));
+                inputs << char(((kind + 1) << 4) | flavour) + saveArgu(argu.get());
+            }
+            for (int i = 0; i < 12; ++i) {
+                std::unique_ptr<CDrawObject> curve(DXCreateDrawObject(kCurveIds[i]));
+                // The typed curves with a text and no code: read, they compile it.
+                CAnalyticGeometryArgu* argu = static_cast<CDrawObject_Geometry_Analytic_Define*>(curve.get())->GetArgu();
+                if (auto* digital = dynamic_cast<CAnalyticGeometryArgu_DigitalCurve*>(argu))
+                    digital->m_strExpr = QStringLiteral("x");
+                if (auto* polar = dynamic_cast<CAnalyticGeometryArgu_PolarCurve*>(argu))
+                    polar->m_strExpr = QStringLiteral("1+cos(w)");
+                if (auto* equation = dynamic_cast<CAnalyticGeometryArgu_EquationCurve*>(argu))
+                    equation->m_strExprX = equation->m_strExprY = QStringLiteral("t");
+                inputs << QByteArray(1, char(0xd0 | flavour)) + char(i) + write(curve.get());
+            }
+            for (int i = 0; i < 7; ++i) {
+                std::unique_ptr<CDrawObject> curve(DXCreateDrawObject(kDrawIds[i]));
+                inputs << QByteArray(1, char(0xf0 | flavour)) + char(i) + QByteArray(4, 1) + write(curve.get());
+            }
+        }
+        for (const QByteArray& input : qAsConst(inputs))
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()));
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ensureFuzzApp();

@@ -10,6 +10,7 @@
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticexprargu.h"
 #include "analytic/analyticpagevalues.h"
+#include "analytic/analyticsampler.h"
 #include "foundation/drawobjectfactory.h"
 #include "tables/transexpr.h"
 
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -160,6 +162,10 @@ private slots:
     void storedCodeChecked_data();
     void storedCodeChecked();
     void typedCopiesOwnCode();
+    void typedSamplesAsTheInterpreter_data();
+    void typedSamplesAsTheInterpreter();
+    void walkTakesTheSamplesOneByOne_data();
+    void walkTakesTheSamplesOneByOne();
 
 private:
     std::unique_ptr<CDrawObject_Geometry_Analytic_Coordinate> m_system{
@@ -760,6 +766,317 @@ void tst_AnalyticArgu::typedCopiesOwnCode()
     QCOMPARE(got.second, 3.0);
     copy.ResetContent();
     QVERIFY(!copy.HasCode());
+}
+
+// One run of an expression on the evaluator's full path (a function the
+// decoded plan does not cover wraps it), on a fresh variable named letter:
+// the value, or none. The code is compiled with the letter it was written
+// for, so that a form changed since reads an unknown variable, as a curve's
+// kept code does.
+bool interpret(const QString& text, const QString& writtenFor, const QString& letter, double value, double& out)
+{
+    const QByteArray code = compile(QStringLiteral("iff(1>0, (%1), 0)").arg(text), writtenFor);
+    CVariableList vars;
+    vars.append(CVariable(letter, CVariable::TypeNumber));
+    vars[0].m_value.dValue = value;
+    CRunExpr run;
+    run.m_pVariables = &vars;
+    tagValue v;
+    const short kind = run.CalcExpr(code.constData(), code.size(), v);
+    if ((kind != 3 && kind != 5) || !std::isfinite(v.dValue))
+        return false;
+    out = v.dValue;
+    return true;
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// What a typed kind answers at s, from its stored fields and texts
+// (written for the letters of form 0) on the full path.
+Sample interpreted(CAnalyticGeometryArgu_Typed& argu, const QStringList& texts, double s)
+{
+    Sample r;
+    if (s < argu.m_dMin || s > argu.m_dMax)
+        return r;
+    if (auto* polar = dynamic_cast<CAnalyticGeometryArgu_PolarCurve*>(&argu)) {
+        const double unit = polar->m_bPiUnit ? DX_PI : 1.0;
+        double value = 0;
+        if (polar->m_byType == 1) {
+            if (!interpret(texts[0], "w", "r", s, value))
+                return r;
+            const double w = value * unit;
+            r.first = s * std::cos(w);
+            r.second = s * std::sin(w);
+        } else {
+            const double w = s * unit;
+            if (!interpret(texts[0], "w", "w", w, value))
+                return r;
+            r.first = value * std::sin(w);
+            r.second = value * std::cos(w);
+        }
+        r.count = 1;
+    } else if (dynamic_cast<CAnalyticGeometryArgu_EquationCurve*>(&argu)) {
+        r.count = interpret(texts[0], "t", "t", s, r.second) && interpret(texts[1], "t", "t", s, r.first) ? 1 : 0;
+    } else {
+        r.count = interpret(texts[0], "x", argu.m_byType == 1 ? "y" : "x", s, r.first) ? 1 : 0;
+    }
+    return r;
+}
+
+// The typed kinds run each code on its decoded plan, checked once for the
+// code and the variable's name: their samples must be the interpreter's,
+// values and samples without a value alike, also after the code, the form
+// or the whole record changed between samples.
+void tst_AnalyticArgu::typedSamplesAsTheInterpreter_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("pi");
+    QTest::addColumn<QStringList>("texts");  // as typed for form 0
+    QTest::addColumn<QStringList>("others"); // the code put in later
+    QTest::addColumn<Doubles>("samples");
+    const Doubles wide{-1e200, -7.5, -2.0, -0.5, 0.0, 1e-300, 0.5, 1.0, 3.0, 4.75, 1e15, 1e200, 2e300, -3e300};
+    QTest::newRow("y = f(x), plan") << 761 << 0 << QStringList{"x*x - 3/x + sin(x)*2"}
+                                    << QStringList{"ln(x) + sqrt(x)"} << wide;
+    QTest::newRow("y = f(x), checked functions") << 761 << 0 << QStringList{"int(x) + mod(7, x) - round(x, 1)"}
+                                                 << QStringList{"exp(x) * floor(x, 0.5)"} << wide;
+    QTest::newRow("y = f(x), full path") << 761 << 0 << QStringList{"iff(x > 1, x, -x) + len(\"ab\")"}
+                                         << QStringList{"1/x"} << wide;
+    QTest::newRow("y = f(x), unsupported function") << 761 << 0 << QStringList{"getdate(x) + 1"}
+                                                    << QStringList{"x"} << wide;
+    QTest::newRow("r = f(w), pi unit") << 762 << 1 << QStringList{"2 + cos(w)"} << QStringList{"1/w + w % 2"}
+                                       << wide;
+    QTest::newRow("r = f(w), radians") << 762 << 0 << QStringList{"sqrt(w) * 3"} << QStringList{"asin(w)"} << wide;
+    QTest::newRow("r = f(w), full path") << 762 << 1 << QStringList{"choose(2, w, 1, 2)"} << QStringList{"2 + cos(w)"}
+                                         << wide;
+    QTest::newRow("x(t), y(t)") << 763 << 0 << QStringList{"t*cos(t)", "abs(t)/(2+t*t)"}
+                                << QStringList{"ln(t)", "1/(t-1)"} << wide;
+    QTest::newRow("x(t), y(t), one on the full path") << 763 << 0 << QStringList{"iff(t > 0, t, 0)", "t / 3"}
+                                                      << QStringList{"int(t)", "string(t) + \"\""} << wide;
+}
+
+void tst_AnalyticArgu::typedSamplesAsTheInterpreter()
+{
+    QFETCH(int, kind);
+    QFETCH(int, pi);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, others);
+    QFETCH(Doubles, samples);
+    auto makeTyped = [&]() -> CAnalyticGeometryArgu_Typed* {
+        switch (kind) {
+        case 761: return new CAnalyticGeometryArgu_DigitalCurve;
+        case 762: {
+            auto* polar = new CAnalyticGeometryArgu_PolarCurve;
+            polar->m_bPiUnit = quint8(pi);
+            return polar;
+        }
+        default: return new CAnalyticGeometryArgu_EquationCurve;
+        }
+    };
+    const QString letter = kind == 761 ? "x" : kind == 762 ? "w" : "t";
+    auto setCode = [&](CAnalyticGeometryArgu_Typed& argu, const QStringList& code) {
+        for (int i = 0; i < code.size(); ++i) {
+            argu.SetCode(i, compile(code[i], letter));
+            QVERIFY2(!argu.Code(i).isEmpty(), qPrintable(code[i]));
+        }
+    };
+    std::unique_ptr<CAnalyticGeometryArgu_Typed> argu(makeTyped());
+    argu->m_dMin = -1e300;
+    argu->m_dMax = 1e300;
+    setCode(*argu, texts);
+    // Each sample twice, the second on a plan already made.
+    auto compare = [&](const QStringList& code, const char* when) {
+        for (int pass = 0; pass < 2; ++pass)
+            for (double s : samples) {
+                const Sample got = at(*argu, s);
+                const Sample want = interpreted(*argu, code, s);
+                QVERIFY2(got.count == want.count
+                             && (!got.count || (sameBits(got.first, want.first) && sameBits(got.second, want.second))),
+                         qPrintable(QStringLiteral("%1 at %2: %3 (%4, %5), the interpreter %6 (%7, %8)")
+                                        .arg(when).arg(s).arg(got.count).arg(number(got.first))
+                                        .arg(number(got.second)).arg(want.count).arg(number(want.first))
+                                        .arg(number(want.second))));
+            }
+    };
+    // And all samples at once, as the sampler takes them.
+    auto compareTogether = [&](const QStringList& code, const char* when) {
+        const int n = samples.size();
+        QVector<double> first(n, -1), second(n, -1);
+        QVector<int> count(n, -1);
+        argu->GetYs(samples.constData(), n, first.data(), second.data(), count.data());
+        for (int k = 0; k < n; ++k) {
+            const Sample want = interpreted(*argu, code, samples[k]);
+            QVERIFY2(count[k] == want.count && sameBits(first[k], want.count ? want.first : 0.0)
+                         && sameBits(second[k], want.count ? want.second : 0.0),
+                     qPrintable(QStringLiteral("%1, together, at %2: %3 (%4, %5), the interpreter %6 (%7, %8)")
+                                    .arg(when).arg(samples[k]).arg(count[k]).arg(number(first[k]))
+                                    .arg(number(second[k])).arg(want.count).arg(number(want.first))
+                                    .arg(number(want.second))));
+        }
+    };
+    compareTogether(texts, "as set");
+    compare(texts, "as set");
+    compareTogether(texts, "as set");
+    if (kind != 763) {
+        // The other form reads another variable: the kept code finds none.
+        argu->m_byType = 1;
+        compare(texts, "the other form");
+    compareTogether(texts, "the other form");
+        argu->m_byType = 0;
+        compare(texts, "form 0 again");
+    }
+    setCode(*argu, others);
+    compare(others, "other code");
+    compareTogether(others, "other code");
+    std::unique_ptr<CAnalyticGeometryArgu_Typed> source(makeTyped());
+    setCode(*source, texts);
+    argu->CopyCode(source.get());
+    compare(texts, "code copied");
+    compareTogether(texts, "code copied");
+    // A record read: its code replaces the code run so far.
+    setCode(*source, others);
+    source->m_dMin = argu->m_dMin;
+    source->m_dMax = argu->m_dMax;
+    load(argu.get(), save(source.get()));
+    compare(others, "record read");
+    compareTogether(others, "record read");
+}
+
+namespace {
+
+// Parameters whose answers follow from the sample alone: one value, two,
+// or none in turns, and a pole now and then; every sample asked is kept.
+class PatternArgu : public CAnalyticGeometryArgu
+{
+public:
+    void ResetContent() override {}
+    void Assign(CAnalyticGeometryArgu*) override {}
+    QString GetOutRangeKey() override { return QString(); }
+    void InitDialogData(tagAnalyticPageValues*) override {}
+    void SaveDialogData(tagAnalyticPageValues*) override {}
+    void Load(QIODevice*, qint64) override {}
+    void Save(QIODevice*) override {}
+    bool IsParametric() override { return m_parametric; }
+    bool CheckBreak(double, double current) override { return std::fmod(std::abs(current) * 3, 7) < 0.4; }
+    int GetY(double& first, double& second, double s) override
+    {
+        m_asked << s;
+        const int count = int(std::fmod(std::abs(s) * 5, 3));
+        if (count > 0)
+            first = std::sin(s) * 2;
+        if (count > 1 || m_parametric)
+            second = std::cos(s) + s;
+        return m_parametric ? std::min(count, 1) : count;
+    }
+    bool m_parametric = false;
+    QVector<double> m_asked;
+};
+
+struct PenStep
+{
+    double x, y;
+    bool move;
+    bool operator==(const PenStep& o) const { return sameBits(x, o.x) && sameBits(y, o.y) && move == o.move; }
+};
+
+// The walk as the curve pages describe it, one sample at a time.
+QVector<PenStep> walkOneByOne(CAnalyticGeometryArgu& argu, double start, double end, double step)
+{
+    QVector<PenStep> steps;
+    auto penStep = [&](double x, double y, bool move) { steps << PenStep{x, y, move}; };
+    step = DXCurveStep(step, start, end);
+    if (!(step > 0) || !(start <= end))
+        return steps;
+    const bool parametric = argu.IsParametric();
+    double p1 = 0, p2 = 0;
+    int pc = argu.GetY(p1, p2, start);
+    double prev = parametric ? p2 : start;
+    if (pc == 1)
+        penStep(prev, p1, true);
+    if (end < start + step)
+        return steps;
+    auto lerp = [](double a, double b, int i, int n) { return n > 1 ? a + i * (b - a) / (n - 1) : a; };
+    for (double s = start + step;;) {
+        double q1 = 0, q2 = 0;
+        const int count = argu.GetY(q1, q2, s);
+        const double now = parametric ? q2 : s;
+        const bool broken = argu.CheckBreak(s - step, s);
+        if (count > 0 && pc > 0 && !broken && (pc == 1 || count == pc)) {
+            for (int i = 0; i < count; ++i) {
+                if (pc == 1 && count == 1) {
+                    penStep(now, q1, false);
+                } else if (pc == 1) {
+                    penStep(prev, p1, true);
+                    penStep(now, lerp(q1, q2, i, count), false);
+                } else {
+                    penStep(prev, lerp(p1, p2, i, pc), true);
+                    penStep(now, lerp(q1, q2, i, count), false);
+                }
+            }
+        } else if (count == 1 && pc >= 2 && !broken) {
+            for (int i = 0; i < pc; ++i) {
+                penStep(prev, lerp(p1, p2, i, pc), true);
+                penStep(now, q1, false);
+            }
+        } else if (count == 1) {
+            penStep(now, q1, true);
+        } else if (pc == 0 && count == 2) {
+            penStep(now, q1, true);
+            penStep(now, q2, false);
+        } else if (pc == 2 && count == 0) {
+            penStep(now, p1, true);
+            penStep(now, p2, false);
+        }
+        prev = now;
+        p1 = q1;
+        p2 = q2;
+        pc = count;
+        if (s >= end)
+            break;
+        const double next = std::min(end, s + step);
+        s = next > s ? next : end;
+    }
+    return steps;
+}
+
+} // namespace
+
+// The sampler evaluates its samples a batch at a time: the samples asked,
+// their order and the pen steps are those of the walk one by one.
+void tst_AnalyticArgu::walkTakesTheSamplesOneByOne_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<bool>("parametric");
+    QTest::newRow("whole steps") << -2.0 << 2.0 << 0.25 << false;
+    QTest::newRow("end between steps") << -3.0 << 4.1 << 0.013 << false;
+    QTest::newRow("one batch and one more") << 0.0 << 0.65 << 0.01 << false;
+    QTest::newRow("exactly one batch") << 0.0 << 0.63 << 0.01 << true;
+    QTest::newRow("shorter than a step") << 1.0 << 1.05 << 0.1 << false;
+    QTest::newRow("one step") << 1.0 << 1.1 << 0.1 << true;
+    QTest::newRow("a point") << 2.0 << 2.0 << 0.1 << false;
+    QTest::newRow("steps lost in large samples") << 1e17 << 1e17 + 64 << 1.0 << false;
+    QTest::newRow("parametric, many batches") << -50.0 << 50.0 << 0.07 << true;
+    QTest::newRow("the sample cap") << -1e6 << 1e6 << 1e-3 << false;
+}
+
+void tst_AnalyticArgu::walkTakesTheSamplesOneByOne()
+{
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, step);
+    QFETCH(bool, parametric);
+    PatternArgu want, got;
+    want.m_parametric = got.m_parametric = parametric;
+    const QVector<PenStep> expected = walkOneByOne(want, start, end, step);
+    QVector<PenStep> steps;
+    DXSampleCurve(got, start, end, step, 1.0, [&](double x, double y, bool move) { steps << PenStep{x, y, move}; });
+    QVERIFY(!want.m_asked.isEmpty());
+    QCOMPARE(got.m_asked.size(), want.m_asked.size());
+    for (int i = 0; i < want.m_asked.size(); ++i)
+        QVERIFY2(sameBits(got.m_asked[i], want.m_asked[i]), qPrintable(QString::number(i)));
+    QCOMPARE(steps.size(), expected.size());
+    QVERIFY(steps == expected);
 }
 
 QTEST_MAIN(tst_AnalyticArgu)

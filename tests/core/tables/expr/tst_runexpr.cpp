@@ -1,6 +1,7 @@
 #include "exprtesthelpers.h"
 
 #include "tables/exprmessages.h"
+#include "tables/runexprmath.h"
 #include "tables/sysfunctable.h"
 #include "windows/dxconfig.h"
 
@@ -87,6 +88,9 @@ private slots:
     void variables();
     void randRange();
     void fastPathFollowsVariables();
+    void preparedAsCalcExpr_data();
+    void preparedAsCalcExpr();
+    void functionsNotComputed();
     void rangesClippedToTheTable();
     void storedCodeCheck_data();
     void storedCodeCheck();
@@ -613,6 +617,95 @@ void tst_RunExpr::fastPathFollowsVariables()
     const QByteArray changed = compileExpr(QStringLiteral("x - 1"), &other);
     QCOMPARE(int(runner.CalcExpr(changed.constData(), v)), 3);
     QCOMPARE(v.dValue, 1.0);
+}
+
+// Code prepared once and run sample after sample gives what CalcExpr gives
+// each time: result kind, the value's bits, and the message; a caller that
+// takes no message gets the same results and leaves the last message.
+void tst_RunExpr::preparedAsCalcExpr_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("planned");
+    QTest::newRow("arithmetic and functions") << "x*x - 3/x + sin(x)*cos(x/3) - x % 4" << true;
+    QTest::newRow("functions with a domain") << "int(x) + mod(7, x) - round(x, 1) + ln(x)" << true;
+    QTest::newRow("not on the plan") << "iff(x > 1, x, -x) + len(\"ab\")" << false;
+    QTest::newRow("checks off the plan") << "choose(2, x, 1, 2) + iff(x > 0, int(x), mod(x, 3))" << false;
+    QTest::newRow("unsupported function") << "getdate(x) + 1" << true;
+    QTest::newRow("unsupported, no argument") << "x * 2 - now()" << true;
+}
+
+void tst_RunExpr::preparedAsCalcExpr()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, planned);
+    CVariableList list;
+    list.append(CVariable(QStringLiteral("x"), CVariable::TypeNumber));
+    const QByteArray code = compileExpr(text, &list);
+    QVERIFY(!code.isEmpty());
+    for (bool quiet : {false, true}) {
+        CRunExpr prepared;
+        prepared.m_pVariables = &list;
+        prepared.m_bQuietFailures = quiet;
+        QCOMPARE(prepared.Prepare(code.constData(), code.size()), planned);
+        const QVector<double> xs{2.5, 0.0, -3.0, 1e300, -0.5, 7.0, 0.0};
+        // All values at once: only for a quiet caller of planned code.
+        double lanes[8];
+        bool ok[8];
+        QCOMPARE(prepared.CalcPreparedLanes(xs.constData(), xs.size(), lanes, ok), planned && quiet);
+        for (int k = 0; planned && quiet && k < xs.size(); ++k) {
+            list[0].m_value.dValue = xs[k];
+            tagValue one;
+            const short rc = prepared.CalcPrepared(one);
+            QVERIFY2(ok[k] == (rc == 3) && std::memcmp(&lanes[k], &one.dValue, sizeof(double)) == 0,
+                     qPrintable(QStringLiteral("%1 at %2, together").arg(text).arg(xs[k])));
+        }
+        for (double x : xs) {
+            list[0].m_value.dValue = x;
+            __strRunTimeErrMsg1 = __strRunTimeErrMsg2 = QStringLiteral("before");
+            tagValue a;
+            const short got = planned ? prepared.CalcPrepared(a)
+                                      : prepared.CalcExpr(code.constData(), code.size(), a);
+            const QString got1 = __strRunTimeErrMsg1, got2 = __strRunTimeErrMsg2;
+            __strRunTimeErrMsg1 = __strRunTimeErrMsg2 = QStringLiteral("before");
+            CRunExpr each;
+            each.m_pVariables = &list;
+            tagValue b;
+            const short want = each.CalcExpr(code.constData(), code.size(), b);
+            const QString at = QStringLiteral("%1 at %2%3").arg(text).arg(x).arg(quiet ? ", quiet" : "");
+            QVERIFY2(got == want, qPrintable(at));
+            QVERIFY2(std::memcmp(&a.dValue, &b.dValue, sizeof(double)) == 0, qPrintable(at));
+            if (quiet) {
+                QVERIFY2(got1 == QLatin1String("before") && got2 == got1, qPrintable(at + ": " + got1));
+            } else {
+                QVERIFY2(got1 == __strRunTimeErrMsg1 && got2 == __strRunTimeErrMsg2, qPrintable(at + ": " + got1));
+                QVERIFY2((want == 6) == (got1 != QLatin1String("before")), qPrintable(at));
+            }
+        }
+    }
+}
+
+// The plan takes a call of a function the evaluator does not compute as a
+// failure: every such function fails with the message of a function this
+// version does not support, and no other does.
+void tst_RunExpr::functionsNotComputed()
+{
+    const QString unsupported = u("出现本版本不支持的函数");
+    int computed = 0;
+    for (unsigned short id = 1; id <= kSysFuncCount; ++id) {
+        const tagSysFunc &row = __SysFuncTable[id];
+        QStringList args;
+        for (int i = 0; i < row.nMinArgs; ++i) {
+            const unsigned char kind = i < 3 ? row.nArgKind[i] : 255;
+            args << (kind == VK_TEXT ? QStringLiteral("\"a\"") : kind == VK_BOOLEAN ? QStringLiteral("1>0") : QStringLiteral("1"));
+        }
+        const QString text = row.Name() + "(" + args.join(",") + ")";
+        const QByteArray code = compileExpr(text);
+        QVERIFY2(!code.isEmpty(), qPrintable(text));
+        const Outcome out = run(code, nullptr);
+        QVERIFY2(out.msg1.startsWith(unsupported) == !SysFuncComputed(id), qPrintable(text + ": " + out.msg1));
+        computed += SysFuncComputed(id) ? 1 : 0;
+    }
+    QVERIFY(computed > 50);
 }
 
 void tst_RunExpr::rangesClippedToTheTable()

@@ -500,12 +500,13 @@ public:
                     if (n >= need)
                         break;
                 }
-                if (n < need && a < 255 && !dots) {
-                    // Where the clip covers little, a call blends at the
-                    // clip's cover or (its own cover being less) at less:
-                    // when no call blends at less but more than nothing, the
-                    // fills stand for them all (so a few at less; the
-                    // discs' outlines blend at less too often for it).
+                if (n < need && a < 255) {
+                    // Where the clip covers little, calls of less than a whole
+                    // cover blend at the clip's cover too; enough of them
+                    // settle the pixel as well. Short of that, with few calls
+                    // blending at less but more than nothing, the fills
+                    // stand for them all (the discs' outlines blend at less
+                    // too often for it).
                     int at = 0, below = 0;
                     for (const Cover& o : m_covers) {
                         const int blend = div255(o.alpha * a);
@@ -514,7 +515,7 @@ public:
                         const int k = count(atX, xa, x - o.dx) * count(atY, ya, y - o.dy);
                         (blend == a ? at : below) += k;
                     }
-                    if (below * 4 <= at) {
+                    if (at >= need || (!dots && below * 4 <= at)) {
                         if (at > 0)
                             m_settle.push_back({x, y, std::min(at, need)});
                         continue;
@@ -534,6 +535,30 @@ public:
         m_calls = std::move(calls);
     }
 
+    // The pixels left to the calls: elsewhere the fills (or the covered
+    // disc's) decide what the calls would leave.
+    QRegion CallsRegion() const
+    {
+        QVector<QRect> runs;
+        const int w = m_area.width();
+        for (int row = 0; row < m_area.height(); ++row) {
+            const int* f = m_fills.data() + size_t(row) * w;
+            for (int col = 0; col < w;) {
+                if (f[col] >= 0) {
+                    ++col;
+                    continue;
+                }
+                int end = col;
+                while (end < w && f[end] < 0)
+                    ++end;
+                runs << QRect(m_area.left() + col, m_area.top() + row, end - col, 1);
+                col = end;
+            }
+        }
+        QRegion region;
+        region.setRects(runs.constData(), runs.size());
+        return region;
+    }
     // Whether any pixel is left to the calls.
     bool AnyCalls() const { return !m_calls.empty() && m_calls.back() > 0; }
     // Whether a mark about x reaches a pixel left to the calls.
@@ -1028,10 +1053,16 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         }
         // Under a curved clip every mark keeps its calls.
         painter.setClipPath(circle, Qt::IntersectClip);
-        {
-            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
-            for (QPoint x : edge)
-                grid.Add(x);
+        if (!edge.empty()) {
+            painter.save();
+            if (settled)
+                painter.setClipRegion(settled->CallsRegion(), Qt::IntersectClip);
+            {
+                CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
+                for (QPoint x : edge)
+                    grid.Add(x);
+            }
+            painter.restore();
         }
         if (settled)
             settled->Fill(painter);

@@ -1018,13 +1018,17 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // cover whole are settled by fills, and only the marks about the
         // others keep their calls.
         std::unique_ptr<CSettledEdge> settled;
-        if (dense && CSettledEdge::Usable(painter, m_byFieldType == 1, disc))
+        int inLeft = 0, inRight = -1;
+        const bool allCovered = dense && !shown.isEmpty() && covered.Span(shown.top(), shown.bottom(), inLeft, inRight)
+                                && inLeft <= shown.left() && inRight >= shown.right();
+        // A view wholly inside the covered disc shows no edge.
+        if (dense && !allCovered && CSettledEdge::Usable(painter, m_byFieldType == 1, disc))
             settled.reset(new CSettledEdge(painter, h, m_byFieldType == 1, disc, cover.m, xs, ys, circle, covered, shown));
         std::vector<QPoint> edge;
         {
             CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, apart ? marks : 0, step);
             for (int y : ys) {
-                if (settled && !settled->AnyCalls())
+                if (allCovered || (settled && !settled->AnyCalls()))
                     break;
                 // Only the pixels a mark leaves in view count (shown), so
                 // the marks at the view's sides are left out too.

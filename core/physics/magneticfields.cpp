@@ -404,6 +404,10 @@ public:
         if (pen.style() != Qt::SolidLine || pen.capStyle() == Qt::RoundCap || pen.brush().style() != Qt::SolidPattern
             || qAlpha(pen.color().rgba()) != 255)
             return false;
+        // Thin outlines of discs leave few pixels whole to count: those keep
+        // the calls.
+        if (dots && pen.widthF() < 2)
+            return false;
         return !dots || disc.color().rgba() == pen.color().rgba();
     }
 

@@ -381,6 +381,288 @@ private:
     int m_x0 = 0, m_x1 = -1, m_y0 = 0, m_y1 = -1;
 };
 
+// How many blends of one opaque colour at a cover of alpha (out of 255) a
+// pixel can take before the 8-bit blend stops moving it, from any level.
+int blendsToSettle(int alpha)
+{
+    static int known[256] = {};
+    alpha = std::clamp(alpha, 0, 255);
+    if (alpha == 0)
+        return 0;
+    if (known[alpha])
+        return known[alpha];
+    // Qt's 8-bit product, x * a / 255 rounded.
+    auto mul = [](int x, int a) {
+        const int t = x * a;
+        return (t + (t >> 8) + 0x80) >> 8;
+    };
+    int worst = 0;
+    for (int c = 0; c < 256; ++c) {
+        const int src = mul(c, alpha), keep = 255 - mul(255, alpha);
+        for (int from : {0, 255}) {
+            int x = from, steps = 0;
+            for (int next = src + mul(x, keep); next != x && steps < 4096; next = src + mul(x, keep)) {
+                x = next;
+                ++steps;
+            }
+            worst = std::max(worst, steps);
+        }
+    }
+    known[alpha] = worst;
+    return worst;
+}
+
+// Under the circle's antialiased clip each call of a mark blends its cover
+// times the clip's into a pixel, so a pixel of the circle's edge that
+// hundreds of calls cover whole ends where more blends of the marks' colour
+// at the clip's cover no longer move it (the 8-bit blend settles at a level
+// of its own). Such pixels, and those inside the circle that enough calls
+// cover whole, are filled with that colour through the clip as often as
+// settling takes; the marks are drawn by their calls only about the pixels
+// fewer calls cover whole. Each call's cover is read from a picture of it
+// drawn alone, and the grid's points, a pixel or less apart, are counted at
+// every pixel.
+class CSettledEdge
+{
+public:
+    // Calls of one colour, each one blend a pixel: a solid pen (or none) with
+    // cut ends, the disc in the pen's colour.
+    static bool Usable(const QPainter& painter, bool dots, const QBrush& disc)
+    {
+        const QPen pen = painter.pen();
+        if (pen.style() == Qt::NoPen)
+            return dots;
+        if (pen.style() != Qt::SolidLine || pen.capStyle() == Qt::RoundCap || pen.brush().style() != Qt::SolidPattern
+            || qAlpha(pen.color().rgba()) != 255)
+            return false;
+        // Thin outlines of discs leave few pixels whole to count: those keep
+        // the calls.
+        if (dots && pen.widthF() < 2)
+            return false;
+        return !dots || disc.color().rgba() == pen.color().rgba();
+    }
+
+    CSettledEdge(QPainter& painter, int h, bool dots, const QBrush& disc, int reach, const std::vector<int>& xs,
+                 const std::vector<int>& ys, const QPainterPath& circle, const CCoveredDisc& covered, const QRect& shown)
+        : m_reach(reach), m_colour(painter.pen().style() == Qt::NoPen ? disc.color() : painter.pen().color())
+    {
+        const QPen pen = painter.pen();
+        const int side = 2 * reach + 1;
+        // Each call alone; the offsets it covers whole.
+        std::vector<int> whole(size_t(side) * side, 0);
+        auto call = [&](const QPen& p, const QBrush& b, const std::function<void(QPainter&)>& draw) {
+            QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter g(&image);
+                g.setRenderHints(painter.renderHints());
+                g.setPen(p);
+                g.setBrush(b);
+                draw(g);
+            }
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const int a = qAlpha(image.pixel(x, y));
+                    whole[size_t(y) * side + x] += a == 255;
+                    if (a)
+                        m_covers.push_back({x - reach, y - reach, a});
+                }
+        };
+        const QRect box(reach - h, reach - h, 2 * h, 2 * h);
+        if (dots) {
+            call(QPen(Qt::NoPen), disc, [&](QPainter& g) { g.drawEllipse(box); });
+            if (pen.style() != Qt::NoPen)
+                call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawEllipse(box); });
+        }
+        if (pen.style() != Qt::NoPen) {
+            call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawLine(reach - h, reach - h, reach + h, reach + h); });
+            call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawLine(reach - h, reach + h, reach + h, reach - h); });
+        }
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (whole[size_t(y) * side + x])
+                    m_whole.push_back({x - reach, y - reach, whole[size_t(y) * side + x]});
+
+        const int xa = xs.front(), xb = xs.back(), ya = ys.front(), yb = ys.back();
+        m_area = shown & circle.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2)
+                 & QRect(QPoint(xa - reach, ya - reach), QPoint(xb + reach, yb + reach));
+        if (m_area.isEmpty())
+            return;
+        // How many grid points stand at each column and row.
+        std::vector<int> atX(size_t(xb - xa + 1), 0), atY(size_t(yb - ya + 1), 0);
+        for (int x : xs)
+            ++atX[size_t(x - xa)];
+        for (int y : ys)
+            ++atY[size_t(y - ya)];
+        auto count = [&](const std::vector<int>& at, int first, int v) {
+            return v < first || v >= first + int(at.size()) ? 0 : at[size_t(v - first)];
+        };
+        // The clip's cover of each pixel, as Qt fills the circle.
+        QImage cover(m_area.size(), QImage::Format_Alpha8);
+        cover.fill(0);
+        {
+            QPainter g(&cover);
+            g.setRenderHint(QPainter::Antialiasing, true);
+            g.translate(-m_area.topLeft());
+            g.fillPath(circle, Qt::black);
+        }
+        const int w = m_area.width(), ht = m_area.height();
+        // Per pixel: 0 nothing, -1 left to the calls, else the fills it takes.
+        m_fills.assign(size_t(w) * ht, 0);
+        std::vector<int> calls(size_t(w + 1) * (ht + 1), 0); // sums of the pixels left to calls
+        for (int row = 0; row < ht; ++row) {
+            const int y = m_area.top() + row;
+            int left = 0, right = -1;
+            if (!covered.Span(y, y, left, right))
+                right = left - 1;
+            const uchar* c = cover.constScanLine(row);
+            for (int col = 0; col < w; ++col) {
+                const int x = m_area.left() + col;
+                int& fills = m_fills[size_t(row) * w + col];
+                if (x >= left && x <= right) {
+                    col = right - m_area.left();
+                    continue;
+                }
+                if (c[col] == 0)
+                    continue;
+                const int a = c[col];
+                // Inside the circle the clip leaves every call's cover: one
+                // fill gives what a whole cover gives.
+                const int need = a == 255 ? 1 : std::max({blendsToSettle(a - 1), blendsToSettle(a), blendsToSettle(a + 1)}) + 2;
+                int n = 0;
+                for (const Whole& o : m_whole) {
+                    n += o.count * count(atX, xa, x - o.dx) * count(atY, ya, y - o.dy);
+                    if (n >= need)
+                        break;
+                }
+                if (n < need && a < 255) {
+                    // Where the clip covers little, calls of less than a whole
+                    // cover blend at the clip's cover too; enough of them
+                    // settle the pixel as well. Short of that, with few calls
+                    // blending at less but more than nothing, the fills
+                    // stand for them all (the discs' outlines blend at less
+                    // too often for it).
+                    int at = 0, below = 0;
+                    for (const Cover& o : m_covers) {
+                        const int blend = div255(o.alpha * a);
+                        if (blend == 0)
+                            continue;
+                        const int k = count(atX, xa, x - o.dx) * count(atY, ya, y - o.dy);
+                        (blend == a ? at : below) += k;
+                    }
+                    if (at >= need || (!dots && below * 4 <= at)) {
+                        if (at > 0)
+                            m_settle.push_back({x, y, std::min(at, need)});
+                        continue;
+                    }
+                }
+                fills = n >= need ? need : -1;
+                if (fills > 0)
+                    m_settle.push_back({x, y, fills});
+            }
+        }
+        for (int row = 0; row < ht; ++row)
+            for (int col = 0; col < w; ++col)
+                calls[size_t(row + 1) * (w + 1) + col + 1] = calls[size_t(row) * (w + 1) + col + 1]
+                                                             + calls[size_t(row + 1) * (w + 1) + col]
+                                                             - calls[size_t(row) * (w + 1) + col]
+                                                             + (m_fills[size_t(row) * w + col] < 0);
+        m_calls = std::move(calls);
+    }
+
+    // The pixels left to the calls: elsewhere the fills (or the covered
+    // disc's) decide what the calls would leave.
+    QRegion CallsRegion() const
+    {
+        QVector<QRect> runs;
+        const int w = m_area.width();
+        for (int row = 0; row < m_area.height(); ++row) {
+            const int* f = m_fills.data() + size_t(row) * w;
+            for (int col = 0; col < w;) {
+                if (f[col] >= 0) {
+                    ++col;
+                    continue;
+                }
+                int end = col;
+                while (end < w && f[end] < 0)
+                    ++end;
+                runs << QRect(m_area.left() + col, m_area.top() + row, end - col, 1);
+                col = end;
+            }
+        }
+        QRegion region;
+        region.setRects(runs.constData(), runs.size());
+        return region;
+    }
+    // Whether any pixel is left to the calls.
+    bool AnyCalls() const { return !m_calls.empty() && m_calls.back() > 0; }
+    // Whether a mark about x reaches a pixel left to the calls.
+    bool NeedsCalls(QPoint x) const
+    {
+        if (m_area.isEmpty())
+            return false;
+        const QRect r = QRect(x - QPoint(m_reach, m_reach), x + QPoint(m_reach, m_reach)) & m_area;
+        if (r.isEmpty())
+            return false;
+        const int w1 = m_area.width() + 1;
+        const int c0 = r.left() - m_area.left(), c1 = r.right() - m_area.left() + 1;
+        const int r0 = r.top() - m_area.top(), r1 = r.bottom() - m_area.top() + 1;
+        return m_calls[size_t(r1) * w1 + c1] - m_calls[size_t(r0) * w1 + c1] - m_calls[size_t(r1) * w1 + c0]
+                   + m_calls[size_t(r0) * w1 + c0]
+               > 0;
+    }
+
+    // The settling fills, under the circle's clip, after the calls.
+    void Fill(QPainter& painter) const
+    {
+        if (m_settle.empty())
+            return;
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_colour);
+        // Whole pixels: the rectangles cover them whole either way.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        std::vector<Settle> left = m_settle;
+        QVector<QRect> runs;
+        for (int k = 1; !left.empty(); ++k) {
+            runs.clear();
+            for (size_t i = 0; i < left.size();) {
+                size_t end = i + 1;
+                while (end < left.size() && left[end].y == left[i].y && left[end].x == left[end - 1].x + 1)
+                    ++end;
+                runs << QRect(left[i].x, left[i].y, left[end - 1].x - left[i].x + 1, 1);
+                i = end;
+            }
+            painter.drawRects(runs);
+            left.erase(std::remove_if(left.begin(), left.end(), [k](const Settle& p) { return p.fills <= k; }), left.end());
+        }
+        painter.restore();
+    }
+
+private:
+    struct Whole
+    {
+        int dx, dy, count;
+    };
+    struct Settle
+    {
+        int x, y, fills;
+    };
+    struct Cover
+    {
+        int dx, dy, alpha;
+    };
+    static int div255(int x) { return (x + (x >> 8) + 0x80) >> 8; }
+    std::vector<Cover> m_covers;
+    int m_reach;
+    QColor m_colour;
+    std::vector<Whole> m_whole;
+    QRect m_area;
+    std::vector<int> m_fills;
+    std::vector<int> m_calls;
+    std::vector<Settle> m_settle; // row by row
+};
+
 // Indices 0 .. count - 1 of positions base + MMToPixel(i * s + offset)
 // that come within margin of [low, high]; the rounded conversion is
 // bracketed by one index each side.
@@ -988,10 +1270,22 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         const bool dense = !apart && denseCover(painter, h, m_byFieldType == 1, disc, xs, ys, cover);
         const CCoveredDisc covered(cover, QPointF(p[0]), r, xs, ys);
         const QRect shown = cover.device & DXVisibleRect(painter).toAlignedRect().adjusted(-1, -1, 1, 1);
+        // Dense marks of one colour: the edge's pixels that enough calls
+        // cover whole are settled by fills, and only the marks about the
+        // others keep their calls.
+        std::unique_ptr<CSettledEdge> settled;
+        int inLeft = 0, inRight = -1;
+        const bool allCovered = dense && !shown.isEmpty() && covered.Span(shown.top(), shown.bottom(), inLeft, inRight)
+                                && inLeft <= shown.left() && inRight >= shown.right();
+        // A view wholly inside the covered disc shows no edge.
+        if (dense && !allCovered && CSettledEdge::Usable(painter, m_byFieldType == 1, disc))
+            settled.reset(new CSettledEdge(painter, h, m_byFieldType == 1, disc, cover.m, xs, ys, circle, covered, shown));
         std::vector<QPoint> edge;
         {
             CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, apart ? marks : 0, step);
             for (int y : ys) {
+                if (allCovered || (settled && !settled->AnyCalls()))
+                    break;
                 // Only the pixels a mark leaves in view count (shown), so
                 // the marks at the view's sides are left out too.
                 auto skipFrom = xs.cend(), skipTo = xs.cend();
@@ -1012,18 +1306,26 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                     const Place where = place(*it, y);
                     if (where == Inside)
                         grid.Add(QPoint(*it, y));
-                    else if (where == Edge)
+                    else if (where == Edge && (!settled || settled->NeedsCalls(QPoint(*it, y))))
                         edge.push_back(QPoint(*it, y));
                 }
             }
         }
         // Under a curved clip every mark keeps its calls.
         painter.setClipPath(circle, Qt::IntersectClip);
-        {
-            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
-            for (QPoint x : edge)
-                grid.Add(x);
+        if (!edge.empty()) {
+            painter.save();
+            if (settled)
+                painter.setClipRegion(settled->CallsRegion(), Qt::IntersectClip);
+            {
+                CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
+                for (QPoint x : edge)
+                    grid.Add(x);
+            }
+            painter.restore();
         }
+        if (settled)
+            settled->Fill(painter);
         if (dense)
             covered.Fill(painter, shown);
     }

@@ -399,15 +399,26 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<double>("angle"); // of the point in view, from the centre
     QTest::addColumn<int>("spacing");  // 0.01 mm; 0 keeps the object's own
-    QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0 << 0;
-    QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0 << 0;
-    QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0 << 0;
+    QTest::addColumn<int>("pen");      // width of the marks' line, 0.01 mm; 0 keeps it
+    QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0 << 0 << 0;
+    QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0 << 0 << 0;
+    QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0 << 0 << 0;
     // Marks closer than a pixel, which cover the circle's inside whole.
-    QTest::newRow("out of the page, finest, its edge") << 3632 << 1.0 << 45.0 << 18;
-    QTest::newRow("out of the page, finest, its top") << 3632 << 1.0 << -100.0 << 18;
-    QTest::newRow("into the page, finest, its edge") << 3631 << 1.0 << 160.0 << 18;
-    QTest::newRow("into the page, finest at 400 %, its edge") << 3631 << 4.0 << 20.0 << 5;
-    QTest::newRow("out of the page, finest at 400 %, its edge") << 3632 << 4.0 << 200.0 << 5;
+    QTest::newRow("out of the page, finest, its edge") << 3632 << 1.0 << 45.0 << 18 << 0;
+    QTest::newRow("out of the page, finest, its top") << 3632 << 1.0 << -100.0 << 18 << 0;
+    QTest::newRow("into the page, finest, its edge") << 3631 << 1.0 << 160.0 << 18 << 0;
+    QTest::newRow("into the page, finest at 400 %, its edge") << 3631 << 4.0 << 20.0 << 5 << 0;
+    QTest::newRow("out of the page, finest at 400 %, its edge") << 3632 << 4.0 << 200.0 << 5 << 0;
+    QTest::newRow("into the page, finest at 800 %, its edge") << 3631 << 8.0 << 30.0 << 3 << 0;
+    QTest::newRow("out of the page, finest at 800 %, its edge") << 3632 << 8.0 << 250.0 << 3 << 0;
+    QTest::newRow("out of the page, finest at 800 %, its top") << 3632 << 8.0 << -90.0 << 3 << 0;
+    // Where the grid ends at the circle's side, few marks cover its edge.
+    QTest::newRow("into the page, finest at 800 %, its side") << 3631 << 8.0 << 0.0 << 3 << 0;
+    QTest::newRow("out of the page, finest at 400 %, its side") << 3632 << 4.0 << 180.0 << 5 << 0;
+    // Wide lines, and 200 %.
+    QTest::newRow("into the page, finest at 400 %, a wide line") << 3631 << 4.0 << 20.0 << 5 << 100;
+    QTest::newRow("out of the page, finest at 800 %, a wide line") << 3632 << 8.0 << 120.0 << 3 << 150;
+    QTest::newRow("into the page, finest at 200 %, its edge") << 3631 << 2.0 << 70.0 << 9 << 0;
 }
 
 // A circular field grown to the width of a few views, its edge in view:
@@ -424,8 +435,12 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
     CGeometryObject* field = m_f->place(id, 1000, 1000);
     QVERIFY(field);
     m_f->drag(field, 2, QPoint(40000, 40000));
+    QFETCH(int, pen);
+    auto& circular = dynamic_cast<CDrawObject_Physics_MagneticCircleField_In&>(*field);
     if (spacing)
-        dynamic_cast<CDrawObject_Physics_MagneticCircleField_In&>(*field).m_wFieldSpacing = quint16(spacing);
+        circular.m_wFieldSpacing = quint16(spacing);
+    if (pen)
+        circular.m_lineField.m_nWidth = quint16(pen);
     const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
     QVERIFY2(frame.width() > 1000, qPrintable(QString::number(frame.width())));
     const double r = frame.width() / 2.0, a = angle * M_PI / 180;

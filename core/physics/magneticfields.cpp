@@ -1266,8 +1266,13 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         };
         // Marks closer than a pixel: inside the circle they cover it whole,
         // and only those that reach pixels near its edge are drawn.
+        // Not for dashed lines: the calls draw the marks in batches whose
+        // dashes run on from mark to mark, so no one mark's picture shows
+        // what they cover.
         DenseCover cover;
-        const bool dense = !apart && denseCover(painter, h, m_byFieldType == 1, disc, xs, ys, cover);
+        const Qt::PenStyle style = painter.pen().style();
+        const bool dense = !apart && (style == Qt::SolidLine || style == Qt::NoPen)
+                           && denseCover(painter, h, m_byFieldType == 1, disc, xs, ys, cover);
         const CCoveredDisc covered(cover, QPointF(p[0]), r, xs, ys);
         const QRect shown = cover.device & DXVisibleRect(painter).toAlignedRect().adjusted(-1, -1, 1, 1);
         // Dense marks of one colour: the edge's pixels that enough calls

@@ -287,10 +287,14 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("spacing"); // 0.01 mm: under a pixel at the zoom
     QTest::addColumn<int>("corner");  // of the field in view: 0 top left, 2 bottom right
-    QTest::newRow("crosses, 800 %, top left") << 3601 << 8.0 << 3 << 0;
-    QTest::newRow("crosses, 400 %, bottom right") << 3601 << 4.0 << 5 << 2;
-    QTest::newRow("dots, 800 %, bottom right") << 3602 << 8.0 << 3 << 2;
-    QTest::newRow("crosses, 100 %, top left") << 3601 << 1.0 << 18 << 0;
+    QTest::addColumn<int>("style");   // of the marks' line (Qt pen style); 0 keeps it
+    QTest::newRow("crosses, 800 %, top left") << 3601 << 8.0 << 3 << 0 << 0;
+    QTest::newRow("crosses, 400 %, bottom right") << 3601 << 4.0 << 5 << 2 << 0;
+    QTest::newRow("dots, 800 %, bottom right") << 3602 << 8.0 << 3 << 2 << 0;
+    QTest::newRow("crosses, 100 %, top left") << 3601 << 1.0 << 18 << 0 << 0;
+    // Dashes run on from mark to mark along the calls' batches.
+    QTest::newRow("dots, 400 %, dashed") << 3602 << 4.0 << 5 << 2 << 2;
+    QTest::newRow("crosses, 100 %, dash-dot") << 3601 << 1.0 << 18 << 0 << 4;
 }
 
 // A field whose marks are less than a pixel apart, a corner of it in view:
@@ -303,10 +307,13 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels()
     QFETCH(double, zoom);
     QFETCH(int, spacing);
     QFETCH(int, corner);
+    QFETCH(int, style);
     m_f->root->m_dZoom = zoom;
     auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
     QVERIFY(field);
     field->m_wFieldSpacing = quint16(spacing);
+    if (style)
+        field->m_propLine.m_nStyle = style;
     const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
     const QPoint seen = corner == 0 ? frame.topLeft() + QPoint(60, 40) : frame.bottomRight() - QPoint(60, 40);
     const QImage laid = drawnAbout(field, seen, false);
@@ -400,25 +407,30 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     QTest::addColumn<double>("angle"); // of the point in view, from the centre
     QTest::addColumn<int>("spacing");  // 0.01 mm; 0 keeps the object's own
     QTest::addColumn<int>("pen");      // width of the marks' line, 0.01 mm; 0 keeps it
-    QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0 << 0 << 0;
-    QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0 << 0 << 0;
-    QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0 << 0 << 0;
+    QTest::addColumn<int>("style");    // of the marks' line (Qt pen style); 0 keeps it
+    QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0 << 0 << 0 << 0;
+    QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0 << 0 << 0 << 0;
+    QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0 << 0 << 0 << 0;
     // Marks closer than a pixel, which cover the circle's inside whole.
-    QTest::newRow("out of the page, finest, its edge") << 3632 << 1.0 << 45.0 << 18 << 0;
-    QTest::newRow("out of the page, finest, its top") << 3632 << 1.0 << -100.0 << 18 << 0;
-    QTest::newRow("into the page, finest, its edge") << 3631 << 1.0 << 160.0 << 18 << 0;
-    QTest::newRow("into the page, finest at 400 %, its edge") << 3631 << 4.0 << 20.0 << 5 << 0;
-    QTest::newRow("out of the page, finest at 400 %, its edge") << 3632 << 4.0 << 200.0 << 5 << 0;
-    QTest::newRow("into the page, finest at 800 %, its edge") << 3631 << 8.0 << 30.0 << 3 << 0;
-    QTest::newRow("out of the page, finest at 800 %, its edge") << 3632 << 8.0 << 250.0 << 3 << 0;
-    QTest::newRow("out of the page, finest at 800 %, its top") << 3632 << 8.0 << -90.0 << 3 << 0;
+    QTest::newRow("out of the page, finest, its edge") << 3632 << 1.0 << 45.0 << 18 << 0 << 0;
+    QTest::newRow("out of the page, finest, its top") << 3632 << 1.0 << -100.0 << 18 << 0 << 0;
+    QTest::newRow("into the page, finest, its edge") << 3631 << 1.0 << 160.0 << 18 << 0 << 0;
+    QTest::newRow("into the page, finest at 400 %, its edge") << 3631 << 4.0 << 20.0 << 5 << 0 << 0;
+    QTest::newRow("out of the page, finest at 400 %, its edge") << 3632 << 4.0 << 200.0 << 5 << 0 << 0;
+    QTest::newRow("into the page, finest at 800 %, its edge") << 3631 << 8.0 << 30.0 << 3 << 0 << 0;
+    QTest::newRow("out of the page, finest at 800 %, its edge") << 3632 << 8.0 << 250.0 << 3 << 0 << 0;
+    QTest::newRow("out of the page, finest at 800 %, its top") << 3632 << 8.0 << -90.0 << 3 << 0 << 0;
     // Where the grid ends at the circle's side, few marks cover its edge.
-    QTest::newRow("into the page, finest at 800 %, its side") << 3631 << 8.0 << 0.0 << 3 << 0;
-    QTest::newRow("out of the page, finest at 400 %, its side") << 3632 << 4.0 << 180.0 << 5 << 0;
+    QTest::newRow("into the page, finest at 800 %, its side") << 3631 << 8.0 << 0.0 << 3 << 0 << 0;
+    QTest::newRow("out of the page, finest at 400 %, its side") << 3632 << 4.0 << 180.0 << 5 << 0 << 0;
     // Wide lines, and 200 %.
-    QTest::newRow("into the page, finest at 400 %, a wide line") << 3631 << 4.0 << 20.0 << 5 << 100;
-    QTest::newRow("out of the page, finest at 800 %, a wide line") << 3632 << 8.0 << 120.0 << 3 << 150;
-    QTest::newRow("into the page, finest at 200 %, its edge") << 3631 << 2.0 << 70.0 << 9 << 0;
+    QTest::newRow("into the page, finest at 400 %, a wide line") << 3631 << 4.0 << 20.0 << 5 << 100 << 0;
+    QTest::newRow("out of the page, finest at 800 %, a wide line") << 3632 << 8.0 << 120.0 << 3 << 150 << 0;
+    QTest::newRow("into the page, finest at 200 %, its edge") << 3631 << 2.0 << 70.0 << 9 << 0 << 0;
+    // Dashes run on from mark to mark along the calls' batches: no one
+    // mark's picture stands for them.
+    QTest::newRow("into the page, finest at 400 %, dashed") << 3631 << 4.0 << 20.0 << 5 << 0 << 2;
+    QTest::newRow("out of the page, finest, dashed") << 3632 << 1.0 << 45.0 << 18 << 0 << 3;
 }
 
 // A circular field grown to the width of a few views, its edge in view:
@@ -441,6 +453,9 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
         circular.m_wFieldSpacing = quint16(spacing);
     if (pen)
         circular.m_lineField.m_nWidth = quint16(pen);
+    QFETCH(int, style);
+    if (style)
+        circular.m_lineField.m_nStyle = style;
     const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
     QVERIFY2(frame.width() > 1000, qPrintable(QString::number(frame.width())));
     const double r = frame.width() / 2.0, a = angle * M_PI / 180;

@@ -4,6 +4,7 @@
 
 #include "pagestestutil.h"
 
+#include "foundation/hyperlink.h"
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
 
@@ -54,6 +55,38 @@ void setFormats(CDXDraTypesetArea &r, const QVector<quint16> &ids, const QVector
     r.m_arrwParaDsr = ids;
     r.m_arrdwEndCharOfPara = ends;
     r.Typeset(DX_TYPESET_ALL, -1);
+}
+
+// Links over the first word of every fourth paragraph and over the last
+// word before the end of every sixth (a link that ends on a run end).
+void addLinks(CDXDraTypesetArea &r)
+{
+    const QString text = r.m_strText.str();
+    int at = 0;
+    for (int i = 0; at < text.size(); ++i) {
+        const int end = text.indexOf(QChar(13), at);
+        if (end < 0)
+            break;
+        auto link = [&](int from, int to) {
+            auto *pLink = new tagHyperLink;
+            pLink->m_nKind = tagHyperLink::PathLink;
+            pLink->m_nStart = from;
+            pLink->m_nEnd = to;
+            pLink->m_strTarget = QStringLiteral("lesson/%1").arg(i);
+            r.m_listHyperLink.append(pLink);
+        };
+        if (end - at > 12 && i % 4 == 0)
+            link(at, at + 9);
+        if (end - at > 12 && i % 6 == 1)
+            link(end - 6, end);
+        at = end + 1;
+    }
+}
+
+void copyLinks(CDXDraTypesetArea &to, const CDXDraTypesetArea &from)
+{
+    for (const tagHyperLink *pLink : from.m_listHyperLink)
+        to.m_listHyperLink.append(new tagHyperLink(*pLink));
 }
 
 quint16 addSpacedFormat(CDXDraTypesetArea &r)
@@ -221,16 +254,22 @@ void tst_BodyKeys::editsInALongDocument_data()
     QTest::addColumn<int>("para"); // edits in this paragraph and across its end
     QTest::addColumn<bool>("formats"); // formattedText with spaced runs
     QTest::addColumn<bool>("alternate"); // then typing at two places in turn
-    QTest::newRow("first paragraph") << 0 << false << false;
-    QTest::newRow("middle paragraph") << 150 << false << false;
-    QTest::newRow("near the end") << 297 << false << false;
-    QTest::newRow("formats, first paragraph") << 0 << true << false;
-    QTest::newRow("formats, high up") << 2 << true << false;
-    QTest::newRow("formats, before a page break") << 9 << true << false;
-    QTest::newRow("formats, middle paragraph") << 150 << true << false;
-    QTest::newRow("two places in turn") << 1 << false << true;
-    QTest::newRow("formats, two places in turn") << 9 << true << true;
-    QTest::newRow("formats, two places in turn, far one above") << 280 << true << true;
+    QTest::addColumn<bool>("links"); // hyperlinks over words and run ends
+    QTest::newRow("first paragraph") << 0 << false << false << false;
+    QTest::newRow("middle paragraph") << 150 << false << false << false;
+    QTest::newRow("near the end") << 297 << false << false << false;
+    QTest::newRow("formats, first paragraph") << 0 << true << false << false;
+    QTest::newRow("formats, high up") << 2 << true << false << false;
+    QTest::newRow("formats, before a page break") << 9 << true << false << false;
+    QTest::newRow("formats, middle paragraph") << 150 << true << false << false;
+    QTest::newRow("two places in turn") << 1 << false << true << false;
+    QTest::newRow("formats, two places in turn") << 9 << true << true << false;
+    QTest::newRow("formats, two places in turn, far one above") << 280 << true << true << false;
+    QTest::newRow("links, first paragraph") << 0 << true << false << true;
+    QTest::newRow("links, at a run end") << 2 << true << false << true;
+    QTest::newRow("links, middle paragraph") << 150 << true << false << true;
+    QTest::newRow("links, two places in turn") << 9 << true << true << true;
+    QTest::newRow("links, two places in turn, far one above") << 280 << true << true << true;
 }
 
 // Typing and deleting at one place of a long document, then at another
@@ -241,12 +280,15 @@ void tst_BodyKeys::editsInALongDocument()
     QFETCH(int, para);
     QFETCH(bool, formats);
     QFETCH(bool, alternate);
+    QFETCH(bool, links);
     const QString text = formats ? formattedText(300) : longText(300);
     DocRoot d(20000, 10000);
     d.setText(text);
     CDXDraTypesetArea &r = d.root;
     if (formats)
         spaceParagraphs(r, 300);
+    if (links)
+        addLinks(r);
     const QByteArray original = recordOf(r);
     QString expected = text;
     // The same text and runs laid out anew: what differs, or nothing.
@@ -259,6 +301,7 @@ void tst_BodyKeys::editsInALongDocument()
             addSpacedFormat(fresh.root);
             setFormats(fresh.root, r.m_arrwParaDsr, r.m_arrdwEndCharOfPara);
         }
+        copyLinks(fresh.root, r);
         const QStringList lines = layoutOf(r).split(' '), freshLines = layoutOf(fresh.root).split(' ');
         for (int i = 0; i < std::max(lines.size(), freshLines.size()); ++i)
             if (lines.value(i) != freshLines.value(i))

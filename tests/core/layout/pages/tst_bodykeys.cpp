@@ -291,10 +291,40 @@ void tst_BodyKeys::editsInALongDocument()
         addLinks(r);
     const QByteArray original = recordOf(r);
     QString expected = text;
+    // Where the links should lie: each range moves with the text after an
+    // edit, grows or shrinks with one inside it, and goes when emptied.
+    using Ranges = QVector<QPair<int, int>>;
+    auto rangesOf = [](const CDXDraTypesetArea &a) {
+        Ranges v;
+        for (const tagHyperLink *pLink : a.m_listHyperLink)
+            v << qMakePair(int(pLink->m_nStart), int(pLink->m_nEnd));
+        return v;
+    };
+    const Ranges originalLinks = rangesOf(r);
+    Ranges expectedLinks = originalLinks;
+    auto linksAfter = [&](int at, int n) {
+        for (int i = 0; i < expectedLinks.size();) {
+            int &b = expectedLinks[i].first, &e = expectedLinks[i].second;
+            if (n > 0) {
+                b += b >= at ? n : 0;
+                e += e > at ? n : 0;
+            } else {
+                const int q = at - n;
+                b = b >= q ? b + n : b > at ? at : b;
+                e = e > q ? e + n : e > at ? at : e;
+            }
+            if (e > b)
+                ++i;
+            else
+                expectedLinks.remove(i);
+        }
+    };
     // The same text and runs laid out anew: what differs, or nothing.
     auto freshDiffers = [&](const char *step) -> QString {
         if (r.m_strText.str() != expected)
             return QStringLiteral("%1: text").arg(step);
+        if (rangesOf(r) != expectedLinks)
+            return QStringLiteral("%1: link ranges").arg(step);
         DocRoot fresh(20000, 10000);
         fresh.setText(expected);
         if (formats) {
@@ -305,7 +335,7 @@ void tst_BodyKeys::editsInALongDocument()
         const QStringList lines = layoutOf(r).split(' '), freshLines = layoutOf(fresh.root).split(' ');
         for (int i = 0; i < std::max(lines.size(), freshLines.size()); ++i)
             if (lines.value(i) != freshLines.value(i))
-                return qDebug() << lines.mid(0, 56) << "\nFRESH" << freshLines.mid(0, 56) << r.m_arrwParaDsr.mid(0,12) << r.m_arrdwEndCharOfPara.mid(0,12) << r.m_strText.str().left(2000).count(QChar(12)), QStringLiteral("%1: line %2 is %3, anew %4").arg(step).arg(i).arg(lines.value(i), freshLines.value(i));
+                return qDebug() << lines.mid(0, 56) << "\nFRESH" << freshLines.mid(0, 56) << r.m_arrwParaDsr.mid(0,12) << r.m_arrdwEndCharOfPara.values().mid(0,12) << r.m_strText.str().left(2000).count(QChar(12)), QStringLiteral("%1: line %2 is %3, anew %4").arg(step).arg(i).arg(lines.value(i), freshLines.value(i));
         // Caret places and hit tests all over the text, as the view asks.
         for (int p = 0; p < expected.size(); p += 331) {
             long nLine = -1, nFreshLine = -1;
@@ -346,6 +376,7 @@ void tst_BodyKeys::editsInALongDocument()
             r.OnIdle();
         }
         expected.insert(at, s);
+        linksAfter(at, s.size());
     };
     auto keys = [&](int at, int key, int n) {
         r.m_nBlockStart = -1;
@@ -355,6 +386,8 @@ void tst_BodyKeys::editsInALongDocument()
             r.OnIdle();
         }
         expected.remove(key == Qt::Key_Backspace ? at - n : at, n);
+        for (int k = 0; k < n; ++k)
+            linksAfter(key == Qt::Key_Backspace ? at - k - 1 : at, -1);
     };
     typeAt(start() + 3, QStringLiteral("typed here "));
     typeAt(para < 150 ? expected.size() - 20 : 20, QStringLiteral("and far off"));
@@ -368,16 +401,20 @@ void tst_BodyKeys::editsInALongDocument()
 
     CHECK_FRESH("edited");
     const QByteArray edited = recordOf(r);
+    const Ranges editedLinks = expectedLinks;
 
     while (r.m_undoHistory.CanUndo())
         r.OnUndo();
     r.OnIdle();
     QCOMPARE(r.m_strText.str(), text);
+    QCOMPARE(rangesOf(r), originalLinks);
     QVERIFY2(recordOf(r) == original, qPrintable(firstDifference(recordOf(r), original)));
     while (r.m_undoHistory.CanRedo())
         r.OnRedo();
     r.OnIdle();
     QCOMPARE(r.m_strText.str(), expected);
+    QCOMPARE(rangesOf(r), editedLinks);
+    expectedLinks = editedLinks;
     QVERIFY2(recordOf(r) == edited, qPrintable(firstDifference(recordOf(r), edited)));
 
     // A line more in the paragraph, then one less: every line and page
@@ -402,6 +439,7 @@ void tst_BodyKeys::editsInALongDocument()
         // add and take away lines; the record is written between the keys.
         // Undone and redone, the text and record come back both ways.
         const QString beforeTurns = expected;
+        const Ranges linksBeforeTurns = expectedLinks;
         const QByteArray recordBefore = recordOf(r);
         const int far = para < 150 ? 3 * expected.size() / 4 : 40;
         for (int k = 0; k < 8; ++k) {
@@ -416,10 +454,12 @@ void tst_BodyKeys::editsInALongDocument()
         CHECK_FRESH("two places in turn");
         const QByteArray turned = recordOf(r);
         const QString turnedText = expected;
+        const Ranges turnedLinks = expectedLinks;
         while (r.m_undoHistory.CanUndo() && r.m_strText.str() != beforeTurns)
             r.OnUndo();
         r.OnIdle();
         expected = beforeTurns;
+        expectedLinks = linksBeforeTurns;
         QCOMPARE(r.m_strText.str(), beforeTurns);
         QVERIFY2(recordOf(r) == recordBefore, qPrintable(firstDifference(recordOf(r), recordBefore)));
         CHECK_FRESH("turns undone");
@@ -427,6 +467,7 @@ void tst_BodyKeys::editsInALongDocument()
             r.OnRedo();
         r.OnIdle();
         expected = turnedText;
+        expectedLinks = turnedLinks;
         QCOMPARE(r.m_strText.str(), turnedText);
         QVERIFY2(recordOf(r) == turned, qPrintable(firstDifference(recordOf(r), turned)));
         typeAt(start() + 4, QStringLiteral("z"));

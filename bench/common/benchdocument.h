@@ -8,6 +8,7 @@
 
 #include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
+#include "foundation/hyperlink.h"
 #include "layout/typesetarea.h"
 
 #include <QtCore/QString>
@@ -52,7 +53,10 @@ struct Editor
     CDXDraTypesetArea root;
     double firstMs = 0; // the layout that built the document
 
-    explicit Editor(int nParagraphs)
+    // nRunEvery > 0: a paragraph run ends after every nRunEvery paragraphs;
+    // nLinkEvery > 0: a hyperlink lies over the first word of every
+    // nLinkEvery-th paragraph (a lesson with bold words and links).
+    explicit Editor(int nParagraphs, int nRunEvery = 0, int nLinkEvery = 0)
     {
         auto *f = new CFontDescr;
         f->m_Font = QFont(family());
@@ -67,6 +71,30 @@ struct Editor
         root.m_strText = text;
         root.m_arrwFontDsr = QVector<quint16>(text.size(), 0);
         root.m_arrdwEndCharOfPara = {qint32(text.size())};
+        if (nRunEvery > 0 || nLinkEvery > 0) {
+            QVector<qint32> ends;
+            QVector<quint16> ids;
+            for (int i = 0, at = 0; i < nParagraphs; ++i) {
+                if (nLinkEvery > 0 && i % nLinkEvery == 0) {
+                    auto *pLink = new tagHyperLink;
+                    pLink->m_nKind = tagHyperLink::PathLink;
+                    pLink->m_nStart = at;
+                    pLink->m_nEnd = at + 3;
+                    pLink->m_strTarget = QStringLiteral("https://example.org/%1").arg(i);
+                    root.m_listHyperLink.append(pLink);
+                }
+                at += paragraph(i).size() + 1;
+                if (nRunEvery > 0 && (i % nRunEvery == nRunEvery - 1 || i == nParagraphs - 1)) {
+                    ends.append(at);
+                    ids.append(0);
+                }
+            }
+            if (!ends.isEmpty()) {
+                ends.last() = qint32(text.size());
+                root.m_arrdwEndCharOfPara = ends;
+                root.m_arrwParaDsr = ids;
+            }
+        }
         const auto t = Clock::now();
         root.Typeset(DX_TYPESET_ALL, -1);
         firstMs = msSince(t);

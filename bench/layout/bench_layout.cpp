@@ -130,10 +130,14 @@ double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 } // namespace
 
 // The keystroke's time is also given as a ratio to that of the first
-// (shortest) document: it should stay flat as the document grows.
+// (shortest) document: it should stay flat as the document grows. A second
+// table types into the same documents with a paragraph run every
+// kRunEvery paragraphs and a hyperlink on every page.
 // Arguments (for profiling): page counts to run instead of 10 to 3000,
 // --editor-only to leave QTextDocument out, --no-files to leave out saving
 // and loading.
+constexpr int kRunEvery = 3;
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -190,6 +194,22 @@ int main(int argc, char **argv)
                 std::fflush(stdout);
             }
         }
+    }
+    std::printf("\nwith a paragraph run every %d paragraphs and a hyperlink every page\n", kRunEvery);
+    std::printf("%6s %7s %7s %9s %9s %9s\n", "pages", "runs", "links", "key ms", "key ratio", "key max");
+    std::fflush(stdout);
+    firstKey = 0;
+    for (int pages : qAsConst(sizes)) {
+        auto editor = std::make_unique<Editor>(paragraphsFor(pages, perPage), kRunEvery,
+                                               std::max(1, int(std::lround(perPage))));
+        double keyMax = 0;
+        const double key = editor->keystroke(keyMax);
+        if (firstKey <= 0)
+            firstKey = key;
+        std::printf("%6ld %7d %7d %9.3f %9.2f %9.3f\n", editor->root.GetPageCount(),
+                    editor->root.m_arrdwEndCharOfPara.size(), editor->root.m_listHyperLink.size(), key,
+                    key / firstKey, keyMax);
+        std::fflush(stdout);
     }
     return 0;
 }

@@ -27,9 +27,8 @@ long CDXParaTypesetArea::GetParaNo(int nPos)
     // Run ends never decrease: the first run ending past pos is found by
     // bisection, and a repeated end gives the run a scan from the start gives.
     const int n = m_arrdwEndCharOfPara.size();
-    const auto first = m_arrdwEndCharOfPara.constBegin();
-    const auto it = std::upper_bound(first, first + n, nPos);
-    return it == first + n ? std::max(0, n - 1) : long(it - first);
+    const long k = m_arrdwEndCharOfPara.UpperBound(n, nPos);
+    return k >= n ? std::max(0, n - 1) : k;
 }
 
 long CDXParaTypesetArea::GetParaNoByLine(long nLine)

@@ -266,18 +266,26 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
 }
 
 // The common case of an edit inside one run: every run end from k on moves
-// by n in one pass that vectorises. False, with nothing changed, when a run
-// ends in the removed range or is left at or before the end before it.
+// by n. When the ends are known to rise, the move is kept pending (see
+// CDXLineEnds); else one pass that vectorises checks them. False, with
+// nothing changed, when a run ends in the removed range or is left at or
+// before the end before it.
 bool CDXParaTypesetArea::ShiftParaEnds(long k, int n, int p)
 {
     const long nCount = m_arrdwEndCharOfPara.size();
     if (k >= nCount)
         return true;
-    qint32 *pEnd = m_arrdwEndCharOfPara.data();
-    const qint64 nPrev = k > 0 ? pEnd[k - 1] : 0;
+    const qint64 nPrev = k > 0 ? m_arrdwEndCharOfPara.at(int(k) - 1) : 0;
     const qint64 nRemovedTo = n < 0 ? qint64(p) - n : qint64(p);
-    if (pEnd[k] + qint64(n) <= nPrev || (pEnd[k] > p && pEnd[k] <= nRemovedTo))
+    const qint64 nEndK = m_arrdwEndCharOfPara.at(int(k));
+    if (nEndK + n <= nPrev || (nEndK > p && nEndK <= nRemovedTo))
         return false;
+    if (m_arrdwEndCharOfPara.IsRising()) {
+        // The later ends lie above this one, so none is in the removed range.
+        m_arrdwEndCharOfPara.ShiftFrom(int(k), n);
+        return true;
+    }
+    qint32 *pEnd = m_arrdwEndCharOfPara.data();
     const quint32 d = quint32(n);
     const qint32 lo = p, hi = qint32(std::min<qint64>(nRemovedTo, INT32_MAX));
     int nBad = 0;
@@ -708,9 +716,9 @@ bool CDXParaTypesetArea::CheckContent(bool bRepair)
     }
     if (bRepair && !m_arrdwEndCharOfPara.isEmpty()) {
         const qint32 nLen = qint32(m_strText.size());
-        for (qint32 &e : m_arrdwEndCharOfPara)
-            if (e < 0 || e > nLen) {
-                e = std::clamp(e, 0, nLen);
+        for (int i = 0; i < m_arrdwEndCharOfPara.size(); ++i)
+            if (const qint32 e = m_arrdwEndCharOfPara.at(i); e < 0 || e > nLen) {
+                m_arrdwEndCharOfPara.set(i, std::clamp(e, 0, nLen));
                 bOk = false;
             }
         if (m_arrdwEndCharOfPara.last() != nLen) {

@@ -47,7 +47,7 @@ public:
 
     // --- tables --------------------------------------------------------------
     QVector<quint16> m_arrwParaDsr;
-    QVector<qint32> m_arrdwEndCharOfPara;
+    CDXLineEnds m_arrdwEndCharOfPara;
     QVector<CDrawObject *> m_arrFloatObject;
     QVector<CDrawObject *> m_arrBackObject;
     QVector<CDrawObject *> m_arrAroundObject;

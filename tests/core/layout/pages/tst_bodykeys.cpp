@@ -4,6 +4,7 @@
 
 #include "pagestestutil.h"
 
+#include "foundation/hyperlink.h"
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
 
@@ -54,6 +55,38 @@ void setFormats(CDXDraTypesetArea &r, const QVector<quint16> &ids, const QVector
     r.m_arrwParaDsr = ids;
     r.m_arrdwEndCharOfPara = ends;
     r.Typeset(DX_TYPESET_ALL, -1);
+}
+
+// Links over the first word of every fourth paragraph and over the last
+// word before the end of every sixth (a link that ends on a run end).
+void addLinks(CDXDraTypesetArea &r)
+{
+    const QString text = r.m_strText.str();
+    int at = 0;
+    for (int i = 0; at < text.size(); ++i) {
+        const int end = text.indexOf(QChar(13), at);
+        if (end < 0)
+            break;
+        auto link = [&](int from, int to) {
+            auto *pLink = new tagHyperLink;
+            pLink->m_nKind = tagHyperLink::PathLink;
+            pLink->m_nStart = from;
+            pLink->m_nEnd = to;
+            pLink->m_strTarget = QStringLiteral("lesson/%1").arg(i);
+            r.m_listHyperLink.append(pLink);
+        };
+        if (end - at > 12 && i % 4 == 0)
+            link(at, at + 9);
+        if (end - at > 12 && i % 6 == 1)
+            link(end - 6, end);
+        at = end + 1;
+    }
+}
+
+void copyLinks(CDXDraTypesetArea &to, const CDXDraTypesetArea &from)
+{
+    for (const tagHyperLink *pLink : from.m_listHyperLink)
+        to.m_listHyperLink.append(new tagHyperLink(*pLink));
 }
 
 quint16 addSpacedFormat(CDXDraTypesetArea &r)
@@ -221,16 +254,22 @@ void tst_BodyKeys::editsInALongDocument_data()
     QTest::addColumn<int>("para"); // edits in this paragraph and across its end
     QTest::addColumn<bool>("formats"); // formattedText with spaced runs
     QTest::addColumn<bool>("alternate"); // then typing at two places in turn
-    QTest::newRow("first paragraph") << 0 << false << false;
-    QTest::newRow("middle paragraph") << 150 << false << false;
-    QTest::newRow("near the end") << 297 << false << false;
-    QTest::newRow("formats, first paragraph") << 0 << true << false;
-    QTest::newRow("formats, high up") << 2 << true << false;
-    QTest::newRow("formats, before a page break") << 9 << true << false;
-    QTest::newRow("formats, middle paragraph") << 150 << true << false;
-    QTest::newRow("two places in turn") << 1 << false << true;
-    QTest::newRow("formats, two places in turn") << 9 << true << true;
-    QTest::newRow("formats, two places in turn, far one above") << 280 << true << true;
+    QTest::addColumn<bool>("links"); // hyperlinks over words and run ends
+    QTest::newRow("first paragraph") << 0 << false << false << false;
+    QTest::newRow("middle paragraph") << 150 << false << false << false;
+    QTest::newRow("near the end") << 297 << false << false << false;
+    QTest::newRow("formats, first paragraph") << 0 << true << false << false;
+    QTest::newRow("formats, high up") << 2 << true << false << false;
+    QTest::newRow("formats, before a page break") << 9 << true << false << false;
+    QTest::newRow("formats, middle paragraph") << 150 << true << false << false;
+    QTest::newRow("two places in turn") << 1 << false << true << false;
+    QTest::newRow("formats, two places in turn") << 9 << true << true << false;
+    QTest::newRow("formats, two places in turn, far one above") << 280 << true << true << false;
+    QTest::newRow("links, first paragraph") << 0 << true << false << true;
+    QTest::newRow("links, at a run end") << 2 << true << false << true;
+    QTest::newRow("links, middle paragraph") << 150 << true << false << true;
+    QTest::newRow("links, two places in turn") << 9 << true << true << true;
+    QTest::newRow("links, two places in turn, far one above") << 280 << true << true << true;
 }
 
 // Typing and deleting at one place of a long document, then at another
@@ -241,28 +280,62 @@ void tst_BodyKeys::editsInALongDocument()
     QFETCH(int, para);
     QFETCH(bool, formats);
     QFETCH(bool, alternate);
+    QFETCH(bool, links);
     const QString text = formats ? formattedText(300) : longText(300);
     DocRoot d(20000, 10000);
     d.setText(text);
     CDXDraTypesetArea &r = d.root;
     if (formats)
         spaceParagraphs(r, 300);
+    if (links)
+        addLinks(r);
     const QByteArray original = recordOf(r);
     QString expected = text;
+    // Where the links should lie: each range moves with the text after an
+    // edit, grows or shrinks with one inside it, and goes when emptied.
+    using Ranges = QVector<QPair<int, int>>;
+    auto rangesOf = [](const CDXDraTypesetArea &a) {
+        Ranges v;
+        for (const tagHyperLink *pLink : a.m_listHyperLink)
+            v << qMakePair(int(pLink->m_nStart), int(pLink->m_nEnd));
+        return v;
+    };
+    const Ranges originalLinks = rangesOf(r);
+    Ranges expectedLinks = originalLinks;
+    auto linksAfter = [&](int at, int n) {
+        for (int i = 0; i < expectedLinks.size();) {
+            int &b = expectedLinks[i].first, &e = expectedLinks[i].second;
+            if (n > 0) {
+                b += b >= at ? n : 0;
+                e += e > at ? n : 0;
+            } else {
+                const int q = at - n;
+                b = b >= q ? b + n : b > at ? at : b;
+                e = e > q ? e + n : e > at ? at : e;
+            }
+            if (e > b)
+                ++i;
+            else
+                expectedLinks.remove(i);
+        }
+    };
     // The same text and runs laid out anew: what differs, or nothing.
     auto freshDiffers = [&](const char *step) -> QString {
         if (r.m_strText.str() != expected)
             return QStringLiteral("%1: text").arg(step);
+        if (rangesOf(r) != expectedLinks)
+            return QStringLiteral("%1: link ranges").arg(step);
         DocRoot fresh(20000, 10000);
         fresh.setText(expected);
         if (formats) {
             addSpacedFormat(fresh.root);
             setFormats(fresh.root, r.m_arrwParaDsr, r.m_arrdwEndCharOfPara);
         }
+        copyLinks(fresh.root, r);
         const QStringList lines = layoutOf(r).split(' '), freshLines = layoutOf(fresh.root).split(' ');
         for (int i = 0; i < std::max(lines.size(), freshLines.size()); ++i)
             if (lines.value(i) != freshLines.value(i))
-                return qDebug() << lines.mid(0, 56) << "\nFRESH" << freshLines.mid(0, 56) << r.m_arrwParaDsr.mid(0,12) << r.m_arrdwEndCharOfPara.mid(0,12) << r.m_strText.str().left(2000).count(QChar(12)), QStringLiteral("%1: line %2 is %3, anew %4").arg(step).arg(i).arg(lines.value(i), freshLines.value(i));
+                return qDebug() << lines.mid(0, 56) << "\nFRESH" << freshLines.mid(0, 56) << r.m_arrwParaDsr.mid(0,12) << r.m_arrdwEndCharOfPara.values().mid(0,12) << r.m_strText.str().left(2000).count(QChar(12)), QStringLiteral("%1: line %2 is %3, anew %4").arg(step).arg(i).arg(lines.value(i), freshLines.value(i));
         // Caret places and hit tests all over the text, as the view asks.
         for (int p = 0; p < expected.size(); p += 331) {
             long nLine = -1, nFreshLine = -1;
@@ -303,6 +376,7 @@ void tst_BodyKeys::editsInALongDocument()
             r.OnIdle();
         }
         expected.insert(at, s);
+        linksAfter(at, s.size());
     };
     auto keys = [&](int at, int key, int n) {
         r.m_nBlockStart = -1;
@@ -312,6 +386,8 @@ void tst_BodyKeys::editsInALongDocument()
             r.OnIdle();
         }
         expected.remove(key == Qt::Key_Backspace ? at - n : at, n);
+        for (int k = 0; k < n; ++k)
+            linksAfter(key == Qt::Key_Backspace ? at - k - 1 : at, -1);
     };
     typeAt(start() + 3, QStringLiteral("typed here "));
     typeAt(para < 150 ? expected.size() - 20 : 20, QStringLiteral("and far off"));
@@ -325,16 +401,20 @@ void tst_BodyKeys::editsInALongDocument()
 
     CHECK_FRESH("edited");
     const QByteArray edited = recordOf(r);
+    const Ranges editedLinks = expectedLinks;
 
     while (r.m_undoHistory.CanUndo())
         r.OnUndo();
     r.OnIdle();
     QCOMPARE(r.m_strText.str(), text);
+    QCOMPARE(rangesOf(r), originalLinks);
     QVERIFY2(recordOf(r) == original, qPrintable(firstDifference(recordOf(r), original)));
     while (r.m_undoHistory.CanRedo())
         r.OnRedo();
     r.OnIdle();
     QCOMPARE(r.m_strText.str(), expected);
+    QCOMPARE(rangesOf(r), editedLinks);
+    expectedLinks = editedLinks;
     QVERIFY2(recordOf(r) == edited, qPrintable(firstDifference(recordOf(r), edited)));
 
     // A line more in the paragraph, then one less: every line and page
@@ -359,6 +439,7 @@ void tst_BodyKeys::editsInALongDocument()
         // add and take away lines; the record is written between the keys.
         // Undone and redone, the text and record come back both ways.
         const QString beforeTurns = expected;
+        const Ranges linksBeforeTurns = expectedLinks;
         const QByteArray recordBefore = recordOf(r);
         const int far = para < 150 ? 3 * expected.size() / 4 : 40;
         for (int k = 0; k < 8; ++k) {
@@ -373,10 +454,12 @@ void tst_BodyKeys::editsInALongDocument()
         CHECK_FRESH("two places in turn");
         const QByteArray turned = recordOf(r);
         const QString turnedText = expected;
+        const Ranges turnedLinks = expectedLinks;
         while (r.m_undoHistory.CanUndo() && r.m_strText.str() != beforeTurns)
             r.OnUndo();
         r.OnIdle();
         expected = beforeTurns;
+        expectedLinks = linksBeforeTurns;
         QCOMPARE(r.m_strText.str(), beforeTurns);
         QVERIFY2(recordOf(r) == recordBefore, qPrintable(firstDifference(recordOf(r), recordBefore)));
         CHECK_FRESH("turns undone");
@@ -384,6 +467,7 @@ void tst_BodyKeys::editsInALongDocument()
             r.OnRedo();
         r.OnIdle();
         expected = turnedText;
+        expectedLinks = turnedLinks;
         QCOMPARE(r.m_strText.str(), turnedText);
         QVERIFY2(recordOf(r) == turned, qPrintable(firstDifference(recordOf(r), turned)));
         typeAt(start() + 4, QStringLiteral("z"));

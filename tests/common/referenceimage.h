@@ -7,16 +7,31 @@
 #include <QtCore/QDir>
 #include <QtCore/QString>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <cstdlib>
 
 namespace ReferenceImage {
 
+// A picture as it shows on white: a transparent picture's colours count
+// only as far as they are opaque (dropping the alpha channel would make a
+// black mark and an empty pixel alike).
+inline QImage OnWhite(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage white(image.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QPainter painter(&white);
+    painter.drawImage(0, 0, image);
+    return white;
+}
+
 // Pixels of two pictures of equal size that differ visibly.
 inline int CountDiffering(const QImage &shot, const QImage &reference)
 {
-    const QImage a = shot.convertToFormat(QImage::Format_RGB32);
-    const QImage b = reference.convertToFormat(QImage::Format_RGB32);
+    const QImage a = OnWhite(shot);
+    const QImage b = OnWhite(reference);
     int differing = 0;
     for (int y = 0; y < a.height() && y < b.height(); ++y)
         for (int x = 0; x < a.width() && x < b.width(); ++x) {

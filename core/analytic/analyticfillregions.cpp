@@ -193,17 +193,19 @@ void CDrawObject_Geometry_Analytic_Define_Hyperbola::GetFillRgn(QRegion& region,
             if (n <= 0)
                 return;
             lower << at(s, v1);
-            upper.prepend(at(s, n == 2 ? v2 : v1));
+            upper << at(s, n == 2 ? v2 : v1);
         };
         if (from <= to)
             walk(from, to, step, sample);
         else
             walk(to, from, step, sample);
-        // Both arms run from the range end to the vertex and back.
-        if (from > to) {
+        // Both arms run from the range end to the vertex and back (the upper
+        // one taken in the walk's order and turned once: put in front sample
+        // by sample it cost the square of the samples).
+        if (from > to)
             std::reverse(lower.begin(), lower.end());
+        else
             std::reverse(upper.begin(), upper.end());
-        }
         return polygonRegion(lower + upper);
     };
     const double hLeft = argu->m_dH - a, hRight = argu->m_dH + a;

@@ -197,10 +197,7 @@ void CDXDraTypesetArea::OnObjectProperty()
     if (selection) {
         giveSelectionPages(selection, static_cast<CGeometryObject*>(backup));
         delete backup;
-        if (DXRecordSelectedChanges(this, membersBefore, true) > 0) {
-            selection->CalcSize();
-            SetModifiedFlag(true);
-        }
+        DXEndSelectionEdit(this, selection, membersBefore);
         Repaint();
         m_bForceLinePropertyUpdate = 1;
         return;

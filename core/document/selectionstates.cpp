@@ -71,3 +71,11 @@ int DXRecordSelectedChanges(CDXDraTypesetArea* root, DXSelectedStates& before, b
     }
     return made;
 }
+
+void DXEndSelectionEdit(CDXDraTypesetArea* root, CGeometryCombo* selection, DXSelectedStates& before)
+{
+    if (DXRecordSelectedChanges(root, before, true) > 0) {
+        selection->CalcSize();
+        root->SetModifiedFlag(true);
+    }
+}

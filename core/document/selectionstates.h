@@ -31,6 +31,10 @@ DXSelectedStates DXSelectedStatesOf(CGeometryCombo* selection);
 // states), any other object when its record differs. The first record made
 // starts a step when bStepStart is set; answers how many were made.
 int DXRecordSelectedChanges(CDXDraTypesetArea* root, DXSelectedStates& before, bool bStepStart);
+// The end of a command that edited the selection's members: their changes
+// make one step, and a change sizes the selection to them again and marks
+// the document.
+void DXEndSelectionEdit(CDXDraTypesetArea* root, CGeometryCombo* selection, DXSelectedStates& before);
 
 // The indexes of the pages of class Page, in page order.
 template <class Page>

@@ -25,7 +25,10 @@
 #include <QtGui/QPolygon>
 #include <QtGui/QRegion>
 #include <QtGui/QTextOption>
+#include <QtGui/QTransform>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -86,6 +89,12 @@ inline bool DXWithinQtCoords(const QRectF &d)
 {
     return d.left() > -kQtCoordLimit && d.right() < kQtCoordLimit && d.top() > -kQtCoordLimit
            && d.bottom() < kQtCoordLimit && d.width() < kQtCoordLimit && d.height() < kQtCoordLimit;
+}
+// The least a transform stretches a length, of its two axes: how many
+// device pixels a unit of the painter's frame is at the least.
+inline double DXLeastScale(const QTransform &t)
+{
+    return std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
 }
 // Whether the painter paints whole pixels of a premultiplied image (or one
 // without alpha) through the raster engine, unfaded and source-over, at a

@@ -2,8 +2,9 @@
 #define LINEENDS_H
 
 // The end characters of an area's lines (or of its paragraph runs). A
-// keystroke moves the end of every line behind it by the same count; that count is kept once, as a shift
-// pending from one line on, instead of being added to every end. The next
+// keystroke moves the end of every line behind it by the same count; that
+// count is kept once, as a shift pending from one line on, instead of being
+// added to every end. The next
 // edit at another line folds it into the ends between the two lines only
 // (as a gap store moves only what lies between the old and the new gap);
 // whatever wants the ends as one vector folds it in whole, once.

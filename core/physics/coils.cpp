@@ -282,8 +282,7 @@ void CDrawObject_Physics_Coil_Base::DrawCurve(QPainter& painter, const QPoint* p
     const double right = visible.right() + reach;
     // (A pen of a pixel or less is dashed by Qt's cosmetic stroker, which
     // counts its dashes in steps between pixels, not along the line.)
-    const QTransform toDevice = painter.deviceTransform();
-    const double scale = std::min(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    const double scale = DXLeastScale(painter.deviceTransform());
     auto canCut = [&](const QPen& pen, qint64 from, qint64 to) {
         if (pen.style() == Qt::SolidLine)
             return true;

@@ -69,8 +69,7 @@ public:
         const QPen pen = m_painter.pen();
         if (m_discs || m_disc.style() == Qt::NoBrush || pen.style() == Qt::NoPen || pen.widthF() < 8 * m_h + 8)
             return;
-        const QTransform t = m_painter.deviceTransform();
-        const double scale = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        const double scale = DXLeastScale(m_painter.deviceTransform());
         if (!(scale > 0))
             return;
         // The stroke as Qt makes it strays by less than its curves' flatness.
@@ -255,11 +254,24 @@ struct DenseCover
     QImage mark;
 };
 
+// Whether pictures of the calls can stand for them: the painter lays whole
+// pixels of an image (device, its pixels) and its clip, if any, is one
+// rectangle (a clip of more, a part of a window, keeps the calls).
+bool laysWholePixelsInOneClip(const QPainter& painter, QRect& device)
+{
+    return DXLaysWholePixels(painter, device) && !(painter.hasClipping() && painter.clipRegion().rectCount() > 1);
+}
+
+// The device's pixels the painter shows, and one about them.
+QRect shownPixels(const QPainter& painter, const QRect& device)
+{
+    return device & DXVisibleRect(painter).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 bool denseCover(QPainter& painter, int h, bool dots, const QBrush& disc, const std::vector<int>& xs,
                 const std::vector<int>& ys, DenseCover& cover)
 {
-    if (xs.size() < 2 || ys.size() < 2 || !DXLaysWholePixels(painter, cover.device)
-        || (painter.hasClipping() && painter.clipRegion().rectCount() > 1))
+    if (xs.size() < 2 || ys.size() < 2 || !laysWholePixelsInOneClip(painter, cover.device))
         return false;
     for (const std::vector<int>* v : {&xs, &ys})
         for (size_t k = 1; k < v->size(); ++k)
@@ -285,7 +297,7 @@ bool drawDenseGrid(QPainter& painter, int h, bool dots, const QBrush& disc, cons
     if (xb - xa < 2 * r + 2 || yb - ya < 2 * r + 2 || qint64(xb - xa) * (2 * m + 1) > (1 << 26)
         || qint64(yb - ya) * (2 * m + 1) > (1 << 26))
         return false;
-    const QRect shown = device & DXVisibleRect(painter).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect shown = shownPixels(painter, device);
     const QRect top = QRect(QPoint(xa - m, ya - m), QPoint(xb + m, ya + r - 1)) & shown;
     const QRect bottom = QRect(QPoint(xa - m, yb - r + 1), QPoint(xb + m, yb + m)) & shown;
     const QRect left = QRect(QPoint(xa - m, ya + r), QPoint(xa + r - 1, yb - r)) & shown;
@@ -761,7 +773,7 @@ bool drawFieldLines(QPainter& painter, const FieldLines& f, const FieldMark& mar
     QRect device;
     const QPen pen = painter.pen();
     if (f.across.size() < kFewLines || pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern
-        || !DXLaysWholePixels(painter, device) || (painter.hasClipping() && painter.clipRegion().rectCount() > 1))
+        || !laysWholePixelsInOneClip(painter, device))
         return false;
     // Beyond this from a line's end nothing of its cap shows.
     const int e = int(std::ceil(pen.widthF())) + 3;
@@ -778,7 +790,7 @@ bool drawFieldLines(QPainter& painter, const FieldLines& f, const FieldMark& mar
                             std::min(lo, headLo) - qint64(e), std::max(hi, headHi) + qint64(e));
     if (!DXWithinQtCoords(ink.translated(-device.topLeft())))
         return false;
-    const QRect shown = device & DXVisibleRect(painter).toAlignedRect().adjusted(-1, -1, 1, 1) & ink.toAlignedRect();
+    const QRect shown = shownPixels(painter, device) & ink.toAlignedRect();
     if (shown.isEmpty())
         return true;
     const int s0 = vertical ? shown.top() : shown.left(), s1 = vertical ? shown.bottom() : shown.right();
@@ -1274,7 +1286,7 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         const bool dense = !apart && (style == Qt::SolidLine || style == Qt::NoPen)
                            && denseCover(painter, h, m_byFieldType == 1, disc, xs, ys, cover);
         const CCoveredDisc covered(cover, QPointF(p[0]), r, xs, ys);
-        const QRect shown = cover.device & DXVisibleRect(painter).toAlignedRect().adjusted(-1, -1, 1, 1);
+        const QRect shown = shownPixels(painter, cover.device);
         // Dense marks of one colour: the edge's pixels that enough calls
         // cover whole are settled by fills, and only the marks about the
         // others keep their calls.

@@ -666,10 +666,7 @@ bool applyToPages(CDXDraTypesetArea* root, const Record& record, Record Page::*f
     if (selection) {
         if (!chosen.isEmpty()) {
             DXGiveToMembers<Page>(selection->Members(), shown, record, field, firstOnly);
-            if (DXRecordSelectedChanges(root, membersBefore, true) > 0) {
-                selection->CalcSize();
-                root->SetModifiedFlag(true);
-            }
+            DXEndSelectionEdit(root, selection, membersBefore);
         }
     } else if (!chosen.isEmpty() && DXWrittenRecord(object) != recordBefore) {
         CDXTypesetArea* area = object->GetParentTypesetArea();

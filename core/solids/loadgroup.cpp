@@ -48,13 +48,21 @@ bool CDrawObject_Geometry_LoadGroup::ReadGroup(QIODevice& device)
     CLoadFileBlockTag cursor;
     quint16 tag = 0;
     quint32 length = 0;
+    bool wellFormed = true;
     while (cursor.Next(&device, tag, length)) {
         if (tag == kObjectList)
-            m_areaGroup.LoadObjects(&device, list, cursor.GetBlockEnd());
+            wellFormed = m_areaGroup.LoadObjects(&device, list, cursor.GetBlockEnd()) && wellFormed;
         else if (tag == kGlobalBlock)
-            descriptors.ReadGlobal(&device, cursor.GetBlockEnd());
+            wellFormed = descriptors.ReadGlobal(&device, cursor.GetBlockEnd()) && wellFormed;
         else
             g_bMissingHigherInfo = true;
+    }
+    // A damaged list or table is no group: nothing of it reaches the
+    // document (the descriptors are mapped in only below).
+    if (!wellFormed) {
+        qDeleteAll(list);
+        list.clear();
+        return false;
     }
     // Placing needs the saved group, which the writer puts last.
     if (list.isEmpty())

@@ -27,7 +27,8 @@ public:
     bool IsCanBeRotated() override { return false; }
 
     // Reads a group from the device's position: false (nothing loaded) for
-    // a head that is not a group's or a group without objects.
+    // a head that is not a group's, a damaged object list or descriptor
+    // table, or a group without objects.
     bool LoadFromFile(QIODevice& device);
     // The same from a file, with the messages of a file that cannot be
     // opened or is no group.

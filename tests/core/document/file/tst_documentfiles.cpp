@@ -65,6 +65,8 @@ private slots:
     void initTestCase();
     void groupFileWhicheverDocument_data();
     void groupFileWhicheverDocument();
+    void damagedGroupFileLeavesDocument_data();
+    void damagedGroupFileLeavesDocument();
     void clipboardAfterOpeningNlf();
     void quarterGrooveOfEarlierId();
     void uTubeOfOneColumn_data();
@@ -118,6 +120,124 @@ void tst_DocumentFiles::groupFileWhicheverDocument()
     QVERIFY(!d.root()->m_pInsertDrawObject);
     QCOMPARE(textsOf(d), kGroupTexts);
     QVERIFY(dialogs.messages.isEmpty());
+}
+
+namespace {
+
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian<quint16>(v, b.data());
+    return b;
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian<quint32>(v, b.data());
+    return b;
+}
+
+// The offset of the top-level block of a group file with the tag (after
+// its mark and version records), -1 when there is none.
+int groupBlockAt(const QByteArray &bytes, quint16 tag)
+{
+    int pos = 26 + 14;
+    while (pos + 6 <= bytes.size()) {
+        const quint16 t = qFromLittleEndian<quint16>(bytes.constData() + pos);
+        if (t == 0)
+            break;
+        if (t == tag)
+            return pos;
+        pos += 6 + int(qFromLittleEndian<quint32>(bytes.constData() + pos + 2));
+    }
+    return -1;
+}
+
+} // namespace
+
+void tst_DocumentFiles::damagedGroupFileLeavesDocument_data()
+{
+    QTest::addColumn<QString>("damage");
+    // none: the file as written; count: the group's member links claim more
+    // entries than their record holds; loop: the group is named a member of
+    // itself; class: an object record too short for its class id; fonts: a
+    // font table record that runs past the descriptor block.
+    for (const char *damage : {"none", "count", "loop", "class", "fonts"})
+        QTest::newRow(damage) << QString::fromLatin1(damage);
+}
+
+// A group file whose object list or descriptor tables are damaged is no
+// group: inserting it tells the user, leaves nothing to place and adds no
+// descriptor to the open document.
+void tst_DocumentFiles::damagedGroupFileLeavesDocument()
+{
+    QFETCH(QString, damage);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    const QString path = dir.filePath(QStringLiteral("lesson.DGO"));
+    {
+        EditorDoc d;
+        CGeometryCombo *made = buildGroup(d);
+        QVERIFY(made);
+        QString name = path;
+        QVERIFY(d.root()->SaveAsDrawObjectGroup(made, name));
+    }
+    QByteArray bytes;
+    {
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        bytes = saved.readAll();
+    }
+    // The member links: one parent, the group (index 2), with members 0 and 1.
+    const QByteArray links = le32(1) + le32(2) + le16(2) + le32(0) + le32(1);
+    const QByteArray record = le16(1037) + le32(quint32(links.size())) + links;
+    const int at = bytes.indexOf(record);
+    const int list = groupBlockAt(bytes, 1031);
+    const int global = groupBlockAt(bytes, 2);
+    QVERIFY(at > list && list > 0 && global > 0 && bytes.indexOf(record, at + 1) < 0);
+    if (damage == QLatin1String("count")) {
+        bytes.replace(at + 6, 4, le32(1000));
+    } else if (damage == QLatin1String("loop")) {
+        bytes.replace(at + 6 + 10, 4, le32(2));
+    } else if (damage == QLatin1String("class")) {
+        const QByteArray cut = le16(1036) + le32(2) + le16(0);
+        bytes.insert(at, cut);
+        const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + list + 2);
+        bytes.replace(list + 2, 4, le32(length + quint32(cut.size())));
+    } else if (damage == QLatin1String("fonts")) {
+        bytes.replace(global + 6 + 2, 4, le32(0x7FFFFFF0));
+    }
+    {
+        QFile changed(path);
+        QVERIFY(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        changed.write(bytes);
+    }
+
+    EditorDoc d;
+    d.type(QStringLiteral("课文"));
+    d.draw(100, QPoint(60, 300), QPoint(160, 360));
+    d.key(Qt::Key_Escape);
+    const int fonts = d.root()->m_arrFontDescr.size();
+    const QVector<CDrawObject *> objects = d.body()->m_arrFloatObject;
+    QCOMPARE(objects.size(), 1);
+    dialogs.objectFile = path;
+    PreparedDialogs::fileMessages().clear();
+    d.root()->InsertFileObject();
+    if (damage == QLatin1String("none")) {
+        QVERIFY2(d.root()->m_pInsertDrawObject, "the group waits to be placed");
+        d.click(QPoint(120, 160));
+        QCOMPARE(textsOf(d), kGroupTexts);
+        QVERIFY(PreparedDialogs::fileMessages().isEmpty());
+        return;
+    }
+    QVERIFY2(!d.root()->m_pInsertDrawObject, "nothing to place");
+    QCOMPARE(PreparedDialogs::fileMessages().size(), 1);
+    QVERIFY(PreparedDialogs::fileMessages().first().contains(path));
+    d.click(QPoint(120, 160));
+    QCOMPARE(d.body()->m_arrFloatObject, objects);
+    QCOMPARE(d.root()->m_arrFontDescr.size(), fonts);
+    QCOMPARE(d.body()->m_strText, QStringLiteral("课文\r"));
 }
 
 // Text copied after a .nlf document was opened pastes as it was copied,

@@ -155,11 +155,9 @@ bool CDXPageTypesetArea::CheckContent(bool bRepair)
         if (bRepair)
             m_arrdwEndLineOfPage = {qint32(nLines)};
     }
-    // One slide entry per page: entries of pages that do not exist are
-    // dropped, missing ones get the document's setting.
-    if (m_arrwPageSlide.size() != m_arrdwEndLineOfPage.size() && bRepair) {
-        if (m_arrwPageSlide.size() > m_arrdwEndLineOfPage.size())
-            m_arrwPageSlide.resize(m_arrdwEndLineOfPage.size());
+    // A slide entry for every page: missing ones get the document's
+    // setting. Entries past the last page stay for the pages that come back.
+    if (m_arrwPageSlide.size() < m_arrdwEndLineOfPage.size() && bRepair) {
         while (m_arrwPageSlide.size() < m_arrdwEndLineOfPage.size())
             m_arrwPageSlide.append(DefaultSlide());
     }
@@ -301,8 +299,8 @@ void CDXPageTypesetArea::TypesetEnd()
         m_arrdwEndLineOfPage.removeLast();
     if (nLines > 0)
         AddPage(int(nLines));
-    if (m_arrwPageSlide.size() > m_arrdwEndLineOfPage.size())
-        m_arrwPageSlide.resize(m_arrdwEndLineOfPage.size());
+    // The slide entries of pages that went stay: a page that comes back
+    // (undo, text typed again) shows as it was set.
     m_nPagedEdits = m_nLineTableEdits;
     if (CDXDocumentRoot *pRoot = GetDocumentRoot())
         if (pRoot->GetRootTextArea() == this)

@@ -23,8 +23,9 @@ public:
     QVector<qint32> m_arrdwEndLineOfPage;
     // Per page its slide transition: low byte the advance mode (0 the
     // document's, 1 on a click, 2 not on a click), high byte the seconds
-    // after which it advances by itself (0 never). One entry per page: a
-    // page laid out again keeps its entry.
+    // after which it advances by itself (0 never). An entry for every page:
+    // a page laid out again keeps its entry, and entries of pages that went
+    // stay (all are written), for the pages that come back.
     QVector<quint16> m_arrwPageSlide;
 
     int GetClass() override { return 9804; }

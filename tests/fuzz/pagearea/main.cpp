@@ -31,7 +31,7 @@ bool sound(CDXDraTypesetArea &r)
     if (nLines < 1 || r.m_strText.size() != r.m_arrwFontDsr.size())
         return false;
     const QVector<qint32> &pages = r.m_arrdwEndLineOfPage;
-    if (pages.isEmpty() || pages.last() != nLines || r.m_arrwPageSlide.size() != pages.size())
+    if (pages.isEmpty() || pages.last() != nLines || r.m_arrwPageSlide.size() < pages.size())
         return false;
     for (int i = 0; i < pages.size(); ++i)
         if (pages.at(i) <= (i ? pages.at(i - 1) : 0))

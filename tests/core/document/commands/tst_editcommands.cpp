@@ -93,6 +93,8 @@ private slots:
     void state();
     void slideSwitch_data();
     void slideSwitch();
+    void slideOfVanishedPage_data();
+    void slideOfVanishedPage();
     void rectPicture_data();
     void rectPicture();
     void objectPicture();
@@ -626,6 +628,62 @@ void tst_EditCommands::slideSwitch()
     QCOMPARE(root.m_bySlideSwitchMode | (root.m_bySlideSwitchSeconds << 8), defaultAfter);
     QVERIFY(root.IsModified());
     QCOMPARE(root.m_undoHistory.Count(), 0);
+}
+
+void tst_EditCommands::slideOfVanishedPage_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("cut, undone") << "cut";
+    QTest::newRow("deleted with the Delete key, undone") << "delete";
+    QTest::newRow("cut, undone, redone, undone") << "redo";
+}
+
+// A page's own slide transition survives the page going away with removed
+// text and coming back when the removal is undone: the page shows as the
+// user set it.
+void tst_EditCommands::slideOfVanishedPage()
+{
+    QFETCH(QString, how);
+    Doc d;
+    CDXDraTypesetArea &root = d.root();
+    root.m_bySlideSwitchMode = 1;
+    root.m_bySlideSwitchSeconds = 4;
+    root.m_nPageHeight = 2000;
+    QStringList paras;
+    for (int i = 0; i < 12; ++i)
+        paras << QStringLiteral("p%1").arg(i);
+    setRootText(root, paras, QVector<int>(12, 0));
+    const int pages = root.m_arrdwEndLineOfPage.size();
+    QVERIFY(pages > 2);
+    root.m_nCaretPos = root.m_strText.size() - 1;
+    QCOMPARE(int(root.GetPageNo(root.GetLineNo(unsigned(root.m_nCaretPos)))), pages - 1);
+    d.dialogs.m_slide.bDefault = false;
+    d.dialogs.m_slide.bClick = false;
+    d.dialogs.m_slide.bTimed = true;
+    d.dialogs.m_slide.nSeconds = 7;
+    d.dialogs.m_slide.nScope = 2;
+    root.SlideSwitchPage();
+    const QVector<quint16> slides = root.m_arrwPageSlide;
+    QCOMPARE(int(slides.value(pages - 1)), 2 | (7 << 8));
+    const QString text = root.m_strText;
+
+    // Everything after the first paragraph goes: one page is left.
+    root.m_nBlockStart = root.m_strText.indexOf(QChar(13)) + 1;
+    root.m_nCaretPos = root.m_strText.size() - 1;
+    if (how == QLatin1String("delete"))
+        root.OnKey(Qt::Key_Delete);
+    else
+        root.OnCut();
+    QCOMPARE(root.m_arrdwEndLineOfPage.size(), 1);
+    root.OnUndo();
+    if (how == QLatin1String("redo")) {
+        root.OnRedo();
+        QCOMPARE(root.m_arrdwEndLineOfPage.size(), 1);
+        root.OnUndo();
+    }
+    QCOMPARE(root.m_strText, text);
+    QCOMPARE(root.m_arrdwEndLineOfPage.size(), pages);
+    QCOMPARE(root.m_arrwPageSlide.mid(0, pages), slides.mid(0, pages));
 }
 
 void tst_EditCommands::rectPicture_data()

@@ -23,7 +23,7 @@ QString pageFault(CDXDraTypesetArea &r)
     const long nPages = r.m_arrdwEndLineOfPage.size();
     if (nPages < 1)
         return QStringLiteral("no page");
-    if (r.m_arrwPageSlide.size() != nPages)
+    if (r.m_arrwPageSlide.size() < nPages)
         return QStringLiteral("%1 slide entries for %2 pages").arg(r.m_arrwPageSlide.size()).arg(nPages);
     if (r.m_arrdwEndLineOfPage.last() != r.GetLineCount())
         return QStringLiteral("last page ends at %1 of %2 lines").arg(r.m_arrdwEndLineOfPage.last()).arg(r.GetLineCount());
@@ -183,10 +183,16 @@ void tst_PageArea::relayoutKeepsSlides()
     QCOMPARE(d.root.m_arrdwEndLineOfPage.size(), nPages);
     for (int i = 0; i < nPages; ++i)
         QCOMPARE(d.root.m_arrwPageSlide.at(i), quint16(0x0100 * i + 1));
-    // Removing text drops the entries of pages that are gone.
+    // Pages that go with removed text keep their entries, and have them
+    // again when the text comes back.
     d.setText(DocRoot::paragraphs(3));
-    QCOMPARE(d.root.m_arrwPageSlide.size(), d.root.m_arrdwEndLineOfPage.size());
+    QVERIFY(d.root.m_arrdwEndLineOfPage.size() < nPages);
+    QCOMPARE(d.root.m_arrwPageSlide.size(), nPages);
     QCOMPARE(d.root.m_arrwPageSlide.at(0), quint16(1));
+    d.setText(DocRoot::paragraphs(30));
+    QCOMPARE(d.root.m_arrdwEndLineOfPage.size(), nPages);
+    for (int i = 0; i < nPages; ++i)
+        QCOMPARE(d.root.m_arrwPageSlide.at(i), quint16(0x0100 * i + 1));
 }
 
 void tst_PageArea::recordsRoundTrip_data()
@@ -241,7 +247,7 @@ void tst_PageArea::damagedRecords()
         DocRoot e(2500, 10000, false);
         readRecord(e.root, b);
         QVERIFY(e.root.m_arrdwEndLineOfPage.size() >= 1);
-        QCOMPARE(e.root.m_arrwPageSlide.size(), e.root.m_arrdwEndLineOfPage.size());
+        QVERIFY(e.root.m_arrwPageSlide.size() >= e.root.m_arrdwEndLineOfPage.size());
         QCOMPARE(long(e.root.m_arrdwEndLineOfPage.last()), std::max<long>(1, e.root.GetLineCount()));
         e.root.Typeset(DX_TYPESET_ALL, -1);
         const QString fault = pageFault(e.root);

@@ -57,6 +57,19 @@ Box *rootBox(CDXDraTypesetArea &root, int y, int id = 100)
     return b;
 }
 
+// Twelve short paragraphs on pages of 20 mm, the document's slide
+// transition a click or 4 seconds.
+void setSlidePages(CDXDraTypesetArea &root)
+{
+    root.m_bySlideSwitchMode = 1;
+    root.m_bySlideSwitchSeconds = 4;
+    root.m_nPageHeight = 2000;
+    QStringList paras;
+    for (int i = 0; i < 12; ++i)
+        paras << QStringLiteral("p%1").arg(i);
+    setRootText(root, paras, QVector<int>(12, 0));
+}
+
 QString marks(QString text) { return text.replace(QChar(13), QLatin1Char('|')); }
 
 } // namespace
@@ -597,13 +610,7 @@ void tst_EditCommands::slideSwitch()
     QFETCH(int, defaultAfter);
     Doc d;
     CDXDraTypesetArea &root = d.root();
-    root.m_bySlideSwitchMode = 1;
-    root.m_bySlideSwitchSeconds = 4;
-    root.m_nPageHeight = 2000;
-    QStringList paras;
-    for (int i = 0; i < 12; ++i)
-        paras << QStringLiteral("p%1").arg(i);
-    setRootText(root, paras, QVector<int>(12, 0));
+    setSlidePages(root);
     QVERIFY(root.m_arrdwEndLineOfPage.size() > 1);
     root.m_arrwPageSlide.fill(quint16(1 | (4 << 8)));
     root.m_nCaretPos = root.m_strText.size() - 1;
@@ -646,13 +653,7 @@ void tst_EditCommands::slideOfVanishedPage()
     QFETCH(QString, how);
     Doc d;
     CDXDraTypesetArea &root = d.root();
-    root.m_bySlideSwitchMode = 1;
-    root.m_bySlideSwitchSeconds = 4;
-    root.m_nPageHeight = 2000;
-    QStringList paras;
-    for (int i = 0; i < 12; ++i)
-        paras << QStringLiteral("p%1").arg(i);
-    setRootText(root, paras, QVector<int>(12, 0));
+    setSlidePages(root);
     const int pages = root.m_arrdwEndLineOfPage.size();
     QVERIFY(pages > 2);
     root.m_nCaretPos = root.m_strText.size() - 1;

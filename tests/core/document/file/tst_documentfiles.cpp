@@ -3,6 +3,7 @@
 // file is open, and documents of earlier ids stay readable.
 
 #include "../undo/editordoc.h"
+#include "memberlinks.h"
 
 #include "analytic/analyticcoordinate.h"
 #include "formula/formula.h"
@@ -124,20 +125,6 @@ void tst_DocumentFiles::groupFileWhicheverDocument()
 
 namespace {
 
-QByteArray le16(quint16 v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian<quint16>(v, b.data());
-    return b;
-}
-
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian<quint32>(v, b.data());
-    return b;
-}
-
 // The offset of the top-level block of a group file with the tag (after
 // its mark and version records), -1 when there is none.
 int groupBlockAt(const QByteArray &bytes, quint16 tag)
@@ -189,24 +176,18 @@ void tst_DocumentFiles::damagedGroupFileLeavesDocument()
         QVERIFY(saved.open(QIODevice::ReadOnly));
         bytes = saved.readAll();
     }
-    // The member links: one parent, the group (index 2), with members 0 and 1.
-    const QByteArray links = le32(1) + le32(2) + le16(2) + le32(0) + le32(1);
-    const QByteArray record = le16(1037) + le32(quint32(links.size())) + links;
-    const int at = bytes.indexOf(record);
+    const int at = MemberLinks::find(bytes);
     const int list = groupBlockAt(bytes, 1031);
     const int global = groupBlockAt(bytes, 2);
-    QVERIFY(at > list && list > 0 && global > 0 && bytes.indexOf(record, at + 1) < 0);
-    if (damage == QLatin1String("count")) {
-        bytes.replace(at + 6, 4, le32(1000));
-    } else if (damage == QLatin1String("loop")) {
-        bytes.replace(at + 6 + 10, 4, le32(2));
-    } else if (damage == QLatin1String("class")) {
-        const QByteArray cut = le16(1036) + le32(2) + le16(0);
+    QVERIFY(at > list && list > 0 && global > 0);
+    MemberLinks::damage(bytes, at, damage);
+    if (damage == QLatin1String("class")) {
+        const QByteArray cut = MemberLinks::le(1036, 2) + MemberLinks::le(2, 4) + MemberLinks::le(0, 2);
         bytes.insert(at, cut);
         const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + list + 2);
-        bytes.replace(list + 2, 4, le32(length + quint32(cut.size())));
+        bytes.replace(list + 2, 4, MemberLinks::le(length + quint32(cut.size()), 4));
     } else if (damage == QLatin1String("fonts")) {
-        bytes.replace(global + 6 + 2, 4, le32(0x7FFFFFF0));
+        bytes.replace(global + 6 + 2, 4, MemberLinks::le(0x7FFFFFF0, 4));
     }
     {
         QFile changed(path);

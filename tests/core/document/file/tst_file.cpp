@@ -17,6 +17,7 @@
 #include "tables/tableformula.h"
 #include "tables/tabletypesetarea.h"
 #include "windows/dxconfig.h"
+#include "memberlinks.h"
 #include "testfonts.h"
 
 #include <QApplication>
@@ -763,15 +764,9 @@ void tst_File::damagedObjectListLeavesDocument()
         QVERIFY(saved.open(QIODevice::ReadOnly));
         bytes = saved.readAll();
     }
-    // The derive links: one parent, the group (index 2), with members 0 and 1.
-    const QByteArray links = le32(1) + le32(2) + le16(2) + le32(0) + le32(1);
-    const QByteArray record = le16(1037) + le32(quint32(links.size())) + links;
-    const int at = bytes.indexOf(record);
-    QVERIFY(at > 0 && bytes.indexOf(record, at + 1) < 0);
-    if (damage == QLatin1String("count"))
-        bytes.replace(at + 6, 4, le32(1000));
-    else if (damage == QLatin1String("loop"))
-        bytes.replace(at + 6 + 10, 4, le32(2));
+    const int at = MemberLinks::find(bytes);
+    QVERIFY(at > 0);
+    MemberLinks::damage(bytes, at, damage);
     if (damage != QLatin1String("none")) {
         QFile changed(path);
         QVERIFY(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));

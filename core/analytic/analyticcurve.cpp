@@ -120,35 +120,21 @@ private:
     int m_nSamples = 0; // samples of the open piece, merged ones included
 };
 
-// Box of n > 0 points.
-QRect boundsOf(const QPoint* p, int n)
-{
-    int left = p[0].x(), right = left, top = p[0].y(), bottom = top;
-    for (int i = 1; i < n; ++i) {
-        left = std::min(left, p[i].x());
-        right = std::max(right, p[i].x());
-        top = std::min(top, p[i].y());
-        bottom = std::max(bottom, p[i].y());
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 // Strokes the pieces, each its own polyline, with the painter's pen.
 void strokePieces(QPainter& painter, const QVector<QPoint>& points, const QVector<int>& ends)
 {
     const QTransform transform = painter.combinedTransform();
     int from = 0;
     for (int end : ends) {
-        const QPoint* p = points.constData() + from;
-        const int n = end - from;
+        const QPolygon piece(points.mid(from, end - from));
         from = end;
         // Within the range Qt rasterizes as it is given, the plain call
         // (the shown-part helper would build the outline only to find
         // nothing to split: the steps beside the view are gone).
-        if (DXWithinQtCoords(transform.mapRect(QRectF(boundsOf(p, n)))))
-            painter.drawPolyline(p, n);
+        if (DXWithinQtCoords(transform.mapRect(QRectF(piece.boundingRect()))))
+            painter.drawPolyline(piece);
         else
-            DXDrawShownPolyline(painter, p, n);
+            DXDrawShownPolyline(painter, piece);
     }
 }
 
@@ -406,7 +392,7 @@ void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, QVect
     const bool keep = points.size() >= kKeptVertices && !painter.hasClipping()
                       && DXLaysWholePixels(painter, device);
     // The ink of all the pieces, or of what the device shows of it.
-    const QRectF ink = keep ? QRectF(boundsOf(points.constData(), points.size())).adjusted(-reach, -reach, reach, reach)
+    const QRectF ink = keep ? QRectF(QPolygon(points).boundingRect()).adjusted(-reach, -reach, reach, reach)
                             : QRectF();
     const bool whole = QRectF(device).contains(ink);
     const QRect rect = (whole ? ink : ink & QRectF(device)).toAlignedRect();

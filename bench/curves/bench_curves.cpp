@@ -10,6 +10,12 @@
 // goal: the 12 curves painted in at most 3 times their muparser time, and
 // every curve alone within 16 ms at any zoom.
 //
+// "first" is the paint of curves never painted before (new objects for
+// every repeat: what a change of the curve, of its system or of the zoom
+// costs); "again" the paint of the same curves, unchanged, once more (the
+// page drawn again for another object's change, or scrolled with the curve
+// in view), where a curve of many vertices lays the picture it kept.
+//
 //   bench_curves [text]    only the single curves whose name holds text
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticcurve.h"
@@ -75,14 +81,33 @@ double bestOf(const std::function<void()>& work)
     return best;
 }
 
-double paint(const std::function<void(QPainter&)>& draw)
+void paintOnce(QImage& image, const std::function<void(QPainter&)>& draw)
+{
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter);
+}
+
+// The best of the first paints, each of a scene made anew (untimed), and
+// the best of the paints of the last scene again.
+struct Paints
+{
+    double first, again;
+};
+template <class Scene>
+Paints paint(const std::function<std::unique_ptr<Scene>()>& make, const std::function<void(Scene&, QPainter&)>& draw)
 {
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    return bestOf([&] {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        draw(painter);
-    });
+    std::unique_ptr<Scene> scene;
+    double first = 1e300;
+    for (int i = 0; i < kRepeats; ++i) {
+        scene = make();
+        const auto t0 = Clock::now();
+        paintOnce(image, [&](QPainter& p) { draw(*scene, p); });
+        first = std::min(first, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    const double again = bestOf([&] { paintOnce(image, [&](QPainter& p) { draw(*scene, p); }); });
+    return {first, again};
 }
 
 // The samples one paint of a curve takes, counted by the same walk.
@@ -136,6 +161,41 @@ struct Single
     double min, max;
 };
 
+// A system and its curves at a zoom.
+struct Scene
+{
+    CDXDraTypesetArea root;
+    std::vector<std::unique_ptr<CDrawObject>> owned;
+    Coordinate* c = nullptr;
+    std::vector<Curve*> curves;
+
+    explicit Scene(double zoom)
+    {
+        root.m_dZoom = zoom;
+        c = add<Coordinate>(root, owned, 700);
+    }
+    ~Scene()
+    {
+        for (Curve* curve : curves)
+            curve->m_arrDeriveParent.clear();
+    }
+    Curve* Add(int id)
+    {
+        Curve* curve = add<Curve>(root, owned, id);
+        curve->m_arrDeriveParent.append(c);
+        curves.push_back(curve);
+        return curve;
+    }
+    void Draw(QPainter& p, bool system)
+    {
+        p.translate(-root.LogicCoordToDeviceCoord(QPoint(0, 0)));
+        if (system)
+            c->Draw(p);
+        for (Curve* curve : curves)
+            curve->Draw(p);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -144,42 +204,35 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (only.isEmpty())
-        std::printf("zoom  paint ms  samples  | muparser ms for the typed curves' samples\n");
+        std::printf("zoom  first ms  again ms  samples  | muparser ms for the typed curves' samples\n");
     for (double zoom : {1.0, 4.0}) {
         if (!only.isEmpty())
             break;
-        CDXDraTypesetArea root;
-        root.m_dZoom = zoom;
-        std::vector<std::unique_ptr<CDrawObject>> owned;
-        auto* c = add<Coordinate>(root, owned, 700);
-        std::vector<Curve*> curves;
-        for (int id : {761, 761, 763, 762, 702, 711, 712, 713, 720, 721, 722, 723}) {
-            Curve* curve = add<Curve>(root, owned, id);
-            curve->m_arrDeriveParent.append(c);
-            curves.push_back(curve);
-        }
-        static_cast<CAnalyticGeometryArgu_DigitalCurve*>(curves[0]->GetArgu())->SetCode(0, compile("x*x", "x"));
-        static_cast<CAnalyticGeometryArgu_DigitalCurve*>(curves[1]->GetArgu())->SetCode(0, compile("sin(x)/x", "x"));
-        auto* parametric = static_cast<CAnalyticGeometryArgu_EquationCurve*>(curves[2]->GetArgu());
-        parametric->m_dMin = -1000;
-        parametric->m_dMax = 1000;
-        parametric->SetCode(0, compile("3*sin(t)", "t"));
-        parametric->SetCode(1, compile("2*cos(t*1.5)", "t"));
-        auto* polar = static_cast<CAnalyticGeometryArgu_PolarCurve*>(curves[3]->GetArgu());
-        polar->m_dMin = 0;
-        polar->m_dMax = 2;
-        polar->SetCode(0, compile("1+cos(w)", "w"));
-
+        auto make = [zoom] {
+            auto scene = std::make_unique<Scene>(zoom);
+            for (int id : {761, 761, 763, 762, 702, 711, 712, 713, 720, 721, 722, 723})
+                scene->Add(id);
+            std::vector<Curve*>& curves = scene->curves;
+            static_cast<CAnalyticGeometryArgu_DigitalCurve*>(curves[0]->GetArgu())->SetCode(0, compile("x*x", "x"));
+            static_cast<CAnalyticGeometryArgu_DigitalCurve*>(curves[1]->GetArgu())->SetCode(0, compile("sin(x)/x", "x"));
+            auto* parametric = static_cast<CAnalyticGeometryArgu_EquationCurve*>(curves[2]->GetArgu());
+            parametric->m_dMin = -1000;
+            parametric->m_dMax = 1000;
+            parametric->SetCode(0, compile("3*sin(t)", "t"));
+            parametric->SetCode(1, compile("2*cos(t*1.5)", "t"));
+            auto* polar = static_cast<CAnalyticGeometryArgu_PolarCurve*>(curves[3]->GetArgu());
+            polar->m_dMin = 0;
+            polar->m_dMax = 2;
+            polar->SetCode(0, compile("1+cos(w)", "w"));
+            return scene;
+        };
+        const std::unique_ptr<Scene> scene = make();
+        Coordinate* c = scene->c;
+        const std::vector<Curve*>& curves = scene->curves;
         long total = 0;
         for (Curve* curve : curves)
             total += samples(curve, c);
-        const QPoint origin = root.LogicCoordToDeviceCoord(QPoint(0, 0));
-        const double ms = paint([&](QPainter& p) {
-            p.translate(-origin);
-            c->Draw(p);
-            for (Curve* curve : curves)
-                curve->Draw(p);
-        });
+        const Paints ms = paint<Scene>(make, [](Scene& s, QPainter& p) { s.Draw(p, true); });
         std::vector<MuCurve> mu;
         const char* const exprs[4][2] = {{"x*x", nullptr}, {"sin(x)/x", nullptr}, {"3*sin(t)", "2*cos(t*1.5)"},
                                         {"1+cos(w)", nullptr}};
@@ -195,10 +248,8 @@ int main(int argc, char** argv)
         long typed = 0;
         for (const MuCurve& m : mu)
             typed += m.count;
-        std::printf("%3.0f %%  %8.2f  %7ld  | %8.2f for %ld samples (checksum %.4g)\n", zoom * 100, ms, total, muMs,
-                    typed, sink);
-        for (Curve* curve : curves)
-            curve->m_arrDeriveParent.clear();
+        std::printf("%3.0f %%  %8.2f  %8.2f  %7ld  | %8.2f for %ld samples (checksum %.4g)\n", zoom * 100, ms.first,
+                    ms.again, total, muMs, typed, sink);
     }
 
     // Each curve alone, beside muparser over its samples (the fixed forms
@@ -219,31 +270,30 @@ int main(int argc, char** argv)
         {"arcsin/arccos", 722, {nullptr, nullptr}, nullptr, 0, 0},
         {"tan family", 723, {nullptr, nullptr}, nullptr, 0, 0},
     };
-    std::printf("\n%-26s %5s %9s %8s %12s\n", "one curve alone", "zoom", "paint ms", "samples", "muparser ms");
-    double worstAlone = 0;
-    std::string worstWhere;
+    std::printf("\n%-26s %5s %9s %9s %8s %12s\n", "one curve alone", "zoom", "first ms", "again ms", "samples",
+                "muparser ms");
+    double worstFirst = 0, worstAgain = 0;
+    std::string worstFirstWhere, worstAgainWhere;
     for (const Single& one : singles) {
         if (!only.isEmpty() && !QByteArray(one.name).contains(only))
             continue;
         for (double zoom : {1.0, 4.0, 8.0}) {
-            CDXDraTypesetArea root;
-            root.m_dZoom = zoom;
-            std::vector<std::unique_ptr<CDrawObject>> owned;
-            auto* c = add<Coordinate>(root, owned, 700);
-            Curve* curve = add<Curve>(root, owned, one.id);
-            curve->m_arrDeriveParent.append(c);
-            if (one.expression[0]) {
-                auto* typed = static_cast<CAnalyticGeometryArgu_Typed*>(curve->GetArgu());
-                typed->m_dMin = one.min;
-                typed->m_dMax = one.max;
-                for (int i = 0; i < 2 && one.expression[i]; ++i)
-                    typed->SetCode(i, compile(one.expression[i], one.variable));
-            }
-            const QPoint origin = root.LogicCoordToDeviceCoord(QPoint(0, 0));
-            const double ms = paint([&](QPainter& p) {
-                p.translate(-origin);
-                curve->Draw(p);
-            });
+            auto make = [&one, zoom] {
+                auto scene = std::make_unique<Scene>(zoom);
+                Curve* curve = scene->Add(one.id);
+                if (one.expression[0]) {
+                    auto* typed = static_cast<CAnalyticGeometryArgu_Typed*>(curve->GetArgu());
+                    typed->m_dMin = one.min;
+                    typed->m_dMax = one.max;
+                    for (int i = 0; i < 2 && one.expression[i]; ++i)
+                        typed->SetCode(i, compile(one.expression[i], one.variable));
+                }
+                return scene;
+            };
+            const std::unique_ptr<Scene> scene = make();
+            Curve* curve = scene->curves[0];
+            Coordinate* c = scene->c;
+            const Paints ms = paint<Scene>(make, [](Scene& s, QPainter& p) { s.Draw(p, false); });
             const long n = samples(curve, c);
             double muMs = 0;
             if (one.expression[0]) {
@@ -253,16 +303,21 @@ int main(int argc, char** argv)
                 double sink = 0;
                 muMs = muparserRun({{{one.expression[0], one.expression[1]}, one.variable, start, step, n}}, sink);
             }
-            std::printf("%-26s %4.0f%% %9.2f %8ld %12s\n", one.name, zoom * 100, ms, n,
+            std::printf("%-26s %4.0f%% %9.2f %9.2f %8ld %12s\n", one.name, zoom * 100, ms.first, ms.again, n,
                         one.expression[0] ? QByteArray::number(muMs, 'f', 2).constData() : "");
-            if (ms > worstAlone) {
-                worstAlone = ms;
-                worstWhere = std::string(one.name) + " at " + std::to_string(int(zoom * 100)) + " %";
+            const std::string where = std::string(one.name) + " at " + std::to_string(int(zoom * 100)) + " %";
+            if (ms.first > worstFirst) {
+                worstFirst = ms.first;
+                worstFirstWhere = where;
             }
-            curve->m_arrDeriveParent.clear();
+            if (ms.again > worstAgain) {
+                worstAgain = ms.again;
+                worstAgainWhere = where;
+            }
         }
     }
-    std::printf("worst curve alone: %.2f ms (%s)\n\n", worstAlone, worstWhere.c_str());
+    std::printf("worst curve alone: first %.2f ms (%s), again %.2f ms (%s)\n\n", worstFirst, worstFirstWhere.c_str(),
+                worstAgain, worstAgainWhere.c_str());
     if (!only.isEmpty())
         return 0;
 
@@ -276,9 +331,12 @@ int main(int argc, char** argv)
     const QPoint origin = root.LogicCoordToDeviceCoord(QPoint(0, 0));
     for (double zoom : {1.0, 4.0}) {
         root.m_dZoom = zoom;
-        const double ms = paint([&](QPainter& p) {
-            p.translate(-origin);
-            fine->Draw(p);
+        QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+        const double ms = bestOf([&] {
+            paintOnce(image, [&](QPainter& p) {
+                p.translate(-origin);
+                fine->Draw(p);
+            });
         });
         std::printf("1 mm ticks, 99 minor steps, grids at %3.0f %%: %8.2f ms\n", zoom * 100, ms);
     }

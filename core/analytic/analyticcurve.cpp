@@ -15,10 +15,12 @@
 #include "properties/propertyline.h"
 #include "shapes/shapesupport.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
 #include <QtGui/QRegion>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -27,6 +29,10 @@ namespace {
 // The most samples one polyline of a curve takes: Qt strokes a wide pen
 // along a long polyline much slower than along pieces of it.
 constexpr int kPieceLength = 64;
+
+// The fewest vertices of a paint whose picture the curve keeps: fewer cost
+// less to stroke again than the picture would hold in memory.
+constexpr int kKeptVertices = 4096;
 
 // Whether b turns neither way on the way from a to c and lies between them:
 // the polyline through a, b, c is the segment a-c (on whole pixels, exact).
@@ -43,74 +49,110 @@ bool DXStraightOn(QPoint a, QPoint b, QPoint c)
 // kPieceLength samples, counted as drawn (so a piece ends at the sample it
 // ended at when every sample was a vertex). A sample on the straight run
 // of the two before it replaces the middle one: the outline, the dashes
-// and the pixels stay those of the polyline through every sample.
+// and the pixels stay those of the polyline through every sample. The
+// pieces are kept end to end (ends: where each one stops) for the paint to
+// stroke once the walk is over.
 class CurvePieces
 {
 public:
-    explicit CurvePieces(QPainter& painter)
-        : m_painter(painter)
-        , m_transform(painter.combinedTransform())
+    explicit CurvePieces(const QPainter& painter)
     {
         const double reach = painter.pen().widthF() + 2;
         m_visible = DXVisibleRect(painter).adjusted(-reach, -reach, reach, reach);
-        m_piece.reserve(kPieceLength);
     }
-    ~CurvePieces() { Flush(); }
 
     void Lift() { Flush(); }
 
     void Step(QPoint point, bool move)
     {
-        if (move || (!m_piece.isEmpty() && !m_visible.isEmpty() && (Outside(m_piece.last()) & Outside(point))))
+        if (move || (Open() && !m_visible.isEmpty() && (Outside(m_points.last()) & Outside(point))))
             Flush();
-        if (!m_piece.isEmpty() && m_piece.last() == point)
+        if (Open() && m_points.last() == point)
             return;
-        const int n = m_piece.size();
-        if (n >= 2 && DXStraightOn(m_piece[n - 2], m_piece[n - 1], point))
-            m_piece[n - 1] = point;
+        const int n = m_points.size() - m_nStart;
+        if (n >= 2 && DXStraightOn(m_points[m_points.size() - 2], m_points.last(), point))
+            m_points.last() = point;
         else
-            m_piece << point;
+            m_points << point;
         if (++m_nSamples >= kPieceLength) {
             Flush();
-            m_piece << point;
+            m_points << point;
             m_nSamples = 1;
         }
     }
 
+    // The pieces, the last one closed.
+    QVector<QPoint>& Points()
+    {
+        Flush();
+        return m_points;
+    }
+    QVector<int>& Ends()
+    {
+        Flush();
+        return m_ends;
+    }
+
 private:
+    bool Open() const { return m_points.size() > m_nStart; }
+
     int Outside(QPoint p) const
     {
         return (p.x() < m_visible.left() ? 1 : p.x() > m_visible.right() ? 2 : 0)
                | (p.y() < m_visible.top() ? 4 : p.y() > m_visible.bottom() ? 8 : 0);
     }
 
+    // Ends the open piece: kept with two vertices or more, dropped with one.
     void Flush()
     {
         m_nSamples = 0;
-        if (m_piece.isEmpty())
-            return;
-        if (m_piece.size() >= 2) {
-            // Within the range Qt rasterizes as it is given, the plain call
-            // (the shown-part helper would build the outline only to find
-            // nothing to split: the steps beside the view are gone).
-            if (DXWithinQtCoords(m_transform.mapRect(QRectF(m_piece.boundingRect()))))
-                m_painter.drawPolyline(m_piece);
-            else
-                DXDrawShownPolyline(m_painter, m_piece);
-        }
-        m_piece.resize(0); // keeps the room for the next piece
+        if (m_points.size() - m_nStart >= 2)
+            m_ends << m_points.size();
+        else
+            m_points.resize(m_nStart);
+        m_nStart = m_points.size();
     }
 
-    QPainter& m_painter;
-    const QTransform m_transform;
     QRectF m_visible;
-    QPolygon m_piece;
-    int m_nSamples = 0; // samples of the piece, merged ones included
+    QVector<QPoint> m_points;
+    QVector<int> m_ends;
+    int m_nStart = 0;   // the open piece's first vertex
+    int m_nSamples = 0; // samples of the open piece, merged ones included
 };
+
+// Strokes the pieces, each its own polyline, with the painter's pen.
+void strokePieces(QPainter& painter, const QVector<QPoint>& points, const QVector<int>& ends)
+{
+    const QTransform transform = painter.combinedTransform();
+    int from = 0;
+    for (int end : ends) {
+        const QPolygon piece(points.mid(from, end - from));
+        from = end;
+        // Within the range Qt rasterizes as it is given, the plain call
+        // (the shown-part helper would build the outline only to find
+        // nothing to split: the steps beside the view are gone).
+        if (DXWithinQtCoords(transform.mapRect(QRectF(piece.boundingRect()))))
+            painter.drawPolyline(piece);
+        else
+            DXDrawShownPolyline(painter, piece);
+    }
+}
 
 } // namespace
 
 // --- the shared part -----------------------------------------------------------------
+
+// What a paint of many vertices stroked, and the picture of those strokes
+// on nothing, in the painter's frame.
+struct CDrawObject_Geometry_Analytic_Define::PaintPicture
+{
+    QPen pen;
+    QVector<QPoint> points;
+    QVector<int> ends;
+    QRect rect;  // the picture's place
+    QRect shown; // the device's pixels where the picture holds only those, or none
+    QImage image;
+};
 
 CDrawObject_Geometry_Analytic_Define::CDrawObject_Geometry_Analytic_Define(CAnalyticGeometryArgu* argu)
     : CGeometryObject(0, 0, 0)
@@ -320,17 +362,72 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
     painter.setRenderHint(QPainter::Antialiasing, true);
     m_propLine.Select(painter, GetDrawModes());
     const PaintFrame frame = GetPaintFrame(coordinate);
-    {
-        CurvePieces pieces(painter);
-        DXSampleCurve(*m_pArgu, start, end, PixelStep(c), painter.pen().widthF(), [&](double x, double y, bool move) {
-            QPoint point;
-            if (DevicePoint(point, x, y, frame))
-                pieces.Step(point, move);
-            else
-                pieces.Lift();
-        });
-    }
+    CurvePieces pieces(painter);
+    DXSampleCurve(*m_pArgu, start, end, PixelStep(c), painter.pen().widthF(), [&](double x, double y, bool move) {
+        QPoint point;
+        if (DevicePoint(point, x, y, frame))
+            pieces.Step(point, move);
+        else
+            pieces.Lift();
+    });
+    StrokePieces(painter, pieces.Points(), pieces.Ends());
     painter.restore();
+}
+
+// Blending is associative: the strokes blended into a clear picture, and
+// the picture onto the page, give the strokes' pixels on the page (to a
+// level of rounding). A curve of many vertices is drawn so, and the
+// picture is laid again while a paint strokes the very same pieces with
+// the same pen (the page drawn again for another object, or scrolled with
+// the curve in view), in place of stroking them once more.
+void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, QVector<QPoint>& points, QVector<int>& ends)
+{
+    const QPen pen = painter.pen();
+    if (pen.style() == Qt::NoPen) {
+        m_pPaintPicture.reset();
+        return;
+    }
+    const double reach = std::ceil(DXPenReach(pen));
+    QRect device;
+    const bool keep = points.size() >= kKeptVertices && !painter.hasClipping()
+                      && DXLaysWholePixels(painter, device);
+    // The ink of all the pieces, or of what the device shows of it.
+    const QRectF ink = keep ? QRectF(QPolygon(points).boundingRect()).adjusted(-reach, -reach, reach, reach)
+                            : QRectF();
+    const bool whole = QRectF(device).contains(ink);
+    const QRect rect = (whole ? ink : ink & QRectF(device)).toAlignedRect();
+    if (!keep || rect.isEmpty()) {
+        m_pPaintPicture.reset();
+        strokePieces(painter, points, ends);
+        return;
+    }
+    const QRect shown = whole ? QRect() : device;
+    PaintPicture* kept = m_pPaintPicture.get();
+    if (!kept || kept->shown != shown || kept->pen != pen || kept->ends != ends || kept->points != points) {
+        m_pPaintPicture.reset();
+        auto picture = std::make_unique<PaintPicture>();
+        picture->image = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        if (picture->image.isNull()) {
+            strokePieces(painter, points, ends);
+            return;
+        }
+        picture->image.fill(Qt::transparent);
+        {
+            QPainter strokes(&picture->image);
+            strokes.setRenderHints(painter.renderHints());
+            strokes.setPen(pen);
+            strokes.translate(-rect.topLeft());
+            strokePieces(strokes, points, ends);
+        }
+        picture->pen = pen;
+        picture->points.swap(points);
+        picture->ends.swap(ends);
+        picture->rect = rect;
+        picture->shown = shown;
+        m_pPaintPicture = std::move(picture);
+        kept = m_pPaintPicture.get();
+    }
+    painter.drawImage(kept->rect.topLeft(), kept->image);
 }
 
 // --- the point -----------------------------------------------------------------------

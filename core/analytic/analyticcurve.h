@@ -75,6 +75,12 @@ private:
     };
     PaintFrame GetPaintFrame(CDrawObject_Geometry_Analytic_Coordinate* coordinate);
     bool DevicePoint(QPoint& point, double x, double y, const PaintFrame& frame);
+    // Strokes a paint's pieces (polylines end to end, ends: where each one
+    // stops), through the kept picture where there are many; takes the
+    // pieces for the picture.
+    void StrokePieces(QPainter& painter, QVector<QPoint>& points, QVector<int>& ends);
+    struct PaintPicture;
+    std::unique_ptr<PaintPicture> m_pPaintPicture;
 
 protected:
 

@@ -710,6 +710,8 @@ QPolygonF polygonF(const Point *p, int n)
 
 } // namespace
 
+double DXPenReach(const QPen &pen) { return penReach(pen); }
+
 bool DXLaysWholePixels(const QPainter &g, QRect &device)
 {
     const QPaintEngine *engine = g.paintEngine();

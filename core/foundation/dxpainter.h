@@ -102,6 +102,9 @@ inline double DXLeastScale(const QTransform &t)
 // blends as a shape does there. device: the image's pixels in the
 // painter's frame.
 bool DXLaysWholePixels(const QPainter &g, QRect &device);
+// How far a pen's ink reaches past the line it strokes, at most (its miter,
+// its cap and the smoothing), in the painter's frame.
+double DXPenReach(const QPen &pen);
 void DXDrawShownPath(QPainter &g, const QPainterPath &path);
 void DXDrawShownPolygon(QPainter &g, const QPoint *p, int n, Qt::FillRule rule = Qt::OddEvenFill);
 void DXDrawShownPolygon(QPainter &g, const QPointF *p, int n, Qt::FillRule rule = Qt::OddEvenFill);

@@ -163,6 +163,8 @@ private slots:
     void referencePictures();
     void mergedStepsPaintEverySample_data();
     void mergedStepsPaintEverySample();
+    void keptPictureFollowsChanges_data();
+    void keptPictureFollowsChanges();
 
 private:
     Curve* curve(int id, Coordinate* on = nullptr)
@@ -1257,21 +1259,32 @@ void tst_AnalyticCurves::mergedStepsPaintEverySample_data()
     QTest::addColumn<int>("style"); // of the pen
     QTest::addColumn<int>("width"); // 0.01 mm
     QTest::addColumn<double>("shown"); // the picture's height in axis units about the x axis; 0 all of it
-    QTest::newRow("leaves and re-enters the view") << 761 << "2*sin(x*3)" << "" << 1.0 << 1 << 25 << 1.6;
-    QTest::newRow("straight runs, wide, leaves the view") << 761 << "int(x*2)/2" << "" << 2.0 << 1 << 120 << 1.8;
-    QTest::newRow("tangent near its asymptotes") << 723 << "0" << "" << 1.0 << 1 << 25 << 0.0;
-    QTest::newRow("tangent, wide, 200 %") << 723 << "0" << "" << 2.0 << 1 << 100 << 0.0;
-    QTest::newRow("dashed diagonal") << 761 << "x" << "" << 1.0 << 2 << 25 << 0.0;
-    QTest::newRow("dash-dot steps, 200 %") << 761 << "int(x)" << "" << 2.0 << 4 << 40 << 0.0;
-    QTest::newRow("wide pen on a Lissajous figure") << 763 << "3*sin(t*2)" << "2*cos(t*3)" << 1.0 << 1 << 200 << 0.0;
-    QTest::newRow("Lissajous figure, 200 %") << 763 << "3*sin(t*2)" << "2*cos(t*3)" << 2.0 << 1 << 25 << 0.0;
-    QTest::newRow("there and back on one line") << 763 << "sin(t)*3" << "sin(t)*2" << 1.0 << 1 << 60 << 0.0;
-    QTest::newRow("there and back, dashed, 200 %") << 763 << "sin(t)*3" << "sin(t)*2" << 2.0 << 3 << 25 << 0.0;
+    QTest::addColumn<double>("to");    // of t, from 0
+    QTest::newRow("leaves and re-enters the view") << 761 << "2*sin(x*3)" << "" << 1.0 << 1 << 25 << 1.6 << 0.0;
+    QTest::newRow("straight runs, wide, leaves the view") << 761 << "int(x*2)/2" << "" << 2.0 << 1 << 120 << 1.8 << 0.0;
+    QTest::newRow("tangent near its asymptotes") << 723 << "0" << "" << 1.0 << 1 << 25 << 0.0 << 0.0;
+    QTest::newRow("tangent, wide, 200 %") << 723 << "0" << "" << 2.0 << 1 << 100 << 0.0 << 0.0;
+    QTest::newRow("dashed diagonal") << 761 << "x" << "" << 1.0 << 2 << 25 << 0.0 << 0.0;
+    QTest::newRow("dash-dot steps, 200 %") << 761 << "int(x)" << "" << 2.0 << 4 << 40 << 0.0 << 0.0;
+    QTest::newRow("wide pen on a Lissajous figure") << 763 << "3*sin(t*2)" << "2*cos(t*3)" << 1.0 << 1 << 200 << 0.0 << 6.3;
+    QTest::newRow("Lissajous figure, 200 %") << 763 << "3*sin(t*2)" << "2*cos(t*3)" << 2.0 << 1 << 25 << 0.0 << 6.3;
+    QTest::newRow("there and back on one line") << 763 << "sin(t)*3" << "sin(t)*2" << 1.0 << 1 << 60 << 0.0 << 3.14;
+    QTest::newRow("there and back, dashed, 200 %") << 763 << "sin(t)*3" << "sin(t)*2" << 2.0 << 3 << 25 << 0.0 << 3.14;
+    // Paints of so many vertices that the curve keeps their picture: the
+    // figure traced over and over, its pieces' ends (caps, joins, dashes)
+    // falling all over it.
+    QTest::newRow("traced over, kept") << 763 << "3*sin(t)" << "2*cos(t*1.5)" << 1.0 << 1 << 25 << 0.0 << 1000.0;
+    QTest::newRow("traced over, dashed, kept") << 763 << "3*sin(t)" << "2*cos(t*1.5)" << 1.0 << 2 << 25 << 0.0 << 1000.0;
+    QTest::newRow("traced over, dash-dot, 200 %, kept") << 763 << "3*sin(t)" << "2*cos(t*1.5)" << 2.0 << 4 << 40 << 0.0 << 300.0;
+    QTest::newRow("traced over, wide, kept") << 763 << "3*sin(t*2)" << "2*cos(t*3)" << 1.0 << 1 << 200 << 0.0 << 1000.0;
+    QTest::newRow("traced over, 200 %, kept") << 763 << "3*sin(t)" << "2*cos(t*1.5)" << 2.0 << 1 << 25 << 0.0 << 300.0;
+    QTest::newRow("traced over, leaves the view, kept") << 763 << "3*sin(t)" << "2*cos(t*1.5)" << 2.0 << 1 << 60 << 2.4 << 1200.0;
 }
 
 // A curve merges the samples that lie on a straight run of whole pixels
-// into one segment: the picture is the one of every sample drawn, up to a
-// few levels of smoothing.
+// into one segment, and lays the picture it kept of many vertices: the
+// picture is the one of every sample drawn, up to a few levels of
+// smoothing, at the first paint and at the next.
 void tst_AnalyticCurves::mergedStepsPaintEverySample()
 {
     QFETCH(int, id);
@@ -1281,6 +1294,7 @@ void tst_AnalyticCurves::mergedStepsPaintEverySample()
     QFETCH(int, style);
     QFETCH(int, width);
     QFETCH(double, shown);
+    QFETCH(double, to);
     m_d->root.m_dZoom = zoom;
     Curve* c = curve(id);
     c->m_propLine.m_nStyle = style;
@@ -1299,7 +1313,7 @@ void tst_AnalyticCurves::mergedStepsPaintEverySample()
     } else {
         auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
         equation->m_dMin = 0;
-        equation->m_dMax = first.startsWith("sin") ? 3.14 : 6.3;
+        equation->m_dMax = to;
         equation->SetCode(0, compile(first, "t"));
         equation->SetCode(1, compile(second, "t"));
     }
@@ -1325,19 +1339,98 @@ void tst_AnalyticCurves::mergedStepsPaintEverySample()
             paintEverySample(painter, c, m_system, view.size());
         return image;
     };
-    const QImage drawn = picture(true), every = picture(false);
-    int inked = 0, off = 0, worst = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x) {
-            const QRgb a = drawn.pixel(x, y), b = every.pixel(x, y);
-            inked += b != qRgb(255, 255, 255);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            off += d > 0;
-            worst = std::max(worst, d);
-        }
-    QVERIFY2(inked > 50, qPrintable(QString::number(inked)));
-    QVERIFY2(worst <= 4, qPrintable(QStringLiteral("%1 pixels off, the worst by %2 levels").arg(off).arg(worst)));
+    const QImage every = picture(false);
+    for (int paint = 0; paint < 2; ++paint) {
+        const QImage drawn = picture(true);
+        int inked = 0, off = 0, worst = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = every.pixel(x, y);
+                inked += b != qRgb(255, 255, 255);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b))});
+                off += d > 0;
+                worst = std::max(worst, d);
+            }
+        QVERIFY2(inked > 50, qPrintable(QString::number(inked)));
+        QVERIFY2(worst <= 4, qPrintable(QStringLiteral("paint %1: %2 pixels off, the worst by %3 levels")
+                                            .arg(paint + 1).arg(off).arg(worst)));
+    }
+}
+
+void tst_AnalyticCurves::keptPictureFollowsChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("nothing (another object changed)") << 0;
+    QTest::newRow("scrolled, the curve in view") << 1;
+    QTest::newRow("scrolled, the curve cut by the view") << 9;
+    QTest::newRow("pen colour") << 2;
+    QTest::newRow("pen width") << 3;
+    QTest::newRow("dashes") << 4;
+    QTest::newRow("expression") << 5;
+    QTest::newRow("range") << 6;
+    QTest::newRow("zoom") << 7;
+    QTest::newRow("scale of the system") << 8;
+}
+
+// A curve of many vertices lays the picture it kept only while it strokes
+// the same pieces with the same pen: after any change its picture is the
+// one of a curve painted for the first time with the change made.
+void tst_AnalyticCurves::keptPictureFollowsChanges()
+{
+    QFETCH(int, change);
+    auto make = [&] {
+        Curve* c = curve(763);
+        auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
+        equation->m_dMin = 0;
+        equation->m_dMax = 1000;
+        equation->SetCode(0, compile("3*sin(t)", "t"));
+        equation->SetCode(1, compile("2*cos(t*1.5)", "t"));
+        return c;
+    };
+    // What the change does to the curve itself (the zoom and the system
+    // are shared).
+    auto changeCurve = [&](Curve* c) {
+        auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
+        if (change == 2)
+            c->m_propLine.m_nColor = 0xff0000;
+        else if (change == 3)
+            c->m_propLine.m_nWidth = 60;
+        else if (change == 4)
+            c->m_propLine.m_nStyle = 2;
+        else if (change == 5)
+            equation->SetCode(1, compile("2*cos(t*1.25)", "t"));
+        else if (change == 6)
+            equation->m_dMax = 500;
+    };
+    // The system's frame with a margin (the top of it, for a curve the view
+    // cuts), the painter shifted by whole pixels.
+    auto picture = [&](Curve* c, QPoint shift) {
+        const QRect logic = m_system->GetRect();
+        const QRect frame(m_d->root.LogicCoordToDeviceCoord(logic.topLeft()),
+                          m_d->root.LogicCoordToDeviceCoord(logic.bottomRight()));
+        const QSize size = frame.size() + QSize(32, 32);
+        QImage image(change == 9 ? QSize(size.width(), size.height() * 2 / 5) : size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(QPoint(16, 16) + shift - frame.topLeft());
+        c->Draw(painter);
+        return image;
+    };
+    const QPoint shift = change == 1 ? QPoint(-9, 13) : change == 9 ? QPoint(0, 2) : QPoint();
+    Curve* kept = make();
+    const QImage first = picture(kept, QPoint());
+    changeCurve(kept);
+    if (change == 7)
+        m_d->root.m_dZoom = 1.5;
+    else if (change == 8)
+        m_system->m_nXTickSpace = qint16(m_system->m_nXTickSpace * 3 / 4);
+    const QImage again = picture(kept, shift);
+    Curve* fresh = make();
+    changeCurve(fresh);
+    QCOMPARE(again, picture(fresh, shift));
+    if (change >= 2)
+        QVERIFY(again != first);
 }
 
 QTEST_MAIN(tst_AnalyticCurves)

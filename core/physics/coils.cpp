@@ -6,6 +6,7 @@
 #include "foundation/filetag.h"
 #include "subjectpages/electricspages.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -142,6 +143,19 @@ void DXPhysicsRowValues(CDrawObject_Physics_Coil_Base* object, const DXClassIdRo
 
 namespace {
 
+// An arc of turns a step apart, stroked with the painter's pen. Turns
+// closer than their pen is wide overlap into one band, which covers the
+// view about them as often as turns cross it; Qt strokes each of those as
+// quickly as the shown curves do, which split its wide outline where it
+// meets the view at a cost that grows with the turns.
+void strokeTurnArc(QPainter& painter, const QRectF& r, double start, double sweep, double step)
+{
+    if (painter.pen().widthF() >= step)
+        DxQtCorrect_Painter_drawArc(painter, r, start, sweep);
+    else
+        DXStrokeShownArc(painter, r, start, sweep);
+}
+
 DX_OWN_PAGE(CoilType, CDrawObject_Physics_Coil_Base, CPropertyElectricsCoil, f->GetCoilPage(p->m_nCoilType, p->m_nCoilTurns),
             f->SetCoilPage(p->m_nCoilType, p->m_nCoilTurns))
 
@@ -274,26 +288,43 @@ void CDrawObject_Physics_Coil_Base::DrawCurve(QPainter& painter, const QPoint* p
     // A turn many views wide: its points one pixel apart are made only
     // where the pen's stroke can reach what shows, with one point more on
     // each side, so that the segments there stay as they are. A dashed pen
-    // counts its dashes from the start of its line: a line cut before what
-    // shows starts its dashes as far into their pattern as the part left
-    // out is long (unless the pattern repeats so often over the whole line
-    // that Qt would stroke it solid).
+    // counts its dashes along its line from the start: a line cut before
+    // what shows starts its dashes as far into their pattern as the part
+    // left out is long.
     const double reach = std::max(front.widthF(), back.widthF()) * std::max(front.miterLimit(), back.miterLimit()) + 4;
     const double right = visible.right() + reach;
-    // (A pen of a pixel or less is dashed by Qt's cosmetic stroker, which
-    // counts its dashes in steps between pixels, not along the line.)
     const double scale = DXLeastScale(painter.deviceTransform());
-    auto canCut = [&](const QPen& pen, qint64 from, qint64 to) {
-        if (pen.style() == Qt::SolidLine)
-            return true;
-        if (pen.isCosmetic() || pen.widthF() * scale <= 2)
-            return false;
-        double pattern = 0;
-        for (double d : pen.dashPattern())
-            pattern += d;
-        pattern *= std::max(pen.widthF(), 1.0);
-        const double extent = std::max(double(to - from), 2 * h) + 2 * pen.widthF();
-        return pattern > 0 && extent / pattern < 1000;
+    // But a pen of a device pixel or less on an image is dashed by Qt's
+    // cosmetic stroker, which steps its dashes between pixels along only
+    // the segments it draws, and passes over a segment wholly outside the
+    // device without a step: that line is cut a few pixels before the
+    // device, its dashes as they are. beyond: where, in the frame along
+    // the axis (nowhere, where the stroker's frame is not a plain turn and
+    // scale).
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    const bool raster = engine && engine->type() == QPaintEngine::Raster;
+    double beyond = -qInf();
+    if (raster && target && target->devicePixelRatioF() == 1) {
+        bool invertible = false;
+        const QTransform t = painter.deviceTransform(), back = t.inverted(&invertible);
+        const double across = t.m11() * t.m11() + t.m21() * t.m21(), down = t.m12() * t.m12() + t.m22() * t.m22();
+        if (invertible && std::abs(across - down) <= 1e-9 * (across + down))
+            beyond = back.mapRect(QRectF(-4, -4, target->width() + 8.0, target->height() + 8.0)).left() - reach;
+    }
+    // Where a piece may start (-inf: at its start), and whether its dashes
+    // move on by what is cut off there.
+    auto cutAt = [&](const QPen& pen, bool& along) {
+        along = pen.style() != Qt::SolidLine;
+        if (!along)
+            return visible.left() - reach;
+        const double w = pen.widthF() > 0 ? pen.widthF() : 1;
+        if (raster && (pen.isCosmetic() ? w <= 1 : w * scale <= 1)) {
+            along = false;
+            return beyond;
+        }
+        // A wider cosmetic pen is dashed in device pixels.
+        return pen.isCosmetic() ? -qInf() : visible.left() - reach;
     };
     for (qint64 k = first; k <= last; ++k) {
         const double x0 = double(k) * pitch;
@@ -306,10 +337,11 @@ void CDrawObject_Physics_Coil_Base::DrawCurve(QPainter& painter, const QPoint* p
             a = from;
             b = to;
             QPen piece = pen;
-            const double left = visible.left() - reach;
-            if (x0 + double(a) < left && canCut(pen, from, to)) {
+            bool along = false;
+            const double left = cutAt(pen, along);
+            if (x0 + double(a) < left) {
                 a = std::min(b + 1, qint64(std::floor(left - x0)));
-                if (pen.style() != Qt::SolidLine && a > from) {
+                if (along && a > from) {
                     QPointF last = at(from);
                     double skipped = lead ? QLineF(*lead, last).length() : 0;
                     for (qint64 i = from; i < std::min(a, b); ++i) {
@@ -377,7 +409,7 @@ void CDrawObject_Physics_Coil_Base::DrawLoops(QPainter& painter, const QPoint* p
         if (!isFront && !drawBack)
             return;
         painter.setPen(isFront ? front : back);
-        DXStrokeShownArc(painter, r, start, sweep);
+        strokeTurnArc(painter, r, start, sweep, q);
     };
     if (m_byCoilType == CircleRight) {
         arc(true, rect(0, w), 180, 180 * s);
@@ -409,5 +441,5 @@ void CDrawObject_Physics_Coil_Base::DrawHalves(QPainter& painter, const QPoint* 
     const double sweep = turned.y() < m.y() ? 180 : -180;
     const double pitch = l / turns;
     for (int k = 0; k < turns; ++k)
-        DXStrokeShownArc(painter, QRectF(k * pitch, -h, pitch, 3 * h), 180, sweep);
+        strokeTurnArc(painter, QRectF(k * pitch, -h, pitch, 3 * h), 180, sweep, pitch);
 }

@@ -48,6 +48,24 @@ QImage drawnAbout(CGeometryObject* object, QPoint centre, bool calls, const QRec
     return image.copy(0, 0, 400, 300);
 }
 
+// The same view of the object drawn whole: recorded in a picture, where
+// nothing is left out as unseen, and laid on the same ground.
+QImage drawnWhole(CGeometryObject* object, QPoint centre)
+{
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        object->Draw(recorder);
+    }
+    QImage image(401, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qRgb(250, 245, 235));
+    QPainter painter(&image);
+    painter.translate(QPoint(200, 150) - centre);
+    painter.drawPicture(0, 0, picture);
+    painter.end();
+    return image.copy(0, 0, 400, 300);
+}
+
 // The pixels darker than a grey level.
 int inkedPixels(const QImage& image, int below)
 {
@@ -105,6 +123,8 @@ private slots:
     void shortBoxCoilDrawsThreeSides();
     void longCoilTurnKeepsItsPixels_data();
     void longCoilTurnKeepsItsPixels();
+    void coilDrawsAsWhole_data();
+    void coilDrawsAsWhole();
     void shortSpringIsALine();
     void pressFindsWhatIsDrawn_data();
     void pressFindsWhatIsDrawn();
@@ -630,6 +650,70 @@ void tst_PhysicsDrawing::longCoilTurnKeepsItsPixels()
         for (int x = 0; x < part.width(); ++x)
             off += part.pixel(x, y) != there.pixel(x, y);
     QVERIFY2(off <= 4, qPrintable(QStringLiteral("%1 pixels differ from the turn drawn whole").arg(off)));
+}
+
+void tst_PhysicsDrawing::coilDrawsAsWhole_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<int>("width"); // of both lines, 0.01 mm
+    QTest::addColumn<int>("style"); // of both lines
+    QTest::addColumn<QPoint>("drag"); // of the axis's end, 0.01 mm
+    QTest::addColumn<double>("seen"); // where along the frame the view is centred
+    QTest::addColumn<int>("off"); // pixels that may differ
+    QTest::newRow("sine, right") << 3620 << 8 << 35 << 2 << QPoint() << 0.5 << 0;
+    QTest::newRow("sine, left") << 3621 << 8 << 35 << 1 << QPoint() << 0.5 << 0;
+    QTest::newRow("loops, right") << 3622 << 8 << 35 << 1 << QPoint() << 0.5 << 0;
+    QTest::newRow("loops, left") << 3623 << 8 << 35 << 3 << QPoint() << 0.5 << 0;
+    QTest::newRow("halves") << 3624 << 8 << 35 << 1 << QPoint() << 0.5 << 0;
+    QTest::newRow("halves, a pen wider than a turn") << 3624 << 100 << 300 << 1 << QPoint() << 0.5 << 0;
+    QTest::newRow("loops, a pen wider than a turn") << 3622 << 100 << 300 << 1 << QPoint() << 0.5 << 0;
+    // One turn far wider than the view. A pen of a pixel is cut before
+    // the device without a change; a wider dashed one continues its
+    // dashes, summed along the part cut off, which may round apart from
+    // Qt's own sum (a dash ending at a point may gain or lose its cap),
+    // also where the pattern repeats thousands of times before the view.
+    QTest::newRow("one-pixel dashed pen, in the crest") << 3620 << 1 << 35 << 5 << QPoint(300000, 0) << 0.5 << 0;
+    QTest::newRow("one-pixel dash-dot pen, at the turn's end") << 3620 << 1 << 25 << 4 << QPoint(300000, 0) << 0.999 << 0;
+    QTest::newRow("one-pixel dashed pen, the axis tilted") << 3621 << 1 << 35 << 2 << QPoint(300000, 40000) << 0.5 << 0;
+    QTest::newRow("two-pixel dashed pen, in the crest") << 3620 << 1 << 71 << 2 << QPoint(300000, 0) << 0.5 << 4;
+    QTest::newRow("two-pixel dotted pen, the axis tilted") << 3620 << 1 << 71 << 3 << QPoint(300000, -40000) << 0.999 << 4;
+    QTest::newRow("wide dashed pen, in the crest") << 3620 << 1 << 150 << 4 << QPoint(300000, 0) << 0.5 << 4;
+    QTest::newRow("wide dotted pen, at the turn's end") << 3620 << 1 << 300 << 3 << QPoint(300000, 0) << 0.999 << 4;
+}
+
+// What the view shows of a coil is what it shows of the coil drawn whole,
+// however much of it is left out as unseen.
+void tst_PhysicsDrawing::coilDrawsAsWhole()
+{
+    QFETCH(int, id);
+    QFETCH(int, turns);
+    QFETCH(int, width);
+    QFETCH(int, style);
+    QFETCH(QPoint, drag);
+    QFETCH(double, seen);
+    QFETCH(int, off);
+    auto* coil = dynamic_cast<CDrawObject_Physics_Coil_Base*>(m_f->place(id, 1000, 1000));
+    QVERIFY(coil);
+    coil->SetCoilPage(coil->m_byCoilType, turns);
+    for (tagPropertyLine* line : {&coil->m_propLine, &coil->m_lineBack}) {
+        line->m_nWidth = quint16(width);
+        line->m_nStyle = quint16(style);
+    }
+    if (!drag.isNull())
+        m_f->drag(coil, 1, drag);
+    // The view centred on the axis at seen along it.
+    const QPoint start = m_f->device(coil->GetRect().topLeft() + coil->m_ptPoints[0]);
+    const QPoint end = m_f->device(coil->GetRect().topLeft() + coil->m_ptPoints[1]);
+    const QPoint centre = start + (end - start) * seen;
+    const QImage part = drawnAbout(coil, centre, false);
+    QVERIFY2(inkedPixels(part, 160) > 100, "the coil's line is not in view");
+    const QImage whole = drawnWhole(coil, centre);
+    int differ = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            differ += part.pixel(x, y) != whole.pixel(x, y);
+    QVERIFY2(differ <= off, qPrintable(QStringLiteral("%1 pixels differ from the coil drawn whole").arg(differ)));
 }
 
 void tst_PhysicsDrawing::shortSpringIsALine()

@@ -61,9 +61,12 @@ struct ConstructionDoc
     // corner at a page point.
     CGeometryObject* add(int id, QPoint corner)
     {
-        auto* o = dynamic_cast<CGeometryObject*>(DXCreateDrawObject(id));
-        if (!o)
+        CDrawObject* made = DXCreateDrawObject(id);
+        auto* o = dynamic_cast<CGeometryObject*>(made);
+        if (!o) {
+            delete made;
             return nullptr;
+        }
         o->m_pParent = area;
         o->SetTextRelation(0x40);
         o->m_nAnchorLine = -1;

@@ -13,6 +13,7 @@
 #include "properties/dxcoredialogs.h"
 #include "properties/propertyfill.h"
 #include "shapes/basiccircle.h"
+#include "shapes/picture.h"
 #include "simulation/artillery.h"
 #include "simulation/circuitelements.h"
 #include "simulation/circuitmeters.h"
@@ -25,6 +26,7 @@
 #include "tables/tabletypesetarea.h"
 
 #include <QtTest>
+#include <QtGui/QClipboard>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -233,6 +235,8 @@ private slots:
     void snapOfADragIsNoStep();
     void deletedSelectionKeepsParagraphRuns_data();
     void deletedSelectionKeepsParagraphRuns();
+    void pastedPictureTurns_data();
+    void pastedPictureTurns();
     void keysMarkOnlyWhatTheyChange_data();
     void keysMarkOnlyWhatTheyChange();
 
@@ -1611,6 +1615,82 @@ void tst_UndoRecords::deletedSelectionKeepsParagraphRuns()
     QCOMPARE(d.body()->m_strText, expected);
     QCOMPARE(runEndsInsideParagraphs(d), QString());
     QCOMPARE(alignments(d), aligned);
+    const QByteArray reopened = d.save(path);
+    QVERIFY2(reopened == after, difference(reopened, after).constData());
+}
+
+void tst_UndoRecords::pastedPictureTurns_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"picture.nlf", "picture.dvx"})
+        for (int code = 0; code < 5; ++code)
+            QTest::addRow("%d, %s", code, file) << code << QString::fromLatin1(file);
+}
+
+// A picture pasted from the clipboard as an image, turned or mirrored by
+// the picture commands: its pixels and frame change as the command says,
+// the stored bytes hold the new pixels, undo and redo give the bytes of
+// before and after, and the file keeps it.
+void tst_UndoRecords::pastedPictureTurns()
+{
+    QFETCH(int, code);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    const QString path = dir.filePath(file);
+    QImage image(3, 2, QImage::Format_ARGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, qRgba(80 * x, 120 * y, 40, 255 - 60 * x));
+    QGuiApplication::clipboard()->setImage(image);
+    d.root()->OnPaste();
+    d.root()->OnIdle();
+    auto *picture = dynamic_cast<CDrawObject_Geometry_Picture *>(d.body()->GetObjectList(0x40)->value(0));
+    QVERIFY(picture && picture->GetImage());
+    d.click(d.centreOf(picture));
+    QCOMPARE(d.root()->m_pFocusDrawObject, static_cast<CDrawObject *>(picture));
+    const QSize frame(picture->m_nWidth, picture->m_nHeight);
+    const QByteArray before = d.save(path);
+
+    d.root()->ImageRotateFlip(code);
+    d.root()->OnIdle();
+    QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char(','))));
+    const QImage turned = code == 0   ? image.mirrored(true, false)
+                          : code == 1 ? image.mirrored(false, true)
+                          : code == 4 ? image.mirrored(true, true)
+                                      : image.transformed(QTransform().rotate(code == 2 ? 90 : 270));
+    const auto same = [&turned](const QImage &shown) {
+        if (shown.size() != turned.size())
+            return false;
+        for (int y = 0; y < turned.height(); ++y)
+            for (int x = 0; x < turned.width(); ++x)
+                if (shown.pixel(x, y) != turned.pixel(x, y))
+                    return false;
+        return true;
+    };
+    QVERIFY2(same(picture->GetImage()->convertToFormat(QImage::Format_ARGB32)), "the shown pixels are turned");
+    QImage stored;
+    QVERIFY(stored.loadFromData(QByteArray(picture->GetData(), int(picture->GetDataLen()))));
+    QVERIFY2(same(stored.convertToFormat(QImage::Format_ARGB32)), "the stored bytes hold the turned pixels");
+    const bool quarter = code == 2 || code == 3;
+    QCOMPARE(QSize(picture->m_nWidth, picture->m_nHeight), quarter ? frame.transposed() : frame);
+    const QByteArray after = d.save(path);
+    QVERIFY(after != before);
+
+    d.root()->OnUndo();
+    const QByteArray undone = d.save(path);
+    QVERIFY2(undone == before, difference(undone, before).constData());
+    d.root()->OnRedo();
+    const QByteArray redone = d.save(path);
+    QVERIFY2(redone == after, difference(redone, after).constData());
+
+    QVERIFY(d.open(path));
+    auto *read = dynamic_cast<CDrawObject_Geometry_Picture *>(d.body()->GetObjectList(0x40)->value(0));
+    QVERIFY(read && read->GetImage());
+    QVERIFY2(same(read->GetImage()->convertToFormat(QImage::Format_ARGB32)), "the file keeps the turned pixels");
+    QCOMPARE(QSize(read->m_nWidth, read->m_nHeight), quarter ? frame.transposed() : frame);
     const QByteArray reopened = d.save(path);
     QVERIFY2(reopened == after, difference(reopened, after).constData());
 }

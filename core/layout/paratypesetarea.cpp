@@ -248,24 +248,15 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         ShiftHyperLinks(n, p);
         return;
     }
-    // A run whose last paragraph end was removed ends, with the paragraphs
-    // it keeps whole, where the paragraph holding p begins: the rest of
-    // that paragraph now runs on to an end of the run after.
+    // A run that ended in the removed range ends where it was cut: moved by
+    // the count, it would end before the cut and take characters that stay
+    // from their run.
     const qint64 nRemovedTo = n < 0 ? qint64(p) - n : qint64(p);
-    qint32 nParaStart = 0;
-    if (n < 0) {
-        for (int i = std::min(p, int(m_strText.size())) - 1; i >= 0; --i) {
-            if (m_strText.at(i).unicode() == 13) {
-                nParaStart = i + 1;
-                break;
-            }
-        }
-    }
     while (k < m_arrdwEndCharOfPara.size()) {
         // Deleting a paragraph end neither joins nor splits runs: a run
         // goes only when nothing of it is left.
         const qint32 nOld = m_arrdwEndCharOfPara.at(int(k));
-        const qint32 nEnd = nOld > p && nOld <= nRemovedTo ? nParaStart : nOld + n;
+        const qint32 nEnd = nOld > p && nOld <= nRemovedTo ? p : nOld + n;
         m_arrdwEndCharOfPara[int(k)] = nEnd;
         const bool bDead = nEnd <= (k > 0 ? m_arrdwEndCharOfPara.at(int(k) - 1) : 0);
         if (bDead && m_arrdwEndCharOfPara.size() > 1) {

@@ -1508,8 +1508,7 @@ void tst_UndoRecords::snapOfADragIsNoStep()
 }
 
 // The alignment of each paragraph of the body, in text order, as layout
-// reads it (the format of its line); and the paragraph-run ends that fall
-// inside a paragraph instead of after its end.
+// reads it (the format of its line).
 static QString alignments(EditorDoc &d)
 {
     QString out;
@@ -1524,50 +1523,54 @@ static QString alignments(EditorDoc &d)
     return out;
 }
 
-static QString runEndsInsideParagraphs(EditorDoc &d)
+// The format id of each character's paragraph run.
+static QVector<int> runIds(EditorDoc &d)
 {
-    QStringList out;
-    const QString text = d.body()->m_strText;
-    for (qint32 end : d.body()->m_arrdwEndCharOfPara)
-        if (end <= 0 || end > text.size() || text.at(end - 1).unicode() != 13)
-            out << QString::number(end);
-    return out.join(QLatin1Char(','));
+    QVector<int> ids;
+    for (int i = 0; i < d.body()->m_strText.size(); ++i)
+        ids << int(d.body()->GetParaRunDsr(d.body()->GetParaNo(i)));
+    return ids;
 }
 
 void tst_UndoRecords::deletedSelectionKeepsParagraphRuns_data()
 {
+    QTest::addColumn<bool>("bold"); // the selection made bold, else deleted
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    QTest::addColumn<QString>("aligned"); // each paragraph's alignment after the delete
+    QTest::addColumn<QString>("aligned"); // each paragraph's alignment after the edit
     QTest::addColumn<QString>("file");
     // "ab|cd|ef|gh|" (| the paragraph ends at 2, 5, 8, 11): ab and cd
     // centred (1), ef right (2), gh justified (3), each alignment a run.
-    // The paragraph whose end stays keeps its own format; a paragraph the
-    // selection only starts after keeps its format too.
-    struct Row { const char *name; int from, to; const char *aligned; };
+    // Paragraphs joined over the deleted ends take the format of the one
+    // the deletion starts in, as when a key deletes a paragraph end; a
+    // paragraph the deletion starts right after keeps its format.
+    struct Row { const char *name; bool bold; int from, to; const char *aligned; };
     const Row rows[] = {
-        {"within a paragraph", 0, 1, "1123"},
-        {"across a paragraph end in one run", 1, 4, "123"},
-        {"across a run end, from mid paragraph", 4, 7, "123"},
-        {"across a run end, from a paragraph start", 3, 7, "123"},
-        {"across two run ends, from a paragraph start", 3, 10, "13"},
-        {"across two run ends, backwards", 10, 3, "13"},
-        {"across two run ends, from mid paragraph", 1, 10, "3"},
-        {"whole middle run", 6, 9, "113"},
+        {"within a paragraph", false, 0, 1, "1123"},
+        {"across a paragraph end in one run", false, 1, 4, "123"},
+        {"across a run end, from mid paragraph", false, 4, 7, "113"},
+        {"across a run end, from a paragraph start", false, 3, 7, "123"},
+        {"across two run ends, from a paragraph start", false, 3, 10, "13"},
+        {"across two run ends, backwards", false, 10, 3, "13"},
+        {"across two run ends, from mid paragraph", false, 1, 10, "1"},
+        {"whole middle run", false, 6, 9, "113"},
+        {"bold across two run ends", true, 1, 10, "1123"},
+        {"bold from a paragraph start", true, 3, 7, "1123"},
     };
     for (const char *file : {"runs.nlf", "runs.dvx"})
         for (const Row &row : rows)
-            QTest::addRow("%s, %s", row.name, file) << row.from << row.to << QString::fromLatin1(row.aligned)
-                                                  << QString::fromLatin1(file);
+            QTest::addRow("%s, %s", row.name, file) << row.bold << row.from << row.to
+                                                  << QString::fromLatin1(row.aligned) << QString::fromLatin1(file);
 }
 
 // Deleting a selected stretch of text moves the paragraph-run ends with the
-// text: no run ends inside a paragraph, the paragraphs left whole keep their
-// formats, and the paragraph joined over the deleted ends takes the format
-// of the end that stays. The file keeps it; undo gives the bytes of before,
-// redo those of after.
+// text: every character left stays in its run and the paragraphs left whole
+// keep their formats. Making it bold changes no run. The file keeps it; undo
+// gives the bytes of before, redo those of after (for bold, which leaves the
+// new font in the document's table, the runs of before and after).
 void tst_UndoRecords::deletedSelectionKeepsParagraphRuns()
 {
+    QFETCH(bool, bold);
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, aligned);
@@ -1588,32 +1591,40 @@ void tst_UndoRecords::deletedSelectionKeepsParagraphRuns()
     d.root()->OnPara(2);
     d.root()->OnIdle();
     QCOMPARE(alignments(d), QStringLiteral("1123"));
-    QCOMPARE(runEndsInsideParagraphs(d), QString());
+    const QVector<int> runsBefore = runIds(d);
     const QByteArray before = d.save(path);
-    QVERIFY(!before.isEmpty());
 
     d.selectBody(from, to);
-    d.key(Qt::Key_Delete);
     QString expected = QStringLiteral("ab\rcd\ref\rgh\r");
-    expected.remove(std::min(from, to), std::abs(to - from));
+    QVector<int> runsExpected = runsBefore;
+    if (bold) {
+        QString family;
+        d.root()->OnFont(3, family, 0, 0);
+        d.root()->OnIdle();
+    } else {
+        d.key(Qt::Key_Delete);
+        expected.remove(std::min(from, to), std::abs(to - from));
+        runsExpected.remove(std::min(from, to), std::abs(to - from));
+    }
     QCOMPARE(d.body()->m_strText, expected);
-    QCOMPARE(runEndsInsideParagraphs(d), QString());
+    QCOMPARE(runIds(d), runsExpected);
     QCOMPARE(alignments(d), aligned);
     const QByteArray after = d.save(path);
 
     d.root()->OnUndo();
     d.root()->OnIdle();
     QCOMPARE(alignments(d), QStringLiteral("1123"));
+    QCOMPARE(runIds(d), runsBefore);
     const QByteArray undone = d.save(path);
-    QVERIFY2(undone == before, difference(undone, before).constData());
+    QVERIFY2(bold || undone == before, difference(undone, before).constData());
     d.root()->OnRedo();
     d.root()->OnIdle();
+    QCOMPARE(runIds(d), runsExpected);
     const QByteArray redone = d.save(path);
     QVERIFY2(redone == after, difference(redone, after).constData());
 
     QVERIFY(d.open(path));
     QCOMPARE(d.body()->m_strText, expected);
-    QCOMPARE(runEndsInsideParagraphs(d), QString());
     QCOMPARE(alignments(d), aligned);
     const QByteArray reopened = d.save(path);
     QVERIFY2(reopened == after, difference(reopened, after).constData());

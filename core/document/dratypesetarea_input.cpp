@@ -35,6 +35,30 @@
 
 namespace {
 
+// The groups in front of the text of an object's area, each with its members
+// and its joins: what the hot-join snap at the end of a drag may change (it
+// makes, grows or merges groups and adds or drops joins).
+QVector<quintptr> groupsAndJoinsOf(CDrawObject* object)
+{
+    QVector<quintptr> state;
+    CDrawObject* area = object ? object->GetParentAreaObject() : nullptr;
+    const QVector<CDrawObject*>* front = area ? area->GetObjectList(0x40) : nullptr;
+    if (!front)
+        return state;
+    for (CDrawObject* entry : *front) {
+        auto* group = dynamic_cast<CGeometryCombo*>(entry);
+        if (!group)
+            continue;
+        state << quintptr(group) << quintptr(group->Members().size()) << quintptr(group->m_listHotJoin.size());
+        for (CGeometryObject* member : group->Members())
+            state << quintptr(member);
+        for (const CHotJoin* join : group->m_listHotJoin)
+            state << quintptr(join->m_pContainer) << quintptr(join->m_pActor) << quintptr(join->m_nContainerPoint)
+                  << quintptr(join->m_nActorPoint);
+    }
+    return state;
+}
+
 // Whether a key or a typed character changed the document: a change hands
 // the history a record, or (typed while recording is off, as the LaTeX
 // paste types) alters the length of the area's text. A key the area
@@ -635,9 +659,18 @@ void CDXDraTypesetArea::EndMove(QPoint p)
         before = nullptr;
     }
     CMacroModifyDrawObject::Followers followers(before ? object : nullptr);
+    const QVector<quintptr> groupsBefore = groupsAndJoinsOf(object);
     EndObjectDrag(p);
+    // A snap that changed the groups or their joins is no step: no record
+    // puts the groups back, and the records made before name the groups
+    // and their members as they were, as after grouping.
+    const bool regrouped = groupsAndJoinsOf(object) != groupsBefore;
     if (p == CGeometryObject::m_ptDragOrg) {
         delete before;
+        if (regrouped) {
+            AddUndoMacro(new CMacroEmpty);
+            SetModifiedFlag(true);
+        }
         Repaint();
         return;
     }
@@ -646,7 +679,10 @@ void CDXDraTypesetArea::EndMove(QPoint p)
     if (auto* g = dynamic_cast<CGeometryObject*>(object))
         ChangeParentTypesetArea(g);
     m_undoHistory.m_bDisableUndo = wasDisabled;
-    if (before) {
+    if (regrouped) {
+        delete before;
+        AddUndoMacro(new CMacroEmpty);
+    } else if (before) {
         auto* macro = new CMacroModifyDrawObject(object->GetParentTypesetArea() ? object->GetParentTypesetArea() : GetRootTextArea(), before, object, true);
         macro->KeepFollowers(followers);
         AddUndoMacro(macro);

@@ -102,10 +102,22 @@ void CMacroModifySelection::CopyNewMem()
 
 void CMacroModifySelection::Undo()
 {
+    // A format change leaves the paragraph runs as they are; taking the
+    // range out and putting it back would join the runs it crosses.
+    auto *pPara = dynamic_cast<CDXParaTypesetArea *>(m_pTypesetArea);
+    const QVector<quint16> ids = pPara ? pPara->m_arrwParaDsr : QVector<quint16>();
+    const QVector<qint32> ends = pPara ? QVector<qint32>(pPara->m_arrdwEndCharOfPara) : QVector<qint32>();
+    const int nLength = m_pTypesetArea ? m_pTypesetArea->m_strText.size() : 0;
     if (!DeleteRange(m_pTypesetArea, m_nCaretPos, m_nEndPos))
         return;
     InsertImage(m_pTypesetArea, *m_pOldMem);
     std::swap(m_pOldMem, m_pNewMem);
+    if (pPara && pPara->m_strText.size() == nLength
+        && (pPara->m_arrwParaDsr != ids || pPara->m_arrdwEndCharOfPara != ends)) {
+        pPara->m_arrwParaDsr = ids;
+        pPara->m_arrdwEndCharOfPara = ends;
+        pPara->Typeset(pPara->GetLineNo(unsigned(std::min<qint64>(m_nCaretPos, m_nEndPos))), -1);
+    }
 }
 
 // --- the typing font -----------------------------------------------------------------

@@ -248,10 +248,29 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         ShiftHyperLinks(n, p);
         return;
     }
+    // A run that ended in the removed range, moved back by the count, could
+    // end before the paragraph holding the cut and take whole paragraphs
+    // that stay from their run: it ends no earlier than that paragraph's
+    // start.
+    const qint64 nRemovedTo = n < 0 ? qint64(p) - n : qint64(p);
+    qint32 nParaStart = -1;
+    auto paraStart = [&]() {
+        if (nParaStart < 0) {
+            nParaStart = 0;
+            for (int i = std::min(p, int(m_strText.size())) - 1; i >= 0; --i) {
+                if (m_strText.at(i).unicode() == 13) {
+                    nParaStart = i + 1;
+                    break;
+                }
+            }
+        }
+        return nParaStart;
+    };
     while (k < m_arrdwEndCharOfPara.size()) {
         // Deleting a paragraph end neither joins nor splits runs: a run
         // goes only when nothing of it is left.
-        const qint32 nEnd = m_arrdwEndCharOfPara.at(int(k)) + n;
+        const qint32 nOld = m_arrdwEndCharOfPara.at(int(k));
+        const qint32 nEnd = nOld > p && nOld <= nRemovedTo ? std::max(nOld + n, paraStart()) : nOld + n;
         m_arrdwEndCharOfPara[int(k)] = nEnd;
         const bool bDead = nEnd <= (k > 0 ? m_arrdwEndCharOfPara.at(int(k) - 1) : 0);
         if (bDead && m_arrdwEndCharOfPara.size() > 1) {

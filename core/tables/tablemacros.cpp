@@ -104,6 +104,13 @@ CMacroSelection::CMacroSelection(CDXTypesetArea *pArea, int nFrom, int nTo, shor
             for (long l = nLast + 1; l < pPara->GetLineCount() && keep(l); ++l) {
             }
         }
+        if (auto *pPara = dynamic_cast<CDXParaTypesetArea *>(pArea)) {
+            const CDXLineEnds &ends = pPara->m_arrdwEndCharOfPara;
+            if (std::any_of(ends.constBegin(), ends.constEnd(), [&](qint32 e) { return e > lo && e <= hi; })) {
+                m_arrwParaDsr = pPara->m_arrwParaDsr;
+                m_arrdwEndCharOfPara = ends;
+            }
+        }
         // Every link the range touches: the deletion narrows, moves or
         // drops it, and putting the range back restores it as it was.
         if (const QList<tagHyperLink *> *pLinks = LinksOf(pArea)) {
@@ -150,6 +157,14 @@ void CMacroSelection::Redo()
     const int nBefore = m_pTypesetArea->m_arrEmbedObject.size();
     InsertImage(m_pTypesetArea, m_buffer);
     RestoreObjectIndexes(m_pTypesetArea, nBefore, m_arrObjectIndex);
+    auto *pPara = dynamic_cast<CDXParaTypesetArea *>(m_pTypesetArea);
+    if (pPara && !m_arrwParaDsr.isEmpty() && m_arrwParaDsr.size() == m_arrdwEndCharOfPara.size()
+        && m_arrdwEndCharOfPara.last() == pPara->m_strText.size()
+        && (pPara->m_arrwParaDsr != m_arrwParaDsr || pPara->m_arrdwEndCharOfPara != m_arrdwEndCharOfPara)) {
+        pPara->m_arrwParaDsr = m_arrwParaDsr;
+        pPara->m_arrdwEndCharOfPara = m_arrdwEndCharOfPara;
+        pPara->Typeset(pPara->GetLineNo(unsigned(std::min<qint64>(m_nCaretPos, m_nEndPos))), -1);
+    }
     {
         const qint64 nAt = std::min<qint64>(m_nCaretPos, m_nEndPos);
         m_formulas.Give(m_pTypesetArea, nAt, nAt + std::abs(qint64(m_nEndPos) - m_nCaretPos));

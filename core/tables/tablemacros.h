@@ -65,6 +65,11 @@ private:
     // of each of their cells as it was, for putting the range back.
     QVector<qint32> m_arrMergeCell;
     CCellFormulas m_formulas;
+    // The paragraph runs as they were when the range holds the end of a run:
+    // the image put back joins the run at its place, so the runs are put
+    // back as they were.
+    QVector<quint16> m_arrwParaDsr;
+    QVector<qint32> m_arrdwEndCharOfPara;
 };
 
 // A structural change of a table: images of its lines before and after,

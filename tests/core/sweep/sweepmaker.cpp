@@ -821,10 +821,31 @@ QPoint turned(QPoint p, QPoint c, double degrees)
                       int(std::lround(-d.x() * std::sin(a) + d.y() * std::cos(a))));
 }
 
-// One drag that must be one undo step with undo and redo giving the bytes.
+// The hot joins of the document's groups in front of the text, by the
+// objects they tie and their points.
+QVector<QVector<int>> hotJoins(SweepUser& u)
+{
+    QVector<QVector<int>> joins;
+    const QVector<CDrawObject*> objects = u.objects();
+    const QVector<CDrawObject*>* front = u.root()->GetRootTextArea()->GetObjectList(0x40);
+    for (CDrawObject* entry : front ? *front : QVector<CDrawObject*>()) {
+        auto* group = dynamic_cast<CGeometryCombo*>(entry);
+        if (!group || group == u.root()->m_pTempCombo)
+            continue;
+        for (const CHotJoin* join : group->m_listHotJoin)
+            joins << QVector<int>{int(objects.indexOf(join->m_pContainer)), int(objects.indexOf(join->m_pActor)),
+                                  join->m_nContainerPoint, join->m_nActorPoint};
+    }
+    return joins;
+}
+
+// One drag that must be one undo step with undo and redo giving the bytes;
+// a drag whose end snaps onto another object and joins them is no step and
+// clears the history, as grouping does.
 QString checkedDrag(SweepUser& u, QPoint from, QPoint to, const QString& what)
 {
     const Snapshot before = u.snapshot();
+    const QVector<QVector<int>> joinsBefore = hotJoins(u);
     if (qEnvironmentVariableIsSet("SWEEP_DEBUG"))
         if (auto* f = dynamic_cast<CGeometryObject*>(u.root()->m_pFocusDrawObject)) {
             QString t;
@@ -857,6 +878,8 @@ QString checkedDrag(SweepUser& u, QPoint from, QPoint to, const QString& what)
     show("after");
     if (after == before)
         return QStringLiteral("%1 changed nothing").arg(what);
+    if (hotJoins(u) != joinsBefore)
+        return u.undoCount() == 0 ? QString() : QStringLiteral("%1 joined objects and left the history").arg(what);
     if (u.undoCount() != steps + 1)
         return QStringLiteral("%1 made %2 undo steps").arg(what).arg(u.undoCount() - steps);
     u.undo();

@@ -127,13 +127,9 @@ struct Described
     const char* why;
     const char* match;
 };
-const Described kDescribed[] = {
-    {{3114},
-     Resize,
-     "described: the ground join keeps the frame of its press while its points lie elsewhere, so undoing a resize of it "
-     "gives the group of the two grounds another frame",
-     "gives other bytes"},
-};
+// (None at present: the ground join's resize, which snaps its end onto a
+// ground and joins them, is no undo step now, as grouping is not.)
+const std::vector<Described> kDescribed;
 // clang-format on
 
 // Pages whose changes the record does not keep, by the file form.

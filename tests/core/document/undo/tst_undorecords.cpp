@@ -8,10 +8,12 @@
 #include "chemistry/chemistrytextarea.h"
 #include "chemistry/moleculaformula.h"
 #include "formula/formula.h"
+#include "foundation/paradescr.h"
 #include "layout/floattypesetarea.h"
 #include "properties/dxcoredialogs.h"
 #include "properties/propertyfill.h"
 #include "shapes/basiccircle.h"
+#include "shapes/picture.h"
 #include "simulation/artillery.h"
 #include "simulation/circuitelements.h"
 #include "simulation/circuitmeters.h"
@@ -24,6 +26,7 @@
 #include "tables/tabletypesetarea.h"
 
 #include <QtTest>
+#include <QtGui/QClipboard>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -228,6 +231,12 @@ private slots:
     void editedWhileSelected();
     void joinCommandsAreNoStep_data();
     void joinCommandsAreNoStep();
+    void snapOfADragIsNoStep_data();
+    void snapOfADragIsNoStep();
+    void deletedSelectionKeepsParagraphRuns_data();
+    void deletedSelectionKeepsParagraphRuns();
+    void pastedPictureTurns_data();
+    void pastedPictureTurns();
     void keysMarkOnlyWhatTheyChange_data();
     void keysMarkOnlyWhatTheyChange();
 
@@ -1388,6 +1397,318 @@ void tst_UndoRecords::joinCommandsAreNoStep()
     QCOMPARE(read->m_listHotJoin.size(), hotPoint ? 1 : 0);
     const QByteArray reopened = d.save(path);
     QVERIFY2(reopened == joined, difference(reopened, joined).constData());
+}
+
+// Two objects selected together and made a group (which clears the history).
+static void groupTwo(EditorDoc &d, CGeometryObject *first, CGeometryObject *second)
+{
+    d.root()->m_pFocusDrawObject = first;
+    QVERIFY(d.root()->AddTempComboObj(second, true));
+    d.root()->OnDrawObjectGroup();
+}
+
+// A point of an object in view pixels.
+static QPoint viewPoint(EditorDoc &d, CGeometryObject *object, int point)
+{
+    return d.root()->LogicCoordToDeviceCoord(object->GetRect().topLeft() + object->m_ptPoints[point]);
+}
+
+void tst_UndoRecords::snapOfADragIsNoStep_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"snapped.nlf", "snapped.dvx"})
+        for (const char *scene : {"loose line onto a loose rectangle", "loose line onto a grouped rectangle",
+                                  "grouped line onto another group", "joined end pulled off, hot joins off"})
+            QTest::addRow("%s, %s", scene, file) << QString::fromLatin1(scene) << QString::fromLatin1(file);
+}
+
+// A line end dragged onto a rectangle's corner snaps there, and the hot
+// join makes a group, takes the line into the rectangle's group or merges
+// the two groups; with hot joins off, pulling a joined end away drops its
+// join. No record puts groups or joins back: the drag is no undo step and
+// the steps before it are not replayed past it (the rectangle drawn just
+// before stays), as after grouping. The file keeps the groups and joins.
+void tst_UndoRecords::snapOfADragIsNoStep()
+{
+    QFETCH(QString, scene);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    const QString path = dir.filePath(file);
+    struct Restore
+    {
+        bool on = CDXDraTypesetArea::m_bDrawObjectHotJoinMode;
+        ~Restore() { CDXDraTypesetArea::m_bDrawObjectHotJoinMode = on; }
+    } restore;
+    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = true;
+    auto *line = dynamic_cast<CGeometryObject *>(d.draw(130, QPoint(60, 80), QPoint(160, 140)));
+    auto *rect = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(220, 220), QPoint(300, 300)));
+    QVERIFY(line && rect && line->GetClass() == 130);
+    const bool pullOff = scene.startsWith(QLatin1String("joined"));
+    if (scene.contains(QLatin1String("grouped rectangle")) || scene.startsWith(QLatin1String("grouped line"))) {
+        auto *other = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(360, 260), QPoint(440, 320)));
+        QVERIFY(other);
+        groupTwo(d, rect, other);
+    }
+    if (scene.startsWith(QLatin1String("grouped line"))) {
+        auto *partner = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(60, 300), QPoint(140, 360)));
+        QVERIFY(partner);
+        groupTwo(d, line, partner);
+        QVERIFY(line->GetComboParent() && line->GetComboParent() != rect->GetComboParent());
+    }
+    const QPoint corner = viewPoint(d, rect, 0);
+    if (pullOff) {
+        d.root()->m_pFocusDrawObject = line;
+        d.pull(viewPoint(d, line, 1), corner + QPoint(2, 1));
+        QVERIFY(line->GetComboParent());
+        CDXDraTypesetArea::m_bDrawObjectHotJoinMode = false;
+    }
+    // An undo step of its own just before the drag.
+    QVERIFY(d.draw(100, QPoint(460, 80), QPoint(520, 130)));
+    QVERIFY(d.root()->m_undoHistory.CanUndo());
+    auto groupOf = [](CGeometryObject *o) { return dynamic_cast<CGeometryCombo *>(o->GetComboParent()); };
+    const int joinsBefore = groupOf(rect) ? groupOf(rect)->m_listHotJoin.size() : 0;
+
+    d.root()->m_pFocusDrawObject = line;
+    d.root()->OnIdle();
+    d.pull(viewPoint(d, line, 1), pullOff ? corner + QPoint(60, -70) : corner + QPoint(2, 1));
+    CGeometryCombo *group = groupOf(line);
+    QVERIFY2(group && group == groupOf(rect), "line and rectangle stand in one group");
+    if (pullOff) {
+        QCOMPARE(group->m_listHotJoin.size(), joinsBefore - 1);
+        QVERIFY(viewPoint(d, line, 1) != corner);
+    } else {
+        QCOMPARE(viewPoint(d, line, 1), corner);
+        QCOMPARE(group->m_listHotJoin.size(), joinsBefore + 1);
+    }
+    QCOMPARE(group->Members().size(), scene.startsWith(QLatin1String("grouped line")) ? 4
+                                      : scene.contains(QLatin1String("grouped rectangle")) ? 3 : 2);
+    QCOMPARE(groupOfBody(d), group);
+    const int members = group->Members().size(), joins = group->m_listHotJoin.size();
+    QVERIFY(d.root()->IsModified());
+    QVERIFY2(!d.root()->m_undoHistory.CanUndo(), "the steps before the snap are not undone past it");
+    const QByteArray snapped = d.save(path);
+    QVERIFY(!snapped.isEmpty());
+
+    d.root()->LoseFocus();
+    d.root()->OnUndo();
+    d.root()->OnIdle();
+    const QByteArray undone = d.save(path);
+    QVERIFY2(undone == snapped, difference(undone, snapped).constData());
+
+    QVERIFY(d.open(path));
+    CGeometryCombo *read = groupOfBody(d);
+    QVERIFY(read);
+    QCOMPARE(read->Members().size(), members);
+    QCOMPARE(read->m_listHotJoin.size(), joins);
+    const QByteArray reopened = d.save(path);
+    QVERIFY2(reopened == snapped, difference(reopened, snapped).constData());
+}
+
+// The alignment of each paragraph of the body, in text order, as layout
+// reads it (the format of its line).
+static QString alignments(EditorDoc &d)
+{
+    QString out;
+    const QString text = d.body()->m_strText;
+    for (int start = 0; start < text.size();) {
+        CParaDescr *format = nullptr;
+        d.body()->GetParaDsr(d.body()->GetLineNo(unsigned(start)), &format, nullptr, nullptr);
+        out += format ? QChar('0' + format->m_nAlign) : QChar('?');
+        const int end = text.indexOf(QChar(13), start);
+        start = end < 0 ? text.size() : end + 1;
+    }
+    return out;
+}
+
+// The format id of each character's paragraph run.
+static QVector<int> runIds(EditorDoc &d)
+{
+    QVector<int> ids;
+    for (int i = 0; i < d.body()->m_strText.size(); ++i)
+        ids << int(d.body()->GetParaRunDsr(d.body()->GetParaNo(i)));
+    return ids;
+}
+
+void tst_UndoRecords::deletedSelectionKeepsParagraphRuns_data()
+{
+    QTest::addColumn<bool>("bold"); // the selection made bold, else deleted
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("aligned"); // each paragraph's alignment after the edit
+    QTest::addColumn<QString>("file");
+    // "ab|cd|ef|gh|" (| the paragraph ends at 2, 5, 8, 11): ab and cd
+    // centred (1), ef right (2), gh justified (3), each alignment a run.
+    // The paragraph whose end stays keeps its own format, and so does a
+    // paragraph the deletion starts right after.
+    struct Row { const char *name; bool bold; int from, to; const char *aligned; };
+    const Row rows[] = {
+        {"within a paragraph", false, 0, 1, "1123"},
+        {"across a paragraph end in one run", false, 1, 4, "123"},
+        {"across a run end, from mid paragraph", false, 4, 7, "123"},
+        {"across a run end, from a paragraph start", false, 3, 7, "123"},
+        {"across two run ends, from a paragraph start", false, 3, 10, "13"},
+        {"across two run ends, backwards", false, 10, 3, "13"},
+        {"across two run ends, from mid paragraph", false, 1, 10, "3"},
+        {"whole middle run", false, 6, 9, "113"},
+        {"bold across two run ends", true, 1, 10, "1123"},
+        {"bold from a paragraph start", true, 3, 7, "1123"},
+    };
+    for (const char *file : {"runs.nlf", "runs.dvx"})
+        for (const Row &row : rows)
+            QTest::addRow("%s, %s", row.name, file) << row.bold << row.from << row.to
+                                                  << QString::fromLatin1(row.aligned) << QString::fromLatin1(file);
+}
+
+// Deleting a selected stretch of text moves the paragraph-run ends with the
+// text: the paragraphs before the one it starts in and the text after it
+// stay in their runs, and the paragraphs left whole keep their formats.
+// Making it bold changes no run. The file keeps it; undo
+// gives the bytes of before, redo those of after (for bold, which leaves the
+// new font in the document's table, the runs of before and after).
+void tst_UndoRecords::deletedSelectionKeepsParagraphRuns()
+{
+    QFETCH(bool, bold);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, aligned);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    const QString path = dir.filePath(file);
+    for (const char *paragraph : {"ab", "cd", "ef"}) {
+        d.type(QString::fromLatin1(paragraph));
+        d.key(Qt::Key_Return);
+    }
+    d.type(QStringLiteral("gh"));
+    QCOMPARE(d.body()->m_strText, QStringLiteral("ab\rcd\ref\rgh\r"));
+    d.selectBody(0, 4);
+    d.root()->OnPara(1);
+    d.selectBody(7, 7);
+    d.root()->OnPara(2);
+    d.root()->OnIdle();
+    QCOMPARE(alignments(d), QStringLiteral("1123"));
+    const QVector<int> runsBefore = runIds(d);
+    const QByteArray before = d.save(path);
+
+    d.selectBody(from, to);
+    QString expected = QStringLiteral("ab\rcd\ref\rgh\r");
+    QVector<int> runsExpected = runsBefore;
+    if (bold) {
+        QString family;
+        d.root()->OnFont(3, family, 0, 0);
+        d.root()->OnIdle();
+    } else {
+        d.key(Qt::Key_Delete);
+        expected.remove(std::min(from, to), std::abs(to - from));
+        runsExpected.remove(std::min(from, to), std::abs(to - from));
+    }
+    QCOMPARE(d.body()->m_strText, expected);
+    const int lo = std::min(from, to), paraStart = lo > 0 ? expected.lastIndexOf(QChar(13), lo - 1) + 1 : 0;
+    const QVector<int> runsAfter = runIds(d);
+    QCOMPARE(runsAfter.mid(0, paraStart), runsExpected.mid(0, paraStart));
+    QCOMPARE(runsAfter.mid(lo), runsExpected.mid(lo));
+    if (bold)
+        QCOMPARE(runsAfter, runsBefore);
+    QCOMPARE(alignments(d), aligned);
+    const QByteArray after = d.save(path);
+
+    d.root()->OnUndo();
+    d.root()->OnIdle();
+    QCOMPARE(alignments(d), QStringLiteral("1123"));
+    QCOMPARE(runIds(d), runsBefore);
+    const QByteArray undone = d.save(path);
+    QVERIFY2(bold || undone == before, difference(undone, before).constData());
+    d.root()->OnRedo();
+    d.root()->OnIdle();
+    QCOMPARE(runIds(d), runsAfter);
+    const QByteArray redone = d.save(path);
+    QVERIFY2(redone == after, difference(redone, after).constData());
+
+    QVERIFY(d.open(path));
+    QCOMPARE(d.body()->m_strText, expected);
+    QCOMPARE(alignments(d), aligned);
+    const QByteArray reopened = d.save(path);
+    QVERIFY2(reopened == after, difference(reopened, after).constData());
+}
+
+void tst_UndoRecords::pastedPictureTurns_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"picture.nlf", "picture.dvx"})
+        for (int code = 0; code < 5; ++code)
+            QTest::addRow("%d, %s", code, file) << code << QString::fromLatin1(file);
+}
+
+// A picture pasted from the clipboard as an image, turned or mirrored by
+// the picture commands: its pixels and frame change as the command says,
+// the stored bytes hold the new pixels, undo and redo give the bytes of
+// before and after, and the file keeps it.
+void tst_UndoRecords::pastedPictureTurns()
+{
+    QFETCH(int, code);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    const QString path = dir.filePath(file);
+    QImage image(3, 2, QImage::Format_ARGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, qRgba(80 * x, 120 * y, 40, 255 - 60 * x));
+    QGuiApplication::clipboard()->setImage(image);
+    d.root()->OnPaste();
+    d.root()->OnIdle();
+    auto *picture = dynamic_cast<CDrawObject_Geometry_Picture *>(d.body()->GetObjectList(0x40)->value(0));
+    QVERIFY(picture && picture->GetImage());
+    d.click(d.centreOf(picture));
+    QCOMPARE(d.root()->m_pFocusDrawObject, static_cast<CDrawObject *>(picture));
+    const QSize frame(picture->m_nWidth, picture->m_nHeight);
+    const QByteArray before = d.save(path);
+
+    d.root()->ImageRotateFlip(code);
+    d.root()->OnIdle();
+    QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(QLatin1Char(','))));
+    const QImage turned = code == 0   ? image.mirrored(true, false)
+                          : code == 1 ? image.mirrored(false, true)
+                          : code == 4 ? image.mirrored(true, true)
+                                      : image.transformed(QTransform().rotate(code == 2 ? 90 : 270));
+    const auto same = [&turned](const QImage &shown) {
+        if (shown.size() != turned.size())
+            return false;
+        for (int y = 0; y < turned.height(); ++y)
+            for (int x = 0; x < turned.width(); ++x)
+                if (shown.pixel(x, y) != turned.pixel(x, y))
+                    return false;
+        return true;
+    };
+    QVERIFY2(same(picture->GetImage()->convertToFormat(QImage::Format_ARGB32)), "the shown pixels are turned");
+    QImage stored;
+    QVERIFY(stored.loadFromData(QByteArray(picture->GetData(), int(picture->GetDataLen()))));
+    QVERIFY2(same(stored.convertToFormat(QImage::Format_ARGB32)), "the stored bytes hold the turned pixels");
+    const bool quarter = code == 2 || code == 3;
+    QCOMPARE(QSize(picture->m_nWidth, picture->m_nHeight), quarter ? frame.transposed() : frame);
+    const QByteArray after = d.save(path);
+    QVERIFY(after != before);
+
+    d.root()->OnUndo();
+    const QByteArray undone = d.save(path);
+    QVERIFY2(undone == before, difference(undone, before).constData());
+    d.root()->OnRedo();
+    const QByteArray redone = d.save(path);
+    QVERIFY2(redone == after, difference(redone, after).constData());
+
+    QVERIFY(d.open(path));
+    auto *read = dynamic_cast<CDrawObject_Geometry_Picture *>(d.body()->GetObjectList(0x40)->value(0));
+    QVERIFY(read && read->GetImage());
+    QVERIFY2(same(read->GetImage()->convertToFormat(QImage::Format_ARGB32)), "the file keeps the turned pixels");
+    QCOMPARE(QSize(read->m_nWidth, read->m_nHeight), quarter ? frame.transposed() : frame);
+    const QByteArray reopened = d.save(path);
+    QVERIFY2(reopened == after, difference(reopened, after).constData());
 }
 
 // A double click as the hand makes it: the second press comes as the

@@ -132,7 +132,7 @@ void CDXDraTypesetArea::OnPropertyHyperlink()
     auto* area = dynamic_cast<CDXParaTypesetArea*>(m_pCurTypesetArea);
     if (!area)
         return;
-    QList<tagHyperLink*>& links = area->m_listHyperLink;
+    QList<tagHyperLink*>& links = area->m_listHyperLink.list();
     const long caret = long(area->m_nCaretPos);
     long from = 0, to = 0;
     int index = -1;

@@ -39,7 +39,9 @@ CMacroChar::CMacroChar(QChar ch, CDXTypesetArea *pArea, int nPos, short nKind, b
     }
     // A deleted character that began or ended a text link: the link list
     // still holds the ranges of before the deletion.
-    const QList<tagHyperLink *> *pLinks = nKind == 1 ? LinksOf(pArea) : nullptr;
+    auto *pText = nKind == 1 ? dynamic_cast<CDXParaTypesetArea *>(pArea) : nullptr;
+    const CDXTextLinks *pLinks =
+            pText && pText->m_listHyperLink.MayHaveEdgeAt(nPos) ? &pText->m_listHyperLink : nullptr;
     for (int k = 0; pLinks && k < pLinks->size(); ++k) {
         const tagHyperLink *pLink = pLinks->at(k);
         if (pLink->m_nStart == nPos)

@@ -165,8 +165,9 @@ void CDXLineTypesetArea::InsertLine(long nIndex, long nEnd, long nHeight, long n
         int nAbove = 0, nBelow = 0;
         GetLineInterval(nIndex, &nAbove, nullptr, &nBelow);
         const qint32 nShift = qint32(nHeight + nAbove + nBelow);
-        for (int i = int(nIndex) + 1; i < m_arrdwLineYPos.size(); ++i)
-            m_arrdwLineYPos[i] += nShift;
+        qint32 *pY = m_arrdwLineYPos.data();
+        for (int i = int(nIndex) + 1, n = m_arrdwLineYPos.size(); i < n; ++i)
+            pY[i] += nShift;
         AdjustObjLine(nIndex + 1, 1);
     } else {
         int nAbove = 0, nAfterPrev = 0;
@@ -194,8 +195,9 @@ bool CDXLineTypesetArea::RemoveLine(long nFirst, long nCount)
     cut(m_arrdwLineYPos);
     cut(m_arrdwLineHeight);
     cut(m_arrdwLineAscent);
-    for (int i = int(nFirst); i < m_arrdwLineYPos.size(); ++i)
-        m_arrdwLineYPos[i] -= qint32(nSpan);
+    qint32 *pY = m_arrdwLineYPos.data();
+    for (int i = int(nFirst), n = m_arrdwLineYPos.size(); i < n; ++i)
+        pY[i] -= qint32(nSpan);
     AdjustObjLine(nFirst + 1, -nCount);
     return true;
 }

@@ -266,7 +266,7 @@ bool DeleteRange(CDXTypesetArea *pArea, qint64 nPos, qint64 nEnd)
 QList<tagHyperLink *> *LinksOf(CDXTypesetArea *pArea)
 {
     auto *pPara = dynamic_cast<CDXParaTypesetArea *>(pArea);
-    return pPara ? &pPara->m_listHyperLink : nullptr;
+    return pPara ? &pPara->m_listHyperLink.list() : nullptr;
 }
 
 // Puts link k back on the range it had before a deletion. Insertion of the

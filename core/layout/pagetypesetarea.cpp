@@ -217,10 +217,14 @@ void CDXPageTypesetArea::TypesetBegin(long nY)
     if (pRoot && pRoot->m_nPageHeight > 0)
         nPage = std::max<long>(0, (m_nRunTop + nY) / pRoot->m_nPageHeight);
     m_arrdwPageTail.clear();
+    m_nTailFrom = 0;
     m_bTailMatches = m_nPagedEdits == m_nLineTableEdits;
     if (nPage < m_arrdwEndLineOfPage.size()) {
-        m_arrdwPageTail = m_arrdwEndLineOfPage.mid(int(nPage));
-        m_arrdwEndLineOfPage.resize(int(nPage));
+        // The table goes aside whole (shared, not copied); the pages above
+        // the run are the run's table to go on from.
+        m_arrdwPageTail = m_arrdwEndLineOfPage;
+        m_nTailFrom = int(nPage);
+        m_arrdwEndLineOfPage = QVector<qint32>(m_arrdwPageTail.constBegin(), m_arrdwPageTail.constBegin() + nPage);
     }
 }
 
@@ -228,23 +232,41 @@ void CDXPageTypesetArea::TypesetKeepRest(long)
 {
     // The pages below the run keep their lines: their ends come back, those
     // past the table's last end (the ends rise) in one piece.
-    const qint32 *pFrom = m_arrdwPageTail.constBegin();
+    const qint32 *pAll = m_arrdwPageTail.constBegin();
     const qint32 *pTo = m_arrdwPageTail.constEnd();
+    const qint32 *pFrom = pAll + m_nTailFrom;
     if (!m_arrdwEndLineOfPage.isEmpty())
-        pFrom = std::upper_bound(pFrom, pTo, m_arrdwEndLineOfPage.last());
-    bool bRising = true;
-    for (const qint32 *p = pFrom; bRising && p + 1 < pTo; ++p)
-        bRising = p[0] < p[1];
+        pFrom = std::upper_bound(pFrom, pTo, m_arrdwEndLineOfPage.constLast());
+    // A table is looked over once: the copy kept of it stays unchanged as
+    // long as both share it.
+    bool bRising = m_arrdwPageTail.constData() == m_arrdwRisingPages.constData()
+            && m_arrdwPageTail.size() == m_arrdwRisingPages.size() && pFrom - pAll >= m_nRisingFrom;
+    if (!bRising) {
+        bRising = true;
+        for (const qint32 *p = pFrom; bRising && p + 1 < pTo; ++p)
+            bRising = p[0] < p[1];
+        if (bRising) {
+            m_arrdwRisingPages = m_arrdwPageTail;
+            m_nRisingFrom = int(pFrom - pAll);
+        }
+    }
     if (bRising) {
         const int nOld = m_arrdwEndLineOfPage.size();
-        m_arrdwEndLineOfPage.resize(nOld + int(pTo - pFrom));
-        std::copy(pFrom, pTo, m_arrdwEndLineOfPage.begin() + nOld);
+        if (pFrom - pAll == nOld && std::equal(pAll, pFrom, m_arrdwEndLineOfPage.constBegin())) {
+            // The run closed its pages where they were: the table is the one
+            // it had.
+            m_arrdwEndLineOfPage = m_arrdwPageTail;
+        } else {
+            m_arrdwEndLineOfPage.resize(nOld + int(pTo - pFrom));
+            std::copy(pFrom, pTo, m_arrdwEndLineOfPage.begin() + nOld);
+        }
     } else {
-        for (qint32 nEnd : qAsConst(m_arrdwPageTail))
-            if (m_arrdwEndLineOfPage.isEmpty() || nEnd > m_arrdwEndLineOfPage.last())
-                m_arrdwEndLineOfPage.append(nEnd);
+        for (const qint32 *p = pAll + m_nTailFrom; p < pTo; ++p)
+            if (m_arrdwEndLineOfPage.isEmpty() || *p > m_arrdwEndLineOfPage.constLast())
+                m_arrdwEndLineOfPage.append(*p);
     }
     m_arrdwPageTail.clear();
+    m_nTailFrom = 0;
 }
 
 bool CDXPageTypesetArea::IsPastPageBottom(long nLine, long nY, long nHeight)
@@ -268,7 +290,7 @@ bool CDXPageTypesetArea::IsPastPageBottom(long nLine, long nY, long nHeight)
     if (!bBelowPage && nInPage + nHeight < nPitch - pRoot->m_nBottomMargin)
         return false;
     // A line taller than a page stays on the page it starts.
-    if (!m_arrdwEndLineOfPage.isEmpty() && m_arrdwEndLineOfPage.last() >= nLine)
+    if (!m_arrdwEndLineOfPage.isEmpty() && m_arrdwEndLineOfPage.constLast() >= nLine)
         return false;
     return nLine > 0;
 }
@@ -294,11 +316,22 @@ void CDXPageTypesetArea::TypesetLineDone(long, long, long, bool bPageBreak, long
 void CDXPageTypesetArea::TypesetEnd()
 {
     const long nLines = GetLineCount();
-    // Pages that no longer hold a line are gone.
-    while (!m_arrdwEndLineOfPage.isEmpty() && m_arrdwEndLineOfPage.last() >= nLines)
-        m_arrdwEndLineOfPage.removeLast();
-    if (nLines > 0)
-        AddPage(int(nLines));
+    m_arrdwPageTail.clear();
+    m_nTailFrom = 0;
+    // Pages that no longer hold a line are gone; the last page ends with
+    // the lines. A table that has it so is left as it is (not written, so
+    // that it stays shared).
+    int nKeep = m_arrdwEndLineOfPage.size();
+    while (nKeep > 0 && m_arrdwEndLineOfPage.at(nKeep - 1) >= nLines)
+        --nKeep;
+    if (nLines > 0 && nKeep + 1 == m_arrdwEndLineOfPage.size() && m_arrdwEndLineOfPage.at(nKeep) == nLines) {
+        while (m_arrwPageSlide.size() < m_arrdwEndLineOfPage.size())
+            m_arrwPageSlide.append(DefaultSlide());
+    } else {
+        m_arrdwEndLineOfPage.resize(nKeep);
+        if (nLines > 0)
+            AddPage(int(nLines));
+    }
     // The slide entries of pages that went stay: a page that comes back
     // (undo, text typed again) shows as it was set.
     m_nPagedEdits = m_nLineTableEdits;
@@ -329,8 +362,8 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
     // Lines the run added or took away lie above nLine: an old line number
     // k is k + nShift now.
     const long nShift = nLines - nCountAtStart;
-    const qint32 *pTail = m_arrdwPageTail.constData();
-    const int nTail = m_arrdwPageTail.size();
+    const qint32 *pTail = m_arrdwPageTail.constData() + m_nTailFrom;
+    const int nTail = m_arrdwPageTail.size() - m_nTailFrom;
     int t = 0;
 
     long nAscent = 0;
@@ -365,38 +398,128 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
 #endif
     };
     fetchPageStart(0);
+    // The paragraph spacing of the lines where pages begin: their runs are
+    // found from the run found last on (the ends rise, as the bisection of
+    // GetParaNo takes them), two lines' spacing kept at a time. Lines in
+    // a table are ruled out above.
+    const CDXLineEnds &runEnds = m_arrdwEndCharOfPara;
+    const bool bRunsRise = runEnds.IsRising();
+    long nRunHint = 0;
+    auto runOf = [&](long nPos) -> long {
+        const long nRuns = runEnds.size();
+        if (!bRunsRise || nRuns == 0)
+            return GetParaNo(int(nPos));
+        if (nRunHint > nRuns || (nRunHint > 0 && runEnds.at(int(nRunHint - 1)) > nPos))
+            nRunHint = 0;
+        long lo = nRunHint, hi = lo, nStep = 1;
+        while (hi < nRuns && runEnds.at(int(hi)) <= nPos) {
+            lo = hi + 1;
+            hi = lo + nStep;
+            nStep *= 2;
+        }
+        hi = std::min(hi, nRuns);
+        while (lo < hi) {
+            const long mid = lo + (hi - lo) / 2;
+            if (runEnds.at(int(mid)) <= nPos)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        nRunHint = lo;
+        return lo >= nRuns ? nRuns - 1 : lo;
+    };
+    struct Spacing
+    {
+        long nLine = -1;
+        int s = 0, nBefore = 0, nAfter = 0;
+    };
+    Spacing spacings[2];
+    auto spacingOf = [&](long nOf) -> Spacing {
+        if (spacings[0].nLine == nOf)
+            return spacings[0];
+        if (spacings[1].nLine == nOf)
+            return spacings[1];
+        spacings[1] = spacings[0];
+        Spacing &sp = spacings[0];
+        sp.nLine = nOf;
+        DXParaSpacing(pRoot->GetParaDescr(int(GetParaRunDsr(runOf(GetLineEnd(nOf) - 1)))), sp.s, sp.nBefore,
+                      sp.nAfter);
+        return sp;
+    };
+    // The spacing below line n and above the next (GetLineInterval).
+    auto spacingAfter = [&](long nOf) -> long {
+        const Spacing sp = spacingOf(nOf), next = spacingOf(nOf + 1);
+        return sp.s / 2 + next.s / 2 + (IsHardEOL(nOf) ? sp.nAfter + next.nBefore : 0);
+    };
+    // TypesetCheckBottom, the new page's first line below its top margin
+    // and its spacing above (PageTextTop; the area does not move).
+    auto checkBottom = [&](long nOf, long &yOf, long nHeight) {
+        if (!IsPastPageBottom(nOf, yOf, nHeight))
+            return;
+        AddPage(int(nOf));
+        const Spacing sp = spacingOf(nOf);
+        const long nAbove = sp.s / 2 + (IsHardEOL(nOf - 1) ? sp.nBefore : 0);
+        yOf = std::max(yOf, m_arrdwEndLineOfPage.size() * nPitch + pRoot->m_nTopMargin + nAbove - m_nRunTop);
+    };
     long y = nY;
-    for (long n = nLine; n < nLines; ++n) {
+    long n = nLine;
+    for (;;) {
         const long nOldY = pY[n];
         const long nHeight = pH[n];
-        const long nTop = m_nRunTop + y;
+        long nTop = m_nRunTop + y;
         if (nTop <= nPageTop || nTop > nPageTop + nPitch) {
             nPage = nTop > 0 ? (nTop - 1) / nPitch : -1;
             nPageTop = nPage * nPitch;
         }
         if (nPage < 0 || nPage > m_arrdwEndLineOfPage.size() || nTop - nPageTop + nHeight >= nTextBottom)
-            CDXPageTypesetArea::TypesetCheckBottom(n, y, nHeight);
+            checkBottom(n, y, nHeight);
         pY[n] = qint32(y);
         if (n + 1 >= nLines)
             break;
         while (t < nTail && pTail[t] + nShift <= n)
             ++t;
-        const bool bPageStarted = t < nTail && pTail[t] + nShift == n + 1;
+        // The lines after n up to where the next page began before the run
+        // move as n moved, while they stay on n's page above its bottom:
+        // one sum and one test each.
+        long nLast = n;
+        const long d = y - nOldY;
+        if (n > nLine && !(t < nTail && pTail[t] + nShift == n + 1)) {
+            const long nStop = t < nTail ? std::min<long>(nLines, pTail[t] + nShift) : nLines;
+            nTop = m_nRunTop + y;
+            const long nOnPage = nTop > 0 ? (nTop - 1) / nPitch : -1;
+            if (nOnPage >= 0 && nOnPage <= m_arrdwEndLineOfPage.size()) {
+                const long nLow = nOnPage * nPitch - m_nRunTop - d;
+                const long nHigh = nOnPage * nPitch + nTextBottom - m_nRunTop - d;
+                long k = n + 1;
+                while (k < nStop && pY[k] > nLow && pH[k] >= 0 && long(pY[k]) + pH[k] < nHigh) {
+                    pY[k] = qint32(long(pY[k]) + d);
+                    ++k;
+                }
+                nLast = k - 1;
+                if (nLast > n) {
+                    nPage = nOnPage;
+                    nPageTop = nOnPage * nPitch;
+                }
+            }
+        }
+        if (nLast + 1 >= nLines)
+            break;
+        const long nLastY = pY[nLast];
+        const long nLastOldY = nLast == n ? nOldY : nLastY - d;
+        const bool bPageStarted = t < nTail && pTail[t] + nShift == nLast + 1;
         long nNextY;
-        if (n == nLine || bPageStarted) {
+        if (nLast == nLine || bPageStarted) {
             if (bPageStarted)
                 fetchPageStart(t + 1);
-            int nBelow = 0, nAbove = 0;
-            GetLineInterval(n, nullptr, nullptr, &nBelow);
-            GetLineInterval(n + 1, &nAbove, nullptr, nullptr);
-            nNextY = y + nHeight + nBelow + nAbove;
-            const long nLast = GetLineEnd(n) - 1;
-            if (nLast >= 0 && nLast < m_strText.size() && m_strText.at(int(nLast)).unicode() == 12)
+            nNextY = nLastY + pH[nLast] + spacingAfter(nLast);
+            const long nEnd = GetLineEnd(nLast) - 1;
+            if (nEnd >= 0 && nEnd < m_strText.size() && m_strText.at(int(nEnd)).unicode() == 12)
                 nNextY = std::max(nNextY, PageTextBottom());
         } else {
-            nNextY = y + (long(pY[n + 1]) - nOldY);
+            nNextY = nLastY + (long(pY[nLast + 1]) - nLastOldY);
         }
         y = nNextY;
+        n = nLast + 1;
     }
     return true;
 }

@@ -81,8 +81,14 @@ protected:
 
 private:
     // Page ends a run cut off the table, put back when it stops with the
-    // lines below in place.
+    // lines below in place: the table as it was when the run began, kept
+    // shared, its ends from m_nTailFrom on being those cut off.
     QVector<qint32> m_arrdwPageTail;
+    int m_nTailFrom = 0;
+    // A page table found rising from m_nRisingFrom on, kept shared with it:
+    // while the table's data is this one, it is not looked over again.
+    QVector<qint32> m_arrdwRisingPages;
+    int m_nRisingFrom = 0;
     // Top of the area's rectangle, taken once when a run starts: the page
     // test of every line needs it, and the area does not move while its
     // lines are laid out.

@@ -322,9 +322,12 @@ bool CDXParaTypesetArea::ShiftParaEnds(long k, int n, int p)
 
 void CDXParaTypesetArea::ShiftHyperLinks(int n, int p)
 {
+    if (m_listHyperLink.ShiftFast(p, n, m_strText.size()))
+        return;
     CDXDocumentRoot *pRoot = GetDocumentRoot();
-    for (int i = 0; i < m_listHyperLink.size();) {
-        tagHyperLink *pLink = m_listHyperLink.at(i);
+    QList<tagHyperLink *> &links = m_listHyperLink.list();
+    for (int i = 0; i < links.size();) {
+        tagHyperLink *pLink = links.at(i);
         const long nOldStart = pLink->m_nStart, nOldEnd = pLink->m_nEnd;
         long nStart = nOldStart, nEnd = nOldEnd;
         ChangeTextBlockBehindCaretLine(p, n, nStart, nEnd);
@@ -342,9 +345,11 @@ void CDXParaTypesetArea::ShiftHyperLinks(int n, int p)
             pRoot->AddUndoMacro(pMacro);
             pRoot->RemoveHyperLinkFromMedia(pLink);
         }
-        m_listHyperLink.removeAt(i);
+        links.removeAt(i);
         delete pLink;
     }
+    // The keys that follow come at the caret.
+    m_listHyperLink.KnowSplit(p + std::max(n, 0), m_strText.size());
 }
 
 bool CDXParaTypesetArea::IsShowParaMark(long nLine)

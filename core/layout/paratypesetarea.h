@@ -7,6 +7,7 @@
 // of table cells and the record of a simulation world.
 
 #include "layout/linetypesetarea.h"
+#include "layout/textlinks.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -17,7 +18,6 @@ struct tagValue;
 class CGeometryObject;
 class Engine_Active_World;
 class Engine_Circuit_World;
-struct tagHyperLink;
 
 // Record tags of the paragraph layer.
 enum : quint16 {
@@ -53,7 +53,7 @@ public:
     QVector<CDrawObject *> m_arrAroundObject;
     QVector<quint16> m_arrwLineBand;
     QList<CAroundBlock *> m_listAroundBlock;
-    QList<tagHyperLink *> m_listHyperLink;
+    CDXTextLinks m_listHyperLink;
     quint8 m_byVertAlign = 0;
     // The worlds of a simulation frame's area, owned and deleted after the
     // area's objects: the stepped world of a rigid-body or optics frame and

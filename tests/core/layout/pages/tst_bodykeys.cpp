@@ -255,21 +255,26 @@ void tst_BodyKeys::editsInALongDocument_data()
     QTest::addColumn<bool>("formats"); // formattedText with spaced runs
     QTest::addColumn<bool>("alternate"); // then typing at two places in turn
     QTest::addColumn<bool>("links"); // hyperlinks over words and run ends
-    QTest::newRow("first paragraph") << 0 << false << false << false;
-    QTest::newRow("middle paragraph") << 150 << false << false << false;
-    QTest::newRow("near the end") << 297 << false << false << false;
-    QTest::newRow("formats, first paragraph") << 0 << true << false << false;
-    QTest::newRow("formats, high up") << 2 << true << false << false;
-    QTest::newRow("formats, before a page break") << 9 << true << false << false;
-    QTest::newRow("formats, middle paragraph") << 150 << true << false << false;
-    QTest::newRow("two places in turn") << 1 << false << true << false;
-    QTest::newRow("formats, two places in turn") << 9 << true << true << false;
-    QTest::newRow("formats, two places in turn, far one above") << 280 << true << true << false;
-    QTest::newRow("links, first paragraph") << 0 << true << false << true;
-    QTest::newRow("links, at a run end") << 2 << true << false << true;
-    QTest::newRow("links, middle paragraph") << 150 << true << false << true;
-    QTest::newRow("links, two places in turn") << 9 << true << true << true;
-    QTest::newRow("links, two places in turn, far one above") << 280 << true << true << true;
+    QTest::addColumn<bool>("peek"); // links, pages and record read between the keys
+    QTest::newRow("first paragraph") << 0 << false << false << false << false;
+    QTest::newRow("middle paragraph") << 150 << false << false << false << false;
+    QTest::newRow("near the end") << 297 << false << false << false << false;
+    QTest::newRow("formats, first paragraph") << 0 << true << false << false << false;
+    QTest::newRow("formats, high up") << 2 << true << false << false << false;
+    QTest::newRow("formats, before a page break") << 9 << true << false << false << false;
+    QTest::newRow("formats, middle paragraph") << 150 << true << false << false << false;
+    QTest::newRow("two places in turn") << 1 << false << true << false << false;
+    QTest::newRow("formats, two places in turn") << 9 << true << true << false << false;
+    QTest::newRow("formats, two places in turn, far one above") << 280 << true << true << false << false;
+    QTest::newRow("links, first paragraph") << 0 << true << false << true << false;
+    QTest::newRow("links, at a run end") << 2 << true << false << true << false;
+    QTest::newRow("links, middle paragraph") << 150 << true << false << true << false;
+    QTest::newRow("links, two places in turn") << 9 << true << true << true << false;
+    QTest::newRow("links, two places in turn, far one above") << 280 << true << true << true << false;
+    QTest::newRow("read between keys, middle paragraph") << 150 << false << false << false << true;
+    QTest::newRow("links, read between keys") << 0 << true << false << true << true;
+    QTest::newRow("links, read between keys, at a run end") << 2 << true << false << true << true;
+    QTest::newRow("links, read between keys, two places in turn") << 9 << true << true << true << true;
 }
 
 // Typing and deleting at one place of a long document, then at another
@@ -281,6 +286,7 @@ void tst_BodyKeys::editsInALongDocument()
     QFETCH(bool, formats);
     QFETCH(bool, alternate);
     QFETCH(bool, links);
+    QFETCH(bool, peek);
     const QString text = formats ? formattedText(300) : longText(300);
     DocRoot d(20000, 10000);
     d.setText(text);
@@ -368,15 +374,42 @@ void tst_BodyKeys::editsInALongDocument()
     };
     auto end = [&] { return expected.indexOf(QChar(13), start()); };
 
+    // Between the keys of the peek rows: every link read as it stands (those
+    // behind the edit too), the last one changed through the list and back,
+    // and every few keys the lines, page table and record against a fresh
+    // layout.
+    int nKeysSeen = 0;
+    QString peekDiffers;
+    auto between = [&] {
+        if (!peek || !peekDiffers.isEmpty())
+            return;
+        ++nKeysSeen;
+        if (rangesOf(r) != expectedLinks) {
+            peekDiffers = QStringLiteral("key %1: link ranges").arg(nKeysSeen);
+            return;
+        }
+        if (nKeysSeen % 10 == 3 && !r.m_listHyperLink.isEmpty()) {
+            tagHyperLink *pLast = r.m_listHyperLink.last();
+            ++pLast->m_nEnd;
+            expectedLinks.last().second += 1;
+            if (rangesOf(r) != expectedLinks)
+                peekDiffers = QStringLiteral("key %1: a link changed through the list").arg(nKeysSeen);
+            --pLast->m_nEnd;
+            expectedLinks.last().second -= 1;
+        }
+        if (nKeysSeen % 9 == 0)
+            peekDiffers = freshDiffers(qPrintable(QStringLiteral("key %1").arg(nKeysSeen)));
+    };
     auto typeAt = [&](int at, const QString &s) {
         r.m_nBlockStart = -1;
         r.m_nCaretPos = at;
-        for (QChar c : s) {
-            r.OnChar(c);
+        for (int i = 0; i < s.size(); ++i) {
+            r.OnChar(s.at(i));
             r.OnIdle();
+            expected.insert(at + i, s.at(i));
+            linksAfter(at + i, 1);
+            between();
         }
-        expected.insert(at, s);
-        linksAfter(at, s.size());
     };
     auto keys = [&](int at, int key, int n) {
         r.m_nBlockStart = -1;
@@ -384,10 +417,11 @@ void tst_BodyKeys::editsInALongDocument()
         for (int k = 0; k < n; ++k) {
             r.OnKey(key);
             r.OnIdle();
+            const int from = key == Qt::Key_Backspace ? at - k - 1 : at;
+            expected.remove(from, 1);
+            linksAfter(from, -1);
+            between();
         }
-        expected.remove(key == Qt::Key_Backspace ? at - n : at, n);
-        for (int k = 0; k < n; ++k)
-            linksAfter(key == Qt::Key_Backspace ? at - k - 1 : at, -1);
     };
     typeAt(start() + 3, QStringLiteral("typed here "));
     typeAt(para < 150 ? expected.size() - 20 : 20, QStringLiteral("and far off"));
@@ -424,6 +458,29 @@ void tst_BodyKeys::editsInALongDocument()
     CHECK_FRESH("line added");
     keys(start() + 3 + grow.size(), Qt::Key_Backspace, grow.size());
     CHECK_FRESH("line removed");
+    if (links) {
+        // At the start of a link behind the edits, just after the list was
+        // handed out for a change: a key there moves the link, Backspace
+        // takes the text before it away and typing puts some back, the
+        // links read after every key.
+        int k = 0;
+        while (k < expectedLinks.size() && expectedLinks.at(k).first < end() + 40)
+            ++k;
+        QVERIFY(k < expectedLinks.size());
+        const int at = expectedLinks.at(k).first;
+        r.m_listHyperLink.list();
+        typeAt(at, QStringLiteral("a"));
+        QCOMPARE(rangesOf(r), expectedLinks);
+        for (int n = 0; n < 3; ++n) {
+            keys(at + 1 - n, Qt::Key_Backspace, 1);
+            QCOMPARE(rangesOf(r), expectedLinks);
+        }
+        for (int n = 0; n < 2; ++n) {
+            typeAt(at - 2 + n, QStringLiteral("c"));
+            QCOMPARE(rangesOf(r), expectedLinks);
+        }
+        CHECK_FRESH("at a link's start");
+    }
     if (formats) {
         // Into the next empty paragraph, the first run edge past the edits,
         // and out again.
@@ -473,6 +530,7 @@ void tst_BodyKeys::editsInALongDocument()
         typeAt(start() + 4, QStringLiteral("z"));
         CHECK_FRESH("typed after the redo");
     }
+    QVERIFY2(peekDiffers.isEmpty(), qPrintable(peekDiffers));
 #undef CHECK_FRESH
 }
 

@@ -1694,13 +1694,9 @@ void tst_UndoRecords::pastedPictureTurns()
     QCOMPARE(QSize(picture->m_nWidth, picture->m_nHeight), quarter ? frame.transposed() : frame);
     const QByteArray after = d.save(path);
     QVERIFY(after != before);
-
-    d.root()->OnUndo();
-    const QByteArray undone = d.save(path);
-    QVERIFY2(undone == before, difference(undone, before).constData());
-    d.root()->OnRedo();
-    const QByteArray redone = d.save(path);
-    QVERIFY2(redone == after, difference(redone, after).constData());
+    undoAndRedoGive(d, path, before, after);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY(d.open(path));
     auto *read = dynamic_cast<CDrawObject_Geometry_Picture *>(d.body()->GetObjectList(0x40)->value(0));

@@ -101,8 +101,23 @@ public:
             return;
         }
         m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
-        if (m_lines.size() >= 4096)
+        if (m_lines.size() + 2 * m_passed >= kBatch)
             Flush();
+    }
+    // Marks the calls would draw here, left out (the pixels they reach are
+    // decided otherwise): they keep their places in the lines' batches, so
+    // that the others' lines are drawn after the same discs as by the calls.
+    void Pass(qint64 n)
+    {
+        if (m_cross || n <= 0)
+            return;
+        const qint64 room = (kBatch - m_lines.size()) / 2 - m_passed;
+        if (n < room) {
+            m_passed += n;
+            return;
+        }
+        Flush();
+        m_passed = (n - room) % (kBatch / 2);
     }
     // A mark whose disc a later opaque disc covers wherever anything shows:
     // its disc is left out, and its lines too once their batch would be
@@ -114,7 +129,7 @@ public:
             return;
         const int h = m_h;
         m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
-        if (m_lines.size() >= 4096)
+        if (m_lines.size() >= kBatch)
             m_lines.clear();
     }
     void Flush()
@@ -122,12 +137,15 @@ public:
         if (!m_lines.isEmpty())
             m_painter.drawLines(m_lines);
         m_lines.clear();
+        m_passed = 0;
     }
     ~CSymbolGrid() { Flush(); }
 
 private:
+    static constexpr int kBatch = 4096; // lines a call
     QPainter& m_painter;
     int m_h;
+    qint64 m_passed = 0; // marks left out of the lines' batch
     QBrush m_disc = QBrush(Qt::NoBrush);
     std::unique_ptr<DXMarkStamps> m_discs;
     std::unique_ptr<DXMarkStamps> m_cross;
@@ -456,7 +474,7 @@ public:
 
     CSettledEdge(QPainter& painter, int h, bool dots, const QBrush& disc, int reach, const std::vector<int>& xs,
                  const std::vector<int>& ys, const QPainterPath& circle, const CCoveredDisc& covered, const QRect& shown)
-        : m_reach(reach), m_colour(painter.pen().style() == Qt::NoPen ? disc.color() : painter.pen().color())
+        : m_colour(painter.pen().style() == Qt::NoPen ? disc.color() : painter.pen().color())
     {
         const QPen pen = painter.pen();
         const int side = 2 * reach + 1;
@@ -608,20 +626,32 @@ public:
     }
     // Whether any pixel is left to the calls.
     bool AnyCalls() const { return !m_calls.empty() && m_calls.back() > 0; }
-    // Whether a mark about x reaches a pixel left to the calls.
-    bool NeedsCalls(QPoint x) const
+    // The least column from on that holds a pixel left to the calls in the
+    // rows top to bottom; INT_MAX where none does.
+    int NextCallsColumn(int top, int bottom, int from) const
     {
-        if (m_area.isEmpty())
-            return false;
-        const QRect r = QRect(x - QPoint(m_reach, m_reach), x + QPoint(m_reach, m_reach)) & m_area;
-        if (r.isEmpty())
-            return false;
-        const int w1 = m_area.width() + 1;
-        const int c0 = r.left() - m_area.left(), c1 = r.right() - m_area.left() + 1;
-        const int r0 = r.top() - m_area.top(), r1 = r.bottom() - m_area.top() + 1;
-        return m_calls[size_t(r1) * w1 + c1] - m_calls[size_t(r0) * w1 + c1] - m_calls[size_t(r1) * w1 + c0]
-                   + m_calls[size_t(r0) * w1 + c0]
-               > 0;
+        const int none = std::numeric_limits<int>::max();
+        const int r0 = std::max(top, m_area.top()) - m_area.top(), r1 = std::min(bottom, m_area.bottom()) - m_area.top() + 1;
+        const int c0 = std::max(from, m_area.left()) - m_area.left(), w = m_area.width();
+        if (m_area.isEmpty() || r0 >= r1 || c0 >= w)
+            return none;
+        const size_t w1 = size_t(w) + 1;
+        // The pixels left to the calls in the rows, columns c0 .. c - 1.
+        auto upTo = [&](int c) {
+            return m_calls[size_t(r1) * w1 + c] - m_calls[size_t(r0) * w1 + c] - m_calls[size_t(r1) * w1 + c0]
+                   + m_calls[size_t(r0) * w1 + c0];
+        };
+        if (upTo(w) == 0)
+            return none;
+        int a = c0 + 1, b = w; // the least c with upTo(c) > 0
+        while (a < b) {
+            const int m = (a + b) / 2;
+            if (upTo(m) > 0)
+                b = m;
+            else
+                a = m + 1;
+        }
+        return m_area.left() + a - 1;
     }
 
     // The settling fills, under the circle's clip, after the calls.
@@ -666,7 +696,6 @@ private:
     };
     static int div255(int x) { return (x + (x >> 8) + 0x80) >> 8; }
     std::vector<Cover> m_covers;
-    int m_reach;
     QColor m_colour;
     std::vector<Whole> m_whole;
     QRect m_area;
@@ -674,6 +703,51 @@ private:
     std::vector<int> m_calls;
     std::vector<Settle> m_settle; // row by row
 };
+
+// The marks of a row that are not unseen, [lo, hi) of xs: those within
+// reach of the view's columns [left, right] and of a circle centred at
+// column centre, which lie together. Found from the mark nearest the centre
+// that the view's columns take; a row that mark leaves unseen is walked
+// mark by mark.
+template <typename Unseen>
+void rowInReach(const Unseen& unseenAt, const std::vector<int>& xs, double centre, double left, double right, size_t& lo,
+                size_t& hi)
+{
+    const auto unseen = [&](size_t i) { return unseenAt(xs[i]); };
+    lo = hi = 0;
+    if (xs.empty())
+        return;
+    const double c = std::clamp(centre, left, std::max(left, right));
+    size_t mid = size_t(std::lower_bound(xs.cbegin(), xs.cend(), c) - xs.cbegin());
+    if (mid == xs.size() || (mid > 0 && c - xs[mid - 1] < xs[mid] - c))
+        --mid;
+    if (unseen(mid)) {
+        for (lo = 0; lo < xs.size() && unseen(lo); ++lo) {
+        }
+        for (hi = lo; hi < xs.size() && !unseen(hi); ++hi) {
+        }
+        return;
+    }
+    size_t a = 0, b = mid; // the first seen in [a, b]
+    while (a < b) {
+        const size_t m = (a + b) / 2;
+        if (unseen(m))
+            a = m + 1;
+        else
+            b = m;
+    }
+    lo = a;
+    a = mid + 1;
+    b = xs.size(); // the first unseen in [a, b]
+    while (a < b) {
+        const size_t m = (a + b) / 2;
+        if (unseen(m))
+            b = m;
+        else
+            a = m + 1;
+    }
+    hi = a;
+}
 
 // Indices 0 .. count - 1 of positions base + MMToPixel(i * s + offset)
 // that come within margin of [low, high]; the rounded conversion is
@@ -1297,36 +1371,62 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // A view wholly inside the covered disc shows no edge.
         if (dense && !allCovered && CSettledEdge::Usable(painter, m_byFieldType == 1, disc))
             settled.reset(new CSettledEdge(painter, h, m_byFieldType == 1, disc, cover.m, xs, ys, circle, covered, shown));
+        // The marks the calls draw under the clip, each with the count of
+        // those the calls would draw before it: the lines are drawn in
+        // batches after their marks' discs, and the marks left out keep
+        // their places in the batches.
         std::vector<QPoint> edge;
-        {
-            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, apart ? marks : 0, step);
+        std::vector<qint64> edgeAt;
+        if (dense) {
+            qint64 at = 0;
             for (int y : ys) {
                 if (allCovered || (settled && !settled->AnyCalls()))
                     break;
+                size_t lo = 0, hi = 0;
+                rowInReach([&](int x) { return place(x, y) == Unseen; }, xs, p[0].x(), seen.left() - reach,
+                           seen.right() + reach, lo, hi);
                 // Only the pixels a mark leaves in view count (shown), so
                 // the marks at the view's sides are left out too.
-                auto skipFrom = xs.cend(), skipTo = xs.cend();
+                size_t skipFrom = hi, skipTo = hi;
                 int left = 0, right = -1;
                 const int top = std::max(y - cover.m, shown.top()), bottom = std::min(y + cover.m, shown.bottom());
-                if (dense && top <= bottom && covered.Span(top, bottom, left, right)) {
+                if (top <= bottom && covered.Span(top, bottom, left, right)) {
                     const int from = left <= shown.left() ? std::numeric_limits<int>::min() : left + cover.m;
                     const int to = right >= shown.right() ? std::numeric_limits<int>::max() : right - cover.m;
-                    skipFrom = std::lower_bound(xs.cbegin(), xs.cend(), from);
-                    skipTo = std::upper_bound(skipFrom, xs.cend(), to);
+                    skipFrom = size_t(std::lower_bound(xs.cbegin() + lo, xs.cbegin() + hi, from) - xs.cbegin());
+                    skipTo = size_t(std::upper_bound(xs.cbegin() + skipFrom, xs.cbegin() + hi, to) - xs.cbegin());
                 }
-                for (auto it = xs.cbegin(); it != xs.cend(); ++it) {
-                    if (it == skipFrom) {
-                        it = skipTo;
-                        if (it == xs.cend())
+                for (size_t i = lo; i < hi; ++i) {
+                    if (i >= skipFrom && i < skipTo)
+                        i = skipTo;
+                    if (i >= hi)
+                        break;
+                    if (settled) {
+                        // On to the first mark that reaches a pixel left to
+                        // the calls.
+                        const int c = settled->NextCallsColumn(y - cover.m, y + cover.m, xs[i] - cover.m);
+                        if (c == std::numeric_limits<int>::max())
                             break;
+                        if (c > xs[i] + cover.m) {
+                            i = size_t(std::lower_bound(xs.cbegin() + i, xs.cbegin() + hi, c - cover.m) - xs.cbegin()) - 1;
+                            continue;
+                        }
                     }
-                    const Place where = place(*it, y);
-                    if (where == Inside)
-                        grid.Add(QPoint(*it, y));
-                    else if (where == Edge && (!settled || settled->NeedsCalls(QPoint(*it, y))))
-                        edge.push_back(QPoint(*it, y));
+                    edge.push_back(QPoint(xs[i], y));
+                    edgeAt.push_back(at + qint64(i - lo));
                 }
+                at += qint64(hi - lo);
             }
+        } else {
+            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, apart ? marks : 0, step);
+            for (int y : ys)
+                for (int x : xs) {
+                    const Place where = place(x, y);
+                    if (where == Inside)
+                        grid.Add(QPoint(x, y));
+                    else if (where == Edge)
+                        edge.push_back(QPoint(x, y));
+                }
         }
         // Under a curved clip every mark keeps its calls.
         painter.setClipPath(circle, Qt::IntersectClip);
@@ -1336,8 +1436,11 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                 painter.setClipRegion(settled->CallsRegion(), Qt::IntersectClip);
             {
                 CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
-                for (QPoint x : edge)
-                    grid.Add(x);
+                for (size_t i = 0; i < edge.size(); ++i) {
+                    if (!edgeAt.empty())
+                        grid.Pass(edgeAt[i] - (i ? edgeAt[i - 1] + 1 : 0));
+                    grid.Add(edge[i]);
+                }
             }
             painter.restore();
         }

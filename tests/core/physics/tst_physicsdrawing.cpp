@@ -427,6 +427,11 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     QTest::newRow("into the page, finest at 400 %, a wide line") << 3631 << 4.0 << 20.0 << 5 << 100 << 0;
     QTest::newRow("out of the page, finest at 800 %, a wide line") << 3632 << 8.0 << 120.0 << 3 << 150 << 0;
     QTest::newRow("into the page, finest at 200 %, its edge") << 3631 << 2.0 << 70.0 << 9 << 0 << 0;
+    QTest::newRow("out of the page, finest at 200 %, its edge") << 3632 << 2.0 << 135.0 << 9 << 0 << 0;
+    QTest::newRow("out of the page, finest at 200 %, its top") << 3632 << 2.0 << -90.0 << 9 << 0 << 0;
+    QTest::newRow("out of the page, finest at 400 %, its top") << 3632 << 4.0 << -90.0 << 5 << 0 << 0;
+    QTest::newRow("into the page, finest at 400 %, its top") << 3631 << 4.0 << -90.0 << 5 << 0 << 0;
+    QTest::newRow("into the page, finest, its top") << 3631 << 1.0 << 270.0 << 18 << 0 << 0;
     // Dashes run on from mark to mark along the calls' batches: no one
     // mark's picture stands for them.
     QTest::newRow("into the page, finest at 400 %, dashed") << 3631 << 4.0 << 20.0 << 5 << 0 << 2;

@@ -1309,6 +1309,11 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
     QPainterPath circle;
     circle.addEllipse(QRectF(p[0].x() - r, p[0].y() - r, 2 * r, 2 * r));
     m_lineField.Select(painter, modes);
+    // Crosses without a pen leave no ink.
+    if (m_byFieldType != 1 && painter.pen().style() == Qt::NoPen) {
+        painter.restore();
+        return;
+    }
     const quint32 colour = m_bHighLight ? GetHighlightColor(m_lineField.m_nColor) : m_lineField.m_nColor;
     const int h = halfSide(this, m_wSymbolSize);
     // The grid centred on the circle's centre, cut at its edge.

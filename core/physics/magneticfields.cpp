@@ -465,10 +465,6 @@ public:
         if (pen.style() != Qt::SolidLine || pen.capStyle() == Qt::RoundCap || pen.brush().style() != Qt::SolidPattern
             || qAlpha(pen.color().rgba()) != 255)
             return false;
-        // Thin outlines of discs leave few pixels whole to count: those keep
-        // the calls.
-        if (dots && pen.widthF() < 2)
-            return false;
         return !dots || disc.color().rgba() == pen.color().rgba();
     }
 
@@ -477,6 +473,7 @@ public:
         : m_colour(painter.pen().style() == Qt::NoPen ? disc.color() : painter.pen().color())
     {
         const QPen pen = painter.pen();
+        const bool thin = dots && pen.style() != Qt::NoPen && pen.widthF() < 2;
         const int side = 2 * reach + 1;
         // Each call alone; the offsets it covers whole.
         std::vector<int> whole(size_t(side) * side, 0);
@@ -558,6 +555,13 @@ public:
                 const int a = c[col];
                 // Inside the circle the clip leaves every call's cover: one
                 // fill gives what a whole cover gives.
+                // Thin outlines of discs blend at a part of the clip's cover
+                // too often: where the clip covers in part they keep the
+                // calls.
+                if (thin && a < 255) {
+                    fills = -1;
+                    continue;
+                }
                 const int need = a == 255 ? 1 : std::max({blendsToSettle(a - 1), blendsToSettle(a), blendsToSettle(a + 1)}) + 2;
                 int n = 0;
                 for (const Whole& o : m_whole) {

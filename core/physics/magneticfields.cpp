@@ -605,6 +605,7 @@ public:
         const QImage& image = *static_cast<const QImage*>(painter.paintEngine()->paintDevice());
         const QRgb ink = m_colour.rgba();
         const int colour[4] = {qRed(ink), qGreen(ink), qBlue(ink), 255};
+        const bool nested = std::all_of(colour, colour + 4, [](int c) { return c == 0 || c == 255; });
         std::vector<int> lines;
         auto fillsLike = [&](int x, int y, int a, int need) {
             if (thin || rows.size() != ys.size() || !device.contains(x, y))
@@ -684,6 +685,15 @@ public:
                 // Inside the circle the clip leaves every call's cover: one
                 // fill gives what a whole cover gives.
                 const int need = a == 255 ? 1 : std::max({blendsToSettle(a - 1), blendsToSettle(a), blendsToSettle(a + 1)}) + 2;
+                // Of a colour with channels between none and full, blends at
+                // less than the clip's cover can move a pixel past where
+                // those at its cover settle it: the calls are followed.
+                if (!nested && a < 255) {
+                    fills = fillsLike(x, y, a, need);
+                    if (fills > 0)
+                        m_settle.push_back({x, y, fills});
+                    continue;
+                }
                 int n = 0;
                 for (const Whole& o : m_whole) {
                     n += o.count * count(atX, xa, x - o.dx) * count(atY, ya, y - o.dy);

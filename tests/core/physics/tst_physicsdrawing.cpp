@@ -408,7 +408,7 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     QTest::addColumn<int>("spacing");  // 0.01 mm; 0 keeps the object's own
     QTest::addColumn<int>("pen");      // width of the marks' line, 0.01 mm; 0 keeps it
     QTest::addColumn<int>("style");    // of the marks' line (Qt pen style); 0 keeps it
-    QTest::addColumn<int>("look");     // 1 a hatched circle, 2 on a device without alpha
+    QTest::addColumn<int>("look");     // 1 blue marks on a hatched circle, 2 on a device without alpha
     QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0 << 0 << 0 << 0 << 0;
     QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0 << 0 << 0 << 0 << 0;
     QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0 << 0 << 0 << 0 << 0;
@@ -437,10 +437,13 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     // mark's picture stands for them.
     QTest::newRow("into the page, finest at 400 %, dashed") << 3631 << 4.0 << 20.0 << 5 << 0 << 2 << 0;
     QTest::newRow("out of the page, finest, dashed") << 3632 << 1.0 << 45.0 << 18 << 0 << 3 << 0;
-    // The calls followed blend by blend from what the device holds.
+    // The calls followed blend by blend from what the device holds; a
+    // colour between none and full of each channel, which blends at less
+    // than the clip's cover can move past where those at its cover settle.
     QTest::newRow("out of the page, finest at 400 %, on hatching") << 3632 << 4.0 << 200.0 << 5 << 0 << 0 << 1;
     QTest::newRow("into the page, finest at 800 %, on hatching") << 3631 << 8.0 << 30.0 << 3 << 0 << 0 << 1;
     QTest::newRow("into the page, finest, on hatching") << 3631 << 1.0 << -100.0 << 18 << 0 << 0 << 1;
+    QTest::newRow("out of the page, finest at 200 %, on hatching") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 1;
     QTest::newRow("out of the page, finest at 400 %, its top, without alpha") << 3632 << 4.0 << -90.0 << 5 << 0 << 0 << 2;
 }
 
@@ -469,6 +472,7 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
         circular.m_lineField.m_nStyle = style;
     QFETCH(int, look);
     if (look) {
+        circular.m_lineField.m_nColor = 0xff3050c0;
         circular.m_propFill.m_nKind = 3;
         circular.m_propFill.m_nPattern = Qt::DiagCrossPattern;
         circular.m_propFill.m_nColor = 0xffc08040;

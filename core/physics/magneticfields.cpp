@@ -61,6 +61,8 @@ public:
     }
     // How far from its point a mark's ink can reach, in whole pixels.
     static int Reach(int h, const QPen& pen) { return h + std::max(1, pen.width()) + 1; }
+    // The marks whose lines are drawn in one call, after their discs.
+    static constexpr int kMarksABatch = 2048;
     // A pen far wider than the disc strokes a ring about it whose hole may
     // hold all that shows (seen, in the painter's frame): a mark whose ring
     // cannot reach it is only filled, as drawEllipse fills before it strokes.
@@ -101,8 +103,23 @@ public:
             return;
         }
         m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
-        if (m_lines.size() >= 4096)
+        if (m_lines.size() + 2 * m_passed >= kBatch)
             Flush();
+    }
+    // Marks the calls would draw here, left out (the pixels they reach are
+    // decided otherwise): they keep their places in the lines' batches, so
+    // that the others' lines are drawn after the same discs as by the calls.
+    void Pass(qint64 n)
+    {
+        if (m_cross || n <= 0)
+            return;
+        const qint64 room = (kBatch - m_lines.size()) / 2 - m_passed;
+        if (n < room) {
+            m_passed += n;
+            return;
+        }
+        Flush();
+        m_passed = (n - room) % (kBatch / 2);
     }
     // A mark whose disc a later opaque disc covers wherever anything shows:
     // its disc is left out, and its lines too once their batch would be
@@ -114,7 +131,7 @@ public:
             return;
         const int h = m_h;
         m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
-        if (m_lines.size() >= 4096)
+        if (m_lines.size() >= kBatch)
             m_lines.clear();
     }
     void Flush()
@@ -122,12 +139,15 @@ public:
         if (!m_lines.isEmpty())
             m_painter.drawLines(m_lines);
         m_lines.clear();
+        m_passed = 0;
     }
     ~CSymbolGrid() { Flush(); }
 
 private:
+    static constexpr int kBatch = 2 * kMarksABatch; // lines a call
     QPainter& m_painter;
     int m_h;
+    qint64 m_passed = 0; // marks left out of the lines' batch
     QBrush m_disc = QBrush(Qt::NoBrush);
     std::unique_ptr<DXMarkStamps> m_discs;
     std::unique_ptr<DXMarkStamps> m_cross;
@@ -393,6 +413,59 @@ private:
     int m_x0 = 0, m_x1 = -1, m_y0 = 0, m_y1 = -1;
 };
 
+// The marks of a grid's row that the calls draw, [lo, hi) of its columns,
+// and how many of its rows above draw.
+struct RowReach
+{
+    size_t lo = 0, hi = 0;
+    qint64 at = 0;
+};
+
+// The marks of a row that are not unseen, [lo, hi) of xs: those within
+// reach of the view's columns [left, right] and of a circle centred at
+// column centre, which lie together. Found from the mark nearest the centre
+// that the view's columns take; a row that mark leaves unseen is walked
+// mark by mark.
+template <typename Unseen>
+void rowInReach(const Unseen& unseenAt, const std::vector<int>& xs, double centre, double left, double right, size_t& lo,
+                size_t& hi)
+{
+    const auto unseen = [&](size_t i) { return unseenAt(xs[i]); };
+    lo = hi = 0;
+    if (xs.empty())
+        return;
+    const double c = std::clamp(centre, left, std::max(left, right));
+    size_t mid = size_t(std::lower_bound(xs.cbegin(), xs.cend(), c) - xs.cbegin());
+    if (mid == xs.size() || (mid > 0 && c - xs[mid - 1] < xs[mid] - c))
+        --mid;
+    if (unseen(mid)) {
+        for (lo = 0; lo < xs.size() && unseen(lo); ++lo) {
+        }
+        for (hi = lo; hi < xs.size() && !unseen(hi); ++hi) {
+        }
+        return;
+    }
+    size_t a = 0, b = mid; // the first seen in [a, b]
+    while (a < b) {
+        const size_t m = (a + b) / 2;
+        if (unseen(m))
+            a = m + 1;
+        else
+            b = m;
+    }
+    lo = a;
+    a = mid + 1;
+    b = xs.size(); // the first unseen in [a, b]
+    while (a < b) {
+        const size_t m = (a + b) / 2;
+        if (unseen(m))
+            b = m;
+        else
+            a = m + 1;
+    }
+    hi = a;
+}
+
 // How many blends of one opaque colour at a cover of alpha (out of 255) a
 // pixel can take before the 8-bit blend stops moving it, from any level.
 int blendsToSettle(int alpha)
@@ -447,19 +520,22 @@ public:
         if (pen.style() != Qt::SolidLine || pen.capStyle() == Qt::RoundCap || pen.brush().style() != Qt::SolidPattern
             || qAlpha(pen.color().rgba()) != 255)
             return false;
-        // Thin outlines of discs leave few pixels whole to count: those keep
-        // the calls.
-        if (dots && pen.widthF() < 2)
-            return false;
         return !dots || disc.color().rgba() == pen.color().rgba();
     }
 
     CSettledEdge(QPainter& painter, int h, bool dots, const QBrush& disc, int reach, const std::vector<int>& xs,
-                 const std::vector<int>& ys, const QPainterPath& circle, const CCoveredDisc& covered, const QRect& shown)
-        : m_reach(reach), m_colour(painter.pen().style() == Qt::NoPen ? disc.color() : painter.pen().color())
+                 const std::vector<int>& ys, const std::vector<RowReach>& rows, const QPainterPath& circle,
+                 const CCoveredDisc& covered, const QRect& shown, const QRect& device)
+        : m_colour(painter.pen().style() == Qt::NoPen ? disc.color() : painter.pen().color())
     {
         const QPen pen = painter.pen();
+        // Thin outlines of discs are stroked a segment at a time, some pixels
+        // blended twice in a call: their calls are not followed, and where
+        // the clip covers in part they keep the calls.
+        const bool thin = dots && pen.style() != Qt::NoPen && pen.widthF() < 2;
         const int side = 2 * reach + 1;
+        // Each call's cover about its mark, in the order the calls blend.
+        std::vector<std::vector<uchar>> covers;
         // Each call alone; the offsets it covers whole.
         std::vector<int> whole(size_t(side) * side, 0);
         auto call = [&](const QPen& p, const QBrush& b, const std::function<void(QPainter&)>& draw) {
@@ -472,10 +548,12 @@ public:
                 g.setBrush(b);
                 draw(g);
             }
+            covers.emplace_back(size_t(side) * side, 0);
             for (int y = 0; y < side; ++y)
                 for (int x = 0; x < side; ++x) {
                     const int a = qAlpha(image.pixel(x, y));
                     whole[size_t(y) * side + x] += a == 255;
+                    covers.back()[size_t(y) * side + x] = uchar(a);
                     if (a)
                         m_covers.push_back({x - reach, y - reach, a});
                 }
@@ -486,6 +564,7 @@ public:
             if (pen.style() != Qt::NoPen)
                 call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawEllipse(box); });
         }
+        const size_t firstLine = covers.size();
         if (pen.style() != Qt::NoPen) {
             call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawLine(reach - h, reach - h, reach + h, reach + h); });
             call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawLine(reach - h, reach + h, reach + h, reach - h); });
@@ -518,6 +597,67 @@ public:
             g.translate(-m_area.topLeft());
             g.fillPath(circle, Qt::black);
         }
+        // How many fills leave the pixel x, y (the clip's cover a) where the
+        // calls leave it, if at most need do; -1 if none does: the 8-bit
+        // blends of the calls that reach it followed in their order (the
+        // lines of a batch after its marks' discs) from what the device
+        // holds there, and then the fills' from the same.
+        const QImage& image = *static_cast<const QImage*>(painter.paintEngine()->paintDevice());
+        const QRgb ink = m_colour.rgba();
+        const int colour[4] = {qRed(ink), qGreen(ink), qBlue(ink), 255};
+        const bool nested = std::all_of(colour, colour + 4, [](int c) { return c == 0 || c == 255; });
+        std::vector<int> lines;
+        auto fillsLike = [&](int x, int y, int a, int need) {
+            if (thin || rows.size() != ys.size() || !device.contains(x, y))
+                return -1;
+            // As held: premultiplied.
+            const QRgb held = reinterpret_cast<const QRgb*>(image.constScanLine(y - device.top()))[x - device.left()];
+            const int start[4] = {qRed(held), qGreen(held), qBlue(held), qAlpha(held)};
+            int level[4] = {start[0], start[1], start[2], start[3]};
+            auto apply = [&](int alpha) {
+                for (int k = 0; k < 4; ++k)
+                    level[k] = blend(colour[k], alpha, level[k]);
+            };
+            lines.clear();
+            qint64 batch = -1;
+            const size_t i0 = size_t(std::lower_bound(ys.cbegin(), ys.cend(), y - reach) - ys.cbegin());
+            const size_t i1 = size_t(std::upper_bound(ys.cbegin(), ys.cend(), y + reach) - ys.cbegin());
+            for (size_t i = i0; i < i1; ++i) {
+                const RowReach& row = rows[i];
+                const size_t j0 = size_t(std::lower_bound(xs.cbegin() + row.lo, xs.cbegin() + row.hi, x - reach) - xs.cbegin());
+                const size_t j1 = size_t(std::upper_bound(xs.cbegin() + j0, xs.cbegin() + row.hi, x + reach) - xs.cbegin());
+                const size_t line = size_t(y - ys[i] + reach) * side;
+                for (size_t j = j0; j < j1; ++j) {
+                    const qint64 b = (row.at + qint64(j - row.lo)) / CSymbolGrid::kMarksABatch;
+                    if (b != batch) {
+                        for (int alpha : lines)
+                            apply(alpha);
+                        lines.clear();
+                        batch = b;
+                    }
+                    const size_t at = line + size_t(x - xs[j] + reach);
+                    for (size_t t = 0; t < covers.size(); ++t) {
+                        const int alpha = div255(covers[t][at] * a);
+                        if (!alpha)
+                            continue;
+                        if (t < firstLine)
+                            apply(alpha);
+                        else
+                            lines.push_back(alpha);
+                    }
+                }
+            }
+            for (int alpha : lines)
+                apply(alpha);
+            int filled[4] = {start[0], start[1], start[2], start[3]};
+            for (int k = 0; k <= need; ++k) {
+                if (std::equal(filled, filled + 4, level))
+                    return k;
+                for (int c = 0; c < 4; ++c)
+                    filled[c] = blend(colour[c], a, filled[c]);
+            }
+            return -1;
+        };
         const int w = m_area.width(), ht = m_area.height();
         // Per pixel: 0 nothing, -1 left to the calls, else the fills it takes.
         m_fills.assign(size_t(w) * ht, 0);
@@ -538,9 +678,22 @@ public:
                 if (c[col] == 0)
                     continue;
                 const int a = c[col];
+                if (thin && a < 255) {
+                    fills = -1;
+                    continue;
+                }
                 // Inside the circle the clip leaves every call's cover: one
                 // fill gives what a whole cover gives.
                 const int need = a == 255 ? 1 : std::max({blendsToSettle(a - 1), blendsToSettle(a), blendsToSettle(a + 1)}) + 2;
+                // Of a colour with channels between none and full, blends at
+                // less than the clip's cover can move a pixel past where
+                // those at its cover settle it: the calls are followed.
+                if (!nested && a < 255) {
+                    fills = fillsLike(x, y, a, need);
+                    if (fills > 0)
+                        m_settle.push_back({x, y, fills});
+                    continue;
+                }
                 int n = 0;
                 for (const Whole& o : m_whole) {
                     n += o.count * count(atX, xa, x - o.dx) * count(atY, ya, y - o.dy);
@@ -568,7 +721,7 @@ public:
                         continue;
                     }
                 }
-                fills = n >= need ? need : -1;
+                fills = n >= need ? need : fillsLike(x, y, a, need);
                 if (fills > 0)
                     m_settle.push_back({x, y, fills});
             }
@@ -608,20 +761,32 @@ public:
     }
     // Whether any pixel is left to the calls.
     bool AnyCalls() const { return !m_calls.empty() && m_calls.back() > 0; }
-    // Whether a mark about x reaches a pixel left to the calls.
-    bool NeedsCalls(QPoint x) const
+    // The least column from on that holds a pixel left to the calls in the
+    // rows top to bottom; INT_MAX where none does.
+    int NextCallsColumn(int top, int bottom, int from) const
     {
-        if (m_area.isEmpty())
-            return false;
-        const QRect r = QRect(x - QPoint(m_reach, m_reach), x + QPoint(m_reach, m_reach)) & m_area;
-        if (r.isEmpty())
-            return false;
-        const int w1 = m_area.width() + 1;
-        const int c0 = r.left() - m_area.left(), c1 = r.right() - m_area.left() + 1;
-        const int r0 = r.top() - m_area.top(), r1 = r.bottom() - m_area.top() + 1;
-        return m_calls[size_t(r1) * w1 + c1] - m_calls[size_t(r0) * w1 + c1] - m_calls[size_t(r1) * w1 + c0]
-                   + m_calls[size_t(r0) * w1 + c0]
-               > 0;
+        const int none = std::numeric_limits<int>::max();
+        const int r0 = std::max(top, m_area.top()) - m_area.top(), r1 = std::min(bottom, m_area.bottom()) - m_area.top() + 1;
+        const int c0 = std::max(from, m_area.left()) - m_area.left(), w = m_area.width();
+        if (m_area.isEmpty() || r0 >= r1 || c0 >= w)
+            return none;
+        const size_t w1 = size_t(w) + 1;
+        // The pixels left to the calls in the rows, columns c0 .. c - 1.
+        auto upTo = [&](int c) {
+            return m_calls[size_t(r1) * w1 + c] - m_calls[size_t(r0) * w1 + c] - m_calls[size_t(r1) * w1 + c0]
+                   + m_calls[size_t(r0) * w1 + c0];
+        };
+        if (upTo(w) == 0)
+            return none;
+        int a = c0 + 1, b = w; // the least c with upTo(c) > 0
+        while (a < b) {
+            const int m = (a + b) / 2;
+            if (upTo(m) > 0)
+                b = m;
+            else
+                a = m + 1;
+        }
+        return m_area.left() + a - 1;
     }
 
     // The settling fills, under the circle's clip, after the calls.
@@ -665,8 +830,9 @@ private:
         int dx, dy, alpha;
     };
     static int div255(int x) { return (x + (x >> 8) + 0x80) >> 8; }
+    // Qt's 8-bit blend of a channel c at alpha over d.
+    static int blend(int c, int alpha, int d) { return div255(c * alpha) + div255(d * (255 - alpha)); }
     std::vector<Cover> m_covers;
-    int m_reach;
     QColor m_colour;
     std::vector<Whole> m_whole;
     QRect m_area;
@@ -1235,6 +1401,11 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
     QPainterPath circle;
     circle.addEllipse(QRectF(p[0].x() - r, p[0].y() - r, 2 * r, 2 * r));
     m_lineField.Select(painter, modes);
+    // Crosses without a pen leave no ink.
+    if (m_byFieldType != 1 && painter.pen().style() == Qt::NoPen) {
+        painter.restore();
+        return;
+    }
     const quint32 colour = m_bHighLight ? GetHighlightColor(m_lineField.m_nColor) : m_lineField.m_nColor;
     const int h = halfSide(this, m_wSymbolSize);
     // The grid centred on the circle's centre, cut at its edge.
@@ -1295,38 +1466,76 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         const bool allCovered = dense && !shown.isEmpty() && covered.Span(shown.top(), shown.bottom(), inLeft, inRight)
                                 && inLeft <= shown.left() && inRight >= shown.right();
         // A view wholly inside the covered disc shows no edge.
-        if (dense && !allCovered && CSettledEdge::Usable(painter, m_byFieldType == 1, disc))
-            settled.reset(new CSettledEdge(painter, h, m_byFieldType == 1, disc, cover.m, xs, ys, circle, covered, shown));
-        std::vector<QPoint> edge;
-        {
-            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, apart ? marks : 0, step);
+        // The marks of each row that the calls would draw.
+        std::vector<RowReach> rows;
+        if (dense && !allCovered) {
+            qint64 at = 0;
             for (int y : ys) {
-                if (allCovered || (settled && !settled->AnyCalls()))
+                RowReach row;
+                rowInReach([&](int x) { return place(x, y) == Unseen; }, xs, p[0].x(), seen.left() - reach,
+                           seen.right() + reach, row.lo, row.hi);
+                row.at = at;
+                at += qint64(row.hi - row.lo);
+                rows.push_back(row);
+            }
+        }
+        if (dense && !allCovered && CSettledEdge::Usable(painter, m_byFieldType == 1, disc))
+            settled.reset(
+                new CSettledEdge(painter, h, m_byFieldType == 1, disc, cover.m, xs, ys, rows, circle, covered, shown, cover.device));
+        // The marks the calls draw under the clip, each with the count of
+        // those the calls would draw before it: the lines are drawn in
+        // batches after their marks' discs, and the marks left out keep
+        // their places in the batches.
+        std::vector<QPoint> edge;
+        std::vector<qint64> edgeAt;
+        if (dense) {
+            for (size_t r = 0; r < rows.size(); ++r) {
+                if (settled && !settled->AnyCalls())
                     break;
+                const int y = ys[r];
+                const size_t lo = rows[r].lo, hi = rows[r].hi;
+                const qint64 at = rows[r].at;
                 // Only the pixels a mark leaves in view count (shown), so
                 // the marks at the view's sides are left out too.
-                auto skipFrom = xs.cend(), skipTo = xs.cend();
+                size_t skipFrom = hi, skipTo = hi;
                 int left = 0, right = -1;
                 const int top = std::max(y - cover.m, shown.top()), bottom = std::min(y + cover.m, shown.bottom());
-                if (dense && top <= bottom && covered.Span(top, bottom, left, right)) {
+                if (top <= bottom && covered.Span(top, bottom, left, right)) {
                     const int from = left <= shown.left() ? std::numeric_limits<int>::min() : left + cover.m;
                     const int to = right >= shown.right() ? std::numeric_limits<int>::max() : right - cover.m;
-                    skipFrom = std::lower_bound(xs.cbegin(), xs.cend(), from);
-                    skipTo = std::upper_bound(skipFrom, xs.cend(), to);
+                    skipFrom = size_t(std::lower_bound(xs.cbegin() + lo, xs.cbegin() + hi, from) - xs.cbegin());
+                    skipTo = size_t(std::upper_bound(xs.cbegin() + skipFrom, xs.cbegin() + hi, to) - xs.cbegin());
                 }
-                for (auto it = xs.cbegin(); it != xs.cend(); ++it) {
-                    if (it == skipFrom) {
-                        it = skipTo;
-                        if (it == xs.cend())
+                for (size_t i = lo; i < hi; ++i) {
+                    if (i >= skipFrom && i < skipTo)
+                        i = skipTo;
+                    if (i >= hi)
+                        break;
+                    if (settled) {
+                        // On to the first mark that reaches a pixel left to
+                        // the calls.
+                        const int c = settled->NextCallsColumn(y - cover.m, y + cover.m, xs[i] - cover.m);
+                        if (c == std::numeric_limits<int>::max())
                             break;
+                        if (c > xs[i] + cover.m) {
+                            i = size_t(std::lower_bound(xs.cbegin() + i, xs.cbegin() + hi, c - cover.m) - xs.cbegin()) - 1;
+                            continue;
+                        }
                     }
-                    const Place where = place(*it, y);
-                    if (where == Inside)
-                        grid.Add(QPoint(*it, y));
-                    else if (where == Edge && (!settled || settled->NeedsCalls(QPoint(*it, y))))
-                        edge.push_back(QPoint(*it, y));
+                    edge.push_back(QPoint(xs[i], y));
+                    edgeAt.push_back(at + qint64(i - lo));
                 }
             }
+        } else {
+            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, apart ? marks : 0, step);
+            for (int y : ys)
+                for (int x : xs) {
+                    const Place where = place(x, y);
+                    if (where == Inside)
+                        grid.Add(QPoint(x, y));
+                    else if (where == Edge)
+                        edge.push_back(QPoint(x, y));
+                }
         }
         // Under a curved clip every mark keeps its calls.
         painter.setClipPath(circle, Qt::IntersectClip);
@@ -1336,8 +1545,11 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                 painter.setClipRegion(settled->CallsRegion(), Qt::IntersectClip);
             {
                 CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
-                for (QPoint x : edge)
-                    grid.Add(x);
+                for (size_t i = 0; i < edge.size(); ++i) {
+                    if (!edgeAt.empty())
+                        grid.Pass(edgeAt[i] - (i ? edgeAt[i - 1] + 1 : 0));
+                    grid.Add(edge[i]);
+                }
             }
             painter.restore();
         }

@@ -428,29 +428,43 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     QTest::addColumn<int>("spacing");  // 0.01 mm; 0 keeps the object's own
     QTest::addColumn<int>("pen");      // width of the marks' line, 0.01 mm; 0 keeps it
     QTest::addColumn<int>("style");    // of the marks' line (Qt pen style); 0 keeps it
-    QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0 << 0 << 0 << 0;
-    QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0 << 0 << 0 << 0;
-    QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0 << 0 << 0 << 0;
+    QTest::addColumn<int>("look");     // 1 blue marks on a hatched circle, 2 on a device without alpha
+    QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0 << 0 << 0 << 0 << 0;
+    QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0 << 0 << 0 << 0 << 0;
+    QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0 << 0 << 0 << 0 << 0;
     // Marks closer than a pixel, which cover the circle's inside whole.
-    QTest::newRow("out of the page, finest, its edge") << 3632 << 1.0 << 45.0 << 18 << 0 << 0;
-    QTest::newRow("out of the page, finest, its top") << 3632 << 1.0 << -100.0 << 18 << 0 << 0;
-    QTest::newRow("into the page, finest, its edge") << 3631 << 1.0 << 160.0 << 18 << 0 << 0;
-    QTest::newRow("into the page, finest at 400 %, its edge") << 3631 << 4.0 << 20.0 << 5 << 0 << 0;
-    QTest::newRow("out of the page, finest at 400 %, its edge") << 3632 << 4.0 << 200.0 << 5 << 0 << 0;
-    QTest::newRow("into the page, finest at 800 %, its edge") << 3631 << 8.0 << 30.0 << 3 << 0 << 0;
-    QTest::newRow("out of the page, finest at 800 %, its edge") << 3632 << 8.0 << 250.0 << 3 << 0 << 0;
-    QTest::newRow("out of the page, finest at 800 %, its top") << 3632 << 8.0 << -90.0 << 3 << 0 << 0;
+    QTest::newRow("out of the page, finest, its edge") << 3632 << 1.0 << 45.0 << 18 << 0 << 0 << 0;
+    QTest::newRow("out of the page, finest, its top") << 3632 << 1.0 << -100.0 << 18 << 0 << 0 << 0;
+    QTest::newRow("into the page, finest, its edge") << 3631 << 1.0 << 160.0 << 18 << 0 << 0 << 0;
+    QTest::newRow("into the page, finest at 400 %, its edge") << 3631 << 4.0 << 20.0 << 5 << 0 << 0 << 0;
+    QTest::newRow("out of the page, finest at 400 %, its edge") << 3632 << 4.0 << 200.0 << 5 << 0 << 0 << 0;
+    QTest::newRow("into the page, finest at 800 %, its edge") << 3631 << 8.0 << 30.0 << 3 << 0 << 0 << 0;
+    QTest::newRow("out of the page, finest at 800 %, its edge") << 3632 << 8.0 << 250.0 << 3 << 0 << 0 << 0;
+    QTest::newRow("out of the page, finest at 800 %, its top") << 3632 << 8.0 << -90.0 << 3 << 0 << 0 << 0;
     // Where the grid ends at the circle's side, few marks cover its edge.
-    QTest::newRow("into the page, finest at 800 %, its side") << 3631 << 8.0 << 0.0 << 3 << 0 << 0;
-    QTest::newRow("out of the page, finest at 400 %, its side") << 3632 << 4.0 << 180.0 << 5 << 0 << 0;
+    QTest::newRow("into the page, finest at 800 %, its side") << 3631 << 8.0 << 0.0 << 3 << 0 << 0 << 0;
+    QTest::newRow("out of the page, finest at 400 %, its side") << 3632 << 4.0 << 180.0 << 5 << 0 << 0 << 0;
     // Wide lines, and 200 %.
-    QTest::newRow("into the page, finest at 400 %, a wide line") << 3631 << 4.0 << 20.0 << 5 << 100 << 0;
-    QTest::newRow("out of the page, finest at 800 %, a wide line") << 3632 << 8.0 << 120.0 << 3 << 150 << 0;
-    QTest::newRow("into the page, finest at 200 %, its edge") << 3631 << 2.0 << 70.0 << 9 << 0 << 0;
+    QTest::newRow("into the page, finest at 400 %, a wide line") << 3631 << 4.0 << 20.0 << 5 << 100 << 0 << 0;
+    QTest::newRow("out of the page, finest at 800 %, a wide line") << 3632 << 8.0 << 120.0 << 3 << 150 << 0 << 0;
+    QTest::newRow("into the page, finest at 200 %, its edge") << 3631 << 2.0 << 70.0 << 9 << 0 << 0 << 0;
+    QTest::newRow("out of the page, finest at 200 %, its edge") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 0;
+    QTest::newRow("out of the page, finest at 200 %, its top") << 3632 << 2.0 << -90.0 << 9 << 0 << 0 << 0;
+    QTest::newRow("out of the page, finest at 400 %, its top") << 3632 << 4.0 << -90.0 << 5 << 0 << 0 << 0;
+    QTest::newRow("into the page, finest at 400 %, its top") << 3631 << 4.0 << -90.0 << 5 << 0 << 0 << 0;
+    QTest::newRow("into the page, finest, its top") << 3631 << 1.0 << 270.0 << 18 << 0 << 0 << 0;
     // Dashes run on from mark to mark along the calls' batches: no one
     // mark's picture stands for them.
-    QTest::newRow("into the page, finest at 400 %, dashed") << 3631 << 4.0 << 20.0 << 5 << 0 << 2;
-    QTest::newRow("out of the page, finest, dashed") << 3632 << 1.0 << 45.0 << 18 << 0 << 3;
+    QTest::newRow("into the page, finest at 400 %, dashed") << 3631 << 4.0 << 20.0 << 5 << 0 << 2 << 0;
+    QTest::newRow("out of the page, finest, dashed") << 3632 << 1.0 << 45.0 << 18 << 0 << 3 << 0;
+    // The calls followed blend by blend from what the device holds; a
+    // colour between none and full of each channel, which blends at less
+    // than the clip's cover can move past where those at its cover settle.
+    QTest::newRow("out of the page, finest at 400 %, on hatching") << 3632 << 4.0 << 200.0 << 5 << 0 << 0 << 1;
+    QTest::newRow("into the page, finest at 800 %, on hatching") << 3631 << 8.0 << 30.0 << 3 << 0 << 0 << 1;
+    QTest::newRow("into the page, finest, on hatching") << 3631 << 1.0 << -100.0 << 18 << 0 << 0 << 1;
+    QTest::newRow("out of the page, finest at 200 %, on hatching") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 1;
+    QTest::newRow("out of the page, finest at 400 %, its top, without alpha") << 3632 << 4.0 << -90.0 << 5 << 0 << 0 << 2;
 }
 
 // A circular field grown to the width of a few views, its edge in view:
@@ -476,12 +490,21 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
     QFETCH(int, style);
     if (style)
         circular.m_lineField.m_nStyle = style;
+    QFETCH(int, look);
+    if (look) {
+        circular.m_lineField.m_nColor = 0xff3050c0;
+        circular.m_propFill.m_nKind = 3;
+        circular.m_propFill.m_nPattern = Qt::DiagCrossPattern;
+        circular.m_propFill.m_nColor = 0xffc08040;
+    }
+    const int format = look == 2 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
     QVERIFY2(frame.width() > 1000, qPrintable(QString::number(frame.width())));
     const double r = frame.width() / 2.0, a = angle * M_PI / 180;
     const QPoint seen = (QPointF(frame.center()) + QPointF(r * std::cos(a), r * std::sin(a))).toPoint();
-    const QImage laid = drawnAbout(field, seen, false);
-    const QImage drawn = drawnAbout(field, seen, true);
+    const QRect view(0, 0, 400, 300);
+    const QImage laid = drawnAbout(field, seen, false, view, format);
+    const QImage drawn = drawnAbout(field, seen, true, view, format);
     const int inked = inkedPixels(drawn, 160);
     QVERIFY2(inked > 1000, qPrintable(QStringLiteral("%1 pixels inked: the field is not in view").arg(inked)));
     if (!spacing) {

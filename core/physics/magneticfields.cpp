@@ -67,7 +67,8 @@ public:
     // mark's square; a pixel beyond for the smoothing and the curves.
     static int InkReach(int h, const QPen& pen)
     {
-        const double w = pen.widthF() / 2, near = std::ceil(M_SQRT2 * h + (pen.capStyle() == Qt::SquareCap ? M_SQRT2 * w : w)) + 2;
+        const double w = pen.widthF() / 2;
+        const double near = std::ceil(M_SQRT2 * h + (pen.capStyle() == Qt::SquareCap ? M_SQRT2 * w : w)) + 2;
         return near < Reach(h, pen) ? int(near) : Reach(h, pen);
     }
     // A pen far wider than the disc strokes a ring about it whose hole may
@@ -767,17 +768,15 @@ bool dotsCoverView(QPainter& painter, double h, const QBrush& disc, const QRectF
     return true;
 }
 
-// The radius about a mark's point that its ink covers whole: its disc's,
-// or more where a pen far wider than the mark strokes its outline (its own
-// call) or, solid, its lines, over the point (a ring may leave a hole).
-double markCoverRadius(const QPainter& painter, int h, bool dots)
+// The strokes of a mark about (0, 0) that a pen far wider than the mark
+// draws by calls of their own: its outline (dots) and, solid, its lines
+// (dashes run on from mark to mark along the lines' batches).
+std::vector<QPainterPath> wideStrokes(const QPen& pen, int h, bool dots)
 {
-    const QPen pen = painter.pen();
-    double inner = dots ? h : 0;
-    if (pen.style() == Qt::NoPen || pen.widthF() < 2 * h + 8 || !std::isfinite(pen.widthF()))
-        return inner;
-    const QPainterPathStroker stroker(pen);
     std::vector<QPainterPath> strokes;
+    if (pen.style() == Qt::NoPen || pen.widthF() < 2 * h + 8 || !std::isfinite(pen.widthF()))
+        return strokes;
+    const QPainterPathStroker stroker(pen);
     if (dots) {
         QPainterPath circle;
         circle.addEllipse(QRectF(-h, -h, 2 * h, 2 * h));
@@ -789,10 +788,20 @@ double markCoverRadius(const QPainter& painter, int h, bool dots)
             path.lineTo(line.p2());
             strokes.push_back(stroker.createStroke(path));
         }
+    return strokes;
+}
+
+// The radius about a mark's point that its ink covers whole: its disc's,
+// or more where one of its wide strokes (wideStrokes) covers the point and
+// about it (a ring may leave a hole).
+double markCoverRadius(const QPainter& painter, int h, bool dots)
+{
+    const QPen pen = painter.pen();
+    double inner = dots ? h : 0;
     // The square about the circle: where no edge of a stroke's outline
     // crosses it and its corner is filled, all of it is.
     auto covers = [](const QPainterPath& stroke, double r) { return stroke.contains(QRectF(-r, -r, 2 * r, 2 * r)); };
-    for (const QPainterPath& stroke : strokes) {
+    for (const QPainterPath& stroke : wideStrokes(pen, h, dots)) {
         double low = inner, high = h + pen.widthF() / 2;
         if (!(low < high) || !covers(stroke, low + 1))
             continue;
@@ -805,11 +814,9 @@ double markCoverRadius(const QPainter& painter, int h, bool dots)
     return inner;
 }
 
-// A mark about at of one opaque colour (oneOpaqueColour) whose outline or
-// lines, stroked by a pen far wider than the mark, cover all that shows: as
-// for dotsCoverView, every pixel in view ends in that colour, which is filled
-// at once. Dashes run on from mark to mark along the lines' batches, so a
-// dashed pen counts the outline alone (each disc's its own call). false: not
+// A mark about at of one opaque colour (oneOpaqueColour) one of whose wide
+// strokes (wideStrokes) covers all that shows: as for dotsCoverView, every
+// pixel in view ends in that colour, which is filled at once. false: not
 // so; nothing was drawn.
 bool markCoversView(QPainter& painter, int h, bool dots, const QBrush& disc, QPoint at)
 {
@@ -824,28 +831,17 @@ bool markCoversView(QPainter& painter, int h, bool dots, const QBrush& disc, QPo
     // curves' flatness).
     const double room = 2 + 3 / scale;
     const QRectF seen = view.adjusted(-room, -room, room, room).translated(-QPointF(at));
-    const double far = std::max(std::hypot(seen.left(), seen.top()), std::hypot(seen.right(), seen.bottom()));
-    if (!(far <= pen.widthF() + 2 * h) || !std::isfinite(far))
+    double far = 0;
+    for (const QPointF& q : {seen.topLeft(), seen.topRight(), seen.bottomLeft(), seen.bottomRight()})
+        far = std::max(far, std::hypot(q.x(), q.y()));
+    if (!(far <= pen.widthF() + 2 * h))
         return false;
     // Where no edge of a stroke's outline crosses what shows, its fill covers
     // all of it or none.
-    const QPainterPathStroker stroker(pen);
-    if (dots) {
-        QPainterPath circle;
-        circle.addEllipse(QRectF(-h, -h, 2 * h, 2 * h));
-        if (stroker.createStroke(circle).contains(seen)) {
+    for (const QPainterPath& stroke : wideStrokes(pen, h, dots))
+        if (stroke.contains(seen)) {
             painter.fillRect(view.adjusted(-2, -2, 2, 2), disc.color());
             return true;
-        }
-    }
-    if (pen.style() == Qt::SolidLine)
-        for (const QLineF& line : {QLineF(-h, -h, h, h), QLineF(-h, h, h, -h)}) {
-            QPainterPath path(line.p1());
-            path.lineTo(line.p2());
-            if (stroker.createStroke(path).contains(seen)) {
-                painter.fillRect(view.adjusted(-2, -2, 2, 2), disc.color());
-                return true;
-            }
         }
     return false;
 }
@@ -1198,8 +1194,10 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             return a;
         };
         {
-            const qint64 j = nearest(j0, j1, p[0].x(), visible.center().x()), i = nearest(i0, i1, p[0].y(), visible.center().y());
-            if (markCoversView(painter, h, type == OutOf, disc, QPoint(DXClampToInt(p[0].x() + at(j)), DXClampToInt(p[0].y() + at(i)))))
+            const qint64 j = nearest(j0, j1, p[0].x(), visible.center().x());
+            const qint64 i = nearest(i0, i1, p[0].y(), visible.center().y());
+            const QPoint mark(DXClampToInt(p[0].x() + at(j)), DXClampToInt(p[0].y() + at(i)));
+            if (markCoversView(painter, h, type == OutOf, disc, mark))
                 return;
         }
         if (leastStep(this, s) <= 0) {

@@ -614,7 +614,9 @@ void tst_PhysicsDrawing::fieldStripKeepsItsInk()
     field->m_propLine.m_nWidth = quint16(pen);
     field->m_propLine.m_nColor = 0x3050c0;
     const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
-    const QPoint centre = !beside ? frame.center() : id == 3605 ? QPoint(frame.center().x(), frame.bottom()) : QPoint(frame.right(), frame.center().y());
+    const QPoint centre = !beside       ? frame.center()
+                          : id == 3605 ? QPoint(frame.center().x(), frame.bottom())
+                                       : QPoint(frame.right(), frame.center().y());
     const QImage whole = drawnAbout(field, centre, false);
     const QImage part = drawnAbout(field, centre, false, strip);
     if (!beside)

@@ -63,6 +63,16 @@ public:
     static int Reach(int h, const QPen& pen) { return h + std::max(1, pen.width()) + 1; }
     // The marks whose lines are drawn in one call, after their discs.
     static constexpr int kMarksABatch = 2048;
+    // The same, nearer for a pen wide beside the mark: its ink lies within
+    // the pen's half width of the mark's outline and lines (a square cap's
+    // corner: its half diagonal), which lie within the half diagonal of the
+    // mark's square; a pixel beyond for the smoothing and the curves.
+    static int InkReach(int h, const QPen& pen)
+    {
+        const double w = pen.widthF() / 2;
+        const double near = std::ceil(M_SQRT2 * h + (pen.capStyle() == Qt::SquareCap ? M_SQRT2 * w : w)) + 2;
+        return near < Reach(h, pen) ? int(near) : Reach(h, pen);
+    }
     // A pen far wider than the disc strokes a ring about it whose hole may
     // hold all that shows (seen, in the painter's frame): a mark whose ring
     // cannot reach it is only filled, as drawEllipse fills before it strokes.
@@ -79,6 +89,7 @@ public:
         QPainterPath circle;
         circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
         m_ring.reset(new QPainterPath(QPainterPathStroker(pen).createStroke(circle)));
+        m_ringBox = m_ring->boundingRect();
         m_seen = seen.adjusted(-room, -room, room, room);
         m_pen = pen;
     }
@@ -90,7 +101,7 @@ public:
         } else if (m_disc.style() != Qt::NoBrush) {
             m_painter.setBrush(m_disc);
             const QRect box(x.x() - h, x.y() - h, 2 * h, 2 * h);
-            if (m_ring && !m_ring->intersects(m_seen.translated(-x))) {
+            if (m_ring && !ringSeen(x)) {
                 m_painter.setPen(Qt::NoPen);
                 m_painter.drawEllipse(box);
                 m_painter.setPen(m_pen);
@@ -134,6 +145,15 @@ public:
         if (m_lines.size() >= kBatch)
             m_lines.clear();
     }
+    // Whether the ring about x reaches what shows: surely where all its box
+    // shows (a ring has ink), surely not where none of it does.
+    bool ringSeen(QPoint x) const
+    {
+        const QRectF box = m_ringBox.translated(x);
+        if (m_seen.contains(box))
+            return true;
+        return m_seen.intersects(box) && m_ring->intersects(m_seen.translated(-x));
+    }
     void Flush()
     {
         if (!m_lines.isEmpty())
@@ -153,6 +173,7 @@ private:
     std::unique_ptr<DXMarkStamps> m_cross;
     QVector<QLine> m_lines;
     std::unique_ptr<QPainterPath> m_ring; // a mark's ring, about its point
+    QRectF m_ringBox;                     // and its box
     QRectF m_seen;
     QPen m_pen;
 };
@@ -862,15 +883,10 @@ long leastStep(CGeometryObject* object, long s)
 }
 
 
-// Dots of one opaque colour (their outlines and crosses of that colour too)
-// so close and so large that every pixel in view lies well inside a dot:
-// that dot's disc covers the pixel whole, and whatever the dots before and
-// after it leave there, the pixel ends in that colour (one opaque colour laid
-// over itself keeps it, within a level of rounding). The view is then filled
-// with it at once. hull: the first and last dots' centres; step: the spacing
-// in pixels. false: not so (or a clip that may cut pixels in part, a dashed
-// pen over an opaque background); nothing was drawn.
-bool dotsCoverView(QPainter& painter, int h, const QBrush& disc, const QRectF& hull, double step)
+// Whether the marks are of one opaque colour, the disc's (its pen's too, if
+// any), laid over what is there, and no clip cuts pixels in part (turned, or
+// many rectangles), where many marks would blend more than one fill.
+bool oneOpaqueColour(const QPainter& painter, const QBrush& disc)
 {
     const QPen pen = painter.pen();
     const QColor colour = disc.color();
@@ -880,15 +896,28 @@ bool dotsCoverView(QPainter& painter, int h, const QBrush& disc, const QRectF& h
         && (pen.brush().style() != Qt::SolidPattern || pen.color().rgba() != colour.rgba()
             || (pen.style() != Qt::SolidLine && painter.backgroundMode() == Qt::OpaqueMode)))
         return false;
-    // A clip that is not whole pixels (turned, or many rectangles) cuts the
-    // pixels at its edge in part, where many dots blend more than one fill.
     const QPaintEngine* engine = painter.paintEngine();
-    if (painter.hasClipping() && engine && engine->type() == QPaintEngine::Raster
-        && (painter.deviceTransform().type() > QTransform::TxTranslate || painter.clipRegion().rectCount() > 1))
+    return !(painter.hasClipping() && engine && engine->type() == QPaintEngine::Raster
+             && (painter.deviceTransform().type() > QTransform::TxTranslate || painter.clipRegion().rectCount() > 1));
+}
+
+// Dots of one opaque colour (their outlines and crosses of that colour too)
+// so close and so large that every pixel in view lies well inside a dot:
+// that dot's disc covers the pixel whole, and whatever the dots before and
+// after it leave there, the pixel ends in that colour (one opaque colour laid
+// over itself keeps it, within a level of rounding). The view is then filled
+// with it at once. h: the radius about a centre that a mark covers whole
+// (markCoverRadius); hull: the first and last dots' centres; step: the
+// spacing in pixels. false: not so (or not of one opaque colour,
+// oneOpaqueColour); nothing was drawn.
+bool dotsCoverView(QPainter& painter, double h, const QBrush& disc, const QRectF& hull, double step)
+{
+    if (!oneOpaqueColour(painter, disc))
         return false;
     const QRectF view = DXVisibleRect(painter).adjusted(-2, -2, 2, 2);
     if (view.isEmpty())
         return false;
+    const QColor colour = disc.color();
     // How far a point in view can lie from the nearest centre: beyond the
     // centres' hull, then half the diagonal of the widest gap between
     // neighbouring centres (rounded, they are at most a pixel more than the
@@ -903,6 +932,84 @@ bool dotsCoverView(QPainter& painter, int h, const QBrush& disc, const QRectF& h
         return false;
     painter.fillRect(view, colour);
     return true;
+}
+
+// The strokes of a mark about (0, 0) that a pen far wider than the mark
+// draws by calls of their own: its outline (dots) and, solid, its lines
+// (dashes run on from mark to mark along the lines' batches).
+std::vector<QPainterPath> wideStrokes(const QPen& pen, int h, bool dots)
+{
+    std::vector<QPainterPath> strokes;
+    if (pen.style() == Qt::NoPen || pen.widthF() < 2 * h + 8 || !std::isfinite(pen.widthF()))
+        return strokes;
+    const QPainterPathStroker stroker(pen);
+    if (dots) {
+        QPainterPath circle;
+        circle.addEllipse(QRectF(-h, -h, 2 * h, 2 * h));
+        strokes.push_back(stroker.createStroke(circle));
+    }
+    if (pen.style() == Qt::SolidLine)
+        for (const QLineF& line : {QLineF(-h, -h, h, h), QLineF(-h, h, h, -h)}) {
+            QPainterPath path(line.p1());
+            path.lineTo(line.p2());
+            strokes.push_back(stroker.createStroke(path));
+        }
+    return strokes;
+}
+
+// The radius about a mark's point that its ink covers whole: its disc's,
+// or more where one of its wide strokes (wideStrokes) covers the point and
+// about it (a ring may leave a hole).
+double markCoverRadius(const QPainter& painter, int h, bool dots)
+{
+    const QPen pen = painter.pen();
+    double inner = dots ? h : 0;
+    // The square about the circle: where no edge of a stroke's outline
+    // crosses it and its corner is filled, all of it is.
+    auto covers = [](const QPainterPath& stroke, double r) { return stroke.contains(QRectF(-r, -r, 2 * r, 2 * r)); };
+    for (const QPainterPath& stroke : wideStrokes(pen, h, dots)) {
+        double low = inner, high = h + pen.widthF() / 2;
+        if (!(low < high) || !covers(stroke, low + 1))
+            continue;
+        for (int k = 0; k < 12 && high - low > 1; ++k) {
+            const double mid = (low + high) / 2;
+            (covers(stroke, mid) ? low : high) = mid;
+        }
+        inner = low;
+    }
+    return inner;
+}
+
+// A mark about at of one opaque colour (oneOpaqueColour) one of whose wide
+// strokes (wideStrokes) covers all that shows: as for dotsCoverView, every
+// pixel in view ends in that colour, which is filled at once. false: not
+// so; nothing was drawn.
+bool markCoversView(QPainter& painter, int h, bool dots, const QBrush& disc, QPoint at)
+{
+    const QPen pen = painter.pen();
+    if (pen.style() == Qt::NoPen || pen.widthF() < 2 * h + 8 || !oneOpaqueColour(painter, disc))
+        return false;
+    const double scale = DXLeastScale(painter.deviceTransform());
+    const QRectF view = DXVisibleRect(painter);
+    if (!(scale > 0) || view.isEmpty())
+        return false;
+    // A pixel's reach and the stroke's straying from Qt's (less than its
+    // curves' flatness).
+    const double room = 2 + 3 / scale;
+    const QRectF seen = view.adjusted(-room, -room, room, room).translated(-QPointF(at));
+    double far = 0;
+    for (const QPointF& q : {seen.topLeft(), seen.topRight(), seen.bottomLeft(), seen.bottomRight()})
+        far = std::max(far, std::hypot(q.x(), q.y()));
+    if (!(far <= pen.widthF() + 2 * h))
+        return false;
+    // Where no edge of a stroke's outline crosses what shows, its fill covers
+    // all of it or none.
+    for (const QPainterPath& stroke : wideStrokes(pen, h, dots))
+        if (stroke.contains(seen)) {
+            painter.fillRect(view.adjusted(-2, -2, 2, 2), disc.color());
+            return true;
+        }
+    return false;
 }
 
 // Parallel field lines of one pen, every one running over the same stretch
@@ -1011,20 +1118,23 @@ bool drawFieldLines(QPainter& painter, const FieldLines& f, const FieldMark& mar
     const int c0 = std::max(a0, least - e), c1 = std::min(a1, most + e);
     if (plain.empty() || c0 > c1)
         return true;
-    // One row of the lines, drawn at the first plain row by their calls.
+    // One row of the lines, drawn at the first plain row by their calls:
+    // the middle of a picture e rows either side, for Qt smooths a line's
+    // sides otherwise where the picture ends a pixel along it.
     const int row = plain.front().first, length = c1 - c0 + 1;
-    QImage one(vertical ? QSize(length, 1) : QSize(1, length), QImage::Format_ARGB32_Premultiplied);
-    one.fill(Qt::transparent);
+    QImage drawn(vertical ? QSize(length, 2 * e + 1) : QSize(2 * e + 1, length), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
     {
-        QPainter q(&one);
+        QPainter q(&drawn);
         q.setRenderHints(painter.renderHints());
         q.setPen(pen);
-        q.translate(vertical ? QPoint(-c0, -row) : QPoint(-row, -c0));
+        q.translate(vertical ? QPoint(-c0, e - row) : QPoint(e - row, -c0));
         int a = 0, b = 0;
         cut(row, row, a, b);
         for (int x : f.across)
             q.drawLine(vertical ? QPoint(x, a) : QPoint(a, x), vertical ? QPoint(x, b) : QPoint(b, x));
     }
+    const QImage one = vertical ? drawn.copy(0, e, length, 1) : drawn.copy(e, 0, 1, length);
     // Repeated along, so that the texture is laid in runs.
     constexpr int kRun = 64;
     QImage tile(vertical ? QSize(length, kRun) : QSize(kRun, length), QImage::Format_ARGB32_Premultiplied);
@@ -1217,15 +1327,43 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
     if (type == Into || type == OutOf) {
         const int h = halfSide(this, m_wSymbolSize);
         qint64 i0 = 0, i1 = -1, j0 = 0, j1 = -1;
-        if (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), h, i0, i1)
-            || !visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), h, j0, j1))
+        // A mark outside the view whose line reaches in is drawn too.
+        const int reach = CSymbolGrid::InkReach(h, painter.pen());
+        if (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), reach, i0, i1)
+            || !visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), reach, j0, j1))
             return;
         const QBrush disc(DXOpaque(m_propLine.m_nColor));
-        if (type == OutOf) {
+        {
+            // Marks so close and so large that every pixel in view lies well
+            // inside one of them.
             const long first = p[0].x() + at(0), firstRow = p[0].y() + at(0);
             const QRectF hull(QPointF(first, firstRow), QPointF(p[0].x() + at(std::max<qint64>(cols - 1, 0)),
                                                                  p[0].y() + at(std::max<qint64>(rows - 1, 0))));
-            if (cols > 0 && rows > 0 && dotsCoverView(painter, h, disc, hull.normalized(), DXShapeRoot::DblMMToPixel(this, double(s))))
+            const double inner = markCoverRadius(painter, h, type == OutOf);
+            if (cols > 0 && rows > 0 && inner >= 1
+                && dotsCoverView(painter, inner, disc, hull.normalized(), DXShapeRoot::DblMMToPixel(this, double(s))))
+                return;
+        }
+        // The mark nearest the view's middle, for a pen so wide that one
+        // mark may cover all the view.
+        auto nearest = [&](qint64 lo, qint64 hi, long base, double to) {
+            qint64 a = lo, b = hi; // the last mark at or before to (or the first)
+            while (a < b) {
+                const qint64 m = a + (b - a + 1) / 2;
+                if (double(base + at(m)) <= to)
+                    a = m;
+                else
+                    b = m - 1;
+            }
+            if (a < hi && std::abs(double(base + at(a + 1)) - to) < std::abs(double(base + at(a)) - to))
+                ++a;
+            return a;
+        };
+        {
+            const qint64 j = nearest(j0, j1, p[0].x(), visible.center().x());
+            const qint64 i = nearest(i0, i1, p[0].y(), visible.center().y());
+            const QPoint mark(DXClampToInt(p[0].x() + at(j)), DXClampToInt(p[0].y() + at(i)));
+            if (markCoversView(painter, h, type == OutOf, disc, mark))
                 return;
         }
         if (leastStep(this, s) <= 0) {
@@ -1275,9 +1413,11 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         return;
     const bool vertical = type == Up || type == Down;
     qint64 first = 0, last = -1;
+    // Lines outside the view whose arrowheads or pen reach in are drawn too.
+    const double inkAcross = std::max(double(ToPixel(m_arrowField.m_nWidth)), painter.pen().widthF() / 2 + 2);
     if (!visibleIndices(this, vertical ? p[0].x() : p[0].y(), s, s / 2, vertical ? cols : rows,
                         vertical ? visible.left() : visible.top(), vertical ? visible.right() : visible.bottom(),
-                        ToPixel(m_arrowField.m_nWidth), first, last))
+                        inkAcross, first, last))
         return;
     const long l = ToPixel(m_arrowField.m_nLength);
     const quint32 colour = m_arrowField.m_nColor;

@@ -120,6 +120,8 @@ private slots:
     void circularFieldKeepsEveryPixel();
     void fieldLinesKeepTheirPixels_data();
     void fieldLinesKeepTheirPixels();
+    void fieldStripKeepsItsInk_data();
+    void fieldStripKeepsItsInk();
     void shortBoxCoilDrawsThreeSides();
     void longCoilTurnKeepsItsPixels_data();
     void longCoilTurnKeepsItsPixels();
@@ -358,25 +360,34 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
     QTest::addColumn<int>("pen");     // width, 0.01 mm
     QTest::addColumn<int>("angle");   // 1/100 degree
     QTest::addColumn<QPoint>("away"); // of the view from the field's centre, pixels
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("cap"); // of the pen (Qt cap style); 0 keeps it
     const QPoint centre(0, 0);
-    QTest::newRow("49 dots, each over the view") << 1.0 << 20000 << 400 << 1 << 25 << 0 << centre;
-    QTest::newRow("5625 dots, each over the view") << 1.0 << 20000 << 40 << 1 << 25 << 0 << centre;
-    QTest::newRow("dots over part of the view") << 1.0 << 6000 << 400 << 1 << 25 << 0 << centre;
+    QTest::newRow("49 dots, each over the view") << 1.0 << 20000 << 400 << 1 << 25 << 0 << centre << 3602 << 0;
+    QTest::newRow("5625 dots, each over the view") << 1.0 << 20000 << 40 << 1 << 25 << 0 << centre << 3602 << 0;
+    QTest::newRow("dots over part of the view") << 1.0 << 6000 << 400 << 1 << 25 << 0 << centre << 3602 << 0;
     // So close that every pixel in view lies well inside a dot.
-    QTest::newRow("close dots, a dashed pen") << 1.0 << 20000 << 40 << 2 << 25 << 0 << centre;
-    QTest::newRow("close dots, a wide dash-dot pen") << 1.0 << 20000 << 60 << 4 << 1500 << 0 << centre;
-    QTest::newRow("close dots, turned") << 1.0 << 30000 << 40 << 1 << 25 << 3000 << centre;
-    QTest::newRow("close dots, 400 %") << 4.0 << 6000 << 18 << 5 << 100 << 0 << centre;
-    QTest::newRow("close dots, the view beyond their centres") << 1.0 << 30000 << 40 << 1 << 25 << 0 << QPoint(90, 60);
+    QTest::newRow("close dots, a dashed pen") << 1.0 << 20000 << 40 << 2 << 25 << 0 << centre << 3602 << 0;
+    QTest::newRow("close dots, a wide dash-dot pen") << 1.0 << 20000 << 60 << 4 << 1500 << 0 << centre << 3602 << 0;
+    QTest::newRow("close dots, turned") << 1.0 << 30000 << 40 << 1 << 25 << 3000 << centre << 3602 << 0;
+    QTest::newRow("close dots, 400 %") << 4.0 << 6000 << 18 << 5 << 100 << 0 << centre << 3602 << 0;
+    QTest::newRow("close dots, the view beyond their centres") << 1.0 << 30000 << 40 << 1 << 25 << 0 << QPoint(90, 60) << 3602 << 0;
     // A pen far wider than the dots strokes rings about them, some of whose
     // holes hold all the view.
-    QTest::newRow("small dots, a dashed pen far wider") << 1.0 << 100 << 400 << 2 << 30000 << 0 << centre;
-    QTest::newRow("small dots, a dashed pen far wider, turned") << 1.0 << 100 << 400 << 4 << 30000 << 3000 << centre;
+    QTest::newRow("small dots, a dashed pen far wider") << 1.0 << 100 << 400 << 2 << 30000 << 0 << centre << 3602 << 0;
+    QTest::newRow("small dots, a dashed pen far wider, turned") << 1.0 << 100 << 400 << 4 << 30000 << 3000 << centre << 3602 << 0;
+    // One mark's outline or lines may cover all the view, inside the field
+    // or beside it.
+    QTest::newRow("small dots, a dashed pen far wider, 400 %") << 4.0 << 100 << 400 << 2 << 30000 << 0 << centre << 3602 << 0;
+    QTest::newRow("small dots, a dash-dot-dot pen far wider, beside") << 1.0 << 100 << 400 << 5 << 30000 << 0 << QPoint(150, 40) << 3602 << 0;
+    QTest::newRow("small dots, a square-capped pen far wider") << 1.0 << 100 << 400 << 1 << 30000 << 0 << centre << 3602 << 0x10;
+    QTest::newRow("crosses, a round-capped pen far wider") << 1.0 << 100 << 400 << 1 << 30000 << 0 << centre << 3601 << 0x20;
+    QTest::newRow("crosses, a round-capped pen far wider, beside") << 1.0 << 100 << 400 << 1 << 30000 << 0 << QPoint(-150, 0) << 3601 << 0x20;
 }
 
-// Dots so large that one covers all the view shows: the view shows what
-// every mark drawn in turn shows (a recording, which leaves none out,
-// replayed).
+// Dots so large, or marks stroked by a pen so wide, that one covers all the
+// view shows: the view shows what every mark drawn in turn shows (a
+// recording, which leaves none out, replayed).
 void tst_PhysicsDrawing::coveringDotsKeepTheirPixels()
 {
     QFETCH(double, zoom);
@@ -386,14 +397,18 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels()
     QFETCH(int, pen);
     QFETCH(int, angle);
     QFETCH(QPoint, away);
+    QFETCH(int, id);
+    QFETCH(int, cap);
     m_f->root->m_dZoom = zoom;
-    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(3602, 3000, 3000));
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 3000, 3000));
     QVERIFY(field);
     field->m_wSymbolSize = quint16(size);
     field->m_wFieldSpacing = quint16(spacing);
     field->m_propLine.m_nColor = 0x3050c0;
     field->m_propLine.m_nStyle = style;
     field->m_propLine.m_nWidth = quint16(pen);
+    if (cap)
+        field->m_propLine.m_nCapStyle = quint16(cap);
     field->SetRotateAngle(quint16(angle));
     const QPoint seen = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center() + away;
     const QImage shown = drawnAbout(field, seen, false);
@@ -599,6 +614,68 @@ void tst_PhysicsDrawing::fieldLinesKeepTheirPixels()
             off += d > 0;
         }
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(off).arg(worst)));
+}
+
+void tst_PhysicsDrawing::fieldStripKeepsItsInk_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("pen");    // width, 0.01 mm
+    QTest::addColumn<QRect>("strip"); // of the 400 x 300 view, painted alone
+    QTest::addColumn<bool>("beside"); // the view's middle on the field's right (bottom) edge, not its centre
+    const QRect rows(0, 120, 400, 20), columns(190, 0, 16, 300);
+    // 80 px beyond the field's last line.
+    const QRect rowsBelow(0, 230, 400, 20), columnsRight(280, 0, 16, 300);
+    for (const double zoom : {1.0, 4.0})
+        for (const int pen : {25, 1000, 2000}) {
+            const QString look = QStringLiteral("%1 %, %2 mm pen").arg(zoom * 100).arg(pen / 100.0);
+            QTest::newRow(qPrintable(QStringLiteral("crosses, ") + look)) << 3601 << zoom << pen << rows << false;
+            QTest::newRow(qPrintable(QStringLiteral("dots, ") + look)) << 3602 << zoom << pen << rows << false;
+            QTest::newRow(qPrintable(QStringLiteral("dots, columns, ") + look)) << 3602 << zoom << pen << columns << false;
+            QTest::newRow(qPrintable(QStringLiteral("lines up, ") + look)) << 3603 << zoom << pen << columns << false;
+            QTest::newRow(qPrintable(QStringLiteral("lines left, ") + look)) << 3605 << zoom << pen << rows << false;
+            QTest::newRow(qPrintable(QStringLiteral("lines up, beside, ") + look)) << 3603 << zoom << pen << columnsRight << true;
+            QTest::newRow(qPrintable(QStringLiteral("lines left, beside, ") + look)) << 3605 << zoom << pen << rowsBelow << true;
+        }
+}
+
+// A strip of the view that the window repaints alone (the painter clipped
+// to it) shows what the whole view shows there: the marks and lines just
+// outside it whose pen reaches in are drawn too.
+void tst_PhysicsDrawing::fieldStripKeepsItsInk()
+{
+    QFETCH(int, id);
+    QFETCH(double, zoom);
+    QFETCH(int, pen);
+    QFETCH(QRect, strip);
+    QFETCH(bool, beside);
+    m_f->root->m_dZoom = zoom;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
+    QVERIFY(field);
+    m_f->drag(field, 2, QPoint(4000, 3000));
+    field->m_wFieldSpacing = 100;
+    field->m_propLine.m_nWidth = quint16(pen);
+    field->m_propLine.m_nColor = 0x3050c0;
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
+    const QPoint centre = !beside       ? frame.center()
+                          : id == 3605 ? QPoint(frame.center().x(), frame.bottom())
+                                       : QPoint(frame.right(), frame.center().y());
+    const QImage whole = drawnAbout(field, centre, false);
+    const QImage part = drawnAbout(field, centre, false, strip);
+    if (!beside)
+        QVERIFY2(inkedPixels(whole.copy(strip), 200) > strip.width() * strip.height() / 10, "the field is not in view");
+    int worst = 0, off = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x) {
+            const QRgb a = whole.pixel(x, y), b = part.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(worst, d);
+            off += d > 0;
+        }
+    // Many marks are laid as pictures, a few drawn by their calls: within a
+    // few levels of each other.
+    QVERIFY2(worst <= 3, qPrintable(QStringLiteral("%1 pixels off the whole view's, up to %2 levels").arg(off).arg(worst)));
 }
 
 void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()

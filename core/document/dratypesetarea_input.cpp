@@ -579,7 +579,12 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     // hot join of their group, the break of a line shortens it) belongs to the
     // object's step.
     DXSelectedStates selectedBefore = derived ? DXSelectedStates() : DXSelectedStatesOf(m_pTempCombo);
+    const QVector<quintptr> groupsBefore = groupsAndJoinsOf(n);
     EndObjectDrag(p);
+    // Its ends snapped onto other objects may have made, grown or merged
+    // groups: no record puts those back, so, as after grouping, the new
+    // object is no step and the history before it is cleared.
+    const bool regrouped = groupsAndJoinsOf(n) != groupsBefore;
     // A group placeholder hands its place to what it loaded, makes that the
     // pending object and is gone.
     const QPointer<CGeometryObject> placed(n);
@@ -614,7 +619,7 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
     // The selection it was made from ends with it, before the records
     // take the places of the objects in their lists.
     RemoveTempCombo();
-    if (derived) {
+    if (derived || regrouped) {
         AddUndoMacro(new CMacroEmpty);
     } else {
         // Filed with the area that holds the object, where undo finds it
@@ -623,7 +628,8 @@ void CDXDraTypesetArea::EndCreation(QPoint p)
         if (boxPlaced)
             RecordTakenOver(home, n, boxList, boxBefore, {frontBefore, backBefore});
     }
-    DXRecordSelectedChanges(this, selectedBefore, false);
+    if (!regrouped)
+        DXRecordSelectedChanges(this, selectedBefore, false);
     m_pFocusDrawObject = n;
     if (CDXTypesetArea* inner = n->GetInitActiveArea()) {
         if (static_cast<CDrawObject*>(inner) != n) {

@@ -233,6 +233,8 @@ private slots:
     void joinCommandsAreNoStep();
     void snapOfADragIsNoStep_data();
     void snapOfADragIsNoStep();
+    void snapOfADrawnLineIsNoStep_data();
+    void snapOfADrawnLineIsNoStep();
     void deletedSelectionKeepsParagraphRuns_data();
     void deletedSelectionKeepsParagraphRuns();
     void pastedPictureTurns_data();
@@ -1506,6 +1508,112 @@ void tst_UndoRecords::snapOfADragIsNoStep()
     const QByteArray reopened = d.save(path);
     QVERIFY2(reopened == snapped, difference(reopened, snapped).constData());
 }
+
+void tst_UndoRecords::snapOfADrawnLineIsNoStep_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"drawn.nlf", "drawn.dvx"})
+        for (const char *scene : {"from a loose rectangle", "from a grouped rectangle", "between two groups",
+                                  "in the open"})
+            QTest::addRow("%s, %s", scene, file) << QString::fromLatin1(scene) << QString::fromLatin1(file);
+}
+
+// A line drawn from a rectangle's corner snaps its start there and joins
+// it: the join makes a group or takes the line into the rectangle's group;
+// a wire drawn on to another group's corner merges the two groups. As for a
+// snapped drag, no record puts the groups back: the drawing is no undo
+// step and the steps before it are not replayed past it; the file keeps
+// the groups and joins. A line drawn away from any object stays a plain
+// step that undo takes back.
+void tst_UndoRecords::snapOfADrawnLineIsNoStep()
+{
+    QFETCH(QString, scene);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    PreparedDialogs dialogs;
+    EditorDoc d;
+    const QString path = dir.filePath(file);
+    struct Restore
+    {
+        bool on = CDXDraTypesetArea::m_bDrawObjectHotJoinMode;
+        ~Restore() { CDXDraTypesetArea::m_bDrawObjectHotJoinMode = on; }
+    } restore;
+    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = true;
+    auto *rect = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(220, 220), QPoint(300, 300)));
+    auto *other = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(360, 260), QPoint(440, 320)));
+    QVERIFY(rect && other);
+    const bool open = scene == QLatin1String("in the open");
+    const bool merge = scene == QLatin1String("between two groups");
+    int members = 2;
+    // A group stands by the line drawn in the open too: one that it leaves alone.
+    if (scene == QLatin1String("from a grouped rectangle") || merge || open) {
+        groupTwo(d, rect, other);
+        members = 3;
+    }
+    CGeometryObject *far = nullptr;
+    if (merge) {
+        auto *third = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(60, 300), QPoint(140, 360)));
+        far = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(60, 400), QPoint(140, 460)));
+        QVERIFY(third && far);
+        groupTwo(d, third, far);
+        QVERIFY(far->GetComboParent() && far->GetComboParent() != rect->GetComboParent());
+        members = 5;
+    }
+    // An undo step of its own just before the line.
+    QVERIFY(d.draw(100, QPoint(460, 80), QPoint(520, 130)));
+    QVERIFY(d.root()->m_undoHistory.CanUndo());
+    const QByteArray before = d.save(path);
+    auto groupOf = [](CGeometryObject *o) { return dynamic_cast<CGeometryCombo *>(o->GetComboParent()); };
+
+    const QPoint corner = viewPoint(d, rect, 0);
+    const QPoint from = open ? QPoint(60, 80) : corner + QPoint(2, 1);
+    const QPoint to = merge ? viewPoint(d, far, 0) + QPoint(1, 2) : from + QPoint(-90, -70);
+    // A plain line snaps its start only; a circuit wire snaps both ends.
+    const int id = merge ? 8018 : 130;
+    auto *line = dynamic_cast<CGeometryObject *>(d.draw(id, from, to));
+    QVERIFY(line && line->GetClass() == id);
+    QVERIFY(d.root()->IsModified());
+    if (open) {
+        QVERIFY(!groupOf(line));
+        QCOMPARE(groupOf(rect)->Members().size(), members);
+        QVERIFY2(d.root()->m_undoHistory.CanUndo(), "a line drawn in the open is a step");
+        d.root()->LoseFocus();
+        d.root()->OnUndo();
+        d.root()->OnIdle();
+        const QByteArray undone = d.save(path);
+        QVERIFY2(undone == before, difference(undone, before).constData());
+        return;
+    }
+    CGeometryCombo *group = groupOf(line);
+    QVERIFY2(group && group == groupOf(rect), "line and rectangle stand in one group");
+    QCOMPARE(viewPoint(d, line, 0), corner);
+    if (merge) {
+        QCOMPARE(groupOf(far), group);
+        QCOMPARE(viewPoint(d, line, 1), viewPoint(d, far, 0));
+    }
+    QCOMPARE(group->Members().size(), members);
+    QCOMPARE(group->m_listHotJoin.size(), merge ? 2 : 1);
+    QCOMPARE(groupOfBody(d), group);
+    QVERIFY2(!d.root()->m_undoHistory.CanUndo(), "the steps before the snap are not undone past it");
+    const QByteArray snapped = d.save(path);
+    QVERIFY(!snapped.isEmpty());
+
+    d.root()->LoseFocus();
+    d.root()->OnUndo();
+    d.root()->OnIdle();
+    const QByteArray undone = d.save(path);
+    QVERIFY2(undone == snapped, difference(undone, snapped).constData());
+
+    QVERIFY(d.open(path));
+    CGeometryCombo *read = groupOfBody(d);
+    QVERIFY(read);
+    QCOMPARE(read->Members().size(), members);
+    QCOMPARE(read->m_listHotJoin.size(), merge ? 2 : 1);
+    const QByteArray reopened = d.save(path);
+    QVERIFY2(reopened == snapped, difference(reopened, snapped).constData());
+}
+
 
 // The alignment of each paragraph of the body, in text order, as layout
 // reads it (the format of its line).

@@ -1576,7 +1576,7 @@ void tst_UndoRecords::snapOfADrawnLineIsNoStep()
     QVERIFY(d.root()->IsModified());
     if (open) {
         QVERIFY(!groupOf(line));
-        QCOMPARE(groupOf(rect)->Members().size(), members);
+        QCOMPARE(groupOf(rect)->Members().size(), 2);
         QVERIFY2(d.root()->m_undoHistory.CanUndo(), "a line drawn in the open is a step");
         d.root()->LoseFocus();
         d.root()->OnUndo();

@@ -5,6 +5,7 @@
 #include "analytic/analyticcurve.h"
 #include "analytic/analyticsampler.h"
 #include "foundation/dxpainter.h"
+#include "shapes/shapesupport.h"
 
 #include <QtGui/QPolygon>
 #include <QtGui/QRegion>
@@ -77,6 +78,29 @@ QRegion regionAbove(CDrawObject_Geometry_Analytic_Define* curve, const QPoint* p
     const int firstY = polygon.first().y(), lastY = polygon.last().y();
     polygon << QPoint(p[1].x(), lastY) << p[1] << p[0] << QPoint(p[0].x(), firstY);
     return polygonRegion(polygon);
+}
+
+// The extent in device pixels of the points along x (or y): of the frame's
+// corners, the first four of a system's points.
+double frameExtent(const QPoint* points, int count, bool alongY)
+{
+    int lo = alongY ? points[0].y() : points[0].x(), hi = lo;
+    for (int i = 1; i < count; ++i) {
+        lo = std::min(lo, alongY ? points[i].y() : points[i].x());
+        hi = std::max(hi, alongY ? points[i].y() : points[i].x());
+    }
+    return double(hi) - lo;
+}
+
+// One device pixel along the system's x (or y) axis in values, unrounded
+// (the walk's step is that pixel rounded down to whole 0.01 mm); infinite
+// when the system gives none.
+double pixelLength(CDrawObject_Geometry_Analytic_Coordinate* c, bool alongY)
+{
+    const double pixel = DXShapeRoot::DblMMToPixel(c, 1.0);
+    const double scale = alongY ? c->YScale() : c->XScale();
+    const double length = 1.0 / pixel / scale;
+    return pixel > 0 && length > 0 ? length : HUGE_VAL;
 }
 
 } // namespace
@@ -209,10 +233,23 @@ void CDrawObject_Geometry_Analytic_Define_Hyperbola::GetFillRgn(QRegion& region,
         return polygonRegion(lower + upper);
     };
     const double hLeft = argu->m_dH - a, hRight = argu->m_dH + a;
+    // A vertex far beyond the frame would have the walk cross every pixel
+    // on the way to it: a branch is cut two pixels beyond the frame's side
+    // (its arms closed there), which leaves every pixel of the frame as it
+    // was. Frames hold their axes, so that side lies within the frame's
+    // extent along the walk beyond the axes' range.
+    double sAxisMin = 0, sAxisMax = 0;
+    if (inverse)
+        c->GetYAxisRange(sAxisMin, sAxisMax);
+    else
+        c->GetXAxisRange(sAxisMin, sAxisMax);
+    const double reach = (frameExtent(points, 4, inverse) + 2) * pixelLength(c, inverse);
+    const double near = std::isfinite(reach) ? sAxisMin - reach : -HUGE_VAL;
+    const double far = std::isfinite(reach) ? sAxisMax + reach : HUGE_VAL;
     if (start < hLeft)
-        region = branch(start, hLeft);
+        region = branch(start, std::min(hLeft, std::max(far, start)));
     if (end > hRight)
-        region = region.united(branch(end, hRight));
+        region = region.united(branch(end, std::max(hRight, std::min(near, end))));
 }
 
 void CDrawObject_Geometry_Analytic_Define_ExpLog::GetFillRgn(QRegion& region, QPoint* points)

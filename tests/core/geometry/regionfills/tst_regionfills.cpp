@@ -537,6 +537,17 @@ void tst_RegionFills::curveRegions_data()
     QTest::newRow("713 opening up") << 713 << CurveSetup([](CAnalyticGeometryArgu* a) {
         static_cast<CAnalyticGeometryArgu_Hyperbola*>(a)->m_byForm = 1;
     }) << QPointF(0.5, 2) << QPointF(2, 0);
+    // A vertex far beyond the frame: the branch still fills up to the
+    // frame's side between its arms (about y = +-1 or x = +-1 here).
+    auto farVertex = [](double h, quint8 form) {
+        return CurveSetup([h, form](CAnalyticGeometryArgu* a) {
+            auto* hy = static_cast<CAnalyticGeometryArgu_Hyperbola*>(a);
+            hy->m_byForm = form, hy->m_dH = h, hy->m_dK = 0, hy->m_dA = 1, hy->m_dB = 1e-6;
+        });
+    };
+    QTest::newRow("713 vertex far right") << 713 << farVertex(1e6, 0) << QPointF(2, 0.9) << QPointF(2, 1.2);
+    QTest::newRow("713 vertex far left") << 713 << farVertex(-1e6, 0) << QPointF(-2, -0.9) << QPointF(-2, -1.2);
+    QTest::newRow("713 vertex far above") << 713 << farVertex(1e6, 1) << QPointF(0.9, 2) << QPointF(1.2, 2);
     QTest::newRow("720 exponential") << 720 << none << QPointF(0, 2) << QPointF(0, 0.5);
     QTest::newRow("721 sine") << 721 << none << QPointF(1.5, 0) << QPointF(0.5, 0.5);
 }

@@ -1552,9 +1552,11 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
     const qint64 n = (qint64(m_ptPoints[1].x()) - m_ptPoints[0].x() - m_wSymbolSize / 2) / s;
     const QRectF visible = DXVisibleRect(painter) & circle.boundingRect();
     qint64 i0 = 0, i1 = -1, j0 = 0, j1 = -1;
+    // A mark outside the view whose line reaches in is drawn too.
+    const int inkReach = CSymbolGrid::InkReach(h, painter.pen());
     if (n >= -1 && !visible.isEmpty()
-        && visibleIndices(this, p[0].y(), s, -(n + 1) * s, 2 * n + 3, visible.top(), visible.bottom(), h, i0, i1)
-        && visibleIndices(this, p[0].x(), s, -(n + 1) * s, 2 * n + 3, visible.left(), visible.right(), h, j0, j1)) {
+        && visibleIndices(this, p[0].y(), s, -(n + 1) * s, 2 * n + 3, visible.top(), visible.bottom(), inkReach, i0, i1)
+        && visibleIndices(this, p[0].x(), s, -(n + 1) * s, 2 * n + 3, visible.left(), visible.right(), inkReach, j0, j1)) {
         const QBrush disc(DXOpaque(colour));
         const qint64 marks = (i1 - i0 + 1) * (j1 - j0 + 1);
         const long step = leastStep(this, s);

@@ -636,6 +636,12 @@ void tst_PhysicsDrawing::fieldStripKeepsItsInk_data()
             QTest::newRow(qPrintable(QStringLiteral("lines left, ") + look)) << 3605 << zoom << pen << rows << false;
             QTest::newRow(qPrintable(QStringLiteral("lines up, beside, ") + look)) << 3603 << zoom << pen << columnsRight << true;
             QTest::newRow(qPrintable(QStringLiteral("lines left, beside, ") + look)) << 3605 << zoom << pen << rowsBelow << true;
+            // Circular fields: rows through the middle, and columns across
+            // the circle's right edge.
+            QTest::newRow(qPrintable(QStringLiteral("circle of crosses, ") + look)) << 3631 << zoom << pen << rows << false;
+            QTest::newRow(qPrintable(QStringLiteral("circle of dots, ") + look)) << 3632 << zoom << pen << rows << false;
+            QTest::newRow(qPrintable(QStringLiteral("circle of crosses, edge, ") + look)) << 3631 << zoom << pen << columns << true;
+            QTest::newRow(qPrintable(QStringLiteral("circle of dots, edge, ") + look)) << 3632 << zoom << pen << columns << true;
         }
 }
 
@@ -650,12 +656,20 @@ void tst_PhysicsDrawing::fieldStripKeepsItsInk()
     QFETCH(QRect, strip);
     QFETCH(bool, beside);
     m_f->root->m_dZoom = zoom;
-    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
+    CGeometryObject* field = m_f->place(id, 1000, 1000);
     QVERIFY(field);
     m_f->drag(field, 2, QPoint(4000, 3000));
-    field->m_wFieldSpacing = 100;
-    field->m_propLine.m_nWidth = quint16(pen);
-    field->m_propLine.m_nColor = 0x3050c0;
+    tagPropertyLine* line = nullptr;
+    if (auto* square = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(field)) {
+        square->m_wFieldSpacing = 100;
+        line = &square->m_propLine;
+    } else if (auto* circular = dynamic_cast<CDrawObject_Physics_MagneticCircleField_In*>(field)) {
+        circular->m_wFieldSpacing = 100;
+        line = &circular->m_lineField;
+    }
+    QVERIFY(line);
+    line->m_nWidth = quint16(pen);
+    line->m_nColor = 0x3050c0;
     const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
     const QPoint centre = !beside       ? frame.center()
                           : id == 3605 ? QPoint(frame.center().x(), frame.bottom())

@@ -157,9 +157,7 @@ private:
             const QTransform turn = to * frame;
             const QPointF at = source.elementAt(0);
             const QPainterPath shape = source.translated(-at);
-            const bool sameTurn = turn.m11() == m_lastTurn.m11() && turn.m12() == m_lastTurn.m12()
-                                  && turn.m21() == m_lastTurn.m21() && turn.m22() == m_lastTurn.m22()
-                                  && turn.type() <= QTransform::TxRotate && m_lastTurn.type() <= QTransform::TxRotate;
+            const bool sameTurn = turnsAsLast(turn);
             if (!m_lastStroke.isValid() || !sameTurn || pen != m_lastPen || !sameShape(shape, m_lastShape, at)) {
                 const QPainterPath stroke = stroker.createStroke(shape);
                 m_lastPen = pen;
@@ -211,8 +209,7 @@ private:
         const QPainterPath source = pen.isCosmetic() ? toDevice.map(path) : path;
         const QTransform to = pen.isCosmetic() ? QTransform() : toDevice;
         const QTransform turn = to * frame;
-        if (!(turn.m11() == m_lastTurn.m11() && turn.m12() == m_lastTurn.m12() && turn.m21() == m_lastTurn.m21()
-              && turn.m22() == m_lastTurn.m22() && turn.type() <= QTransform::TxRotate && m_lastTurn.type() <= QTransform::TxRotate))
+        if (!turnsAsLast(turn))
             return false;
         const QPointF at = source.elementAt(0);
         if (!sameShapeMoved(source, at, m_lastShape, at))
@@ -226,6 +223,12 @@ private:
             return true;
         constexpr double room = 1e-3;
         return bounds.contains(frame.mapRect(toDevice.mapRect(path.controlPointRect())).adjusted(-room, -room, room, room));
+    }
+    // Whether turn differs from the last stroke's only by where it moves.
+    bool turnsAsLast(const QTransform& turn) const
+    {
+        return turn.m11() == m_lastTurn.m11() && turn.m12() == m_lastTurn.m12() && turn.m21() == m_lastTurn.m21()
+               && turn.m22() == m_lastTurn.m22() && turn.type() <= QTransform::TxRotate && m_lastTurn.type() <= QTransform::TxRotate;
     }
     void addInk(const QRectF& r) { addBox(r, painter()->combinedTransform()); }
     void addBox(const QRectF& r, const QTransform& toDevice)

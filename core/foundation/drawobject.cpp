@@ -55,6 +55,7 @@ public:
     void drawLines(const QLineF* lines, int n) override
     {
         QPainterPath path;
+        path.reserve(2 * n);
         for (int i = 0; i < n; ++i) {
             path.moveTo(lines[i].p1());
             path.lineTo(lines[i].p2());
@@ -64,6 +65,7 @@ public:
     void drawLines(const QLine* lines, int n) override
     {
         QVector<QLineF> f;
+        f.reserve(n);
         for (int i = 0; i < n; ++i)
             f << QLineF(lines[i]);
         drawLines(f.constData(), f.size());
@@ -116,6 +118,8 @@ private:
         const double width = std::max(pen.widthF(), 1.0);
         // The farthest a cap or a mitre reaches beyond the path's box.
         const double reach = stroked ? width * std::max(M_SQRT2 / 2, pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() : 0.0) : 0.0;
+        if (!bounds.isNull() && stroked && repeatWithin(path, toDevice, pen, filled))
+            return;
         // A shape whose widest ink lies within the bounds found so far
         // cannot grow them (the many marks of a field): not stroked.
         if (!bounds.isNull()) {
@@ -153,9 +157,7 @@ private:
             const QTransform turn = to * frame;
             const QPointF at = source.elementAt(0);
             const QPainterPath shape = source.translated(-at);
-            const bool sameTurn = turn.m11() == m_lastTurn.m11() && turn.m12() == m_lastTurn.m12()
-                                  && turn.m21() == m_lastTurn.m21() && turn.m22() == m_lastTurn.m22()
-                                  && turn.type() <= QTransform::TxRotate && m_lastTurn.type() <= QTransform::TxRotate;
+            const bool sameTurn = turnsAsLast(turn);
             if (!m_lastStroke.isValid() || !sameTurn || pen != m_lastPen || !sameShape(shape, m_lastShape, at)) {
                 const QPainterPath stroke = stroker.createStroke(shape);
                 m_lastPen = pen;
@@ -180,15 +182,53 @@ private:
     // of moving them there from at.
     static bool sameShape(const QPainterPath& a, const QPainterPath& b, QPointF at)
     {
+        return sameShapeMoved(a, QPointF(), b, at);
+    }
+    // The same, a taken as moved by -by (as a.translated(-by) gives it).
+    static bool sameShapeMoved(const QPainterPath& a, QPointF by, const QPainterPath& b, QPointF at)
+    {
         if (a.elementCount() != b.elementCount())
             return false;
         const double near = 1e-9 * (std::abs(at.x()) + std::abs(at.y()) + 1);
         for (int i = 0; i < a.elementCount(); ++i) {
             const QPainterPath::Element &e = a.elementAt(i), &f = b.elementAt(i);
-            if (e.type != f.type || std::abs(e.x - f.x) > near || std::abs(e.y - f.y) > near)
+            if (e.type != f.type || std::abs(e.x + -by.x() - f.x) > near || std::abs(e.y + -by.y() - f.y) > near)
                 return false;
         }
         return true;
+    }
+    // Whether a shape like the last one stroked, moved (the next mark of a
+    // field), adds nothing: its stroke's box, as the stroke below would add
+    // it, and its fill's box with room for the rounding lie within the
+    // bounds found so far. Checked without making its stroke or its moved
+    // copy, for a field draws tens of thousands of them.
+    bool repeatWithin(const QPainterPath& path, const QTransform& toDevice, const QPen& pen, bool filled)
+    {
+        if (!m_lastStroke.isValid() || path.elementCount() > 256 || pen != m_lastPen)
+            return false;
+        const QPainterPath source = pen.isCosmetic() ? toDevice.map(path) : path;
+        const QTransform to = pen.isCosmetic() ? QTransform() : toDevice;
+        const QTransform turn = to * frame;
+        if (!turnsAsLast(turn))
+            return false;
+        const QPointF at = source.elementAt(0);
+        if (!sameShapeMoved(source, at, m_lastShape, at))
+            return false;
+        const QRectF shown = to.mapRect(m_lastStroke.translated(at));
+        if (painter()->hasClipping() && !painter()->combinedTransform().mapRect(painter()->clipBoundingRect()).contains(shown))
+            return false;
+        if (!bounds.contains(frame.isIdentity() ? shown : m_lastTurned.translated(turn.map(at))))
+            return false;
+        if (!filled || painter()->brush().style() == Qt::NoBrush)
+            return true;
+        constexpr double room = 1e-3;
+        return bounds.contains(frame.mapRect(toDevice.mapRect(path.controlPointRect())).adjusted(-room, -room, room, room));
+    }
+    // Whether turn differs from the last stroke's only by where it moves.
+    bool turnsAsLast(const QTransform& turn) const
+    {
+        return turn.m11() == m_lastTurn.m11() && turn.m12() == m_lastTurn.m12() && turn.m21() == m_lastTurn.m21()
+               && turn.m22() == m_lastTurn.m22() && turn.type() <= QTransform::TxRotate && m_lastTurn.type() <= QTransform::TxRotate;
     }
     void addInk(const QRectF& r) { addBox(r, painter()->combinedTransform()); }
     void addBox(const QRectF& r, const QTransform& toDevice)

@@ -5,14 +5,17 @@
 // out in one run.
 #include "../common/benchdocument.h"
 
+#include "document/dxdocument.h"
 #include "foundation/filetag.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
-#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
 
 #include <malloc.h>
 
@@ -125,6 +128,37 @@ FileTimes fileTimes(Editor &e, bool windowsFlavour)
     return ft;
 }
 
+// A key as the program takes it: the keystroke and the idle step with a
+// view attached, so the command states are reported after it, then a paint
+// of the view's 800 x 600 pixels. The mean over the keys of the best run.
+double keyStatesPaint(Editor &e)
+{
+    CDXDocument view;
+    view.resize(800, 600);
+    view.m_pTypesetArea = &e.root;
+    e.root.m_pDocument = &view;
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    double best = 1e30;
+    for (int r = 0; r < kRepeats; ++r) {
+        e.root.m_nBlockStart = -1;
+        e.root.m_nCaretPos = e.root.GetLineStart(4) + 3;
+        const auto t = Clock::now();
+        for (int k = 0; k < 2 * kKeys; ++k) {
+            if (k < kKeys)
+                e.root.OnChar(QChar(k % 7 == 6 ? ' ' : 'a' + k % 26));
+            else
+                e.root.OnKey(Qt::Key_Backspace);
+            e.root.OnIdle();
+            e.root.m_bRedraw = true;
+            view.render(&image);
+        }
+        best = std::min(best, msSince(t) / (2 * kKeys));
+    }
+    view.m_pTypesetArea = nullptr;
+    e.root.m_pDocument = nullptr;
+    return best;
+}
+
 double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 
 } // namespace
@@ -132,7 +166,8 @@ double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 // The keystroke's time is also given as a ratio to that of the first
 // (shortest) document: it should stay flat as the document grows. A second
 // table types into the same documents with a paragraph run every
-// kRunEvery paragraphs and a hyperlink on every page.
+// kRunEvery paragraphs and a hyperlink on every page, then a key with the
+// command states reported and the view painted after it.
 // Arguments (for profiling): page counts to run instead of 10 to 3000,
 // --editor-only to leave QTextDocument out, --no-files to leave out saving
 // and loading.
@@ -140,7 +175,7 @@ constexpr int kRunEvery = 3;
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QVector<int> sizes;
     bool bReference = true, bFiles = true;
     for (int i = 1; i < argc; ++i) {
@@ -196,7 +231,8 @@ int main(int argc, char **argv)
         }
     }
     std::printf("\nwith a paragraph run every %d paragraphs and a hyperlink every page\n", kRunEvery);
-    std::printf("%6s %7s %7s %9s %9s %9s\n", "pages", "runs", "links", "key ms", "key ratio", "key max");
+    std::printf("%6s %7s %7s %9s %9s %9s %11s\n", "pages", "runs", "links", "key ms", "key ratio", "key max",
+                "key+ui ms");
     std::fflush(stdout);
     firstKey = 0;
     for (int pages : qAsConst(sizes)) {
@@ -204,11 +240,12 @@ int main(int argc, char **argv)
                                                std::max(1, int(std::lround(perPage))));
         double keyMax = 0;
         const double key = editor->keystroke(keyMax);
+        const double keyUi = keyStatesPaint(*editor);
         if (firstKey <= 0)
             firstKey = key;
-        std::printf("%6ld %7d %7d %9.3f %9.2f %9.3f\n", editor->root.GetPageCount(),
+        std::printf("%6ld %7d %7d %9.3f %9.2f %9.3f %11.3f\n", editor->root.GetPageCount(),
                     editor->root.m_arrdwEndCharOfPara.size(), editor->root.m_listHyperLink.size(), key,
-                    key / firstKey, keyMax);
+                    key / firstKey, keyMax, keyUi);
         std::fflush(stdout);
     }
     return 0;

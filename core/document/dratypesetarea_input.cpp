@@ -169,11 +169,9 @@ void CDXDraTypesetArea::OnSetCursor(QPoint viewPoint)
     if (auto* para = dynamic_cast<CDXParaTypesetArea*>(m_pCurTypesetArea)) {
         long line = 0;
         const long at = text ? text->GetCharPos(p, line) : -1;
-        for (tagHyperLink* link : qAsConst(para->m_listHyperLink)) {
-            if (link && at >= link->m_nStart && at < link->m_nEnd) {
-                m_pDocument->setCursor(Qt::PointingHandCursor);
-                return;
-            }
+        if (para->m_listHyperLink.LinkAt(at)) {
+            m_pDocument->setCursor(Qt::PointingHandCursor);
+            return;
         }
     }
     const double z = m_dZoom > 0 ? m_dZoom : 1.0;

@@ -164,6 +164,9 @@ void CDXDraTypesetArea::OnPropertyHyperlink()
     fillDialog(data, link);
     if (!dialogs->RunHyperLink(data))
         return;
+    // The dialog's event loop may have looked the links up since the list
+    // was handed out; what follows changes them.
+    area->m_listHyperLink.list();
     if (leavesAsItWas(link, data) && (!link || (link->m_nStart == from && link->m_nEnd == to)))
         return;
 

@@ -80,11 +80,7 @@ bool canSetHyperlink(Root* r)
         return false;
     long s = 0, e = 0;
     if (!selectionRange(r, s, e)) {
-        const qint64 p = area->m_nCaretPos;
-        for (const tagHyperLink* link : qAsConst(area->m_listHyperLink))
-            if (link && link->m_nStart <= p && p < link->m_nEnd)
-                return true;
-        return false;
+        return area->m_listHyperLink.LinkAt(area->m_nCaretPos) != nullptr;
     }
     if (s >= e)
         return false;

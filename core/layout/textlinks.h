@@ -7,7 +7,8 @@
 // behind the edit, instead of being added to each (see CDXLineEnds). The
 // links split into those before the edit place, which the keys there leave
 // alone, and those behind it, which move as one. Every reader gets the
-// links with the count folded in; a reader that may change them (any
+// links with the count folded in, except LinkAt, which applies it on the
+// fly (the idle step asks for the link at the caret after every key); a reader that may change them (any
 // non-const access) also ends what the split knew, and the next key looks
 // at every link again.
 
@@ -60,6 +61,7 @@ public:
     {
         Settle();
         m_bKnown = false;
+        m_nOrdered = -1;
         return m_list;
     }
     operator List &() { return list(); }
@@ -118,6 +120,26 @@ public:
         }
         m_nTextLen = nTextLen;
         m_bKnown = true;
+        m_nOrdered = -1; // the walk may have been looked at half done
+    }
+
+    // --- looking up: the pending count stays pending ------------------------------
+    // The first link (in list order) whose range holds nPos, or null. Links
+    // in text order that do not overlap (as the link command keeps them) are
+    // bisected; others, which a file may bring, are looked at one by one.
+    tagHyperLink *LinkAt(qint64 nPos) const
+    {
+        if (IsOrdered()) {
+            // Their ends rise: the first link ending past nPos is the only
+            // one that may hold it.
+            const auto it = std::partition_point(m_list.cbegin(), m_list.cend(),
+                                                 [&](const tagHyperLink *p) { return EndOf(p) <= nPos; });
+            return it != m_list.cend() && StartOf(*it) <= nPos ? *it : nullptr;
+        }
+        for (tagHyperLink *pLink : m_list)
+            if (pLink && StartOf(pLink) <= nPos && nPos < EndOf(pLink))
+                return pLink;
+        return nullptr;
     }
 
     // Whether a link may start at nPos or end at nPos + 1; false when the
@@ -125,6 +147,30 @@ public:
     bool MayHaveEdgeAt(int nPos) const { return !m_bKnown || m_nBeforeEnd > nPos || m_nBehindStart <= nPos; }
 
 private:
+    // A link's place as it stands: the pending count applied to those behind the split.
+    qint64 StartOf(const tagHyperLink *p) const { return qint64(p->m_nStart) + (p->m_nStart >= m_nSplit ? m_nBy : 0); }
+    qint64 EndOf(const tagHyperLink *p) const { return qint64(p->m_nEnd) + (p->m_nStart >= m_nSplit ? m_nBy : 0); }
+
+    // Whether every link is non-empty and starts at or past the end of the
+    // one before. Known until the list is handed out for a change; a fast
+    // shift keeps it, since it moves only links that start at or past every
+    // end before them.
+    bool IsOrdered() const
+    {
+        if (m_nOrdered < 0) {
+            qint64 nEnd = LLONG_MIN;
+            m_nOrdered = 1;
+            for (const tagHyperLink *pLink : m_list) {
+                if (!pLink || StartOf(pLink) < nEnd || EndOf(pLink) <= StartOf(pLink)) {
+                    m_nOrdered = 0;
+                    break;
+                }
+                nEnd = EndOf(pLink);
+            }
+        }
+        return m_nOrdered == 1;
+    }
+
     void Settle() const
     {
         if (m_nBy == 0)
@@ -148,6 +194,7 @@ private:
     qint32 m_nBehindStart = INT_MAX; // first start among the links behind it, now
     qint32 m_nTextLen = 0;         // the text's length when the links were last moved
     bool m_bKnown = false;
+    mutable qint8 m_nOrdered = -1; // IsOrdered's answer, -1 until asked
 };
 
 #endif // TEXTLINKS_H

@@ -4,6 +4,8 @@
 
 #include "pagestestutil.h"
 
+#include "document/commanddialogs.h"
+#include "document/dxdocument.h"
 #include "foundation/hyperlink.h"
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
@@ -256,25 +258,28 @@ void tst_BodyKeys::editsInALongDocument_data()
     QTest::addColumn<bool>("alternate"); // then typing at two places in turn
     QTest::addColumn<bool>("links"); // hyperlinks over words and run ends
     QTest::addColumn<bool>("peek"); // links, pages and record read between the keys
-    QTest::newRow("first paragraph") << 0 << false << false << false << false;
-    QTest::newRow("middle paragraph") << 150 << false << false << false << false;
-    QTest::newRow("near the end") << 297 << false << false << false << false;
-    QTest::newRow("formats, first paragraph") << 0 << true << false << false << false;
-    QTest::newRow("formats, high up") << 2 << true << false << false << false;
-    QTest::newRow("formats, before a page break") << 9 << true << false << false << false;
-    QTest::newRow("formats, middle paragraph") << 150 << true << false << false << false;
-    QTest::newRow("two places in turn") << 1 << false << true << false << false;
-    QTest::newRow("formats, two places in turn") << 9 << true << true << false << false;
-    QTest::newRow("formats, two places in turn, far one above") << 280 << true << true << false << false;
-    QTest::newRow("links, first paragraph") << 0 << true << false << true << false;
-    QTest::newRow("links, at a run end") << 2 << true << false << true << false;
-    QTest::newRow("links, middle paragraph") << 150 << true << false << true << false;
-    QTest::newRow("links, two places in turn") << 9 << true << true << true << false;
-    QTest::newRow("links, two places in turn, far one above") << 280 << true << true << true << false;
-    QTest::newRow("read between keys, middle paragraph") << 150 << false << false << false << true;
-    QTest::newRow("links, read between keys") << 0 << true << false << true << true;
-    QTest::newRow("links, read between keys, at a run end") << 2 << true << false << true << true;
-    QTest::newRow("links, read between keys, two places in turn") << 9 << true << true << true << true;
+    QTest::addColumn<bool>("reversed"); // the links listed against the text's order
+    QTest::newRow("first paragraph") << 0 << false << false << false << false << false;
+    QTest::newRow("middle paragraph") << 150 << false << false << false << false << false;
+    QTest::newRow("near the end") << 297 << false << false << false << false << false;
+    QTest::newRow("formats, first paragraph") << 0 << true << false << false << false << false;
+    QTest::newRow("formats, high up") << 2 << true << false << false << false << false;
+    QTest::newRow("formats, before a page break") << 9 << true << false << false << false << false;
+    QTest::newRow("formats, middle paragraph") << 150 << true << false << false << false << false;
+    QTest::newRow("two places in turn") << 1 << false << true << false << false << false;
+    QTest::newRow("formats, two places in turn") << 9 << true << true << false << false << false;
+    QTest::newRow("formats, two places in turn, far one above") << 280 << true << true << false << false << false;
+    QTest::newRow("links, first paragraph") << 0 << true << false << true << false << false;
+    QTest::newRow("links, at a run end") << 2 << true << false << true << false << false;
+    QTest::newRow("links, middle paragraph") << 150 << true << false << true << false << false;
+    QTest::newRow("links, two places in turn") << 9 << true << true << true << false << false;
+    QTest::newRow("links, two places in turn, far one above") << 280 << true << true << true << false << false;
+    QTest::newRow("read between keys, middle paragraph") << 150 << false << false << false << true << false;
+    QTest::newRow("links, read between keys") << 0 << true << false << true << true << false;
+    QTest::newRow("links, read between keys, at a run end") << 2 << true << false << true << true << false;
+    QTest::newRow("links, read between keys, two places in turn") << 9 << true << true << true << true << false;
+    QTest::newRow("links out of text order") << 150 << true << false << true << false << true;
+    QTest::newRow("links out of text order, two places in turn") << 9 << true << true << true << false << true;
 }
 
 // Typing and deleting at one place of a long document, then at another
@@ -287,6 +292,7 @@ void tst_BodyKeys::editsInALongDocument()
     QFETCH(bool, alternate);
     QFETCH(bool, links);
     QFETCH(bool, peek);
+    QFETCH(bool, reversed);
     const QString text = formats ? formattedText(300) : longText(300);
     DocRoot d(20000, 10000);
     d.setText(text);
@@ -295,6 +301,8 @@ void tst_BodyKeys::editsInALongDocument()
         spaceParagraphs(r, 300);
     if (links)
         addLinks(r);
+    if (reversed)
+        std::reverse(r.m_listHyperLink.begin(), r.m_listHyperLink.end());
     const QByteArray original = recordOf(r);
     QString expected = text;
     // Where the links should lie: each range moves with the text after an
@@ -400,6 +408,54 @@ void tst_BodyKeys::editsInALongDocument()
         if (nKeysSeen % 9 == 0)
             peekDiffers = freshDiffers(qPrintable(QStringLiteral("key %1").arg(nKeysSeen)));
     };
+    // After every key of the link rows, the link command's state as the idle
+    // step reports it to a view, with the caret at the caret and at the edges
+    // of the links about it and of the last one: that of the ranges the links
+    // should have.
+    struct Dialogs : CDXCommandDialogs
+    {
+        Dialogs() { Install(this); }
+        ~Dialogs() override { Install(nullptr); }
+        bool Provides(Kind) const override { return true; }
+    } dialogs;
+    CDXDocument view;
+    int nLinkState = -1;
+    QObject::connect(&view, &CDXDocument::updateMenuSlotToUI, [&](bool value, ushort id, int type) {
+        if (type == 1 && id == 9053)
+            nLinkState = value;
+    });
+    QString statesDiffer;
+    auto linkStates = [&](const char *step) {
+        if (!links || !statesDiffer.isEmpty())
+            return;
+        const int caret = int(r.m_nCaretPos);
+        QVector<int> probes{caret - 1, caret, caret + 1};
+        int k = 0;
+        while (k < expectedLinks.size() && expectedLinks.at(k).second <= caret)
+            ++k;
+        for (int j : {k - 1, k, k + 1, int(expectedLinks.size()) - 1})
+            if (j >= 0 && j < expectedLinks.size())
+                probes << expectedLinks.at(j).first - 1 << expectedLinks.at(j).first << expectedLinks.at(j).second - 1
+                       << expectedLinks.at(j).second;
+        r.m_pDocument = &view;
+        for (int p : qAsConst(probes)) {
+            if (p < 0 || p >= expected.size())
+                continue;
+            bool want = false;
+            for (const auto &l : qAsConst(expectedLinks))
+                want = want || (l.first <= p && p < l.second);
+            r.m_nCaretPos = p;
+            nLinkState = -1;
+            r.MenuStateUpdate();
+            if (nLinkState != int(want)) {
+                statesDiffer = QStringLiteral("%1, caret at %2: link command %3, want %4")
+                                       .arg(step).arg(p).arg(nLinkState).arg(want);
+                break;
+            }
+        }
+        r.m_pDocument = nullptr;
+        r.m_nCaretPos = caret;
+    };
     auto typeAt = [&](int at, const QString &s) {
         r.m_nBlockStart = -1;
         r.m_nCaretPos = at;
@@ -408,6 +464,7 @@ void tst_BodyKeys::editsInALongDocument()
             r.OnIdle();
             expected.insert(at + i, s.at(i));
             linksAfter(at + i, 1);
+            linkStates("typed");
             between();
         }
     };
@@ -420,6 +477,7 @@ void tst_BodyKeys::editsInALongDocument()
             const int from = key == Qt::Key_Backspace ? at - k - 1 : at;
             expected.remove(from, 1);
             linksAfter(from, -1);
+            linkStates("deleted");
             between();
         }
     };
@@ -531,6 +589,7 @@ void tst_BodyKeys::editsInALongDocument()
         CHECK_FRESH("typed after the redo");
     }
     QVERIFY2(peekDiffers.isEmpty(), qPrintable(peekDiffers));
+    QVERIFY2(statesDiffer.isEmpty(), qPrintable(statesDiffer));
 #undef CHECK_FRESH
 }
 

@@ -1425,6 +1425,35 @@ void tst_UndoRecords::snapOfADragIsNoStep_data()
             QTest::addRow("%s, %s", scene, file) << QString::fromLatin1(scene) << QString::fromLatin1(file);
 }
 
+// Hot joins on for one test, as they were after it.
+struct HotJoinsOn
+{
+    bool on = CDXDraTypesetArea::m_bDrawObjectHotJoinMode;
+    HotJoinsOn() { CDXDraTypesetArea::m_bDrawObjectHotJoinMode = true; }
+    ~HotJoinsOn() { CDXDraTypesetArea::m_bDrawObjectHotJoinMode = on; }
+};
+
+// After a snap that changed the body's group: undo leaves the file as it
+// is (no step to take back), and the file keeps the group's members and
+// joins.
+static void snapKeptByUndoAndFile(EditorDoc &d, const QString &path, int members, int joins)
+{
+    const QByteArray snapped = d.save(path);
+    QVERIFY(!snapped.isEmpty());
+    d.root()->LoseFocus();
+    d.root()->OnUndo();
+    d.root()->OnIdle();
+    const QByteArray undone = d.save(path);
+    QVERIFY2(undone == snapped, difference(undone, snapped).constData());
+    QVERIFY(d.open(path));
+    CGeometryCombo *read = groupOfBody(d);
+    QVERIFY(read);
+    QCOMPARE(read->Members().size(), members);
+    QCOMPARE(read->m_listHotJoin.size(), joins);
+    const QByteArray reopened = d.save(path);
+    QVERIFY2(reopened == snapped, difference(reopened, snapped).constData());
+}
+
 // A line end dragged onto a rectangle's corner snaps there, and the hot
 // join makes a group, takes the line into the rectangle's group or merges
 // the two groups; with hot joins off, pulling a joined end away drops its
@@ -1439,12 +1468,7 @@ void tst_UndoRecords::snapOfADragIsNoStep()
     PreparedDialogs dialogs;
     EditorDoc d;
     const QString path = dir.filePath(file);
-    struct Restore
-    {
-        bool on = CDXDraTypesetArea::m_bDrawObjectHotJoinMode;
-        ~Restore() { CDXDraTypesetArea::m_bDrawObjectHotJoinMode = on; }
-    } restore;
-    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = true;
+    HotJoinsOn hotJoins;
     auto *line = dynamic_cast<CGeometryObject *>(d.draw(130, QPoint(60, 80), QPoint(160, 140)));
     auto *rect = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(220, 220), QPoint(300, 300)));
     QVERIFY(line && rect && line->GetClass() == 130);
@@ -1491,22 +1515,7 @@ void tst_UndoRecords::snapOfADragIsNoStep()
     const int members = group->Members().size(), joins = group->m_listHotJoin.size();
     QVERIFY(d.root()->IsModified());
     QVERIFY2(!d.root()->m_undoHistory.CanUndo(), "the steps before the snap are not undone past it");
-    const QByteArray snapped = d.save(path);
-    QVERIFY(!snapped.isEmpty());
-
-    d.root()->LoseFocus();
-    d.root()->OnUndo();
-    d.root()->OnIdle();
-    const QByteArray undone = d.save(path);
-    QVERIFY2(undone == snapped, difference(undone, snapped).constData());
-
-    QVERIFY(d.open(path));
-    CGeometryCombo *read = groupOfBody(d);
-    QVERIFY(read);
-    QCOMPARE(read->Members().size(), members);
-    QCOMPARE(read->m_listHotJoin.size(), joins);
-    const QByteArray reopened = d.save(path);
-    QVERIFY2(reopened == snapped, difference(reopened, snapped).constData());
+    snapKeptByUndoAndFile(d, path, members, joins);
 }
 
 void tst_UndoRecords::snapOfADrawnLineIsNoStep_data()
@@ -1534,12 +1543,7 @@ void tst_UndoRecords::snapOfADrawnLineIsNoStep()
     PreparedDialogs dialogs;
     EditorDoc d;
     const QString path = dir.filePath(file);
-    struct Restore
-    {
-        bool on = CDXDraTypesetArea::m_bDrawObjectHotJoinMode;
-        ~Restore() { CDXDraTypesetArea::m_bDrawObjectHotJoinMode = on; }
-    } restore;
-    CDXDraTypesetArea::m_bDrawObjectHotJoinMode = true;
+    HotJoinsOn hotJoins;
     auto *rect = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(220, 220), QPoint(300, 300)));
     auto *other = dynamic_cast<CGeometryObject *>(d.draw(100, QPoint(360, 260), QPoint(440, 320)));
     QVERIFY(rect && other);
@@ -1596,22 +1600,7 @@ void tst_UndoRecords::snapOfADrawnLineIsNoStep()
     QCOMPARE(group->m_listHotJoin.size(), merge ? 2 : 1);
     QCOMPARE(groupOfBody(d), group);
     QVERIFY2(!d.root()->m_undoHistory.CanUndo(), "the steps before the snap are not undone past it");
-    const QByteArray snapped = d.save(path);
-    QVERIFY(!snapped.isEmpty());
-
-    d.root()->LoseFocus();
-    d.root()->OnUndo();
-    d.root()->OnIdle();
-    const QByteArray undone = d.save(path);
-    QVERIFY2(undone == snapped, difference(undone, snapped).constData());
-
-    QVERIFY(d.open(path));
-    CGeometryCombo *read = groupOfBody(d);
-    QVERIFY(read);
-    QCOMPARE(read->Members().size(), members);
-    QCOMPARE(read->m_listHotJoin.size(), merge ? 2 : 1);
-    const QByteArray reopened = d.save(path);
-    QVERIFY2(reopened == snapped, difference(reopened, snapped).constData());
+    snapKeptByUndoAndFile(d, path, members, merge ? 2 : 1);
 }
 
 

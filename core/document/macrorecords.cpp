@@ -112,12 +112,8 @@ void CMacroModifySelection::Undo()
         return;
     InsertImage(m_pTypesetArea, *m_pOldMem);
     std::swap(m_pOldMem, m_pNewMem);
-    if (pPara && pPara->m_strText.size() == nLength
-        && (pPara->m_arrwParaDsr != ids || pPara->m_arrdwEndCharOfPara != ends)) {
-        pPara->m_arrwParaDsr = ids;
-        pPara->m_arrdwEndCharOfPara = ends;
-        pPara->Typeset(pPara->GetLineNo(unsigned(std::min<qint64>(m_nCaretPos, m_nEndPos))), -1);
-    }
+    if (pPara && pPara->m_strText.size() == nLength)
+        RestoreParaRuns(pPara, ids, ends, std::min<qint64>(m_nCaretPos, m_nEndPos));
 }
 
 // --- the typing font -----------------------------------------------------------------

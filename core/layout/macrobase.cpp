@@ -289,4 +289,17 @@ void MarkRedraw(CDXTypesetArea *pArea)
         pRoot->m_bRedraw = true;
 }
 
+void RestoreParaRuns(CDXTypesetArea *pArea, const QVector<quint16> &ids, const QVector<qint32> &ends, qint64 nAt)
+{
+    auto *pPara = dynamic_cast<CDXParaTypesetArea *>(pArea);
+    if (!pPara)
+        return;
+    const QVector<qint32> &nowEnds = pPara->m_arrdwEndCharOfPara;
+    if (pPara->m_arrwParaDsr == ids && nowEnds == ends)
+        return;
+    pPara->m_arrwParaDsr = ids;
+    pPara->m_arrdwEndCharOfPara = ends;
+    pPara->Typeset(pPara->GetLineNo(unsigned(nAt)), -1);
+}
+
 } // namespace DXMacroText

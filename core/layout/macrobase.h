@@ -117,6 +117,9 @@ QList<tagHyperLink *> *LinksOf(CDXTypesetArea *pArea);
 bool RestoreLinkRange(CDXTypesetArea *pArea, int k, qint32 nStart, qint32 nEnd);
 // Marks the view of the area's document for redrawing.
 void MarkRedraw(CDXTypesetArea *pArea);
+// Gives a paragraph area the paragraph runs it had (ids and ends) where its
+// own differ, and lays it out again from the line of nAt.
+void RestoreParaRuns(CDXTypesetArea *pArea, const QVector<quint16> &ids, const QVector<qint32> &ends, qint64 nAt);
 
 } // namespace DXMacroText
 

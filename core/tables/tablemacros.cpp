@@ -159,12 +159,8 @@ void CMacroSelection::Redo()
     RestoreObjectIndexes(m_pTypesetArea, nBefore, m_arrObjectIndex);
     auto *pPara = dynamic_cast<CDXParaTypesetArea *>(m_pTypesetArea);
     if (pPara && !m_arrwParaDsr.isEmpty() && m_arrwParaDsr.size() == m_arrdwEndCharOfPara.size()
-        && m_arrdwEndCharOfPara.last() == pPara->m_strText.size()
-        && (pPara->m_arrwParaDsr != m_arrwParaDsr || pPara->m_arrdwEndCharOfPara != m_arrdwEndCharOfPara)) {
-        pPara->m_arrwParaDsr = m_arrwParaDsr;
-        pPara->m_arrdwEndCharOfPara = m_arrdwEndCharOfPara;
-        pPara->Typeset(pPara->GetLineNo(unsigned(std::min<qint64>(m_nCaretPos, m_nEndPos))), -1);
-    }
+        && m_arrdwEndCharOfPara.last() == pPara->m_strText.size())
+        RestoreParaRuns(pPara, m_arrwParaDsr, m_arrdwEndCharOfPara, std::min<qint64>(m_nCaretPos, m_nEndPos));
     {
         const qint64 nAt = std::min<qint64>(m_nCaretPos, m_nEndPos);
         m_formulas.Give(m_pTypesetArea, nAt, nAt + std::abs(qint64(m_nEndPos) - m_nCaretPos));

@@ -17,12 +17,19 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtGui/QPainterPathStroker>
 #include <QtGui/QPolygon>
 #include <QtGui/QRegion>
+#include <QtCore/QThread>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -120,22 +127,264 @@ private:
     int m_nSamples = 0; // samples of the open piece, merged ones included
 };
 
+// Strokes one piece (points [from, end)) with the painter's pen.
+void strokePiece(QPainter& painter, const QTransform& transform, const QVector<QPoint>& points, int from, int end)
+{
+    const QPolygon piece(points.mid(from, end - from));
+    // Within the range Qt rasterizes as it is given, the plain call (the
+    // shown-part helper would build the outline only to find nothing to
+    // split: the steps beside the view are gone).
+    if (DXWithinQtCoords(transform.mapRect(QRectF(piece.boundingRect()))))
+        painter.drawPolyline(piece);
+    else
+        DXDrawShownPolyline(painter, piece);
+}
+
 // Strokes the pieces, each its own polyline, with the painter's pen.
 void strokePieces(QPainter& painter, const QVector<QPoint>& points, const QVector<int>& ends)
 {
     const QTransform transform = painter.combinedTransform();
     int from = 0;
     for (int end : ends) {
-        const QPolygon piece(points.mid(from, end - from));
+        strokePiece(painter, transform, points, from, end);
         from = end;
-        // Within the range Qt rasterizes as it is given, the plain call
-        // (the shown-part helper would build the outline only to find
-        // nothing to split: the steps beside the view are gone).
-        if (DXWithinQtCoords(transform.mapRect(QRectF(piece.boundingRect()))))
-            painter.drawPolyline(piece);
-        else
-            DXDrawShownPolyline(painter, piece);
     }
+}
+
+// The most bands of rows a picture is stroked in at once, and the fewest
+// rows of a band.
+constexpr int kMostBands = 8;
+constexpr int kLeastBandRows = 32;
+
+// Runs work(i) for every i in [0, count), each on a thread of its own (the
+// first here); where no thread is to be had, the rest here too.
+template <class Work>
+void runAtOnce(int count, const Work& work)
+{
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(std::max(0, count - 1)));
+    int i = 1;
+    try {
+        for (; i < count; ++i)
+            threads.emplace_back([&work, i] { work(i); });
+    } catch (const std::system_error&) {
+    }
+    if (count > 0)
+        work(0);
+    for (int rest = i; rest < count; ++rest)
+        work(rest);
+    for (std::thread& t : threads)
+        t.join();
+}
+
+// How far beyond a band's rows an edge of an outline is surely left out
+// of every cell of the band (Qt's cells take whole pixel rows; 2 leaves room
+// for rounding).
+constexpr qreal kRowsMargin = 2;
+
+// An outline to fill on a device of the rows from low to high (in the
+// outline's frame): every run of edges wholly above low, or wholly below
+// high, made one edge from the run's start to its end. Qt's rasterizer
+// leaves out an edge beyond the device's rows, but for where the next edge
+// starts: the cells, and so the cover of every pixel, are those of the
+// whole outline, with much fewer edges to go through.
+QPainterPath outlineWithin(const QPainterPath& outline, qreal low, qreal high)
+{
+    QPainterPath part;
+    part.setFillRule(outline.fillRule());
+    auto side = [low, high](const QPainterPath::Element& e) { return e.y < low ? -1 : e.y > high ? 1 : 0; };
+    const int n = outline.elementCount();
+    int at = 0;        // the side of the last point added (or of the run's end)
+    bool run = false;  // edges left out since the last point added
+    QPointF runEnd;
+    auto endRun = [&] {
+        if (run)
+            part.lineTo(runEnd);
+        run = false;
+    };
+    for (int i = 0; i < n;) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (e.isMoveTo()) {
+            endRun();
+            part.moveTo(e.x, e.y);
+            at = side(e);
+            ++i;
+            continue;
+        }
+        if (e.isLineTo() || i + 2 >= n) {
+            const int s = side(e);
+            if (at != 0 && s == at) {
+                run = true;
+                runEnd = QPointF(e.x, e.y);
+            } else {
+                endRun();
+                part.lineTo(e.x, e.y);
+            }
+            at = s;
+            ++i;
+            continue;
+        }
+        // A curve: its control points bound it.
+        const QPainterPath::Element c2 = outline.elementAt(i + 1), to = outline.elementAt(i + 2);
+        const int s = side(to);
+        if (at != 0 && s == at && side(e) == at && side(c2) == at) {
+            run = true;
+            runEnd = QPointF(to.x, to.y);
+        } else {
+            endRun();
+            part.cubicTo(e.x, e.y, c2.x, c2.y, to.x, to.y);
+        }
+        at = s;
+        i += 3;
+    }
+    endRun();
+    return part;
+}
+
+// Strokes the pieces into a clear picture whose top left is origin in the
+// pieces' frame: in one piece, or in bands of rows at once, each band
+// stroking in order every piece whose ink (reach about its vertices) may
+// meet the band's rows, whole (so dashes, caps and joins fall where they
+// fall in one piece). Each pixel is blended by the strokes over it in the
+// same order, by one band alone, with the cover Qt gives it in one piece:
+// - a pen of a pixel or less Qt draws line by line, clipping each line to
+//   the device first (which shifts its steps): each band draws on the
+//   whole picture, clipped to its rows (a clip only drops pixels);
+// - a wider pen Qt strokes into an outline in the painter's frame and
+//   fills it: the outlines are made once (the pieces shared out among the
+//   threads) and each band fills them on an image of its rows alone,
+//   shifted by its top, whole pixels (the same cover; a band leaves out
+//   the rows of the outlines beyond its own, which are most of the work).
+// One piece where a band could not stroke as the whole does: a piece Qt
+// would not rasterize as it is given (the shown-part helper splits it by
+// what the painter shows), a cosmetic wide pen (stroked in the device's
+// frame), or dashes on a picture the device cuts (Qt skips the dashes of
+// lines beyond the device by a sum of its own).
+void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::RenderHints hints,
+                   const QVector<QPoint>& points, const QVector<int>& ends, int reach)
+{
+    const int rows = image.height();
+    const QRect picture(origin, image.size());
+    const bool fine = pen.widthF() <= 1;
+    int bands = std::min({kMostBands, std::max(1, QThread::idealThreadCount()), rows / kLeastBandRows});
+    if (!fine && pen.isCosmetic())
+        bands = 1;
+    std::vector<std::pair<int, int>> spans; // each piece's rows in the picture, its ink's reach included
+    if (bands > 1) {
+        spans.reserve(size_t(ends.size()));
+        const bool dashed = pen.style() != Qt::SolidLine;
+        int from = 0;
+        for (int end : ends) {
+            QPoint least = points[from], most = least;
+            for (int i = from + 1; i < end; ++i) {
+                least = QPoint(std::min(least.x(), points[i].x()), std::min(least.y(), points[i].y()));
+                most = QPoint(std::max(most.x(), points[i].x()), std::max(most.y(), points[i].y()));
+            }
+            const QRect bounds(least, most);
+            if (!DXWithinQtCoords(QRectF(bounds).translated(-origin)) || (dashed && !picture.contains(bounds))) {
+                bands = 1;
+                break;
+            }
+            spans.emplace_back(least.y() - origin.y() - reach, most.y() - origin.y() + reach);
+            from = end;
+        }
+    }
+    if (bands <= 1) {
+        QPainter strokes(&image);
+        strokes.setRenderHints(hints);
+        strokes.setPen(pen);
+        strokes.translate(-origin);
+        strokePieces(strokes, points, ends);
+        return;
+    }
+    // Bands of about equal work: the cells of the outlines, about as many
+    // as the pixels each segment runs along, spread over its rows.
+    std::vector<double> work(size_t(rows) + 1, 0); // by row, as steps from the row before
+    {
+        auto row = [&](const QPoint& p) { return std::clamp(p.y() - origin.y(), 0, rows - 1); };
+        int from = 0;
+        for (int end : ends) {
+            for (int i = from + 1; i < end; ++i) {
+                const int a = row(points[i - 1]), b = row(points[i]);
+                const QPoint step = points[i] - points[i - 1];
+                const double each = double(step.manhattanLength() + 1) / double(std::abs(b - a) + 1);
+                work[size_t(std::min(a, b))] += each;
+                work[size_t(std::max(a, b)) + 1] -= each;
+            }
+            from = end;
+        }
+    }
+    double total = 0, crossing = 0;
+    for (int y = 0; y < rows; ++y) {
+        crossing += work[size_t(y)];
+        work[size_t(y)] = crossing;
+        total += crossing;
+    }
+    std::vector<int> cuts{0};
+    double sum = 0;
+    for (int y = 0; y < rows; ++y) {
+        sum += work[size_t(y)];
+        if (int(cuts.size()) < bands && sum * bands >= total * double(cuts.size()))
+            cuts.push_back(y + 1);
+    }
+    if (cuts.back() < rows)
+        cuts.push_back(rows);
+    bands = int(cuts.size()) - 1;
+    std::vector<std::vector<int>> pieces(static_cast<size_t>(bands));
+    std::vector<int> firsts(size_t(ends.size())); // the first band each piece meets
+    for (int i = 0; i < ends.size(); ++i) {
+        const int first = int(std::upper_bound(cuts.begin(), cuts.end(), spans[size_t(i)].first) - cuts.begin()) - 1;
+        firsts[size_t(i)] = first;
+        for (int b = std::max(0, first); b < bands && cuts[size_t(b)] <= spans[size_t(i)].second; ++b)
+            pieces[size_t(b)].push_back(i);
+    }
+    // Every band paints an image of its own over the same pixels (a
+    // painter holds the image it paints). The pen's dash pattern is made
+    // when first asked for: here, before the threads share the pen.
+    uchar* bits = image.bits();
+    (void)pen.dashPattern();
+    const qsizetype line = image.bytesPerLine();
+    // Each piece's outline, as the part each band it meets fills.
+    std::vector<std::vector<QPainterPath>> parts;
+    if (!fine) {
+        parts.resize(size_t(ends.size()));
+        const int count = ends.size();
+        runAtOnce(bands, [&](int share) {
+            QPainterPathStroker stroker(pen);
+            for (int i = int(qint64(count) * share / bands), last = int(qint64(count) * (share + 1) / bands);
+                 i < last; ++i) {
+                const int from = i ? ends[i - 1] : 0;
+                QPainterPath piece;
+                piece.addPolygon(QPolygonF(QPolygon(points.mid(from, ends[i] - from))));
+                const QPainterPath outline = stroker.createStroke(piece);
+                for (int b = std::max(0, firsts[size_t(i)]); b < bands && cuts[size_t(b)] <= spans[size_t(i)].second;
+                     ++b)
+                    parts[size_t(i)].push_back(outlineWithin(outline, origin.y() + cuts[size_t(b)] - kRowsMargin,
+                                                             origin.y() + cuts[size_t(b) + 1] + kRowsMargin));
+            }
+        });
+    }
+    runAtOnce(bands, [&](int b) {
+        const int top = cuts[size_t(b)], height = cuts[size_t(b) + 1] - top;
+        QImage device = fine ? QImage(bits, image.width(), rows, line, image.format())
+                             : QImage(bits + top * line, image.width(), height, line, image.format());
+        QPainter strokes(&device);
+        strokes.setRenderHints(hints);
+        if (fine) {
+            strokes.setClipRect(0, top, image.width(), height);
+            strokes.setPen(pen);
+            strokes.translate(-origin);
+            const QTransform transform = strokes.combinedTransform();
+            for (int i : pieces[size_t(b)])
+                strokePiece(strokes, transform, points, i ? ends[i - 1] : 0, ends[i]);
+        } else {
+            strokes.translate(-origin - QPoint(0, top));
+            strokes.setPen(pen);
+            const QBrush ink = pen.brush();
+            for (int i : pieces[size_t(b)])
+                strokes.fillPath(parts[size_t(i)][size_t(b - std::max(0, firsts[size_t(i)]))], ink);
+        }
+    });
 }
 
 } // namespace
@@ -412,13 +661,7 @@ void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, QVect
             return;
         }
         picture->image.fill(Qt::transparent);
-        {
-            QPainter strokes(&picture->image);
-            strokes.setRenderHints(painter.renderHints());
-            strokes.setPen(pen);
-            strokes.translate(-rect.topLeft());
-            strokePieces(strokes, points, ends);
-        }
+        strokePicture(picture->image, rect.topLeft(), pen, painter.renderHints(), points, ends, int(reach) + 1);
         picture->pen = pen;
         picture->points.swap(points);
         picture->ends.swap(ends);

@@ -165,6 +165,8 @@ private slots:
     void mergedStepsPaintEverySample();
     void keptPictureFollowsChanges_data();
     void keptPictureFollowsChanges();
+    void keptPictureIsThePlainStrokes_data();
+    void keptPictureIsThePlainStrokes();
 
 private:
     Curve* curve(int id, Coordinate* on = nullptr)
@@ -1431,6 +1433,89 @@ void tst_AnalyticCurves::keptPictureFollowsChanges()
     QCOMPARE(again, picture(fresh, shift));
     if (change >= 2)
         QVERIFY(again != first);
+}
+
+void tst_AnalyticCurves::keptPictureIsThePlainStrokes_data()
+{
+    QTest::addColumn<QString>("first");  // x(t)
+    QTest::addColumn<QString>("second"); // y(t)
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("style"); // of the pen
+    QTest::addColumn<int>("width"); // 0.01 mm
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<int>("join");
+    QTest::addColumn<bool>("cut"); // the view shows the top of the frame only
+    // Figures traced over and over (so many vertices that the curve keeps
+    // their picture), their pieces crossing the picture's rows from top to
+    // bottom, caps, joins and dashes falling all over them.
+    const QString x = "3*sin(t)", y = "2*cos(t*1.5)";
+    QTest::newRow("1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << false;
+    QTest::newRow("1 px pen, dashed") << x << y << 1.0 << 2 << 25 << 0 << 0 << false;
+    QTest::newRow("wide pen") << x << y << 1.0 << 1 << 120 << 0 << 0 << false;
+    QTest::newRow("400 %") << x << y << 4.0 << 1 << 25 << 0 << 0 << false;
+    QTest::newRow("dashed, wide, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << false;
+    QTest::newRow("dash-dot, round caps and joins, 200 %") << x << y << 2.0 << 4 << 60 << 0x20 << 0x80 << false;
+    QTest::newRow("square caps, bevel joins, 300 %") << x << y << 3.0 << 3 << 40 << 0x10 << 0x40 << false;
+    QTest::newRow("sharp turns, long steps, miter joins, 200 %")
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 2.0 << 1 << 100 << 0 << 0 << false;
+    QTest::newRow("cut by the view, wide, 200 %") << x << y << 2.0 << 1 << 60 << 0 << 0 << true;
+    QTest::newRow("cut by the view, dashed, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << true;
+    QTest::newRow("cut by the view, 1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << true;
+}
+
+// The picture a curve of many vertices keeps (stroked in bands of rows at
+// once) is, laid on nothing, the very pixels of its pieces stroked one
+// after another on the page (as the curve strokes them where the painter
+// clips, keeping no picture).
+void tst_AnalyticCurves::keptPictureIsThePlainStrokes()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(double, zoom);
+    QFETCH(int, style);
+    QFETCH(int, width);
+    QFETCH(int, cap);
+    QFETCH(int, join);
+    QFETCH(bool, cut);
+    m_d->root.m_dZoom = zoom;
+    Curve* c = curve(763);
+    c->m_propLine.m_nStyle = style;
+    c->m_propLine.m_nWidth = quint16(width);
+    c->m_propLine.m_nCapStyle = quint16(cap);
+    c->m_propLine.m_nJoinStyle = quint16(join);
+    auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
+    equation->m_dMin = 0;
+    equation->m_dMax = 1000;
+    equation->SetCode(0, compile(first, "t"));
+    equation->SetCode(1, compile(second, "t"));
+    const QRect logic = m_system->GetRect();
+    const QRect frame(m_d->root.LogicCoordToDeviceCoord(logic.topLeft()),
+                      m_d->root.LogicCoordToDeviceCoord(logic.bottomRight()));
+    const QSize size = frame.size() + QSize(32, 32);
+    auto picture = [&](bool plain) {
+        QImage image(cut ? QSize(size.width(), size.height() * 2 / 5) : size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        if (plain)
+            painter.setClipRect(image.rect());
+        painter.translate(QPoint(16, 16) - frame.topLeft());
+        c->Draw(painter);
+        return image;
+    };
+    const QImage strokes = picture(true);
+    const QImage kept = picture(false);
+    int inked = 0, off = 0, worst = 0;
+    for (int y = 0; y < kept.height(); ++y)
+        for (int x = 0; x < kept.width(); ++x) {
+            const QRgb a = kept.pixel(x, y), b = strokes.pixel(x, y);
+            inked += qAlpha(b) != 0;
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            off += d > 0;
+            worst = std::max(worst, d);
+        }
+    QVERIFY2(inked > 400, qPrintable(QString::number(inked)));
+    QVERIFY2(off == 0, qPrintable(QStringLiteral("%1 pixels off, the worst by %2 levels").arg(off).arg(worst)));
 }
 
 QTEST_MAIN(tst_AnalyticCurves)

@@ -505,12 +505,25 @@ void CDrawObject_Physics_Coil_Base::DrawCurve(QPainter& painter, const QPoint* p
             if (x0 + double(a) < left) {
                 a = std::min(b + 1, qint64(std::floor(left - x0)));
                 if (along && a > from) {
+                    // The sines stepped by the turn between points, each
+                    // block of them started from its own sine: millions of
+                    // points may lie before what shows.
+                    constexpr qint64 kBlock = 1024;
+                    const double step = DX_2PI / pitch, cs = std::cos(step), sn = std::sin(step);
                     QPointF last = at(from);
                     double skipped = lead ? QLineF(*lead, last).length() : 0;
+                    double sine = 0, cosine = 0;
                     for (qint64 i = from; i < std::min(a, b); ++i) {
-                        const QPointF next = at(i + 1);
-                        skipped += QLineF(last, next).length();
-                        last = next;
+                        if ((i - from) % kBlock == 0) {
+                            sine = std::sin(DX_2PI * double(i) / pitch);
+                            cosine = std::cos(DX_2PI * double(i) / pitch);
+                        }
+                        const double next = sine * cs + cosine * sn;
+                        cosine = cosine * cs - sine * sn;
+                        sine = next;
+                        const double dx = (x0 + double(i + 1)) - last.x(), dy = g * h * sine - last.y();
+                        skipped += std::sqrt(dx * dx + dy * dy);
+                        last = QPointF(x0 + double(i + 1), g * h * sine);
                     }
                     piece.setDashOffset(pen.dashOffset() + skipped / std::max(pen.widthF(), 1.0));
                 }

@@ -303,11 +303,12 @@ bool strokeDashesShown(QPainter& painter, const QPainterPath& path)
     return true;
 }
 
-// An arc of turns a step apart, stroked with the painter's pen. Turns
-// closer than their pen is wide overlap into one band, which covers the
-// view about them as often as turns cross it; Qt strokes each of those as
-// quickly as the shown curves do, which split its wide outline where it
-// meets the view at a cost that grows with the turns.
+// An arc of turns a step apart, stroked with the painter's pen (a wide
+// dashed one only along the runs that can show). Turns closer than their
+// pen is wide overlap into one band, which covers the view about them as
+// often as turns cross it; Qt strokes each of those as quickly as the
+// shown curves do, which split its wide outline where it meets the view at
+// a cost that grows with the turns.
 void strokeTurnArc(QPainter& painter, const QRectF& r, double start, double sweep, double step)
 {
     const QPainterPath arc = DXArcPath(r, start, sweep);

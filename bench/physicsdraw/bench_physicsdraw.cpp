@@ -3,7 +3,8 @@
 // spacing, 0.01 degree ticks, 65535 x 255 ticks: under a pixel, drawn as
 // none) and at a pixel's spacing, the densest the caps let through, and a
 // coil of 100 turns, each beside bare QPainter calls drawing as many short
-// strokes; and the hot-join search of a wire end released among 500
+// strokes (and half-circle turns millions of pixels high under a wide
+// dashed pen); and the hot-join search of a wire end released among 500
 // circuit symbols.
 #include "document/commanddialogs.h"
 #include "document/dratypesetarea.h"
@@ -159,6 +160,21 @@ void painting(CDXDraTypesetArea& root, CDrawObject* area)
     auto coil = place(area, 3620, 0, 0);
     static_cast<CDrawObject_Physics_Coil_Base*>(coil.get())->SetCoilPage(0, 100);
     paintRow("coil, 100 turns", root, coil.get());
+
+    // Half-circle turns millions of pixels high under a wide dash-dot-dot
+    // pen, the image on their axis.
+    auto halves = place(area, 3624, 0, 0);
+    auto* h = static_cast<CDrawObject_Physics_Coil_Base*>(halves.get());
+    h->SetCoilPage(CDrawObject_Physics_Coil_Base::HalfCircle, 100);
+    h->m_propLine.m_nStyle = Qt::DashDotDotLine;
+    h->m_propLine.m_nWidth = 1000;
+    h->m_ptPoints[0] = QPoint(0, 20000000);
+    h->m_ptPoints[1] = QPoint(10000, 20000000);
+    h->m_ptPoints[2] = QPoint(5000, 0);
+    h->m_nWidth = 10000;
+    h->m_nHeight = 20000000;
+    h->m_nY = -20000000;
+    paintRow("halves, dashed, 2e6 px high", root, halves.get());
 }
 
 // 500 symbols in rows; a wire end released by the last one and far from

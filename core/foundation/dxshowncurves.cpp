@@ -97,7 +97,8 @@ bool besideShown(const QPointF (&d)[4], const QRectF &shown)
 }
 
 // outline with its curves as the rasterizer flattens them (threshold in
-// the painter's frame), those beside shown (device pixels) as chords.
+// the painter's frame), those beside shown (device pixels) as chords (none
+// for a null shown).
 QPainterPath flattened(const QPainterPath &outline, const QTransform &t, double threshold, const QRectF &shown)
 {
     QPainterPath out;
@@ -113,7 +114,7 @@ QPainterPath flattened(const QPainterPath &outline, const QTransform &t, double 
         } else if (i + 2 < n) {
             const QPointF c1 = e, c2 = outline.elementAt(i + 1), end = outline.elementAt(i + 2);
             const QPointF device[4] = {t.map(last), t.map(c1), t.map(c2), t.map(end)};
-            if (besideShown(device, shown))
+            if (!shown.isNull() && besideShown(device, shown))
                 out.lineTo(end);
             else
                 addFlattened(out, {last.x(), last.y(), c1.x(), c1.y(), c2.x(), c2.y(), end.x(), end.y()}, threshold);
@@ -197,4 +198,9 @@ void DXStrokeShownArc(QPainter &g, const QRectF &r, double start, double sweep)
 {
     // The path DxQtCorrect_Painter_drawArc strokes.
     DXStrokeShownCurves(g, DXArcPath(r, start, sweep), g.pen());
+}
+
+QPainterPath DXFlattenedPath(const QPainterPath &path, double threshold)
+{
+    return flattened(path, QTransform(), threshold, QRectF());
 }

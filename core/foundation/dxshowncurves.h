@@ -30,4 +30,8 @@ void DXStrokeShownCurves(QPainter &g, const QPainterPath &path, const QPen &pen)
 // painter's pen, stroked so.
 void DXStrokeShownArc(QPainter &g, const QRectF &r, double start, double sweep);
 
+// path with its curves made the lines Qt's rasterizer and its dasher make
+// of them, halved until within threshold (in the path's frame) of a line.
+QPainterPath DXFlattenedPath(const QPainterPath &path, double threshold);
+
 #endif // DXSHOWNCURVES_H

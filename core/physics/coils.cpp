@@ -141,19 +141,183 @@ void DXPhysicsRowValues(CDrawObject_Physics_Coil_Base* object, const DXClassIdRo
     object->m_lineBack.m_nStyle = row.value2;
 }
 
+// Qt's own measure of a transform's scale, which its dasher divides its
+// flattening tolerance by (exported by QtGui, not declared in a public
+// header).
+bool qt_scaleForTransform(const QTransform& transform, qreal* scale);
+
 namespace {
 
-// An arc of turns a step apart, stroked with the painter's pen. Turns
-// closer than their pen is wide overlap into one band, which covers the
-// view about them as often as turns cross it; Qt strokes each of those as
-// quickly as the shown curves do, which split its wide outline where it
-// meets the view at a cost that grows with the turns.
+// Where a segment a-b (device pixels) runs within r: its ends' parameters
+// t0 <= t1 along it, false where it misses r.
+bool segmentWithin(QPointF a, QPointF b, const QRectF& r, double& t0, double& t1)
+{
+    t0 = 0;
+    t1 = 1;
+    const double d[2] = {b.x() - a.x(), b.y() - a.y()};
+    const double from[2] = {a.x(), a.y()}, low[2] = {r.left(), r.top()}, high[2] = {r.right(), r.bottom()};
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (from[k] < low[k] || from[k] > high[k])
+                return false;
+            continue;
+        }
+        double enter = (low[k] - from[k]) / d[k], leave = (high[k] - from[k]) / d[k];
+        if (enter > leave)
+            std::swap(enter, leave);
+        t0 = std::max(t0, enter);
+        t1 = std::min(t1, leave);
+    }
+    return t0 <= t1;
+}
+
+// A wide dashed pen (not cosmetic) is dashed by Qt along the whole of a
+// path, however far it runs outside the device, each dash stroked and
+// filled; an arc millions of pixels long makes thousands of dashes. Here
+// the path is first made the lines Qt's dasher walks (its curves flattened
+// as the dasher flattens them) and cut to the runs that come within the
+// pen's reach of what shows. Qt starts the pattern anew at each figure's
+// start, so a run starts where the pattern starts again along the whole
+// line, and it ends in the middle of a gap: its dashes are the whole
+// line's, end to end (the rasterizer walks each edge from its start, so a
+// dash cut short would move its edge by a rounding). The runs are stroked
+// in one call, so that dashes overlapping one another are filled once, as
+// in the whole stroke. False where the plain stroke is left to Qt (nothing
+// to cut, a painter or pen this cannot follow).
+bool strokeDashesShown(QPainter& painter, const QPainterPath& path)
+{
+    const QPen pen = painter.pen();
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    if (pen.style() < Qt::DashLine || pen.style() > Qt::DashDotDotLine || pen.dashOffset() != 0 || pen.isCosmetic()
+        || !engine || engine->type() != QPaintEngine::Raster || !device || device->devicePixelRatioF() != 1
+        || (pen.brush().gradient() && pen.brush().gradient()->coordinateMode() != QGradient::LogicalMode))
+        return false;
+    // A frame that turns and scales alike keeps a pen's width along and
+    // across; a pen of a device pixel or less is dashed by another stroker.
+    const QTransform t = painter.combinedTransform();
+    const double across = t.m11() * t.m11() + t.m12() * t.m12(), down = t.m21() * t.m21() + t.m22() * t.m22();
+    const double w = pen.widthF(), scale = std::sqrt(across);
+    qreal qtScale = 0;
+    qt_scaleForTransform(t, &qtScale);
+    if (t.type() > QTransform::TxShear || std::abs(across - down) > 1e-9 * (across + down)
+        || std::abs(t.m11() * t.m21() + t.m12() * t.m22()) > 1e-9 * (across + down) || !(w * scale > 1.001)
+        || !(qtScale > 0) || !t.isInvertible())
+        return false;
+    // The pattern's dashes and gaps in the frame, from their start. Qt draws
+    // a pattern repeating more than 10000 times along the box as a faint
+    // solid line.
+    const QVector<qreal> pattern = pen.dashPattern();
+    std::vector<double> bounds{0};
+    for (qreal dash : pattern)
+        bounds.push_back(bounds.back() + std::max(dash, qreal(0)) * w);
+    const double period = bounds.back();
+    const QRectF box = path.controlPointRect().adjusted(-w, -w, w, w);
+    const double extent = std::max(box.width(), box.height());
+    if (pattern.size() % 2 != 0 || !(period > 0) || !std::isfinite(extent) || qFuzzyIsNull(extent)
+        || extent / period > 10000)
+        return false;
+    // The middle of the first gap at or after s along a figure.
+    auto inGap = [&](double s) {
+        const double base = std::floor(s / period) * period;
+        for (int k = 1; k < 2 * pattern.size(); k += 2) {
+            const int i = k % pattern.size();
+            const double middle = base + (k / pattern.size()) * period + (bounds[size_t(i)] + bounds[size_t(i) + 1]) / 2;
+            if (bounds[size_t(i) + 1] > bounds[size_t(i)] && middle >= s)
+                return middle;
+        }
+        return qInf();
+    };
+    QRectF shown(0, 0, device->width(), device->height());
+    if (painter.hasClipping())
+        shown &= t.mapRect(painter.clipBoundingRect());
+    const double reach = DXPenReach(pen) * scale + 4;
+    const QRectF near = shown.adjusted(-reach, -reach, reach, reach);
+    const QPainterPath lines = DXFlattenedPath(path, 0.5 / qtScale);
+    QPainterPath runs;
+    bool cut = false, joinNear = false;
+    const int n = lines.elementCount();
+    for (int first = 0; first < n;) {
+        int end = first + 1;
+        while (end < n && lines.elementAt(end).isLineTo())
+            ++end;
+        // The figure's points first .. end - 1, the length along it to each
+        // as the dasher sums it, and the runs to keep (from, to).
+        std::vector<double> along(size_t(end - first), 0.0);
+        for (int i = first; i + 1 < end; ++i)
+            along[size_t(i + 1 - first)] = along[size_t(i - first)] + QLineF(lines.elementAt(i), lines.elementAt(i + 1)).length();
+        const double total = along.back();
+        std::vector<std::pair<double, double>> kept;
+        for (int i = first; i + 1 < end; ++i) {
+            double t0 = 0, t1 = 0;
+            if (!segmentWithin(t.map(QPointF(lines.elementAt(i))), t.map(QPointF(lines.elementAt(i + 1))), near, t0, t1))
+                continue;
+            joinNear = joinNear || (i > first && t0 == 0);
+            const double at = along[size_t(i - first)], length = along[size_t(i + 1 - first)] - at;
+            const double from = std::floor((at + t0 * length) / period) * period;
+            const double to = std::min(total, inGap(t1 == 1 ? at + length : at + t1 * length));
+            if (!kept.empty() && from <= kept.back().second)
+                kept.back().second = std::max(kept.back().second, to);
+            else
+                kept.emplace_back(from, to);
+        }
+        cut = cut || !(kept.size() == 1 && kept[0].first == 0 && kept[0].second == total);
+        // The point at a length s along the figure, on its segment k.
+        auto pointAt = [&](double s, int k) {
+            const QPointF a = lines.elementAt(first + k), b = lines.elementAt(first + k + 1);
+            const double length = along[size_t(k + 1)] - along[size_t(k)];
+            if (s <= along[size_t(k)] || length <= 0)
+                return a;
+            if (s >= along[size_t(k + 1)])
+                return b;
+            return a + (b - a) * ((s - along[size_t(k)]) / length);
+        };
+        for (const auto& [from, to] : kept) {
+            int k = 0;
+            while (k + 2 < end - first && along[size_t(k + 1)] <= from)
+                ++k;
+            runs.moveTo(pointAt(from, k));
+            for (; k + 2 < end - first && along[size_t(k + 1)] < to; ++k)
+                runs.lineTo(lines.elementAt(first + k + 1));
+            runs.lineTo(pointAt(to, k));
+        }
+        first = end;
+    }
+    if (!cut)
+        return false;
+    if (runs.isEmpty())
+        return true;
+    // A path of lone lines is dashed and filled by Qt's line dasher, which
+    // places its dashes otherwise: the last point made twice keeps the
+    // runs from being one (a line of no length adds no dash).
+    const QPointF last = runs.currentPosition();
+    runs.lineTo(last + QPointF(1, 0));
+    runs.setElementPositionAt(runs.elementCount() - 1, last.x(), last.y());
+    // Qt leaves out a dashed stroke whose box, widened by the pen, misses
+    // the device; of the whole line only a join's miter could reach the
+    // device from there.
+    const QRectF runBox = runs.controlPointRect().adjusted(-w, -w, w, w);
+    if (!runBox.intersects(t.inverted().mapRect(QRectF(0, 0, device->width(), device->height()))))
+        return !joinNear;
+    painter.strokePath(runs, pen);
+    return true;
+}
+
+// An arc of turns a step apart, stroked with the painter's pen (a wide
+// dashed one only along the runs that can show). Turns closer than their
+// pen is wide overlap into one band, which covers the view about them as
+// often as turns cross it; Qt strokes each of those as quickly as the
+// shown curves do, which split its wide outline where it meets the view at
+// a cost that grows with the turns.
 void strokeTurnArc(QPainter& painter, const QRectF& r, double start, double sweep, double step)
 {
+    const QPainterPath arc = DXArcPath(r, start, sweep);
+    if (strokeDashesShown(painter, arc))
+        return;
     if (painter.pen().widthF() >= step)
-        DxQtCorrect_Painter_drawArc(painter, r, start, sweep);
+        DXStrokeShownPath(painter, arc, painter.pen());
     else
-        DXStrokeShownArc(painter, r, start, sweep);
+        DXStrokeShownCurves(painter, arc, painter.pen());
 }
 
 DX_OWN_PAGE(CoilType, CDrawObject_Physics_Coil_Base, CPropertyElectricsCoil, f->GetCoilPage(p->m_nCoilType, p->m_nCoilTurns),
@@ -342,12 +506,25 @@ void CDrawObject_Physics_Coil_Base::DrawCurve(QPainter& painter, const QPoint* p
             if (x0 + double(a) < left) {
                 a = std::min(b + 1, qint64(std::floor(left - x0)));
                 if (along && a > from) {
+                    // The sines stepped by the turn between points, each
+                    // block of them started from its own sine: millions of
+                    // points may lie before what shows.
+                    constexpr qint64 kBlock = 1024;
+                    const double step = DX_2PI / pitch, cs = std::cos(step), sn = std::sin(step);
                     QPointF last = at(from);
                     double skipped = lead ? QLineF(*lead, last).length() : 0;
+                    double sine = 0, cosine = 0;
                     for (qint64 i = from; i < std::min(a, b); ++i) {
-                        const QPointF next = at(i + 1);
-                        skipped += QLineF(last, next).length();
-                        last = next;
+                        if ((i - from) % kBlock == 0) {
+                            sine = std::sin(DX_2PI * double(i) / pitch);
+                            cosine = std::cos(DX_2PI * double(i) / pitch);
+                        }
+                        const double next = sine * cs + cosine * sn;
+                        cosine = cosine * cs - sine * sn;
+                        sine = next;
+                        const double dx = (x0 + double(i + 1)) - last.x(), dy = g * h * sine - last.y();
+                        skipped += std::sqrt(dx * dx + dy * dy);
+                        last = QPointF(x0 + double(i + 1), g * h * sine);
                     }
                     piece.setDashOffset(pen.dashOffset() + skipped / std::max(pen.widthF(), 1.0));
                 }

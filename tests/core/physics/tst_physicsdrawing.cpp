@@ -773,27 +773,36 @@ void tst_PhysicsDrawing::coilDrawsAsWhole_data()
     QTest::addColumn<int>("width"); // of both lines, 0.01 mm
     QTest::addColumn<int>("style"); // of both lines
     QTest::addColumn<QPoint>("drag"); // of the axis's end, 0.01 mm
+    QTest::addColumn<QPoint>("lift"); // of the turns' top, 0.01 mm
     QTest::addColumn<double>("seen"); // where along the frame the view is centred
     QTest::addColumn<int>("off"); // pixels that may differ
-    QTest::newRow("sine, right") << 3620 << 8 << 35 << 2 << QPoint() << 0.5 << 0;
-    QTest::newRow("sine, left") << 3621 << 8 << 35 << 1 << QPoint() << 0.5 << 0;
-    QTest::newRow("loops, right") << 3622 << 8 << 35 << 1 << QPoint() << 0.5 << 0;
-    QTest::newRow("loops, left") << 3623 << 8 << 35 << 3 << QPoint() << 0.5 << 0;
-    QTest::newRow("halves") << 3624 << 8 << 35 << 1 << QPoint() << 0.5 << 0;
-    QTest::newRow("halves, a pen wider than a turn") << 3624 << 100 << 300 << 1 << QPoint() << 0.5 << 0;
-    QTest::newRow("loops, a pen wider than a turn") << 3622 << 100 << 300 << 1 << QPoint() << 0.5 << 0;
+    QTest::newRow("sine, right") << 3620 << 8 << 35 << 2 << QPoint() << QPoint() << 0.5 << 0;
+    QTest::newRow("sine, left") << 3621 << 8 << 35 << 1 << QPoint() << QPoint() << 0.5 << 0;
+    QTest::newRow("loops, right") << 3622 << 8 << 35 << 1 << QPoint() << QPoint() << 0.5 << 0;
+    QTest::newRow("loops, left") << 3623 << 8 << 35 << 3 << QPoint() << QPoint() << 0.5 << 0;
+    QTest::newRow("halves") << 3624 << 8 << 35 << 1 << QPoint() << QPoint() << 0.5 << 0;
+    QTest::newRow("halves, a pen wider than a turn") << 3624 << 100 << 300 << 1 << QPoint() << QPoint() << 0.5 << 0;
+    QTest::newRow("loops, a pen wider than a turn") << 3622 << 100 << 300 << 1 << QPoint() << QPoint() << 0.5 << 0;
     // One turn far wider than the view. A pen of a pixel is cut before
     // the device without a change; a wider dashed one continues its
     // dashes, summed along the part cut off, which may round apart from
     // Qt's own sum (a dash ending at a point may gain or lose its cap),
     // also where the pattern repeats thousands of times before the view.
-    QTest::newRow("one-pixel dashed pen, in the crest") << 3620 << 1 << 35 << 5 << QPoint(300000, 0) << 0.5 << 0;
-    QTest::newRow("one-pixel dash-dot pen, at the turn's end") << 3620 << 1 << 25 << 4 << QPoint(300000, 0) << 0.999 << 0;
-    QTest::newRow("one-pixel dashed pen, the axis tilted") << 3621 << 1 << 35 << 2 << QPoint(300000, 40000) << 0.5 << 0;
-    QTest::newRow("two-pixel dashed pen, in the crest") << 3620 << 1 << 71 << 2 << QPoint(300000, 0) << 0.5 << 4;
-    QTest::newRow("two-pixel dotted pen, the axis tilted") << 3620 << 1 << 71 << 3 << QPoint(300000, -40000) << 0.999 << 4;
-    QTest::newRow("wide dashed pen, in the crest") << 3620 << 1 << 150 << 4 << QPoint(300000, 0) << 0.5 << 4;
-    QTest::newRow("wide dotted pen, at the turn's end") << 3620 << 1 << 300 << 3 << QPoint(300000, 0) << 0.999 << 4;
+    QTest::newRow("one-pixel dashed pen, in the crest") << 3620 << 1 << 35 << 5 << QPoint(300000, 0) << QPoint() << 0.5 << 0;
+    QTest::newRow("one-pixel dash-dot pen, at the turn's end") << 3620 << 1 << 25 << 4 << QPoint(300000, 0) << QPoint() << 0.999 << 0;
+    QTest::newRow("one-pixel dashed pen, the axis tilted") << 3621 << 1 << 35 << 2 << QPoint(300000, 40000) << QPoint() << 0.5 << 0;
+    QTest::newRow("two-pixel dashed pen, in the crest") << 3620 << 1 << 71 << 2 << QPoint(300000, 0) << QPoint() << 0.5 << 4;
+    QTest::newRow("two-pixel dotted pen, the axis tilted") << 3620 << 1 << 71 << 3 << QPoint(300000, -40000) << QPoint() << 0.999 << 4;
+    QTest::newRow("wide dashed pen, in the crest") << 3620 << 1 << 150 << 4 << QPoint(300000, 0) << QPoint() << 0.5 << 4;
+    QTest::newRow("wide dotted pen, at the turn's end") << 3620 << 1 << 300 << 3 << QPoint(300000, 0) << QPoint() << 0.999 << 4;
+    // Turns millions of pixels high under a wide dashed pen: each arc is
+    // cut to the runs of it that can show, each from where the pattern
+    // starts again along the lines Qt dashes to the middle of a gap.
+    QTest::newRow("halves, dashed, a pen wider than a turn") << 3624 << 100 << 1000 << 5 << QPoint() << QPoint(0, -20000000) << 0.5 << 0;
+    QTest::newRow("halves, dashed, the axis tilted") << 3624 << 100 << 1000 << 2 << QPoint(300, 1000) << QPoint(0, -20000000) << 0.3 << 0;
+    QTest::newRow("halves, dashed, a pen narrower than a turn") << 3624 << 2 << 283 << 2 << QPoint(3000, 0) << QPoint(0, -3000000) << 0.2 << 0;
+    QTest::newRow("halves, dashed, turns far wider than the view") << 3624 << 2 << 283 << 4 << QPoint(1400000, 0) << QPoint(0, -700000) << 0.01 << 0;
+    QTest::newRow("loops, dash-dot, a pen wider than a turn") << 3622 << 100 << 1000 << 4 << QPoint() << QPoint(0, -20000000) << 0.5 << 0;
 }
 
 // What the view shows of a coil is what it shows of the coil drawn whole,
@@ -805,6 +814,7 @@ void tst_PhysicsDrawing::coilDrawsAsWhole()
     QFETCH(int, width);
     QFETCH(int, style);
     QFETCH(QPoint, drag);
+    QFETCH(QPoint, lift);
     QFETCH(double, seen);
     QFETCH(int, off);
     auto* coil = dynamic_cast<CDrawObject_Physics_Coil_Base*>(m_f->place(id, 1000, 1000));
@@ -816,6 +826,8 @@ void tst_PhysicsDrawing::coilDrawsAsWhole()
     }
     if (!drag.isNull())
         m_f->drag(coil, 1, drag);
+    if (!lift.isNull())
+        m_f->drag(coil, 2, lift);
     // The view centred on the axis at seen along it.
     const QPoint start = m_f->device(coil->GetRect().topLeft() + coil->m_ptPoints[0]);
     const QPoint end = m_f->device(coil->GetRect().topLeft() + coil->m_ptPoints[1]);

@@ -90,6 +90,11 @@ public:
         circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
         m_ring.reset(new QPainterPath(QPainterPathStroker(pen).createStroke(circle)));
         m_ringBox = m_ring->boundingRect();
+        // The ring's hole, within a circle its stroke is seen not to meet.
+        const double hole = pen.widthF() / 2 - m_h - 2;
+        QPainterPath inside;
+        inside.addEllipse(QPointF(), hole, hole);
+        m_hole = hole > 0 && !m_ring->intersects(inside) ? hole : 0;
         m_seen = seen.adjusted(-room, -room, room, room);
         m_pen = pen;
     }
@@ -152,6 +157,11 @@ public:
         const QRectF box = m_ringBox.translated(x);
         if (m_seen.contains(box))
             return true;
+        // All that shows lies in the hole.
+        const double farX = std::max(std::abs(m_seen.left() - x.x()), std::abs(m_seen.right() - x.x()));
+        const double farY = std::max(std::abs(m_seen.top() - x.y()), std::abs(m_seen.bottom() - x.y()));
+        if (std::hypot(farX, farY) < m_hole)
+            return false;
         return m_seen.intersects(box) && m_ring->intersects(m_seen.translated(-x));
     }
     void Flush()
@@ -174,6 +184,7 @@ private:
     QVector<QLine> m_lines;
     std::unique_ptr<QPainterPath> m_ring; // a mark's ring, about its point
     QRectF m_ringBox;                     // and its box
+    double m_hole = 0;                    // and the radius of its hole
     QRectF m_seen;
     QPen m_pen;
 };
@@ -1596,7 +1607,11 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // what they cover.
         DenseCover cover;
         const Qt::PenStyle style = painter.pen().style();
-        const bool dense = !apart && (style == Qt::SolidLine || style == Qt::NoPen)
+        // The cover is found from pictures of the marks' reach laid as
+        // often as they are wide: for a pen far wider than that, the calls
+        // cost less (the rings it strokes about the discs miss the view).
+        constexpr int kDenseReach = 64;
+        const bool dense = !apart && (style == Qt::SolidLine || style == Qt::NoPen) && reach <= kDenseReach
                            && denseCover(painter, h, m_byFieldType == 1, disc, xs, ys, cover);
         const CCoveredDisc covered(cover, QPointF(p[0]), r, xs, ys);
         const QRect shown = shownPixels(painter, cover.device);
@@ -1687,6 +1702,7 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                 painter.setClipRegion(settled->CallsRegion(), Qt::IntersectClip);
             {
                 CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
+                grid.SkipUnseenRings(visible);
                 for (size_t i = 0; i < edge.size(); ++i) {
                     if (!edgeAt.empty())
                         grid.Pass(edgeAt[i] - (i ? edgeAt[i - 1] + 1 : 0));

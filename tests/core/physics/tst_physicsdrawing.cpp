@@ -117,6 +117,8 @@ private slots:
     void coveringDotsKeepTheirPixels_data();
     void coveringDotsKeepTheirPixels();
     void circularFieldKeepsEveryPixel_data();
+    void circularFieldOfAWidePen_data();
+    void circularFieldOfAWidePen();
     void circularFieldKeepsEveryPixel();
     void fieldLinesKeepTheirPixels_data();
     void fieldLinesKeepTheirPixels();
@@ -540,6 +542,67 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
         }
     QVERIFY2(worst <= 8 && off < 100,
              qPrintable(QStringLiteral("%1 pixels off the marks' calls, up to %2 levels").arg(off).arg(worst)));
+}
+
+void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("spacing"); // 0.01 mm
+    QTest::addColumn<int>("pen");     // width of the marks' line, 0.01 mm
+    QTest::addColumn<int>("cap");     // of the pen (Qt cap style); 0 keeps it
+    QTest::addColumn<int>("part");    // the side of the square shown about the centre, pixels; 0 all the view
+    // The rings such a pen strokes about the dots pass beyond what shows,
+    // or through it, or hold it in their holes.
+    QTest::newRow("dots, rings beyond the view") << 3632 << 1.0 << 100 << 60000 << 0 << 0;
+    QTest::newRow("dots, rings beyond the view, square caps") << 3632 << 1.0 << 100 << 60000 << 0x10 << 0;
+    QTest::newRow("dots, rings through the view, 400 %") << 3632 << 4.0 << 100 << 3000 << 0x20 << 0;
+    QTest::newRow("dots, rings through a part") << 3632 << 1.0 << 100 << 3500 << 0 << 40;
+    QTest::newRow("dots, rings about a part") << 3632 << 1.0 << 100 << 12000 << 0 << 40;
+    QTest::newRow("dots, rings through a part, 400 %") << 3632 << 4.0 << 50 << 3500 << 0 << 60;
+    // At the finest spacing, marks whose ink reaches too far for the cover
+    // of a dense grid to be found are drawn by their calls.
+    QTest::newRow("crosses, finest") << 3631 << 1.0 << 18 << 60000 << 0 << 0;
+    QTest::newRow("dots, finest") << 3632 << 1.0 << 18 << 2500 << 0 << 0;
+}
+
+// A circular field in the middle of the view whose marks' pen is far wider
+// than they are: the view shows what every mark drawn in turn shows (a
+// recording, which leaves none out, replayed).
+void tst_PhysicsDrawing::circularFieldOfAWidePen()
+{
+    QFETCH(int, id);
+    QFETCH(double, zoom);
+    QFETCH(int, spacing);
+    QFETCH(int, pen);
+    QFETCH(int, cap);
+    QFETCH(int, part);
+    m_f->root->m_dZoom = zoom;
+    CGeometryObject* field = m_f->place(id, 1000, 1000);
+    QVERIFY(field);
+    auto& circular = dynamic_cast<CDrawObject_Physics_MagneticCircleField_In&>(*field);
+    circular.m_wFieldSpacing = quint16(spacing);
+    circular.m_lineField.m_nWidth = quint16(pen);
+    if (cap)
+        circular.m_lineField.m_nCapStyle = quint16(cap);
+    const QPoint seen = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center();
+    const QRect view = part ? QRect(200 - part / 2, 150 - part / 2, part, part) : QRect(0, 0, 400, 300);
+    const QImage shown = drawnAbout(field, seen, false, view).copy(view);
+    const QImage whole = drawnWhole(field, seen).copy(view);
+    QVERIFY2(inkedPixels(shown, 160) > (part ? part * part / 4 : 1000), "the field is not in view");
+    // The recording replays the circle's clip a few levels apart on a few
+    // pixels of its edge; a ring or line left out would leave many.
+    int worst = 0, off = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = whole.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(worst, d);
+            off += d > 0;
+        }
+    QVERIFY2(worst <= 12 && off < 50,
+             qPrintable(QStringLiteral("%1 pixels off the marks drawn in turn, up to %2 levels").arg(off).arg(worst)));
 }
 
 void tst_PhysicsDrawing::fieldLinesKeepTheirPixels_data()

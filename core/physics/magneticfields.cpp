@@ -393,6 +393,21 @@ bool drawDenseGrid(QPainter& painter, int h, bool dots, const QBrush& disc, cons
     return true;
 }
 
+// The pixels of a mark's picture (about its centre) that its calls leave
+// ink on, about the mark's point: none beyond can they blend.
+QRect inkAbout(const QImage& mark)
+{
+    const int reach = mark.width() / 2;
+    QRect ink;
+    for (int y = 0; y < mark.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(mark.constScanLine(y));
+        for (int x = 0; x < mark.width(); ++x)
+            if (qAlpha(line[x]))
+                ink |= QRect(x - reach, y - reach, 1, 1);
+    }
+    return ink.isEmpty() ? QRect(0, 0, 1, 1) : ink;
+}
+
 // Inside a circle filled with a dense grid (denseCover), the pixels that lie
 // a pixel inside its edge and that the grid covers whole: a mark all of whose
 // pixels are such need not be drawn, for those pixels take the marks' colour
@@ -1645,6 +1660,8 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // their places in the batches.
         std::vector<QPoint> edge;
         std::vector<qint64> edgeAt;
+        // The pixels a mark's calls blend, about its point.
+        const QRect ink = dense ? inkAbout(cover.mark) : QRect();
         if (dense) {
             for (size_t r = 0; r < rows.size(); ++r) {
                 if (settled && !settled->AnyCalls())
@@ -1671,11 +1688,11 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                     if (settled) {
                         // On to the first mark that reaches a pixel left to
                         // the calls.
-                        const int c = settled->NextCallsColumn(y - cover.m, y + cover.m, xs[i] - cover.m);
+                        const int c = settled->NextCallsColumn(y + ink.top(), y + ink.bottom(), xs[i] + ink.left());
                         if (c == std::numeric_limits<int>::max())
                             break;
-                        if (c > xs[i] + cover.m) {
-                            i = size_t(std::lower_bound(xs.cbegin() + i, xs.cbegin() + hi, c - cover.m) - xs.cbegin()) - 1;
+                        if (c > xs[i] + ink.right()) {
+                            i = size_t(std::lower_bound(xs.cbegin() + i, xs.cbegin() + hi, c - ink.right()) - xs.cbegin()) - 1;
                             continue;
                         }
                     }

@@ -464,6 +464,10 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     // Wide lines, and 200 %.
     QTest::newRow("into the page, finest at 400 %, a wide line") << 3631 << 4.0 << 20.0 << 5 << 100 << 0 << 0;
     QTest::newRow("out of the page, finest at 800 %, a wide line") << 3632 << 8.0 << 120.0 << 3 << 150 << 0 << 0;
+    // Only the marks whose ink reaches a pixel of the edge the fills leave
+    // to the calls are drawn: a line wider than the mark, a side.
+    QTest::newRow("out of the page, finest, a wide line") << 3632 << 1.0 << 45.0 << 18 << 60 << 0 << 0;
+    QTest::newRow("into the page, finest at 200 %, a wide line at its side") << 3631 << 2.0 << 180.0 << 9 << 60 << 0 << 0;
     QTest::newRow("into the page, finest at 200 %, its edge") << 3631 << 2.0 << 70.0 << 9 << 0 << 0 << 0;
     QTest::newRow("out of the page, finest at 200 %, its edge") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 0;
     QTest::newRow("out of the page, finest at 200 %, its top") << 3632 << 2.0 << -90.0 << 9 << 0 << 0 << 0;

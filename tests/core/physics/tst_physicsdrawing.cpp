@@ -556,23 +556,29 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     QTest::addColumn<int>("pen");     // width of the marks' line, 0.01 mm
     QTest::addColumn<int>("cap");     // of the pen (Qt cap style); 0 keeps it
     QTest::addColumn<int>("part");    // the side of the square shown about the centre, pixels; 0 all the view
+    QTest::addColumn<int>("grown");   // the field's corner dragged to (0.01 mm); 0 keeps its size
     // The rings such a pen strokes about the dots pass beyond what shows,
     // or through it, or hold it in their holes.
-    QTest::newRow("dots, rings beyond the view") << 3632 << 1.0 << 100 << 60000 << 0 << 0;
-    QTest::newRow("dots, rings beyond the view, square caps") << 3632 << 1.0 << 100 << 60000 << 0x10 << 0;
-    QTest::newRow("dots, rings through the view, 400 %") << 3632 << 4.0 << 100 << 3000 << 0x20 << 0;
-    QTest::newRow("dots, rings through a part") << 3632 << 1.0 << 100 << 3500 << 0 << 40;
-    QTest::newRow("dots, rings about a part") << 3632 << 1.0 << 100 << 12000 << 0 << 40;
-    QTest::newRow("dots, rings through a part, 400 %") << 3632 << 4.0 << 50 << 3500 << 0 << 60;
+    QTest::newRow("dots, rings beyond the view") << 3632 << 1.0 << 100 << 60000 << 0 << 0 << 0;
+    QTest::newRow("dots, rings beyond the view, square caps") << 3632 << 1.0 << 100 << 60000 << 0x10 << 0 << 0;
+    QTest::newRow("dots, rings through the view, 400 %") << 3632 << 4.0 << 100 << 3000 << 0x20 << 0 << 0;
+    QTest::newRow("dots, rings through a part") << 3632 << 1.0 << 100 << 3500 << 0 << 40 << 0;
+    QTest::newRow("dots, rings about a part") << 3632 << 1.0 << 100 << 12000 << 0 << 40 << 0;
+    QTest::newRow("dots, rings through a part, 400 %") << 3632 << 4.0 << 50 << 3500 << 0 << 60 << 0;
     // At the finest spacing, marks whose ink reaches too far for the cover
     // of a dense grid to be found are drawn by their calls.
-    QTest::newRow("crosses, finest") << 3631 << 1.0 << 18 << 60000 << 0 << 0;
-    QTest::newRow("dots, finest") << 3632 << 1.0 << 18 << 2500 << 0 << 0;
+    QTest::newRow("crosses, finest") << 3631 << 1.0 << 18 << 60000 << 0 << 0 << 0;
+    QTest::newRow("dots, finest") << 3632 << 1.0 << 18 << 2500 << 0 << 0 << 0;
+    // Grown, a pixel apart: every pixel of the circle's edge in view takes
+    // hundreds of whole covers of the lines, which settle it; compared with
+    // the calls at the circle's side.
+    QTest::newRow("dots, a pixel apart, its side") << 3632 << 1.0 << 35 << 14000 << 0 << 40 << 40000;
+    QTest::newRow("crosses, a pixel apart, its side, square caps") << 3631 << 1.0 << 35 << 14000 << 0x10 << 30 << 40000;
 }
 
-// A circular field in the middle of the view whose marks' pen is far wider
-// than they are: the view shows what every mark drawn in turn shows (a
-// recording, which leaves none out, replayed).
+// A circular field whose marks' pen is far wider than they are: the view
+// shows what every mark drawn in turn shows (a recording, which leaves none
+// out, replayed; grown, the calls, which a clip of two rectangles keeps).
 void tst_PhysicsDrawing::circularFieldOfAWidePen()
 {
     QFETCH(int, id);
@@ -581,21 +587,29 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen()
     QFETCH(int, pen);
     QFETCH(int, cap);
     QFETCH(int, part);
+    QFETCH(int, grown);
     m_f->root->m_dZoom = zoom;
     CGeometryObject* field = m_f->place(id, 1000, 1000);
     QVERIFY(field);
+    if (grown)
+        m_f->drag(field, 2, QPoint(grown, grown));
     auto& circular = dynamic_cast<CDrawObject_Physics_MagneticCircleField_In&>(*field);
+    // A pale outline, which leaves the edge's pixels to the marks.
+    if (grown)
+        circular.m_propLine.m_nColor = 0xe0e0e0;
     circular.m_wFieldSpacing = quint16(spacing);
     circular.m_lineField.m_nWidth = quint16(pen);
     if (cap)
         circular.m_lineField.m_nCapStyle = quint16(cap);
-    const QPoint seen = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center();
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
+    const QPoint seen = frame.center() + (grown ? QPoint(frame.width() / 2, 0) : QPoint());
     const QRect view = part ? QRect(200 - part / 2, 150 - part / 2, part, part) : QRect(0, 0, 400, 300);
     const QImage shown = drawnAbout(field, seen, false, view).copy(view);
-    const QImage whole = drawnWhole(field, seen).copy(view);
+    const QImage whole = (grown ? drawnAbout(field, seen, true, view) : drawnWhole(field, seen)).copy(view);
     QVERIFY2(inkedPixels(shown, 160) > (part ? part * part / 4 : 1000), "the field is not in view");
     // The recording replays the circle's clip a few levels apart on a few
-    // pixels of its edge; a ring or line left out would leave many.
+    // pixels of its edge; a ring or line left out would leave many. The
+    // calls are kept within a level.
     int worst = 0, off = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
@@ -605,7 +619,7 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen()
             worst = std::max(worst, d);
             off += d > 0;
         }
-    QVERIFY2(worst <= 12 && off < 50,
+    QVERIFY2(grown ? worst <= 1 : worst <= 12 && off < 50,
              qPrintable(QStringLiteral("%1 pixels off the marks drawn in turn, up to %2 levels").arg(off).arg(worst)));
 }
 

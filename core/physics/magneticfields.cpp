@@ -90,6 +90,11 @@ public:
         circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
         m_ring.reset(new QPainterPath(QPainterPathStroker(pen).createStroke(circle)));
         m_ringBox = m_ring->boundingRect();
+        // The ring's hole, within a circle its stroke is seen not to meet.
+        const double hole = pen.widthF() / 2 - m_h - 2;
+        QPainterPath inside;
+        inside.addEllipse(QPointF(), hole, hole);
+        m_hole = hole > 0 && !m_ring->intersects(inside) ? hole : 0;
         m_seen = seen.adjusted(-room, -room, room, room);
         m_pen = pen;
     }
@@ -152,6 +157,11 @@ public:
         const QRectF box = m_ringBox.translated(x);
         if (m_seen.contains(box))
             return true;
+        // All that shows lies in the hole.
+        const double farX = std::max(std::abs(m_seen.left() - x.x()), std::abs(m_seen.right() - x.x()));
+        const double farY = std::max(std::abs(m_seen.top() - x.y()), std::abs(m_seen.bottom() - x.y()));
+        if (std::hypot(farX, farY) < m_hole)
+            return false;
         return m_seen.intersects(box) && m_ring->intersects(m_seen.translated(-x));
     }
     void Flush()
@@ -174,6 +184,7 @@ private:
     QVector<QLine> m_lines;
     std::unique_ptr<QPainterPath> m_ring; // a mark's ring, about its point
     QRectF m_ringBox;                     // and its box
+    double m_hole = 0;                    // and the radius of its hole
     QRectF m_seen;
     QPen m_pen;
 };
@@ -380,6 +391,21 @@ bool drawDenseGrid(QPainter& painter, int h, bool dots, const QBrush& disc, cons
     if (!core.isEmpty())
         painter.fillRect(core, QColor::fromRgba(colour));
     return true;
+}
+
+// The pixels of a mark's picture (about its centre) that its calls leave
+// ink on, about the mark's point: none beyond can they blend.
+QRect inkAbout(const QImage& mark)
+{
+    const int reach = mark.width() / 2;
+    QRect ink;
+    for (int y = 0; y < mark.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(mark.constScanLine(y));
+        for (int x = 0; x < mark.width(); ++x)
+            if (qAlpha(line[x]))
+                ink |= QRect(x - reach, y - reach, 1, 1);
+    }
+    return ink.isEmpty() ? QRect(0, 0, 1, 1) : ink;
 }
 
 // Inside a circle filled with a dense grid (denseCover), the pixels that lie
@@ -1012,6 +1038,107 @@ bool markCoversView(QPainter& painter, int h, bool dots, const QBrush& disc, QPo
     return false;
 }
 
+// A dense grid (points at most a pixel apart both ways) of marks of one
+// opaque colour with channels of none or full (oneOpaqueColour), inside a
+// circle, whose solid pen is far wider than the marks: each line of a mark
+// is a band across its point that covers whole every pixel whose corner the
+// line's middle passes, and the bands of the marks along either diagonal
+// through a pixel's corner (points a pixel apart, each on the grid) cover it
+// whole. Under the circle's clip every call blends the colour at most at the
+// clip's cover; a blend of that colour never moves a pixel past where blends
+// at the clip's cover settle it (nor, of none or full, does one at less), so
+// where enough calls cover a pixel whole it ends settled from what it held:
+// 255 blends at one cover settle any 8-bit level. Then the pixels the clip
+// covers whole are filled with the colour and those it covers in part 256
+// times. false: not so, or some pixel in view takes too few whole covers;
+// nothing was drawn.
+bool wideLinesSettle(QPainter& painter, int h, const QBrush& disc, const std::vector<int>& xs, const std::vector<int>& ys,
+                     const QPainterPath& circle, QPointF centre, double radius)
+{
+    const QPen pen = painter.pen();
+    const double half = pen.widthF() / 2;
+    const QRgb ink = disc.color().rgba();
+    QRect device;
+    if (pen.style() != Qt::SolidLine || !(half >= h + 4) || !std::isfinite(half) || !oneOpaqueColour(painter, disc)
+        || xs.size() < 2 || ys.size() < 2 || !laysWholePixelsInOneClip(painter, device))
+        return false;
+    for (int c : {qRed(ink), qGreen(ink), qBlue(ink)})
+        if (c != 0 && c != 255)
+            return false;
+    for (const std::vector<int>* v : {&xs, &ys})
+        for (size_t k = 1; k < v->size(); ++k)
+            if ((*v)[k] - (*v)[k - 1] > 1 || (*v)[k] < (*v)[k - 1])
+                return false;
+    const QRect shown = shownPixels(painter, device) & circle.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (shown.isEmpty())
+        return true;
+    const int xa = xs.front(), xb = xs.back(), ya = ys.front(), yb = ys.back();
+    // Points well inside the circle are drawn, whatever reaches the view.
+    const double inner = radius - 1;
+    // How far along a diagonal from a pixel's corner a band still covers
+    // the pixel whole.
+    const qint64 far = qint64(std::floor((half - 1.5) / M_SQRT2));
+    // The points (x + t, y + dy t), |t| <= far, on the grid and inside the
+    // circle, counted up to need.
+    auto along = [&](int x, int y, int dy, qint64 need) {
+        qint64 lo = std::max<qint64>(-far, qint64(xa) - x), hi = std::min<qint64>(far, qint64(xb) - x);
+        lo = std::max<qint64>(lo, dy > 0 ? qint64(ya) - y : qint64(y) - yb);
+        hi = std::min<qint64>(hi, dy > 0 ? qint64(yb) - y : qint64(y) - ya);
+        // 2 t^2 + 2 b t + c <= 0, with room for the rounding.
+        const double px = x - centre.x(), py = y - centre.y();
+        const double b = px + dy * py, c = px * px + py * py - inner * inner;
+        const double d = b * b - 2 * c;
+        if (lo > hi || d < 0)
+            return qint64(0);
+        lo = std::max<qint64>(lo, qint64(std::ceil((-b - std::sqrt(d)) / 2 + 1e-6)));
+        hi = std::min<qint64>(hi, qint64(std::floor((-b + std::sqrt(d)) / 2 - 1e-6)));
+        return std::min(need, std::max<qint64>(0, hi - lo + 1));
+    };
+    QImage cover(shown.size(), QImage::Format_Alpha8);
+    cover.fill(0);
+    {
+        QPainter g(&cover);
+        g.setRenderHint(QPainter::Antialiasing, true);
+        g.translate(-shown.topLeft());
+        g.fillPath(circle, Qt::black);
+    }
+    constexpr qint64 kSettle = 256;
+    QVector<QRect> part;
+    for (int row = 0; row < shown.height(); ++row) {
+        const int y = shown.top() + row;
+        const uchar* a = cover.constScanLine(row);
+        for (int col = 0; col < shown.width(); ++col) {
+            if (!a[col])
+                continue;
+            const int x = shown.left() + col;
+            const qint64 need = a[col] == 255 ? 1 : kSettle;
+            // The up-right lines of the marks on the diagonal down-right
+            // through the pixel's upper left corner, and the down-right lines
+            // of those on the one up-right through its lower left corner.
+            const qint64 n = along(x, y, 1, need);
+            if (n < need && n + along(x, y + 1, -1, need - n) < need)
+                return false;
+            if (a[col] < 255) {
+                if (!part.isEmpty() && part.back().top() == y && part.back().right() == x - 1)
+                    part.back().setRight(x);
+                else
+                    part << QRect(x, y, 1, 1);
+            }
+        }
+    }
+    painter.save();
+    painter.setClipPath(circle, Qt::IntersectClip);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disc.color());
+    // Whole pixels: the rectangles cover them whole either way.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawRect(shown);
+    for (qint64 k = 1; k < kSettle; ++k)
+        painter.drawRects(part);
+    painter.restore();
+    return true;
+}
+
 // Parallel field lines of one pen, every one running over the same stretch
 // along them (from .. to) and carrying its arrowhead over the same stretch
 // along (head, its ink included), each line drawn with its arrowhead before
@@ -1589,6 +1716,11 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
             const double farX = std::max(std::abs(left), std::abs(right)), farY = std::max(std::abs(top), std::abs(bottom));
             return apart && std::hypot(farX, farY) <= r - 1 ? Inside : Edge;
         };
+        // A pen so wide that the bands of its lines settle every pixel.
+        if (!apart && wideLinesSettle(painter, h, disc, xs, ys, circle, QPointF(p[0]), r)) {
+            painter.restore();
+            return;
+        }
         // Marks closer than a pixel: inside the circle they cover it whole,
         // and only those that reach pixels near its edge are drawn.
         // Not for dashed lines: the calls draw the marks in batches whose
@@ -1596,7 +1728,11 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // what they cover.
         DenseCover cover;
         const Qt::PenStyle style = painter.pen().style();
-        const bool dense = !apart && (style == Qt::SolidLine || style == Qt::NoPen)
+        // The cover is found from pictures of the marks' reach laid as
+        // often as they are wide: for a pen far wider than that, the calls
+        // cost less (the rings it strokes about the discs miss the view).
+        constexpr int kDenseReach = 64;
+        const bool dense = !apart && (style == Qt::SolidLine || style == Qt::NoPen) && reach <= kDenseReach
                            && denseCover(painter, h, m_byFieldType == 1, disc, xs, ys, cover);
         const CCoveredDisc covered(cover, QPointF(p[0]), r, xs, ys);
         const QRect shown = shownPixels(painter, cover.device);
@@ -1630,6 +1766,8 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // their places in the batches.
         std::vector<QPoint> edge;
         std::vector<qint64> edgeAt;
+        // The pixels a mark's calls blend, about its point.
+        const QRect ink = dense ? inkAbout(cover.mark) : QRect();
         if (dense) {
             for (size_t r = 0; r < rows.size(); ++r) {
                 if (settled && !settled->AnyCalls())
@@ -1656,11 +1794,11 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                     if (settled) {
                         // On to the first mark that reaches a pixel left to
                         // the calls.
-                        const int c = settled->NextCallsColumn(y - cover.m, y + cover.m, xs[i] - cover.m);
+                        const int c = settled->NextCallsColumn(y + ink.top(), y + ink.bottom(), xs[i] + ink.left());
                         if (c == std::numeric_limits<int>::max())
                             break;
-                        if (c > xs[i] + cover.m) {
-                            i = size_t(std::lower_bound(xs.cbegin() + i, xs.cbegin() + hi, c - cover.m) - xs.cbegin()) - 1;
+                        if (c > xs[i] + ink.right()) {
+                            i = size_t(std::lower_bound(xs.cbegin() + i, xs.cbegin() + hi, c - ink.right()) - xs.cbegin()) - 1;
                             continue;
                         }
                     }
@@ -1687,6 +1825,7 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                 painter.setClipRegion(settled->CallsRegion(), Qt::IntersectClip);
             {
                 CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
+                grid.SkipUnseenRings(visible);
                 for (size_t i = 0; i < edge.size(); ++i) {
                     if (!edgeAt.empty())
                         grid.Pass(edgeAt[i] - (i ? edgeAt[i - 1] + 1 : 0));

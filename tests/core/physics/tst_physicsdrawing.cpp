@@ -117,6 +117,8 @@ private slots:
     void coveringDotsKeepTheirPixels_data();
     void coveringDotsKeepTheirPixels();
     void circularFieldKeepsEveryPixel_data();
+    void circularFieldOfAWidePen_data();
+    void circularFieldOfAWidePen();
     void circularFieldKeepsEveryPixel();
     void fieldLinesKeepTheirPixels_data();
     void fieldLinesKeepTheirPixels();
@@ -462,6 +464,10 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     // Wide lines, and 200 %.
     QTest::newRow("into the page, finest at 400 %, a wide line") << 3631 << 4.0 << 20.0 << 5 << 100 << 0 << 0;
     QTest::newRow("out of the page, finest at 800 %, a wide line") << 3632 << 8.0 << 120.0 << 3 << 150 << 0 << 0;
+    // Only the marks whose ink reaches a pixel of the edge the fills leave
+    // to the calls are drawn: a line wider than the mark, a side.
+    QTest::newRow("out of the page, finest, a wide line") << 3632 << 1.0 << 45.0 << 18 << 60 << 0 << 0;
+    QTest::newRow("into the page, finest at 200 %, a wide line at its side") << 3631 << 2.0 << 180.0 << 9 << 60 << 0 << 0;
     QTest::newRow("into the page, finest at 200 %, its edge") << 3631 << 2.0 << 70.0 << 9 << 0 << 0 << 0;
     QTest::newRow("out of the page, finest at 200 %, its edge") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 0;
     QTest::newRow("out of the page, finest at 200 %, its top") << 3632 << 2.0 << -90.0 << 9 << 0 << 0 << 0;
@@ -540,6 +546,81 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
         }
     QVERIFY2(worst <= 8 && off < 100,
              qPrintable(QStringLiteral("%1 pixels off the marks' calls, up to %2 levels").arg(off).arg(worst)));
+}
+
+void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("spacing"); // 0.01 mm
+    QTest::addColumn<int>("pen");     // width of the marks' line, 0.01 mm
+    QTest::addColumn<int>("cap");     // of the pen (Qt cap style); 0 keeps it
+    QTest::addColumn<int>("part");    // the side of the square shown about the centre, pixels; 0 all the view
+    QTest::addColumn<int>("grown");   // the field's corner dragged to (0.01 mm); 0 keeps its size
+    // The rings such a pen strokes about the dots pass beyond what shows,
+    // or through it, or hold it in their holes.
+    QTest::newRow("dots, rings beyond the view") << 3632 << 1.0 << 100 << 60000 << 0 << 0 << 0;
+    QTest::newRow("dots, rings beyond the view, square caps") << 3632 << 1.0 << 100 << 60000 << 0x10 << 0 << 0;
+    QTest::newRow("dots, rings through the view, 400 %") << 3632 << 4.0 << 100 << 3000 << 0x20 << 0 << 0;
+    QTest::newRow("dots, rings through a part") << 3632 << 1.0 << 100 << 3500 << 0 << 40 << 0;
+    QTest::newRow("dots, rings about a part") << 3632 << 1.0 << 100 << 12000 << 0 << 40 << 0;
+    QTest::newRow("dots, rings through a part, 400 %") << 3632 << 4.0 << 50 << 3500 << 0 << 60 << 0;
+    // At the finest spacing, marks whose ink reaches too far for the cover
+    // of a dense grid to be found are drawn by their calls.
+    QTest::newRow("crosses, finest") << 3631 << 1.0 << 18 << 60000 << 0 << 0 << 0;
+    QTest::newRow("dots, finest") << 3632 << 1.0 << 18 << 2500 << 0 << 0 << 0;
+    // Grown, a pixel apart: every pixel of the circle's edge in view takes
+    // hundreds of whole covers of the lines, which settle it; compared with
+    // the calls at the circle's side.
+    QTest::newRow("dots, a pixel apart, its side") << 3632 << 1.0 << 35 << 14000 << 0 << 40 << 40000;
+    QTest::newRow("crosses, a pixel apart, its side, square caps") << 3631 << 1.0 << 35 << 14000 << 0x10 << 30 << 40000;
+}
+
+// A circular field whose marks' pen is far wider than they are: the view
+// shows what every mark drawn in turn shows (a recording, which leaves none
+// out, replayed; grown, the calls, which a clip of two rectangles keeps).
+void tst_PhysicsDrawing::circularFieldOfAWidePen()
+{
+    QFETCH(int, id);
+    QFETCH(double, zoom);
+    QFETCH(int, spacing);
+    QFETCH(int, pen);
+    QFETCH(int, cap);
+    QFETCH(int, part);
+    QFETCH(int, grown);
+    m_f->root->m_dZoom = zoom;
+    CGeometryObject* field = m_f->place(id, 1000, 1000);
+    QVERIFY(field);
+    if (grown)
+        m_f->drag(field, 2, QPoint(grown, grown));
+    auto& circular = dynamic_cast<CDrawObject_Physics_MagneticCircleField_In&>(*field);
+    // A pale outline, which leaves the edge's pixels to the marks.
+    if (grown)
+        circular.m_propLine.m_nColor = 0xe0e0e0;
+    circular.m_wFieldSpacing = quint16(spacing);
+    circular.m_lineField.m_nWidth = quint16(pen);
+    if (cap)
+        circular.m_lineField.m_nCapStyle = quint16(cap);
+    const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
+    const QPoint seen = frame.center() + (grown ? QPoint(frame.width() / 2, 0) : QPoint());
+    const QRect view = part ? QRect(200 - part / 2, 150 - part / 2, part, part) : QRect(0, 0, 400, 300);
+    const QImage shown = drawnAbout(field, seen, false, view).copy(view);
+    const QImage whole = (grown ? drawnAbout(field, seen, true, view) : drawnWhole(field, seen)).copy(view);
+    QVERIFY2(inkedPixels(shown, 160) > (part ? part * part / 4 : 1000), "the field is not in view");
+    // The recording replays the circle's clip a few levels apart on a few
+    // pixels of its edge; a ring or line left out would leave many. The
+    // calls are kept within a level.
+    int worst = 0, off = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = whole.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(worst, d);
+            off += d > 0;
+        }
+    QVERIFY2(grown ? worst <= 1 : worst <= 12 && off < 50,
+             qPrintable(QStringLiteral("%1 pixels off the marks drawn in turn, up to %2 levels").arg(off).arg(worst)));
 }
 
 void tst_PhysicsDrawing::fieldLinesKeepTheirPixels_data()

@@ -389,6 +389,20 @@ QRect withDrawnBounds(CDrawObject* object, QRect rect)
                         DXClampToInt(r.bottom() + grow(qint64(ink.bottom()) - shown.bottom()))));
 }
 
+} // namespace
+
+bool DXKeepsInkBounds(const QPainter& painter, QRectF& clip)
+{
+    if (!dynamic_cast<const InkBoundsEngine*>(painter.paintEngine()))
+        return false;
+    // As the engine cuts a shape (addShown).
+    const double all = std::numeric_limits<double>::max() / 4;
+    clip = painter.hasClipping() ? painter.combinedTransform().mapRect(painter.clipBoundingRect()) : QRectF(-all, -all, 2 * all, 2 * all);
+    return true;
+}
+
+namespace {
+
 // Text relations (see GetTextRelation).
 constexpr unsigned char kRelationFront = 0x40;
 constexpr unsigned char kRelationBehind = 0x80;

@@ -109,13 +109,26 @@ public:
                 m_painter.drawEllipse(box);
             }
         }
+        AddLines(x);
+    }
+    // A mark's lines alone, its disc left out (a measure that finds the
+    // discs' reach otherwise): batched as Add batches them.
+    void AddLines(QPoint x)
+    {
         if (m_cross) {
             m_cross->Draw(x);
             return;
         }
+        const int h = m_h;
         m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
         if (m_lines.size() + 2 * m_passed >= kBatch)
             Flush();
+    }
+    // Whether every mark about the points within hull keeps its ring
+    // (SkipUnseenRings leaves out none of them).
+    bool RingsSeenWithin(const QRectF& hull) const
+    {
+        return !m_ring || m_seen.contains(m_ringBox.translated(hull.topLeft()).united(m_ringBox.translated(hull.bottomRight())));
     }
     // Marks the calls would draw here, left out (the pixels they reach are
     // decided otherwise): they keep their places in the lines' batches, so
@@ -1399,14 +1412,93 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                         break;
                     }
         }
-        for (qint64 i = i0; i <= i1; ++i)
+        // While only the bounds of the ink are measured, the discs, alike but
+        // for where they stand, need not all be drawn (every mark's lines
+        // are, in their batches as ever, and the first disc stays the first):
+        // where no clip cuts them, the discs' boxes, moved ones, reach
+        // farthest at the grid's corners. Where the painter turns them and
+        // their boxes come of its turn (a thin pen's stroke on the device, or
+        // no stroke about the fill) a box differs from a moved one by the
+        // rounding, so that a mark of a corner's row or column may reach a
+        // shade farther than the corner: all the grid's edge is drawn.
+        const QPoint first(DXClampToInt(p[0].x() + at(j0)), DXClampToInt(p[0].y() + at(i0)));
+        const QPoint last(DXClampToInt(p[0].x() + at(j1)), DXClampToInt(p[0].y() + at(i1)));
+        const QRectF hull = QRectF(first, last).normalized();
+        const QPen pen = painter.pen();
+        const QTransform toDevice = painter.combinedTransform();
+        // The box on the device of all ink within reach of the points within
+        // hull: a pen's width that scales with the painter or not, and a
+        // pixel for the rounding.
+        const double farthest = h + std::max(1.0, pen.widthF()) * std::max(1.0, pen.miterLimit()) + 2;
+        const double wide = farthest * (std::abs(toDevice.m11()) + std::abs(toDevice.m21()) + 1) + 1;
+        const double high = farthest * (std::abs(toDevice.m12()) + std::abs(toDevice.m22()) + 1) + 1;
+        auto inkOf = [&](const QRectF& points) { return toDevice.mapRect(points).adjusted(-wide, -high, wide, high); };
+        QRectF clip;
+        const bool measured = coverI < i0 && std::isfinite(wide) && std::isfinite(high) && toDevice.type() <= QTransform::TxRotate
+                              && grid.RingsSeenWithin(hull) && DXKeepsInkBounds(painter, clip);
+        const bool whole = measured && clip.contains(inkOf(hull));
+        const bool stroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush;
+        const bool moved = toDevice.type() <= QTransform::TxScale || (stroked && !pen.isCosmetic());
+        // Cut by the clip, a row's marks are left out, cut, or kept whole
+        // (1) between those cut; of those kept whole only the first and the
+        // last of the row are drawn, which reach farthest along it. Not moved
+        // ones, the boxes of a row reach across it alike but for the
+        // rounding: the rows farthest up and down that keep any whole are
+        // drawn whole, and the marks of a row's ends' columns.
+        const bool rowEnds = measured && !whole;
+        std::vector<signed char> kept;
+        auto sort = [&](qint64 i, qint64& firstWhole, qint64& lastWhole) {
+            const int y = DXClampToInt(p[0].y() + at(i));
+            kept.assign(size_t(j1 - j0 + 1), 0);
+            firstWhole = j1 + 1;
+            lastWhole = j0 - 1;
             for (qint64 j = j0; j <= j1; ++j) {
-                const QPoint x(DXClampToInt(p[0].x() + at(j)), DXClampToInt(p[0].y() + at(i)));
+                const QRectF ink = inkOf(QRectF(QPointF(DXClampToInt(p[0].x() + at(j)), y), QSizeF(0, 0)));
+                signed char& k = kept[size_t(j - j0)];
+                if (ink.right() < clip.left() || ink.left() > clip.right() || ink.bottom() < clip.top() || ink.top() > clip.bottom())
+                    k = -1;
+                else if (clip.contains(ink))
+                    k = 1;
+                if (k == 1) {
+                    firstWhole = std::min(firstWhole, j);
+                    lastWhole = j;
+                }
+            }
+        };
+        int topWhole = std::numeric_limits<int>::max(), bottomWhole = std::numeric_limits<int>::min();
+        for (qint64 i = i0; rowEnds && !moved && i <= i1; ++i) {
+            qint64 a = 0, b = -1;
+            sort(i, a, b);
+            if (a <= b) {
+                topWhole = std::min(topWhole, DXClampToInt(p[0].y() + at(i)));
+                bottomWhole = std::max(bottomWhole, DXClampToInt(p[0].y() + at(i)));
+            }
+        }
+        for (qint64 i = i0; i <= i1; ++i) {
+            const int y = DXClampToInt(p[0].y() + at(i));
+            qint64 firstWhole = 0, lastWhole = -1;
+            if (rowEnds)
+                sort(i, firstWhole, lastWhole);
+            const int firstX = firstWhole <= lastWhole ? DXClampToInt(p[0].x() + at(firstWhole)) : 0;
+            const int lastX = firstWhole <= lastWhole ? DXClampToInt(p[0].x() + at(lastWhole)) : 0;
+            const bool wholeRow = !moved && (y == topWhole || y == bottomWhole);
+            for (qint64 j = j0; j <= j1; ++j) {
+                const QPoint x(DXClampToInt(p[0].x() + at(j)), y);
+                const bool side = x.x() == first.x() || x.x() == last.x(), end = x.y() == first.y() || x.y() == last.y();
+                bool disc = true;
+                if (whole)
+                    disc = moved ? side && end : side || end;
+                else if (rowEnds && (i != i0 || j != j0))
+                    disc = kept[size_t(j - j0)] == 0
+                           || (kept[size_t(j - j0)] == 1 && (wholeRow || x.x() == firstX || x.x() == lastX));
                 if (i < coverI || (i == coverI && j < coverJ))
                     grid.Hidden(x);
+                else if (!disc)
+                    grid.AddLines(x);
                 else
                     grid.Add(x);
             }
+        }
         return;
     }
     if (type < Up || type > Right)

@@ -1427,11 +1427,12 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         const QPen pen = painter.pen();
         const QTransform toDevice = painter.combinedTransform();
         // The box on the device of all ink within reach of the points within
-        // hull: a pen's width that scales with the painter or not, and a
-        // pixel for the rounding.
+        // hull (a cosmetic pen's width does not scale with the painter), and
+        // a pixel for the rounding.
         const double farthest = h + std::max(1.0, pen.widthF()) * std::max(1.0, pen.miterLimit()) + 2;
-        const double wide = farthest * (std::abs(toDevice.m11()) + std::abs(toDevice.m21()) + 1) + 1;
-        const double high = farthest * (std::abs(toDevice.m12()) + std::abs(toDevice.m22()) + 1) + 1;
+        const double cosmetic = pen.isCosmetic() ? 1 : 0;
+        const double wide = farthest * (std::abs(toDevice.m11()) + std::abs(toDevice.m21()) + cosmetic) + 1;
+        const double high = farthest * (std::abs(toDevice.m12()) + std::abs(toDevice.m22()) + cosmetic) + 1;
         auto inkOf = [&](const QRectF& points) { return toDevice.mapRect(points).adjusted(-wide, -high, wide, high); };
         QRectF clip;
         const bool measured = coverI < i0 && std::isfinite(wide) && std::isfinite(high) && toDevice.type() <= QTransform::TxRotate

@@ -230,5 +230,8 @@ void DXClampGeometry(CDrawObject* pObject);
 // measure of GetViewValidRect); clip: the box on the device that it cuts the
 // box of each shape drawn to (all the plane where it has no clip).
 bool DXKeepsInkBounds(const QPainter& painter, QRectF& clip);
+// A path stroked in that measure that holds more elements than this counts
+// by its box widened by the farthest its pen reaches, not by its stroke.
+constexpr int kDXInkBoundsLongPath = 256;
 
 #endif // DRAWOBJECT_H

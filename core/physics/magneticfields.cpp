@@ -1473,10 +1473,12 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         const QRectF hull = QRectF(first, last).normalized();
         const QPen pen = painter.pen();
         const QTransform toDevice = painter.combinedTransform();
-        // The box on the device of all ink within reach of the points within
-        // hull (a cosmetic pen's width does not scale with the painter), and
-        // a pixel for the rounding.
-        const double farthest = h + std::max(1.0, pen.widthF()) * std::max(1.0, pen.miterLimit()) + 2;
+        // The box on the device of the discs' ink about the points within
+        // hull: a closed curve stroked, half the pen's width (of a pixel at
+        // least) beyond it, with room for the stroke's curves; a cosmetic
+        // pen's width does not scale with the painter; and a pixel for the
+        // rounding.
+        const double farthest = h + std::max(1.0, pen.widthF()) * 0.51 + 2;
         const double cosmetic = pen.isCosmetic() ? 1 : 0;
         const double wide = farthest * (std::abs(toDevice.m11()) + std::abs(toDevice.m21()) + cosmetic) + 1;
         const double high = farthest * (std::abs(toDevice.m12()) + std::abs(toDevice.m22()) + cosmetic) + 1;

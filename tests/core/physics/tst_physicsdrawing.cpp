@@ -820,6 +820,8 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
     QTest::newRow("dots past the view, turned") << 3602 << 2.0 << small << 65000 << 2000 << 200 << 1 << 0 << 3000;
     QTest::newRow("dots past the view, dashed, turned") << 3602 << 2.0 << small << 65000 << 1500 << 100 << 3 << 0 << 12000;
     QTest::newRow("dots past the view, turned, no pen") << 3602 << 2.0 << small << 65000 << 2000 << 25 << 0 << 0 << 3000;
+    QTest::newRow("dots past the view about the edge, a wide pen") << 3602 << 1.25 << QPoint(9000, 7000) << 40000 << 500 << 20000 << 1 << 0 << 0;
+    QTest::newRow("dots past the view about the edge, a wide pen, turned") << 3602 << 1.25 << QPoint(9000, 7000) << 40000 << 500 << 20000 << 1 << 0 << 3000;
     // A pen far wider than the dots strokes rings about them.
     QTest::newRow("dots, a pen past the view, turned") << 3602 << 1.0 << small << 1000 << 500 << 65000 << 1 << 0 << 3000;
     QTest::newRow("crosses, turned") << 3601 << 1.0 << small << 1000 << 500 << 25 << 1 << 0 << 3000;

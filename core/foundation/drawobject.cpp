@@ -134,7 +134,7 @@ private:
             addPath(path, toDevice);
         if (!stroked)
             return;
-        if (path.elementCount() > 256) {
+        if (path.elementCount() > kDXInkBoundsLongPath) {
             // A long path (a spring, a curve of many points): its box
             // widened by the farthest a cap or a mitre reaches.
             if (pen.isCosmetic())
@@ -204,7 +204,7 @@ private:
     // copy, for a field draws tens of thousands of them.
     bool repeatWithin(const QPainterPath& path, const QTransform& toDevice, const QPen& pen, bool filled)
     {
-        if (!m_lastStroke.isValid() || path.elementCount() > 256 || pen != m_lastPen)
+        if (!m_lastStroke.isValid() || path.elementCount() > kDXInkBoundsLongPath || pen != m_lastPen)
             return false;
         const QPainterPath source = pen.isCosmetic() ? toDevice.map(path) : path;
         const QTransform to = pen.isCosmetic() ? QTransform() : toDevice;
@@ -388,6 +388,20 @@ QRect withDrawnBounds(CDrawObject* object, QRect rect)
                  QPoint(DXClampToInt(r.right() + grow(qint64(ink.right()) - shown.right())),
                         DXClampToInt(r.bottom() + grow(qint64(ink.bottom()) - shown.bottom()))));
 }
+
+} // namespace
+
+bool DXKeepsInkBounds(const QPainter& painter, QRectF& clip)
+{
+    if (!dynamic_cast<const InkBoundsEngine*>(painter.paintEngine()))
+        return false;
+    // As the engine cuts a shape (addShown).
+    const double all = std::numeric_limits<double>::max() / 4;
+    clip = painter.hasClipping() ? painter.combinedTransform().mapRect(painter.clipBoundingRect()) : QRectF(-all, -all, 2 * all, 2 * all);
+    return true;
+}
+
+namespace {
 
 // Text relations (see GetTextRelation).
 constexpr unsigned char kRelationFront = 0x40;

@@ -12,6 +12,7 @@
 
 class QIODevice;
 class QPainter;
+class QRectF;
 class CDXTypesetArea;
 class CDXDraTypesetArea;
 class CDXDocumentRoot;
@@ -224,5 +225,13 @@ private:
 
 // Keeps geometry read from data inside a range where arithmetic is safe.
 void DXClampGeometry(CDrawObject* pObject);
+
+// Whether the painter only keeps the bounds of the ink drawn on it (the
+// measure of GetViewValidRect); clip: the box on the device that it cuts the
+// box of each shape drawn to (all the plane where it has no clip).
+bool DXKeepsInkBounds(const QPainter& painter, QRectF& clip);
+// A path stroked in that measure that holds more elements than this counts
+// by its box widened by the farthest its pen reaches, not by its stroke.
+constexpr int kDXInkBoundsLongPath = 256;
 
 #endif // DRAWOBJECT_H

@@ -114,13 +114,37 @@ public:
                 m_painter.drawEllipse(box);
             }
         }
+        AddLines(x);
+    }
+    // A mark's lines alone, its disc left out (a measure that finds the
+    // discs' reach otherwise): batched as Add batches them.
+    void AddLines(QPoint x)
+    {
         if (m_cross) {
             m_cross->Draw(x);
             return;
         }
+        if (m_boxes) {
+            boxLines(x);
+            return;
+        }
+        const int h = m_h;
         m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
         if (m_lines.size() + 2 * m_passed >= kBatch)
             Flush();
+    }
+    // While only the bounds of the ink are measured, a batch of more marks
+    // than make a long path (kDXInkBoundsLongPath) counts by its lines' box
+    // alone: it is drawn by the marks at the box's sides, repeated as many
+    // times as make a long path again. A batch of fewer is drawn whole. The
+    // batches end at the same marks as ever. Not for a cosmetic pen, whose
+    // lines' box is taken on the device.
+    void MeasureLineBoxes() { m_boxes = !m_cross; }
+    // Whether every mark about the points within hull keeps its ring
+    // (SkipUnseenRings leaves out none of them).
+    bool RingsSeenWithin(const QRectF& hull) const
+    {
+        return !m_ring || m_seen.contains(m_ringBox.translated(hull.topLeft()).united(m_ringBox.translated(hull.bottomRight())));
     }
     // Marks the calls would draw here, left out (the pixels they reach are
     // decided otherwise): they keep their places in the lines' batches, so
@@ -166,15 +190,51 @@ public:
     }
     void Flush()
     {
+        if (m_boxes && m_batchMarks > kLongMarks) {
+            m_lines.clear();
+            while (m_lines.size() <= 2 * kLongMarks)
+                for (QPoint x : {m_left, m_right, m_top, m_bottom})
+                    crossAt(x);
+        }
         if (!m_lines.isEmpty())
             m_painter.drawLines(m_lines);
         m_lines.clear();
         m_passed = 0;
+        m_batchMarks = 0;
     }
     ~CSymbolGrid() { Flush(); }
 
 private:
+    void crossAt(QPoint x)
+    {
+        const int h = m_h;
+        m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
+    }
+    void boxLines(QPoint x)
+    {
+        if (m_batchMarks == 0) {
+            m_left = m_right = m_top = m_bottom = x;
+        } else {
+            if (x.x() < m_left.x())
+                m_left = x;
+            if (x.x() > m_right.x())
+                m_right = x;
+            if (x.y() < m_top.y())
+                m_top = x;
+            if (x.y() > m_bottom.y())
+                m_bottom = x;
+        }
+        if (++m_batchMarks <= kLongMarks)
+            crossAt(x);
+        if (2 * m_batchMarks + 2 * m_passed >= kBatch)
+            Flush();
+    }
     static constexpr int kBatch = 2 * kMarksABatch; // lines a call
+    // The marks whose lines make no long path yet (two lines, four elements a mark).
+    static constexpr qint64 kLongMarks = kDXInkBoundsLongPath / 4;
+    bool m_boxes = false;
+    qint64 m_batchMarks = 0;
+    QPoint m_left, m_right, m_top, m_bottom; // the batch's marks at its box's sides
     QPainter& m_painter;
     int m_h;
     qint64 m_passed = 0; // marks left out of the lines' batch
@@ -1526,14 +1586,105 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                         break;
                     }
         }
-        for (qint64 i = i0; i <= i1; ++i)
+        // While only the bounds of the ink are measured, the discs, alike but
+        // for where they stand, need not all be drawn (every mark's lines
+        // are, in their batches as ever, and the first disc stays the first):
+        // where no clip cuts them, the discs' boxes, moved ones, reach
+        // farthest at the grid's corners. Where the painter turns them and
+        // their boxes come of its turn (a thin pen's stroke on the device, or
+        // no stroke about the fill) a box differs from a moved one by the
+        // rounding, so that a mark of a corner's row or column may reach a
+        // shade farther than the corner: all the grid's edge is drawn.
+        const QPoint first(DXClampToInt(p[0].x() + at(j0)), DXClampToInt(p[0].y() + at(i0)));
+        const QPoint last(DXClampToInt(p[0].x() + at(j1)), DXClampToInt(p[0].y() + at(i1)));
+        const QRectF hull = QRectF(first, last).normalized();
+        const QPen pen = painter.pen();
+        const QTransform toDevice = painter.combinedTransform();
+        // The box on the device of the discs' ink about the points within
+        // hull: a closed curve stroked, half the pen's width (of a pixel at
+        // least) beyond it, with room for the stroke's curves; a cosmetic
+        // pen's width does not scale with the painter; and a pixel for the
+        // rounding.
+        const double farthest = h + std::max(1.0, pen.widthF()) * 0.51 + 2;
+        const double cosmetic = pen.isCosmetic() ? 1 : 0;
+        const double wide = farthest * (std::abs(toDevice.m11()) + std::abs(toDevice.m21()) + cosmetic) + 1;
+        const double high = farthest * (std::abs(toDevice.m12()) + std::abs(toDevice.m22()) + cosmetic) + 1;
+        auto inkOf = [&](const QRectF& points) { return toDevice.mapRect(points).adjusted(-wide, -high, wide, high); };
+        QRectF clip;
+        const bool measured = coverI < i0 && std::isfinite(wide) && std::isfinite(high) && toDevice.type() <= QTransform::TxRotate
+                              && grid.RingsSeenWithin(hull) && DXKeepsInkBounds(painter, clip);
+        const bool whole = measured && clip.contains(inkOf(hull));
+        if (measured && !pen.isCosmetic())
+            grid.MeasureLineBoxes();
+        // The columns' places, measured (where the clip bounds their count).
+        std::vector<int> columns;
+        for (qint64 j = j0; measured && j <= j1; ++j)
+            columns.push_back(DXClampToInt(p[0].x() + at(j)));
+        auto column = [&](qint64 j) { return measured ? columns[size_t(j - j0)] : DXClampToInt(p[0].x() + at(j)); };
+        const bool stroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush;
+        const bool moved = toDevice.type() <= QTransform::TxScale || (stroked && !pen.isCosmetic());
+        // Cut by the clip, each row's marks are sorted by the box of their
+        // ink on the device: left out whole (-1), kept whole (1), or maybe
+        // cut (0, drawn). Of those kept whole only the first and the last of
+        // the row are drawn: moved boxes, the others' lie between theirs.
+        // Where the boxes are not moved ones (see above) the marks of a row
+        // reach across it alike but for the rounding: there the rows farthest
+        // up and down that keep any whole are drawn whole, and in every row
+        // the marks of its ends' columns.
+        const bool rowEnds = measured && !whole;
+        std::vector<signed char> kept;
+        auto sort = [&](qint64 i, qint64& firstWhole, qint64& lastWhole) {
+            const int y = DXClampToInt(p[0].y() + at(i));
+            kept.assign(size_t(j1 - j0 + 1), 0);
+            firstWhole = j1 + 1;
+            lastWhole = j0 - 1;
             for (qint64 j = j0; j <= j1; ++j) {
-                const QPoint x(DXClampToInt(p[0].x() + at(j)), DXClampToInt(p[0].y() + at(i)));
+                const QRectF ink = inkOf(QRectF(QPointF(column(j), y), QSizeF(0, 0)));
+                signed char& k = kept[size_t(j - j0)];
+                if (ink.right() < clip.left() || ink.left() > clip.right() || ink.bottom() < clip.top() || ink.top() > clip.bottom())
+                    k = -1;
+                else if (clip.contains(ink))
+                    k = 1;
+                if (k == 1) {
+                    firstWhole = std::min(firstWhole, j);
+                    lastWhole = j;
+                }
+            }
+        };
+        int topWhole = std::numeric_limits<int>::max(), bottomWhole = std::numeric_limits<int>::min();
+        for (qint64 i = i0; rowEnds && !moved && i <= i1; ++i) {
+            qint64 a = 0, b = -1;
+            sort(i, a, b);
+            if (a <= b) {
+                topWhole = std::min(topWhole, DXClampToInt(p[0].y() + at(i)));
+                bottomWhole = std::max(bottomWhole, DXClampToInt(p[0].y() + at(i)));
+            }
+        }
+        for (qint64 i = i0; i <= i1; ++i) {
+            const int y = DXClampToInt(p[0].y() + at(i));
+            qint64 firstWhole = 0, lastWhole = -1;
+            if (rowEnds)
+                sort(i, firstWhole, lastWhole);
+            const int firstX = firstWhole <= lastWhole ? column(firstWhole) : 0;
+            const int lastX = firstWhole <= lastWhole ? column(lastWhole) : 0;
+            const bool wholeRow = !moved && (y == topWhole || y == bottomWhole);
+            for (qint64 j = j0; j <= j1; ++j) {
+                const QPoint x(column(j), y);
+                const bool side = x.x() == first.x() || x.x() == last.x(), end = x.y() == first.y() || x.y() == last.y();
+                bool disc = true;
+                if (whole)
+                    disc = moved ? side && end : side || end;
+                else if (rowEnds && (i != i0 || j != j0))
+                    disc = kept[size_t(j - j0)] == 0
+                           || (kept[size_t(j - j0)] == 1 && (wholeRow || x.x() == firstX || x.x() == lastX));
                 if (i < coverI || (i == coverI && j < coverJ))
                     grid.Hidden(x);
+                else if (!disc)
+                    grid.AddLines(x);
                 else
                     grid.Add(x);
             }
+        }
         return;
     }
     if (type < Up || type > Right)

@@ -76,6 +76,99 @@ int inkedPixels(const QImage& image, int below)
     return inked;
 }
 
+// A device that hands every call painted on it to another painter, with
+// its pen, brush and transform: as large as the device that painter is on
+// (so that a drawing on it leaves out what it leaves out there), but of no
+// kind a drawing could know.
+class CHandingDevice : public QPaintDevice
+{
+public:
+    explicit CHandingDevice(QPainter& target) : m_engine(target), m_size(target.device()->width(), target.device()->height()) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        const QPaintDevice* d = m_engine.target.device();
+        switch (m) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return d->widthMM();
+        case PdmHeightMM: return d->heightMM();
+        case PdmDpiX: return d->logicalDpiX();
+        case PdmDpiY: return d->logicalDpiY();
+        case PdmPhysicalDpiX: return d->physicalDpiX();
+        case PdmPhysicalDpiY: return d->physicalDpiY();
+        case PdmDepth: return d->depth();
+        case PdmNumColors: return d->colorCount();
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(QPainter& painter) : QPaintEngine(QPaintEngine::AllFeatures), target(painter) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyPen)
+                target.setPen(state.pen());
+            if (state.state() & DirtyBrush)
+                target.setBrush(state.brush());
+            if (state.state() & DirtyTransform)
+                target.setWorldTransform(state.transform());
+        }
+        void drawEllipse(const QRectF& r) override { target.drawEllipse(r); }
+        void drawLines(const QLineF* lines, int n) override { target.drawLines(lines, n); }
+        void drawLines(const QLine* lines, int n) override { target.drawLines(lines, n); }
+        void drawPath(const QPainterPath& path) override { target.drawPath(path); }
+        void drawPolygon(const QPointF* points, int n, PolygonDrawMode mode) override
+        {
+            if (mode == PolylineMode)
+                target.drawPolyline(points, n);
+            else
+                target.drawPolygon(points, n, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+        }
+        void drawRects(const QRectF* rects, int n) override { target.drawRects(rects, n); }
+        void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override { target.drawPixmap(r, pixmap, source); }
+        void drawImage(const QRectF& r, const QImage& image, const QRectF& source, Qt::ImageConversionFlags flags) override
+        {
+            target.drawImage(r, image, source, flags);
+        }
+        QPainter& target;
+    };
+    mutable Engine m_engine;
+    QSize m_size;
+};
+
+// A rectangular field that draws through the calls it makes on a device of
+// no kind it knows, handed on to the painter: whatever that painter only
+// measures, the marks reach it as the plain calls of a paint.
+class CPlainField : public CDrawObject_Physics_MagneticField_In
+{
+public:
+    CPlainField() : CDrawObject_Physics_MagneticField_In(4, 1000, 1000) {}
+    void DrawNormal(QPainter& painter, QPoint* points) override
+    {
+        CHandingDevice device(painter);
+        QPainter handing(&device);
+        handing.setRenderHints(painter.renderHints());
+        handing.setWorldTransform(painter.worldTransform());
+        if (painter.hasClipping())
+            handing.setClipRect(painter.clipBoundingRect());
+        painter.save();
+        CDrawObject_Physics_MagneticField_In::DrawNormal(handing, points);
+        handing.end();
+        painter.restore();
+    }
+};
+
 } // namespace
 
 // The centres of the crosses among the lines (two lines a cross).
@@ -124,6 +217,8 @@ private slots:
     void fieldLinesKeepTheirPixels();
     void fieldStripKeepsItsInk_data();
     void fieldStripKeepsItsInk();
+    void measuredFieldKeepsItsBounds_data();
+    void measuredFieldKeepsItsBounds();
     void shortBoxCoilDrawsThreeSides();
     void longCoilTurnKeepsItsPixels_data();
     void longCoilTurnKeepsItsPixels();
@@ -771,6 +866,79 @@ void tst_PhysicsDrawing::fieldStripKeepsItsInk()
     // Many marks are laid as pictures, a few drawn by their calls: within a
     // few levels of each other.
     QVERIFY2(worst <= 3, qPrintable(QStringLiteral("%1 pixels off the whole view's, up to %2 levels").arg(off).arg(worst)));
+}
+
+void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("grown"); // the frame's corner dragged by, 0.01 mm
+    QTest::addColumn<int>("size");     // of a mark, 0.01 mm
+    QTest::addColumn<int>("spacing");  // 0.01 mm
+    QTest::addColumn<int>("pen");      // width, 0.01 mm
+    QTest::addColumn<int>("style");    // of the pen; 0 none
+    QTest::addColumn<int>("cap");      // of the pen (Qt cap style); 0 keeps it
+    QTest::addColumn<int>("angle");    // 1/100 degree
+    const QPoint small(6000, 4000), large(27000, 17000);
+    QTest::newRow("dots") << 3602 << 1.0 << small << 1000 << 500 << 25 << 1 << 0 << 0;
+    // Without a pen the discs' lines leave no ink: the discs alone reach out.
+    QTest::newRow("dots, no pen") << 3602 << 1.0 << small << 1000 << 500 << 25 << 0 << 0 << 0;
+    QTest::newRow("dots, turned") << 3602 << 1.0 << small << 1000 << 500 << 25 << 1 << 0 << 3000;
+    QTest::newRow("dots, turned, no pen") << 3602 << 1.0 << small << 1000 << 500 << 25 << 0 << 0 << 3000;
+    QTest::newRow("dots, a dashed pen, turned") << 3602 << 1.0 << small << 1000 << 500 << 100 << 2 << 0 << 4500;
+    QTest::newRow("dots, a wide square-capped pen, 400 %") << 3602 << 4.0 << small << 1000 << 500 << 800 << 1 << 0x10 << 0;
+    QTest::newRow("dots closer than a pixel, 400 %") << 3602 << 4.0 << small << 1000 << 5 << 25 << 1 << 0 << 0;
+    QTest::newRow("dots closer than a pixel, turned") << 3602 << 1.0 << small << 1000 << 20 << 25 << 1 << 0 << 1000;
+    // Dots reaching past what the measure looks at about the field: its clip
+    // cuts them.
+    QTest::newRow("dots past the view") << 3602 << 2.0 << large << 65000 << 1000 << 25 << 1 << 0 << 0;
+    QTest::newRow("dots past the view, no pen") << 3602 << 2.0 << large << 65000 << 1000 << 25 << 0 << 0 << 0;
+    // The clip cuts the first row and column, the others' dots are kept whole.
+    QTest::newRow("dots past the view on two sides, no pen") << 3602 << 2.0 << large << 63150 << 1900 << 25 << 0 << 0 << 0;
+    // The clip cuts the dots about the edge, those in the middle it keeps whole.
+    QTest::newRow("dots past the view about the edge, no pen, turned") << 3602 << 1.25 << QPoint(9000, 7000) << 65535 << 500 << 25 << 0 << 0 << 500;
+    QTest::newRow("dots past the view about the edge, turned") << 3602 << 1.25 << QPoint(9000, 7000) << 65535 << 500 << 100 << 1 << 0 << 3000;
+    QTest::newRow("dots past the view, turned") << 3602 << 2.0 << small << 65000 << 2000 << 200 << 1 << 0 << 3000;
+    QTest::newRow("dots past the view, dashed, turned") << 3602 << 2.0 << small << 65000 << 1500 << 100 << 3 << 0 << 12000;
+    QTest::newRow("dots past the view, turned, no pen") << 3602 << 2.0 << small << 65000 << 2000 << 25 << 0 << 0 << 3000;
+    QTest::newRow("dots past the view about the edge, a wide pen") << 3602 << 1.25 << QPoint(9000, 7000) << 40000 << 500 << 20000 << 1 << 0 << 0;
+    QTest::newRow("dots past the view about the edge, a wide pen, turned") << 3602 << 1.25 << QPoint(9000, 7000) << 40000 << 500 << 20000 << 1 << 0 << 3000;
+    // A pen far wider than the dots strokes rings about them.
+    QTest::newRow("dots, a pen past the view, turned") << 3602 << 1.0 << small << 1000 << 500 << 65000 << 1 << 0 << 3000;
+    QTest::newRow("crosses, turned") << 3601 << 1.0 << small << 1000 << 500 << 25 << 1 << 0 << 3000;
+}
+
+// A field's bounds (GetViewValidRect), whose marks reach past its frame, are
+// those of every mark drawn by its plain calls, whichever of them the
+// measure leaves out.
+void tst_PhysicsDrawing::measuredFieldKeepsItsBounds()
+{
+    QFETCH(int, id);
+    QFETCH(double, zoom);
+    QFETCH(QPoint, grown);
+    QFETCH(int, size);
+    QFETCH(int, spacing);
+    QFETCH(int, pen);
+    QFETCH(int, style);
+    QFETCH(int, cap);
+    QFETCH(int, angle);
+    m_f->root->m_dZoom = zoom;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
+    QVERIFY(field);
+    m_f->drag(field, 2, grown);
+    field->m_wFieldSpacing = quint16(spacing);
+    field->m_wSymbolSize = quint16(size);
+    field->m_propLine.m_nWidth = quint16(pen);
+    field->m_propLine.m_nStyle = style;
+    if (cap)
+        field->m_propLine.m_nCapStyle = quint16(cap);
+    field->SetRotateAngle(quint16(angle));
+    CPlainField plain;
+    plain.Assign(field);
+    QCOMPARE(plain.m_byFieldType, field->m_byFieldType);
+    const QRect bounds = plain.GetViewValidRect();
+    QVERIFY2(bounds != field->GetRect(), "the marks reach no farther than the frame");
+    QCOMPARE(field->GetViewValidRect(), bounds);
 }
 
 void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()

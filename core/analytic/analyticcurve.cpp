@@ -573,6 +573,9 @@ CDrawObject_Geometry_Analytic_Define::GetPaintFrame(CDrawObject_Geometry_Analyti
     frame.relative = !coordinate;
     frame.inverse = m_pArgu && m_pArgu->IsInverseForm();
     frame.plain = !dynamic_cast<CDrawObject_Geometry_Analytic_Coordinate_Preview*>(frame.coordinate);
+    frame.axes = frame.coordinate->GetAxesMap();
+    if (frame.plain)
+        frame.device = frame.coordinate->GetFrameMap(frame.corner);
     if (frame.relative)
         frame.centre = GetDeviceRotateCenter();
     return frame;
@@ -588,10 +591,10 @@ bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, 
     // conversion to the device (most samples of a long parametric range);
     // a point inside is converted from the test's frame point.
     QPoint axes;
-    if (!frame.coordinate->ConvToPt(axes, x, y))
+    if (!frame.axes.ToFrame(axes, x, y))
         return false;
     if (frame.plain)
-        point = frame.coordinate->FrameToDevice(axes, frame.corner);
+        point = frame.device.ToDevice(axes);
     else if (!frame.coordinate->ConvToPtDraw(point, x, y, frame.corner))
         return false;
     if (frame.relative)

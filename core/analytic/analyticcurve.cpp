@@ -581,6 +581,28 @@ double CDrawObject_Geometry_Analytic_Define::PixelStep(CDrawObject_Geometry_Anal
     return length / (alongY ? coordinate->YScale() : coordinate->XScale());
 }
 
+// Inline: a paint converts every sample through it.
+inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y, const PaintFrame& frame)
+{
+    if (!frame.coordinate)
+        return false;
+    if (frame.inverse)
+        std::swap(x, y);
+    // A point outside the axes is not drawn: the test alone, without the
+    // conversion to the device (most samples of a long parametric range);
+    // a point inside is converted from the test's frame point.
+    QPoint axes;
+    if (!frame.axes.ToFrame(axes, x, y))
+        return false;
+    if (frame.plain)
+        point = frame.device.ToDevice(axes);
+    else if (!frame.coordinate->ConvToPtDraw(point, x, y, frame.corner))
+        return false;
+    if (frame.relative)
+        point = DXSubClamped(point, frame.centre);
+    return true;
+}
+
 bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y,
                                                        CDrawObject_Geometry_Analytic_Coordinate* coordinate)
 {
@@ -604,27 +626,6 @@ CDrawObject_Geometry_Analytic_Define::GetPaintFrame(CDrawObject_Geometry_Analyti
     if (frame.relative)
         frame.centre = GetDeviceRotateCenter();
     return frame;
-}
-
-bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y, const PaintFrame& frame)
-{
-    if (!frame.coordinate)
-        return false;
-    if (frame.inverse)
-        std::swap(x, y);
-    // A point outside the axes is not drawn: the test alone, without the
-    // conversion to the device (most samples of a long parametric range);
-    // a point inside is converted from the test's frame point.
-    QPoint axes;
-    if (!frame.axes.ToFrame(axes, x, y))
-        return false;
-    if (frame.plain)
-        point = frame.device.ToDevice(axes);
-    else if (!frame.coordinate->ConvToPtDraw(point, x, y, frame.corner))
-        return false;
-    if (frame.relative)
-        point = DXSubClamped(point, frame.centre);
-    return true;
 }
 
 void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_Geometry_Analytic_Coordinate* coordinate)

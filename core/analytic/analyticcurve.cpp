@@ -143,7 +143,7 @@ private:
         m_nStart = m_points.size();
     }
 
-    bool m_bCuts = false; // the view leaves anything out
+    bool m_bCuts = false; // a view to leave the steps beyond it out of
     qint64 m_nLeft = 0, m_nTop = 0, m_nRight = 0, m_nBottom = 0;
     int m_nLastOutside = 0; // the sides the last point lies beyond
     QVector<QPoint> m_points;

@@ -109,6 +109,36 @@ int vertexCount(const QVector<QPolygonF>& pieces)
     return n;
 }
 
+// What keeps a drawn polyline from being the one of the samples (empty
+// where nothing does): each vertex is a sample, in their order, from the
+// first to the last; the samples between two vertices lie on the segment
+// joining them (a straight run of whole pixels is one segment), and only
+// there.
+QString besideTheSamples(const QPolygonF& line, const QVector<QPointF>& samples)
+{
+    if (line.size() < 2 || line.size() > samples.size())
+        return QStringLiteral("%1 vertices for %2 samples").arg(line.size()).arg(samples.size());
+    auto text = [](QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); };
+    if (line.first() != samples.first() || line.last() != samples.last())
+        return QStringLiteral("ends %1 %2, the samples' %3 %4")
+            .arg(text(line.first()), text(line.last()), text(samples.first()), text(samples.last()));
+    int vertex = 0;
+    for (int i = 1; i < samples.size(); ++i) {
+        const QPointF a = line[vertex], b = line[std::min(vertex + 1, line.size() - 1)], p = samples[i];
+        const QPointF ab = b - a, ap = p - a;
+        const bool onSegment = ab.x() * ap.y() == ab.y() * ap.x() && QPointF::dotProduct(ab, ap) > 0
+                               && QPointF::dotProduct(ab, ap) <= QPointF::dotProduct(ab, ab);
+        if (!onSegment)
+            return QStringLiteral("sample %1 %2 beside the segment from vertex %3 %4")
+                .arg(i).arg(text(p)).arg(vertex).arg(text(a));
+        if (p == b)
+            ++vertex;
+    }
+    if (vertex != line.size() - 1)
+        return QStringLiteral("the samples end at vertex %1 of %2").arg(vertex).arg(line.size());
+    return QString();
+}
+
 } // namespace
 
 class tst_AnalyticCurves : public QObject
@@ -347,24 +377,8 @@ void tst_AnalyticCurves::onePixelPerVertex()
         if (x >= end)
             break;
     }
-    // Each vertex is a sample, in their order, from the first to the last;
-    // the samples between two vertices lie on the segment joining them (a
-    // straight run of whole pixels is one segment), and only there.
-    QVERIFY(line.size() >= 2 && line.size() <= samples.size());
-    QCOMPARE(line.first(), samples.first());
-    QCOMPARE(line.last(), samples.last());
-    int vertex = 0;
-    for (int i = 1; i < samples.size(); ++i) {
-        const QPointF a = line[vertex], b = line[std::min(vertex + 1, line.size() - 1)], p = samples[i];
-        const QPointF ab = b - a, ap = p - a;
-        const bool onSegment = ab.x() * ap.y() == ab.y() * ap.x() && QPointF::dotProduct(ab, ap) > 0
-                               && QPointF::dotProduct(ab, ap) <= QPointF::dotProduct(ab, ab);
-        QVERIFY2(onSegment, qPrintable(QStringLiteral("sample %1 (%2, %3) beside the segment from vertex %4")
-                                           .arg(i).arg(p.x()).arg(p.y()).arg(vertex)));
-        if (p == b)
-            ++vertex;
-    }
-    QCOMPARE(vertex, line.size() - 1);
+    const QString fault = besideTheSamples(line, samples);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // A step shorter than a pixel skips no column of pixels.
     if (pixel < 2540.0 / 72 / zoom)
         for (int i = 1; i < samples.size(); ++i)
@@ -1662,27 +1676,9 @@ void tst_AnalyticCurves::samplesWhereTheRootPutsThem()
         }
         QCOMPARE(pieces.size(), expected.size());
         QVERIFY(vertexCount(expected) > 30);
-        // Each vertex is a sample, in their order, from the first to the
-        // last; the samples between two vertices lie on the segment joining
-        // them (a straight run of whole pixels is one segment).
         for (int k = 0; k < pieces.size(); ++k) {
-            const QPolygonF& line = pieces[k];
-            const QPolygonF& every = expected[k];
-            QCOMPARE(line.first(), every.first());
-            QCOMPARE(line.last(), every.last());
-            int vertex = 0;
-            for (int i = 1; i < every.size(); ++i) {
-                const QPointF a = line[vertex], b = line[std::min(vertex + 1, line.size() - 1)], p = every[i];
-                const QPointF ab = b - a, ap = p - a;
-                const bool onSegment = ab.x() * ap.y() == ab.y() * ap.x() && QPointF::dotProduct(ab, ap) > 0
-                                       && QPointF::dotProduct(ab, ap) <= QPointF::dotProduct(ab, ab);
-                QVERIFY2(onSegment, qPrintable(QStringLiteral("piece %1: sample %2 (%3, %4) beside the segment from "
-                                                              "vertex %5 (%6, %7)")
-                                                   .arg(k).arg(i).arg(p.x()).arg(p.y()).arg(vertex).arg(a.x()).arg(a.y())));
-                if (p == b)
-                    ++vertex;
-            }
-            QCOMPARE(vertex, line.size() - 1);
+            const QString fault = besideTheSamples(pieces[k], expected[k]);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("piece %1: ").arg(k) + fault));
         }
     }
     // The fixture reaches what the conversion may round differently.

@@ -56,20 +56,6 @@ double scale(qint16 space, double increment)
     return double(space) / increment;
 }
 
-// One axis value converted along the axis: the origin plus the truncated
-// offset; false when it leaves the int range (the point is then pinned).
-bool axisCoord(double offset, int origin, int& out)
-{
-    const double t = std::trunc(offset);
-    const double v = double(origin) + t;
-    if (!(v == v) || v > 2147483647.0 || v < -2147483648.0) {
-        out = !(v == v) ? origin : (v > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min());
-        return false;
-    }
-    out = int(v);
-    return true;
-}
-
 } // namespace
 
 CDrawObject_Geometry_Analytic_Coordinate::CDrawObject_Geometry_Analytic_Coordinate(unsigned short n, long width,
@@ -161,15 +147,24 @@ void CDrawObject_Geometry_Analytic_Coordinate::GetYAxisRange(double& min, double
 
 bool CDrawObject_Geometry_Analytic_Coordinate::ConvToPt(QPoint& point, double x, double y)
 {
+    return GetAxesMap().ToFrame(point, x, y);
+}
+
+CDrawObject_Geometry_Analytic_Coordinate::AxesMap CDrawObject_Geometry_Analytic_Coordinate::GetAxesMap() const
+{
+    AxesMap map;
     if (m_nPointCount < 9)
-        return false;
+        return map;
     const QPoint* p = m_ptPoints;
-    int px = 0, py = 0;
-    const bool inX = axisCoord(XScale() * x, p[4].x(), px);
-    // y grows upwards: the truncated offset is subtracted.
-    const bool inY = axisCoord(-(YScale() * y), p[4].y(), py);
-    point = QPoint(px, py);
-    return inX && inY && px >= p[5].x() && px <= p[6].x() && py >= p[7].y() && py <= p[8].y();
+    map.axes = true;
+    map.xScale = XScale();
+    map.yScale = YScale();
+    map.origin = p[4];
+    map.left = p[5].x();
+    map.right = p[6].x();
+    map.top = p[7].y();
+    map.bottom = p[8].y();
+    return map;
 }
 
 bool CDrawObject_Geometry_Analytic_Coordinate::ConvToPt1(QPoint& point, double x, double y)
@@ -196,10 +191,19 @@ bool CDrawObject_Geometry_Analytic_Coordinate::ConvToPtDraw(QPoint& point, doubl
 
 QPoint CDrawObject_Geometry_Analytic_Coordinate::FrameToDevice(QPoint frame, QPoint frameCorner)
 {
-    const QPoint page = DXAddClamped(frame, frameCorner);
-    // Far outside the page the device conversion has nothing to show.
-    return ToDevice(QPoint(bounded(page.x(), -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD),
-                           bounded(page.y(), -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD)));
+    return ToDevice(FramePage(frame, frameCorner));
+}
+
+CDrawObject_Geometry_Analytic_Coordinate::FrameMap
+CDrawObject_Geometry_Analytic_Coordinate::GetFrameMap(QPoint frameCorner)
+{
+    FrameMap map;
+    map.corner = frameCorner;
+    if (CDXDocumentRoot* root = GetDocumentRoot()) {
+        map.root = true;
+        map.device = root->GetDeviceMap();
+    }
+    return map;
 }
 
 bool CDrawObject_Geometry_Analytic_Coordinate_Preview::ConvToPtDraw(QPoint& point, double x, double y, QPoint)

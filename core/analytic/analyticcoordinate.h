@@ -12,7 +12,13 @@
 // range; 5-8 bound the axis box where ticks, grids and curves show.
 
 #include "foundation/fontdescr.h"
+#include "foundation/geometryhelpers.h"
+#include "layout/documentroot.h"
 #include "shapes/basicrect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 enum : quint16 { DX_TAG_ANALYTIC_COORDINATE = 2080 };
 
@@ -47,6 +53,42 @@ public:
     // The device point this system's own ConvToPtDraw makes of a
     // frame-relative point (ConvToPt's).
     QPoint FrameToDevice(QPoint frame, QPoint frameCorner);
+
+    // ConvToPt with what it takes of the system worked out once: the same
+    // points for the thousands of samples of one paint.
+    struct AxesMap
+    {
+        bool axes = false; // the defining points are there
+        double xScale = 1, yScale = 1;
+        QPoint origin;
+        int left = 0, right = 0, top = 0, bottom = 0; // the axis box
+        bool ToFrame(QPoint& point, double x, double y) const
+        {
+            if (!axes)
+                return false;
+            int px = 0, py = 0;
+            const bool inX = AxisCoord(xScale * x, origin.x(), px);
+            // y grows upwards: the truncated offset is subtracted.
+            const bool inY = AxisCoord(-(yScale * y), origin.y(), py);
+            point = QPoint(px, py);
+            return inX && inY && px >= left && px <= right && py >= top && py <= bottom;
+        }
+    };
+    AxesMap GetAxesMap() const;
+    // FrameToDevice likewise, for a frame corner and the root's conversion
+    // as they stand.
+    struct FrameMap
+    {
+        QPoint corner;
+        bool root = false; // converted through the root (else the page point)
+        CDXDocumentRoot::DeviceMap device;
+        QPoint ToDevice(QPoint frame) const
+        {
+            const QPoint page = FramePage(frame, corner);
+            return root ? device.Map(page) : page;
+        }
+    };
+    FrameMap GetFrameMap(QPoint frameCorner);
 
     // Values at the axis ends: x from point 5 to 6, y from point 8 to 7.
     void GetXAxisRange(double& min, double& max);
@@ -95,6 +137,29 @@ public:
     tagPropertyLine m_lineYSmallGrid;
 
 private:
+    // One axis value converted along the axis: the origin plus the
+    // truncated offset; false when it leaves the int range (the point is
+    // then pinned).
+    static bool AxisCoord(double offset, int origin, int& out)
+    {
+        const double t = std::trunc(offset);
+        const double v = double(origin) + t;
+        if (!(v == v) || v > 2147483647.0 || v < -2147483648.0) {
+            out = !(v == v) ? origin : (v > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min());
+            return false;
+        }
+        out = int(v);
+        return true;
+    }
+    // The page point of a frame point, held where the device conversion
+    // still has something to show.
+    static QPoint FramePage(QPoint frame, QPoint frameCorner)
+    {
+        const QPoint page = DXAddClamped(frame, frameCorner);
+        auto held = [](int v) { return std::clamp(v, -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD); };
+        return QPoint(held(page.x()), held(page.y()));
+    }
+
     void ReadRecord(QIODevice* device, qint64 end);
     void DrawXTicks(QPainter& painter, const QPoint* p);
     void DrawYTicks(QPainter& painter, const QPoint* p);

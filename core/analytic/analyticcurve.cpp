@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -65,19 +66,28 @@ public:
     explicit CurvePieces(const QPainter& painter)
     {
         const double reach = painter.pen().widthF() + 2;
-        m_visible = DXVisibleRect(painter).adjusted(-reach, -reach, reach, reach);
+        const QRectF visible = DXVisibleRect(painter).adjusted(-reach, -reach, reach, reach);
+        m_bCuts = !visible.isEmpty();
+        // The sides as whole pixels: a point lies beyond one exactly where
+        // it lies beyond the side itself.
+        m_nLeft = Least(visible.left());
+        m_nTop = Least(visible.top());
+        m_nRight = Most(visible.right());
+        m_nBottom = Most(visible.bottom());
     }
 
     void Lift() { Flush(); }
 
     void Step(QPoint point, bool move)
     {
-        if (move || (Open() && !m_visible.isEmpty() && (Outside(m_points.last()) & Outside(point))))
+        const int outside = Outside(point);
+        if (move || (Open() && m_bCuts && (m_nLastOutside & outside)))
             Flush();
-        if (Open() && m_points.last() == point)
+        m_nLastOutside = outside;
+        if (Open() && m_points.constLast() == point)
             return;
         const int n = m_points.size() - m_nStart;
-        if (n >= 2 && DXStraightOn(m_points[m_points.size() - 2], m_points.last(), point))
+        if (n >= 2 && DXStraightOn(m_points.at(m_points.size() - 2), m_points.constLast(), point))
             m_points.last() = point;
         else
             m_points << point;
@@ -103,10 +113,23 @@ public:
 private:
     bool Open() const { return m_points.size() > m_nStart; }
 
+    // The least whole number not below side, the most not above it (one
+    // beyond every int where the side is beyond them; none where it is no
+    // number, which no point lies beyond).
+    static qint64 Least(double side)
+    {
+        constexpr double kFar = double(qint64(1) << 40);
+        return side != side ? std::numeric_limits<qint64>::min() : qint64(std::ceil(std::clamp(side, -kFar, kFar)));
+    }
+    static qint64 Most(double side)
+    {
+        constexpr double kFar = double(qint64(1) << 40);
+        return side != side ? std::numeric_limits<qint64>::max() : qint64(std::floor(std::clamp(side, -kFar, kFar)));
+    }
+
     int Outside(QPoint p) const
     {
-        return (p.x() < m_visible.left() ? 1 : p.x() > m_visible.right() ? 2 : 0)
-               | (p.y() < m_visible.top() ? 4 : p.y() > m_visible.bottom() ? 8 : 0);
+        return (p.x() < m_nLeft ? 1 : p.x() > m_nRight ? 2 : 0) | (p.y() < m_nTop ? 4 : p.y() > m_nBottom ? 8 : 0);
     }
 
     // Ends the open piece: kept with two vertices or more, dropped with one.
@@ -120,7 +143,9 @@ private:
         m_nStart = m_points.size();
     }
 
-    QRectF m_visible;
+    bool m_bCuts = false; // a view to leave the steps beyond it out of
+    qint64 m_nLeft = 0, m_nTop = 0, m_nRight = 0, m_nBottom = 0;
+    int m_nLastOutside = 0; // the sides the last point lies beyond
     QVector<QPoint> m_points;
     QVector<int> m_ends;
     int m_nStart = 0;   // the open piece's first vertex
@@ -556,6 +581,28 @@ double CDrawObject_Geometry_Analytic_Define::PixelStep(CDrawObject_Geometry_Anal
     return length / (alongY ? coordinate->YScale() : coordinate->XScale());
 }
 
+// Inline: a paint converts every sample through it.
+inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y, const PaintFrame& frame)
+{
+    if (!frame.coordinate)
+        return false;
+    if (frame.inverse)
+        std::swap(x, y);
+    // A point outside the axes is not drawn: the test alone, without the
+    // conversion to the device (most samples of a long parametric range);
+    // a point inside is converted from the test's frame point.
+    QPoint axes;
+    if (!frame.axes.ToFrame(axes, x, y))
+        return false;
+    if (frame.plain)
+        point = frame.device.ToDevice(axes);
+    else if (!frame.coordinate->ConvToPtDraw(point, x, y, frame.corner))
+        return false;
+    if (frame.relative)
+        point = DXSubClamped(point, frame.centre);
+    return true;
+}
+
 bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y,
                                                        CDrawObject_Geometry_Analytic_Coordinate* coordinate)
 {
@@ -573,30 +620,12 @@ CDrawObject_Geometry_Analytic_Define::GetPaintFrame(CDrawObject_Geometry_Analyti
     frame.relative = !coordinate;
     frame.inverse = m_pArgu && m_pArgu->IsInverseForm();
     frame.plain = !dynamic_cast<CDrawObject_Geometry_Analytic_Coordinate_Preview*>(frame.coordinate);
+    frame.axes = frame.coordinate->GetAxesMap();
+    if (frame.plain)
+        frame.device = frame.coordinate->GetFrameMap(frame.corner);
     if (frame.relative)
         frame.centre = GetDeviceRotateCenter();
     return frame;
-}
-
-bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y, const PaintFrame& frame)
-{
-    if (!frame.coordinate)
-        return false;
-    if (frame.inverse)
-        std::swap(x, y);
-    // A point outside the axes is not drawn: the test alone, without the
-    // conversion to the device (most samples of a long parametric range);
-    // a point inside is converted from the test's frame point.
-    QPoint axes;
-    if (!frame.coordinate->ConvToPt(axes, x, y))
-        return false;
-    if (frame.plain)
-        point = frame.coordinate->FrameToDevice(axes, frame.corner);
-    else if (!frame.coordinate->ConvToPtDraw(point, x, y, frame.corner))
-        return false;
-    if (frame.relative)
-        point = DXSubClamped(point, frame.centre);
-    return true;
 }
 
 void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_Geometry_Analytic_Coordinate* coordinate)

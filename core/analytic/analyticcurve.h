@@ -8,11 +8,11 @@
 // coordinate system through every move, resize and change of scale.
 
 #include "analytic/analyticargu.h"
+#include "analytic/analyticcoordinate.h"
 #include "foundation/geometryobject.h"
 
 #include <memory>
 
-class CDrawObject_Geometry_Analytic_Coordinate;
 struct DXClassIdRow;
 
 enum : quint16 { DX_TAG_ANALYTIC_CURVE = 2001 };
@@ -72,6 +72,8 @@ private:
         bool relative = false;
         bool inverse = false; // the parameters give x as a function of y
         bool plain = false;   // the system converts as the base class does
+        CDrawObject_Geometry_Analytic_Coordinate::AxesMap axes;
+        CDrawObject_Geometry_Analytic_Coordinate::FrameMap device; // for a plain system
     };
     PaintFrame GetPaintFrame(CDrawObject_Geometry_Analytic_Coordinate* coordinate);
     bool DevicePoint(QPoint& point, double x, double y, const PaintFrame& frame);

@@ -248,6 +248,19 @@ QPoint CDXDocumentRoot::LogicCoordToDeviceCoord(QPoint p) const
     return QPoint(int(LogicXCoordToDeviceCoord(p.x())), int(LogicYCoordToDeviceCoord(p.y())));
 }
 
+CDXDocumentRoot::DeviceMap CDXDocumentRoot::GetDeviceMap() const
+{
+    DeviceMap map;
+    map.xFactor = zoom() * dpiX() / 2540.0;
+    map.xOffset = m_nPageLeftGap + long(std::trunc(double(m_nLeftMargin) * map.xFactor + 0.5));
+    map.zoom = zoom();
+    map.dpiY = dpiY();
+    map.pageHeight = m_nPageHeight;
+    map.pageStride = pagePixelHeight() + m_nPageGap;
+    map.pageGap = m_nPageGap;
+    return map;
+}
+
 QRect CDXDocumentRoot::LogicCoordToDeviceCoord(QRect r) const
 {
     return QRect(LogicCoordToDeviceCoord(r.topLeft()), LogicCoordToDeviceCoord(r.bottomRight()));

@@ -29,6 +29,7 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+#include <cmath>
 #include <memory>
 
 class CDXDocument;
@@ -74,6 +75,31 @@ public:
     QRect LogicCoordToDeviceCoord(QRect r) const;
     QPoint DeviceCoordToLogicCoord(QPoint p) const;
     QRect DeviceCoordToLogicCoord(QRect r) const;
+    // LogicCoordToDeviceCoord with what it takes of the root worked out
+    // once (the root unchanged meanwhile): the same points, for the
+    // thousands of points of one paint.
+    struct DeviceMap
+    {
+        double xFactor = 1; // pixels per 0.01 mm along x
+        long xOffset = 0;   // the page's left gap and margin, in pixels
+        double zoom = 1, dpiY = 72;
+        long pageHeight = 0; // 0.01 mm; 0 stacks nothing
+        long pageStride = 0; // the pixels of a page and of the gap after it
+        long pageGap = 0;
+        QPoint Map(QPoint p) const
+        {
+            const long x = long(std::trunc(double(p.x()) * xFactor + 0.5)) + xOffset;
+            long page = 0;
+            long rest = p.y();
+            if (pageHeight > 0) {
+                page = rest / pageHeight;
+                rest = rest % pageHeight;
+            }
+            const long y = long(qRound64(dpiY * (double(rest) * zoom) / 2540.0)) + pageGap + page * pageStride;
+            return QPoint(int(x), int(y));
+        }
+    };
+    DeviceMap GetDeviceMap() const;
 
     long GetPageNoByMM(long y);
     bool IsPointInPage(QPoint p, long page) const;

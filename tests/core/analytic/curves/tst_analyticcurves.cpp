@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QRadioButton>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -108,6 +109,36 @@ int vertexCount(const QVector<QPolygonF>& pieces)
     return n;
 }
 
+// What keeps a drawn polyline from being the one of the samples (empty
+// where nothing does): each vertex is a sample, in their order, from the
+// first to the last; the samples between two vertices lie on the segment
+// joining them (a straight run of whole pixels is one segment), and only
+// there.
+QString besideTheSamples(const QPolygonF& line, const QVector<QPointF>& samples)
+{
+    if (line.size() < 2 || line.size() > samples.size())
+        return QStringLiteral("%1 vertices for %2 samples").arg(line.size()).arg(samples.size());
+    auto text = [](QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); };
+    if (line.first() != samples.first() || line.last() != samples.last())
+        return QStringLiteral("ends %1 %2, the samples' %3 %4")
+            .arg(text(line.first()), text(line.last()), text(samples.first()), text(samples.last()));
+    int vertex = 0;
+    for (int i = 1; i < samples.size(); ++i) {
+        const QPointF a = line[vertex], b = line[std::min(vertex + 1, line.size() - 1)], p = samples[i];
+        const QPointF ab = b - a, ap = p - a;
+        const bool onSegment = ab.x() * ap.y() == ab.y() * ap.x() && QPointF::dotProduct(ab, ap) > 0
+                               && QPointF::dotProduct(ab, ap) <= QPointF::dotProduct(ab, ab);
+        if (!onSegment)
+            return QStringLiteral("sample %1 %2 beside the segment from vertex %3 %4")
+                .arg(i).arg(text(p)).arg(vertex).arg(text(a));
+        if (p == b)
+            ++vertex;
+    }
+    if (vertex != line.size() - 1)
+        return QStringLiteral("the samples end at vertex %1 of %2").arg(vertex).arg(line.size());
+    return QString();
+}
+
 } // namespace
 
 class tst_AnalyticCurves : public QObject
@@ -167,6 +198,8 @@ private slots:
     void keptPictureFollowsChanges();
     void keptPictureIsThePlainStrokes_data();
     void keptPictureIsThePlainStrokes();
+    void samplesWhereTheRootPutsThem_data();
+    void samplesWhereTheRootPutsThem();
 
 private:
     Curve* curve(int id, Coordinate* on = nullptr)
@@ -344,24 +377,8 @@ void tst_AnalyticCurves::onePixelPerVertex()
         if (x >= end)
             break;
     }
-    // Each vertex is a sample, in their order, from the first to the last;
-    // the samples between two vertices lie on the segment joining them (a
-    // straight run of whole pixels is one segment), and only there.
-    QVERIFY(line.size() >= 2 && line.size() <= samples.size());
-    QCOMPARE(line.first(), samples.first());
-    QCOMPARE(line.last(), samples.last());
-    int vertex = 0;
-    for (int i = 1; i < samples.size(); ++i) {
-        const QPointF a = line[vertex], b = line[std::min(vertex + 1, line.size() - 1)], p = samples[i];
-        const QPointF ab = b - a, ap = p - a;
-        const bool onSegment = ab.x() * ap.y() == ab.y() * ap.x() && QPointF::dotProduct(ab, ap) > 0
-                               && QPointF::dotProduct(ab, ap) <= QPointF::dotProduct(ab, ab);
-        QVERIFY2(onSegment, qPrintable(QStringLiteral("sample %1 (%2, %3) beside the segment from vertex %4")
-                                           .arg(i).arg(p.x()).arg(p.y()).arg(vertex)));
-        if (p == b)
-            ++vertex;
-    }
-    QCOMPARE(vertex, line.size() - 1);
+    const QString fault = besideTheSamples(line, samples);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // A step shorter than a pixel skips no column of pixels.
     if (pixel < 2540.0 / 72 / zoom)
         for (int i = 1; i < samples.size(); ++i)
@@ -1516,6 +1533,159 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes()
         }
     QVERIFY2(inked > 400, qPrintable(QString::number(inked)));
     QVERIFY2(off == 0, qPrintable(QStringLiteral("%1 pixels off, the worst by %2 levels").arg(off).arg(worst)));
+}
+
+void tst_AnalyticCurves::samplesWhereTheRootPutsThem_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("dpiX"); // the system's scale
+    QTest::addColumn<int>("dpiY");
+    QTest::addColumn<QPoint>("corner"); // the system's frame on the page (0.01 mm)
+    QTest::addColumn<bool>("pageEnd");  // the frame moved down to straddle the end of the first page
+    QTest::addColumn<bool>("gaps");     // a left gap, a left margin and gaps between the pages
+    QTest::addColumn<QPoint>("scroll"); // the view's shift, in pixels
+    QTest::addColumn<bool>("halves");   // samples fall exactly half way between two pixels
+    // At 127 dpi and 100 % a pixel is 20 hundredths of a millimetre: the
+    // samples a pixel apart on a frame whose origin lies at 10 past a whole
+    // pixel fall half way between pixels (at 200 %, 5 past 10), on both
+    // sides of 0.
+    QTest::newRow("100 %") << 1.0 << 72 << 72 << QPoint(1000, 1000) << false << false << QPoint(3, -7) << false;
+    QTest::newRow("150 %, before and above the page, scrolled")
+        << 1.5 << 72 << 72 << QPoint(-5345, -4234) << false << false << QPoint(-17, 29) << false;
+    QTest::newRow("400 %, across a page end, gaps") << 4.0 << 72 << 72 << QPoint(1000, 0) << true << true
+                                                    << QPoint(0, 0) << false;
+    QTest::newRow("127 dpi, half pixels") << 1.0 << 127 << 127 << QPoint(1010, 1010) << false << false
+                                          << QPoint(0, 0) << true;
+    QTest::newRow("127 dpi, half pixels before and above the page")
+        << 1.0 << 127 << 127 << QPoint(-7010, -5010) << false << false << QPoint(11, 5) << true;
+    QTest::newRow("127 dpi, 200 %, half pixels across a page end, gaps")
+        << 2.0 << 127 << 127 << QPoint(-4995, 5) << true << true << QPoint(-3, 0) << true;
+    // At 280 % and 127 dpi, one factor for the zoom and the scale together
+    // (in place of the zoom, then the scale) rounds some points the other way.
+    QTest::newRow("127 dpi, 280 %") << 2.8 << 127 << 127 << QPoint(-1995, 25) << false << false << QPoint(0, 0)
+                                    << false;
+    QTest::newRow("96 x 120 dpi, 150 %, across a page end, gaps")
+        << 1.5 << 96 << 120 << QPoint(-1111, 333) << true << true << QPoint(5, 5) << false;
+}
+
+// Every device point a curve draws is where the root's own conversion
+// puts the sample's page point: a curve converts its thousands of samples
+// through the axes' scales and the root's conversion worked out once per
+// paint, which must round as the conversion of each point does (half
+// pixels, points before and above the page, across the end of a page, at
+// any zoom and system scale). The samples are converted plainly here, and
+// the pieces drawn are checked against them vertex by vertex.
+void tst_AnalyticCurves::samplesWhereTheRootPutsThem()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, dpiX);
+    QFETCH(int, dpiY);
+    QFETCH(QPoint, corner);
+    QFETCH(bool, pageEnd);
+    QFETCH(bool, gaps);
+    QFETCH(QPoint, scroll);
+    QFETCH(bool, halves);
+    CDXDraTypesetArea& root = m_d->root;
+    root.m_dZoom = zoom;
+    root.m_nLogPixelsX = qint16(dpiX);
+    root.m_nLogPixelsY = qint16(dpiY);
+    if (gaps) {
+        root.m_nPageLeftGap = 7;
+        root.m_nLeftMargin = 1905;
+        root.m_nPageGap = 10;
+    }
+    const int pageHeight = root.m_nPageHeight;
+    QVERIFY(pageHeight > 5000);
+    if (pageEnd)
+        corner.ry() += pageHeight - 2500;
+    auto* system = static_cast<Coordinate*>(m_d->add(700, corner));
+    QCOMPARE(system->GetRect().topLeft(), corner);
+
+    // y = a step function of x*x (frame points on whole pixels of 127 dpi,
+    // steps up and down of every size, leaving the box at the top), and a
+    // figure crossing itself all over the frame.
+    Curve* steps = curve(761, system);
+    static_cast<CAnalyticGeometryArgu_DigitalCurve*>(steps->GetArgu())->SetCode(0, compile("int(x*x*50)/50", "x"));
+    Curve* figure = curve(763, system);
+    auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(figure->GetArgu());
+    equation->m_dMin = 0;
+    equation->m_dMax = 40;
+    equation->SetCode(0, compile("3*sin(t)", "t"));
+    equation->SetCode(1, compile("2.4*cos(t*1.5)", "t"));
+
+    int halfWay = 0;
+    QSet<int> pages;
+    bool negative = false; // a page point before or above the page
+    for (Curve* c : {steps, figure}) {
+        const QPoint centre = c->GetDeviceRotateCenter();
+        // The samples, converted plainly (the system's ConvToPtDraw through
+        // the root's LogicCoordToDeviceCoord, point by point), relative to
+        // the curve's centre as the document draws it: one piece from each
+        // move or lifted pen to the next, equal points one.
+        CAnalyticGeometryArgu* argu = c->GetArgu();
+        double start = 0, end = 0, low = 0, high = 0;
+        QVERIFY(argu->GetDrawRange(start, end, low, high, system));
+        QVector<QPolygonF> samples;
+        bool open = false;
+        DXSampleCurve(*argu, start, end, Curve::PixelStep(system), 1.0, [&](double x, double y, bool move) {
+            QPoint frame, device;
+            if (!system->ConvToPt(frame, x, y)) {
+                open = false;
+                return;
+            }
+            system->ConvToPtDraw(device, x, y);
+            const QPoint page = corner + frame;
+            auto half = [](qint64 at, double scale) {
+                const qint64 twice = qint64(2 * at * scale); // whole for the rows of half pixels
+                return double(twice) == 2 * at * scale && ((twice % 5080) + 5080) % 5080 == 2540;
+            };
+            const int rest = page.y() % pageHeight;
+            halfWay += half(page.x(), dpiX * zoom) + half(rest, dpiY * zoom);
+            pages << page.y() / pageHeight; // as the root stacks them
+            negative = negative || page.x() < 0 || page.y() < 0;
+            const QPointF p(device - centre);
+            if (move || !open)
+                samples << QPolygonF();
+            open = true;
+            if (samples.last().isEmpty() || samples.last().last() != p)
+                samples.last() << p;
+        });
+        QVector<QPolygonF> expected;
+        for (const QPolygonF& piece : samples) {
+            if (piece.size() < 2)
+                continue;
+            if (!expected.isEmpty() && expected.last().last() == piece.first())
+                expected.last() << piece.mid(1);
+            else
+                expected << piece;
+        }
+        // The curve in the document, the view shifted so that all of it shows.
+        RecordingDevice device;
+        {
+            QPainter painter(&device);
+            const QPoint frame = root.LogicCoordToDeviceCoord(corner) - centre;
+            painter.translate(QPoint(400, 400) + scroll - frame);
+            c->Draw(painter);
+        }
+        QVector<QPolygonF> pieces;
+        for (const QPolygonF& p : device.engine().polylines) {
+            if (!pieces.isEmpty() && pieces.last().last() == p.first())
+                pieces.last() << p.mid(1);
+            else
+                pieces << p;
+        }
+        QCOMPARE(pieces.size(), expected.size());
+        QVERIFY(vertexCount(expected) > 30);
+        for (int k = 0; k < pieces.size(); ++k) {
+            const QString fault = besideTheSamples(pieces[k], expected[k]);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("piece %1: ").arg(k) + fault));
+        }
+    }
+    // The fixture reaches what the conversion may round differently.
+    if (halves)
+        QVERIFY2(halfWay > 50, qPrintable(QString::number(halfWay)));
+    QCOMPARE(pages.size() > 1, pageEnd);
+    QCOMPARE(negative, corner.x() < 0 || corner.y() < 0);
 }
 
 QTEST_MAIN(tst_AnalyticCurves)

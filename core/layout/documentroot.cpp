@@ -205,9 +205,7 @@ long CDXDocumentRoot::pagePixelHeight() const
 
 long CDXDocumentRoot::LogicXCoordToDeviceCoord(long x) const
 {
-    const double f = zoom() * dpiX() / 2540.0;
-    return long(std::trunc(double(x) * f + 0.5)) + m_nPageLeftGap
-           + long(std::trunc(double(m_nLeftMargin) * f + 0.5));
+    return GetDeviceMap().MapX(x);
 }
 
 long CDXDocumentRoot::DeviceXCoordToLogicCoord(long px) const
@@ -219,16 +217,7 @@ long CDXDocumentRoot::DeviceXCoordToLogicCoord(long px) const
 
 long CDXDocumentRoot::LogicYCoordToDeviceCoord(long y) const
 {
-    // A page of no height (a view too small to hold one) stacks nothing.
-    long page = 0;
-    long rest = y;
-    if (m_nPageHeight > 0) {
-        page = y / m_nPageHeight;
-        rest = y % m_nPageHeight;
-    }
-    const long pixelsOfPage = pagePixelHeight();
-    return long(qRound64(dpiY() * (double(rest) * zoom()) / 2540.0)) + m_nPageGap
-           + page * (pixelsOfPage + m_nPageGap);
+    return GetDeviceMap().MapY(y);
 }
 
 long CDXDocumentRoot::DeviceYCoordToLogicCoord(long py) const
@@ -245,7 +234,7 @@ long CDXDocumentRoot::DeviceYCoordToLogicCoord(long py) const
 
 QPoint CDXDocumentRoot::LogicCoordToDeviceCoord(QPoint p) const
 {
-    return QPoint(int(LogicXCoordToDeviceCoord(p.x())), int(LogicYCoordToDeviceCoord(p.y())));
+    return GetDeviceMap().Map(p);
 }
 
 CDXDocumentRoot::DeviceMap CDXDocumentRoot::GetDeviceMap() const

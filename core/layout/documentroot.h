@@ -75,9 +75,9 @@ public:
     QRect LogicCoordToDeviceCoord(QRect r) const;
     QPoint DeviceCoordToLogicCoord(QPoint p) const;
     QRect DeviceCoordToLogicCoord(QRect r) const;
-    // LogicCoordToDeviceCoord with what it takes of the root worked out
-    // once (the root unchanged meanwhile): the same points, for the
-    // thousands of points of one paint.
+    // The conversions above with what they take of the root worked out
+    // once (the root unchanged meanwhile), for the thousands of points of
+    // one paint; the conversions above go through it.
     struct DeviceMap
     {
         double xFactor = 1; // pixels per 0.01 mm along x
@@ -86,18 +86,18 @@ public:
         long pageHeight = 0; // 0.01 mm; 0 stacks nothing
         long pageStride = 0; // the pixels of a page and of the gap after it
         long pageGap = 0;
-        QPoint Map(QPoint p) const
+        long MapX(long x) const { return long(std::trunc(double(x) * xFactor + 0.5)) + xOffset; }
+        long MapY(long y) const
         {
-            const long x = long(std::trunc(double(p.x()) * xFactor + 0.5)) + xOffset;
             long page = 0;
-            long rest = p.y();
+            long rest = y;
             if (pageHeight > 0) {
-                page = rest / pageHeight;
-                rest = rest % pageHeight;
+                page = y / pageHeight;
+                rest = y % pageHeight;
             }
-            const long y = long(qRound64(dpiY * (double(rest) * zoom) / 2540.0)) + pageGap + page * pageStride;
-            return QPoint(int(x), int(y));
+            return long(qRound64(dpiY * (double(rest) * zoom) / 2540.0)) + pageGap + page * pageStride;
         }
+        QPoint Map(QPoint p) const { return QPoint(int(MapX(p.x())), int(MapY(p.y()))); }
     };
     DeviceMap GetDeviceMap() const;
 

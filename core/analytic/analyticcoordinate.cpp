@@ -191,7 +191,7 @@ bool CDrawObject_Geometry_Analytic_Coordinate::ConvToPtDraw(QPoint& point, doubl
 
 QPoint CDrawObject_Geometry_Analytic_Coordinate::FrameToDevice(QPoint frame, QPoint frameCorner)
 {
-    return ToDevice(FramePage(frame, frameCorner));
+    return GetFrameMap(frameCorner).ToDevice(frame);
 }
 
 CDrawObject_Geometry_Analytic_Coordinate::FrameMap

@@ -604,6 +604,21 @@ int blendsToSettle(int alpha)
     return worst;
 }
 
+// The cover of each pixel of area that a clip to circle gives, as Qt fills
+// the circle: 0 outside, 255 wholly inside.
+QImage clipCover(const QPainterPath& circle, const QRect& area)
+{
+    QImage cover(area.size(), QImage::Format_Alpha8);
+    cover.fill(0);
+    {
+        QPainter g(&cover);
+        g.setRenderHint(QPainter::Antialiasing, true);
+        g.translate(-area.topLeft());
+        g.fillPath(circle, Qt::black);
+    }
+    return cover;
+}
+
 // Under the circle's antialiased clip each call of a mark blends its cover
 // times the clip's into a pixel, so a pixel of the circle's edge that
 // hundreds of calls cover whole ends where more blends of the marks' colour
@@ -695,15 +710,7 @@ public:
         auto count = [&](const std::vector<int>& at, int first, int v) {
             return v < first || v >= first + int(at.size()) ? 0 : at[size_t(v - first)];
         };
-        // The clip's cover of each pixel, as Qt fills the circle.
-        QImage cover(m_area.size(), QImage::Format_Alpha8);
-        cover.fill(0);
-        {
-            QPainter g(&cover);
-            g.setRenderHint(QPainter::Antialiasing, true);
-            g.translate(-m_area.topLeft());
-            g.fillPath(circle, Qt::black);
-        }
+        const QImage cover = clipCover(circle, m_area);
         // How many fills leave the pixel x, y (the clip's cover a) where the
         // calls leave it, if at most need do; -1 if none does: the 8-bit
         // blends of the calls that reach it followed in their order (the
@@ -1154,14 +1161,7 @@ bool wideLinesSettle(QPainter& painter, int h, const QBrush& disc, const std::ve
         hi = std::min<qint64>(hi, qint64(std::floor((-b + std::sqrt(d)) / 2 - 1e-6)));
         return std::min(need, std::max<qint64>(0, hi - lo + 1));
     };
-    QImage cover(shown.size(), QImage::Format_Alpha8);
-    cover.fill(0);
-    {
-        QPainter g(&cover);
-        g.setRenderHint(QPainter::Antialiasing, true);
-        g.translate(-shown.topLeft());
-        g.fillPath(circle, Qt::black);
-    }
+    const QImage cover = clipCover(circle, shown);
     constexpr qint64 kSettle = 256;
     QVector<QRect> part;
     for (int row = 0; row < shown.height(); ++row) {

@@ -390,6 +390,12 @@ bool denseCover(QPainter& painter, int h, bool dots, const QBrush& disc, const s
             if ((*v)[k] - (*v)[k - 1] > 1 || (*v)[k] < (*v)[k - 1])
                 return false;
     cover.m = CSymbolGrid::Reach(h, painter.pen());
+    // The cover is found from pictures of the marks' reach laid as often as
+    // they are wide: for a pen far wider than that, the calls cost less (the
+    // rings it strokes about the discs miss the view).
+    constexpr int kDenseReach = 64;
+    if (cover.m > kDenseReach)
+        return false;
     cover.mark = markPicture(painter, h, dots, disc, cover.m);
     cover.r = wholeCoverRadius(painter, cover.mark, h, dots, disc, cover.m, cover.colour);
     return cover.r >= 0;
@@ -1879,11 +1885,7 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // what they cover.
         DenseCover cover;
         const Qt::PenStyle style = painter.pen().style();
-        // The cover is found from pictures of the marks' reach laid as
-        // often as they are wide: for a pen far wider than that, the calls
-        // cost less (the rings it strokes about the discs miss the view).
-        constexpr int kDenseReach = 64;
-        const bool dense = !apart && (style == Qt::SolidLine || style == Qt::NoPen) && reach <= kDenseReach
+        const bool dense = !apart && (style == Qt::SolidLine || style == Qt::NoPen)
                            && denseCover(painter, h, m_byFieldType == 1, disc, xs, ys, cover);
         const CCoveredDisc covered(cover, QPointF(p[0]), r, xs, ys);
         const QRect shown = shownPixels(painter, cover.device);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 // The most samples one paint takes with a pen of one pixel: a longer range
@@ -94,9 +95,10 @@ private:
             s.insert(s.end(), m_s, m_s + m_size);
         }
         const int n = int(s.size());
-        std::vector<double> first(s.size()), second(s.size());
-        std::vector<int> count(s.size());
-        if (n > 0 && DXEvaluateShared(m_argu, s.data(), n, kBatch, first.data(), second.data(), count.data())) {
+        // Left unset here: the threads that evaluate them write them first.
+        std::unique_ptr<double[]> first(new double[s.size()]), second(new double[s.size()]);
+        std::unique_ptr<int[]> count(new int[s.size()]);
+        if (n > 0 && DXEvaluateShared(m_argu, s.data(), n, kBatch, first.get(), second.get(), count.get())) {
             m_all = {std::move(s), std::move(first), std::move(second), std::move(count)};
             m_at = m_size = 0;
             return;
@@ -141,8 +143,9 @@ private:
     // The whole walk's samples and values, where they were evaluated at once.
     struct All
     {
-        std::vector<double> s, first, second;
-        std::vector<int> count;
+        std::vector<double> s;
+        std::unique_ptr<double[]> first, second;
+        std::unique_ptr<int[]> count;
     } m_all;
     size_t m_allAt = 0;
 };

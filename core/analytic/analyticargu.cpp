@@ -69,8 +69,6 @@ void CAnalyticGeometryArgu::GetYs(const double* s, int n, double* first, double*
     }
 }
 
-std::unique_ptr<CAnalyticGeometryArgu> CAnalyticGeometryArgu::LaneCopy() { return nullptr; }
-
 // The end-point rule: the values at both ends, fit for monotonic curves.
 bool CAnalyticGeometryArgu::GetYRange(double& min, double& max, double a, double b)
 {

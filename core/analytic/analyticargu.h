@@ -11,8 +11,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
-#include <memory>
-
 class QIODevice;
 class CDrawObject_Geometry_Analytic_Coordinate;
 struct tagAnalyticPageValues;
@@ -50,10 +48,6 @@ public:
     // GetY at n samples, in their order; first and second of a sample
     // without a value are 0.
     virtual void GetYs(const double* s, int n, double* first, double* second, int* count);
-    // A copy whose GetYs gives the very values of this one's, for another
-    // thread to evaluate samples on beside it; none where the kind has no
-    // such copy (what it evaluates may not be shared out).
-    virtual std::unique_ptr<CAnalyticGeometryArgu> LaneCopy();
 
     double X(double v);
     double Y(double s);

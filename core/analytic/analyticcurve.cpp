@@ -209,38 +209,6 @@ void runAtOnce(int count, const Work& work)
         t.join();
 }
 
-// The most threads a walk's samples are evaluated on, and the fewest
-// samples each takes.
-constexpr int kMostShares = 8;
-constexpr int kLeastShareSamples = 8192;
-
-} // namespace
-
-bool DXEvaluateShared(CAnalyticGeometryArgu& argu, const double* s, int n, int batch, double* first,
-                      double* second, int* count)
-{
-    const int shares = std::min({kMostShares, std::max(1, QThread::idealThreadCount()), n / kLeastShareSamples});
-    if (shares < 2 || batch < 1)
-        return false;
-    std::vector<std::unique_ptr<CAnalyticGeometryArgu>> copies;
-    for (int i = 1; i < shares; ++i) {
-        copies.push_back(argu.LaneCopy());
-        if (!copies.back())
-            return false;
-    }
-    const qint64 batches = (qint64(n) + batch - 1) / batch;
-    runAtOnce(shares, [&](int share) {
-        CAnalyticGeometryArgu& own = share ? *copies[size_t(share - 1)] : argu;
-        for (qint64 b = batches * share / shares, last = batches * (share + 1) / shares; b < last; ++b) {
-            const qint64 at = b * batch;
-            own.GetYs(s + at, int(std::min<qint64>(batch, n - at)), first + at, second + at, count + at);
-        }
-    });
-    return true;
-}
-
-namespace {
-
 // How far beyond a band's rows an edge of an outline is surely left out
 // of every cell of the band (Qt's cells take whole pixel rows; 2 leaves room
 // for rounding).

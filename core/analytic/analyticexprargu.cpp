@@ -115,23 +115,6 @@ bool CAnalyticGeometryArgu_Typed::OnPlan(int i)
     return m_prepared[i] == Planned;
 }
 
-std::unique_ptr<CAnalyticGeometryArgu> CAnalyticGeometryArgu_Typed::LaneCopy()
-{
-    if (!HasCode())
-        return nullptr;
-    for (int i = 0; i < SlotCount(); ++i)
-        if (!m_pCode[i] || !OnPlan(i))
-            return nullptr;
-    std::unique_ptr<CAnalyticGeometryArgu_Typed> copy(NewOfKind());
-    copy->Assign(this);
-    copy->CopyCode(this);
-    // Its plans are made here, before any thread runs them.
-    for (int i = 0; i < SlotCount(); ++i)
-        if (!copy->OnPlan(i))
-            return nullptr;
-    return copy;
-}
-
 bool CAnalyticGeometryArgu_Typed::EvaluateLanes(int i, const double* values, int n, double* out, bool* ok)
 {
     if (!m_pCode[i] || !OnPlan(i) || !m_run[i].CalcPreparedLanes(values, n, out, ok))

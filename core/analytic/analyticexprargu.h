@@ -32,9 +32,6 @@ public:
     void CopyCode(CAnalyticGeometryArgu_Typed* other);
     // Whether every slot the kind evaluates holds code.
     virtual bool HasCode() const;
-    // A copy of the same kind, values and code, where every slot runs on
-    // its evaluator's plan (pure arithmetic, which threads may run at once).
-    std::unique_ptr<CAnalyticGeometryArgu> LaneCopy() override;
 
     quint8 m_byType = 0; // 1: the inverse form (x = f(y), w = f(r))
     double m_dMin = -5.0;
@@ -44,8 +41,6 @@ protected:
     // The one-letter name the expression of slot i reads its variable by.
     virtual QChar VariableLetter(int i) const = 0;
     virtual int SlotCount() const { return 1; }
-    // A new parameter object of the same kind.
-    virtual CAnalyticGeometryArgu_Typed* NewOfKind() const = 0;
     // Runs the code of slot i with its variable at value; false when the
     // code is missing or gives no number (a finite one).
     bool Evaluate(int i, double value, double& result);
@@ -97,7 +92,6 @@ public:
 
 protected:
     QChar VariableLetter(int) const override;
-    CAnalyticGeometryArgu_Typed* NewOfKind() const override { return new CAnalyticGeometryArgu_DigitalCurve; }
 };
 
 class CAnalyticGeometryArgu_PolarCurve : public CAnalyticGeometryArgu_Typed
@@ -119,7 +113,6 @@ public:
 
 protected:
     QChar VariableLetter(int) const override;
-    CAnalyticGeometryArgu_Typed* NewOfKind() const override { return new CAnalyticGeometryArgu_PolarCurve; }
 };
 
 class CAnalyticGeometryArgu_EquationCurve : public CAnalyticGeometryArgu_Typed
@@ -144,7 +137,6 @@ public:
 protected:
     QChar VariableLetter(int) const override { return QLatin1Char('t'); }
     int SlotCount() const override { return 2; }
-    CAnalyticGeometryArgu_Typed* NewOfKind() const override { return new CAnalyticGeometryArgu_EquationCurve; }
 };
 
 #endif // ANALYTICEXPRARGU_H

@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <vector>
 
 // The most samples one paint takes with a pen of one pixel: a longer range
 // is walked in larger steps, so that no range or zoom can make a paint
@@ -29,41 +27,20 @@ inline double DXCurveStep(double step, double start, double end, double penWidth
     return std::max(step, (end - start) / cap);
 }
 
-// The fewest samples of a walk whose values are evaluated at once on
-// several threads (where the parameters have copies to share them out).
-constexpr double kDxSharedCurveSamples = 16384;
-
-// Evaluates n samples (s) in batches of batch, the batches shared out
-// among argu and copies of it, each batch's values those argu's GetYs gives
-// it; false (nothing evaluated) where there are no copies.
-bool DXEvaluateShared(CAnalyticGeometryArgu& argu, const double* s, int n, int batch, double* first,
-                      double* second, int* count);
-
 // The samples of a walk, evaluated a batch at a time: start, then
 // start + step and each step after it up to exactly end, the same samples
-// in the same order as one by one. A long walk is evaluated whole first,
-// its batches (the same ones) on several threads.
+// in the same order as one by one.
 class DXCurveSamples
 {
 public:
     DXCurveSamples(CAnalyticGeometryArgu& argu, double start, double end, double step)
         : m_argu(argu), m_end(end), m_step(step), m_next(start)
     {
-        if (step > 0 && (end - start) / step >= kDxSharedCurveSamples
-            && (end - start) / step <= 2 * kDxMaxCurveSamples)
-            EvaluateAll();
     }
 
     // The next sample's parameter, its values and their count.
     double Next(double& first, double& second, int& count)
     {
-        if (!m_all.s.empty()) {
-            const size_t at = std::min(m_allAt++, m_all.s.size() - 1);
-            first = m_all.first[at];
-            second = m_all.second[at];
-            count = m_all.count[at];
-            return m_all.s[at];
-        }
         if (m_at == m_size)
             Fill();
         first = m_first[m_at];
@@ -76,41 +53,6 @@ private:
     static constexpr int kBatch = 64;
 
     void Fill()
-    {
-        Samples();
-        m_argu.GetYs(m_s, m_size, m_first, m_second, m_count);
-    }
-
-    // The walk's samples to its end, then their values at once; the walk
-    // one batch at a time where they cannot be shared out.
-    void EvaluateAll()
-    {
-        const double next = m_next;
-        const bool more = m_more;
-        const long long taken = m_taken;
-        std::vector<double> s;
-        s.reserve(size_t((m_end - m_next) / m_step) + 2);
-        while (m_more) {
-            Samples();
-            s.insert(s.end(), m_s, m_s + m_size);
-        }
-        const int n = int(s.size());
-        // Left unset here: the threads that evaluate them write them first.
-        std::unique_ptr<double[]> first(new double[s.size()]), second(new double[s.size()]);
-        std::unique_ptr<int[]> count(new int[s.size()]);
-        if (n > 0 && DXEvaluateShared(m_argu, s.data(), n, kBatch, first.get(), second.get(), count.get())) {
-            m_all = {std::move(s), std::move(first), std::move(second), std::move(count)};
-            m_at = m_size = 0;
-            return;
-        }
-        m_next = next;
-        m_more = more;
-        m_taken = taken;
-        m_at = m_size = 0;
-    }
-
-    // The next batch's samples in m_s.
-    void Samples()
     {
         m_at = m_size = 0;
         while (m_size < kBatch && m_more) {
@@ -130,6 +72,7 @@ private:
             }
         }
         m_taken += m_size;
+        m_argu.GetYs(m_s, m_size, m_first, m_second, m_count);
     }
 
     CAnalyticGeometryArgu& m_argu;
@@ -140,14 +83,6 @@ private:
     int m_at = 0, m_size = 0;
     double m_s[kBatch], m_first[kBatch], m_second[kBatch];
     int m_count[kBatch];
-    // The whole walk's samples and values, where they were evaluated at once.
-    struct All
-    {
-        std::vector<double> s;
-        std::unique_ptr<double[]> first, second;
-        std::unique_ptr<int[]> count;
-    } m_all;
-    size_t m_allAt = 0;
 };
 
 // Calls penStep(abscissa, value, move) for every pen step: a move starts a new

@@ -166,8 +166,6 @@ private slots:
     void typedSamplesAsTheInterpreter();
     void walkTakesTheSamplesOneByOne_data();
     void walkTakesTheSamplesOneByOne();
-    void longWalkSharedOutIsTheWalkOneByOne_data();
-    void longWalkSharedOutIsTheWalkOneByOne();
 
 private:
     std::unique_ptr<CDrawObject_Geometry_Analytic_Coordinate> m_system{
@@ -1079,80 +1077,6 @@ void tst_AnalyticArgu::walkTakesTheSamplesOneByOne()
         QVERIFY2(sameBits(got.m_asked[i], want.m_asked[i]), qPrintable(QString::number(i)));
     QCOMPARE(steps.size(), expected.size());
     QVERIFY(steps == expected);
-}
-
-// A long walk of a typed curve is evaluated on several threads, each on a
-// copy of the parameters: the pen steps are those of the walk one sample
-// at a time on the curve's own parameters, bit for bit (values, gaps where
-// the expression has none, the range's ends, the kind's form).
-void tst_AnalyticArgu::longWalkSharedOutIsTheWalkOneByOne_data()
-{
-    QTest::addColumn<int>("kind"); // 0: y = f(x), 1: r = f(w), 2: x(t), y(t)
-    QTest::addColumn<int>("type"); // 1: the inverse form
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second"); // y(t)
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<double>("step");
-    QTest::addColumn<bool>("piUnit");
-    QTest::newRow("y = f(x), gaps where it has no value")
-        << 0 << 0 << "sqrt(sin(x*3))/(x-1)" << "" << -40.0 << 40.0 << 0.0013 << false;
-    QTest::newRow("x = f(y)") << 0 << 1 << "sin(y*7)/7+cos(y)" << "" << -30.0 << 25.0 << 0.0011 << false;
-    QTest::newRow("y = f(x), the range inside the walk")
-        << 0 << 0 << "x*x/50" << "" << -20.0 << 20.0 << 0.0007 << false;
-    QTest::newRow("r = f(w), pi unit") << 1 << 0 << "1+cos(w*3)" << "" << 0.0 << 40.0 << 0.0009 << true;
-    QTest::newRow("w = f(r)") << 1 << 1 << "r/3+sqrt(r)" << "" << 0.5 << 30.0 << 0.0005 << false;
-    QTest::newRow("x(t), y(t)") << 2 << 0 << "3*sin(t)" << "2*cos(t*1.5)" << -1000.0 << 1000.0 << 0.035 << false;
-    QTest::newRow("x(t), y(t), the cap's step, gaps")
-        << 2 << 0 << "t*cos(t)" << "1/sin(t)" << -5.0 << 131072.0 << 0.01 << false;
-}
-
-void tst_AnalyticArgu::longWalkSharedOutIsTheWalkOneByOne()
-{
-    QFETCH(int, kind);
-    QFETCH(int, type);
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(double, step);
-    QFETCH(bool, piUnit);
-    auto make = [&]() -> std::unique_ptr<CAnalyticGeometryArgu_Typed> {
-        std::unique_ptr<CAnalyticGeometryArgu_Typed> argu;
-        if (kind == 0)
-            argu.reset(new CAnalyticGeometryArgu_DigitalCurve);
-        else if (kind == 1)
-            argu.reset(new CAnalyticGeometryArgu_PolarCurve);
-        else
-            argu.reset(new CAnalyticGeometryArgu_EquationCurve);
-        argu->m_byType = quint8(type);
-        if (auto* polar = dynamic_cast<CAnalyticGeometryArgu_PolarCurve*>(argu.get()))
-            polar->m_bPiUnit = piUnit ? 1 : 0;
-        argu->m_dMin = min;
-        argu->m_dMax = max;
-        const QString letter = kind == 2 ? "t" : kind == 1 ? (type ? "r" : "w") : (type ? "y" : "x");
-        argu->SetCode(0, compile(first, letter));
-        if (kind == 2)
-            argu->SetCode(1, compile(second, letter));
-        return argu;
-    };
-    const std::unique_ptr<CAnalyticGeometryArgu_Typed> want = make(), got = make();
-    // The walk reaches past the range where the range is the sample's.
-    const double start = kind == 0 ? min - 3 : min, end = kind == 0 ? max + 3 : max;
-    // The walk is long enough to be shared out, on copies the kind makes.
-    QVERIFY((end - start) / DXCurveStep(step, start, end) > 2 * kDxSharedCurveSamples);
-    QVERIFY(got->LaneCopy());
-    const QVector<PenStep> expected = walkOneByOne(*want, start, end, step);
-    QVector<PenStep> steps;
-    DXSampleCurve(*got, start, end, step, 1.0, [&](double x, double y, bool move) { steps << PenStep{x, y, move}; });
-    QVERIFY(expected.size() > 1000);
-    QCOMPARE(steps.size(), expected.size());
-    for (int i = 0; i < steps.size(); ++i)
-        QVERIFY2(steps[i] == expected[i], qPrintable(QString::number(i)));
-    int moves = 0;
-    for (const PenStep& p : expected)
-        moves += p.move;
-    QVERIFY(moves >= 1);
 }
 
 QTEST_MAIN(tst_AnalyticArgu)

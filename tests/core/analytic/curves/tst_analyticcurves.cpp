@@ -1545,7 +1545,7 @@ void tst_AnalyticCurves::samplesWhereTheRootPutsThem_data()
     QTest::addColumn<bool>("gaps");     // a left gap, a left margin and gaps between the pages
     QTest::addColumn<QPoint>("scroll"); // the view's shift, in pixels
     QTest::addColumn<bool>("halves");   // samples fall exactly half way between two pixels
-    QTest::addColumn<double>("turns");  // the figure's range of t: long ones are sampled at once
+    QTest::addColumn<double>("turns");  // the figure's range of t
     // At 127 dpi and 100 % a pixel is 20 hundredths of a millimetre: the
     // samples a pixel apart on a frame whose origin lies at 10 past a whole
     // pixel fall half way between pixels (at 200 %, 5 past 10), on both
@@ -1568,8 +1568,8 @@ void tst_AnalyticCurves::samplesWhereTheRootPutsThem_data()
                                     << false << 40.0;
     QTest::newRow("96 x 120 dpi, 150 %, across a page end, gaps")
         << 1.5 << 96 << 120 << QPoint(-1111, 333) << true << true << QPoint(5, 5) << false << 40.0;
-    // Walks long enough to be evaluated on several threads, through the
-    // device places the frame keeps of each axis.
+    // Walks long enough for the paint to keep the device places of each
+    // axis it converts, taken from the plain conversion once.
     QTest::newRow("long walk, 127 dpi, half pixels before and above the page")
         << 1.0 << 127 << 127 << QPoint(-7010, -5010) << false << false << QPoint(11, 5) << true << 1000.0;
     QTest::newRow("long walk, 96 x 120 dpi, 150 %, across a page end, gaps")

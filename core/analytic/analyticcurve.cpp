@@ -76,6 +76,13 @@ public:
         m_nBottom = Most(visible.bottom());
     }
 
+    // Room for the vertices of a walk of that many samples, so that the
+    // points are not moved again and again while the walk grows them.
+    void Reserve(qint64 samples)
+    {
+        m_points.reserve(int(std::clamp<qint64>(samples + 1, 0, qint64(kDxMaxCurveSamples) + 2)));
+    }
+
     void Lift() { Flush(); }
 
     void Step(QPoint point, bool move)
@@ -603,6 +610,47 @@ inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, dou
     return true;
 }
 
+// The same through the places the frame keeps: each axis's place is that
+// of the plain conversion, which it is taken from the first time.
+inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y, PaintFrame& frame)
+{
+    if (frame.columns.empty())
+        return DevicePoint(point, x, y, static_cast<const PaintFrame&>(frame));
+    if (frame.inverse)
+        std::swap(x, y);
+    QPoint axes;
+    if (!frame.axes.ToFrame(axes, x, y))
+        return false;
+    qint64& column = frame.columns[size_t(qint64(axes.x()) - frame.axes.left)];
+    qint64& row = frame.rows[size_t(qint64(axes.y()) - frame.axes.top)];
+    if (column == PaintFrame::kNotYet || row == PaintFrame::kNotYet) {
+        point = frame.device.ToDevice(axes);
+        if (frame.relative)
+            point = DXSubClamped(point, frame.centre);
+        column = point.x();
+        row = point.y();
+        return true;
+    }
+    point = QPoint(int(column), int(row));
+    return true;
+}
+
+void CDrawObject_Geometry_Analytic_Define::KeepPlaces(PaintFrame& frame, qint64 samples)
+{
+    // The most places kept for an axis, and how many a sample may cost.
+    constexpr qint64 kMostPlaces = 1 << 20;
+    constexpr qint64 kPlacesPerSample = 16;
+    if (!frame.coordinate || !frame.plain || !frame.axes.axes || samples < 256)
+        return;
+    const qint64 columns = qint64(frame.axes.right) - frame.axes.left + 1;
+    const qint64 rows = qint64(frame.axes.bottom) - frame.axes.top + 1;
+    if (columns <= 0 || rows <= 0 || columns > kMostPlaces || rows > kMostPlaces
+        || columns + rows > samples * kPlacesPerSample)
+        return;
+    frame.columns.assign(size_t(columns), PaintFrame::kNotYet);
+    frame.rows.assign(size_t(rows), PaintFrame::kNotYet);
+}
+
 bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y,
                                                        CDrawObject_Geometry_Analytic_Coordinate* coordinate)
 {
@@ -639,9 +687,15 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     m_propLine.Select(painter, GetDrawModes());
-    const PaintFrame frame = GetPaintFrame(coordinate);
+    PaintFrame frame = GetPaintFrame(coordinate);
     CurvePieces pieces(painter);
-    DXSampleCurve(*m_pArgu, start, end, PixelStep(c), painter.pen().widthF(), [&](double x, double y, bool move) {
+    const double step = PixelStep(c), width = painter.pen().widthF();
+    if (const double walk = DXCurveStep(step, start, end, width); walk > 0 && start <= end) {
+        const qint64 samples = qint64(std::floor((end - start) / walk)) + 2;
+        pieces.Reserve(samples);
+        KeepPlaces(frame, samples);
+    }
+    DXSampleCurve(*m_pArgu, start, end, step, width, [&](double x, double y, bool move) {
         QPoint point;
         if (DevicePoint(point, x, y, frame))
             pieces.Step(point, move);

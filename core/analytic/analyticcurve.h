@@ -11,7 +11,9 @@
 #include "analytic/analyticcoordinate.h"
 #include "foundation/geometryobject.h"
 
+#include <limits>
 #include <memory>
+#include <vector>
 
 struct DXClassIdRow;
 
@@ -74,8 +76,18 @@ private:
         bool plain = false;   // the system converts as the base class does
         CDrawObject_Geometry_Analytic_Coordinate::AxesMap axes;
         CDrawObject_Geometry_Analytic_Coordinate::FrameMap device; // for a plain system
+        // A plain system's device place converts each axis on its own: a
+        // walk of many samples keeps the device x of every frame x in the
+        // axis box (from axes.left) and the device y of every frame y (from
+        // axes.top) it has converted, kNotYet for the rest.
+        static constexpr qint64 kNotYet = std::numeric_limits<qint64>::min();
+        std::vector<qint64> columns, rows;
     };
     PaintFrame GetPaintFrame(CDrawObject_Geometry_Analytic_Coordinate* coordinate);
+    // Lets the frame keep the places it converts, for a walk of that many
+    // samples where that costs less than converting each sample.
+    static void KeepPlaces(PaintFrame& frame, qint64 samples);
+    bool DevicePoint(QPoint& point, double x, double y, PaintFrame& frame);
     bool DevicePoint(QPoint& point, double x, double y, const PaintFrame& frame);
     // Strokes a paint's pieces (polylines end to end, ends: where each one
     // stops), through the kept picture where there are many; takes the

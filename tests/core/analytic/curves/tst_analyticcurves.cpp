@@ -1545,27 +1545,37 @@ void tst_AnalyticCurves::samplesWhereTheRootPutsThem_data()
     QTest::addColumn<bool>("gaps");     // a left gap, a left margin and gaps between the pages
     QTest::addColumn<QPoint>("scroll"); // the view's shift, in pixels
     QTest::addColumn<bool>("halves");   // samples fall exactly half way between two pixels
+    QTest::addColumn<double>("turns");  // the figure's range of t
     // At 127 dpi and 100 % a pixel is 20 hundredths of a millimetre: the
     // samples a pixel apart on a frame whose origin lies at 10 past a whole
     // pixel fall half way between pixels (at 200 %, 5 past 10), on both
     // sides of 0.
-    QTest::newRow("100 %") << 1.0 << 72 << 72 << QPoint(1000, 1000) << false << false << QPoint(3, -7) << false;
+    QTest::newRow("100 %") << 1.0 << 72 << 72 << QPoint(1000, 1000) << false << false << QPoint(3, -7) << false
+                           << 40.0;
     QTest::newRow("150 %, before and above the page, scrolled")
-        << 1.5 << 72 << 72 << QPoint(-5345, -4234) << false << false << QPoint(-17, 29) << false;
+        << 1.5 << 72 << 72 << QPoint(-5345, -4234) << false << false << QPoint(-17, 29) << false << 40.0;
     QTest::newRow("400 %, across a page end, gaps") << 4.0 << 72 << 72 << QPoint(1000, 0) << true << true
-                                                    << QPoint(0, 0) << false;
+                                                    << QPoint(0, 0) << false << 40.0;
     QTest::newRow("127 dpi, half pixels") << 1.0 << 127 << 127 << QPoint(1010, 1010) << false << false
-                                          << QPoint(0, 0) << true;
+                                          << QPoint(0, 0) << true << 40.0;
     QTest::newRow("127 dpi, half pixels before and above the page")
-        << 1.0 << 127 << 127 << QPoint(-7010, -5010) << false << false << QPoint(11, 5) << true;
+        << 1.0 << 127 << 127 << QPoint(-7010, -5010) << false << false << QPoint(11, 5) << true << 40.0;
     QTest::newRow("127 dpi, 200 %, half pixels across a page end, gaps")
-        << 2.0 << 127 << 127 << QPoint(-4995, 5) << true << true << QPoint(-3, 0) << true;
+        << 2.0 << 127 << 127 << QPoint(-4995, 5) << true << true << QPoint(-3, 0) << true << 40.0;
     // At 280 % and 127 dpi, one factor for the zoom and the scale together
     // (in place of the zoom, then the scale) rounds some points the other way.
     QTest::newRow("127 dpi, 280 %") << 2.8 << 127 << 127 << QPoint(-1995, 25) << false << false << QPoint(0, 0)
-                                    << false;
+                                    << false << 40.0;
     QTest::newRow("96 x 120 dpi, 150 %, across a page end, gaps")
-        << 1.5 << 96 << 120 << QPoint(-1111, 333) << true << true << QPoint(5, 5) << false;
+        << 1.5 << 96 << 120 << QPoint(-1111, 333) << true << true << QPoint(5, 5) << false << 40.0;
+    // Walks long enough for the paint to keep the device places of each
+    // axis it converts, taken from the plain conversion once.
+    QTest::newRow("long walk, 127 dpi, half pixels before and above the page")
+        << 1.0 << 127 << 127 << QPoint(-7010, -5010) << false << false << QPoint(11, 5) << true << 1000.0;
+    QTest::newRow("long walk, 96 x 120 dpi, 150 %, across a page end, gaps")
+        << 1.5 << 96 << 120 << QPoint(-1111, 333) << true << true << QPoint(5, 5) << false << 1000.0;
+    QTest::newRow("long walk, 127 dpi, 200 %, half pixels across a page end, gaps")
+        << 2.0 << 127 << 127 << QPoint(-4995, 5) << true << true << QPoint(-3, 0) << true << 1000.0;
 }
 
 // Every device point a curve draws is where the root's own conversion
@@ -1585,6 +1595,7 @@ void tst_AnalyticCurves::samplesWhereTheRootPutsThem()
     QFETCH(bool, gaps);
     QFETCH(QPoint, scroll);
     QFETCH(bool, halves);
+    QFETCH(double, turns);
     CDXDraTypesetArea& root = m_d->root;
     root.m_dZoom = zoom;
     root.m_nLogPixelsX = qint16(dpiX);
@@ -1609,7 +1620,7 @@ void tst_AnalyticCurves::samplesWhereTheRootPutsThem()
     Curve* figure = curve(763, system);
     auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(figure->GetArgu());
     equation->m_dMin = 0;
-    equation->m_dMax = 40;
+    equation->m_dMax = turns;
     equation->SetCode(0, compile("3*sin(t)", "t"));
     equation->SetCode(1, compile("2.4*cos(t*1.5)", "t"));
 

@@ -1,7 +1,7 @@
 // Three hot paths of the solids family:
-// - a chart of 6 groups, each a 60-cell range, painted over tables of 100
-//   and 200 rows (the ranges stand at the tables' ends; time should grow no
-//   faster than the rows);
+// - a chart of 6 groups, each a 60-cell range, painted over tables of 100,
+//   200 and 2000 rows (the ranges stand at the tables' ends; time should
+//   grow no faster than the rows);
 // - 200 package pictures made from the physics package, beside decoding
 //   the same bytes with a plain QImageReader;
 // - a drag step (the handle move, its net following, the drag outline) of
@@ -156,7 +156,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
-    for (int rows : {100, 200})
+    for (int rows : {100, 200, 2000})
         std::printf("chart, 6 groups of 60 cells, over %d table rows: %.3f ms a paint\n", rows, chartPaint(rows));
     double made = 0, decoded = 0;
     packagePictures(made, decoded);

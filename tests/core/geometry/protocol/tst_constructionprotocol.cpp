@@ -136,6 +136,19 @@ struct RelatedScene
 };
 using Scene = std::function<RelatedScene(ConstructionDoc&)>;
 
+// A line, then images of a point on a circle mirrored in it, each image the
+// mirror of the one before: the line first, then the images.
+QVector<CGeometryObject*> mirrorChain(ConstructionDoc& d, int images)
+{
+    CGeometryObject* c = d.circle({6000, 6000}, 2000);
+    CGeometryObject* l = d.line({1000, 11000}, {12000, 12000});
+    QVector<CGeometryObject*> out{l};
+    CGeometryObject* source = d.build(501, {c}, {10000, 6000});
+    for (int i = 0; i < images; ++i)
+        out << (source = d.build(610, {source, l}));
+    return out;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Selection)
@@ -492,24 +505,15 @@ void tst_ConstructionProtocol::followersListedOnceInWalkOrder_data()
         }
         return RelatedScene{c, {}};
     });
-    // The line's images: the second mirrors the first, so the walk meets
-    // it under the first image and again as the line's own child.
+    // The line's images, each mirroring the one before: the walk meets
+    // each under the image before it and again as the line's own child.
     QTest::newRow("one object reached twice") << Scene([](ConstructionDoc& d) {
-        CGeometryObject* c = d.circle({6000, 6000}, 2000);
-        CGeometryObject* l = d.line({1000, 11000}, {12000, 12000});
-        CGeometryObject* p = d.build(501, {c}, {10000, 6000});
-        CGeometryObject* image = d.build(610, {p, l});
-        CGeometryObject* again = d.build(610, {image, l});
-        d.build(610, {again, l});
-        return RelatedScene{l, {}};
+        const QVector<CGeometryObject*> m = mirrorChain(d, 3);
+        return RelatedScene{m.first(), {}};
     });
     QTest::newRow("a follower already in the list") << Scene([](ConstructionDoc& d) {
-        CGeometryObject* c = d.circle({6000, 6000}, 2000);
-        CGeometryObject* l = d.line({1000, 11000}, {12000, 12000});
-        CGeometryObject* p = d.build(501, {c}, {10000, 6000});
-        CGeometryObject* image = d.build(610, {p, l});
-        d.build(610, {image, l});
-        return RelatedScene{l, {image}};
+        const QVector<CGeometryObject*> m = mirrorChain(d, 2);
+        return RelatedScene{m.first(), {m.at(1)}};
     });
 }
 

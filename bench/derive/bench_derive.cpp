@@ -3,7 +3,7 @@
 // collected, their working points refreshed, each construction recomputed
 // from its parent), 100 moves; beside it the bare recomputation of the
 // same points with the plane-geometry helpers. Direct constructions from
-// 50 to 400 show how the time grows; a chain of depth 50 (a point on the
+// 50 to 4000 show how the time grows; a chain of depth 50 (a point on the
 // circle, a circle about it, a point on that, ...) shows the depth.
 #include "../common/benchtimer.h"
 #include "document/dratypesetarea.h"
@@ -126,7 +126,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     std::printf("%-28s %12s %12s %8s\n", "constructions", "protocol us", "bare us", "ratio");
-    for (int n : {50, 100, 200, 400}) {
+    for (int n : {50, 100, 200, 400, 4000}) {
         double protocol = 1e300;
         for (int r = 0; r < kRepeats; ++r) {
             Scene s;

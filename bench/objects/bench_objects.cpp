@@ -1,7 +1,8 @@
 // Three hot paths of the solids family:
-// - a chart of 6 groups, each a 60-cell range, painted over tables of 100
-//   and 200 rows (the ranges stand at the tables' ends; time should grow no
-//   faster than the rows);
+// - a chart of 6 groups, each a 60-cell range, painted over tables of 100,
+//   200 and 2000 rows (the ranges stand at the tables' ends; time should
+//   grow no faster than the rows), and of 6 number lists of 60 and of 1000
+//   values (the most a group shows);
 // - 200 package pictures made from the physics package, beside decoding
 //   the same bytes with a plain QImageReader;
 // - a drag step (the handle move, its net following, the drag outline) of
@@ -45,16 +46,48 @@ double bestMs(int rounds, const std::function<void()>& step)
     return best;
 }
 
-double chartPaint(int rows)
+// A page with a chart over its text, the chart's groups emptied.
+struct ChartPage
 {
     CDXDraTypesetArea root;
-    auto* font = new CFontDescr;
-    font->m_Font.setPointSizeF(10.5);
-    root.m_arrFontDescr.append(font);
-    root.m_nPageWidth = 40000;
-    root.m_nPageHeight = 60000;
-    root.Init(0);
-    root.m_pCurTypesetArea = &root;
+    CDrawObject_Geometry_Chart* chart = nullptr;
+
+    ChartPage()
+    {
+        auto* font = new CFontDescr;
+        font->m_Font.setPointSizeF(10.5);
+        root.m_arrFontDescr.append(font);
+        root.m_nPageWidth = 40000;
+        root.m_nPageHeight = 60000;
+        root.Init(0);
+        root.m_pCurTypesetArea = &root;
+        chart = dynamic_cast<CDrawObject_Geometry_Chart*>(DXCreateDrawObject(995));
+        chart->m_pParent = &root;
+        chart->m_nAnchorLine = -1;
+        chart->SetTextRelation(0x40);
+        root.GetObjectList(0x40)->append(chart);
+        chart->m_arrGroupName.clear();
+        chart->m_arrGroupValue.clear();
+    }
+    void group(const QString& value)
+    {
+        chart->m_arrGroupName << QString();
+        chart->m_arrGroupValue << value;
+    }
+    double paintMs()
+    {
+        QImage image(400, 300, QImage::Format_RGB32);
+        return bestMs(20, [&] {
+            QPainter painter(&image);
+            chart->Draw(painter);
+        });
+    }
+};
+
+double chartPaint(int rows)
+{
+    ChartPage page;
+    CDXDraTypesetArea& root = page.root;
     root.InsertTable(0, 10, rows, false);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < 10; ++c) {
@@ -62,23 +95,24 @@ double chartPaint(int rows)
             DXSetCellText(cell, QString::number((r * 7 + c * 3) % 50));
             cell->Typeset(0, -1);
         }
-    auto* chart = dynamic_cast<CDrawObject_Geometry_Chart*>(DXCreateDrawObject(995));
-    chart->m_pParent = &root;
-    chart->m_nAnchorLine = -1;
-    chart->SetTextRelation(0x40);
-    root.GetObjectList(0x40)->append(chart);
-    chart->m_arrGroupName.clear();
-    chart->m_arrGroupValue.clear();
     for (int g = 0; g < 6; ++g) {
         const int first = rows - 6 * (g + 1);
-        chart->m_arrGroupName << QString();
-        chart->m_arrGroupValue << GetTableAreaStr(0, 9, quint16(first), quint16(first + 5));
+        page.group(GetTableAreaStr(0, 9, quint16(first), quint16(first + 5)));
     }
-    QImage image(400, 300, QImage::Format_RGB32);
-    return bestMs(20, [&] {
-        QPainter painter(&image);
-        chart->Draw(painter);
-    });
+    return page.paintMs();
+}
+
+// Six groups of number lists, each of n values.
+double listChartPaint(int n)
+{
+    ChartPage page;
+    for (int g = 0; g < 6; ++g) {
+        QStringList numbers;
+        for (int i = 0; i < n; ++i)
+            numbers << QString::number((i * 7 + g * 3) % 50);
+        page.group(numbers.join(QLatin1Char(' ')));
+    }
+    return page.paintMs();
 }
 
 void packagePictures(double& made, double& decoded)
@@ -156,8 +190,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
-    for (int rows : {100, 200})
+    for (int rows : {100, 200, 2000})
         std::printf("chart, 6 groups of 60 cells, over %d table rows: %.3f ms a paint\n", rows, chartPaint(rows));
+    for (int n : {60, 1000})
+        std::printf("chart, 6 groups of %d listed numbers: %.3f ms a paint\n", n, listChartPaint(n));
     double made = 0, decoded = 0;
     packagePictures(made, decoded);
     std::printf("package picture made (lookup, read, decode): %.3f ms; the same bytes through QImageReader: %.3f ms\n",

@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <QMap>
+#include <QSet>
 #include <memory>
 
 namespace {
@@ -589,16 +590,20 @@ void CGeometryObject::ChangingRelatePos(int dx, int dy)
 namespace {
 
 // Depth first over derive children, then over the partners joined to the
-// object's contain points; origin (the object asked) is never listed.
-void collectRelated(CGeometryObject* object, CGeometryObject* origin, QVector<CGeometryObject*>& list, int depth)
+// object's contain points; origin (the object asked) is never listed. The
+// set holds what the list holds, so that a figure with thousands of
+// constructions is not searched for in the list at every step.
+void collectRelated(CGeometryObject* object, CGeometryObject* origin, QVector<CGeometryObject*>& list,
+                    QSet<CGeometryObject*>& listed, int depth)
 {
     if (depth > kMaxFollowDepth)
         return;
     for (CGeometryObject* child : object->m_arrDeriveChild) {
-        if (!child || child == origin || list.contains(child))
+        if (!child || child == origin || listed.contains(child))
             continue;
         list.append(child);
-        collectRelated(child, origin, list, depth + 1);
+        listed.insert(child);
+        collectRelated(child, origin, list, listed, depth + 1);
     }
     CGeometryObject* group = object->GetComboParent();
     auto* combo = group ? dynamic_cast<CGeometryCombo*>(group) : nullptr;
@@ -608,12 +613,13 @@ void collectRelated(CGeometryObject* object, CGeometryObject* origin, QVector<CG
         CGeometryObject* partner = nullptr;
         short partnerPoint = -1;
         if (join->IsContain(object, &partner, &partnerPoint) < 0 || !partner || partner == origin
-            || list.contains(partner))
+            || listed.contains(partner))
             continue;
         list.append(partner);
+        listed.insert(partner);
         short confirmed = -1;
         if (partner->GetJoinActor(nullptr, partnerPoint, &confirmed, nullptr) > 0 && confirmed >= 0)
-            collectRelated(partner, origin, list, depth + 1);
+            collectRelated(partner, origin, list, listed, depth + 1);
     }
 }
 
@@ -621,7 +627,8 @@ void collectRelated(CGeometryObject* object, CGeometryObject* origin, QVector<CG
 
 void CGeometryObject::GetPosRelObject(QVector<CGeometryObject*>& list)
 {
-    collectRelated(this, this, list, 0);
+    QSet<CGeometryObject*> listed(list.cbegin(), list.cend());
+    collectRelated(this, this, list, listed, 0);
 }
 
 void CGeometryObject::ChangePos()

@@ -9,6 +9,7 @@
 #include "properties/propertyline.h"
 #include "tables/cellcoord.h"
 #include "tables/exprvalue.h"
+#include "tables/table.h"
 
 #include <QtCore/QIODevice>
 
@@ -241,6 +242,66 @@ int CDrawObject_Geometry_Chart::GroupValueCount(const QString& value)
     return int(std::min<qint64>((std::abs(r2 - r1) + 1) * qint64(std::abs(c2 - c1) + 1), kMaxGroupValues));
 }
 
+namespace {
+
+// Where a group's values come from: its first reference (a cell, or a range
+// read row by row) for the indexes it covers, the space-separated parts of
+// the string for the others.
+struct GroupSource
+{
+    qint64 cells = 0; // indexes read from the table
+    int top = 0, left = 0, cols = 1;
+    QStringList parts;
+};
+
+GroupSource sourceOf(const QString& s)
+{
+    GroupSource g;
+    if (s.isEmpty())
+        return g;
+    unsigned short r1 = 0, c1 = 0;
+    if (s.at(0).isLetter() && GetColRowFromCoord(s, r1, c1)) {
+        // Only the first reference of the string counts.
+        const int first = coordinateEnd(s, 0);
+        if (isBreak(s, first)) {
+            g.cells = 1;
+            g.top = r1;
+            g.left = c1;
+        } else if (s.at(first) == QLatin1Char(':')) {
+            unsigned short r2 = 0, c2 = 0;
+            const QString rest = s.mid(first + 1);
+            if (GetColRowFromCoord(rest, r2, c2) && isBreak(rest, coordinateEnd(rest, 0))) {
+                g.top = std::min(r1, r2);
+                g.left = std::min(c1, c2);
+                g.cols = std::abs(c2 - c1) + 1;
+                g.cells = (std::abs(r2 - r1) + 1) * qint64(g.cols);
+            }
+        }
+    }
+    g.parts = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return g;
+}
+
+// Value index of a group; cell(row, col) reads a table cell.
+template <typename Cell>
+double valueAt(const GroupSource& g, int index, Cell cell)
+{
+    if (index < g.cells)
+        return cell(g.top + index / g.cols, g.left + index % g.cols);
+    return index < g.parts.size() ? toValue(g.parts[index]) : 0.0;
+}
+
+// A cell's value as the chart shows it: a number or a logical value, finite
+// and within the limits; anything else is 0.
+double shownValue(int kind, const tagValue& value)
+{
+    if ((kind != 0 && kind != 2) || !std::isfinite(value.dValue))
+        return 0.0;
+    return qBound(-kValueLimit, value.dValue, kValueLimit);
+}
+
+} // namespace
+
 double CDrawObject_Geometry_Chart::CellValue(int row, int col)
 {
     auto* area = dynamic_cast<CDXParaTypesetArea*>(GetParentTypesetArea());
@@ -248,45 +309,62 @@ double CDrawObject_Geometry_Chart::CellValue(int row, int col)
         return 0.0;
     tagValue value;
     const int kind = area->GetCellValue(value, row, col);
-    if ((kind != 0 && kind != 2) || !std::isfinite(value.dValue))
-        return 0.0;
-    return qBound(-kValueLimit, value.dValue, kValueLimit);
+    return shownValue(kind, value);
 }
 
 double CDrawObject_Geometry_Chart::GetValue(int group, int index)
 {
     if (group < 0 || group >= m_arrGroupValue.size() || index < 0)
         return 0.0;
-    const QString& s = m_arrGroupValue[group];
-    if (s.isEmpty())
-        return 0.0;
-    unsigned short r1 = 0, c1 = 0;
-    if (s.at(0).isLetter() && GetColRowFromCoord(s, r1, c1)) {
-        // Only the first reference of the string counts.
-        const int first = coordinateEnd(s, 0);
-        if (isBreak(s, first)) {
-            if (index == 0)
-                return CellValue(r1, c1);
-        } else if (s.at(first) == QLatin1Char(':')) {
-            unsigned short r2 = 0, c2 = 0;
-            const QString rest = s.mid(first + 1);
-            if (GetColRowFromCoord(rest, r2, c2) && isBreak(rest, coordinateEnd(rest, 0))) {
-                const int top = std::min(r1, r2), left = std::min(c1, c2);
-                const int cols = std::abs(c2 - c1) + 1, cells = (std::abs(r2 - r1) + 1) * cols;
-                if (index < cells)
-                    return CellValue(top + index / cols, left + index % cols);
-            }
-        }
-    }
-    const QStringList parts = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return index < parts.size() ? toValue(parts[index]) : 0.0;
+    if (m_pPaintValues && group < m_pPaintValues->size() && index < m_pPaintValues->at(group).size())
+        return m_pPaintValues->at(group).at(index);
+    return valueAt(sourceOf(m_arrGroupValue[group]), index, [this](int r, int c) { return CellValue(r, c); });
 }
 
-int CDrawObject_Geometry_Chart::CalcValueCount(double& min, double& max)
+QVector<QVector<double>> CDrawObject_Geometry_Chart::ReadValues(int count)
+{
+    QVector<GroupSource> sources;
+    int lastRow = -1;
+    for (const QString& value : qAsConst(m_arrGroupValue)) {
+        sources.append(sourceOf(value));
+        const GroupSource& g = sources.last();
+        if (g.cells > 0 && count > 0)
+            lastRow = std::max<int>(lastRow, g.top + int((std::min<qint64>(g.cells, count) - 1) / g.cols));
+    }
+    // The table rows of the text up to the last one read, in one walk over
+    // its lines, where each cell looked up alone counts them from the top.
+    QVector<CTable*> rows;
+    auto* area = dynamic_cast<CDXParaTypesetArea*>(GetParentTypesetArea());
+    const long lines = area ? area->GetLineCount() : 0;
+    for (long i = 0; i < lines && rows.size() <= lastRow; ++i)
+        if (CTable* pRow = area->IsTableLine(i))
+            rows.append(pRow);
+    auto cell = [&rows](int r, int c) {
+        tagValue value;
+        value.dValue = 0.0;
+        const int kind = r < rows.size() ? DXTableCellValue(rows.at(r), c, value) : 4;
+        return shownValue(kind, value);
+    };
+    QVector<QVector<double>> values(sources.size());
+    for (int g = 0; g < sources.size(); ++g) {
+        values[g].resize(count);
+        for (int i = 0; i < count; ++i)
+            values[g][i] = valueAt(sources.at(g), i, cell);
+    }
+    return values;
+}
+
+int CDrawObject_Geometry_Chart::ValueCount() const
 {
     int count = 1;
     for (const QString& value : qAsConst(m_arrGroupValue))
         count = std::max(count, GroupValueCount(value));
+    return count;
+}
+
+int CDrawObject_Geometry_Chart::CalcValueCount(double& min, double& max)
+{
+    const int count = ValueCount();
     min = 1.797693e308;
     max = -1.797693e308;
     const int groups = m_arrGroupValue.size();

@@ -88,6 +88,15 @@ public:
 
 private:
     double CellValue(int row, int col);
+    // The value count CalcValueCount answers.
+    int ValueCount() const;
+    // Values 0 to count - 1 of every group, as GetValue answers them, read
+    // in one pass (the table rows listed once).
+    QVector<QVector<double>> ReadValues(int count);
+    // The values of the paint under way, read once at its start: a cell
+    // looked up alone walks the text's lines to its row, for every value
+    // of every pass over them.
+    const QVector<QVector<double>>* m_pPaintValues = nullptr;
     void DrawChart_Line(QPainter& painter, int left, int zeroY, int count, double cw, double ppu);
     void DrawChart_VertRect(QPainter& painter, int left, int zeroY, int count, double cw, double ppu);
     void DrawChart_VertRectAdd(QPainter& painter, int left, int zeroY, int count, double cw, double ppu, int offset);

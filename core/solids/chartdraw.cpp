@@ -30,6 +30,13 @@ void CDrawObject_Geometry_Chart::DrawNormal(QPainter& painter, QPoint* points)
     CDrawObject_Basic_RectShapeObject::DrawNormal(painter, points);
     if (m_bDrawDragShape || m_arrGroupValue.isEmpty())
         return;
+    const QVector<QVector<double>> values = ReadValues(ValueCount());
+    struct Shown
+    {
+        const QVector<QVector<double>>*& p;
+        ~Shown() { p = nullptr; }
+    } shown{m_pPaintValues};
+    m_pPaintValues = &values;
     const tagDrawModes modes = GetDrawModes();
     CDXTypesetArea* area = GetParentTypesetArea();
     const int margin = int(DXRoot::TwipsToPixel(area, 180));

@@ -16,6 +16,7 @@ struct tagTableBorder;
 class CTableCell;
 class CDXTableTypesetArea;
 struct DXClassIdRow;
+struct tagValue;
 
 enum : quint16 { DX_TAG_TABLEROW = 3000 };
 
@@ -159,5 +160,8 @@ QVector<CTable *> DXTableRows(CTable *pRow);
 // The row on a line of an area, or null.
 CTable *DXTableRowOnLine(CDXTypesetArea *pArea, long nLine);
 CDrawObject *DXMakeTableRow(const DXClassIdRow &row);
+// Value of cell k of a row, as CDXParaTypesetArea::GetCellValue answers it
+// (4 for a null row or no such cell).
+int DXTableCellValue(CTable *pRow, int k, tagValue &value);
 
 #endif // TABLE_H

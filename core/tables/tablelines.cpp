@@ -155,7 +155,12 @@ int CDXParaTypesetArea::GetCellValue(tagValue &value, int n, int k)
     value.dValue = 0.0;
     if (GetLineCount() <= 0)
         return 4;
-    CTable *pRow = GetTableRow(n);
+    return DXTableCellValue(GetTableRow(n), k, value);
+}
+
+int DXTableCellValue(CTable *pRow, int k, tagValue &value)
+{
+    value.dValue = 0.0;
     if (!pRow || k < 0 || k >= pRow->m_nCellCount || k >= pRow->m_ppCell.size() || !pRow->m_ppCell.at(k))
         return 4;
     return pRow->m_ppCell.at(k)->GetFormulaValue(value);

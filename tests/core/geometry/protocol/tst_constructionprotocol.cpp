@@ -12,6 +12,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -111,9 +112,47 @@ bool mirrors(CGeometryObject* image, CGeometryObject* source, CGeometryObject* a
 
 using Selection = std::function<QVector<CGeometryObject*>(ConstructionDoc&)>;
 
+// What follows an object, as a plain walk lists it: depth first over the
+// derive children, each object once (searched for in the list), never the
+// object asked. The figures here stand in no group, so no joined partners.
+void plainRelated(CGeometryObject* object, CGeometryObject* origin, QVector<CGeometryObject*>& list, int depth)
+{
+    if (depth > 256)
+        return;
+    for (CGeometryObject* child : object->m_arrDeriveChild) {
+        if (!child || child == origin || list.contains(child))
+            continue;
+        list.append(child);
+        plainRelated(child, origin, list, depth + 1);
+    }
+}
+
+// A scene of constructions and the object whose followers are asked for;
+// seeded: the list the caller hands in already holds these.
+struct RelatedScene
+{
+    CGeometryObject* asked = nullptr;
+    QVector<CGeometryObject*> seeded;
+};
+using Scene = std::function<RelatedScene(ConstructionDoc&)>;
+
+// A line, then images of a point on a circle mirrored in it, each image the
+// mirror of the one before: the line first, then the images.
+QVector<CGeometryObject*> mirrorChain(ConstructionDoc& d, int images)
+{
+    CGeometryObject* c = d.circle({6000, 6000}, 2000);
+    CGeometryObject* l = d.line({1000, 11000}, {12000, 12000});
+    QVector<CGeometryObject*> out{l};
+    CGeometryObject* source = d.build(501, {c}, {10000, 6000});
+    for (int i = 0; i < images; ++i)
+        out << (source = d.build(610, {source, l}));
+    return out;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Selection)
+Q_DECLARE_METATYPE(Scene)
 
 class tst_ConstructionProtocol : public QObject
 {
@@ -129,6 +168,8 @@ private slots:
     void parentRules();
     void derivedBar_data();
     void derivedBar();
+    void followersListedOnceInWalkOrder_data();
+    void followersListedOnceInWalkOrder();
 };
 
 // A circle, a point on it, a line and the mirror image of the point: the
@@ -438,6 +479,59 @@ void tst_ConstructionProtocol::derivedBar()
         ids << QString::number(id);
     d.root.m_pFocusDrawObject->m_pPhysicsItem = nullptr;
     QCOMPARE(ids.join(','), enabled);
+}
+
+void tst_ConstructionProtocol::followersListedOnceInWalkOrder_data()
+{
+    QTest::addColumn<Scene>("scene");
+    // 300 points on one circle, as a drag of its radius collects them.
+    QTest::newRow("fan of 300 points, the circle itself seeded") << Scene([](ConstructionDoc& d) {
+        CGeometryObject* c = d.circle({20000, 20000}, 8000);
+        for (int i = 0; i < 300; ++i) {
+            const double a = 2 * 3.141592653589793 * i / 300;
+            d.build(501, {c}, QPoint(20000 + int(std::cos(a) * 9000), 20000 - int(std::sin(a) * 9000)));
+        }
+        return RelatedScene{c, {c}};
+    });
+    // A point on a circle, a circle about the point, a point on that ...
+    QTest::newRow("chain of depth 40") << Scene([](ConstructionDoc& d) {
+        CGeometryObject* c = d.circle({20000, 20000}, 5000);
+        CGeometryObject* parent = c;
+        QPoint at(25000, 20000);
+        for (int depth = 0; depth < 40; ++depth) {
+            const bool point = depth % 2 == 0;
+            parent = d.build(point ? 501 : 302, {parent}, at);
+            at += point ? QPoint(300, 0) : QPoint(1000, 0);
+        }
+        return RelatedScene{c, {}};
+    });
+    // The line's images, each mirroring the one before: the walk meets
+    // each under the image before it and again as the line's own child.
+    QTest::newRow("one object reached twice") << Scene([](ConstructionDoc& d) {
+        const QVector<CGeometryObject*> m = mirrorChain(d, 3);
+        return RelatedScene{m.first(), {}};
+    });
+    QTest::newRow("a follower already in the list") << Scene([](ConstructionDoc& d) {
+        const QVector<CGeometryObject*> m = mirrorChain(d, 2);
+        return RelatedScene{m.first(), {m.at(1)}};
+    });
+}
+
+// The objects a drag moves are those a plain walk lists, in its order,
+// each once, whatever the list held before.
+void tst_ConstructionProtocol::followersListedOnceInWalkOrder()
+{
+    QFETCH(Scene, scene);
+    ConstructionDoc d;
+    const RelatedScene s = scene(d);
+    QVector<CGeometryObject*> expected = s.seeded;
+    plainRelated(s.asked, s.asked, expected, 0);
+    QVector<CGeometryObject*> related = s.seeded;
+    s.asked->GetPosRelObject(related);
+    QCOMPARE(related, expected);
+    QVERIFY2(QSet<CGeometryObject*>(related.cbegin(), related.cend()).size() == related.size(),
+             "every follower is listed once");
+    QVERIFY2(expected.size() > s.seeded.size(), "the scene has followers");
 }
 
 QTEST_MAIN(tst_ConstructionProtocol)

@@ -128,6 +128,8 @@ private slots:
     void values_data();
     void values();
     void cellEditShowsAtNextPaint();
+    void paintReadsTheCellsGetValueReads_data();
+    void paintReadsTheCellsGetValueReads();
     void pieSlices_data();
     void pieSlices();
     void noFiniteNumbers_data();
@@ -269,6 +271,60 @@ void tst_Chart::cellEditShowsAtNextPaint()
     QVERIFY(after != before);
     doc.setCell(QStringLiteral("B1"), QStringLiteral("2"));
     QCOMPARE(doc.paint(), before);
+}
+
+void tst_Chart::paintReadsTheCellsGetValueReads_data()
+{
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("a range over both tables") << QStringList{QStringLiteral("A1:C5")} << 1;
+    QTest::newRow("corners the other way, and one cell")
+        << QStringList{QStringLiteral("C5:A4"), QStringLiteral("B2")} << 0;
+    QTest::newRow("a cell, then numbers") << QStringList{QStringLiteral("A4 7 8"), QStringLiteral("1 2 3")} << 1;
+    QTest::newRow("past the last row, stacked")
+        << QStringList{QStringLiteral("B1:B9"), QStringLiteral("12 -3 4.5")} << 2;
+    QTest::newRow("a pie of the second table") << QStringList{QStringLiteral("A4:B5")} << 3;
+    QTest::newRow("six groups of one column each")
+        << QStringList{QStringLiteral("A1:A5"), QStringLiteral("B1:B5"), QStringLiteral("C1:C5"),
+                       QStringLiteral("A5:A1"), QStringLiteral("C3"), QStringLiteral("B4")}
+        << 1;
+}
+
+// A paint reads every value once at its start; it shows what GetValue
+// reads cell by cell: the same chart over number lists of those values
+// paints the same picture. The text holds two tables apart, of three and
+// two columns, with a text cell among the numbers.
+void tst_Chart::paintReadsTheCellsGetValueReads()
+{
+    QFETCH(QStringList, groups);
+    QFETCH(int, kind);
+    ChartDoc doc;
+    CDXDraTypesetArea& root = doc.d.root;
+    root.InsertTable(int(root.m_strText.size()) - 1, 2, 2, true);
+    root.Typeset(DX_TYPESET_ALL, -1);
+    QVERIFY2(root.IsTableLine(2) && !root.IsTableLine(3) && root.IsTableLine(4), "an empty line between the tables");
+    QCOMPARE(root.GetTableRow(3)->m_nCellCount, 2);
+    for (int i = 0; i < 4; ++i)
+        doc.setCell(GetCoordFromRowCol(quint16(3 + i / 2), quint16(i % 2)), QString::number(20 + 3 * i));
+    doc.setCell(QStringLiteral("B2"), QStringLiteral("abc"));
+    doc.setCell(QStringLiteral("C3"), QStringLiteral("-4"));
+
+    doc.values(groups, kind);
+    const QImage fromCells = doc.paint();
+    QStringList lists;
+    int count = 1;
+    for (const QString& g : qAsConst(groups))
+        count = std::max(count, CDrawObject_Geometry_Chart::GroupValueCount(g));
+    for (int g = 0; g < groups.size(); ++g) {
+        QStringList numbers;
+        for (int i = 0; i < count; ++i)
+            numbers << QString::number(doc.chart->GetValue(g, i), 'g', 17);
+        lists << numbers.join(QLatin1Char(' '));
+    }
+    doc.values(lists, kind);
+    QCOMPARE(fromCells, doc.paint());
+    doc.values({QString()}, kind);
+    QVERIFY2(fromCells != doc.paint(), "the values show");
 }
 
 void tst_Chart::pieSlices_data()

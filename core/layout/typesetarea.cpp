@@ -154,58 +154,30 @@ QChar DecodeGbkPair(const QByteArray &pair)
 // Rebuilds the text of a GBK text record from its bytes and the font-id
 // record as read (n values, lined up with the bytes): one character per
 // value that is not a filler, a value followed by a filler taking two
-// bytes. Writes the characters to pOut (when there are bytes) and their ids
-// to pIds, and answers how many; both have room for nRoom, the count of
-// values that are not fillers. Each pair
-// is decoded once for all texts (0 in the table = not yet).
-int DecodeGbkText(const QByteArray *pBytes, const quint16 *pLoaded, int n, int nRoom, quint16 *pOut, quint16 *pIds)
+// bytes. Writes the characters to pOut and answers how many. Each pair is
+// decoded once for all texts (0 in the table = not yet).
+int DecodeGbkText(const QByteArray &bytes, const quint16 *pLoaded, int n, quint16 *pOut)
 {
     static std::unique_ptr<quint16[]> s_pPairs(new quint16[0x10000]());
     quint16 *pPairs = s_pPairs.get();
-    const uchar *b = pBytes ? reinterpret_cast<const uchar *>(pBytes->constData()) : nullptr;
-    const int nBytes = pBytes ? pBytes->size() : 0;
+    const uchar *pBytes = reinterpret_cast<const uchar *>(bytes.constData());
+    const int nBytes = bytes.size();
     int nOut = 0;
-    int i = 0;
-    if (!pBytes) {
-        for (; i < n; ++i) {
-            pIds[nOut] = pLoaded[i];
-            nOut += pLoaded[i] != DX_FONT_FILLER ? 1 : 0;
-        }
-        return nOut;
-    }
-    // Where the value and both bytes after it exist, a unit is written for
-    // every value and kept only for those that are not fillers: no branch
-    // on the mix of single and double bytes. The last unit is left to the
-    // careful loop, so that no write goes past the room.
-    const int nFast = std::min(n - 1, nBytes - 1);
-    for (; i < nFast && nOut + 1 < nRoom; ++i) {
-        const quint16 w = pLoaded[i];
-        const int nKeep = w != DX_FONT_FILLER;
-        const int nPair = pLoaded[i + 1] == DX_FONT_FILLER;
-        const int nCode = (b[i] << 8) | b[i + 1];
-        quint16 c = pPairs[nCode];
-        if (Q_UNLIKELY(nKeep && nPair && c == 0))
-            c = pPairs[nCode] = DecodeGbkPair(pBytes->mid(i, 2)).unicode();
-        pOut[nOut] = nPair ? c : quint16(b[i]);
-        pIds[nOut] = w;
-        nOut += nKeep;
-    }
-    for (; i < n; ++i) {
+    for (int i = 0; i < n; ++i) {
         if (pLoaded[i] == DX_FONT_FILLER)
             continue;
-        pIds[nOut] = pLoaded[i];
         if (i + 1 < n && pLoaded[i + 1] == DX_FONT_FILLER) {
             if (i + 2 <= nBytes) {
-                quint16 &c = pPairs[(b[i] << 8) | b[i + 1]];
+                quint16 &c = pPairs[(pBytes[i] << 8) | pBytes[i + 1]];
                 if (Q_UNLIKELY(c == 0))
-                    c = DecodeGbkPair(pBytes->mid(i, 2)).unicode();
+                    c = DecodeGbkPair(bytes.mid(i, 2)).unicode();
                 pOut[nOut++] = c;
             } else {
-                pOut[nOut++] = DecodeGbkPair(pBytes->mid(i, 2)).unicode();
+                pOut[nOut++] = DecodeGbkPair(bytes.mid(i, 2)).unicode();
             }
             ++i; // the filler
         } else {
-            pOut[nOut++] = i < nBytes ? b[i] : 0;
+            pOut[nOut++] = i < nBytes ? pBytes[i] : 0;
         }
     }
     return nOut;
@@ -775,25 +747,25 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
             const int nValues = ReadUnits(pDevice, m_arrwLoadedFontDsr.data() + nFirstLoaded, int(nLeft / 2));
             m_arrwLoadedFontDsr.resize(nFirstLoaded + nValues);
             const quint16 *pLoaded = m_arrwLoadedFontDsr.constData() + nFirstLoaded;
-            // One character and one id per value that is not a filler: a
-            // byte followed by a filler and its partner form one GBK
-            // character.
-            const int nIds = int(std::count_if(pLoaded, pLoaded + nValues,
-                                               [](quint16 w) { return w != DX_FONT_FILLER; }));
             const int nFirstId = m_arrwFontDsr.size();
-            m_arrwFontDsr.resize(nFirstId + nIds);
+            m_arrwFontDsr.resize(nFirstId + nValues);
             quint16 *pIds = Units(m_arrwFontDsr.data()) + nFirstId;
-            if (!bHaveGbkText) {
-                DecodeGbkText(nullptr, pLoaded, nValues, nIds, nullptr, pIds);
-                break;
+            int nIds = 0;
+            for (int i = 0; i < nValues; ++i) {
+                pIds[nIds] = pLoaded[i];
+                nIds += pLoaded[i] != DX_FONT_FILLER ? 1 : 0;
             }
-            const int nFirstChar = m_strText.size();
-            m_strText.resize(nFirstChar + nIds);
-            const int nChars = DecodeGbkText(&gbkBytes, pLoaded, nValues, nIds, Units(m_strText.data()) + nFirstChar,
-                                            pIds);
-            nGbkTextStart = nFirstChar;
-            nGbkTextChars = nChars;
-            OnReloadDeriveProperty();
+            m_arrwFontDsr.resize(nFirstId + nIds);
+            if (bHaveGbkText) {
+                // One character per font id: a byte followed by a filler and
+                // its partner form one GBK character.
+                const int nFirstChar = m_strText.size();
+                m_strText.resize(nFirstChar + nIds);
+                const int nChars = DecodeGbkText(gbkBytes, pLoaded, nValues, Units(m_strText.data()) + nFirstChar);
+                nGbkTextStart = nFirstChar;
+                nGbkTextChars = nChars;
+                OnReloadDeriveProperty();
+            }
             break;
         }
         case DX_TAG_UNICODE: {

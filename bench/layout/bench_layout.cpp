@@ -170,19 +170,22 @@ double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 // command states reported and the view painted after it.
 // Arguments (for profiling): page counts to run instead of 10 to 3000,
 // --editor-only to leave QTextDocument out, --no-files to leave out saving
-// and loading.
+// and loading, --files-only to leave out the keystrokes and the second table and to
+// save and load at every size.
 constexpr int kRunEvery = 3;
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QVector<int> sizes;
-    bool bReference = true, bFiles = true;
+    bool bReference = true, bFiles = true, bKeys = true;
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--editor-only")
             bReference = false;
         else if (QByteArray(argv[i]) == "--no-files")
             bFiles = false;
+        else if (QByteArray(argv[i]) == "--files-only")
+            bKeys = bReference = false;
         else if (const int n = QByteArray(argv[i]).toInt(); n > 0)
             sizes.append(n);
     }
@@ -201,7 +204,7 @@ int main(int argc, char **argv)
         const long kb = residentKB() - before;
         const double full = editor->fullLayout();
         double keyMax = 0;
-        const double key = editor->keystroke(keyMax);
+        const double key = bKeys ? editor->keystroke(keyMax) : 0.0;
         double refFull = 0, refKey = 0;
         int refPages = 0;
         if (bReference) {
@@ -212,13 +215,13 @@ int main(int argc, char **argv)
         }
         const long edPages = editor->root.GetPageCount();
         if (firstKey <= 0)
-            firstKey = key;
+            firstKey = std::max(key, 1e-9);
         std::printf("%6ld %6d %7ld %9.1f %9.1f %9.1f %7.2f %9.3f %9.2f %9.3f %9.3f %9.1f\n", edPages, refPages,
                     editor->root.GetLineCount(), editor->firstMs, full, refFull,
                     refFull > 0 ? full / refFull : 0.0, key, key / firstKey, keyMax, refKey,
                     double(kb) / double(std::max(1L, edPages)));
         std::fflush(stdout);
-        if (bFiles && pages == sizes.last()) {
+        if (bFiles && (pages == sizes.last() || !bKeys)) {
             for (bool windows : {false, true}) {
                 const FileTimes ft = fileTimes(*editor, windows);
                 std::printf("%ld pages, %s flavour, %.2f MB: save %.1f ms (%.0f MB/s), LoadFile %.1f ms "
@@ -230,6 +233,8 @@ int main(int argc, char **argv)
             }
         }
     }
+    if (!bKeys)
+        return 0;
     std::printf("\nwith a paragraph run every %d paragraphs and a hyperlink every page\n", kRunEvery);
     std::printf("%6s %7s %7s %9s %9s %9s %11s\n", "pages", "runs", "links", "key ms", "key ratio", "key max",
                 "key+ui ms");

@@ -264,6 +264,9 @@ bool loadChecked(CDXDraTypesetArea* root, const QByteArray& bytes, QString& mess
         buffer.open(QIODevice::ReadOnly);
         if (!readDocument(&staging, &buffer, message))
             return false;
+        // The body's arrays of the scratch read, emptied, are those the
+        // root's read fills: memory the first read has touched already.
+        root->ClearForRead(staging);
     }
     const bool missing = g_bMissingHigherInfo;
     QBuffer buffer;
@@ -384,7 +387,11 @@ bool CDXDraTypesetArea::LoadFile(QIODevice* device)
     g_bMissingHigherInfo = false;
     if (!device->isOpen() && !device->open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = device->readAll();
+    // A buffer's bytes are shared, not copied, when reading them would give
+    // them as they are.
+    auto* buffer = qobject_cast<QBuffer*>(device);
+    const bool shared = buffer && device->isReadable() && !device->isTextModeEnabled() && device->pos() == 0;
+    const QByteArray bytes = shared ? buffer->data() : device->readAll();
     device->close();
     QString message;
     return loadChecked(this, bytes, message);

@@ -14,6 +14,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <tuple>
 
 // --- settings ---------------------------------------------------------------------
 
@@ -97,23 +98,50 @@ void CDXColumnTypesetArea::Assign(CDrawObject *pSrc)
     CheckContent(true);
 }
 
+auto CDXColumnTypesetArea::ReadArrays(CDXColumnTypesetArea &area)
+{
+    // The gap stores as plain runs, their gaps closed.
+    return std::tie(area.m_strText.edit(), area.m_arrwFontDsr.edit(), area.m_arrwLoadedFontDsr,
+                    area.m_arrdwLineYPos, area.m_arrdwLineHeight, area.m_arrdwLineAscent, area.m_arrwParaDsr,
+                    area.m_arrwLineBand, area.m_arrdwEndLineOfPage, area.m_arrwPageSlide, area.m_arrwLineColumn);
+}
+
+namespace {
+
+// Empty, with the memory kept unless it is shared.
+template <typename T>
+void EmptyKeepingMemory(T &v)
+{
+    if (v.isDetached())
+        v.resize(0);
+    else
+        v = T();
+}
+
+} // namespace
+
 void CDXColumnTypesetArea::ClearForRead()
 {
+    auto arrays = ReadArrays(*this);
+    // Aside while the content is reset, which gives the tables new values.
+    auto kept = std::apply([](auto &...a) { return std::make_tuple(std::move(a)...); }, arrays);
     ResetContent();
-    m_strText.clear();
-    m_arrwFontDsr.clear();
-    m_arrwLoadedFontDsr.clear();
+    arrays = std::move(kept);
+    std::apply([](auto &...a) { (EmptyKeepingMemory(a), ...); }, arrays);
     m_arrdwEndCharOfLine.clear();
-    m_arrdwLineYPos.clear();
-    m_arrdwLineHeight.clear();
-    m_arrdwLineAscent.clear();
-    m_arrwParaDsr.clear();
     m_arrdwEndCharOfPara.clear();
-    m_arrwLineBand.clear();
-    m_arrdwEndLineOfPage.clear();
-    m_arrwPageSlide.clear();
     ClearSections();
-    m_arrwLineColumn.clear();
+}
+
+void CDXColumnTypesetArea::ClearForRead(CDXColumnTypesetArea &spare)
+{
+    ClearForRead();
+    if (&spare == this)
+        return;
+    spare.ClearForRead();
+    auto mine = ReadArrays(*this);
+    auto theirs = ReadArrays(spare);
+    mine.swap(theirs);
 }
 
 long CDXColumnTypesetArea::GetLineColumn(long nLine)

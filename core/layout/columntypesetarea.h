@@ -78,8 +78,13 @@ public:
     // First line of a section.
     long GetSectionStart(int nSection);
     // Empties every table of the chain (objects deleted), so that a record
-    // is read into the area as into a new one.
+    // is read into the area as into a new one. The arrays a read fills keep
+    // their memory.
     void ClearForRead();
+    // The same, and the arrays of spare (cleared too) take the place of this
+    // area's: the root reads a file into a scratch root first, and the
+    // second read then fills memory the first has already touched.
+    void ClearForRead(CDXColumnTypesetArea &spare);
 
     // Line breaker hooks (snaking and balancing of column sections).
     long TypesetRunStart(long nLine) override;
@@ -92,6 +97,7 @@ public:
 
 private:
     void ClearSections();
+    static auto ReadArrays(CDXColumnTypesetArea &area);
     void EnterSection(long nLine, long nColumnTop);
     bool IsColumnSection(int nSection);
     // Splits the section holding nLine so that a section starts at nLine.

@@ -367,9 +367,10 @@ long CDXParaTypesetArea::GetLineIndent(long nLine, long &nLeft, long &nRight, bo
 }
 
 long CDXParaTypesetArea::GetLineIndent(long nLine, long &nLeft, long &nRight, long &nItemPos,
-                                       double &dGap, QString *pItemText)
+                                       double *pGap, QString *pItemText)
 {
-    dGap = 0.0;
+    if (pGap)
+        *pGap = 0.0;
     nRight = nLeft = 0;
     nItemPos = -1;
     CParaDescr *pPara = nullptr;
@@ -391,6 +392,10 @@ long CDXParaTypesetArea::GetLineIndent(long nLine, long &nLeft, long &nRight, lo
         }
     }
     if (!pPara || pPara->m_nAlign == 0)
+        return nId;
+    // Justified lines keep their start; only their gaps need the measure.
+    const bool bJustified = pPara->m_nAlign == 3 || pPara->m_nAlign == 4;
+    if (bJustified && !pGap)
         return nId;
     long s = 0, e = 0;
     const bool bEndsPara = GetLinePos(nLine, s, e);
@@ -432,7 +437,8 @@ long CDXParaTypesetArea::GetLineIndent(long nLine, long &nLeft, long &nRight, lo
             i += nUnit;
         }
         const long nDivisor = nWords <= 2 ? 1 : nWords - 1;
-        dGap = double(nExtra) / double(nDivisor);
+        if (pGap)
+            *pGap = double(nExtra) / double(nDivisor);
         break;
     }
     default:

@@ -115,7 +115,7 @@ public:
     // The font id a line's bullet or number is measured and painted with.
     int GetLineItemFontID(long nLine) override;
     long GetLineIndent(long nLine, long &nLeft, long &nRight, bool bWithItem) override;
-    long GetLineIndent(long nLine, long &nLeft, long &nRight, long &nItemPos, double &dGap,
+    long GetLineIndent(long nLine, long &nLeft, long &nRight, long &nItemPos, double *pGap,
                        QString *pItemText) override;
     void InsertObjects(CDXParaTypesetArea *pSrc);
     void InsertArea(CDXTypesetArea *pSrc, bool bStepStart) override;

@@ -734,6 +734,14 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
             }
             break;
         case DX_TAG_FONTIDS: {
+            if (!bGbk) {
+                // The ids as stored are the ids: straight into the array.
+                const int nFirstId = m_arrwFontDsr.size();
+                m_arrwFontDsr.resize(nFirstId + int(nLeft / 2));
+                const int nValues = ReadUnits(pDevice, m_arrwFontDsr.data() + nFirstId, int(nLeft / 2));
+                m_arrwFontDsr.resize(nFirstId + nValues);
+                break;
+            }
             const int nFirstLoaded = m_arrwLoadedFontDsr.size();
             m_arrwLoadedFontDsr.resize(nFirstLoaded + int(nLeft / 2));
             const int nValues = ReadUnits(pDevice, m_arrwLoadedFontDsr.data() + nFirstLoaded, int(nLeft / 2));
@@ -742,18 +750,13 @@ bool CDXTypesetArea::Read(QIODevice *pDevice)
             const int nFirstId = m_arrwFontDsr.size();
             m_arrwFontDsr.resize(nFirstId + nValues);
             quint16 *pIds = Units(m_arrwFontDsr.data()) + nFirstId;
-            int nIds = nValues;
-            if (!bGbk) {
-                std::copy(pLoaded, pLoaded + nValues, pIds);
-            } else {
-                nIds = 0;
-                for (int i = 0; i < nValues; ++i) {
-                    pIds[nIds] = pLoaded[i];
-                    nIds += pLoaded[i] != DX_FONT_FILLER ? 1 : 0;
-                }
-                m_arrwFontDsr.resize(nFirstId + nIds);
+            int nIds = 0;
+            for (int i = 0; i < nValues; ++i) {
+                pIds[nIds] = pLoaded[i];
+                nIds += pLoaded[i] != DX_FONT_FILLER ? 1 : 0;
             }
-            if (bGbk && bHaveGbkText) {
+            m_arrwFontDsr.resize(nFirstId + nIds);
+            if (bHaveGbkText) {
                 // One character per font id: a byte followed by a filler and
                 // its partner form one GBK character.
                 const int nFirstChar = m_strText.size();

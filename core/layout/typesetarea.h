@@ -155,8 +155,10 @@ public:
     virtual void ChangeBehindCaretLine(int n, int nPos) {}
     long GetLineValidWidth(long nLine) override { return GetLineRectWidth(nLine); }
     virtual long GetLineIndent(long nLine, long &nLeft, long &nRight, bool bFlag);
+    // pGap (null: not wanted) takes the extra space between words of a
+    // justified line, which needs the line measured.
     virtual long GetLineIndent(long nLine, long &nLeft, long &nRight, long &nItemPos,
-                               double &dGap, QString *pItemText);
+                               double *pGap, QString *pItemText);
     virtual long GetParaNo(int nPos) { return 0; }
     virtual long GetParaRunDsr(long nRun) { return 0; }
     virtual long GetParaDsr(long nPara, CParaDescr **ppPara, CItemDescr **ppItem, long *pIndex)

@@ -55,12 +55,13 @@ long CDXTypesetArea::GetLineIndent(long, long &nLeft, long &nRight, bool)
     return 0;
 }
 
-long CDXTypesetArea::GetLineIndent(long, long &nLeft, long &nRight, long &nItemPos, double &dGap,
+long CDXTypesetArea::GetLineIndent(long, long &nLeft, long &nRight, long &nItemPos, double *pGap,
                                    QString *)
 {
     nLeft = nRight = 0;
     nItemPos = -1;
-    dGap = 0.0;
+    if (pGap)
+        *pGap = 0.0;
     return 0;
 }
 

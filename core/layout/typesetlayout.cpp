@@ -238,7 +238,7 @@ void CDXTypesetArea::LineIndentAtZoomOne(long nLine, long &nLeft, long &nItemPos
     long nRight = 0;
     const double z = DXRoot::Zoom(this);
     DXRoot::SetZoom(this, 1.0);
-    GetLineIndent(nLine, nLeft, nRight, nItemPos, dGap, pItemText);
+    GetLineIndent(nLine, nLeft, nRight, nItemPos, &dGap, pItemText);
     DXRoot::SetZoom(this, z);
 }
 
@@ -456,8 +456,9 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         if (bBeside)
             TypesetWrapLimits(nLine, nLeft, nRight);
         long nIndentL = 0, nIndentR = 0, nItemPos = -1;
-        double dGap = 0.0;
-        GetLineIndent(nLine, nIndentL, nIndentR, nItemPos, dGap, nullptr);
+        // The line's start only: the gaps of a justified line are the
+        // painter's.
+        GetLineIndent(nLine, nIndentL, nIndentR, nItemPos, nullptr, nullptr);
         const long nLeftOffset = nItemPos >= 0 ? nIndentL : 0;
         long x = nLeft + nLeftOffset;
         nPos = std::clamp<long>(GetLineStart(nLine), 0, nTextLen);

@@ -84,6 +84,10 @@ private slots:
     void textRecordLayout();
     void fullAreaRoundTrip_data();
     void fullAreaRoundTrip();
+    void gbkTextAndIdsReadBack_data();
+    void gbkTextAndIdsReadBack();
+    void gbkFillersOutOfPlace_data();
+    void gbkFillersOutOfPlace();
     void lineTableRecord();
     void linesFarDownReadBack();
     void gbkLineEnds_data();
@@ -203,6 +207,103 @@ void tst_TypesetRecords::fullAreaRoundTrip()
     QCOMPARE(back->m_arrEmbedObject.size(), 2);
     QCOMPARE(back->m_arrEmbedObject.at(0)->m_pParent, static_cast<CDrawObject *>(back.get()));
     QCOMPARE(recordOf(*back), first);
+}
+
+// Texts of single and double bytes in every order, each character in a
+// font of its own (ids 0..4 in turn), so that a character or an id read
+// into another's place shows.
+void tst_TypesetRecords::gbkTextAndIdsReadBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("mixed") << QString::fromUtf8("a中b文cd字字e\r");
+    QTest::newRow("doubles only") << QString::fromUtf8("中文字体汉字\r");
+    QTest::newRow("singles only") << QStringLiteral("plain latin text\r");
+    QTest::newRow("a double last") << QString::fromUtf8("ab中\r");
+    QTest::newRow("a double first") << QString::fromUtf8("中ab\r");
+    QTest::newRow("units GBK lacks among doubles") << QString::fromUtf8("中\u0e01文\u0e02a\r");
+    QString many;
+    for (int i = 0; i < 500; ++i)
+        many += QString::fromUtf8(i % 3 == 0 ? "第" : i % 3 == 1 ? "x" : "段 ");
+    QTest::newRow("long, several paragraphs") << many + QChar(13) + many + QChar(13);
+}
+
+void tst_TypesetRecords::gbkTextAndIdsReadBack()
+{
+    QFETCH(QString, text);
+    TestRoot t;
+    for (int i = 0; i < 4; ++i)
+        t.root.m_arrFontDescr.append(new CFontDescr(*t.root.m_arrFontDescr.at(0)));
+    QVector<quint16> ids(text.size());
+    for (int i = 0; i < ids.size(); ++i)
+        ids[i] = quint16(i % 5);
+    for (bool gbk : {false, true}) {
+        FlavourScope flavour(gbk);
+        auto a = makeArea(t, 1000, text, ids);
+        const QByteArray rec = recordOf(*a);
+        bool ok = false;
+        auto back = readArea(t, rec, &ok);
+        QVERIFY(ok);
+        QCOMPARE(back->m_strText, text);
+        QCOMPARE(back->m_arrwFontDsr, ids);
+        QCOMPARE(back->m_arrdwEndCharOfLine.values(), a->m_arrdwEndCharOfLine.values());
+        QCOMPARE(recordOf(*back).toHex(), rec.toHex());
+    }
+}
+
+// Ids as a damaged file may hold them: a filler that follows no double
+// byte stands for no character, and one character takes one value.
+void tst_TypesetRecords::gbkFillersOutOfPlace_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QVector<quint16>>("loaded");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<quint16>>("ids");
+    const quint16 f = DX_FONT_FILLER;
+    QTest::newRow("filler first") << QByteArray::fromHex("61620d") << QVector<quint16>{f, 1, 2}
+                                  << QStringLiteral("b\r") << QVector<quint16>{1, 2};
+    QTest::newRow("two fillers after a double")
+            << QByteArray::fromHex("d6d0000d") << QVector<quint16>{1, f, f, 2} << QString::fromUtf8("中\r")
+            << QVector<quint16>{1, 2};
+    // The second d6 d0 has no filler after it: two single bytes.
+    QTest::newRow("a filler out of its pair")
+            << QByteArray::fromHex("d6d0d6d0610d") << QVector<quint16>{1, f, f, 2, 3, 0}
+            << QString::fromUtf8("中\u00d0a\r") << QVector<quint16>{1, 2, 3, 0};
+}
+
+void tst_TypesetRecords::gbkFillersOutOfPlace()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QVector<quint16>, loaded);
+    QFETCH(QString, text);
+    QFETCH(QVector<quint16>, ids);
+    FlavourScope flavour(true);
+    TestRoot t;
+    for (int i = 0; i < 4; ++i)
+        t.root.m_arrFontDescr.append(new CFontDescr(*t.root.m_arrFontDescr.at(0)));
+    // An area's record with its text and id records replaced.
+    auto a = makeArea(t, 1000, QStringLiteral("x\r"), {0, 0});
+    const QByteArray written = recordOf(*a);
+    const int at = written.indexOf(QByteArray::fromHex("f403"));
+    QVERIFY(at > 0);
+    int after = at;
+    for (int k = 0; k < 2; ++k)
+        after += 6 + int(qFromLittleEndian<quint32>(written.constData() + after + 2));
+    QByteArray rec = written.left(at);
+    auto put = [&](quint16 tag, const QByteArray &payload) {
+        rec.append(char(tag & 0xFF)).append(char(tag >> 8));
+        for (int i = 0; i < 4; ++i)
+            rec.append(char((quint32(payload.size()) >> (8 * i)) & 0xFF));
+        rec += payload;
+    };
+    put(1012, bytes + QByteArray(1, '\0'));
+    QByteArray values;
+    for (quint16 w : loaded)
+        values.append(char(w & 0xFF)).append(char(w >> 8));
+    put(1013, values);
+    rec += written.mid(after);
+    auto back = readArea(t, rec);
+    QCOMPARE(back->m_strText.str(), text);
+    QCOMPARE(back->m_arrwFontDsr.str(), ids);
 }
 
 void tst_TypesetRecords::lineTableRecord()

@@ -224,6 +224,10 @@ private slots:
     void reader();
     void damagedDataLeavesDocument_data();
     void damagedDataLeavesDocument();
+    void loadIntoOpenDocument_data();
+    void loadIntoOpenDocument();
+    void loadFromBufferPlace_data();
+    void loadFromBufferPlace();
     void paragraphNamePastItsRecord_data();
     void paragraphNamePastItsRecord();
     void mediaBlock();
@@ -494,6 +498,147 @@ void tst_File::damagedDataLeavesDocument()
         QCOMPARE(open.root.m_nPageWidth, 21000);
         QCOMPARE(open.root.m_listEmbedHyperLinkMedia.size(), 2);
     }
+}
+
+namespace {
+
+// A body of n paragraphs of mixed Chinese and Latin over several pages (0:
+// the lesson with its fraction, table and drawing objects).
+bool buildBody(CDXDraTypesetArea& root, int paragraphs)
+{
+    if (paragraphs == 0)
+        return buildLesson(root);
+    root.NewFile();
+    CDXTypesetArea* body = root.GetRootTextArea();
+    if (!body)
+        return false;
+    QString text;
+    for (int i = 0; i < paragraphs; ++i)
+        text += QStringLiteral("第%1段：汉字与 Latin text 混排，the lines wrap and run on over several lines, "
+                               "每段三四行。\r").arg(i + 1);
+    body->m_strText = text;
+    body->m_arrwFontDsr = QVector<quint16>(text.size(), 0);
+    root.m_arrdwEndCharOfPara = {qint32(text.size())};
+    root.m_arrwParaDsr = {0};
+    root.Typeset(DX_TYPESET_ALL, -1);
+    return true;
+}
+
+// Where two roots' bodies differ, as loaded: text, font ids, objects,
+// lines, paragraph runs and pages (empty: nowhere).
+QString bodyDifference(CDXDraTypesetArea& a, CDXDraTypesetArea& b)
+{
+    CDXTypesetArea* x = a.GetRootTextArea();
+    CDXTypesetArea* y = b.GetRootTextArea();
+    if (!x || !y)
+        return QStringLiteral("no body");
+    if (x->m_strText != y->m_strText.str())
+        return QStringLiteral("text");
+    if (x->m_arrwFontDsr != y->m_arrwFontDsr.str())
+        return QStringLiteral("font ids");
+    if (x->m_arrEmbedObject.size() != y->m_arrEmbedObject.size())
+        return QStringLiteral("objects");
+    if (a.GetLineCount() != b.GetLineCount())
+        return QStringLiteral("line count %1 / %2").arg(a.GetLineCount()).arg(b.GetLineCount());
+    for (long i = 0; i < a.GetLineCount(); ++i)
+        if (a.GetLineEnd(i) != b.GetLineEnd(i) || a.GetLineYPos(i) != b.GetLineYPos(i)
+            || a.GetLineHeight(i) != b.GetLineHeight(i))
+            return QStringLiteral("line %1").arg(i);
+    if (a.m_arrwParaDsr != b.m_arrwParaDsr || a.m_arrdwEndCharOfPara.values() != b.m_arrdwEndCharOfPara.values())
+        return QStringLiteral("paragraph runs");
+    if (a.m_arrdwEndLineOfPage != b.m_arrdwEndLineOfPage)
+        return QStringLiteral("pages");
+    return QString();
+}
+
+} // namespace
+
+void tst_File::loadIntoOpenDocument_data()
+{
+    QTest::addColumn<bool>("nlf");
+    QTest::addColumn<int>("paragraphs");
+    for (bool nlf : {false, true}) {
+        const char* flavour = nlf ? "windows-compatible" : "native";
+        QTest::addRow("%s, lesson", flavour) << nlf << 0;
+        QTest::addRow("%s, one paragraph", flavour) << nlf << 1;
+        QTest::addRow("%s, several pages", flavour) << nlf << 150;
+    }
+}
+
+// A file read into a document that is open already (holding another,
+// longer or shorter, or this very file) gives the body a new document
+// reads from it, and the same bytes again; a refused file leaves the open
+// body as it was.
+void tst_File::loadIntoOpenDocument()
+{
+    QFETCH(bool, nlf);
+    QFETCH(int, paragraphs);
+    FlavourGuard guard;
+    g_bNlfFileFlag = nlf;
+    CDXDraTypesetArea source;
+    QVERIFY(buildBody(source, paragraphs));
+    const QByteArray bytes = saveToBytes(source);
+    CDXDraTypesetArea fresh;
+    QVERIFY(loadBytes(fresh, bytes));
+    const QByteArray freshBytes = saveToBytes(fresh);
+
+    CDXDraTypesetArea other;
+    QVERIFY(buildBody(other, paragraphs == 150 ? 40 : 150));
+    const QByteArray otherBytes = saveToBytes(other);
+    for (const char* before : {"another document", "this file"}) {
+        CDXDraTypesetArea open;
+        QVERIFY(loadBytes(open, qstrcmp(before, "this file") == 0 ? bytes : otherBytes));
+        QVERIFY2(loadBytes(open, bytes), before);
+        const QString difference = bodyDifference(open, fresh);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(before, difference)));
+        // The descriptor tables of a file read into an open document join
+        // those it had; the body is written as the new document writes it.
+        QVERIFY2(topBlocks(saveToBytes(open)).value(10) == topBlocks(freshBytes).value(10), before);
+
+        QVERIFY(!loadBytes(open, otherBytes.left(otherBytes.size() - 3)));
+        const QString kept = bodyDifference(open, fresh);
+        QVERIFY2(kept.isEmpty(), qPrintable(QStringLiteral("after a refused file: %1").arg(kept)));
+        open.Typeset(DX_TYPESET_ALL, -1);
+        fresh.Typeset(DX_TYPESET_ALL, -1);
+        const QString laidOut = bodyDifference(open, fresh);
+        QVERIFY2(laidOut.isEmpty(), qPrintable(QStringLiteral("laid out: %1").arg(laidOut)));
+    }
+}
+
+void tst_File::loadFromBufferPlace_data()
+{
+    QTest::addColumn<int>("prefix");
+    QTest::addColumn<int>("mode"); // QIODevice::OpenMode, 0: left closed
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("closed") << 0 << 0 << true;
+    QTest::newRow("open at the start") << 0 << int(QIODevice::ReadOnly) << true;
+    QTest::newRow("open past other bytes") << 7 << int(QIODevice::ReadOnly) << true;
+    QTest::newRow("open for reading and writing") << 0 << int(QIODevice::ReadWrite) << true;
+    QTest::newRow("open for writing only") << 0 << int(QIODevice::WriteOnly) << false;
+}
+
+// LoadFile reads from the buffer's place to its end, as readAll gives it.
+void tst_File::loadFromBufferPlace()
+{
+    QFETCH(int, prefix);
+    QFETCH(int, mode);
+    QFETCH(bool, loads);
+    Sample source;
+    const QByteArray bytes = saveToBytes(source.root);
+    QBuffer buffer;
+    buffer.setData(QByteArray(prefix, 'x') + bytes);
+    if (mode != 0) {
+        QVERIFY(buffer.open(QIODevice::OpenMode(mode)));
+        QVERIFY(buffer.seek(prefix));
+    }
+    CDXDraTypesetArea expected;
+    QVERIFY(loadBytes(expected, bytes));
+    CDXDraTypesetArea root;
+    if (!loads)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("WriteOnly")));
+    QCOMPARE(root.LoadFile(&buffer), loads);
+    if (loads)
+        QVERIFY(saveToBytes(root) == saveToBytes(expected));
 }
 
 void tst_File::paragraphNamePastItsRecord_data()

@@ -149,7 +149,7 @@ void tst_ParaFormat::alignment()
     }
     long left = 0, right = 0, item = 0;
     double gap = 0;
-    a->GetLineIndent(line, left, right, item, gap, nullptr);
+    a->GetLineIndent(line, left, right, item, &gap, nullptr);
     long s = 0, e = 0;
     a->GetLinePos(line, s, e);
     const QRect rc = a->GetLineRect(line);

@@ -157,17 +157,24 @@ private:
             const QTransform turn = to * frame;
             const QPointF at = source.elementAt(0);
             const QPainterPath shape = source.translated(-at);
-            const bool sameTurn = turnsAsLast(turn);
-            if (!m_lastStroke.isValid() || !sameTurn || pen != m_lastPen || !sameShape(shape, m_lastShape, at)) {
+            Stroked* last = strokedLike(shape, pen, turn, at);
+            if (!last) {
+                // Alike shapes may take turns (a spring's back and front
+                // halves, a coil's four arcs a turn): the one met longest
+                // ago of the few kept makes room.
+                last = std::min_element(std::begin(m_kept), std::end(m_kept),
+                                        [](const Stroked& a, const Stroked& b) { return a.met < b.met; });
+                m_lastAt = int(last - m_kept);
+                last->met = ++m_met;
                 const QPainterPath stroke = stroker.createStroke(shape);
-                m_lastPen = pen;
-                m_lastShape = shape;
-                m_lastTurn = turn;
-                m_lastStroke = stroke.boundingRect();
-                m_lastTurned = turn.map(stroke).boundingRect().translated(-turn.map(QPointF()));
+                last->pen = pen;
+                last->shape = shape;
+                last->turn = turn;
+                last->stroke = stroke.boundingRect();
+                last->turned = turn.map(stroke).boundingRect().translated(-turn.map(QPointF()));
             }
-            if (m_lastStroke.isValid()) {
-                addShown(to.mapRect(m_lastStroke.translated(at)), m_lastTurned.translated(turn.map(at)));
+            if (last->stroke.isValid()) {
+                addShown(to.mapRect(last->stroke.translated(at)), last->turned.translated(turn.map(at)));
                 return;
             }
         }
@@ -204,31 +211,57 @@ private:
     // copy, for a field draws tens of thousands of them.
     bool repeatWithin(const QPainterPath& path, const QTransform& toDevice, const QPen& pen, bool filled)
     {
-        if (!m_lastStroke.isValid() || path.elementCount() > kDXInkBoundsLongPath || pen != m_lastPen)
+        if (path.elementCount() > kDXInkBoundsLongPath)
             return false;
         const QPainterPath source = pen.isCosmetic() ? toDevice.map(path) : path;
         const QTransform to = pen.isCosmetic() ? QTransform() : toDevice;
         const QTransform turn = to * frame;
-        if (!turnsAsLast(turn))
-            return false;
         const QPointF at = source.elementAt(0);
-        if (!sameShapeMoved(source, at, m_lastShape, at))
+        const Stroked* last = &m_kept[m_lastAt];
+        if (!last->stroke.isValid() || !turnsAs(turn, last->turn) || pen != last->pen
+            || !sameShapeMoved(source, at, last->shape, at))
             return false;
-        const QRectF shown = to.mapRect(m_lastStroke.translated(at));
+        const QRectF shown = to.mapRect(last->stroke.translated(at));
         if (painter()->hasClipping() && !painter()->combinedTransform().mapRect(painter()->clipBoundingRect()).contains(shown))
             return false;
-        if (!bounds.contains(frame.isIdentity() ? shown : m_lastTurned.translated(turn.map(at))))
+        if (!bounds.contains(frame.isIdentity() ? shown : last->turned.translated(turn.map(at))))
             return false;
         if (!filled || painter()->brush().style() == Qt::NoBrush)
             return true;
         constexpr double room = 1e-3;
         return bounds.contains(frame.mapRect(toDevice.mapRect(path.controlPointRect())).adjusted(-room, -room, room, room));
     }
-    // Whether turn differs from the last stroke's only by where it moves.
-    bool turnsAsLast(const QTransform& turn) const
+    // A shape stroked, moved to the origin, its pen, the transform onto the
+    // frame, and its stroke's boxes: unturned, and in the frame (as the
+    // origin maps there).
+    struct Stroked
     {
-        return turn.m11() == m_lastTurn.m11() && turn.m12() == m_lastTurn.m12() && turn.m21() == m_lastTurn.m21()
-               && turn.m22() == m_lastTurn.m22() && turn.type() <= QTransform::TxRotate && m_lastTurn.type() <= QTransform::TxRotate;
+        QPainterPath shape;
+        QPen pen;
+        QTransform turn;
+        QRectF stroke, turned;
+        quint64 met = 0; // when it was last stroked or taken
+    };
+    // The kept stroke of a shape like this one at the origin, its pen the
+    // same and its turn differing only by where it moves, the last one
+    // looked at first: nullptr if none is kept.
+    Stroked* strokedLike(const QPainterPath& shape, const QPen& pen, const QTransform& turn, QPointF at)
+    {
+        for (int k = 0; k < kKeptStrokes; ++k) {
+            Stroked& s = m_kept[(m_lastAt + kKeptStrokes - k) % kKeptStrokes];
+            if (s.stroke.isValid() && turnsAs(turn, s.turn) && pen == s.pen && sameShape(shape, s.shape, at)) {
+                m_lastAt = int(&s - m_kept);
+                s.met = ++m_met;
+                return &s;
+            }
+        }
+        return nullptr;
+    }
+    // Whether turn differs from was only by where it moves.
+    static bool turnsAs(const QTransform& turn, const QTransform& was)
+    {
+        return turn.m11() == was.m11() && turn.m12() == was.m12() && turn.m21() == was.m21() && turn.m22() == was.m22()
+               && turn.type() <= QTransform::TxRotate && was.type() <= QTransform::TxRotate;
     }
     void addInk(const QRectF& r) { addBox(r, painter()->combinedTransform()); }
     void addBox(const QRectF& r, const QTransform& toDevice)
@@ -270,13 +303,11 @@ private:
     }
     void add(const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); }
 
-    // The last shape stroked, moved to the origin, its pen, the transform
-    // onto the frame, and its stroke's boxes: unturned, and in the frame
-    // (as the origin maps there).
-    QPainterPath m_lastShape;
-    QPen m_lastPen;
-    QTransform m_lastTurn;
-    QRectF m_lastStroke, m_lastTurned;
+    // The last shapes stroked, the last one met at m_lastAt.
+    static constexpr int kKeptStrokes = 4;
+    Stroked m_kept[kKeptStrokes];
+    int m_lastAt = 0;
+    quint64 m_met = 0;
 };
 
 class InkBoundsDevice : public QPaintDevice

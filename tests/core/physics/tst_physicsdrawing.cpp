@@ -367,6 +367,8 @@ private slots:
     void measuredFieldKeepsItsBounds();
     void measuredInkKeepsItsBounds_data();
     void measuredInkKeepsItsBounds();
+    void packDotsKeepTheirPixels_data();
+    void packDotsKeepTheirPixels();
     void shortBoxCoilDrawsThreeSides();
     void longCoilTurnKeepsItsPixels_data();
     void longCoilTurnKeepsItsPixels();
@@ -1167,6 +1169,67 @@ void tst_PhysicsDrawing::measuredInkKeepsItsBounds()
     const QRect bounds = afresh->GetViewValidRect();
     QVERIFY2(bounds != object->GetRect(), "the ink reaches no farther than the frame");
     QCOMPARE(object->GetViewValidRect(), bounds);
+}
+
+void tst_PhysicsDrawing::packDotsKeepTheirPixels_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("pen");   // width, 0.01 mm: the dots' radius, half their pen's width
+    QTest::addColumn<int>("style"); // of the pen (Qt pen style)
+    QTest::addColumn<int>("cap");   // of the pen (Qt cap style); 0 keeps it
+    QTest::addColumn<QPointF>("at"); // the view's centre from the middle dot's, in radii
+    QTest::addColumn<int>("angle"); // 1/100 degree
+    QTest::newRow("dash-dot-dot, over the middle dot") << 1.0 << 3000 << 5 << 0 << QPointF(0, 0) << 0;
+    QTest::newRow("dash-dot-dot, the fill's edge") << 1.0 << 3000 << 5 << 0 << QPointF(1, 0.3) << 0;
+    QTest::newRow("dash-dot-dot, among the dashes") << 1.0 << 3000 << 5 << 0 << QPointF(-0.4, 1.4) << 0;
+    QTest::newRow("dash-dot-dot, the pen's edge, 400 %") << 4.0 << 3000 << 5 << 0 << QPointF(1.3, -1.6) << 0;
+    QTest::newRow("dashes, among them, square caps") << 1.0 << 4000 << 2 << 0x10 << QPointF(-1.2, -0.9) << 0;
+    QTest::newRow("dots, among them, round caps") << 2.0 << 2500 << 3 << 0x00 << QPointF(0.6, 1.5) << 0;
+    QTest::newRow("dash-dot, past the middle dot's pen") << 1.0 << 3000 << 4 << 0 << QPointF(2.5, 0) << 0;
+    QTest::newRow("dash-dot, turned") << 1.0 << 3000 << 4 << 0 << QPointF(0.8, -1.2) << 3000;
+    // Narrower than the shortcut takes: the plain call either way.
+    QTest::newRow("dashes, a narrow pen") << 1.0 << 900 << 2 << 0 << QPointF(0.5, 1.2) << 0;
+}
+
+// The middle cell of a pack draws three dots whose pen is twice as wide
+// as their radius: dashed, they show what the plain calls (recorded in a
+// picture and replayed) show, every pixel, where a dash ends, where its
+// ends meet at the dot's start and where its outer edge runs.
+void tst_PhysicsDrawing::packDotsKeepTheirPixels()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, pen);
+    QFETCH(int, style);
+    QFETCH(int, cap);
+    QFETCH(QPointF, at);
+    QFETCH(int, angle);
+    m_f->root->m_dZoom = zoom;
+    auto* pack = dynamic_cast<CDrawObject_Physics_Electrics_Source*>(m_f->place(3504, 3000, 3000));
+    QVERIFY(pack);
+    pack->m_chSourceType = 0;
+    pack->m_propLine.m_nColor = 0x3050c0;
+    pack->m_propLine.m_nStyle = quint16(style);
+    pack->m_propLine.m_nWidth = quint16(pen);
+    if (cap)
+        pack->m_propLine.m_nCapStyle = quint16(cap);
+    pack->SetRotateAngle(quint16(angle));
+    // The middle dot is the body's centre.
+    const QPoint middle = m_f->root->LogicCoordToDeviceCoord(DXAddClamped(pack->GetRect().topLeft(), pack->m_ptPoints[6]));
+    const double r = m_f->root->MMToPixel(pen);
+    const QPoint seen = middle + QPointF(at.x() * r, at.y() * r).toPoint();
+    const QImage shown = drawnAbout(pack, seen, false);
+    const QImage whole = drawnWhole(pack, seen);
+    int worst = 0, off = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = whole.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(worst, d);
+            off += d > 0;
+        }
+    QVERIFY2(worst == 0, qPrintable(QStringLiteral("%1 pixels off the plain calls', up to %2 levels").arg(off).arg(worst)));
+    if (at.manhattanLength() < 3)
+        QVERIFY2(inkedPixels(shown, 200) > 0, "the dots are not in view");
 }
 
 void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()

@@ -143,11 +143,6 @@ private:
                 addBox(path.boundingRect().adjusted(-reach, -reach, reach, reach), toDevice);
             return;
         }
-        QPainterPathStroker stroker;
-        stroker.setWidth(width);
-        stroker.setCapStyle(pen.capStyle());
-        stroker.setJoinStyle(pen.joinStyle());
-        stroker.setMiterLimit(pen.miterLimit());
         {
             // A stroke moves with its path: a shape like the last one
             // stroked, moved (the next mark of a field), takes that
@@ -156,8 +151,7 @@ private:
             const QTransform to = pen.isCosmetic() ? QTransform() : toDevice;
             const QTransform turn = to * frame;
             const QPointF at = source.elementAt(0);
-            const QPainterPath shape = source.translated(-at);
-            Stroked* last = strokedLike(shape, pen, turn, at);
+            Stroked* last = strokedLike(source, pen, turn, at);
             if (!last) {
                 // Alike shapes may take turns (a spring's back and front
                 // halves, a coil's four arcs a turn): the one met longest
@@ -166,7 +160,8 @@ private:
                                         [](const Stroked& a, const Stroked& b) { return a.met < b.met; });
                 m_lastAt = int(last - m_kept);
                 last->met = ++m_met;
-                const QPainterPath stroke = stroker.createStroke(shape);
+                const QPainterPath shape = source.translated(-at);
+                const QPainterPath stroke = strokeOf(shape, pen);
                 last->pen = pen;
                 last->shape = shape;
                 last->turn = turn;
@@ -180,18 +175,24 @@ private:
         }
         if (pen.isCosmetic()) {
             // Its width is in device pixels, whatever the transform.
-            addPath(stroker.createStroke(toDevice.map(path)), QTransform());
+            addPath(strokeOf(toDevice.map(path), pen), QTransform());
         } else {
-            addPath(stroker.createStroke(path), toDevice);
+            addPath(strokeOf(path, pen), toDevice);
         }
     }
-    // Whether two shapes at the origin are the same, but for the rounding
-    // of moving them there from at.
-    static bool sameShape(const QPainterPath& a, const QPainterPath& b, QPointF at)
+    // The outline of path's stroke with pen, solid and a pixel wide at least.
+    static QPainterPath strokeOf(const QPainterPath& path, const QPen& pen)
     {
-        return sameShapeMoved(a, QPointF(), b, at);
+        QPainterPathStroker stroker;
+        stroker.setWidth(std::max(pen.widthF(), 1.0));
+        stroker.setCapStyle(pen.capStyle());
+        stroker.setJoinStyle(pen.joinStyle());
+        stroker.setMiterLimit(pen.miterLimit());
+        return stroker.createStroke(path);
     }
-    // The same, a taken as moved by -by (as a.translated(-by) gives it).
+    // Whether a moved by -by (as a.translated(-by) gives it) and b, shapes
+    // at the origin, are the same, but for the rounding of moving them
+    // there from at.
     static bool sameShapeMoved(const QPainterPath& a, QPointF by, const QPainterPath& b, QPointF at)
     {
         if (a.elementCount() != b.elementCount())
@@ -206,9 +207,10 @@ private:
     }
     // Whether a shape like the last one stroked, moved (the next mark of a
     // field), adds nothing: its stroke's box, as the stroke below would add
-    // it, and its fill's box with room for the rounding lie within the
-    // bounds found so far. Checked without making its stroke or its moved
-    // copy, for a field draws tens of thousands of them.
+    // it (cut by the clip as addShown cuts it), and its fill's box with
+    // room for the rounding lie within the bounds found so far. Checked
+    // without making its stroke or its moved copy, for a field draws tens
+    // of thousands of them.
     bool repeatWithin(const QPainterPath& path, const QTransform& toDevice, const QPen& pen, bool filled)
     {
         if (path.elementCount() > kDXInkBoundsLongPath)
@@ -221,15 +223,16 @@ private:
         if (!last->stroke.isValid() || !turnsAs(turn, last->turn) || pen != last->pen
             || !sameShapeMoved(source, at, last->shape, at))
             return false;
-        const QRectF shown = to.mapRect(last->stroke.translated(at));
-        if (painter()->hasClipping() && !painter()->combinedTransform().mapRect(painter()->clipBoundingRect()).contains(shown))
-            return false;
-        if (!bounds.contains(frame.isIdentity() ? shown : last->turned.translated(turn.map(at))))
+        if (!shownWithin(to.mapRect(last->stroke.translated(at)), [&] { return last->turned.translated(turn.map(at)); }))
             return false;
         if (!filled || painter()->brush().style() == Qt::NoBrush)
             return true;
+        // A box about the fill's, on the device and in the frame: what
+        // addPath adds of it lies within what addShown would add of this.
         constexpr double room = 1e-3;
-        return bounds.contains(frame.mapRect(toDevice.mapRect(path.controlPointRect())).adjusted(-room, -room, room, room));
+        const QRectF fill = toDevice.mapRect(path.controlPointRect());
+        return shownWithin(fill.adjusted(-room, -room, room, room),
+                           [&] { return frame.mapRect(fill).adjusted(-room, -room, room, room); });
     }
     // A shape stroked, moved to the origin, its pen, the transform onto the
     // frame, and its stroke's boxes: unturned, and in the frame (as the
@@ -242,14 +245,14 @@ private:
         QRectF stroke, turned;
         quint64 met = 0; // when it was last stroked or taken
     };
-    // The kept stroke of a shape like this one at the origin, its pen the
-    // same and its turn differing only by where it moves, the last one
-    // looked at first: nullptr if none is kept.
-    Stroked* strokedLike(const QPainterPath& shape, const QPen& pen, const QTransform& turn, QPointF at)
+    // The kept stroke of a shape like source moved from at to the origin,
+    // its pen the same and its turn differing only by where it moves, the
+    // last one looked at first: nullptr if none is kept.
+    Stroked* strokedLike(const QPainterPath& source, const QPen& pen, const QTransform& turn, QPointF at)
     {
         for (int k = 0; k < kKeptStrokes; ++k) {
             Stroked& s = m_kept[(m_lastAt + kKeptStrokes - k) % kKeptStrokes];
-            if (s.stroke.isValid() && turnsAs(turn, s.turn) && pen == s.pen && sameShape(shape, s.shape, at)) {
+            if (s.stroke.isValid() && turnsAs(turn, s.turn) && pen == s.pen && sameShapeMoved(source, at, s.shape, at)) {
                 m_lastAt = int(&s - m_kept);
                 s.met = ++m_met;
                 return &s;
@@ -281,21 +284,41 @@ private:
     template <typename Turned>
     void addShown(const QRectF& shown, Turned turned)
     {
-        if (painter()->hasClipping()) {
-            const QRectF clip = painter()->combinedTransform().mapRect(painter()->clipBoundingRect());
-            if (shown.right() < clip.left() || shown.left() > clip.right() || shown.bottom() < clip.top()
-                || shown.top() > clip.bottom())
-                return;
-            if (shown.left() < clip.left() || shown.top() < clip.top() || shown.right() > clip.right()
-                || shown.bottom() > clip.bottom()) {
-                // What the clip leaves of it, by its box.
-                add(frame.mapRect(QRectF(QPointF(std::max(shown.left(), clip.left()), std::max(shown.top(), clip.top())),
-                                         QPointF(std::min(shown.right(), clip.right()),
-                                                 std::min(shown.bottom(), clip.bottom())))));
-                return;
-            }
+        QRectF cut;
+        switch (clipped(shown, cut)) {
+        case Clipped::Out: return;
+        case Clipped::Cut: add(cut); return;
+        case Clipped::In: add(frame.isIdentity() ? shown : turned()); return;
         }
-        add(frame.isIdentity() ? shown : turned());
+    }
+    // Whether what addShown adds of the shape lies within the bounds.
+    template <typename Turned>
+    bool shownWithin(const QRectF& shown, Turned turned) const
+    {
+        QRectF cut;
+        switch (clipped(shown, cut)) {
+        case Clipped::Out: return true;
+        case Clipped::Cut: return bounds.contains(cut);
+        case Clipped::In: return bounds.contains(frame.isIdentity() ? shown : turned());
+        }
+        return false;
+    }
+    // Whether the clip leaves none of a shape's box on the device (Out),
+    // cuts it (cut: what it leaves of it, by its box, in the frame), or
+    // leaves it whole (In).
+    enum class Clipped { Out, Cut, In };
+    Clipped clipped(const QRectF& shown, QRectF& cut) const
+    {
+        if (!painter()->hasClipping())
+            return Clipped::In;
+        const QRectF clip = painter()->combinedTransform().mapRect(painter()->clipBoundingRect());
+        if (shown.right() < clip.left() || shown.left() > clip.right() || shown.bottom() < clip.top() || shown.top() > clip.bottom())
+            return Clipped::Out;
+        if (shown.left() >= clip.left() && shown.top() >= clip.top() && shown.right() <= clip.right() && shown.bottom() <= clip.bottom())
+            return Clipped::In;
+        cut = frame.mapRect(QRectF(QPointF(std::max(shown.left(), clip.left()), std::max(shown.top(), clip.top())),
+                                   QPointF(std::min(shown.right(), clip.right()), std::min(shown.bottom(), clip.bottom()))));
+        return Clipped::Cut;
     }
     void addShown(const QRectF& shown, const QRectF& turned)
     {

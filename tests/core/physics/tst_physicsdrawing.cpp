@@ -263,11 +263,12 @@ public:
 
 // A rectangle that draws six arcs in a row from its corner 0, where alike
 // shapes take turns: every other one with a wider pen (Pens), turned a
-// quarter (Turns), or of another size with as many elements (Sizes).
+// quarter (Turns), or of another size with as many elements (Sizes); or
+// six alike arcs reaching far past what the measure looks at (Far).
 class CShapeMix : public CDrawObject_Basic_Rect
 {
 public:
-    enum Mix { Pens, Turns, Sizes };
+    enum Mix { Pens, Turns, Sizes, Far };
     using CDrawObject_Basic_Rect::CDrawObject_Basic_Rect;
     void DrawNormal(QPainter& painter, QPoint* p) override
     {
@@ -279,7 +280,7 @@ public:
             if (m_nMix == Turns && other)
                 painter.rotate(90);
             painter.setPen(QPen(Qt::black, m_nMix == Pens && other ? 30 : 3));
-            const double r = m_nMix == Sizes && other ? 14 : 6;
+            const double r = m_nMix == Far ? 1500 : m_nMix == Sizes && other ? 14 : 6;
             painter.drawArc(QRectF(-r, -2 * r, 2 * r, 4 * r), 30 * 16, 150 * 16);
             painter.restore();
         }
@@ -1056,6 +1057,12 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
     // A pen far wider than the dots strokes rings about them.
     QTest::newRow("dots, a pen past the view, turned") << 3602 << 1.0 << small << 1000 << 500 << 65000 << 1 << 0 << 3000;
     QTest::newRow("crosses, turned") << 3601 << 1.0 << small << 1000 << 500 << 25 << 1 << 0 << 3000;
+    // A pen so wide that the discs' rings may miss what the clip leaves:
+    // about the clip's edge some are only filled.
+    QTest::newRow("dots, rings past the view about the edge") << 3602 << 2.0 << large << 8000 << 2000 << 65000 << 1 << 0 << 0;
+    QTest::newRow("dots, rings past the view about the edge, turned") << 3602 << 2.0 << large << 8000 << 2000 << 65000 << 1 << 0 << 3000;
+    QTest::newRow("small dots, rings past the view about the edge, turned") << 3602 << 1.0 << large << 300 << 700 << 40000 << 1 << 0 << 2000;
+    QTest::newRow("small dots, rings past the view about the edge, turned, 400 %") << 3602 << 4.0 << QPoint(9000, 7000) << 100 << 500 << 20000 << 1 << 0 << 4000;
 }
 
 // A field's bounds (GetViewValidRect), whose marks reach past its frame, are
@@ -1115,12 +1122,19 @@ void tst_PhysicsDrawing::measuredInkKeepsItsBounds_data()
     QTest::newRow("coil of loops, a wide front line, turned") << 3623 << 2.0 << 600 << 6000 << QPoint(4, 50);
     QTest::newRow("dots") << 3602 << 1.0 << 25 << 0 << QPoint(500, 1000);
     QTest::newRow("dots, a wide pen, turned") << 3602 << 1.0 << 400 << 3000 << QPoint(500, 1000);
+    // Dots reaching past what the measure looks at: its clip cuts them.
+    QTest::newRow("dots past the measure's clip") << 3602 << 2.0 << 25 << 0 << QPoint(1000, 65000);
+    QTest::newRow("dots past the measure's clip, turned") << 3602 << 2.0 << 200 << 3000 << QPoint(2000, 65000);
+    QTest::newRow("dots past the measure's clip, a wide pen, turned") << 3602 << 1.25 << 3000 << 1000 << QPoint(900, 50000);
     QTest::newRow("glide resistance, a wide dash-dot-dot pen") << 3504 << 1.0 << 3000 << 0 << QPoint(5, 0);
     QTest::newRow("glide resistance, a wide pen, turned") << 3504 << 2.0 << 1000 << 2000 << QPoint(1, 0);
     QTest::newRow("arcs, pens take turns") << 0 << 1.0 << 25 << 0 << QPoint(CShapeMix::Pens, 0);
     QTest::newRow("arcs, pens take turns, turned") << 0 << 1.0 << 25 << 4500 << QPoint(CShapeMix::Pens, 0);
     QTest::newRow("arcs, turns take turns, turned") << 0 << 1.0 << 25 << 3000 << QPoint(CShapeMix::Turns, 0);
     QTest::newRow("arcs, sizes take turns") << 0 << 1.0 << 25 << 0 << QPoint(CShapeMix::Sizes, 0);
+    // Each cut by the measure's clip to a box a step on from the last one's.
+    QTest::newRow("arcs past the measure's clip") << 0 << 1.0 << 25 << 0 << QPoint(CShapeMix::Far, 0);
+    QTest::newRow("arcs past the measure's clip, turned") << 0 << 1.0 << 25 << 2000 << QPoint(CShapeMix::Far, 0);
 }
 
 // An object's bounds (GetViewValidRect) are those the measure finds when it
@@ -1157,6 +1171,9 @@ void tst_PhysicsDrawing::measuredInkKeepsItsBounds()
         coil->m_lineBack.m_nStyle = 1;
         coil->m_lineBack.m_nWidth = quint16(shape.y());
     } else if (auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(object)) {
+        // Grown, so that the clip cuts whole rows of marks as large as these.
+        if (shape.y() >= 50000)
+            m_f->drag(field, 2, QPoint(27000, 17000));
         field->m_wFieldSpacing = quint16(shape.x());
         field->m_wSymbolSize = quint16(shape.y());
         field->m_propLine.m_nStyle = 1;

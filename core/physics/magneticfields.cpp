@@ -148,6 +148,12 @@ public:
     }
     // Whether the mark about x surely keeps its ring.
     bool RingSeen(QPoint x) const { return RingsSeenWithin(QRectF(x, x)); }
+    // Whether the rings are small beside what shows, so that few marks
+    // (about its edge) are not sure to keep theirs.
+    bool RingsSmall() const
+    {
+        return !m_ring || 4 * std::max(m_ringBox.width(), m_ringBox.height()) <= std::min(m_seen.width(), m_seen.height());
+    }
     // Marks the calls would draw here, left out (the pixels they reach are
     // decided otherwise): they keep their places in the lines' batches, so
     // that the others' lines are drawn after the same discs as by the calls.
@@ -1620,7 +1626,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         auto inkOf = [&](const QRectF& points) { return toDevice.mapRect(points).adjusted(-wide, -high, wide, high); };
         QRectF clip;
         const bool measured = coverI < i0 && std::isfinite(wide) && std::isfinite(high) && toDevice.type() <= QTransform::TxRotate
-                              && DXKeepsInkBounds(painter, clip);
+                              && (grid.RingsSeenWithin(hull) || grid.RingsSmall()) && DXKeepsInkBounds(painter, clip);
         const bool whole = measured && clip.contains(inkOf(hull)) && grid.RingsSeenWithin(hull);
         if (measured && !pen.isCosmetic())
             grid.MeasureLineBoxes();

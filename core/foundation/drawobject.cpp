@@ -143,11 +143,6 @@ private:
                 addBox(path.boundingRect().adjusted(-reach, -reach, reach, reach), toDevice);
             return;
         }
-        QPainterPathStroker stroker;
-        stroker.setWidth(width);
-        stroker.setCapStyle(pen.capStyle());
-        stroker.setJoinStyle(pen.joinStyle());
-        stroker.setMiterLimit(pen.miterLimit());
         {
             // A stroke moves with its path: a shape like the last one
             // stroked, moved (the next mark of a field), takes that
@@ -156,35 +151,48 @@ private:
             const QTransform to = pen.isCosmetic() ? QTransform() : toDevice;
             const QTransform turn = to * frame;
             const QPointF at = source.elementAt(0);
-            const QPainterPath shape = source.translated(-at);
-            const bool sameTurn = turnsAsLast(turn);
-            if (!m_lastStroke.isValid() || !sameTurn || pen != m_lastPen || !sameShape(shape, m_lastShape, at)) {
-                const QPainterPath stroke = stroker.createStroke(shape);
-                m_lastPen = pen;
-                m_lastShape = shape;
-                m_lastTurn = turn;
-                m_lastStroke = stroke.boundingRect();
-                m_lastTurned = turn.map(stroke).boundingRect().translated(-turn.map(QPointF()));
+            Stroked* last = strokedLike(source, pen, turn, at);
+            if (!last) {
+                // Alike shapes may take turns (a spring's back and front
+                // halves, a coil's four arcs a turn): the one met longest
+                // ago of the few kept makes room.
+                last = std::min_element(std::begin(m_kept), std::end(m_kept),
+                                        [](const Stroked& a, const Stroked& b) { return a.met < b.met; });
+                m_lastAt = int(last - m_kept);
+                last->met = ++m_met;
+                const QPainterPath shape = source.translated(-at);
+                const QPainterPath stroke = strokeOf(shape, pen);
+                last->pen = pen;
+                last->shape = shape;
+                last->turn = turn;
+                last->stroke = stroke.boundingRect();
+                last->turned = turn.map(stroke).boundingRect().translated(-turn.map(QPointF()));
             }
-            if (m_lastStroke.isValid()) {
-                addShown(to.mapRect(m_lastStroke.translated(at)), m_lastTurned.translated(turn.map(at)));
+            if (last->stroke.isValid()) {
+                addShown(to.mapRect(last->stroke.translated(at)), last->turned.translated(turn.map(at)));
                 return;
             }
         }
         if (pen.isCosmetic()) {
             // Its width is in device pixels, whatever the transform.
-            addPath(stroker.createStroke(toDevice.map(path)), QTransform());
+            addPath(strokeOf(toDevice.map(path), pen), QTransform());
         } else {
-            addPath(stroker.createStroke(path), toDevice);
+            addPath(strokeOf(path, pen), toDevice);
         }
     }
-    // Whether two shapes at the origin are the same, but for the rounding
-    // of moving them there from at.
-    static bool sameShape(const QPainterPath& a, const QPainterPath& b, QPointF at)
+    // The outline of path's stroke with pen, solid and a pixel wide at least.
+    static QPainterPath strokeOf(const QPainterPath& path, const QPen& pen)
     {
-        return sameShapeMoved(a, QPointF(), b, at);
+        QPainterPathStroker stroker;
+        stroker.setWidth(std::max(pen.widthF(), 1.0));
+        stroker.setCapStyle(pen.capStyle());
+        stroker.setJoinStyle(pen.joinStyle());
+        stroker.setMiterLimit(pen.miterLimit());
+        return stroker.createStroke(path);
     }
-    // The same, a taken as moved by -by (as a.translated(-by) gives it).
+    // Whether a moved by -by (as a.translated(-by) gives it) and b, shapes
+    // at the origin, are the same, but for the rounding of moving them
+    // there from at.
     static bool sameShapeMoved(const QPainterPath& a, QPointF by, const QPainterPath& b, QPointF at)
     {
         if (a.elementCount() != b.elementCount())
@@ -199,36 +207,64 @@ private:
     }
     // Whether a shape like the last one stroked, moved (the next mark of a
     // field), adds nothing: its stroke's box, as the stroke below would add
-    // it, and its fill's box with room for the rounding lie within the
-    // bounds found so far. Checked without making its stroke or its moved
-    // copy, for a field draws tens of thousands of them.
+    // it (cut by the clip as addShown cuts it), and its fill's box with
+    // room for the rounding lie within the bounds found so far. Checked
+    // without making its stroke or its moved copy, for a field draws tens
+    // of thousands of them.
     bool repeatWithin(const QPainterPath& path, const QTransform& toDevice, const QPen& pen, bool filled)
     {
-        if (!m_lastStroke.isValid() || path.elementCount() > kDXInkBoundsLongPath || pen != m_lastPen)
+        if (path.elementCount() > kDXInkBoundsLongPath)
             return false;
         const QPainterPath source = pen.isCosmetic() ? toDevice.map(path) : path;
         const QTransform to = pen.isCosmetic() ? QTransform() : toDevice;
         const QTransform turn = to * frame;
-        if (!turnsAsLast(turn))
-            return false;
         const QPointF at = source.elementAt(0);
-        if (!sameShapeMoved(source, at, m_lastShape, at))
+        const Stroked* last = &m_kept[m_lastAt];
+        if (!last->stroke.isValid() || !turnsAs(turn, last->turn) || pen != last->pen
+            || !sameShapeMoved(source, at, last->shape, at))
             return false;
-        const QRectF shown = to.mapRect(m_lastStroke.translated(at));
-        if (painter()->hasClipping() && !painter()->combinedTransform().mapRect(painter()->clipBoundingRect()).contains(shown))
-            return false;
-        if (!bounds.contains(frame.isIdentity() ? shown : m_lastTurned.translated(turn.map(at))))
+        if (!shownWithin(to.mapRect(last->stroke.translated(at)), [&] { return last->turned.translated(turn.map(at)); }))
             return false;
         if (!filled || painter()->brush().style() == Qt::NoBrush)
             return true;
+        // A box about the fill's, on the device and in the frame: what
+        // addPath adds of it lies within what addShown would add of this.
         constexpr double room = 1e-3;
-        return bounds.contains(frame.mapRect(toDevice.mapRect(path.controlPointRect())).adjusted(-room, -room, room, room));
+        const QRectF fill = toDevice.mapRect(path.controlPointRect());
+        return shownWithin(fill.adjusted(-room, -room, room, room),
+                           [&] { return frame.mapRect(fill).adjusted(-room, -room, room, room); });
     }
-    // Whether turn differs from the last stroke's only by where it moves.
-    bool turnsAsLast(const QTransform& turn) const
+    // A shape stroked, moved to the origin, its pen, the transform onto the
+    // frame, and its stroke's boxes: unturned, and in the frame (as the
+    // origin maps there).
+    struct Stroked
     {
-        return turn.m11() == m_lastTurn.m11() && turn.m12() == m_lastTurn.m12() && turn.m21() == m_lastTurn.m21()
-               && turn.m22() == m_lastTurn.m22() && turn.type() <= QTransform::TxRotate && m_lastTurn.type() <= QTransform::TxRotate;
+        QPainterPath shape;
+        QPen pen;
+        QTransform turn;
+        QRectF stroke, turned;
+        quint64 met = 0; // when it was last stroked or taken
+    };
+    // The kept stroke of a shape like source moved from at to the origin,
+    // its pen the same and its turn differing only by where it moves, the
+    // last one looked at first: nullptr if none is kept.
+    Stroked* strokedLike(const QPainterPath& source, const QPen& pen, const QTransform& turn, QPointF at)
+    {
+        for (int k = 0; k < kKeptStrokes; ++k) {
+            Stroked& s = m_kept[(m_lastAt + kKeptStrokes - k) % kKeptStrokes];
+            if (s.stroke.isValid() && turnsAs(turn, s.turn) && pen == s.pen && sameShapeMoved(source, at, s.shape, at)) {
+                m_lastAt = int(&s - m_kept);
+                s.met = ++m_met;
+                return &s;
+            }
+        }
+        return nullptr;
+    }
+    // Whether turn differs from was only by where it moves.
+    static bool turnsAs(const QTransform& turn, const QTransform& was)
+    {
+        return turn.m11() == was.m11() && turn.m12() == was.m12() && turn.m21() == was.m21() && turn.m22() == was.m22()
+               && turn.type() <= QTransform::TxRotate && was.type() <= QTransform::TxRotate;
     }
     void addInk(const QRectF& r) { addBox(r, painter()->combinedTransform()); }
     void addBox(const QRectF& r, const QTransform& toDevice)
@@ -248,21 +284,41 @@ private:
     template <typename Turned>
     void addShown(const QRectF& shown, Turned turned)
     {
-        if (painter()->hasClipping()) {
-            const QRectF clip = painter()->combinedTransform().mapRect(painter()->clipBoundingRect());
-            if (shown.right() < clip.left() || shown.left() > clip.right() || shown.bottom() < clip.top()
-                || shown.top() > clip.bottom())
-                return;
-            if (shown.left() < clip.left() || shown.top() < clip.top() || shown.right() > clip.right()
-                || shown.bottom() > clip.bottom()) {
-                // What the clip leaves of it, by its box.
-                add(frame.mapRect(QRectF(QPointF(std::max(shown.left(), clip.left()), std::max(shown.top(), clip.top())),
-                                         QPointF(std::min(shown.right(), clip.right()),
-                                                 std::min(shown.bottom(), clip.bottom())))));
-                return;
-            }
+        QRectF cut;
+        switch (clipped(shown, cut)) {
+        case Clipped::Out: return;
+        case Clipped::Cut: add(cut); return;
+        case Clipped::In: add(frame.isIdentity() ? shown : turned()); return;
         }
-        add(frame.isIdentity() ? shown : turned());
+    }
+    // Whether what addShown adds of the shape lies within the bounds.
+    template <typename Turned>
+    bool shownWithin(const QRectF& shown, Turned turned) const
+    {
+        QRectF cut;
+        switch (clipped(shown, cut)) {
+        case Clipped::Out: return true;
+        case Clipped::Cut: return bounds.contains(cut);
+        case Clipped::In: return bounds.contains(frame.isIdentity() ? shown : turned());
+        }
+        return false;
+    }
+    // Whether the clip leaves none of a shape's box on the device (Out),
+    // cuts it (cut: what it leaves of it, by its box, in the frame), or
+    // leaves it whole (In).
+    enum class Clipped { Out, Cut, In };
+    Clipped clipped(const QRectF& shown, QRectF& cut) const
+    {
+        if (!painter()->hasClipping())
+            return Clipped::In;
+        const QRectF clip = painter()->combinedTransform().mapRect(painter()->clipBoundingRect());
+        if (shown.right() < clip.left() || shown.left() > clip.right() || shown.bottom() < clip.top() || shown.top() > clip.bottom())
+            return Clipped::Out;
+        if (shown.left() >= clip.left() && shown.top() >= clip.top() && shown.right() <= clip.right() && shown.bottom() <= clip.bottom())
+            return Clipped::In;
+        cut = frame.mapRect(QRectF(QPointF(std::max(shown.left(), clip.left()), std::max(shown.top(), clip.top())),
+                                   QPointF(std::min(shown.right(), clip.right()), std::min(shown.bottom(), clip.bottom()))));
+        return Clipped::Cut;
     }
     void addShown(const QRectF& shown, const QRectF& turned)
     {
@@ -270,13 +326,11 @@ private:
     }
     void add(const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); }
 
-    // The last shape stroked, moved to the origin, its pen, the transform
-    // onto the frame, and its stroke's boxes: unturned, and in the frame
-    // (as the origin maps there).
-    QPainterPath m_lastShape;
-    QPen m_lastPen;
-    QTransform m_lastTurn;
-    QRectF m_lastStroke, m_lastTurned;
+    // The last shapes stroked, the last one met at m_lastAt.
+    static constexpr int kKeptStrokes = 4;
+    Stroked m_kept[kKeptStrokes];
+    int m_lastAt = 0;
+    quint64 m_met = 0;
 };
 
 class InkBoundsDevice : public QPaintDevice

@@ -6,12 +6,19 @@
 #include "shapes/basicpolygon.h"
 #include "subjectpages/electricspages.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+
+// Qt's own measure of a transform's scale, by which its strokers flatten
+// curves (exported by QtGui, not declared in a public header).
+bool qt_scaleForTransform(const QTransform& transform, qreal* scale);
 
 namespace {
 
@@ -62,6 +69,33 @@ void polygon(QPainter& painter, std::initializer_list<QPoint> points, const QBru
 QRect circleSquare(QPointF c, double r)
 {
     return QRect(DXTruncToInt(c.x() - r), DXTruncToInt(c.y() - r), DXTruncToInt(2 * r), DXTruncToInt(2 * r));
+}
+
+// A dot filled and stroked with the painter's pen and brush, as
+// drawEllipse draws it. Qt's dasher makes a wide dashed pen's outline at
+// once, but its rasterizer then walks every row each edge of it spans:
+// thousands for the pack's dots, whose pen is twice as wide as their
+// radius. On an image or a widget whose painter does not scale (where Qt
+// strokes with the flattening QPainterPathStroker uses) the same outline
+// is filled by the rows that show.
+void drawDot(QPainter& painter, const QRect& square)
+{
+    constexpr double kWide = 64; // narrower pens are quick as they are
+    const QPen pen = painter.pen();
+    const QPaintEngine* engine = painter.paintEngine();
+    qreal scale = 0;
+    if (pen.style() == Qt::NoPen || pen.style() == Qt::SolidLine || pen.style() == Qt::CustomDashLine || pen.isCosmetic()
+        || pen.widthF() < kWide || !engine || engine->type() != QPaintEngine::Raster
+        || !qt_scaleForTransform(painter.deviceTransform(), &scale) || scale != 1) {
+        painter.drawEllipse(square);
+        return;
+    }
+    QPainterPath dot;
+    dot.addEllipse(QRectF(square.normalized()));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(square);
+    DXFillShownPath(painter, QPainterPathStroker(pen).createStroke(dot), pen.brush());
+    painter.setPen(pen);
 }
 
 } // namespace
@@ -345,7 +379,7 @@ void CDrawObject_Physics_Electrics_Source::DrawNormal(QPainter& painter, QPoint*
                 const double r = std::max<long>(1, ToPixel(m_propLine.m_nWidth));
                 painter.setBrush(solid);
                 for (const QPoint& q : {a, c, DXMid(a, c)})
-                    painter.drawEllipse(circleSquare(q, r));
+                    drawDot(painter, circleSquare(q, r));
                 painter.setBrush(Qt::NoBrush);
                 continue;
             }

@@ -146,6 +146,14 @@ public:
     {
         return !m_ring || m_seen.contains(m_ringBox.translated(hull.topLeft()).united(m_ringBox.translated(hull.bottomRight())));
     }
+    // Whether the mark about x surely keeps its ring.
+    bool RingSeen(QPoint x) const { return RingsSeenWithin(QRectF(x, x)); }
+    // Whether the rings are small beside what shows, so that few marks
+    // (about its edge) are not sure to keep theirs.
+    bool RingsSmall() const
+    {
+        return !m_ring || 4 * std::max(m_ringBox.width(), m_ringBox.height()) <= std::min(m_seen.width(), m_seen.height());
+    }
     // Marks the calls would draw here, left out (the pixels they reach are
     // decided otherwise): they keep their places in the lines' batches, so
     // that the others' lines are drawn after the same discs as by the calls.
@@ -1618,8 +1626,8 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         auto inkOf = [&](const QRectF& points) { return toDevice.mapRect(points).adjusted(-wide, -high, wide, high); };
         QRectF clip;
         const bool measured = coverI < i0 && std::isfinite(wide) && std::isfinite(high) && toDevice.type() <= QTransform::TxRotate
-                              && grid.RingsSeenWithin(hull) && DXKeepsInkBounds(painter, clip);
-        const bool whole = measured && clip.contains(inkOf(hull));
+                              && (grid.RingsSeenWithin(hull) || grid.RingsSmall()) && DXKeepsInkBounds(painter, clip);
+        const bool whole = measured && clip.contains(inkOf(hull)) && grid.RingsSeenWithin(hull);
         if (measured && !pen.isCosmetic())
             grid.MeasureLineBoxes();
         // The columns' places, measured (where the clip bounds their count).
@@ -1632,7 +1640,9 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         // Cut by the clip, each row's marks are sorted by the box of their
         // ink on the device: left out whole (-1), kept whole (1), or maybe
         // cut (0, drawn). Of those kept whole only the first and the last of
-        // the row are drawn: moved boxes, the others' lie between theirs.
+        // the row are drawn: moved boxes, the others' lie between theirs. A
+        // mark whose pen may stroke no ring about it (see SkipUnseenRings)
+        // counts as maybe cut.
         // Where the boxes are not moved ones (see above) the marks of a row
         // reach across it alike but for the rounding: there the rows farthest
         // up and down that keep any whole are drawn whole, and in every row
@@ -1649,7 +1659,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 signed char& k = kept[size_t(j - j0)];
                 if (ink.right() < clip.left() || ink.left() > clip.right() || ink.bottom() < clip.top() || ink.top() > clip.bottom())
                     k = -1;
-                else if (clip.contains(ink))
+                else if (clip.contains(ink) && grid.RingSeen(QPoint(column(j), y)))
                     k = 1;
                 if (k == 1) {
                     firstWhole = std::min(firstWhole, j);

@@ -79,11 +79,17 @@ int inkedPixels(const QImage& image, int below)
 // A device that hands every call painted on it to another painter, with
 // its pen, brush and transform: as large as the device that painter is on
 // (so that a drawing on it leaves out what it leaves out there), but of no
-// kind a drawing could know.
+// kind a drawing could know. Stroking, it hands on each shape as the
+// outline of its pen's stroke, made afresh as the ink-bounds measure
+// strokes a shape (a solid stroke at least a pixel wide), and its inside,
+// both filled without a pen: the measure then strokes nothing itself.
 class CHandingDevice : public QPaintDevice
 {
 public:
-    explicit CHandingDevice(QPainter& target) : m_engine(target), m_size(target.device()->width(), target.device()->height()) {}
+    explicit CHandingDevice(QPainter& target, bool stroking = false)
+        : m_engine(target, stroking), m_size(target.device()->width(), target.device()->height())
+    {
+    }
     QPaintEngine* paintEngine() const override { return &m_engine; }
 
 protected:
@@ -111,7 +117,7 @@ private:
     class Engine : public QPaintEngine
     {
     public:
-        explicit Engine(QPainter& painter) : QPaintEngine(QPaintEngine::AllFeatures), target(painter) {}
+        Engine(QPainter& painter, bool stroking) : QPaintEngine(QPaintEngine::AllFeatures), target(painter), stroking(stroking) {}
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
         Type type() const override { return User; }
@@ -124,50 +130,191 @@ private:
             if (state.state() & DirtyTransform)
                 target.setWorldTransform(state.transform());
         }
-        void drawEllipse(const QRectF& r) override { target.drawEllipse(r); }
-        void drawLines(const QLineF* lines, int n) override { target.drawLines(lines, n); }
-        void drawLines(const QLine* lines, int n) override { target.drawLines(lines, n); }
-        void drawPath(const QPainterPath& path) override { target.drawPath(path); }
+        void drawEllipse(const QRectF& r) override
+        {
+            if (!stroking)
+                return target.drawEllipse(r);
+            QPainterPath path;
+            path.addEllipse(r);
+            stroke(path, true);
+        }
+        void drawLines(const QLineF* lines, int n) override
+        {
+            if (!stroking)
+                return target.drawLines(lines, n);
+            QPainterPath path;
+            for (int i = 0; i < n; ++i) {
+                path.moveTo(lines[i].p1());
+                path.lineTo(lines[i].p2());
+            }
+            stroke(path, false);
+        }
+        void drawLines(const QLine* lines, int n) override
+        {
+            QVector<QLineF> f;
+            for (int i = 0; i < n; ++i)
+                f << QLineF(lines[i]);
+            drawLines(f.constData(), n);
+        }
+        void drawPath(const QPainterPath& path) override
+        {
+            if (!stroking)
+                return target.drawPath(path);
+            stroke(path, true);
+        }
         void drawPolygon(const QPointF* points, int n, PolygonDrawMode mode) override
         {
-            if (mode == PolylineMode)
+            if (stroking) {
+                QPainterPath path;
+                path.addPolygon(QPolygonF(QVector<QPointF>(points, points + n)));
+                if (mode != PolylineMode)
+                    path.closeSubpath();
+                stroke(path, mode != PolylineMode);
+            } else if (mode == PolylineMode) {
                 target.drawPolyline(points, n);
-            else
+            } else {
                 target.drawPolygon(points, n, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+            }
         }
-        void drawRects(const QRectF* rects, int n) override { target.drawRects(rects, n); }
+        void drawRects(const QRectF* rects, int n) override
+        {
+            if (!stroking)
+                return target.drawRects(rects, n);
+            QPainterPath path;
+            for (int i = 0; i < n; ++i)
+                path.addRect(rects[i]);
+            stroke(path, true);
+        }
         void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override { target.drawPixmap(r, pixmap, source); }
         void drawImage(const QRectF& r, const QImage& image, const QRectF& source, Qt::ImageConversionFlags flags) override
         {
             target.drawImage(r, image, source, flags);
         }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override { target.drawTextItem(p, item); }
+        // path's inside, where filled and a brush fills it, and its pen's
+        // stroke; a long path as it is (the measure takes its box).
+        void stroke(const QPainterPath& path, bool filled)
+        {
+            const QPen pen = target.pen();
+            target.save();
+            target.setPen(Qt::NoPen);
+            if (filled && target.brush().style() != Qt::NoBrush)
+                target.drawPath(path);
+            if (pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush) {
+                if (path.elementCount() > kDXInkBoundsLongPath) {
+                    target.setPen(pen);
+                    target.setBrush(Qt::NoBrush);
+                    target.drawPath(path);
+                } else {
+                    QPainterPathStroker stroker;
+                    stroker.setWidth(std::max(pen.widthF(), 1.0));
+                    stroker.setCapStyle(pen.capStyle());
+                    stroker.setJoinStyle(pen.joinStyle());
+                    stroker.setMiterLimit(pen.miterLimit());
+                    target.setBrush(Qt::black);
+                    if (pen.isCosmetic()) {
+                        const QPainterPath outline = stroker.createStroke(target.combinedTransform().map(path));
+                        target.resetTransform();
+                        target.drawPath(outline);
+                    } else {
+                        target.drawPath(stroker.createStroke(path));
+                    }
+                }
+            }
+            target.restore();
+        }
         QPainter& target;
+        const bool stroking;
     };
     mutable Engine m_engine;
     QSize m_size;
 };
 
-// A rectangular field that draws through the calls it makes on a device of
-// no kind it knows, handed on to the painter: whatever that painter only
-// measures, the marks reach it as the plain calls of a paint.
-class CPlainField : public CDrawObject_Physics_MagneticField_In
+// An object of class Base that draws through the calls it makes on a
+// device of no kind it knows, handed on to the painter (stroked by that
+// device where m_bStroking): whatever that painter only measures, the
+// shapes reach it as the plain calls of a paint.
+template <class Base>
+class CHanded : public Base
 {
 public:
-    CPlainField() : CDrawObject_Physics_MagneticField_In(4, 1000, 1000) {}
+    using Base::Base;
     void DrawNormal(QPainter& painter, QPoint* points) override
     {
-        CHandingDevice device(painter);
+        CHandingDevice device(painter, m_bStroking);
         QPainter handing(&device);
         handing.setRenderHints(painter.renderHints());
         handing.setWorldTransform(painter.worldTransform());
         if (painter.hasClipping())
             handing.setClipRect(painter.clipBoundingRect());
         painter.save();
-        CDrawObject_Physics_MagneticField_In::DrawNormal(handing, points);
+        Base::DrawNormal(handing, points);
         handing.end();
         painter.restore();
     }
+    bool m_bStroking = false;
 };
+
+class CPlainField : public CHanded<CDrawObject_Physics_MagneticField_In>
+{
+public:
+    CPlainField() : CHanded(4, 1000, 1000) {}
+};
+
+// A rectangle that draws six arcs in a row from its corner 0, where alike
+// shapes take turns: every other one with a wider pen (Pens), turned a
+// quarter (Turns), or of another size with as many elements (Sizes); or
+// six alike arcs reaching far past what the measure looks at (Far).
+class CShapeMix : public CDrawObject_Basic_Rect
+{
+public:
+    enum Mix { Pens, Turns, Sizes, Far };
+    using CDrawObject_Basic_Rect::CDrawObject_Basic_Rect;
+    void DrawNormal(QPainter& painter, QPoint* p) override
+    {
+        painter.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 6; ++i) {
+            const bool other = i % 2 == 1;
+            painter.save();
+            painter.translate(QPointF(p[0]) + QPointF(10 + 40.0 * i, 10));
+            if (m_nMix == Turns && other)
+                painter.rotate(90);
+            painter.setPen(QPen(Qt::black, m_nMix == Pens && other ? 30 : 3));
+            const double r = m_nMix == Far ? 1500 : m_nMix == Sizes && other ? 14 : 6;
+            painter.drawArc(QRectF(-r, -2 * r, 2 * r, 4 * r), 30 * 16, 150 * 16);
+            painter.restore();
+        }
+    }
+    int m_nMix = Pens;
+};
+
+// A copy of object that draws through a device handing each shape on to
+// the measure stroked afresh; nullptr for a class it is not made for.
+std::unique_ptr<CGeometryObject> strokedAfresh(CGeometryObject* object)
+{
+    std::unique_ptr<CGeometryObject> copy;
+    auto make = [&copy](auto* handed) {
+        handed->m_bStroking = true;
+        copy.reset(handed);
+    };
+    switch (object->GetClass()) {
+    case 3103: make(new CHanded<CDrawObject_Physics_Mechanics_Spring_Circle>(7, 1000, 1000)); break;
+    case 3504: make(new CHanded<CDrawObject_Physics_Electrics_Glide_Resistance>(7, 1000, 1000)); break;
+    case 3602: make(new CHanded<CDrawObject_Physics_MagneticField_In>(4, 1000, 1000)); break;
+    case 3622: make(new CHanded<CDrawObject_Physics_Coil_CircleRight>(3, 1000, 1000)); break;
+    case 3623: make(new CHanded<CDrawObject_Physics_Coil_CircleLeft>(3, 1000, 1000)); break;
+    default:
+        if (auto* mix = dynamic_cast<CShapeMix*>(object)) {
+            auto* handed = new CHanded<CShapeMix>(4, 1000, 1000);
+            handed->m_nMix = mix->m_nMix;
+            make(handed);
+        }
+        break;
+    }
+    if (copy)
+        copy->Assign(object);
+    return copy;
+}
 
 } // namespace
 
@@ -219,6 +366,10 @@ private slots:
     void fieldStripKeepsItsInk();
     void measuredFieldKeepsItsBounds_data();
     void measuredFieldKeepsItsBounds();
+    void measuredInkKeepsItsBounds_data();
+    void measuredInkKeepsItsBounds();
+    void packDotsKeepTheirPixels_data();
+    void packDotsKeepTheirPixels();
     void shortBoxCoilDrawsThreeSides();
     void longCoilTurnKeepsItsPixels_data();
     void longCoilTurnKeepsItsPixels();
@@ -906,6 +1057,12 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
     // A pen far wider than the dots strokes rings about them.
     QTest::newRow("dots, a pen past the view, turned") << 3602 << 1.0 << small << 1000 << 500 << 65000 << 1 << 0 << 3000;
     QTest::newRow("crosses, turned") << 3601 << 1.0 << small << 1000 << 500 << 25 << 1 << 0 << 3000;
+    // A pen so wide that the discs' rings may miss what the clip leaves:
+    // about the clip's edge some are only filled.
+    QTest::newRow("dots, rings past the view about the edge") << 3602 << 2.0 << large << 8000 << 2000 << 65000 << 1 << 0 << 0;
+    QTest::newRow("dots, rings past the view about the edge, turned") << 3602 << 2.0 << large << 8000 << 2000 << 65000 << 1 << 0 << 3000;
+    QTest::newRow("small dots, rings past the view about the edge, turned") << 3602 << 1.0 << large << 300 << 700 << 40000 << 1 << 0 << 2000;
+    QTest::newRow("small dots, rings past the view about the edge, turned, 400 %") << 3602 << 4.0 << QPoint(9000, 7000) << 100 << 500 << 20000 << 1 << 0 << 4000;
 }
 
 // A field's bounds (GetViewValidRect), whose marks reach past its frame, are
@@ -939,6 +1096,157 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds()
     const QRect bounds = plain.GetViewValidRect();
     QVERIFY2(bounds != field->GetRect(), "the marks reach no farther than the frame");
     QCOMPARE(field->GetViewValidRect(), bounds);
+}
+
+void tst_PhysicsDrawing::measuredInkKeepsItsBounds_data()
+{
+    QTest::addColumn<int>("id");       // 0: the shape mix
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("pen");      // width, 0.01 mm
+    QTest::addColumn<int>("angle");    // 1/100 degree
+    // The spring's pitch and amplitude, the coil's turns and its back
+    // line's width, the field's spacing and its dots' size (0.01 mm), the
+    // glide resistance's pen style, the mix's kind.
+    QTest::addColumn<QPoint>("shape");
+    QTest::newRow("spring") << 3103 << 1.0 << 250 << 0 << QPoint(600, 250);
+    // A pen many times wider than an arc: its back and front halves take
+    // turns, each stroked once.
+    QTest::newRow("spring, a wide pen") << 3103 << 1.0 << 2000 << 0 << QPoint(600, 250);
+    QTest::newRow("spring, a wide pen, turned") << 3103 << 1.0 << 2000 << 3000 << QPoint(600, 250);
+    QTest::newRow("spring, a wide pen, 400 %") << 3103 << 4.0 << 1200 << 0 << QPoint(600, 250);
+    QTest::newRow("spring, close loops, turned, 250 %") << 3103 << 2.5 << 300 << 12500 << QPoint(80, 400);
+    QTest::newRow("spring, flat loops") << 3103 << 1.0 << 400 << 0 << QPoint(900, 40);
+    // Four arcs a turn, of two pens.
+    QTest::newRow("coil of loops") << 3622 << 1.0 << 25 << 0 << QPoint(5, 25);
+    QTest::newRow("coil of loops, a wide back line") << 3622 << 1.0 << 50 << 0 << QPoint(6, 700);
+    QTest::newRow("coil of loops, a wide front line, turned") << 3623 << 2.0 << 600 << 6000 << QPoint(4, 50);
+    QTest::newRow("dots") << 3602 << 1.0 << 25 << 0 << QPoint(500, 1000);
+    QTest::newRow("dots, a wide pen, turned") << 3602 << 1.0 << 400 << 3000 << QPoint(500, 1000);
+    // Dots reaching past what the measure looks at: its clip cuts them.
+    QTest::newRow("dots past the measure's clip") << 3602 << 2.0 << 25 << 0 << QPoint(1000, 65000);
+    QTest::newRow("dots past the measure's clip, turned") << 3602 << 2.0 << 200 << 3000 << QPoint(2000, 65000);
+    QTest::newRow("dots past the measure's clip, a wide pen, turned") << 3602 << 1.25 << 3000 << 1000 << QPoint(900, 50000);
+    QTest::newRow("glide resistance, a wide dash-dot-dot pen") << 3504 << 1.0 << 3000 << 0 << QPoint(5, 0);
+    QTest::newRow("glide resistance, a wide pen, turned") << 3504 << 2.0 << 1000 << 2000 << QPoint(1, 0);
+    QTest::newRow("arcs, pens take turns") << 0 << 1.0 << 25 << 0 << QPoint(CShapeMix::Pens, 0);
+    QTest::newRow("arcs, pens take turns, turned") << 0 << 1.0 << 25 << 4500 << QPoint(CShapeMix::Pens, 0);
+    QTest::newRow("arcs, turns take turns, turned") << 0 << 1.0 << 25 << 3000 << QPoint(CShapeMix::Turns, 0);
+    QTest::newRow("arcs, sizes take turns") << 0 << 1.0 << 25 << 0 << QPoint(CShapeMix::Sizes, 0);
+    // Each cut by the measure's clip to a box a step on from the last one's.
+    QTest::newRow("arcs past the measure's clip") << 0 << 1.0 << 25 << 0 << QPoint(CShapeMix::Far, 0);
+    QTest::newRow("arcs past the measure's clip, turned") << 0 << 1.0 << 25 << 2000 << QPoint(CShapeMix::Far, 0);
+}
+
+// An object's bounds (GetViewValidRect) are those the measure finds when it
+// is handed every shape stroked afresh: the strokes it keeps for alike
+// shapes (moved, of the same pen and turn) give what their own would.
+void tst_PhysicsDrawing::measuredInkKeepsItsBounds()
+{
+    QFETCH(int, id);
+    QFETCH(double, zoom);
+    QFETCH(int, pen);
+    QFETCH(int, angle);
+    QFETCH(QPoint, shape);
+    m_f->root->m_dZoom = zoom;
+    CShapeMix mix(4, 2000, 500);
+    CGeometryObject* object = &mix;
+    if (id) {
+        object = m_f->place(id, 1000, 1000);
+    } else {
+        mix.m_pParent = m_f->area.get();
+        mix.m_nAnchorLine = -1;
+        mix.m_nX = mix.m_nY = 1000;
+        mix.SetTextRelation(0x40);
+        mix.m_nMix = shape.x();
+    }
+    QVERIFY(object);
+    object->m_propLine.m_nWidth = quint16(pen);
+    if (auto* spring = dynamic_cast<CDrawObject_Physics_Mechanics_Spring_Circle*>(object)) {
+        QPoint* p = spring->m_ptPoints;
+        p[2].rx() = p[6].x() - shape.x() / 2;
+        p[3].rx() = p[2].x() + shape.x();
+        p[4].ry() = p[6].y() - shape.y();
+    } else if (auto* coil = dynamic_cast<CDrawObject_Physics_Coil_Base*>(object)) {
+        coil->SetCoilPage(coil->m_byCoilType, shape.x());
+        coil->m_lineBack.m_nStyle = 1;
+        coil->m_lineBack.m_nWidth = quint16(shape.y());
+    } else if (auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(object)) {
+        // Grown, so that the clip cuts whole rows of marks as large as these.
+        if (shape.y() >= 50000)
+            m_f->drag(field, 2, QPoint(27000, 17000));
+        field->m_wFieldSpacing = quint16(shape.x());
+        field->m_wSymbolSize = quint16(shape.y());
+        field->m_propLine.m_nStyle = 1;
+    } else if (id == 3504) {
+        object->m_propLine.m_nStyle = quint16(shape.x());
+    }
+    object->SetRotateAngle(quint16(angle));
+    const std::unique_ptr<CGeometryObject> afresh = strokedAfresh(object);
+    QVERIFY(afresh);
+    const QRect bounds = afresh->GetViewValidRect();
+    QVERIFY2(bounds != object->GetRect(), "the ink reaches no farther than the frame");
+    QCOMPARE(object->GetViewValidRect(), bounds);
+}
+
+void tst_PhysicsDrawing::packDotsKeepTheirPixels_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("pen");   // width, 0.01 mm: the dots' radius, half their pen's width
+    QTest::addColumn<int>("style"); // of the pen (Qt pen style)
+    QTest::addColumn<int>("cap");   // of the pen (Qt cap style); 0 keeps it
+    QTest::addColumn<QPointF>("at"); // the view's centre from the middle dot's, in radii
+    QTest::addColumn<int>("angle"); // 1/100 degree
+    QTest::newRow("dash-dot-dot, over the middle dot") << 1.0 << 3000 << 5 << 0 << QPointF(0, 0) << 0;
+    QTest::newRow("dash-dot-dot, the fill's edge") << 1.0 << 3000 << 5 << 0 << QPointF(1, 0.3) << 0;
+    QTest::newRow("dash-dot-dot, among the dashes") << 1.0 << 3000 << 5 << 0 << QPointF(-0.4, 1.4) << 0;
+    QTest::newRow("dash-dot-dot, the pen's edge, 400 %") << 4.0 << 3000 << 5 << 0 << QPointF(1.3, -1.6) << 0;
+    QTest::newRow("dashes, among them, square caps") << 1.0 << 4000 << 2 << 0x10 << QPointF(-1.2, -0.9) << 0;
+    QTest::newRow("dots, among them, round caps") << 2.0 << 2500 << 3 << 0x00 << QPointF(0.6, 1.5) << 0;
+    QTest::newRow("dash-dot, past the middle dot's pen") << 1.0 << 3000 << 4 << 0 << QPointF(2.5, 0) << 0;
+    QTest::newRow("dash-dot, turned") << 1.0 << 3000 << 4 << 0 << QPointF(0.8, -1.2) << 3000;
+    // Narrower than the shortcut takes: the plain call either way.
+    QTest::newRow("dashes, a narrow pen") << 1.0 << 900 << 2 << 0 << QPointF(0.5, 1.2) << 0;
+}
+
+// The middle cell of a pack draws three dots whose pen is twice as wide
+// as their radius: dashed, they show what the plain calls (recorded in a
+// picture and replayed) show, every pixel, where a dash ends, where its
+// ends meet at the dot's start and where its outer edge runs.
+void tst_PhysicsDrawing::packDotsKeepTheirPixels()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, pen);
+    QFETCH(int, style);
+    QFETCH(int, cap);
+    QFETCH(QPointF, at);
+    QFETCH(int, angle);
+    m_f->root->m_dZoom = zoom;
+    auto* pack = dynamic_cast<CDrawObject_Physics_Electrics_Source*>(m_f->place(3504, 3000, 3000));
+    QVERIFY(pack);
+    pack->m_chSourceType = 0;
+    pack->m_propLine.m_nColor = 0x3050c0;
+    pack->m_propLine.m_nStyle = quint16(style);
+    pack->m_propLine.m_nWidth = quint16(pen);
+    if (cap)
+        pack->m_propLine.m_nCapStyle = quint16(cap);
+    pack->SetRotateAngle(quint16(angle));
+    // The middle dot is the body's centre.
+    const QPoint middle = m_f->root->LogicCoordToDeviceCoord(DXAddClamped(pack->GetRect().topLeft(), pack->m_ptPoints[6]));
+    const double r = m_f->root->MMToPixel(pen);
+    const QPoint seen = middle + QPointF(at.x() * r, at.y() * r).toPoint();
+    const QImage shown = drawnAbout(pack, seen, false);
+    const QImage whole = drawnWhole(pack, seen);
+    int worst = 0, off = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = whole.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(worst, d);
+            off += d > 0;
+        }
+    QVERIFY2(worst == 0, qPrintable(QStringLiteral("%1 pixels off the plain calls', up to %2 levels").arg(off).arg(worst)));
+    if (at.manhattanLength() < 3)
+        QVERIFY2(inkedPixels(shown, 200) > 0, "the dots are not in view");
 }
 
 void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()

@@ -9,11 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-// Qt's own measure of a transform's scale, which its rasterizer divides
-// its flattening tolerance by (exported by QtGui, not declared in a public
-// header).
-bool qt_scaleForTransform(const QTransform &transform, qreal *scale);
-
 namespace {
 
 // How far the rasterizer flattens a curve into halves at most.

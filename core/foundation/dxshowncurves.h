@@ -7,6 +7,12 @@
 
 class QPainter;
 class QRectF;
+class QTransform;
+
+// Qt's own measure of a transform's scale, by which its rasterizer, dasher
+// and strokers flatten curves (exported by QtGui, not declared in a public
+// header).
+bool qt_scaleForTransform(const QTransform &transform, qreal *scale);
 
 // Curves many views long, filled and stroked as QPainter::fillPath and
 // strokePath fill and stroke them. Qt's rasterizer flattens a curve into

@@ -141,11 +141,6 @@ void DXPhysicsRowValues(CDrawObject_Physics_Coil_Base* object, const DXClassIdRo
     object->m_lineBack.m_nStyle = row.value2;
 }
 
-// Qt's own measure of a transform's scale, which its dasher divides its
-// flattening tolerance by (exported by QtGui, not declared in a public
-// header).
-bool qt_scaleForTransform(const QTransform& transform, qreal* scale);
-
 namespace {
 
 // Where a segment a-b (device pixels) runs within r: its ends' parameters

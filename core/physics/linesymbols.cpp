@@ -2,6 +2,7 @@
 
 #include "foundation/drawobjectfactory.h"
 #include "foundation/dxpainter.h"
+#include "foundation/dxshowncurves.h"
 #include "foundation/filetag.h"
 #include "shapes/basicpolygon.h"
 #include "subjectpages/electricspages.h"
@@ -15,10 +16,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <utility>
-
-// Qt's own measure of a transform's scale, by which its strokers flatten
-// curves (exported by QtGui, not declared in a public header).
-bool qt_scaleForTransform(const QTransform& transform, qreal* scale);
 
 namespace {
 

@@ -1251,22 +1251,18 @@ bool wideLinesSettle(QPainter& painter, int h, const QBrush& disc, const std::ve
 // of the discs of the marks (in the order they are drawn, row by row; each
 // mark's lines are drawn whatever) need be: the measure keeps the box of
 // each shape cut by the clip's box, so a disc whose ink, cut so, lies
-// within what the discs drawn surely ink, cut so, adds nothing. Drawn are
-// the first mark, the ends of every row and the first and last rows, and
-// the marks whose farthest ink reaches beyond what those discs' fills
-// cover. None left out (empty): not measured, or the painter turns them.
-std::vector<char> measuredDiscs(const QPainter& painter, const CSymbolGrid& grid, const std::vector<QPoint>& marks, int h,
-                                bool dots)
+// within what the lines and the discs drawn surely ink, cut so, adds
+// nothing. Drawn are the first mark, the ends of every row and the first
+// and last rows, and the marks whose farthest ink reaches beyond what those
+// discs' fills and the lines' starts cover (a disc whose ring is left out
+// as unseen inks less). None left out (empty): not measured, or the
+// painter turns them.
+std::vector<char> measuredDiscs(const QPainter& painter, const std::vector<QPoint>& marks, int h, bool dots)
 {
     std::vector<char> drawn;
     QRectF clip;
     const QTransform toDevice = painter.combinedTransform();
     if (marks.empty() || toDevice.type() > QTransform::TxScale || !DXKeepsInkBounds(painter, clip))
-        return drawn;
-    QRect hull(marks.front(), QSize(1, 1));
-    for (QPoint x : marks)
-        hull |= QRect(x, QSize(1, 1));
-    if (!grid.RingsSeenWithin(QRectF(hull.topLeft(), hull.bottomRight())))
         return drawn;
     // Crosses have no disc: every mark is its lines.
     drawn.assign(marks.size(), 0);
@@ -1295,6 +1291,27 @@ std::vector<char> measuredDiscs(const QPainter& painter, const CSymbolGrid& grid
             sure = sure.isNull() ? fill : sure.united(fill);
     };
     draw(0);
+    // What the lines surely ink: each line starts with a dash, whose end
+    // at its start spans the pen's half width across the line (a quarter
+    // diagonal and more each way). A batch of lines is one shape, whose box
+    // is cut by the clip's as a whole.
+    if (pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush && h >= 1) {
+        const double e = pen.isCosmetic() ? 0 : 0.35 * pen.widthF();
+        for (size_t first = 0; first < marks.size(); first += CSymbolGrid::kMarksABatch) {
+            const size_t end = std::min(marks.size(), first + CSymbolGrid::kMarksABatch);
+            int left = marks[first].x(), right = left, up = marks[first].y(), down = up;
+            for (size_t i = first; i < end; ++i) {
+                left = std::min(left, marks[i].x());
+                right = std::max(right, marks[i].x());
+                up = std::min(up, marks[i].y());
+                down = std::max(down, marks[i].y());
+            }
+            const QRectF starts(QPointF(left - h - e, up - h - e), QPointF(right - h + e, down + h + e));
+            const QRectF lines = cut(toDevice.mapRect(starts));
+            if (std::isfinite(e) && lines.width() > 0 && lines.height() > 0)
+                sure = sure.isNull() ? lines : sure.united(lines);
+        }
+    }
     const int top = marks.front().y(), bottom = marks.back().y();
     for (size_t i = 0; i < marks.size(); ++i)
         if (marks[i].y() == top || marks[i].y() == bottom || i + 1 == marks.size() || marks[i + 1].y() != marks[i].y()
@@ -1964,7 +1981,7 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // The marks in turn; while only their ink's bounds are measured,
         // the discs that add nothing to them left out (measuredDiscs).
         auto addMeasured = [&](CSymbolGrid& grid, const QPainter& g, const std::vector<QPoint>& marks) {
-            const std::vector<char> drawn = measuredDiscs(g, grid, marks, h, m_byFieldType == 1);
+            const std::vector<char> drawn = measuredDiscs(g, marks, h, m_byFieldType == 1);
             if (!drawn.empty() && !g.pen().isCosmetic())
                 grid.MeasureLineBoxes();
             for (size_t i = 0; i < marks.size(); ++i) {

@@ -98,6 +98,31 @@ public:
         m_seen = seen.adjusted(-room, -room, room, room);
         m_pen = pen;
     }
+    // Where the painter lays whole pixels of an image, a ring (see
+    // SkipUnseenRings) whose stroke covers whole every pixel shown blends
+    // its pen's brush there as a fill of those pixels does: the fill stands
+    // for its stroke, which costs far more. shown: the pixels shown, and one
+    // about them, in the painter's frame.
+    void FillCoveringRings(const QRect& shown)
+    {
+        QRect device;
+        if (!m_ring || shown.isEmpty() || !DXLaysWholePixels(m_painter, device) || m_pen.brush().style() != Qt::SolidPattern)
+            return;
+        // The stroke as Qt makes it strays by less than its curves' flatness.
+        const double room = 3;
+        m_covering = shown;
+        m_coverTest = QRectF(shown).adjusted(-room, -room, room, room);
+        // The largest square about the ring's centre that it holds: a
+        // disc within it is covered.
+        double low = 0, high = m_ringBox.width();
+        if (!m_ring->contains(QRectF(-1, -1, 2, 2)))
+            high = 0;
+        for (int k = 0; k < 16 && high - low > 0.5; ++k) {
+            const double mid = (low + high) / 2;
+            (m_ring->contains(QRectF(-mid, -mid, 2 * mid, 2 * mid)) ? low : high) = mid;
+        }
+        m_coverRadius = low;
+    }
     void Add(QPoint x)
     {
         const int h = m_h;
@@ -110,6 +135,11 @@ public:
                 m_painter.setPen(Qt::NoPen);
                 m_painter.drawEllipse(box);
                 m_painter.setPen(m_pen);
+            } else if (m_covering.isValid() && ringCovers(x)) {
+                m_painter.setPen(Qt::NoPen);
+                m_painter.drawEllipse(box);
+                m_painter.setPen(m_pen);
+                m_painter.fillRect(m_covering, m_pen.brush());
             } else {
                 m_painter.drawEllipse(box);
             }
@@ -193,6 +223,16 @@ public:
             m_lines.clear();
             m_skipped = 0;
         }
+    }
+    // Whether the ring about x covers whole all that shows: the pixels lie
+    // in the disc it holds, or in the ring itself.
+    bool ringCovers(QPoint x) const
+    {
+        const QRectF seen = m_coverTest.translated(-QPointF(x));
+        double far = 0;
+        for (const QPointF& q : {seen.topLeft(), seen.topRight(), seen.bottomLeft(), seen.bottomRight()})
+            far = std::max(far, std::hypot(q.x(), q.y()));
+        return far <= m_coverRadius || m_ring->contains(seen);
     }
     // Whether the ring about x reaches what shows: surely where all its box
     // shows (a ring has ink), surely not where none of it does.
@@ -289,6 +329,9 @@ private:
     double m_hole = 0;                    // and the radius of its hole
     QRectF m_seen;
     QPen m_pen;
+    QRect m_covering;         // what a covering ring's fill fills, if any
+    QRectF m_coverTest;       // and what its stroke must hold
+    double m_coverRadius = 0; // the radius of a disc the ring holds
 };
 
 // A picture the marks are drawn into, with the pen, brush and hints of the
@@ -2117,6 +2160,9 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                 CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
                 grid.SkipUnseenRings(visible);
                 grid.SkipUnseenLines(visible);
+                QRect device;
+                if (DXLaysWholePixels(painter, device))
+                    grid.FillCoveringRings(shownPixels(painter, device));
                 if (edgeAt.empty())
                     addMeasured(grid, painter, edge);
                 for (size_t i = 0; i < edgeAt.size(); ++i) {

@@ -156,46 +156,40 @@ private:
     QSize m_size;
 };
 
-// A rectangular field that draws through the calls it makes on a device of
-// no kind it knows, handed on to the painter: whatever that painter only
-// measures, the marks reach it as the plain calls of a paint.
-class CPlainField : public CDrawObject_Physics_MagneticField_In
+// A field that draws through the calls it makes on a device of no kind it
+// knows, handed on to the painter: whatever that painter only measures, the
+// marks reach it as the plain calls of a paint. clips: its own clips handed
+// on too (a circular field clips its marks to its circle).
+template <typename Field, bool clips>
+class CPlain : public Field
 {
 public:
-    CPlainField() : CDrawObject_Physics_MagneticField_In(4, 1000, 1000) {}
+    using Field::Field;
     void DrawNormal(QPainter& painter, QPoint* points) override
     {
-        CHandingDevice device(painter);
+        CHandingDevice device(painter, clips);
         QPainter handing(&device);
         handing.setRenderHints(painter.renderHints());
         handing.setWorldTransform(painter.worldTransform());
         if (painter.hasClipping())
             handing.setClipRect(painter.clipBoundingRect());
         painter.save();
-        CDrawObject_Physics_MagneticField_In::DrawNormal(handing, points);
+        Field::DrawNormal(handing, points);
         handing.end();
         painter.restore();
     }
 };
 
-// The same of a circular field, which clips its marks to its circle.
-class CPlainCircleField : public CDrawObject_Physics_MagneticCircleField_In
+class CPlainField : public CPlain<CDrawObject_Physics_MagneticField_In, false>
 {
 public:
-    CPlainCircleField() : CDrawObject_Physics_MagneticCircleField_In(2, 1000) {}
-    void DrawNormal(QPainter& painter, QPoint* points) override
-    {
-        CHandingDevice device(painter, true);
-        QPainter handing(&device);
-        handing.setRenderHints(painter.renderHints());
-        handing.setWorldTransform(painter.worldTransform());
-        if (painter.hasClipping())
-            handing.setClipRect(painter.clipBoundingRect());
-        painter.save();
-        CDrawObject_Physics_MagneticCircleField_In::DrawNormal(handing, points);
-        handing.end();
-        painter.restore();
-    }
+    CPlainField() : CPlain(4, 1000, 1000) {}
+};
+
+class CPlainCircleField : public CPlain<CDrawObject_Physics_MagneticCircleField_In, true>
+{
+public:
+    CPlainCircleField() : CPlain(2, 1000) {}
 };
 
 } // namespace

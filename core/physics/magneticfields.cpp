@@ -98,6 +98,31 @@ public:
         m_seen = seen.adjusted(-room, -room, room, room);
         m_pen = pen;
     }
+    // Where the painter lays whole pixels of an image, a ring (see
+    // SkipUnseenRings) whose stroke covers whole every pixel shown blends
+    // its pen's brush there as a fill of those pixels does: the fill stands
+    // for its stroke, which costs far more. shown: the pixels shown, and one
+    // about them, in the painter's frame.
+    void FillCoveringRings(const QRect& shown)
+    {
+        QRect device;
+        if (!m_ring || shown.isEmpty() || !DXLaysWholePixels(m_painter, device) || m_pen.brush().style() != Qt::SolidPattern)
+            return;
+        // The stroke as Qt makes it strays by less than its curves' flatness.
+        const double room = 3;
+        m_covering = shown;
+        m_coverTest = QRectF(shown).adjusted(-room, -room, room, room);
+        // The largest square about the ring's centre that it holds: a
+        // disc within it is covered.
+        double low = 0, high = m_ringBox.width();
+        if (!m_ring->contains(QRectF(-1, -1, 2, 2)))
+            high = 0;
+        for (int k = 0; k < 16 && high - low > 0.5; ++k) {
+            const double mid = (low + high) / 2;
+            (m_ring->contains(QRectF(-mid, -mid, 2 * mid, 2 * mid)) ? low : high) = mid;
+        }
+        m_coverRadius = low;
+    }
     void Add(QPoint x)
     {
         const int h = m_h;
@@ -110,6 +135,11 @@ public:
                 m_painter.setPen(Qt::NoPen);
                 m_painter.drawEllipse(box);
                 m_painter.setPen(m_pen);
+            } else if (m_covering.isValid() && ringCovers(x)) {
+                m_painter.setPen(Qt::NoPen);
+                m_painter.drawEllipse(box);
+                m_painter.setPen(m_pen);
+                m_painter.fillRect(m_covering, m_pen.brush());
             } else {
                 m_painter.drawEllipse(box);
             }
@@ -128,10 +158,29 @@ public:
             boxLines(x);
             return;
         }
-        const int h = m_h;
-        m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
-        if (m_lines.size() + 2 * m_passed >= kBatch)
+        pushLines(x);
+        if (batchLines() + 2 * m_passed >= kBatch)
             Flush();
+    }
+    // On a raster engine, a line whose ink cannot reach seen (in the
+    // painter's frame, which turns nothing) draws no pixel: it is left out
+    // of its batch, where it keeps its place. (Each line of a batch starts
+    // its own dashes.)
+    void SkipUnseenLines(const QRectF& seen)
+    {
+        const QPen pen = m_painter.pen();
+        const QTransform t = m_painter.deviceTransform();
+        const double scale = DXLeastScale(t);
+        const QPaintEngine* engine = m_painter.paintEngine();
+        if (!engine || engine->type() != QPaintEngine::Raster || t.type() > QTransform::TxScale || !(scale > 0)
+            || pen.style() == Qt::NoPen)
+            return;
+        // The pen's reach, and a pixel's for the smoothing.
+        const double reach = pen.isCosmetic() ? (DXPenReach(pen) + 2) / scale : DXPenReach(pen) + 2 / scale;
+        if (!std::isfinite(reach) || seen.isEmpty())
+            return;
+        m_linesSeen = seen.adjusted(-reach, -reach, reach, reach);
+        m_skipLines = true;
     }
     // While only the bounds of the ink are measured, a batch of more marks
     // than make a long path (kDXInkBoundsLongPath) counts by its lines' box
@@ -161,7 +210,7 @@ public:
     {
         if (m_cross || n <= 0)
             return;
-        const qint64 room = (kBatch - m_lines.size()) / 2 - m_passed;
+        const qint64 room = (kBatch - batchLines()) / 2 - m_passed;
         if (n < room) {
             m_passed += n;
             return;
@@ -177,10 +226,21 @@ public:
     {
         if (m_cross)
             return;
-        const int h = m_h;
-        m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
-        if (m_lines.size() >= kBatch)
+        pushLines(x);
+        if (batchLines() >= kBatch) {
             m_lines.clear();
+            m_skipped = 0;
+        }
+    }
+    // Whether the ring about x covers whole all that shows: the pixels lie
+    // in the disc it holds, or in the ring itself.
+    bool ringCovers(QPoint x) const
+    {
+        const QRectF seen = m_coverTest.translated(-QPointF(x));
+        double far = 0;
+        for (const QPointF& q : {seen.topLeft(), seen.topRight(), seen.bottomLeft(), seen.bottomRight()})
+            far = std::max(far, std::hypot(q.x(), q.y()));
+        return far <= m_coverRadius || m_ring->contains(seen);
     }
     // Whether the ring about x reaches what shows: surely where all its box
     // shows (a ring has ink), surely not where none of it does.
@@ -208,11 +268,30 @@ public:
             m_painter.drawLines(m_lines);
         m_lines.clear();
         m_passed = 0;
+        m_skipped = 0;
         m_batchMarks = 0;
     }
     ~CSymbolGrid() { Flush(); }
 
 private:
+    // The lines a batch holds, those left out as unseen included.
+    qint64 batchLines() const { return m_lines.size() + m_skipped; }
+    // A mark's two lines into the batch, or counted there where unseen.
+    void pushLines(QPoint x)
+    {
+        const int h = m_h;
+        for (int dy : {1, -1}) {
+            // The points (x + t, y + dy t), |t| <= h, within what is seen.
+            const double lo = std::max({-double(h), m_linesSeen.left() - x.x(),
+                                        dy > 0 ? m_linesSeen.top() - x.y() : x.y() - m_linesSeen.bottom()});
+            const double hi = std::min({double(h), m_linesSeen.right() - x.x(),
+                                        dy > 0 ? m_linesSeen.bottom() - x.y() : x.y() - m_linesSeen.top()});
+            if (m_skipLines && lo > hi)
+                ++m_skipped;
+            else
+                m_lines << QLine(x.x() - h, x.y() - dy * h, x.x() + h, x.y() + dy * h);
+        }
+    }
     void crossAt(QPoint x)
     {
         const int h = m_h;
@@ -250,11 +329,17 @@ private:
     std::unique_ptr<DXMarkStamps> m_discs;
     std::unique_ptr<DXMarkStamps> m_cross;
     QVector<QLine> m_lines;
+    bool m_skipLines = false;
+    QRectF m_linesSeen;
+    qint64 m_skipped = 0; // lines of the batch left out as unseen
     std::unique_ptr<QPainterPath> m_ring; // a mark's ring, about its point
     QRectF m_ringBox;                     // and its box
     double m_hole = 0;                    // and the radius of its hole
     QRectF m_seen;
     QPen m_pen;
+    QRect m_covering;         // what a covering ring's fill fills, if any
+    QRectF m_coverTest;       // and what its stroke must hold
+    double m_coverRadius = 0; // the radius of a disc the ring holds
 };
 
 // A picture the marks are drawn into, with the pen, brush and hints of the
@@ -1213,6 +1298,85 @@ bool wideLinesSettle(QPainter& painter, int h, const QBrush& disc, const std::ve
     return true;
 }
 
+// While only the bounds of the ink are measured (DXKeepsInkBounds), which
+// of the discs of the marks (in the order they are drawn, row by row; each
+// mark's lines are drawn whatever) need be: the measure keeps the box of
+// each shape cut by the clip's box, so a disc whose ink, cut so, lies
+// within what the lines and the discs drawn surely ink, cut so, adds
+// nothing. Drawn are the first mark, the ends of every row and the first
+// and last rows, and the marks whose farthest ink reaches beyond what those
+// discs' fills and the lines' starts cover (a disc whose ring is left out
+// as unseen inks less). None left out (empty): not measured, or the
+// painter turns them.
+std::vector<char> measuredDiscs(const QPainter& painter, const std::vector<QPoint>& marks, int h, bool dots)
+{
+    std::vector<char> drawn;
+    QRectF clip;
+    const QTransform toDevice = painter.combinedTransform();
+    if (marks.empty() || toDevice.type() > QTransform::TxScale || !DXKeepsInkBounds(painter, clip))
+        return drawn;
+    // Crosses have no disc: every mark is its lines.
+    drawn.assign(marks.size(), 0);
+    if (!dots)
+        return drawn;
+    // The farthest a disc's ink reaches: its outline, half the pen's width
+    // beyond (a dash's square cap, its half diagonal), with room for the
+    // curves; a cosmetic pen's width is not scaled; a pixel for the rounding.
+    const QPen pen = painter.pen();
+    const double far = h + std::max(1.0, pen.widthF()) * 0.75 + 2;
+    const double cosmetic = pen.isCosmetic() ? 1 : 0;
+    const double wide = far * (std::abs(toDevice.m11()) + cosmetic) + 1, high = far * (std::abs(toDevice.m22()) + cosmetic) + 1;
+    if (!std::isfinite(wide) || !std::isfinite(high))
+        return std::vector<char>(marks.size(), 1);
+    auto cut = [&](const QRectF& r) {
+        return QRectF(QPointF(std::max(r.left(), clip.left()), std::max(r.top(), clip.top())),
+                      QPointF(std::min(r.right(), clip.right()), std::min(r.bottom(), clip.bottom())));
+    };
+    // What a drawn disc surely inks: its fill.
+    QRectF sure;
+    auto draw = [&](size_t i) {
+        drawn[i] = 1;
+        const QPoint x = marks[i];
+        const QRectF fill = cut(toDevice.mapRect(QRectF(x.x() - h, x.y() - h, 2 * h, 2 * h)));
+        if (fill.width() > 0 && fill.height() > 0)
+            sure = sure.isNull() ? fill : sure.united(fill);
+    };
+    draw(0);
+    // What the lines surely ink: each line starts with a dash, whose end
+    // at its start spans the pen's half width across the line (a quarter
+    // diagonal and more each way). A batch of lines is one shape, whose box
+    // is cut by the clip's as a whole.
+    if (pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush && h >= 1) {
+        const double e = pen.isCosmetic() ? 0 : 0.35 * pen.widthF();
+        for (size_t first = 0; first < marks.size(); first += CSymbolGrid::kMarksABatch) {
+            const size_t end = std::min(marks.size(), first + CSymbolGrid::kMarksABatch);
+            int left = marks[first].x(), right = left, up = marks[first].y(), down = up;
+            for (size_t i = first; i < end; ++i) {
+                left = std::min(left, marks[i].x());
+                right = std::max(right, marks[i].x());
+                up = std::min(up, marks[i].y());
+                down = std::max(down, marks[i].y());
+            }
+            const QRectF starts(QPointF(left - h - e, up - h - e), QPointF(right - h + e, down + h + e));
+            const QRectF lines = cut(toDevice.mapRect(starts));
+            if (std::isfinite(e) && lines.width() > 0 && lines.height() > 0)
+                sure = sure.isNull() ? lines : sure.united(lines);
+        }
+    }
+    const int top = marks.front().y(), bottom = marks.back().y();
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (marks[i].y() == top || marks[i].y() == bottom || i + 1 == marks.size() || marks[i + 1].y() != marks[i].y()
+            || (i > 0 && marks[i - 1].y() != marks[i].y()))
+            draw(i);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        if (drawn[i])
+            continue;
+        const QRectF ink = cut(toDevice.mapRect(QRectF(marks[i], QSizeF(0, 0))).adjusted(-wide, -high, wide, high));
+        drawn[i] = ink.width() >= 0 && ink.height() >= 0 && !sure.contains(ink);
+    }
+    return drawn;
+}
+
 // Parallel field lines of one pen, every one running over the same stretch
 // along them (from .. to) and carrying its arrowhead over the same stretch
 // along (head, its ink included), each line drawn with its arrowhead before
@@ -1867,6 +2031,19 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // a circle stray less than 0.03 % of its radius outside it.)
         const int reach = CSymbolGrid::Reach(h, painter.pen());
         const bool apart = step > 2 * reach + 1;
+        // The marks in turn; while only their ink's bounds are measured,
+        // the discs that add nothing to them left out (measuredDiscs).
+        auto addMeasured = [&](CSymbolGrid& grid, const QPainter& g, const std::vector<QPoint>& marks) {
+            const std::vector<char> drawn = measuredDiscs(g, marks, h, m_byFieldType == 1);
+            if (!drawn.empty() && !g.pen().isCosmetic())
+                grid.MeasureLineBoxes();
+            for (size_t i = 0; i < marks.size(); ++i) {
+                if (drawn.empty() || drawn[i])
+                    grid.Add(marks[i]);
+                else
+                    grid.AddLines(marks[i]);
+            }
+        };
         enum Place { Inside, Edge, Unseen };
         const QRectF seen = visible.adjusted(-1, -1, 1, 1);
         auto place = [&](int x, int y) {
@@ -1970,15 +2147,18 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                 }
             }
         } else {
-            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, apart ? marks : 0, step);
+            std::vector<QPoint> inside;
             for (int y : ys)
                 for (int x : xs) {
                     const Place where = place(x, y);
                     if (where == Inside)
-                        grid.Add(QPoint(x, y));
+                        inside.push_back(QPoint(x, y));
                     else if (where == Edge)
                         edge.push_back(QPoint(x, y));
                 }
+            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, apart ? marks : 0, step);
+            grid.SkipUnseenLines(visible);
+            addMeasured(grid, painter, inside);
         }
         // Under a curved clip every mark keeps its calls.
         painter.setClipPath(circle, Qt::IntersectClip);
@@ -1989,9 +2169,14 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
             {
                 CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
                 grid.SkipUnseenRings(visible);
-                for (size_t i = 0; i < edge.size(); ++i) {
-                    if (!edgeAt.empty())
-                        grid.Pass(edgeAt[i] - (i ? edgeAt[i - 1] + 1 : 0));
+                grid.SkipUnseenLines(visible);
+                QRect device;
+                if (DXLaysWholePixels(painter, device))
+                    grid.FillCoveringRings(shownPixels(painter, device));
+                if (edgeAt.empty())
+                    addMeasured(grid, painter, edge);
+                for (size_t i = 0; i < edgeAt.size(); ++i) {
+                    grid.Pass(edgeAt[i] - (i ? edgeAt[i - 1] + 1 : 0));
                     grid.Add(edge[i]);
                 }
             }

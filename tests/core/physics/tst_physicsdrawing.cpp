@@ -86,8 +86,10 @@ int inkedPixels(const QImage& image, int below)
 class CHandingDevice : public QPaintDevice
 {
 public:
-    explicit CHandingDevice(QPainter& target, bool stroking = false)
-        : m_engine(target, stroking), m_size(target.device()->width(), target.device()->height())
+    // stroking: each shape stroked by this device; clips: the painter's
+    // clips handed on too (a drawing that clips itself).
+    explicit CHandingDevice(QPainter& target, bool stroking = false, bool clips = false)
+        : m_engine(target, stroking, clips), m_size(target.device()->width(), target.device()->height())
     {
     }
     QPaintEngine* paintEngine() const override { return &m_engine; }
@@ -117,7 +119,10 @@ private:
     class Engine : public QPaintEngine
     {
     public:
-        Engine(QPainter& painter, bool stroking) : QPaintEngine(QPaintEngine::AllFeatures), target(painter), stroking(stroking) {}
+        Engine(QPainter& painter, bool stroking, bool clipsToo)
+            : QPaintEngine(QPaintEngine::AllFeatures), target(painter), stroking(stroking), clips(clipsToo)
+        {
+        }
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
         Type type() const override { return User; }
@@ -129,6 +134,10 @@ private:
                 target.setBrush(state.brush());
             if (state.state() & DirtyTransform)
                 target.setWorldTransform(state.transform());
+            if (clips && (state.state() & DirtyClipPath))
+                target.setClipPath(state.clipPath(), state.clipOperation());
+            if (clips && (state.state() & DirtyClipRegion))
+                target.setClipRegion(state.clipRegion(), state.clipOperation());
         }
         void drawEllipse(const QRectF& r) override
         {
@@ -225,6 +234,7 @@ private:
         }
         QPainter& target;
         const bool stroking;
+        const bool clips;
     };
     mutable Engine m_engine;
     QSize m_size;
@@ -232,8 +242,9 @@ private:
 
 // An object of class Base that draws through the calls it makes on a
 // device of no kind it knows, handed on to the painter (stroked by that
-// device where m_bStroking): whatever that painter only measures, the
-// shapes reach it as the plain calls of a paint.
+// device where m_bStroking, its own clips handed on too where m_bClips: a
+// circular field clips its marks to its circle): whatever that painter
+// only measures, the shapes reach it as the plain calls of a paint.
 template <class Base>
 class CHanded : public Base
 {
@@ -241,7 +252,7 @@ public:
     using Base::Base;
     void DrawNormal(QPainter& painter, QPoint* points) override
     {
-        CHandingDevice device(painter, m_bStroking);
+        CHandingDevice device(painter, m_bStroking, m_bClips);
         QPainter handing(&device);
         handing.setRenderHints(painter.renderHints());
         handing.setWorldTransform(painter.worldTransform());
@@ -253,12 +264,19 @@ public:
         painter.restore();
     }
     bool m_bStroking = false;
+    bool m_bClips = false;
 };
 
 class CPlainField : public CHanded<CDrawObject_Physics_MagneticField_In>
 {
 public:
     CPlainField() : CHanded(4, 1000, 1000) {}
+};
+
+class CPlainCircleField : public CHanded<CDrawObject_Physics_MagneticCircleField_In>
+{
+public:
+    CPlainCircleField() : CHanded(2, 1000) { m_bClips = true; }
 };
 
 // A rectangle that draws six arcs in a row from its corner 0, where alike
@@ -370,6 +388,8 @@ private slots:
     void measuredInkKeepsItsBounds();
     void packDotsKeepTheirPixels_data();
     void packDotsKeepTheirPixels();
+    void measuredCircularFieldKeepsItsBounds_data();
+    void measuredCircularFieldKeepsItsBounds();
     void shortBoxCoilDrawsThreeSides();
     void longCoilTurnKeepsItsPixels_data();
     void longCoilTurnKeepsItsPixels();
@@ -803,23 +823,39 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     QTest::addColumn<int>("cap");     // of the pen (Qt cap style); 0 keeps it
     QTest::addColumn<int>("part");    // the side of the square shown about the centre, pixels; 0 all the view
     QTest::addColumn<int>("grown");   // the field's corner dragged to (0.01 mm); 0 keeps its size
+    QTest::addColumn<int>("size");    // of a mark, 0.01 mm; 0 keeps it
+    QTest::addColumn<int>("style");   // of the marks' line (Qt pen style); 0 keeps it
+    QTest::addColumn<bool>("calls");  // compared with the calls on an image of unpremultiplied pixels
     // The rings such a pen strokes about the dots pass beyond what shows,
     // or through it, or hold it in their holes.
-    QTest::newRow("dots, rings beyond the view") << 3632 << 1.0 << 100 << 60000 << 0 << 0 << 0;
-    QTest::newRow("dots, rings beyond the view, square caps") << 3632 << 1.0 << 100 << 60000 << 0x10 << 0 << 0;
-    QTest::newRow("dots, rings through the view, 400 %") << 3632 << 4.0 << 100 << 3000 << 0x20 << 0 << 0;
-    QTest::newRow("dots, rings through a part") << 3632 << 1.0 << 100 << 3500 << 0 << 40 << 0;
-    QTest::newRow("dots, rings about a part") << 3632 << 1.0 << 100 << 12000 << 0 << 40 << 0;
-    QTest::newRow("dots, rings through a part, 400 %") << 3632 << 4.0 << 50 << 3500 << 0 << 60 << 0;
+    QTest::newRow("dots, rings beyond the view") << 3632 << 1.0 << 100 << 60000 << 0 << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("dots, rings beyond the view, square caps") << 3632 << 1.0 << 100 << 60000 << 0x10 << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("dots, rings through the view, 400 %") << 3632 << 4.0 << 100 << 3000 << 0x20 << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("dots, rings through a part") << 3632 << 1.0 << 100 << 3500 << 0 << 40 << 0 << 0 << 0 << false;
+    QTest::newRow("dots, rings about a part") << 3632 << 1.0 << 100 << 12000 << 0 << 40 << 0 << 0 << 0 << false;
+    QTest::newRow("dots, rings through a part, 400 %") << 3632 << 4.0 << 50 << 3500 << 0 << 60 << 0 << 0 << 0 << false;
     // At the finest spacing, marks whose ink reaches too far for the cover
     // of a dense grid to be found are drawn by their calls.
-    QTest::newRow("crosses, finest") << 3631 << 1.0 << 18 << 60000 << 0 << 0 << 0;
-    QTest::newRow("dots, finest") << 3632 << 1.0 << 18 << 2500 << 0 << 0 << 0;
+    QTest::newRow("crosses, finest") << 3631 << 1.0 << 18 << 60000 << 0 << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("dots, finest") << 3632 << 1.0 << 18 << 2500 << 0 << 0 << 0 << 0 << 0 << false;
     // Grown, a pixel apart: every pixel of the circle's edge in view takes
     // hundreds of whole covers of the lines, which settle it; compared with
     // the calls at the circle's side.
-    QTest::newRow("dots, a pixel apart, its side") << 3632 << 1.0 << 35 << 14000 << 0 << 40 << 40000;
-    QTest::newRow("crosses, a pixel apart, its side, square caps") << 3631 << 1.0 << 35 << 14000 << 0x10 << 30 << 40000;
+    QTest::newRow("dots, a pixel apart, its side") << 3632 << 1.0 << 35 << 14000 << 0 << 40 << 40000 << 0 << 0 << false;
+    QTest::newRow("crosses, a pixel apart, its side, square caps") << 3631 << 1.0 << 35 << 14000 << 0x10 << 30 << 40000 << 0 << 0 << false;
+    // Crosses far larger than the view, of a dashed pen: only the lines
+    // that reach the view draw.
+    QTest::newRow("crosses past the view, dash-dot-dot, 400 %") << 3631 << 4.0 << 300 << 10 << 0 << 0 << 0 << 30000 << 5 << false;
+    QTest::newRow("crosses past the view, dashed, 400 %") << 3631 << 4.0 << 350 << 75 << 0 << 0 << 0 << 20000 << 2 << false;
+    // Rings that cover all the view are filled there; compared with the
+    // calls, where the painter lays no pictures (the pixels, opaque, are
+    // the same).
+    QTest::newRow("dots, dashed rings over the view") << 3632 << 1.0 << 44 << 7900 << 0 << 0 << 0 << 280 << 5 << true;
+    QTest::newRow("dots, dashed rings over a part, 400 %") << 3632 << 4.0 << 44 << 7900 << 0 << 50 << 0 << 280 << 2 << true;
+    QTest::newRow("dots, dashed rings over part of the view, grown") << 3632 << 1.0 << 300 << 3000 << 0 << 0 << 40000 << 280 << 5 << true;
+    QTest::newRow("dots, rings over part of the view, grown, 400 %") << 3632 << 4.0 << 300 << 1500 << 0 << 0 << 20000 << 280 << 0 << true;
+    QTest::newRow("dots, rings over the view, square caps") << 3632 << 1.0 << 100 << 20000 << 0x10 << 0 << 0 << 0 << 0 << true;
+    QTest::newRow("dots past the view, dashed, square caps, 400 %") << 3632 << 4.0 << 250 << 100 << 0x10 << 0 << 0 << 25000 << 3 << false;
 }
 
 // A circular field whose marks' pen is far wider than they are: the view
@@ -834,6 +870,9 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen()
     QFETCH(int, cap);
     QFETCH(int, part);
     QFETCH(int, grown);
+    QFETCH(int, size);
+    QFETCH(int, style);
+    QFETCH(bool, calls);
     m_f->root->m_dZoom = zoom;
     CGeometryObject* field = m_f->place(id, 1000, 1000);
     QVERIFY(field);
@@ -847,11 +886,18 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen()
     circular.m_lineField.m_nWidth = quint16(pen);
     if (cap)
         circular.m_lineField.m_nCapStyle = quint16(cap);
+    if (size)
+        circular.m_wSymbolSize = quint16(size);
+    if (style)
+        circular.m_lineField.m_nStyle = style;
     const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
     const QPoint seen = frame.center() + (grown ? QPoint(frame.width() / 2, 0) : QPoint());
     const QRect view = part ? QRect(200 - part / 2, 150 - part / 2, part, part) : QRect(0, 0, 400, 300);
     const QImage shown = drawnAbout(field, seen, false, view).copy(view);
-    const QImage whole = (grown ? drawnAbout(field, seen, true, view) : drawnWhole(field, seen)).copy(view);
+    const QImage whole = (calls   ? drawnAbout(field, seen, false, view, QImage::Format_ARGB32)
+                          : grown ? drawnAbout(field, seen, true, view)
+                                  : drawnWhole(field, seen))
+                             .copy(view);
     QVERIFY2(inkedPixels(shown, 160) > (part ? part * part / 4 : 1000), "the field is not in view");
     // The recording replays the circle's clip a few levels apart on a few
     // pixels of its edge; a ring or line left out would leave many. The
@@ -865,7 +911,7 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen()
             worst = std::max(worst, d);
             off += d > 0;
         }
-    QVERIFY2(grown ? worst <= 1 : worst <= 12 && off < 50,
+    QVERIFY2(grown || calls ? worst <= 1 : worst <= 12 && off < 50,
              qPrintable(QStringLiteral("%1 pixels off the marks drawn in turn, up to %2 levels").arg(off).arg(worst)));
 }
 
@@ -1247,6 +1293,79 @@ void tst_PhysicsDrawing::packDotsKeepTheirPixels()
     QVERIFY2(worst == 0, qPrintable(QStringLiteral("%1 pixels off the plain calls', up to %2 levels").arg(off).arg(worst)));
     if (at.manhattanLength() < 3)
         QVERIFY2(inkedPixels(shown, 200) > 0, "the dots are not in view");
+}
+
+void tst_PhysicsDrawing::measuredCircularFieldKeepsItsBounds_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("size");    // of a mark, 0.01 mm
+    QTest::addColumn<int>("spacing"); // 0.01 mm
+    QTest::addColumn<int>("pen");     // width of the marks' line, 0.01 mm
+    QTest::addColumn<int>("style");   // of the marks' line (Qt pen style)
+    QTest::addColumn<int>("cap");     // of the pen (Qt cap style)
+    QTest::addColumn<int>("frame");   // the frame's side, 0.01 mm: far less than the circle's
+    QTest::addColumn<int>("grown");   // the field's corner dragged by, 0.01 mm
+    // The marks about the circle's edge bound the ink; grown, the measure's
+    // clip about the frame cuts the circle, and those at its sides too.
+    QTest::newRow("dots apart") << 3632 << 1.0 << 300 << 700 << 300 << 1 << 0 << 2000 << 12000;
+    QTest::newRow("dots apart, 400 %") << 3632 << 4.0 << 200 << 1100 << 150 << 1 << 0 << 2000 << 12000;
+    QTest::newRow("dots apart, a wide dashed pen, square caps") << 3632 << 1.0 << 200 << 900 << 400 << 2 << 0x10 << 2000 << 12000;
+    QTest::newRow("dots close together") << 3632 << 1.0 << 300 << 120 << 200 << 1 << 0 << 2000 << 12000;
+    QTest::newRow("dots close together, a pen far wider") << 3632 << 1.0 << 100 << 150 << 2500 << 1 << 0 << 2000 << 12000;
+    QTest::newRow("dots close together, no pen") << 3632 << 1.0 << 300 << 100 << 200 << 0 << 0 << 2000 << 12000;
+    QTest::newRow("dots apart, no pen, 400 %") << 3632 << 4.0 << 200 << 1100 << 150 << 0 << 0 << 2000 << 12000;
+    QTest::newRow("crosses apart") << 3631 << 1.0 << 300 << 700 << 300 << 1 << 0x10 << 2000 << 12000;
+    QTest::newRow("crosses close together, dashed") << 3631 << 1.0 << 300 << 150 << 100 << 3 << 0 << 2000 << 12000;
+    QTest::newRow("dots apart, cut by the measure") << 3632 << 1.0 << 300 << 700 << 300 << 1 << 0 << 2000 << 200000;
+    QTest::newRow("dots close together, cut by the measure, 200 %") << 3632 << 2.0 << 300 << 120 << 200 << 1 << 0 << 2000 << 200000;
+}
+
+// A circular field's bounds (GetViewValidRect) where the measure's clip cuts
+// its circle are those of every mark drawn by its plain calls, whichever of
+// them the measure leaves out.
+void tst_PhysicsDrawing::measuredCircularFieldKeepsItsBounds()
+{
+    QFETCH(int, id);
+    QFETCH(double, zoom);
+    QFETCH(int, size);
+    QFETCH(int, spacing);
+    QFETCH(int, pen);
+    QFETCH(int, style);
+    QFETCH(int, cap);
+    QFETCH(int, frame);
+    QFETCH(int, grown);
+    m_f->root->m_dZoom = zoom;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticCircleField_In*>(m_f->place(id, 1000, 1000));
+    QVERIFY(field);
+    m_f->drag(field, 2, QPoint(grown, grown));
+    // A frame about the circle's centre, far smaller than the circle (its
+    // points are kept in the frame), and neither outline nor fill: the
+    // marks alone bound the ink.
+    const QPoint corner = field->m_ptPoints[0] - QPoint(frame / 2, frame / 2);
+    field->m_propLine.m_nStyle = Qt::NoPen;
+    field->m_propFill.m_nKind = 0;
+    for (int k = 0; k < field->m_nPointCount; ++k)
+        field->m_ptPoints[k] -= corner;
+    field->m_nX += corner.x();
+    field->m_nY += corner.y();
+    field->m_nWidth = frame;
+    field->m_nHeight = frame;
+    field->m_wSymbolSize = quint16(size);
+    field->m_wFieldSpacing = quint16(spacing);
+    field->m_lineField.m_nWidth = quint16(pen);
+    field->m_lineField.m_nStyle = style;
+    if (cap)
+        field->m_lineField.m_nCapStyle = quint16(cap);
+    CPlainCircleField plain;
+    plain.Assign(field);
+    plain.m_pParent = field->m_pParent;
+    plain.m_nAnchorLine = field->m_nAnchorLine;
+    QCOMPARE(plain.m_byFieldType, field->m_byFieldType);
+    QCOMPARE(plain.GetRect(), field->GetRect());
+    const QRect bounds = plain.GetViewValidRect();
+    QVERIFY2(bounds != field->GetRect(), "the marks reach no farther than the frame");
+    QCOMPARE(field->GetViewValidRect(), bounds);
 }
 
 void tst_PhysicsDrawing::shortBoxCoilDrawsThreeSides()

@@ -1,5 +1,5 @@
 // The chooser's preview step (OnChangePreview) on a 20 MB PNG and on a
-// saved group of 5,000 rectangles, beside reading the same files alone:
+// saved group of 5,000 and of 50,000 rectangles, beside reading the same files alone:
 // the picture through QImageReader, the group through the group reader
 // (CDrawObject_Geometry_LoadGroup::LoadFromFile) without the placing. Each
 // timed step starts from an empty preview: a folder is previewed between
@@ -35,8 +35,10 @@
 namespace {
 
 constexpr int kRepeats = 10;
-constexpr int kObjects = 5000;
-constexpr int kColumns = 100; // the rectangles stand in 100 x 50
+// Groups of 5,000 and of 50,000 rectangles, 100 a row: the reader's cost
+// should grow with the members, no faster.
+constexpr int kGroupSizes[] = {5000, 50000};
+constexpr int kColumns = 100;
 // A square of noise: PNG barely compresses it, about 20 MB on disk.
 constexpr int kSide = 2600;
 
@@ -52,15 +54,15 @@ bool writeNoisePng(const QString& path)
     return image.save(path, "PNG", 0);
 }
 
-// 5,000 rectangles of 2 x 1 mm in one group, saved by the core's writer.
-bool writeGroup(const QString& path)
+// count rectangles of 2 x 1 mm in one group, saved by the core's writer.
+bool writeGroup(const QString& path, int count)
 {
     CDXDraTypesetArea root;
     root.NewFile();
     CGeometryCombo group;
     std::vector<std::unique_ptr<CGeometryObject>> members;
     constexpr int w = 200, h = 100;
-    for (int i = 0; i < kObjects; ++i) {
+    for (int i = 0; i < count; ++i) {
         members.emplace_back(dynamic_cast<CGeometryObject*>(DXCreateDrawObject(100)));
         CGeometryObject* member = members.back().get();
         if (!member)
@@ -78,7 +80,7 @@ bool writeGroup(const QString& path)
     group.m_nX = 100;
     group.m_nY = 200;
     group.m_nWidth = kColumns * w;
-    group.m_nHeight = (kObjects / kColumns) * h;
+    group.m_nHeight = (count / kColumns) * h;
     QString name = path;
     const bool saved = root.SaveAsDrawObjectGroup(&group, name);
     for (auto& member : members)
@@ -115,10 +117,17 @@ int main(int argc, char** argv)
     CDXConfig::iniTexttResource(QStringLiteral("TextResource_zh_CN.xml"));
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("noise.png"));
-    const QString dgo = dir.filePath(QStringLiteral("rects.DGO"));
     const QString folder = dir.filePath(QStringLiteral("empty"));
     QDir(dir.path()).mkpath(QStringLiteral("empty"));
-    if (!writeNoisePng(png) || !writeGroup(dgo)) {
+    QStringList groups;
+    for (int count : kGroupSizes) {
+        groups.append(dir.filePath(QStringLiteral("rects%1.DGO").arg(count)));
+        if (!writeGroup(groups.last(), count)) {
+            std::fprintf(stderr, "could not write the sample files\n");
+            return 1;
+        }
+    }
+    if (!writeNoisePng(png)) {
         std::fprintf(stderr, "could not write the sample files\n");
         return 1;
     }
@@ -132,26 +141,31 @@ int main(int argc, char** argv)
     // The loaded groups are freed after the clock, as the preview's are.
     CDXDraTypesetArea root;
     root.NewFile();
-    std::vector<std::unique_ptr<CDrawObject_Geometry_LoadGroup>> loaded;
-    const double readGroup = BenchBestMs(kRepeats, [&] {
-        loaded.push_back(std::make_unique<CDrawObject_Geometry_LoadGroup>(4, 4000, 2000));
-        loaded.back()->m_pParent = &root;
-        QString path = dgo;
-        if (!loaded.back()->LoadFromFile(path))
-            std::fprintf(stderr, "group reader failed\n");
-    });
-    loaded.clear();
+    QVector<double> readGroup;
+    for (const QString& dgo : qAsConst(groups)) {
+        std::vector<std::unique_ptr<CDrawObject_Geometry_LoadGroup>> loaded;
+        readGroup.append(BenchBestMs(kRepeats, [&] {
+            loaded.push_back(std::make_unique<CDrawObject_Geometry_LoadGroup>(4, 4000, 2000));
+            loaded.back()->m_pParent = &root;
+            QString path = dgo;
+            if (!loaded.back()->LoadFromFile(path))
+                std::fprintf(stderr, "group reader failed\n");
+        }));
+    }
 
     CSelectNloDialog chooser;
     chooser.SetTreeRoot(dir.path());
     const double previewPicture = previewMs(chooser, png, folder);
-    const double previewGroup = previewMs(chooser, dgo, folder);
+    QVector<double> previewGroup;
+    for (const QString& dgo : qAsConst(groups))
+        previewGroup.append(previewMs(chooser, dgo, folder));
     chooser.reject();
 
     std::printf("chooser preview, best of %d (ms)\n", kRepeats);
     std::printf("PNG %dx%d, %.1f MB   OnChangePreview %8.2f   QImageReader::read %8.2f\n", kSide, kSide,
                 QFileInfo(png).size() / 1e6, previewPicture, readPicture);
-    std::printf(".DGO %d objects, %.1f MB OnChangePreview %8.2f   group reader alone %8.2f\n", kObjects,
-                QFileInfo(dgo).size() / 1e6, previewGroup, readGroup);
+    for (int i = 0; i < groups.size(); ++i)
+        std::printf(".DGO %d objects, %.1f MB OnChangePreview %8.2f   group reader alone %8.2f\n", kGroupSizes[i],
+                    QFileInfo(groups.at(i)).size() / 1e6, previewGroup.at(i), readGroup.at(i));
     return 0;
 }

@@ -63,13 +63,13 @@ QVector<CDrawObject *> DXDeriveChildrenOf(CDrawObject *pObject)
     return out;
 }
 
-bool DXLinkDeriveChild(CDrawObject *pParent, CDrawObject *pChild)
+bool DXLinkDeriveChild(CDrawObject *pParent, CDrawObject *pChild, bool bNotListed)
 {
     auto *pP = dynamic_cast<CGeometryObject *>(pParent);
     auto *pC = dynamic_cast<CGeometryObject *>(pChild);
     if (!pP || !pC || !CGeometryObject::CanDeriveFrom(pC, pP))
         return false;
-    if (!pP->m_arrDeriveChild.contains(pC))
+    if (bNotListed || !pP->m_arrDeriveChild.contains(pC))
         pP->m_arrDeriveChild.append(pC);
     if (!pC->m_arrDeriveParent.contains(pP)) {
         // A group stays the last parent.

@@ -24,7 +24,9 @@ CDrawObject *DXCreateEngineArea(int nClass);
 QVector<CDrawObject *> DXDeriveChildrenOf(CDrawObject *pObject);
 // Links child under parent as read from an object list. Refuses a link of
 // an object to itself and one that would close a cycle; answers false then.
-bool DXLinkDeriveChild(CDrawObject *pParent, CDrawObject *pChild);
+// bNotListed: the caller knows the parent does not list the child yet, so
+// its children are not searched.
+bool DXLinkDeriveChild(CDrawObject *pParent, CDrawObject *pChild, bool bNotListed = false);
 // Takes an object out of the derive relations of the objects it is linked
 // with (a group's joins of it included), so that it can be deleted while
 // they stay.

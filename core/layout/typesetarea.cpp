@@ -13,6 +13,8 @@
 #include "foundation/drawobjectfactory.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QHash>
+#include <QtCore/QSet>
 
 #include <algorithm>
 #include <limits>
@@ -839,6 +841,12 @@ void CDXTypesetArea::SaveObjects(QIODevice *pDevice, QVector<CDrawObject *> &lis
             parents.append(i);
     }
     if (!parents.isEmpty()) {
+        // Each object's first place in the list, looked up once per link
+        // rather than searched for (a group lists thousands of members).
+        QHash<CDrawObject *, int> places;
+        places.reserve(list.size());
+        for (int i = 0; i < list.size(); ++i)
+            places.insert(list.at(i), places.value(list.at(i), i));
         CSaveFileBlockTag derive;
         derive.Begin(pDevice, DX_TAG_DERIVE);
         DxWrite<qint32>(pDevice, qint32(parents.size()));
@@ -847,10 +855,8 @@ void CDXTypesetArea::SaveObjects(QIODevice *pDevice, QVector<CDrawObject *> &lis
             DxWrite<qint32>(pDevice, nIndex);
             const quint16 nK = quint16(children.size() & 0xFFFF);
             DxWrite<quint16>(pDevice, nK);
-            for (int k = 0; k < nK; ++k) {
-                const int e = list.indexOf(children.at(k));
-                DxWrite<qint32>(pDevice, e < 0 ? qint32(list.size()) : qint32(e));
-            }
+            for (int k = 0; k < nK; ++k)
+                DxWrite<qint32>(pDevice, qint32(places.value(children.at(k), list.size())));
         }
         derive.End();
     }
@@ -901,6 +907,9 @@ bool CDXTypesetArea::LoadObjects(QIODevice *pDevice, QVector<CDrawObject *> &lis
                 bWellFormed = false;
                 continue;
             }
+            // The children each parent is known to list, so that a group of
+            // thousands of members is not searched once per member.
+            QHash<CDrawObject *, QSet<CDrawObject *>> linked;
             for (qint32 n = 0; n < nCount; ++n) {
                 qint32 d = 0;
                 quint16 nK = 0;
@@ -915,8 +924,17 @@ bool CDXTypesetArea::LoadObjects(QIODevice *pDevice, QVector<CDrawObject *> &lis
                         break;
                     if (d < 0 || d >= list.size() || e < 0 || e >= list.size())
                         continue;
-                    if (!DXLinkDeriveChild(list.at(d), list.at(e)))
+                    CDrawObject *pParent = list.at(d), *pChild = list.at(e);
+                    auto known = linked.find(pParent);
+                    if (known == linked.end()) {
+                        const QVector<CDrawObject *> children = DXDeriveChildrenOf(pParent);
+                        known = linked.insert(pParent, QSet<CDrawObject *>(children.cbegin(), children.cend()));
+                    }
+                    const bool bListed = known->contains(pChild);
+                    if (!DXLinkDeriveChild(pParent, pChild, !bListed))
                         bWellFormed = false;
+                    else
+                        known->insert(pChild);
                 }
             }
         } else {

@@ -84,8 +84,14 @@ bool CDrawObject_Geometry_LoadGroup::LoadFromFile(QString& path)
                            + DXFileText("CDrawObject_Geometry_LoadGroupLoadFromFile_2"));
         return false;
     }
-    const bool loaded = LoadFromFile(static_cast<QIODevice&>(file));
+    // Read from memory: the block reader asks the device for its size and
+    // seeks at every record, each a system call on a file (and a dropped
+    // read buffer), which grew with the group's members.
+    QByteArray bytes = file.readAll();
+    const bool read = file.error() == QFileDevice::NoError;
     file.close();
+    QBuffer buffer(&bytes);
+    const bool loaded = read && buffer.open(QIODevice::ReadOnly) && LoadFromFile(static_cast<QIODevice&>(buffer));
     if (!loaded)
         DXGroupLoadMessage(path + DXFileText("CDrawObject_Geometry_LoadGroupLoadFromFile_4"));
     return loaded;

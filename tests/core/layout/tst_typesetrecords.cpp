@@ -5,6 +5,7 @@
 
 #include "foundation/filetag.h"
 #include "foundation/geometryobject.h"
+#include "layout/objectlinks.h"
 
 #include <QtTest>
 
@@ -99,6 +100,8 @@ private slots:
     void truncatedEverywhere();
     void insertAreaNumbersObjects();
     void deriveLinksRefuseCycles();
+    void deriveLinksReadOnce_data();
+    void deriveLinksReadOnce();
     void nestingDepthIsBounded();
     void textBlockShift_data();
     void textBlockShift();
@@ -592,6 +595,115 @@ void tst_TypesetRecords::deriveLinksRefuseCycles()
         g->m_arrDeriveChild.clear();
         g->m_arrDeriveParent.clear();
     }
+}
+
+namespace {
+
+// "0:1,2;1:3" -> entries of a derive block: a parent's index, then its
+// children's.
+QVector<QVector<int>> deriveEntries(const QString &text)
+{
+    QVector<QVector<int>> out;
+    for (const QString &entry : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        QVector<int> e{parts.at(0).toInt()};
+        for (const QString &c : parts.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            e.append(c.toInt());
+        out.append(e);
+    }
+    return out;
+}
+
+// Each object's derive children (or parents) as indexes: "1,2|3||".
+QString deriveRelations(const QVector<CGeometryObject *> &objects, bool bParents)
+{
+    QStringList out;
+    for (CGeometryObject *g : objects) {
+        QStringList ids;
+        for (CGeometryObject *o : bParents ? g->m_arrDeriveParent : g->m_arrDeriveChild)
+            ids.append(QString::number(objects.indexOf(o)));
+        out.append(ids.join(QLatin1Char(',')));
+    }
+    return out.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+// Links read from an object list are made once each, in the order the
+// block lists them, whether a child is listed twice, its parent stands in
+// two entries, or the parent listed it before the read; written back, the
+// list gives the same links.
+void tst_TypesetRecords::deriveLinksReadOnce_data()
+{
+    QTest::addColumn<QString>("before"); // links made before the read
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("children");
+    QTest::addColumn<QString>("parents");
+    QTest::newRow("child listed twice") << "" << "0:1,1,2" << "1,2|||" << "|0|0|";
+    QTest::newRow("parent in two entries") << "" << "0:1;0:2,1" << "1,2|||" << "|0|0|";
+    QTest::newRow("linked before the read") << "0:1" << "0:2,1" << "1,2|||" << "|0|0|";
+    QTest::newRow("fan and chain") << "" << "0:1,2,3;1:3" << "1,2,3|3||" << "|0|0|0,1";
+    QTest::newRow("children in reverse") << "" << "3:2,1,0" << "|||2,1,0" << "3|3|3|";
+}
+
+void tst_TypesetRecords::deriveLinksReadOnce()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, block);
+    QFETCH(QString, children);
+    QFETCH(QString, parents);
+    TestRoot t;
+    FixedArea area(&t.root);
+    area.Init(0);
+    TestGeom g[4];
+    const QVector<CGeometryObject *> objects{&g[0], &g[1], &g[2], &g[3]};
+    QVector<CDrawObject *> list(objects.cbegin(), objects.cend());
+    for (const QVector<int> &e : deriveEntries(before))
+        for (int k = 1; k < e.size(); ++k)
+            QVERIFY(DXLinkDeriveChild(objects.at(e.at(0)), objects.at(e.at(k))));
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    CSaveFileBlockTag blk;
+    blk.Begin(&b, 1037);
+    const QVector<QVector<int>> entries = deriveEntries(block);
+    DxWrite<qint32>(&b, qint32(entries.size()));
+    for (const QVector<int> &e : entries) {
+        DxWrite<qint32>(&b, e.at(0));
+        DxWrite<quint16>(&b, quint16(e.size() - 1));
+        for (int k = 1; k < e.size(); ++k)
+            DxWrite<qint32>(&b, e.at(k));
+    }
+    blk.End();
+    DxWriteEndMark(&b);
+    b.seek(0);
+    QVERIFY(area.LoadObjects(&b, list));
+    QCOMPARE(deriveRelations(objects, false), children);
+    QCOMPARE(deriveRelations(objects, true), parents);
+
+    // Written and read into fresh objects, the list links them alike.
+    QBuffer out;
+    out.open(QIODevice::ReadWrite);
+    area.SaveObjects(&out, list, 2000, false);
+    out.seek(0);
+    CLoadFileBlockTag cursor;
+    quint16 tag = 0;
+    quint32 length = 0;
+    QVERIFY(cursor.Next(&out, tag, length));
+    QVector<CDrawObject *> read;
+    area.LoadObjects(&out, read, cursor.GetBlockEnd());
+    QCOMPARE(read.size(), 4);
+    QVector<CGeometryObject *> copies;
+    for (CDrawObject *o : read) {
+        copies.append(dynamic_cast<CGeometryObject *>(o));
+        QVERIFY(copies.last());
+    }
+    QCOMPARE(deriveRelations(copies, false), children);
+    QCOMPARE(deriveRelations(copies, true), parents);
+    for (CDrawObject *o : read)
+        DXUnlinkDeriveRelations(o);
+    qDeleteAll(read);
+    for (CGeometryObject *o : objects)
+        DXUnlinkDeriveRelations(o);
 }
 
 void tst_TypesetRecords::nestingDepthIsBounded()

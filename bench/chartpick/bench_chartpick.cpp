@@ -3,6 +3,7 @@
 // dialog comes back from a pick. The time per row should stay the same as
 // the table grows: the rows are walked once, and each row's number is not
 // counted again from the top.
+#include "../common/benchpage.h"
 #include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
 #include "properties/propertychartdata.h"
@@ -25,13 +26,7 @@ using Clock = std::chrono::steady_clock;
 bool run(int rows, double& best)
 {
     CDXDraTypesetArea root;
-    auto* font = new CFontDescr;
-    font->m_Font.setPointSizeF(10.5);
-    root.m_arrFontDescr.append(font);
-    root.m_nPageWidth = 40000;
-    root.m_nPageHeight = 60000;
-    root.Init(0);
-    root.m_pCurTypesetArea = &root;
+    BenchPlainPage(root);
     root.InsertTable(0, 3, rows, false);
     for (int i = 0; i < rows; ++i) {
         CTable* row = root.GetTableRow(i);

@@ -7,6 +7,7 @@
 //   the same bytes with a plain QImageReader;
 // - a drag step (the handle move, its net following, the drag outline) of
 //   a 99-sided pyramid and its net.
+#include "../common/benchpage.h"
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
 #include "foundation/fontdescr.h"
@@ -54,13 +55,7 @@ struct ChartPage
 
     ChartPage()
     {
-        auto* font = new CFontDescr;
-        font->m_Font.setPointSizeF(10.5);
-        root.m_arrFontDescr.append(font);
-        root.m_nPageWidth = 40000;
-        root.m_nPageHeight = 60000;
-        root.Init(0);
-        root.m_pCurTypesetArea = &root;
+        BenchPlainPage(root);
         chart = dynamic_cast<CDrawObject_Geometry_Chart*>(DXCreateDrawObject(995));
         chart->m_pParent = &root;
         chart->m_nAnchorLine = -1;

@@ -2,6 +2,7 @@
 // neighbour in a chain (down: each cell the one before it in reading order;
 // up: each cell the one after it), after the chain's first cell changed.
 // The time per cell should stay the same as the table grows.
+#include "../common/benchpage.h"
 #include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
 #include "layout/paratypesetarea.h"
@@ -41,13 +42,7 @@ QString coord(int index)
 bool run(int rows, bool bUp, double &best)
 {
     CDXDraTypesetArea root;
-    auto *font = new CFontDescr;
-    font->m_Font.setPointSizeF(10.5);
-    root.m_arrFontDescr.append(font);
-    root.m_nPageWidth = 40000;
-    root.m_nPageHeight = 60000;
-    root.Init(0);
-    root.m_pCurTypesetArea = &root;
+    BenchPlainPage(root);
     root.InsertTable(0, kCols, rows, false);
     const int n = rows * kCols;
     QVector<CTableCell *> chain;

@@ -220,8 +220,7 @@ private:
         const QTransform turn = to * frame;
         const QPointF at = source.elementAt(0);
         const Stroked* last = &m_kept[m_lastAt];
-        if (!last->stroke.isValid() || !turnsAs(turn, last->turn) || pen != last->pen
-            || !sameShapeMoved(source, at, last->shape, at))
+        if (!last->fits(source, pen, turn, at))
             return false;
         if (!shownWithin(to.mapRect(last->stroke.translated(at)), [&] { return last->turned.translated(turn.map(at)); }))
             return false;
@@ -244,6 +243,13 @@ private:
         QTransform turn;
         QRectF stroke, turned;
         quint64 met = 0; // when it was last stroked or taken
+        // Whether this stroke is that of source moved from at to the
+        // origin, with pen, turned as turn but for where it moves.
+        bool fits(const QPainterPath& source, const QPen& pen, const QTransform& turn, QPointF at) const
+        {
+            return stroke.isValid() && turnsAs(turn, this->turn) && pen == this->pen
+                   && sameShapeMoved(source, at, shape, at);
+        }
     };
     // The kept stroke of a shape like source moved from at to the origin,
     // its pen the same and its turn differing only by where it moves, the
@@ -252,7 +258,7 @@ private:
     {
         for (int k = 0; k < kKeptStrokes; ++k) {
             Stroked& s = m_kept[(m_lastAt + kKeptStrokes - k) % kKeptStrokes];
-            if (s.stroke.isValid() && turnsAs(turn, s.turn) && pen == s.pen && sameShapeMoved(source, at, s.shape, at)) {
+            if (s.fits(source, pen, turn, at)) {
                 m_lastAt = int(&s - m_kept);
                 s.met = ++m_met;
                 return &s;

@@ -1600,6 +1600,11 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes_data()
     QTest::newRow("cut by the view, wide, 200 %") << x << y << 2.0 << 1 << 60 << 0 << 0 << true;
     QTest::newRow("cut by the view, dashed, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << true;
     QTest::newRow("cut by the view, 1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << true;
+    // A pen of a pixel or less over many bands, its pieces running across
+    // them with long steps beyond each band.
+    QTest::newRow("thin pen, sharp turns, long steps, 300 %")
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0 << false;
+    QTest::newRow("thin pen, dashed, 300 %") << x << y << 3.0 << 2 << 10 << 0 << 0 << false;
 }
 
 // The picture a curve of many vertices keeps (stroked in bands of rows at

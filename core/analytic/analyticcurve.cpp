@@ -244,8 +244,10 @@ QPainterPath outlineWithin(const QPainterPath& outline, qreal low, qreal high)
 {
     QPainterPath part;
     part.setFillRule(outline.fillRule());
-    auto side = [low, high](const QPainterPath::Element& e) { return e.y < low ? -1 : e.y > high ? 1 : 0; };
+    // At most the outline's elements: room for them at once.
     const int n = outline.elementCount();
+    part.reserve(n);
+    auto side = [low, high](const QPainterPath::Element& e) { return e.y < low ? -1 : e.y > high ? 1 : 0; };
     int at = 0;        // the side of the last point added (or of the run's end)
     bool run = false;  // edges left out since the last point added
     QPointF runEnd;

@@ -240,11 +240,11 @@ constexpr qreal kRowsMargin = 2;
 // leaves out an edge beyond the device's rows, but for where the next edge
 // starts: the cells, and so the cover of every pixel, are those of the
 // whole outline, with much fewer edges to go through.
-QPainterPath outlineWithin(const QPainterPath& outline, qreal low, qreal high)
+// The part is made in place of what part held, in its room.
+void outlineWithin(const QPainterPath& outline, qreal low, qreal high, QPainterPath& part)
 {
-    QPainterPath part;
+    part.clear();
     part.setFillRule(outline.fillRule());
-    // At most the outline's elements: room for them at once.
     const int n = outline.elementCount();
     part.reserve(n);
     auto side = [low, high](const QPainterPath::Element& e) { return e.y < low ? -1 : e.y > high ? 1 : 0; };
@@ -292,7 +292,6 @@ QPainterPath outlineWithin(const QPainterPath& outline, qreal low, qreal high)
         i += 3;
     }
     endRun();
-    return part;
 }
 
 // Strokes the pieces into a clear picture whose top left is origin in the
@@ -380,10 +379,8 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
         cuts.push_back(rows);
     bands = int(cuts.size()) - 1;
     std::vector<std::vector<int>> pieces(static_cast<size_t>(bands));
-    std::vector<int> firsts(size_t(ends.size())); // the first band each piece meets
     for (int i = 0; i < ends.size(); ++i) {
         const int first = int(std::upper_bound(cuts.begin(), cuts.end(), spans[size_t(i)].first) - cuts.begin()) - 1;
-        firsts[size_t(i)] = first;
         for (int b = std::max(0, first); b < bands && cuts[size_t(b)] <= spans[size_t(i)].second; ++b)
             pieces[size_t(b)].push_back(i);
     }
@@ -394,10 +391,12 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
     (void)pen.dashPattern();
     const bool solid = pen.style() == Qt::SolidLine;
     const qsizetype line = image.bytesPerLine();
-    // Each piece's outline, as the part each band it meets fills.
-    std::vector<std::vector<QPainterPath>> parts;
+    // Each piece's outline; each band fills the part of it that can reach
+    // its rows, made on the band's thread just before (one part's room at
+    // a time, never memory of all of them).
+    std::vector<QPainterPath> outlines;
     if (!fine) {
-        parts.resize(size_t(ends.size()));
+        outlines.resize(size_t(ends.size()));
         const int count = ends.size();
         runAtOnce(bands, [&](int share) {
             QPainterPathStroker stroker(pen);
@@ -408,11 +407,7 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
                 std::copy(points.constData() + from, points.constData() + ends[i], line.begin());
                 QPainterPath piece;
                 piece.addPolygon(line);
-                const QPainterPath outline = stroker.createStroke(piece);
-                for (int b = std::max(0, firsts[size_t(i)]); b < bands && cuts[size_t(b)] <= spans[size_t(i)].second;
-                     ++b)
-                    parts[size_t(i)].push_back(outlineWithin(outline, origin.y() + cuts[size_t(b)] - kRowsMargin,
-                                                             origin.y() + cuts[size_t(b) + 1] + kRowsMargin));
+                outlines[size_t(i)] = stroker.createStroke(piece);
             }
         });
     }
@@ -449,8 +444,12 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
             strokes.translate(-origin - QPoint(0, top));
             strokes.setPen(pen);
             const QBrush ink = pen.brush();
-            for (int i : pieces[size_t(b)])
-                strokes.fillPath(parts[size_t(i)][size_t(b - std::max(0, firsts[size_t(i)]))], ink);
+            QPainterPath part;
+            for (int i : pieces[size_t(b)]) {
+                outlineWithin(outlines[size_t(i)], origin.y() + top - kRowsMargin,
+                              origin.y() + top + height + kRowsMargin, part);
+                strokes.fillPath(part, ink);
+            }
         }
     });
 }

@@ -389,7 +389,8 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
     // when first asked for: here, before the threads share the pen.
     uchar* bits = image.bits();
     (void)pen.dashPattern();
-    const bool solid = pen.style() == Qt::SolidLine;
+    // A thin pen's caps reach back along the line: only flat ends may be left out.
+    const bool trimmed = pen.style() == Qt::SolidLine && pen.capStyle() == Qt::FlatCap;
     const qsizetype line = image.bytesPerLine();
     // Each piece's outline; each band fills the part of it that can reach
     // its rows, made on the band's thread just before (one part's room at
@@ -422,17 +423,18 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
             strokes.setPen(pen);
             strokes.translate(-origin);
             // Every piece lies where Qt rasterizes it as given (else one band).
-            // A solid pen's piece leaves out the steps at its ends that lie
-            // wholly above or below the band's rows (reach beyond them):
-            // clipped away, they draw nothing, and the pen has no pattern
-            // whose place they would shift.
+            // A solid pen's piece with flat caps leaves out the steps at its
+            // ends that lie wholly above or below the band's rows (reach
+            // beyond them): clipped away, they draw nothing, the pen has no
+            // pattern whose place they would shift, and the new ends' caps
+            // add nothing.
             const int low = origin.y() + top - reach, high = origin.y() + top + height + reach;
             auto beyond = [low, high](QPoint a, QPoint c) {
                 return (a.y() < low && c.y() < low) || (a.y() > high && c.y() > high);
             };
             for (int i : pieces[size_t(b)]) {
                 int from = i ? ends[i - 1] : 0, end = ends[i];
-                if (solid) {
+                if (trimmed) {
                     while (end - from > 2 && beyond(points[from], points[from + 1]))
                         ++from;
                     while (end - from > 2 && beyond(points[end - 2], points[end - 1]))

@@ -1605,6 +1605,13 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes_data()
     QTest::newRow("thin pen, sharp turns, long steps, 300 %")
         << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0 << false;
     QTest::newRow("thin pen, dashed, 300 %") << x << y << 3.0 << 2 << 10 << 0 << 0 << false;
+    QTest::newRow("thin pen, square caps, 300 %")
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0x10 << 0x40 << false;
+    QTest::newRow("thin pen, round caps and joins, 300 %")
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0x20 << 0x80 << false;
+    QTest::newRow("thin pen, round joins, 300 %")
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0x80 << false;
+    QTest::newRow("thin pen, bevel joins, 400 %") << x << y << 4.0 << 1 << 6 << 0 << 0x40 << false;
 }
 
 // The picture a curve of many vertices keeps (stroked in bands of rows at

@@ -17,6 +17,9 @@
 // in view), where a curve of many vertices lays the picture it kept.
 //
 //   bench_curves [text]    only the single curves whose name holds text
+//   bench_curves --dump DIR [text]
+//                          also writes each first paint and paint again
+//                          to DIR as PNG, for comparing pictures
 #include "analytic/analyticcoordinate.h"
 #include "analytic/analyticcurve.h"
 #include "analytic/analyticexprargu.h"
@@ -81,6 +84,20 @@ double bestOf(const std::function<void()>& work)
     return best;
 }
 
+// Where --dump writes the pictures of the paints (none when empty).
+QString g_dumpDir;
+
+void dump(const QImage& image, const std::string& name)
+{
+    if (g_dumpDir.isEmpty())
+        return;
+    QString file = QString::fromStdString(name);
+    for (QChar& c : file)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    image.save(g_dumpDir + QLatin1Char('/') + file + QStringLiteral(".png"));
+}
+
 void paintOnce(QImage& image, const std::function<void(QPainter&)>& draw)
 {
     image.fill(Qt::white);
@@ -95,7 +112,8 @@ struct Paints
     double first, again;
 };
 template <class Scene>
-Paints paint(const std::function<std::unique_ptr<Scene>()>& make, const std::function<void(Scene&, QPainter&)>& draw)
+Paints paint(const std::function<std::unique_ptr<Scene>()>& make, const std::function<void(Scene&, QPainter&)>& draw,
+             const std::string& name)
 {
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     std::unique_ptr<Scene> scene;
@@ -106,7 +124,9 @@ Paints paint(const std::function<std::unique_ptr<Scene>()>& make, const std::fun
         paintOnce(image, [&](QPainter& p) { draw(*scene, p); });
         first = std::min(first, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
+    dump(image, name + "-first");
     const double again = bestOf([&] { paintOnce(image, [&](QPainter& p) { draw(*scene, p); }); });
+    dump(image, name + "-again");
     return {first, again};
 }
 
@@ -202,7 +222,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    int arg = 1;
+    if (argc > 2 && QByteArray(argv[1]) == "--dump") {
+        g_dumpDir = QString::fromLocal8Bit(argv[2]);
+        arg = 3;
+    }
+    const QByteArray only = argc > arg ? QByteArray(argv[arg]) : QByteArray();
     if (only.isEmpty())
         std::printf("zoom  first ms  again ms  samples  | muparser ms for the typed curves' samples\n");
     for (double zoom : {1.0, 4.0}) {
@@ -232,7 +257,8 @@ int main(int argc, char** argv)
         long total = 0;
         for (Curve* curve : curves)
             total += samples(curve, c);
-        const Paints ms = paint<Scene>(make, [](Scene& s, QPainter& p) { s.Draw(p, true); });
+        const Paints ms = paint<Scene>(make, [](Scene& s, QPainter& p) { s.Draw(p, true); },
+                                       "twelve-" + std::to_string(int(zoom * 100)));
         std::vector<MuCurve> mu;
         const char* const exprs[4][2] = {{"x*x", nullptr}, {"sin(x)/x", nullptr}, {"3*sin(t)", "2*cos(t*1.5)"},
                                         {"1+cos(w)", nullptr}};
@@ -293,7 +319,8 @@ int main(int argc, char** argv)
             const std::unique_ptr<Scene> scene = make();
             Curve* curve = scene->curves[0];
             Coordinate* c = scene->c;
-            const Paints ms = paint<Scene>(make, [](Scene& s, QPainter& p) { s.Draw(p, false); });
+            const Paints ms = paint<Scene>(make, [](Scene& s, QPainter& p) { s.Draw(p, false); },
+                                           std::string(one.name) + "-" + std::to_string(int(zoom * 100)));
             const long n = samples(curve, c);
             double muMs = 0;
             if (one.expression[0]) {

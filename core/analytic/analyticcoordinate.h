@@ -82,10 +82,18 @@ public:
         QPoint corner;
         bool root = false; // converted through the root (else the page point)
         CDXDocumentRoot::DeviceMap device;
-        QPoint ToDevice(QPoint frame) const
+        QPoint ToDevice(QPoint frame) const { return QPoint(ToDeviceX(frame.x()), ToDeviceY(frame.y())); }
+        // Each axis alone: a device x follows from the frame x only, a
+        // device y from the frame y only.
+        int ToDeviceX(int x) const
         {
-            const QPoint page = FramePage(frame, corner);
-            return root ? device.Map(page) : page;
+            const int page = FramePageAxis(x, corner.x());
+            return root ? int(device.MapX(page)) : page;
+        }
+        int ToDeviceY(int y) const
+        {
+            const int page = FramePageAxis(y, corner.y());
+            return root ? int(device.MapY(page)) : page;
         }
     };
     FrameMap GetFrameMap(QPoint frameCorner);
@@ -155,9 +163,11 @@ private:
     // still has something to show.
     static QPoint FramePage(QPoint frame, QPoint frameCorner)
     {
-        const QPoint page = DXAddClamped(frame, frameCorner);
-        auto held = [](int v) { return std::clamp(v, -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD); };
-        return QPoint(held(page.x()), held(page.y()));
+        return QPoint(FramePageAxis(frame.x(), frameCorner.x()), FramePageAxis(frame.y(), frameCorner.y()));
+    }
+    static int FramePageAxis(int frame, int corner)
+    {
+        return std::clamp(DXClampToInt(qint64(frame) + corner), -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD);
     }
 
     void ReadRecord(QIODevice* device, qint64 end);

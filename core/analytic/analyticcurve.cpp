@@ -159,17 +159,37 @@ private:
     int m_nSamples = 0; // samples of the open piece, merged ones included
 };
 
-// Strokes one piece (points [from, end)) with the painter's pen.
+// The box of points [from, end), as QPolygon gives it.
+QRect pieceBounds(const QVector<QPoint>& points, int from, int end)
+{
+    const QPoint* p = points.constData();
+    int left = p[from].x(), right = left, top = p[from].y(), bottom = top;
+    for (int i = from + 1; i < end; ++i) {
+        left = std::min(left, p[i].x());
+        right = std::max(right, p[i].x());
+        top = std::min(top, p[i].y());
+        bottom = std::max(bottom, p[i].y());
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Strokes one piece (points [from, end)) with the painter's pen; within
+// tells whether Qt rasterizes it as it is given.
+void strokePiece(QPainter& painter, const QVector<QPoint>& points, int from, int end, bool within)
+{
+    // Within that range, the plain call (the shown-part helper would build
+    // the outline only to find nothing to split: the steps beside the view
+    // are gone).
+    if (within)
+        painter.drawPolyline(points.constData() + from, end - from);
+    else
+        DXDrawShownPolyline(painter, points.constData() + from, end - from);
+}
+
 void strokePiece(QPainter& painter, const QTransform& transform, const QVector<QPoint>& points, int from, int end)
 {
-    const QPolygon piece(points.mid(from, end - from));
-    // Within the range Qt rasterizes as it is given, the plain call (the
-    // shown-part helper would build the outline only to find nothing to
-    // split: the steps beside the view are gone).
-    if (DXWithinQtCoords(transform.mapRect(QRectF(piece.boundingRect()))))
-        painter.drawPolyline(piece);
-    else
-        DXDrawShownPolyline(painter, piece);
+    strokePiece(painter, points, from, end,
+                DXWithinQtCoords(transform.mapRect(QRectF(pieceBounds(points, from, end)))));
 }
 
 // Strokes the pieces, each its own polyline, with the painter's pen.
@@ -220,12 +240,14 @@ constexpr qreal kRowsMargin = 2;
 // leaves out an edge beyond the device's rows, but for where the next edge
 // starts: the cells, and so the cover of every pixel, are those of the
 // whole outline, with much fewer edges to go through.
-QPainterPath outlineWithin(const QPainterPath& outline, qreal low, qreal high)
+// The part is made in place of what part held, in its room.
+void outlineWithin(const QPainterPath& outline, qreal low, qreal high, QPainterPath& part)
 {
-    QPainterPath part;
+    part.clear();
     part.setFillRule(outline.fillRule());
-    auto side = [low, high](const QPainterPath::Element& e) { return e.y < low ? -1 : e.y > high ? 1 : 0; };
     const int n = outline.elementCount();
+    part.reserve(n);
+    auto side = [low, high](const QPainterPath::Element& e) { return e.y < low ? -1 : e.y > high ? 1 : 0; };
     int at = 0;        // the side of the last point added (or of the run's end)
     bool run = false;  // edges left out since the last point added
     QPointF runEnd;
@@ -270,7 +292,6 @@ QPainterPath outlineWithin(const QPainterPath& outline, qreal low, qreal high)
         i += 3;
     }
     endRun();
-    return part;
 }
 
 // Strokes the pieces into a clear picture whose top left is origin in the
@@ -307,17 +328,12 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
         const bool dashed = pen.style() != Qt::SolidLine;
         int from = 0;
         for (int end : ends) {
-            QPoint least = points[from], most = least;
-            for (int i = from + 1; i < end; ++i) {
-                least = QPoint(std::min(least.x(), points[i].x()), std::min(least.y(), points[i].y()));
-                most = QPoint(std::max(most.x(), points[i].x()), std::max(most.y(), points[i].y()));
-            }
-            const QRect bounds(least, most);
+            const QRect bounds = pieceBounds(points, from, end);
             if (!DXWithinQtCoords(QRectF(bounds).translated(-origin)) || (dashed && !picture.contains(bounds))) {
                 bands = 1;
                 break;
             }
-            spans.emplace_back(least.y() - origin.y() - reach, most.y() - origin.y() + reach);
+            spans.emplace_back(bounds.top() - origin.y() - reach, bounds.bottom() - origin.y() + reach);
             from = end;
         }
     }
@@ -363,10 +379,8 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
         cuts.push_back(rows);
     bands = int(cuts.size()) - 1;
     std::vector<std::vector<int>> pieces(static_cast<size_t>(bands));
-    std::vector<int> firsts(size_t(ends.size())); // the first band each piece meets
     for (int i = 0; i < ends.size(); ++i) {
         const int first = int(std::upper_bound(cuts.begin(), cuts.end(), spans[size_t(i)].first) - cuts.begin()) - 1;
-        firsts[size_t(i)] = first;
         for (int b = std::max(0, first); b < bands && cuts[size_t(b)] <= spans[size_t(i)].second; ++b)
             pieces[size_t(b)].push_back(i);
     }
@@ -375,24 +389,26 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
     // when first asked for: here, before the threads share the pen.
     uchar* bits = image.bits();
     (void)pen.dashPattern();
+    // A thin pen's caps reach back along the line: only flat ends may be left out.
+    const bool trimmed = pen.style() == Qt::SolidLine && pen.capStyle() == Qt::FlatCap;
     const qsizetype line = image.bytesPerLine();
-    // Each piece's outline, as the part each band it meets fills.
-    std::vector<std::vector<QPainterPath>> parts;
+    // Each piece's outline; each band fills the part of it that can reach
+    // its rows, made on the band's thread just before (one part's room at
+    // a time, never memory of all of them).
+    std::vector<QPainterPath> outlines;
     if (!fine) {
-        parts.resize(size_t(ends.size()));
+        outlines.resize(size_t(ends.size()));
         const int count = ends.size();
         runAtOnce(bands, [&](int share) {
             QPainterPathStroker stroker(pen);
             for (int i = int(qint64(count) * share / bands), last = int(qint64(count) * (share + 1) / bands);
                  i < last; ++i) {
                 const int from = i ? ends[i - 1] : 0;
+                QPolygonF line(ends[i] - from);
+                std::copy(points.constData() + from, points.constData() + ends[i], line.begin());
                 QPainterPath piece;
-                piece.addPolygon(QPolygonF(QPolygon(points.mid(from, ends[i] - from))));
-                const QPainterPath outline = stroker.createStroke(piece);
-                for (int b = std::max(0, firsts[size_t(i)]); b < bands && cuts[size_t(b)] <= spans[size_t(i)].second;
-                     ++b)
-                    parts[size_t(i)].push_back(outlineWithin(outline, origin.y() + cuts[size_t(b)] - kRowsMargin,
-                                                             origin.y() + cuts[size_t(b) + 1] + kRowsMargin));
+                piece.addPolygon(line);
+                outlines[size_t(i)] = stroker.createStroke(piece);
             }
         });
     }
@@ -406,15 +422,36 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
             strokes.setClipRect(0, top, image.width(), height);
             strokes.setPen(pen);
             strokes.translate(-origin);
-            const QTransform transform = strokes.combinedTransform();
-            for (int i : pieces[size_t(b)])
-                strokePiece(strokes, transform, points, i ? ends[i - 1] : 0, ends[i]);
+            // Every piece lies where Qt rasterizes it as given (else one band).
+            // A solid pen's piece with flat caps leaves out the steps at its
+            // ends that lie wholly above or below the band's rows (reach
+            // beyond them): clipped away, they draw nothing, the pen has no
+            // pattern whose place they would shift, and the new ends' caps
+            // add nothing.
+            const int low = origin.y() + top - reach, high = origin.y() + top + height + reach;
+            auto beyond = [low, high](QPoint a, QPoint c) {
+                return (a.y() < low && c.y() < low) || (a.y() > high && c.y() > high);
+            };
+            for (int i : pieces[size_t(b)]) {
+                int from = i ? ends[i - 1] : 0, end = ends[i];
+                if (trimmed) {
+                    while (end - from > 2 && beyond(points[from], points[from + 1]))
+                        ++from;
+                    while (end - from > 2 && beyond(points[end - 2], points[end - 1]))
+                        --end;
+                }
+                strokePiece(strokes, points, from, end, true);
+            }
         } else {
             strokes.translate(-origin - QPoint(0, top));
             strokes.setPen(pen);
             const QBrush ink = pen.brush();
-            for (int i : pieces[size_t(b)])
-                strokes.fillPath(parts[size_t(i)][size_t(b - std::max(0, firsts[size_t(i)]))], ink);
+            QPainterPath part;
+            for (int i : pieces[size_t(b)]) {
+                outlineWithin(outlines[size_t(i)], origin.y() + top - kRowsMargin,
+                              origin.y() + top + height + kRowsMargin, part);
+                strokes.fillPath(part, ink);
+            }
         }
     });
 }
@@ -610,44 +647,47 @@ inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, dou
     return true;
 }
 
-// The same through the places the frame keeps: each axis's place is that
-// of the plain conversion, which it is taken from the first time.
+// The same through the rows the frame keeps: each row's device y is that
+// of the plain conversion, which it is taken from the first time; the
+// device x, a product and a sum, is converted at each sample.
 inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y, PaintFrame& frame)
 {
-    if (frame.columns.empty())
-        return DevicePoint(point, x, y, static_cast<const PaintFrame&>(frame));
+    if (frame.rows.empty()) {
+        // Through a point of its own, so that the caller's stays in registers.
+        QPoint converted;
+        const bool in = DevicePoint(converted, x, y, static_cast<const PaintFrame&>(frame));
+        point = converted;
+        return in;
+    }
     if (frame.inverse)
         std::swap(x, y);
     QPoint axes;
     if (!frame.axes.ToFrame(axes, x, y))
         return false;
-    qint64& column = frame.columns[size_t(qint64(axes.x()) - frame.axes.left)];
-    qint64& row = frame.rows[size_t(qint64(axes.y()) - frame.axes.top)];
-    if (column == PaintFrame::kNotYet || row == PaintFrame::kNotYet) {
-        point = frame.device.ToDevice(axes);
+    // A row whose place is kNotYet itself is converted every time: the same place.
+    int& row = frame.rows[size_t(qint64(axes.y()) - frame.axes.top)];
+    if (row == PaintFrame::kNotYet) {
+        row = frame.device.ToDeviceY(axes.y());
         if (frame.relative)
-            point = DXSubClamped(point, frame.centre);
-        column = point.x();
-        row = point.y();
-        return true;
+            row = DXClampToInt(qint64(row) - frame.centre.y());
     }
-    point = QPoint(int(column), int(row));
+    int column = frame.device.ToDeviceX(axes.x());
+    if (frame.relative)
+        column = DXClampToInt(qint64(column) - frame.centre.x());
+    point = QPoint(column, row);
     return true;
 }
 
 void CDrawObject_Geometry_Analytic_Define::KeepPlaces(PaintFrame& frame, qint64 samples)
 {
-    // The most places kept for an axis, and how many a sample may cost.
+    // The most places kept, and how many a sample may cost.
     constexpr qint64 kMostPlaces = 1 << 20;
     constexpr qint64 kPlacesPerSample = 16;
     if (!frame.coordinate || !frame.plain || !frame.axes.axes || samples < 256)
         return;
-    const qint64 columns = qint64(frame.axes.right) - frame.axes.left + 1;
     const qint64 rows = qint64(frame.axes.bottom) - frame.axes.top + 1;
-    if (columns <= 0 || rows <= 0 || columns > kMostPlaces || rows > kMostPlaces
-        || columns + rows > samples * kPlacesPerSample)
+    if (rows <= 0 || rows > kMostPlaces || rows > samples * kPlacesPerSample)
         return;
-    frame.columns.assign(size_t(columns), PaintFrame::kNotYet);
     frame.rows.assign(size_t(rows), PaintFrame::kNotYet);
 }
 

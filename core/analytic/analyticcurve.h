@@ -77,11 +77,10 @@ private:
         CDrawObject_Geometry_Analytic_Coordinate::AxesMap axes;
         CDrawObject_Geometry_Analytic_Coordinate::FrameMap device; // for a plain system
         // A plain system's device place converts each axis on its own: a
-        // walk of many samples keeps the device x of every frame x in the
-        // axis box (from axes.left) and the device y of every frame y (from
-        // axes.top) it has converted, kNotYet for the rest.
-        static constexpr qint64 kNotYet = std::numeric_limits<qint64>::min();
-        std::vector<qint64> columns, rows;
+        // walk of many samples keeps the device y of every frame y in the
+        // axis box (from axes.top) it has converted, kNotYet for the rest.
+        static constexpr int kNotYet = std::numeric_limits<int>::min();
+        std::vector<int> rows;
     };
     PaintFrame GetPaintFrame(CDrawObject_Geometry_Analytic_Coordinate* coordinate);
     // Lets the frame keep the places it converts, for a walk of that many

@@ -263,7 +263,8 @@ struct CExprPlan
         AddC, SubC, MulC, DivC, AddV, SubV, MulV, DivV,
         Call1V,   // a function of one variable
         Checked1, Checked2,   // a function that fails outside its domain
-        Fail,                 // a function not computed (index: its argument count)
+        Fail,                 // a function not computed, or a name no variable has
+                              // (index: the values it takes off the stack)
     };
     struct Op
     {
@@ -350,15 +351,19 @@ void CExprPlan::Build(const char *code, int length, const CVariableList *variabl
             delta = 1;
             break;
         case OP_VAR: {
-            if (!variables)
-                return;
             const int n = byteAt(code, pos + 1);
             int found = -1;
-            for (int i = 0; i < variables->size() && found < 0; ++i)
+            for (int i = 0; variables && i < variables->size() && found < 0; ++i)
                 if (sameName(code + pos + 2, n, variables->at(i).m_strName))
                     found = i;
-            if (found < 0)
-                return;
+            if (found < 0) {
+                // A name no variable has is an error every operation of the
+                // plan hands on to the result, as a function not computed is.
+                o.op = Fail;
+                o.index = 0;
+                delta = 1;
+                break;
+            }
             o.op = Var;
             o.index = found;
             bool known = false;

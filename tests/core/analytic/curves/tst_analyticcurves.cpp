@@ -36,6 +36,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 using Coordinate = CDrawObject_Geometry_Analytic_Coordinate;
 using Curve = CDrawObject_Geometry_Analytic_Define;
@@ -48,6 +50,18 @@ QByteArray compile(const QString& text, const QString& variable)
 {
     CVariableList vars;
     vars.append(CVariable(variable, CVariable::TypeNumber));
+    QByteArray code;
+    CTransExpr::ValidateStoredCode(code, text, &vars);
+    return code;
+}
+
+// Code compiled with the variables named: a document's stored code may
+// read a name the curve has no variable of.
+QByteArray compileWith(const QString& text, const QStringList& names)
+{
+    CVariableList vars;
+    for (const QString& name : names)
+        vars.append(CVariable(name, CVariable::TypeNumber));
     QByteArray code;
     CTransExpr::ValidateStoredCode(code, text, &vars);
     return code;
@@ -164,6 +178,8 @@ private slots:
     void tangentBreaksAtPoles();
     void ellipseHalvesMeet();
     void typedWithoutValueLiftsThePen();
+    void planGivesTheInterpretersSamples_data();
+    void planGivesTheInterpretersSamples();
     void parametricAndPolar();
     void followsItsSystem();
     void verticalLine();
@@ -477,6 +493,112 @@ void tst_AnalyticCurves::typedWithoutValueLiftsThePen()
     const double zero = expected(m_system, 0, 0).x();
     for (const QPointF& p : pieces.first())
         QVERIFY(p.x() > zero);
+}
+
+void tst_AnalyticCurves::planGivesTheInterpretersSamples_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("names"); // the variables the code was compiled with
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::newRow("y = f(x), division by zero, overflow") << 761 << 0 << QStringList{"x*x - 3/x + sin(x)*2"}
+                                                           << QStringList{"x"} << -5.0 << 5.0;
+    QTest::newRow("y = f(x), outside the domains") << 761 << 0 << QStringList{"ln(x) + sqrt(x) + 1/(x-1) + x % 2"}
+                                                   << QStringList{"x"} << -3.0 << 3.0;
+    QTest::newRow("y = f(x), checked functions") << 761 << 0 << QStringList{"int(x) + mod(7, x) - round(x, 1)"}
+                                                 << QStringList{"x"} << -4.0 << 4.0;
+    QTest::newRow("y = f(x), a function not computed") << 761 << 0 << QStringList{"getdate(x) + 1"}
+                                                        << QStringList{"x"} << -4.0 << 4.0;
+    QTest::newRow("y = f(x), a name of no variable") << 761 << 0 << QStringList{"q*cos(x) + 1"}
+                                                      << QStringList{"x", "q"} << -4.0 << 4.0;
+    QTest::newRow("x = f(y), code of the other form") << 761 << 1 << QStringList{"x*2 + 1"} << QStringList{"x"}
+                                                      << -4.0 << 4.0;
+    QTest::newRow("r = f(w), angles beyond every turn") << 762 << 0 << QStringList{"2+cos(w)"} << QStringList{"w"}
+                                                        << -5.25 << 1e219;
+    QTest::newRow("w = f(r), a name of no variable") << 762 << 1 << QStringList{"r + k"}
+                                                     << QStringList{"r", "k"} << 0.0 << 3.0;
+    QTest::newRow("x(t), y(t), a name of no variable in x")
+        << 763 << 0 << QStringList{"q*cos(t)", "abs(t)/(2+t*t)"} << QStringList{"t", "q"} << -1000.0 << 1000.0;
+    QTest::newRow("x(t), y(t), overflow") << 763 << 0 << QStringList{"1/(t-1)", "exp(t*t) - t"}
+                                          << QStringList{"t"} << -30.0 << 30.0;
+    QTest::newRow("x(t), y(t), long range") << 763 << 0 << QStringList{"t*cos(t)", "abs(t)/(2+t*t)"}
+                                            << QStringList{"t"} << -5.0 << 131072.0;
+}
+
+// A typed curve runs its code on the evaluator's decoded plan: every
+// sample must be the full path's (the code wrapped in a function the plan
+// leaves to it), values, missing values and their bits, one by one and
+// together, and so must the pieces it draws.
+void tst_AnalyticCurves::planGivesTheInterpretersSamples()
+{
+    QFETCH(int, id);
+    QFETCH(int, form);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, names);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    const double most = std::numeric_limits<double>::max();
+    auto make = [&](bool wrapped) {
+        Curve* c = curve(id);
+        auto* typed = static_cast<CAnalyticGeometryArgu_Typed*>(c->GetArgu());
+        typed->m_byType = quint8(form);
+        typed->m_dMin = -most;
+        typed->m_dMax = most;
+        for (int i = 0; i < texts.size(); ++i)
+            typed->SetCode(i, compileWith(wrapped ? QStringLiteral("iff(1>0, (%1), 0)").arg(texts[i]) : texts[i],
+                                          names));
+        return c;
+    };
+    Curve* planned = make(false);
+    Curve* interpreted = make(true);
+    auto* typed = static_cast<CAnalyticGeometryArgu_Typed*>(planned->GetArgu());
+    auto* full = static_cast<CAnalyticGeometryArgu_Typed*>(interpreted->GetArgu());
+    // The code is on the plan with the curve's one variable, the wrapped
+    // code is not.
+    const QString letter = id == 761 ? (form ? "y" : "x") : id == 762 ? (form ? "r" : "w") : "t";
+    for (int i = 0; i < texts.size(); ++i) {
+        QVERIFY2(!typed->Code(i).isEmpty() && !full->Code(i).isEmpty(), qPrintable(texts[i]));
+        CVariableList vars;
+        vars.append(CVariable(letter, CVariable::TypeNumber));
+        CRunExpr run;
+        run.m_pVariables = &vars;
+        run.m_bQuietFailures = true;
+        QVERIFY2(run.Prepare(typed->Code(i).constData(), typed->Code(i).size()), qPrintable(texts[i]));
+        QVERIFY(!run.Prepare(full->Code(i).constData(), full->Code(i).size()));
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    QVector<double> samples{-1e300, -7.5, -3.0, -1.0, -0.5, -0.0, 0.0, 1e-300, 0.25, 0.5, 1.0, 2.0, 3.25,
+                            7.0, 1e15, 1e219, 1e300, inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+    for (int k = 0; k <= 200; ++k)
+        samples << (k - 100) * 0.0625;
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (double s : samples) {
+        double a1 = -1, a2 = -1, b1 = -1, b2 = -1;
+        const int a = typed->GetY(a1, a2, s), b = full->GetY(b1, b2, s);
+        QVERIFY2(a == b && same(a1, b1) && same(a2, b2),
+                 qPrintable(QStringLiteral("at %1: %2 (%3, %4), the full path %5 (%6, %7)")
+                                .arg(s).arg(a).arg(a1, 0, 'g', 17).arg(a2, 0, 'g', 17).arg(b)
+                                .arg(b1, 0, 'g', 17).arg(b2, 0, 'g', 17)));
+    }
+    for (int at = 0; at < samples.size(); at += kExprLanes) {
+        const int n = std::min<int>(kExprLanes, samples.size() - at);
+        double a1[kExprLanes], a2[kExprLanes], b1[kExprLanes], b2[kExprLanes];
+        int a[kExprLanes], b[kExprLanes];
+        typed->GetYs(samples.constData() + at, n, a1, a2, a);
+        full->GetYs(samples.constData() + at, n, b1, b2, b);
+        for (int k = 0; k < n; ++k)
+            QVERIFY2(a[k] == b[k] && same(a1[k], b1[k]) && same(a2[k], b2[k]),
+                     qPrintable(QStringLiteral("together, at %1: %2, the full path %3")
+                                    .arg(samples[at + k]).arg(a[k]).arg(b[k])));
+    }
+    for (auto* argu : {typed, full}) {
+        argu->m_dMin = from;
+        argu->m_dMax = to;
+    }
+    const QVector<QPolygonF> pieces = drawn(planned);
+    QCOMPARE(pieces, drawn(interpreted));
 }
 
 void tst_AnalyticCurves::parametricAndPolar()
@@ -1478,6 +1600,18 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes_data()
     QTest::newRow("cut by the view, wide, 200 %") << x << y << 2.0 << 1 << 60 << 0 << 0 << true;
     QTest::newRow("cut by the view, dashed, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << true;
     QTest::newRow("cut by the view, 1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << true;
+    // A pen of a pixel or less over many bands, its pieces running across
+    // them with long steps beyond each band.
+    QTest::newRow("thin pen, sharp turns, long steps, 300 %")
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0 << false;
+    QTest::newRow("thin pen, dashed, 300 %") << x << y << 3.0 << 2 << 10 << 0 << 0 << false;
+    QTest::newRow("thin pen, square caps, 300 %")
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0x10 << 0x40 << false;
+    QTest::newRow("thin pen, round caps and joins, 300 %")
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0x20 << 0x80 << false;
+    QTest::newRow("thin pen, round joins, 300 %")
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0x80 << false;
+    QTest::newRow("thin pen, bevel joins, 400 %") << x << y << 4.0 << 1 << 6 << 0 << 0x40 << false;
 }
 
 // The picture a curve of many vertices keeps (stroked in bands of rows at

@@ -626,22 +626,31 @@ void tst_RunExpr::preparedAsCalcExpr_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("planned");
-    QTest::newRow("arithmetic and functions") << "x*x - 3/x + sin(x)*cos(x/3) - x % 4" << true;
-    QTest::newRow("functions with a domain") << "int(x) + mod(7, x) - round(x, 1) + ln(x)" << true;
-    QTest::newRow("not on the plan") << "iff(x > 1, x, -x) + len(\"ab\")" << false;
-    QTest::newRow("checks off the plan") << "choose(2, x, 1, 2) + iff(x > 0, int(x), mod(x, 3))" << false;
-    QTest::newRow("unsupported function") << "getdate(x) + 1" << true;
-    QTest::newRow("unsupported, no argument") << "x * 2 - now()" << true;
+    QTest::addColumn<QString>("gone"); // a variable of the code the list no longer has
+    QTest::newRow("arithmetic and functions") << "x*x - 3/x + sin(x)*cos(x/3) - x % 4" << true << QString();
+    QTest::newRow("functions with a domain") << "int(x) + mod(7, x) - round(x, 1) + ln(x)" << true << QString();
+    QTest::newRow("not on the plan") << "iff(x > 1, x, -x) + len(\"ab\")" << false << QString();
+    QTest::newRow("checks off the plan") << "choose(2, x, 1, 2) + iff(x > 0, int(x), mod(x, 3))" << false << QString();
+    QTest::newRow("unsupported function") << "getdate(x) + 1" << true << QString();
+    QTest::newRow("unsupported, no argument") << "x * 2 - now()" << true << QString();
+    QTest::newRow("a name of no variable") << "x * 2 + sin(q) / x" << true << "q";
+    QTest::newRow("a name of no variable, alone") << "-q" << true << "q";
+    QTest::newRow("a name of no variable, off the plan") << "len(\"ab\") * q + x" << false << "q";
 }
 
 void tst_RunExpr::preparedAsCalcExpr()
 {
     QFETCH(QString, text);
     QFETCH(bool, planned);
+    QFETCH(QString, gone);
     CVariableList list;
     list.append(CVariable(QStringLiteral("x"), CVariable::TypeNumber));
+    if (!gone.isEmpty())
+        list.append(CVariable(gone, CVariable::TypeNumber));
     const QByteArray code = compileExpr(text, &list);
     QVERIFY(!code.isEmpty());
+    if (!gone.isEmpty())
+        list.removeLast();
     for (bool quiet : {false, true}) {
         CRunExpr prepared;
         prepared.m_pVariables = &list;

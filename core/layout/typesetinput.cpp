@@ -182,6 +182,16 @@ void CDXTypesetArea::LayoutAfterEdit(long nLine, long nYLimit)
     }
 }
 
+void CDXTypesetArea::LayoutAfterLineHeights(long nFirst, long nLast)
+{
+    // The run never stops above the last changed line; what follows it
+    // moves as a text edit's rest does.
+    m_nEditLine = std::max(nFirst, nLast);
+    m_bTextEditRun = m_bLineHeightRun = true;
+    Typeset(std::max<long>(0, nFirst), -1);
+    m_bTextEditRun = m_bLineHeightRun = false;
+}
+
 bool CDXTypesetArea::KeepsParagraphEdge(bool bBackward)
 {
     const long nCaret = long(m_nCaretPos);

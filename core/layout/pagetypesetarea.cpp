@@ -480,9 +480,12 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
     };
     long y = nY;
     long n = nLine;
+    // A table row is tested against the bottom in whole pixels: rows that
+    // come within that much of it go by the line's own test.
+    const long nRowSlack = bObjects ? DXRoot::PixelToMM(this, 2) : 0;
     for (;;) {
         const long nOldY = pY[n];
-        const long nHeight = pH[n];
+        const long nHeight = bObjects ? PageTestHeight(n, pH[n]) : pH[n];
         long nTop = m_nRunTop + y;
         if (nTop <= nPageTop || nTop > nPageTop + nPitch) {
             nPage = nTop > 0 ? (nTop - 1) / nPitch : -1;
@@ -506,7 +509,7 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
             const long nOnPage = nTop > 0 ? (nTop - 1) / nPitch : -1;
             if (nOnPage >= 0 && nOnPage <= m_arrdwEndLineOfPage.size()) {
                 const long nLow = nOnPage * nPitch - m_nRunTop - d;
-                const long nHigh = nOnPage * nPitch + nTextBottom - m_nRunTop - d;
+                const long nHigh = nOnPage * nPitch + nTextBottom - m_nRunTop - d - nRowSlack;
                 long k = n + 1;
                 while (k < nStop && pY[k] > nLow && pH[k] >= 0 && long(pY[k]) + pH[k] < nHigh) {
                     pY[k] = qint32(long(pY[k]) + d);

@@ -357,6 +357,10 @@ protected:
     long m_nTypesetJumpLine = -1;
     // Height (and base line) of a line's characters as laid now.
     long MeasureLineHeight(long nLine, long &nAscent);
+    // The height a laid line of nHeight is tested against a page's bottom
+    // with, as the line breaker tests it: a table row is tested as a unit
+    // in whole pixels before its line takes the row's own height.
+    long PageTestHeight(long nLine, long nHeight);
     // True while a layout after typing or deleting text runs: only the text
     // changed, every paragraph format and line below the edit is as before.
     bool m_bTextEditRun = false;

@@ -185,10 +185,12 @@ void CDXTypesetArea::LayoutAfterEdit(long nLine, long nYLimit)
 void CDXTypesetArea::LayoutAfterLineHeights(long nFirst, long nLast)
 {
     // The run never stops above the last changed line; what follows it
-    // moves as a text edit's rest does.
+    // moves as a text edit's rest does. It starts a line higher: a line
+    // that shrank at the top of a page may fit at the bottom of the one
+    // before.
     m_nEditLine = std::max(nFirst, nLast);
     m_bTextEditRun = m_bLineHeightRun = true;
-    Typeset(std::max<long>(0, nFirst), -1);
+    Typeset(std::max<long>(0, nFirst - 1), -1);
     m_bTextEditRun = m_bLineHeightRun = false;
 }
 

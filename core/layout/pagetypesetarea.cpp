@@ -485,14 +485,17 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
     const long nRowSlack = bObjects ? DXRoot::PixelToMM(this, 2) : 0;
     for (;;) {
         const long nOldY = pY[n];
-        const long nHeight = bObjects ? PageTestHeight(n, pH[n]) : pH[n];
         long nTop = m_nRunTop + y;
         if (nTop <= nPageTop || nTop > nPageTop + nPitch) {
             nPage = nTop > 0 ? (nTop - 1) / nPitch : -1;
             nPageTop = nPage * nPitch;
         }
-        if (nPage < 0 || nPage > m_arrdwEndLineOfPage.size() || nTop - nPageTop + nHeight >= nTextBottom)
-            checkBottom(n, y, nHeight);
+        const bool bOffPages = nPage < 0 || nPage > m_arrdwEndLineOfPage.size();
+        if (bOffPages || nTop - nPageTop + pH[n] + nRowSlack >= nTextBottom) {
+            const long nHeight = bObjects ? PageTestHeight(n, pH[n]) : pH[n];
+            if (bOffPages || nTop - nPageTop + nHeight >= nTextBottom)
+                checkBottom(n, y, nHeight);
+        }
         pY[n] = qint32(y);
         if (n + 1 >= nLines)
             break;

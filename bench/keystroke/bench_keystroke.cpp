@@ -7,14 +7,18 @@
 // A second table types into a cell of a three-column table of 10 to 16000
 // rows between paragraphs: a key that leaves the cell's height as it was,
 // and a key that makes the cell (and so its row) a line taller or shorter
-// (Enter, then Backspace), in the first and in the middle row. Both should
-// stay flat as the table grows: the rows below only move.
+// (Enter, then Backspace), in the first and in the middle row, and the
+// first kind again with a view attached (the command states reported and
+// the view's 800 x 600 pixels painted after each key). All should stay
+// flat as the table grows: the rows below only move.
 #include "../common/benchdocument.h"
 
+#include "document/dxdocument.h"
 #include "tables/table.h"
 #include "tables/tabletypesetarea.h"
 
-#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
 
 #include <cstdio>
 
@@ -29,8 +33,10 @@ struct TableTimes
 
 // Mean and slowest time of keys typed at the start of cell 1 of a row: with
 // bGrow each key pair is Enter and Backspace, else a letter and Backspace.
-TableTimes typeInCell(Editor &e, CTable *pRow, bool bGrow)
+// With pView each key is followed by a paint of the view.
+TableTimes typeInCell(Editor &e, CTable *pRow, bool bGrow, CDXDocument *pView = nullptr)
 {
+    QImage image(pView ? pView->size() : QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     TableTimes t;
     constexpr int kPairs = 50;
     double best = 1e30, slowest = 1e30;
@@ -48,6 +54,10 @@ TableTimes typeInCell(Editor &e, CTable *pRow, bool bGrow)
             else
                 e.root.OnKey(Qt::Key_Backspace);
             e.root.OnIdle();
+            if (pView) {
+                e.root.m_bRedraw = true;
+                pView->render(&image);
+            }
             worst = std::max(worst, msSince(tk));
         }
         best = std::min(best, msSince(t0) / (2 * kPairs));
@@ -62,10 +72,10 @@ TableTimes typeInCell(Editor &e, CTable *pRow, bool bGrow)
 void tableKeys(const QVector<int> &rowCounts)
 {
     std::printf("\ntyping in a cell of a table of three columns between paragraphs\n");
-    std::printf("%7s %6s %5s %9s %9s %9s %9s %9s %9s\n", "rows", "pages", "row", "key ms", "key max",
-                "key ratio", "grow ms", "grow max", "grow ratio");
+    std::printf("%7s %6s %5s %9s %9s %9s %9s %9s %9s %10s %10s\n", "rows", "pages", "row", "key ms", "key max",
+                "key ratio", "grow ms", "grow max", "grow ratio", "key+ui ms", "ui ratio");
     std::fflush(stdout);
-    double firstKey[2] = {0, 0}, firstGrow[2] = {0, 0};
+    double firstKey[2] = {0, 0}, firstGrow[2] = {0, 0}, firstUi[2] = {0, 0};
     for (int nRows : rowCounts) {
         Editor e(6);
         // The table goes in after the third paragraph.
@@ -86,13 +96,21 @@ void tableKeys(const QVector<int> &rowCounts)
             CTable *pRow = rows.at(w == 0 ? 0 : rows.size() / 2);
             const TableTimes key = typeInCell(e, pRow, false);
             const TableTimes grow = typeInCell(e, pRow, true);
+            CDXDocument view;
+            view.resize(800, 600);
+            view.m_pTypesetArea = &e.root;
+            e.root.m_pDocument = &view;
+            const TableTimes ui = typeInCell(e, pRow, false, &view);
+            view.m_pTypesetArea = nullptr;
+            e.root.m_pDocument = nullptr;
             if (firstKey[w] <= 0) {
                 firstKey[w] = std::max(key.key, 1e-9);
                 firstGrow[w] = std::max(grow.grow, 1e-9);
+                firstUi[w] = std::max(ui.key, 1e-9);
             }
-            std::printf("%7d %6ld %5s %9.4f %9.4f %9.2f %9.4f %9.4f %9.2f\n", nRows, e.root.GetPageCount(),
-                        w == 0 ? "first" : "mid", key.key, key.keyMax, key.key / firstKey[w], grow.grow,
-                        grow.growMax, grow.grow / firstGrow[w]);
+            std::printf("%7d %6ld %5s %9.4f %9.4f %9.2f %9.4f %9.4f %9.2f %10.4f %10.2f\n", nRows,
+                        e.root.GetPageCount(), w == 0 ? "first" : "mid", key.key, key.keyMax, key.key / firstKey[w],
+                        grow.grow, grow.growMax, grow.grow / firstGrow[w], ui.key, ui.key / firstUi[w]);
             std::fflush(stdout);
         }
     }
@@ -102,7 +120,7 @@ void tableKeys(const QVector<int> &rowCounts)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QVector<int> rowCounts;
     bool bText = true;
     for (int i = 1; i < argc; ++i) {

@@ -154,6 +154,8 @@ private slots:
     void rowsMoveWithTheirCells_data();
     void rowsMoveWithTheirCells();
     void keyThatKeepsTheRow();
+    void pointerFindsTheRow_data();
+    void pointerFindsTheRow();
 };
 
 void tst_TableRowPlaces::initTestCase()
@@ -274,6 +276,54 @@ void tst_TableRowPlaces::keyThatKeepsTheRow()
         const QString fault = placesFault(root);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
+}
+
+void tst_TableRowPlaces::pointerFindsTheRow_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("gap"); // pixels between pages
+    QTest::newRow("100 %, pages apart") << 1.0 << 12;
+    QTest::newRow("150 %, pages touching") << 1.5 << 0;
+    QTest::newRow("75 %, pages apart") << 0.75 << 7;
+}
+
+// The object under the pointer, found among the text's objects, is the one
+// every object's own test in list order finds: over the rows of both tables
+// and their border zones, across page ends, beside and between the rows.
+void tst_TableRowPlaces::pointerFindsTheRow()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, gap);
+    LongTable t;
+    CDXDraTypesetArea &root = t.d.root;
+    root.m_dZoom = zoom;
+    root.m_nPageGap = gap;
+    // A row taller than the rest, as after typing.
+    t.enter(t.first.at(28), 1);
+    root.OnChar(QChar(13));
+    root.m_pCurTypesetArea = &root;
+    auto plain = [&](QPoint pt) -> CDrawObject * {
+        for (CDrawObject *o : qAsConst(root.m_arrEmbedObject))
+            if (o && o->IsEmbedObject() && o->PtInRegion(pt)) {
+                CDrawObject *inner = o->GetMouseOverDrawObject(pt, nullptr);
+                return inner ? inner : o;
+            }
+        return nullptr;
+    };
+    const QRect first = root.LogicCoordToDeviceCoord(t.first.first()->GetRect());
+    const QRect last = root.LogicCoordToDeviceCoord(t.second.last()->GetRect());
+    const int xs[] = {first.left() - 9, first.left() - 5, first.left() + 2, first.center().x(),
+                      first.right() + 2, first.right() + 4};
+    int rowsHit = 0;
+    for (int y = first.top() - 20; y <= last.bottom() + 20; ++y)
+        for (int x : xs) {
+            const QPoint pt(x, y);
+            CDrawObject *expected = plain(pt);
+            CDrawObject *found = root.CDXTypesetArea::GetMouseOverDrawObject(pt, nullptr);
+            QVERIFY2(found == expected, qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            rowsHit += expected != nullptr;
+        }
+    QVERIFY2(rowsHit > 1000, "the sweep went over the rows");
 }
 
 QTEST_MAIN(tst_TableRowPlaces)

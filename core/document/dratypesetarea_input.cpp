@@ -166,7 +166,9 @@ void CDXDraTypesetArea::OnSetCursor(QPoint viewPoint)
         return;
     }
     // Over a text link of the current area: the pointing hand.
-    if (auto* para = dynamic_cast<CDXParaTypesetArea*>(m_pCurTypesetArea)) {
+    // (An area without links needs no look for the character under it.)
+    auto* para = dynamic_cast<CDXParaTypesetArea*>(m_pCurTypesetArea);
+    if (para && !para->m_listHyperLink.isEmpty()) {
         long line = 0;
         const long at = text ? text->GetCharPos(p, line) : -1;
         if (para->m_listHyperLink.LinkAt(at)) {

@@ -350,18 +350,24 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
     // trusted only when this page table was made for them (no line came or
     // went outside a run since) and nothing else ties lines together
     // (objects in the text, wrap blocks).
+    // Objects in the text are taken after a run that changed only line
+    // heights and kept the line count: every object keeps its line, and the
+    // spacing where pages begin is asked of the lines (table rows have their
+    // own).
     CDXDocumentRoot *pRoot = GetDocumentRoot();
     const long nLines = GetLineCount();
-    if (!pRoot || !m_bTailMatches || nLine <= 0 || nLine >= nLines || !m_arrEmbedObject.isEmpty()
-        || !m_listAroundBlock.isEmpty() || m_arrdwLineYPos.size() != nLines
-        || m_arrdwLineHeight.size() != nLines || m_arrdwLineAscent.size() != nLines)
+    // Lines the run added or took away lie above nLine: an old line number
+    // k is k + nShift now.
+    const long nShift = nLines - nCountAtStart;
+    const bool bObjects = !m_arrEmbedObject.isEmpty();
+    if (!pRoot || !m_bTailMatches || nLine <= 0 || nLine >= nLines
+        || (bObjects && !(m_bLineHeightRun && nShift == 0)) || !m_listAroundBlock.isEmpty()
+        || m_arrdwLineYPos.size() != nLines || m_arrdwLineHeight.size() != nLines
+        || m_arrdwLineAscent.size() != nLines)
         return false;
     const long nPitch = pRoot->m_nPageHeight;
     if (nPitch <= 0 || nPitch - pRoot->m_nBottomMargin <= pRoot->m_nTopMargin)
         return false;
-    // Lines the run added or took away lie above nLine: an old line number
-    // k is k + nShift now.
-    const long nShift = nLines - nCountAtStart;
     const qint32 *pTail = m_arrdwPageTail.constData() + m_nTailFrom;
     const int nTail = m_arrdwPageTail.size() - m_nTailFrom;
     int t = 0;
@@ -400,8 +406,8 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
     fetchPageStart(0);
     // The paragraph spacing of the lines where pages begin: their runs are
     // found from the run found last on (the ends rise, as the bisection of
-    // GetParaNo takes them), two lines' spacing kept at a time. Lines in
-    // a table are ruled out above.
+    // GetParaNo takes them), two lines' spacing kept at a time. An area
+    // with objects in its text asks the lines instead (table rows).
     const CDXLineEnds &runEnds = m_arrdwEndCharOfPara;
     const bool bRunsRise = runEnds.IsRising();
     long nRunHint = 0;
@@ -448,6 +454,12 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
     };
     // The spacing below line n and above the next (GetLineInterval).
     auto spacingAfter = [&](long nOf) -> long {
+        if (bObjects) {
+            int nBelow = 0, nAbove = 0;
+            GetLineInterval(nOf, nullptr, nullptr, &nBelow);
+            GetLineInterval(nOf + 1, &nAbove, nullptr, nullptr);
+            return nBelow + nAbove;
+        }
         const Spacing sp = spacingOf(nOf), next = spacingOf(nOf + 1);
         return sp.s / 2 + next.s / 2 + (IsHardEOL(nOf) ? sp.nAfter + next.nBefore : 0);
     };
@@ -457,22 +469,33 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
         if (!IsPastPageBottom(nOf, yOf, nHeight))
             return;
         AddPage(int(nOf));
-        const Spacing sp = spacingOf(nOf);
-        const long nAbove = sp.s / 2 + (IsHardEOL(nOf - 1) ? sp.nBefore : 0);
+        int nAbove = 0;
+        if (bObjects) {
+            GetLineInterval(nOf, &nAbove, nullptr, nullptr);
+        } else {
+            const Spacing sp = spacingOf(nOf);
+            nAbove = sp.s / 2 + (IsHardEOL(nOf - 1) ? sp.nBefore : 0);
+        }
         yOf = std::max(yOf, m_arrdwEndLineOfPage.size() * nPitch + pRoot->m_nTopMargin + nAbove - m_nRunTop);
     };
     long y = nY;
     long n = nLine;
+    // A table row is tested against the bottom in whole pixels: rows that
+    // come within that much of it go by the line's own test.
+    const long nRowSlack = bObjects ? DXRoot::PixelToMM(this, 2) : 0;
     for (;;) {
         const long nOldY = pY[n];
-        const long nHeight = pH[n];
         long nTop = m_nRunTop + y;
         if (nTop <= nPageTop || nTop > nPageTop + nPitch) {
             nPage = nTop > 0 ? (nTop - 1) / nPitch : -1;
             nPageTop = nPage * nPitch;
         }
-        if (nPage < 0 || nPage > m_arrdwEndLineOfPage.size() || nTop - nPageTop + nHeight >= nTextBottom)
-            checkBottom(n, y, nHeight);
+        const bool bOffPages = nPage < 0 || nPage > m_arrdwEndLineOfPage.size();
+        if (bOffPages || nTop - nPageTop + pH[n] + nRowSlack >= nTextBottom) {
+            const long nHeight = bObjects ? PageTestHeight(n, pH[n]) : pH[n];
+            if (bOffPages || nTop - nPageTop + nHeight >= nTextBottom)
+                checkBottom(n, y, nHeight);
+        }
         pY[n] = qint32(y);
         if (n + 1 >= nLines)
             break;
@@ -489,7 +512,7 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
             const long nOnPage = nTop > 0 ? (nTop - 1) / nPitch : -1;
             if (nOnPage >= 0 && nOnPage <= m_arrdwEndLineOfPage.size()) {
                 const long nLow = nOnPage * nPitch - m_nRunTop - d;
-                const long nHigh = nOnPage * nPitch + nTextBottom - m_nRunTop - d;
+                const long nHigh = nOnPage * nPitch + nTextBottom - m_nRunTop - d - nRowSlack;
                 long k = n + 1;
                 while (k < nStop && pY[k] > nLow && pH[k] >= 0 && long(pY[k]) + pH[k] < nHigh) {
                     pY[k] = qint32(long(pY[k]) + d);

@@ -192,6 +192,9 @@ bool CDXParaTypesetArea::TypesetRestIsOwn()
     // Wrap blocks and merged table cells reach from one line into others.
     if (!m_listAroundBlock.isEmpty())
         return false;
+    // Unless the run laid out every row whose height changed.
+    if (m_bLineHeightRun)
+        return true;
     for (CDrawObject *pObject : qAsConst(m_arrEmbedObject))
         if (DXIsTableRow(pObject))
             return false;

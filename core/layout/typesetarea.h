@@ -269,6 +269,10 @@ public:
     void InsertCharAtCaret(QChar ch, quint16 wFontID);
     // Lays the lines out again from the caret's line after an edit.
     void RelayoutAtCaret();
+    // Lines nFirst..nLast took new heights from what stands on them (a
+    // table row from its cells): they are laid out again, and the lines
+    // below, whose characters, formats and heights are as before, only move.
+    void LayoutAfterLineHeights(long nFirst, long nLast);
 
     // --- records ---------------------------------------------------------
     void SaveObjects(QIODevice *pDevice, QVector<CDrawObject *> &list, unsigned short nTag,
@@ -353,9 +357,16 @@ protected:
     long m_nTypesetJumpLine = -1;
     // Height (and base line) of a line's characters as laid now.
     long MeasureLineHeight(long nLine, long &nAscent);
+    // The height a laid line of nHeight is tested against a page's bottom
+    // with, as the line breaker tests it: a table row is tested as a unit
+    // in whole pixels before its line takes the row's own height.
+    long PageTestHeight(long nLine, long nHeight);
     // True while a layout after typing or deleting text runs: only the text
     // changed, every paragraph format and line below the edit is as before.
     bool m_bTextEditRun = false;
+    // True while LayoutAfterLineHeights runs: nothing ties the lines below
+    // the changed ones to the lines above but their places.
+    bool m_bLineHeightRun = false;
 
 private:
     struct LineMeasure

@@ -78,8 +78,25 @@ bool CDXTypesetArea::IsMathMode()
 
 CDrawObject *CDXTypesetArea::GetMouseOverDrawObject(QPoint pt, CDrawObject *pExclude)
 {
+    // A table row answers for its rectangle and a few pixels about it, and
+    // it stands on its line: rows whose device rectangles lie well above or
+    // below the point are passed by on their lines' places, without their
+    // own test (a long table has thousands).
+    constexpr long kRowZone = 8;
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
+    const long nLines = GetLineCount();
+    const long nAreaTop = pRoot ? GetRect().top() : 0;
+    const CDXDocumentRoot::DeviceMap map = pRoot ? pRoot->GetDeviceMap() : CDXDocumentRoot::DeviceMap();
+    auto isRowAway = [&](CDrawObject *pObject) {
+        const long nLine = pObject->m_nAnchorLine;
+        if (!pRoot || nLine < 0 || nLine >= nLines || !DXIsTableRow(pObject))
+            return false;
+        const long nTop = nAreaTop + GetLineYPos(nLine) + GetLineAscent(nLine) + pObject->m_nY;
+        return map.MapY(nTop) - kRowZone > pt.y() || map.MapY(nTop + pObject->m_nHeight) + kRowZone < pt.y();
+    };
     for (CDrawObject *pObject : qAsConst(m_arrEmbedObject)) {
-        if (pObject && pObject != pExclude && pObject->IsEmbedObject() && pObject->PtInRegion(pt)) {
+        if (pObject && pObject != pExclude && pObject->IsEmbedObject() && !isRowAway(pObject)
+            && pObject->PtInRegion(pt)) {
             // A nested area answers the object inside it, or itself.
             CDrawObject *pInner = pObject->GetMouseOverDrawObject(pt, pExclude);
             return pInner ? pInner : pObject;

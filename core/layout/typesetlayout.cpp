@@ -381,6 +381,15 @@ long CDXTypesetArea::MeasureLineHeight(long nLine, long &nAscent)
     return nHeight;
 }
 
+long CDXTypesetArea::PageTestHeight(long nLine, long nHeight)
+{
+    const long nPos = GetLineStart(nLine);
+    if (m_arrEmbedObject.isEmpty() || !DXIsTableRow(GetDrawObject(nPos)))
+        return nHeight;
+    const qint64 ext = GetTextExtentSize(nPos, 1, nullptr, nullptr, false);
+    return std::max(nHeight, DXRoot::PixelToMM(this, HighHeight(ext)));
+}
+
 bool CDXTypesetArea::TakeJumpLine(long &nLine)
 {
     const long nJump = m_nTypesetJumpLine;
@@ -615,7 +624,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
                 SetLineHeight(n, nHeight);
                 SetLineAscent(n, nAscent);
             }
-            long nH = nHeight;
+            const long nH = PageTestHeight(n, nHeight);
             if (TypesetCheckBottom(n, y, nH))
                 SetLineYPos(n, y);
             const long nEnd = m_arrEmbedObject.isEmpty() ? 0 : std::min(GetLineEnd(n), nTextLen);

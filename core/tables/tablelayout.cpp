@@ -15,17 +15,34 @@ namespace {
 
 inline long ExtentHeight(qint64 v) { return long(qint32(quint32(quint64(v) >> 32))); }
 
-void StoreRowHeight(CTable *pRow)
+// What a change of row heights asks of the rows' area.
+struct RowHeights
 {
+    long nReach = -1;     // lowest line whose row took its height
+    bool bChanged = false; // a row's height or its line's changed
+    bool bPlaced = true;   // every such row stands on its anchor line
+};
+
+void StoreRowHeight(CTable *pRow, RowHeights &out)
+{
+    CDXTypesetArea *pArea = pRow->m_pParent ? pRow->m_pParent->AsTypesetArea() : nullptr;
+    const long nLine = pRow->m_nAnchorLine;
+    const qint32 nOld = pRow->m_nHeight;
+    const bool bPlaced = pArea && DXTableRowOnLine(pArea, nLine) == pRow;
+    const bool bSettled = bPlaced && pArea->GetLineHeight(nLine) == nOld && pArea->GetLineAscent(nLine) == nOld;
     pRow->m_nHeight = pRow->CalcHeight(true);
     pRow->SetParentLineHeight();
+    out.nReach = std::max(out.nReach, nLine);
+    out.bChanged = out.bChanged || !bSettled || pRow->m_nHeight != nOld;
+    out.bPlaced = out.bPlaced && bPlaced;
 }
 
 // Row R takes its height by the row rule, and so does every row down to the
 // lowest line a merged block of R's cells reaches.
-void UpdateRowHeights(CTable *pRow)
+RowHeights UpdateRowHeights(CTable *pRow)
 {
-    StoreRowHeight(pRow);
+    RowHeights out;
+    StoreRowHeight(pRow, out);
     const long nLine = pRow->m_nAnchorLine;
     long nReach = nLine;
     for (int j = 0; j < pRow->m_ppCell.size(); ++j) {
@@ -43,8 +60,9 @@ void UpdateRowHeights(CTable *pRow)
         CTable *pBelow = pRow->GetSiblingTable(n);
         if (!pBelow)
             break;
-        StoreRowHeight(pBelow);
+        StoreRowHeight(pBelow, out);
     }
+    return out;
 }
 
 } // namespace
@@ -160,8 +178,19 @@ bool CDXTableTypesetArea::RecalcSize()
         if (CTable *pBottom = pRow->GetSiblingTable(long(pRow->m_nAnchorLine) + pCell->m_nMerge))
             pGrowing = pBottom;
     }
-    UpdateRowHeights(pGrowing);
-    return true;
+    const RowHeights rows = UpdateRowHeights(pGrowing);
+    if (!rows.bChanged)
+        return false; // the rows stand as they did: their lines need nothing
+    // The lines of the rows that changed are laid out again and the lines
+    // below them only move. Rows off their lines (being built, kept by an
+    // undo record) are left to the caller's layout from the row's line.
+    CDXTypesetArea *pParent = GetParentTypesetArea();
+    if (!rows.bPlaced || !pParent || pRow->m_pParent != pParent
+        || DXTableRowOnLine(pParent, pRow->m_nAnchorLine) != pRow)
+        return true;
+    const long nFirst = pRow->m_nAnchorLine;
+    pParent->LayoutAfterLineHeights(nFirst, std::max(nFirst, rows.nReach));
+    return false;
 }
 
 void CDXTableTypesetArea::SetAlign(int nHorz, int nVert)

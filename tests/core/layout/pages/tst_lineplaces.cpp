@@ -285,14 +285,13 @@ void tst_LinePlaces::editsMatchAWholeLayout()
     const QByteArray editedRecord = recordOfPages(r);
     r.Typeset(DX_TYPESET_ALL, -1);
     QString differs = firstDifference(edited, layoutOf(r));
-    // A line that a run splits off keeps its old end until it is broken,
-    // and the spacing above it is read from the paragraph that end lies in:
-    // where new paragraph ends come before a spaced run, or a deletion
-    // joins runs of different spacing, that is another paragraph's.
-    if (formats
-        && (Edit(edit) == PasteLines
-            || (Edit(edit) == DeleteAcrossPages && (Where(where) == PageEnd || Where(where) == LastPage))))
-        QEXPECT_FAIL("", "spacing above a split line read from its old end", Abort);
+    // A selection deleted from inside a plain paragraph into a spaced one
+    // leaves the joined paragraph's end in a run of its own: the spacing
+    // above its first line is then read, while the line is laid out, from
+    // the run its old end lay in, and from the line's new end when the
+    // whole body is laid out.
+    if (formats && Edit(edit) == DeleteAcrossPages && (Where(where) == PageEnd || Where(where) == LastPage))
+        QEXPECT_FAIL("", "a paragraph's runs split by a deletion", Abort);
     QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("edited: ") + differs));
     if (Edit(edit) == TypeAndTakeBack)
         QCOMPARE(edited, original);

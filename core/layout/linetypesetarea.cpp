@@ -208,7 +208,26 @@ long CDXLineTypesetArea::GetLineInterval(long nLine, int *pAbove, int *pAfterPre
     auto formatOf = [&](long line) -> CParaDescr * {
         if (!pRoot)
             return nullptr;
-        const long nRun = GetParaNo(int(GetLineEnd(line) - 1));
+        long nLast = GetLineEnd(line) - 1;
+        long nRun = GetParaNo(int(nLast));
+        // A line not yet broken again by a run still holds its old end,
+        // which may lie paragraphs further on (lines split off before it
+        // by a paste): the line will end at the first paragraph end or
+        // page break after its start at the latest, and takes the format
+        // of that paragraph. A line that is broken holds none before its
+        // last character (but a paragraph end right before a page break
+        // ending it), and keeps the format of its last character.
+        const long nFirst = std::max<long>(0, GetLineStart(line));
+        if (nFirst < nLast && nLast < m_strText.size() && GetParaNo(int(nFirst)) != nRun) {
+            const QChar *pText = m_strText.constRun(int(nFirst), int(nLast - nFirst + 1));
+            const QChar *pEnd = pText + (nLast - nFirst);
+            const QChar *pMark = std::find_if(pText, pEnd, [](QChar c) { return c.unicode() == 13 || c.unicode() == 12; });
+            const bool bBrokenAtPageBreak = pMark + 1 == pEnd && pMark->unicode() == 13 && pEnd->unicode() == 12;
+            if (pMark != pEnd && !bBrokenAtPageBreak) {
+                nLast = nFirst + (pMark - pText);
+                nRun = GetParaNo(int(nLast));
+            }
+        }
         return pRoot->GetParaDescr(int(GetParaRunDsr(nRun)));
     };
     auto isTableLine = [&](long line) {

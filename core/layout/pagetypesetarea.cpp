@@ -341,6 +341,15 @@ void CDXPageTypesetArea::TypesetEnd()
                                               1L << 30));
 }
 
+bool CDXPageTypesetArea::TypesetRestIsOwn()
+{
+    // A line removed or added outside a run (an edit that empties a line)
+    // moved the places of every line behind it by one amount, page starts
+    // too, and left the page ends counting the lines as they were: the
+    // lines below a run are then not kept as they stand, but placed again.
+    return m_bTailMatches && CDXParaTypesetArea::TypesetRestIsOwn();
+}
+
 bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart)
 {
     // Lines that only move keep the spacing they had to the line before,

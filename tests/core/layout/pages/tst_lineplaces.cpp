@@ -1,0 +1,316 @@
+// The places of the lines and the page breaks after edits that add or take
+// lines: where the keys leave them must be where a layout of the whole body
+// puts them, on every page behind the edit, and undo and redo bring back
+// the layouts they had.
+
+#include "pagestestutil.h"
+
+#include "document/commanddialogs.h"
+#include "foundation/paradescr.h"
+#include "tables/table.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest>
+
+namespace {
+
+// Every line as end:y/height, then the page table.
+QStringList layoutOf(CDXDraTypesetArea &r)
+{
+    QStringList s;
+    for (long i = 0; i < r.GetLineCount(); ++i)
+        s << QStringLiteral("%1:%2/%3").arg(r.GetLineEnd(i)).arg(r.GetLineYPos(i)).arg(r.GetLineHeight(i));
+    QStringList p;
+    for (qint32 e : qAsConst(r.m_arrdwEndLineOfPage))
+        p << QString::number(e);
+    s << QStringLiteral("pages ") + p.join(',');
+    return s;
+}
+
+// The first entry where two layouts part, or nothing.
+QString firstDifference(const QStringList &got, const QStringList &want)
+{
+    for (int i = 0; i < std::max(got.size(), want.size()); ++i)
+        if (got.value(i) != want.value(i))
+            return QStringLiteral("entry %1 of %2/%3 is %4, want %5")
+                    .arg(i).arg(got.size()).arg(want.size()).arg(got.value(i), want.value(i));
+    return QString();
+}
+
+// Paragraphs of one to three lines; every fifth is empty and every third
+// takes a format with spacing before and after, so that the lines moved
+// stand at different distances and each page break falls differently.
+QString bodyText(int nParagraphs, bool bPageBreaks)
+{
+    QString s;
+    for (int i = 0; i < nParagraphs; ++i) {
+        if (i % 5 != 4)
+            s += QStringLiteral("Paragraph %1 wraps over the width of the page. ").arg(i).repeated(1 + i % 3);
+        s += QChar(13);
+        if (bPageBreaks && i % 37 == 20)
+            s += QChar(12);
+    }
+    return s;
+}
+
+void spaceEveryThird(CDXDraTypesetArea &r)
+{
+    r.m_arrParaDescr << new CParaDescr;
+    auto *spaced = new CParaDescr;
+    spaced->m_nSpaceBefore = 170;
+    spaced->m_nSpaceAfter = 90;
+    r.m_arrParaDescr << spaced;
+    QVector<quint16> ids;
+    QVector<qint32> ends;
+    const QString text = r.m_strText.str();
+    for (int i = 0, at = 0; at < text.size(); ++i) {
+        const int end = text.indexOf(QChar(13), at);
+        at = end < 0 ? text.size() : end + 1;
+        const quint16 want = i % 3 == 0 ? 1 : 0;
+        if (!ids.isEmpty() && ids.last() == want) {
+            ends.last() = at;
+        } else {
+            ids << want;
+            ends << at;
+        }
+    }
+    ends.last() = text.size();
+    r.m_arrwParaDsr = ids;
+    r.m_arrdwEndCharOfPara = ends;
+    r.Typeset(DX_TYPESET_ALL, -1);
+}
+
+// The record, with the slide entries of the pages there are: those of
+// pages that went stay in the table for the pages that come back.
+QByteArray recordOfPages(CDXDraTypesetArea &r)
+{
+    const QVector<quint16> slides = r.m_arrwPageSlide;
+    r.m_arrwPageSlide.resize(std::min(slides.size(), r.m_arrdwEndLineOfPage.size()));
+    const QByteArray bytes = recordOf(r);
+    r.m_arrwPageSlide = slides;
+    return bytes;
+}
+
+struct TableDialogs : CDXCommandDialogs
+{
+    TableDialogs() { Install(this); }
+    ~TableDialogs() override { Install(nullptr); }
+    bool Provides(Kind) const override { return true; }
+    bool RunInsertTable(tagInsertTableDialogData &data) override
+    {
+        data.nRows = 3;
+        data.nCols = 2;
+        return true;
+    }
+};
+
+} // namespace
+
+class tst_LinePlaces : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void editsMatchAWholeLayout_data();
+    void editsMatchAWholeLayout();
+};
+
+void tst_LinePlaces::initTestCase()
+{
+    if (TestFonts::latin().isEmpty())
+        QSKIP("pinned test fonts are not installed");
+}
+
+enum Edit { TypeLine, Enter, JoinParagraphs, PasteLines, DeleteAcrossPages, TypeAndTakeBack };
+enum Where { FirstPage, PageEnd, MiddlePage, LastPage };
+
+void tst_LinePlaces::editsMatchAWholeLayout_data()
+{
+    QTest::addColumn<bool>("formats");    // spaced runs and page breaks
+    QTest::addColumn<bool>("table");      // a table in the text, on page 2
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<int>("where");
+    struct Doc
+    {
+        const char *name;
+        bool formats, table;
+    };
+    const Doc docs[] = {{"plain", false, false}, {"formats", true, false}, {"table", false, true}};
+    const struct
+    {
+        const char *name;
+        Edit edit;
+    } edits[] = {{"type a line", TypeLine},          {"enter", Enter},
+                 {"join paragraphs", JoinParagraphs}, {"paste lines", PasteLines},
+                 {"delete across pages", DeleteAcrossPages}, {"type and take back", TypeAndTakeBack}};
+    const struct
+    {
+        const char *name;
+        Where where;
+    } places[] = {{"first page", FirstPage}, {"page end", PageEnd}, {"middle page", MiddlePage}, {"last page", LastPage}};
+    for (const Doc &doc : docs)
+        for (const auto &e : edits)
+            for (const auto &p : places)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(doc.name, e.name, p.name)))
+                        << doc.formats << doc.table << int(e.edit) << int(p.where);
+}
+
+// The edit is made with the keys, the paste or the delete command; each
+// page's lines and breaks are then those of a layout of the whole body,
+// after the edit, after undoing it and after redoing it, and the record
+// comes back with the undo.
+void tst_LinePlaces::editsMatchAWholeLayout()
+{
+    QFETCH(bool, formats);
+    QFETCH(bool, table);
+    QFETCH(int, edit);
+    QFETCH(int, where);
+
+    std::unique_ptr<TableDialogs> dialogs(table ? new TableDialogs : nullptr);
+    DocRoot d(6000, 10000);
+    CDXDraTypesetArea &r = d.root;
+    d.setText(bodyText(160, formats));
+    if (formats)
+        spaceEveryThird(r);
+    if (table) {
+        r.m_nBlockStart = -1;
+        r.m_nCaretPos = r.GetLineStart(r.m_arrdwEndLineOfPage.value(1) + 2);
+        r.TableInsertTable();
+        QVERIFY(!r.m_arrEmbedObject.isEmpty());
+        r.m_pCurTypesetArea = &r;
+        r.Typeset(DX_TYPESET_ALL, -1);
+    }
+    r.m_undoHistory.Clear();
+    const long nPages = r.m_arrdwEndLineOfPage.size();
+    QVERIFY2(nPages > 10, qPrintable(QString::number(nPages)));
+    const QStringList original = layoutOf(r);
+    const QByteArray originalRecord = recordOfPages(r);
+    const QString originalText = r.m_strText.str();
+
+    // The line the edit starts on: well inside the page named, or the last
+    // line of page 2 for an edit across a page end.
+    long nPage = 0;
+    switch (Where(where)) {
+    case FirstPage: nPage = 0; break;
+    case PageEnd: nPage = 1; break;
+    case MiddlePage: nPage = nPages / 2; break;
+    case LastPage: nPage = nPages - 1; break;
+    }
+    long nFirst = 0, nLast = 0;
+    r.GetPageLineRange(nPage, nFirst, nLast);
+    const long nPageLines = nLast - nFirst + 1;
+    long nLine = Where(where) == PageEnd ? nLast : Where(where) == LastPage ? nFirst : std::min(nLast, nFirst + 2);
+    // A selection from the last page reaches back over the two before it.
+    if (Edit(edit) == DeleteAcrossPages && Where(where) == LastPage)
+        r.GetPageLineRange(nPages - 3, nLine, nLast);
+    // Not on a table row: the caret goes into text.
+    while (nLine > 0 && r.IsTableLine(nLine))
+        --nLine;
+    const long nAt = r.GetLineStart(nLine) + 1;
+
+    r.m_nBlockStart = -1;
+    r.m_nCaretPos = nAt;
+    auto typeKeys = [&](const QString &s) {
+        for (QChar c : s) {
+            r.OnChar(c);
+            r.OnIdle();
+        }
+    };
+    switch (Edit(edit)) {
+    case TypeLine:
+        typeKeys(QStringLiteral("a few words that take a line of their own and more "));
+        break;
+    case Enter:
+        typeKeys(QString(QChar(13)));
+        typeKeys(QString(QChar(13)));
+        break;
+    case JoinParagraphs: {
+        // Backspace at the start of the next two paragraphs.
+        const int nEnd = r.m_strText.str().indexOf(QChar(13), int(nAt));
+        QVERIFY(nEnd > 0);
+        r.m_nCaretPos = nEnd + 1;
+        for (int k = 0; k < 2 && r.m_nCaretPos > 0; ++k) {
+            r.OnKey(Qt::Key_Backspace);
+            r.OnIdle();
+            const int nNext = r.m_strText.str().indexOf(QChar(13), int(r.m_nCaretPos));
+            if (nNext < 0)
+                break;
+            r.m_nCaretPos = nNext + 1;
+        }
+        break;
+    }
+    case PasteLines: {
+        QString clip;
+        for (int k = 0; k < 40; ++k)
+            clip += QStringLiteral("pasted line %1 with words enough to wrap once over the page width\n").arg(k);
+        QGuiApplication::clipboard()->setText(clip);
+        r.OnPaste();
+        r.OnIdle();
+        break;
+    }
+    case DeleteAcrossPages: {
+        // From the edit place over about two pages, or to the text's end.
+        long nToLine = std::min<long>(r.GetLineCount() - 1, nLine + 2 * nPageLines);
+        while (nToLine > nLine && r.IsTableLine(nToLine))
+            --nToLine;
+        const long nTo = std::min<long>(r.m_strText.size() - 1, r.GetLineStart(nToLine) + 2);
+        QVERIFY(nTo > nAt);
+        r.m_nBlockStart = nAt;
+        r.m_nCaretPos = nTo;
+        r.OnKey(Qt::Key_Delete);
+        r.OnIdle();
+        break;
+    }
+    case TypeAndTakeBack: {
+        // Letters and spaces over two lines, then Backspace over them.
+        const int nKeys = 60;
+        for (int k = 0; k < nKeys; ++k) {
+            r.OnChar(QChar(k % 7 == 6 ? ' ' : 'a' + k % 26));
+            r.OnIdle();
+        }
+        QCOMPARE(r.m_strText.size(), originalText.size() + nKeys);
+        for (int k = 0; k < nKeys; ++k) {
+            r.OnKey(Qt::Key_Backspace);
+            r.OnIdle();
+        }
+        QCOMPARE(r.m_strText.str(), originalText);
+        break;
+    }
+    }
+    if (Edit(edit) != TypeAndTakeBack)
+        QVERIFY(r.m_strText.str() != originalText);
+
+    const QStringList edited = layoutOf(r);
+    const QByteArray editedRecord = recordOfPages(r);
+    r.Typeset(DX_TYPESET_ALL, -1);
+    QString differs = firstDifference(edited, layoutOf(r));
+    // A selection deleted from inside a plain paragraph into a spaced one
+    // leaves the joined paragraph's end in a run of its own: the spacing
+    // above its first line is then read, while the line is laid out, from
+    // the run its old end lay in, and from the line's new end when the
+    // whole body is laid out.
+    if (formats && Edit(edit) == DeleteAcrossPages && (Where(where) == PageEnd || Where(where) == LastPage))
+        QEXPECT_FAIL("", "a paragraph's runs split by a deletion", Abort);
+    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("edited: ") + differs));
+    if (Edit(edit) == TypeAndTakeBack)
+        QCOMPARE(edited, original);
+
+    while (r.m_undoHistory.CanUndo())
+        r.OnUndo();
+    r.OnIdle();
+    QCOMPARE(r.m_strText.str(), originalText);
+    differs = firstDifference(layoutOf(r), original);
+    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("undone: ") + differs));
+    QVERIFY2(recordOfPages(r) == originalRecord, qPrintable(::firstDifference(recordOfPages(r), originalRecord)));
+
+    while (r.m_undoHistory.CanRedo())
+        r.OnRedo();
+    r.OnIdle();
+    differs = firstDifference(layoutOf(r), edited);
+    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("redone: ") + differs));
+    QVERIFY2(recordOfPages(r) == editedRecord, qPrintable(::firstDifference(recordOfPages(r), editedRecord)));
+}
+
+QTEST_MAIN(tst_LinePlaces)
+#include "tst_lineplaces.moc"

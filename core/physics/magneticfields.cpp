@@ -1902,12 +1902,27 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             DXInkBoundsSoFar(painter, sofar, frame);
             if (sofar.isNull())
                 return false;
-            const QRectF cut = frame.mapRect(QRectF(QPointF(std::max(ink.left(), clip.left()), std::max(ink.top(), clip.top())),
-                                                    QPointF(std::min(ink.right(), clip.right()), std::min(ink.bottom(), clip.bottom()))));
+            const double left = std::max(ink.left(), clip.left()), top = std::max(ink.top(), clip.top());
+            const double right = std::min(ink.right(), clip.right()), bottom = std::min(ink.bottom(), clip.bottom());
+            const QRectF cut = frame.mapRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
             const double room = 1e-12 * (1 + std::max({std::abs(cut.left()), std::abs(cut.right()), std::abs(cut.top()),
                                                          std::abs(cut.bottom())}));
             auto low = [](double edge, double bound) { return edge >= bound || std::floor(edge) == std::floor(bound); };
             auto high = [](double edge, double bound) { return edge <= bound || std::ceil(edge) == std::ceil(bound); };
+            if (frame.type() == QTransform::TxNone) {
+                // Unturned, a box cut keeps its left and top as they are,
+                // its right and bottom as its left and top plus its width
+                // and height: where it ends at the clip's right or bottom,
+                // starting at 0 or beyond and the clip's side a whole number,
+                // that is the clip's side to the last place.
+                auto far = [&](double start, double end, double side, double bound) {
+                    if (end < side)
+                        return high(end + room, bound);
+                    return start >= 0 && side >= 0 && side < 0x1p52 && side == std::floor(side) && side <= bound;
+                };
+                return left >= sofar.left() && top >= sofar.top() && far(left, right, clip.right(), sofar.right())
+                       && far(top, bottom, clip.bottom(), sofar.bottom());
+            }
             return std::isfinite(room) && low(cut.left() - room, sofar.left()) && low(cut.top() - room, sofar.top())
                    && high(cut.right() + room, sofar.right()) && high(cut.bottom() + room, sofar.bottom());
         };

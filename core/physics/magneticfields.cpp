@@ -1904,9 +1904,24 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 return false;
             const double left = std::max(ink.left(), clip.left()), top = std::max(ink.top(), clip.top());
             const double right = std::min(ink.right(), clip.right()), bottom = std::min(ink.bottom(), clip.bottom());
-            const QRectF cut = frame.mapRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
-            const double room = 1e-12 * (1 + std::max({std::abs(cut.left()), std::abs(cut.right()), std::abs(cut.top()),
-                                                         std::abs(cut.bottom())}));
+            // Each mark's box, cut, lies within the run's, its right and
+            // bottom but for their rounding (its left and top plus its width
+            // and height); mapped corner by corner, each step rounding the
+            // same way as its terms go, its corners fall within those of the
+            // run's box widened by more than that rounding.
+            const double e = std::ldexp(std::max({std::abs(left), std::abs(right), std::abs(top), std::abs(bottom)}), -48);
+            double reachLeft = std::numeric_limits<double>::infinity(), reachRight = -reachLeft;
+            double reachTop = reachLeft, reachBottom = -reachLeft;
+            for (const double x : {left - e, right + e})
+                for (const double y : {top - e, bottom + e}) {
+                    const QPointF q = frame.map(QPointF(x, y));
+                    reachLeft = std::min(reachLeft, q.x());
+                    reachRight = std::max(reachRight, q.x());
+                    reachTop = std::min(reachTop, q.y());
+                    reachBottom = std::max(reachBottom, q.y());
+                }
+            // Within the bounds, or beyond them within the same whole pixel
+            // (the measure keeps the whole pixels the bounds touch).
             auto low = [](double edge, double bound) { return edge >= bound || std::floor(edge) == std::floor(bound); };
             auto high = [](double edge, double bound) { return edge <= bound || std::ceil(edge) == std::ceil(bound); };
             if (frame.type() == QTransform::TxNone) {
@@ -1916,15 +1931,14 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 // starting at 0 or beyond and the clip's side a whole number,
                 // that is the clip's side to the last place.
                 auto far = [&](double start, double end, double side, double bound) {
-                    if (end < side)
-                        return high(end + room, bound);
-                    return start >= 0 && side >= 0 && side < 0x1p52 && side == std::floor(side) && side <= bound;
+                    return high(end + e, bound)
+                           || (end >= side && start >= 0 && side >= 0 && side < 0x1p52 && side == std::floor(side) && side <= bound);
                 };
-                return left >= sofar.left() && top >= sofar.top() && far(left, right, clip.right(), sofar.right())
+                return low(left, sofar.left()) && low(top, sofar.top()) && far(left, right, clip.right(), sofar.right())
                        && far(top, bottom, clip.bottom(), sofar.bottom());
             }
-            return std::isfinite(room) && low(cut.left() - room, sofar.left()) && low(cut.top() - room, sofar.top())
-                   && high(cut.right() + room, sofar.right()) && high(cut.bottom() + room, sofar.bottom());
+            return std::isfinite(e) && low(reachLeft, sofar.left()) && low(reachTop, sofar.top()) && high(reachRight, sofar.right())
+                   && high(reachBottom, sofar.bottom());
         };
         // The marks nearest the grid's and the clip's corners first: the
         // bounds they give leave out the more.

@@ -461,6 +461,16 @@ bool DXKeepsInkBounds(const QPainter& painter, QRectF& clip)
     return true;
 }
 
+bool DXInkBoundsSoFar(const QPainter& painter, QRectF& bounds, QTransform& frame)
+{
+    const auto* engine = dynamic_cast<const InkBoundsEngine*>(painter.paintEngine());
+    if (!engine)
+        return false;
+    bounds = engine->bounds;
+    frame = engine->frame;
+    return true;
+}
+
 namespace {
 
 // Text relations (see GetTextRelation).

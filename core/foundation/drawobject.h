@@ -13,6 +13,7 @@
 class QIODevice;
 class QPainter;
 class QRectF;
+class QTransform;
 class CDXTypesetArea;
 class CDXDraTypesetArea;
 class CDXDocumentRoot;
@@ -233,5 +234,10 @@ bool DXKeepsInkBounds(const QPainter& painter, QRectF& clip);
 // A path stroked in that measure that holds more elements than this counts
 // by its box widened by the farthest its pen reaches, not by its stroke.
 constexpr int kDXInkBoundsLongPath = 256;
+// While the painter only keeps the bounds of the ink (DXKeepsInkBounds):
+// the bounds kept so far, in the frame they are kept in (null while none),
+// and frame, from the device to that frame. A shape whose box on the device,
+// cut by the clip's box and mapped by frame, lies within bounds adds nothing.
+bool DXInkBoundsSoFar(const QPainter& painter, QRectF& bounds, QTransform& frame);
 
 #endif // DRAWOBJECT_H

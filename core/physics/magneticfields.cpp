@@ -125,6 +125,12 @@ public:
     }
     void Add(QPoint x)
     {
+        AddDisc(x);
+        AddLines(x);
+    }
+    // A mark's disc alone, its lines left out of the batches.
+    void AddDisc(QPoint x)
+    {
         const int h = m_h;
         if (m_discs) {
             m_discs->Draw(x);
@@ -144,7 +150,6 @@ public:
                 m_painter.drawEllipse(box);
             }
         }
-        AddLines(x);
     }
     // A mark's lines alone, its disc left out (a measure that finds the
     // discs' reach otherwise): batched as Add batches them.
@@ -161,6 +166,43 @@ public:
         pushLines(x);
         if (batchLines() + 2 * m_passed >= kBatch)
             Flush();
+    }
+    // The lines of n marks of one row, left to right (at(k): the k-th), as
+    // AddLines of each would batch them; in the measure's boxes of lines
+    // (MeasureLineBoxes) without a call a mark.
+    template <typename At>
+    void AddLinesRun(qint64 n, At at)
+    {
+        qint64 k = 0;
+        while (m_boxes && k < n) {
+            // The marks this batch still takes, the last one closing it.
+            const qint64 room = std::max<qint64>(1, (kBatch - 2 * m_passed + 1) / 2 - m_batchMarks);
+            const qint64 end = std::min(n, k + room);
+            const QPoint first = at(k), last = at(end - 1);
+            if (m_batchMarks == 0) {
+                m_left = m_top = m_bottom = first;
+                m_right = last;
+            } else {
+                if (first.x() < m_left.x())
+                    m_left = first;
+                if (last.x() > m_right.x())
+                    m_right = last;
+                if (first.y() < m_top.y())
+                    m_top = first;
+                if (first.y() > m_bottom.y())
+                    m_bottom = first;
+            }
+            // The first marks of a batch, while they make no long path, as
+            // their lines.
+            for (qint64 c = k; c < end && m_batchMarks + (c - k) < kLongMarks; ++c)
+                crossAt(at(c));
+            m_batchMarks += end - k;
+            k = end;
+            if (2 * m_batchMarks + 2 * m_passed >= kBatch)
+                Flush();
+        }
+        for (; k < n; ++k)
+            AddLines(at(k));
     }
     // On a raster engine, a line whose ink cannot reach seen (in the
     // painter's frame, which turns nothing) draws no pixel: it is left out
@@ -1766,13 +1808,13 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         }
         // While only the bounds of the ink are measured, the discs, alike but
         // for where they stand, need not all be drawn (every mark's lines
-        // are, in their batches as ever, and the first disc stays the first):
-        // where no clip cuts them, the discs' boxes, moved ones, reach
-        // farthest at the grid's corners. Where the painter turns them and
-        // their boxes come of its turn (a thin pen's stroke on the device, or
-        // no stroke about the fill) a box differs from a moved one by the
-        // rounding, so that a mark of a corner's row or column may reach a
-        // shade farther than the corner: all the grid's edge is drawn.
+        // are, in their batches as ever): where no clip cuts them, the discs'
+        // boxes, moved ones, reach farthest at the grid's corners. Where the
+        // painter turns them and their boxes come of its turn (a thin pen's
+        // stroke on the device, or no stroke about the fill) a box differs
+        // from a moved one by the rounding, so that a mark of a corner's row
+        // or column may reach a shade farther than the corner: all the
+        // grid's edge is drawn.
         const QPoint first(DXClampToInt(p[0].x() + at(j0)), DXClampToInt(p[0].y() + at(i0)));
         const QPoint last(DXClampToInt(p[0].x() + at(j1)), DXClampToInt(p[0].y() + at(i1)));
         const QRectF hull = QRectF(first, last).normalized();
@@ -1790,79 +1832,143 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         auto inkOf = [&](const QRectF& points) { return toDevice.mapRect(points).adjusted(-wide, -high, wide, high); };
         QRectF clip;
         const bool measured = coverI < i0 && std::isfinite(wide) && std::isfinite(high) && toDevice.type() <= QTransform::TxRotate
-                              && (grid.RingsSeenWithin(hull) || grid.RingsSmall()) && DXKeepsInkBounds(painter, clip);
-        const bool whole = measured && clip.contains(inkOf(hull)) && grid.RingsSeenWithin(hull);
-        if (measured && !pen.isCosmetic())
-            grid.MeasureLineBoxes();
-        // The columns' places, measured (where the clip bounds their count).
-        std::vector<int> columns;
-        for (qint64 j = j0; measured && j <= j1; ++j)
-            columns.push_back(DXClampToInt(p[0].x() + at(j)));
-        auto column = [&](qint64 j) { return measured ? columns[size_t(j - j0)] : DXClampToInt(p[0].x() + at(j)); };
-        const bool stroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush;
-        const bool moved = toDevice.type() <= QTransform::TxScale || (stroked && !pen.isCosmetic());
-        // Cut by the clip, each row's marks are sorted by the box of their
-        // ink on the device: left out whole (-1), kept whole (1), or maybe
-        // cut (0, drawn). Of those kept whole only the first and the last of
-        // the row are drawn: moved boxes, the others' lie between theirs. A
-        // mark whose pen may stroke no ring about it (see SkipUnseenRings)
-        // counts as maybe cut.
-        // Where the boxes are not moved ones (see above) the marks of a row
-        // reach across it alike but for the rounding: there the rows farthest
-        // up and down that keep any whole are drawn whole, and in every row
-        // the marks of its ends' columns.
-        const bool rowEnds = measured && !whole;
-        std::vector<signed char> kept;
-        auto sort = [&](qint64 i, qint64& firstWhole, qint64& lastWhole) {
-            const int y = DXClampToInt(p[0].y() + at(i));
-            kept.assign(size_t(j1 - j0 + 1), 0);
-            firstWhole = j1 + 1;
-            lastWhole = j0 - 1;
-            for (qint64 j = j0; j <= j1; ++j) {
-                const QRectF ink = inkOf(QRectF(QPointF(column(j), y), QSizeF(0, 0)));
-                signed char& k = kept[size_t(j - j0)];
-                if (ink.right() < clip.left() || ink.left() > clip.right() || ink.bottom() < clip.top() || ink.top() > clip.bottom())
-                    k = -1;
-                else if (clip.contains(ink) && grid.RingSeen(QPoint(column(j), y)))
-                    k = 1;
-                if (k == 1) {
-                    firstWhole = std::min(firstWhole, j);
-                    lastWhole = j;
+                              && DXKeepsInkBounds(painter, clip);
+        if (!measured) {
+            for (qint64 i = i0; i <= i1; ++i) {
+                const int y = DXClampToInt(p[0].y() + at(i));
+                for (qint64 j = j0; j <= j1; ++j) {
+                    const QPoint x(DXClampToInt(p[0].x() + at(j)), y);
+                    if (i < coverI || (i == coverI && j < coverJ))
+                        grid.Hidden(x);
+                    else
+                        grid.Add(x);
                 }
             }
-        };
-        int topWhole = std::numeric_limits<int>::max(), bottomWhole = std::numeric_limits<int>::min();
-        for (qint64 i = i0; rowEnds && !moved && i <= i1; ++i) {
-            qint64 a = 0, b = -1;
-            sort(i, a, b);
-            if (a <= b) {
-                topWhole = std::min(topWhole, DXClampToInt(p[0].y() + at(i)));
-                bottomWhole = std::max(bottomWhole, DXClampToInt(p[0].y() + at(i)));
-            }
+            return;
         }
+        if (!pen.isCosmetic())
+            grid.MeasureLineBoxes();
+        // The columns' places (the clip bounds their count).
+        std::vector<int> columns;
+        for (qint64 j = j0; j <= j1; ++j)
+            columns.push_back(DXClampToInt(p[0].x() + at(j)));
+        auto column = [&](qint64 j) { return columns[size_t(j - j0)]; };
+        // The lines of the marks a..b of the row at y, their discs left out.
+        auto linesOnly = [&](qint64 a, qint64 b, int y) {
+            grid.AddLinesRun(b - a + 1, [&](qint64 k) { return QPoint(column(a + k), y); });
+        };
+        const bool stroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush;
+        const bool moved = toDevice.type() <= QTransform::TxScale || (stroked && !pen.isCosmetic());
+        if (clip.contains(inkOf(hull)) && grid.RingsSeenWithin(hull)) {
+            for (qint64 i = i0; i <= i1; ++i) {
+                const int y = DXClampToInt(p[0].y() + at(i));
+                const bool end = y == first.y() || y == last.y();
+                if (end && !moved) {
+                    for (qint64 j = j0; j <= j1; ++j)
+                        grid.Add(QPoint(column(j), y));
+                    continue;
+                }
+                if (!end && moved) {
+                    linesOnly(j0, j1, y);
+                    continue;
+                }
+                // The marks of the grid's sides.
+                qint64 a = j0, b = j1;
+                for (; a <= j1 && column(a) == first.x(); ++a)
+                    grid.Add(QPoint(column(a), y));
+                while (b >= a && column(b) == last.x())
+                    --b;
+                if (a <= b)
+                    linesOnly(a, b, y);
+                for (qint64 j = b + 1; j <= j1 && j >= a; ++j)
+                    grid.Add(QPoint(column(j), y));
+            }
+            return;
+        }
+        // Cut by the clip, a disc adds to the bounds kept so far only what
+        // lies beyond them: a run of a row's marks whose ink, cut so, lies
+        // within them is left out, and a run that may add is halved, the
+        // marks that may add drawn. The run's box, cut and mapped to the
+        // frame the bounds are kept in, holds each mark's so but for the
+        // rounding of the boxes' sides (a few units of the last place): it
+        // is widened by far more. A side beyond the bounds by less than
+        // what leaves them in the same whole pixel adds nothing either.
+        QRectF sofar;
+        QTransform frame;
+        auto addsNothing = [&](qint64 a, qint64 b, int y) {
+            const QRectF ink = inkOf(QRectF(QPointF(column(a), y), QPointF(column(b), y)));
+            if (ink.right() < clip.left() || ink.left() > clip.right() || ink.bottom() < clip.top() || ink.top() > clip.bottom())
+                return true;
+            DXInkBoundsSoFar(painter, sofar, frame);
+            if (sofar.isNull())
+                return false;
+            const double left = std::max(ink.left(), clip.left()), top = std::max(ink.top(), clip.top());
+            const double right = std::min(ink.right(), clip.right()), bottom = std::min(ink.bottom(), clip.bottom());
+            // Each mark's box, cut, lies within the run's, its right and
+            // bottom but for their rounding (its left and top plus its width
+            // and height); mapped corner by corner, each step rounding the
+            // same way as its terms go, its corners fall within those of the
+            // run's box widened by more than that rounding.
+            const double e = std::ldexp(std::max({std::abs(left), std::abs(right), std::abs(top), std::abs(bottom)}), -48);
+            double reachLeft = std::numeric_limits<double>::infinity(), reachRight = -reachLeft;
+            double reachTop = reachLeft, reachBottom = -reachLeft;
+            for (const double x : {left - e, right + e})
+                for (const double y : {top - e, bottom + e}) {
+                    const QPointF q = frame.map(QPointF(x, y));
+                    reachLeft = std::min(reachLeft, q.x());
+                    reachRight = std::max(reachRight, q.x());
+                    reachTop = std::min(reachTop, q.y());
+                    reachBottom = std::max(reachBottom, q.y());
+                }
+            // Within the bounds, or beyond them within the same whole pixel
+            // (the measure keeps the whole pixels the bounds touch).
+            auto low = [](double edge, double bound) { return edge >= bound || std::floor(edge) == std::floor(bound); };
+            auto high = [](double edge, double bound) { return edge <= bound || std::ceil(edge) == std::ceil(bound); };
+            if (frame.type() == QTransform::TxNone) {
+                // Unturned, a box cut keeps its left and top as they are,
+                // its right and bottom as its left and top plus its width
+                // and height: where it ends at the clip's right or bottom,
+                // starting at 0 or beyond and the clip's side a whole number,
+                // that is the clip's side to the last place.
+                auto far = [&](double start, double end, double side, double bound) {
+                    return high(end + e, bound)
+                           || (end >= side && start >= 0 && side >= 0 && side < 0x1p52 && side == std::floor(side) && side <= bound);
+                };
+                return low(left, sofar.left()) && low(top, sofar.top()) && far(left, right, clip.right(), sofar.right())
+                       && far(top, bottom, clip.bottom(), sofar.bottom());
+            }
+            return std::isfinite(e) && low(reachLeft, sofar.left()) && low(reachTop, sofar.top()) && high(reachRight, sofar.right())
+                   && high(reachBottom, sofar.bottom());
+        };
+        // The marks nearest the grid's and the clip's corners first: the
+        // bounds they give leave out the more.
+        auto rowAt = [&](qint64 i) { return DXClampToInt(p[0].y() + at(i)); };
+        for (const qint64 i : {i0, i1})
+            for (const qint64 j : {j0, j1})
+                grid.AddDisc(QPoint(column(j), rowAt(i)));
+        bool invertible = false;
+        const QTransform back = toDevice.inverted(&invertible);
+        for (const QPointF& corner : {clip.topLeft(), clip.topRight(), clip.bottomLeft(), clip.bottomRight()}) {
+            const QPointF q = back.map(corner);
+            if (invertible && std::isfinite(q.x()) && std::isfinite(q.y()))
+                grid.AddDisc(QPoint(column(nearest(j0, j1, p[0].x(), q.x())), rowAt(nearest(i0, i1, p[0].y(), q.y()))));
+        }
+        std::vector<std::pair<qint64, qint64>> runs;
         for (qint64 i = i0; i <= i1; ++i) {
-            const int y = DXClampToInt(p[0].y() + at(i));
-            qint64 firstWhole = 0, lastWhole = -1;
-            if (rowEnds)
-                sort(i, firstWhole, lastWhole);
-            const int firstX = firstWhole <= lastWhole ? column(firstWhole) : 0;
-            const int lastX = firstWhole <= lastWhole ? column(lastWhole) : 0;
-            const bool wholeRow = !moved && (y == topWhole || y == bottomWhole);
-            for (qint64 j = j0; j <= j1; ++j) {
-                const QPoint x(column(j), y);
-                const bool side = x.x() == first.x() || x.x() == last.x(), end = x.y() == first.y() || x.y() == last.y();
-                bool disc = true;
-                if (whole)
-                    disc = moved ? side && end : side || end;
-                else if (rowEnds && (i != i0 || j != j0))
-                    disc = kept[size_t(j - j0)] == 0
-                           || (kept[size_t(j - j0)] == 1 && (wholeRow || x.x() == firstX || x.x() == lastX));
-                if (i < coverI || (i == coverI && j < coverJ))
-                    grid.Hidden(x);
-                else if (!disc)
-                    grid.AddLines(x);
-                else
-                    grid.Add(x);
+            const int y = rowAt(i);
+            runs.assign(1, {j0, j1});
+            while (!runs.empty()) {
+                const auto [a, b] = runs.back();
+                runs.pop_back();
+                if (addsNothing(a, b, y)) {
+                    linesOnly(a, b, y);
+                } else if (a == b) {
+                    grid.Add(QPoint(column(a), y));
+                } else {
+                    const qint64 m = a + (b - a) / 2;
+                    runs.push_back({m + 1, b});
+                    runs.push_back({a, m});
+                }
             }
         }
         return;

@@ -1109,6 +1109,34 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
     QTest::newRow("dots, rings past the view about the edge, turned") << 3602 << 2.0 << large << 8000 << 2000 << 65000 << 1 << 0 << 3000;
     QTest::newRow("small dots, rings past the view about the edge, turned") << 3602 << 1.0 << large << 300 << 700 << 40000 << 1 << 0 << 2000;
     QTest::newRow("small dots, rings past the view about the edge, turned, 400 %") << 3602 << 4.0 << QPoint(9000, 7000) << 100 << 500 << 20000 << 1 << 0 << 4000;
+    // Rings past the view all about, of a dash-dot-dot pen, close: the
+    // marks whose rings the clip cuts are many, few of them reach farthest.
+    QTest::newRow("close dots, dashed rings past the view all about") << 3602 << 2.0 << large << 800 << 300 << 65000 << 5 << 0 << 0;
+    QTest::newRow("close dots, dashed rings past the view all about, turned nearly half") << 3602 << 2.0 << large << 800 << 300 << 65000 << 5 << 0 << 17999;
+    QTest::newRow("close dots, dashed rings past the view all about, turned half") << 3602 << 2.0 << large << 800 << 300 << 65000 << 5 << 0 << 18000;
+    QTest::newRow("close dots, dashed rings past the view all about, turned three quarters") << 3602 << 2.0 << large << 800 << 300 << 65000 << 5 << 0 << 27000;
+    QTest::newRow("close dots, rings past the view all about, turned a quarter") << 3602 << 2.0 << large << 800 << 300 << 65000 << 1 << 0 << 9000;
+    QTest::newRow("close dots, rings past the view on one side, turned") << 3602 << 1.0 << large << 800 << 300 << 40000 << 1 << 0 << 1100;
+    // Turned askew, the ring reaching farthest, cut, is one where the clip
+    // starts to cut it on a second side: about the middle of a row.
+    QTest::newRow("close dots, rings past the view all about, turned askew") << 3602 << 2.0 << large << 800 << 300 << 65000 << 1 << 0 << 3000;
+    QTest::newRow("close dots, dashed rings past the view all about, turned askew") << 3602 << 2.0 << large << 800 << 300 << 65000 << 5 << 0 << 6000;
+    QTest::newRow("close dots, rings past the view all about, turned askew, 400 %") << 3602 << 4.0 << QPoint(9000, 7000) << 800 << 300 << 50000 << 1 << 0 << 14000;
+    QTest::newRow("close crosses, rings past the view, turned") << 3601 << 2.0 << large << 800 << 300 << 65000 << 1 << 0 << 2500;
+    // Without a pen the discs alone reach out (a pen's lines reach farther):
+    // turned askew, the disc reaching farthest, cut, is one the clip starts
+    // to cut on a second side, about the middle of a row or a column.
+    QTest::newRow("close dots past the view about the edge, no pen, turned askew") << 3602 << 1.25 << QPoint(9000, 7000) << 65535 << 200 << 25 << 0 << 0 << 3000;
+    QTest::newRow("close dots past the view about the edge, no pen, turned askew, 200 %") << 3602 << 2.0 << QPoint(12000, 7000) << 65535 << 300 << 25 << 0 << 0 << 6000;
+    QTest::newRow("close dots past the view about the edge, no pen, turned obtuse") << 3602 << 1.25 << QPoint(9000, 7000) << 65535 << 250 << 25 << 0 << 0 << 12000;
+    QTest::newRow("close dots past the view about the edge, no pen, turned three quarters") << 3602 << 1.25 << QPoint(9000, 7000) << 65535 << 250 << 25 << 0 << 0 << 27000;
+    // A few dots, a pen: their lines' stroke, drawn as it is, reaches less
+    // far than the discs' rings.
+    QTest::newRow("a few dots past the view about the edge, turned askew") << 3602 << 1.25 << QPoint(4000, 3000) << 65535 << 900 << 100 << 1 << 0 << 3300;
+    // Dots cut by the clip, a thin pen, many in a row: the clip's edge runs
+    // askew across the rows.
+    QTest::newRow("close dots past the view, turned askew") << 3602 << 2.0 << large << 65000 << 300 << 25 << 1 << 0 << 1100;
+    QTest::newRow("close dots past the view, no pen, turned askew") << 3602 << 2.0 << large << 65000 << 300 << 25 << 0 << 0 << 19100;
 }
 
 // A field's bounds (GetViewValidRect), whose marks reach past its frame, are

@@ -178,20 +178,7 @@ public:
             // The marks this batch still takes, the last one closing it.
             const qint64 room = std::max<qint64>(1, (kBatch - 2 * m_passed + 1) / 2 - m_batchMarks);
             const qint64 end = std::min(n, k + room);
-            const QPoint first = at(k), last = at(end - 1);
-            if (m_batchMarks == 0) {
-                m_left = m_top = m_bottom = first;
-                m_right = last;
-            } else {
-                if (first.x() < m_left.x())
-                    m_left = first;
-                if (last.x() > m_right.x())
-                    m_right = last;
-                if (first.y() < m_top.y())
-                    m_top = first;
-                if (first.y() > m_bottom.y())
-                    m_bottom = first;
-            }
+            boxRow(at(k), at(end - 1));
             // The first marks of a batch, while they make no long path, as
             // their lines.
             for (qint64 c = k; c < end && m_batchMarks + (c - k) < kLongMarks; ++c)
@@ -339,20 +326,26 @@ private:
         const int h = m_h;
         m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
     }
-    void boxLines(QPoint x)
+    // The batch's box takes marks of one row from first to last (left to right).
+    void boxRow(QPoint first, QPoint last)
     {
         if (m_batchMarks == 0) {
-            m_left = m_right = m_top = m_bottom = x;
+            m_left = m_top = m_bottom = first;
+            m_right = last;
         } else {
-            if (x.x() < m_left.x())
-                m_left = x;
-            if (x.x() > m_right.x())
-                m_right = x;
-            if (x.y() < m_top.y())
-                m_top = x;
-            if (x.y() > m_bottom.y())
-                m_bottom = x;
+            if (first.x() < m_left.x())
+                m_left = first;
+            if (last.x() > m_right.x())
+                m_right = last;
+            if (first.y() < m_top.y())
+                m_top = first;
+            if (first.y() > m_bottom.y())
+                m_bottom = first;
         }
+    }
+    void boxLines(QPoint x)
+    {
+        boxRow(x, x);
         if (++m_batchMarks <= kLongMarks)
             crossAt(x);
         if (2 * m_batchMarks + 2 * m_passed >= kBatch)

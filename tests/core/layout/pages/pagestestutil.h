@@ -116,4 +116,20 @@ inline int findTag(const QByteArray &record, quint16 tag, quint32 length)
     return record.indexOf(pattern);
 }
 
+// Every line as end:y/height, and the page table's last lines.
+inline QStringList linePlaces(CDXDraTypesetArea &r)
+{
+    QStringList s;
+    for (long i = 0; i < r.GetLineCount(); ++i)
+        s << QStringLiteral("%1:%2/%3").arg(r.GetLineEnd(i)).arg(r.GetLineYPos(i)).arg(r.GetLineHeight(i));
+    return s;
+}
+inline QString pageEnds(CDXDraTypesetArea &r)
+{
+    QStringList p;
+    for (qint32 e : qAsConst(r.m_arrdwEndLineOfPage))
+        p << QString::number(e);
+    return p.join(',');
+}
+
 #endif // PAGESTESTUTIL_H

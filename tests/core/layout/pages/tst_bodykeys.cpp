@@ -16,13 +16,7 @@ namespace {
 
 QString layoutOf(CDXDraTypesetArea &r)
 {
-    QStringList s;
-    for (long i = 0; i < r.GetLineCount(); ++i)
-        s << QStringLiteral("%1:%2/%3").arg(r.GetLineEnd(i)).arg(r.GetLineYPos(i)).arg(r.GetLineHeight(i));
-    QStringList p;
-    for (qint32 e : qAsConst(r.m_arrdwEndLineOfPage))
-        p << QString::number(e);
-    return s.join(' ') + " | pages " + p.join(',');
+    return linePlaces(r).join(' ') + " | pages " + pageEnds(r);
 }
 
 // Paragraphs of two or three lines each, long enough for edits at one

@@ -18,13 +18,8 @@ namespace {
 // Every line as end:y/height, then the page table.
 QStringList layoutOf(CDXDraTypesetArea &r)
 {
-    QStringList s;
-    for (long i = 0; i < r.GetLineCount(); ++i)
-        s << QStringLiteral("%1:%2/%3").arg(r.GetLineEnd(i)).arg(r.GetLineYPos(i)).arg(r.GetLineHeight(i));
-    QStringList p;
-    for (qint32 e : qAsConst(r.m_arrdwEndLineOfPage))
-        p << QString::number(e);
-    s << QStringLiteral("pages ") + p.join(',');
+    QStringList s = linePlaces(r);
+    s << QStringLiteral("pages ") + pageEnds(r);
     return s;
 }
 

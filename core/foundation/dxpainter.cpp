@@ -712,7 +712,9 @@ QPolygonF polygonF(const Point *p, int n)
 
 double DXPenReach(const QPen &pen) { return penReach(pen); }
 
-bool DXLaysWholePixels(const QPainter &g, QRect &device)
+namespace {
+// DXLaysWholePixels, at a whole shift of at most limit.
+bool laysWholePixels(const QPainter &g, QRect &device, double limit)
 {
     const QPaintEngine *engine = g.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster)
@@ -727,10 +729,22 @@ bool DXLaysWholePixels(const QPainter &g, QRect &device)
         return false;
     const QTransform t = g.deviceTransform();
     if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
-        || std::abs(t.dx()) > kQtCoordLimit || std::abs(t.dy()) > kQtCoordLimit)
+        || std::abs(t.dx()) > limit || std::abs(t.dy()) > limit)
         return false;
     device = QRect(0, 0, target->width(), target->height()).translated(-int(t.dx()), -int(t.dy()));
     return true;
+}
+} // namespace
+
+bool DXLaysWholePixels(const QPainter &g, QRect &device)
+{
+    return laysWholePixels(g, device, kQtCoordLimit);
+}
+
+bool DXFillsWholePixels(const QPainter &g, QRect &device)
+{
+    // The image's pixels, about the shift, stay within an int.
+    return laysWholePixels(g, device, 1 << 29);
 }
 
 bool DXCanShow(const QPainter &g, const QRectF &bounds, const QPen &pen)

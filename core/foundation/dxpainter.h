@@ -102,6 +102,11 @@ inline double DXLeastScale(const QTransform &t)
 // blends as a shape does there. device: the image's pixels in the
 // painter's frame.
 bool DXLaysWholePixels(const QPainter &g, QRect &device);
+// The same at any whole shift: a rectangle of whole pixels in the painter's
+// frame then fills whole pixels of the image, as a shape that covers them
+// whole does (where the shape lies on the device decides its pixels, not
+// where it lies in the painter's frame).
+bool DXFillsWholePixels(const QPainter &g, QRect &device);
 // How far a pen's ink reaches past the line it strokes, at most (its miter,
 // its cap and the smoothing), in the painter's frame.
 double DXPenReach(const QPen &pen);

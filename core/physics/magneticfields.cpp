@@ -98,16 +98,20 @@ public:
         m_seen = seen.adjusted(-room, -room, room, room);
         m_pen = pen;
     }
-    // Where the painter lays whole pixels of an image, a ring (see
+    // Where the painter fills whole pixels of an image, a ring (see
     // SkipUnseenRings) whose stroke covers whole every pixel shown blends
     // its pen's brush there as a fill of those pixels does: the fill stands
     // for its stroke, which costs far more. shown: the pixels shown, and one
-    // about them, in the painter's frame.
-    void FillCoveringRings(const QRect& shown)
+    // about them, in the painter's frame. wholeClip: the painter's clip
+    // covers each of them whole or not at all; then such a ring of an opaque
+    // pen leaves every pixel shown in its colour, whatever the marks before
+    // it drew there (see RingResets).
+    void FillCoveringRings(const QRect& shown, bool wholeClip)
     {
         QRect device;
-        if (!m_ring || shown.isEmpty() || !DXLaysWholePixels(m_painter, device) || m_pen.brush().style() != Qt::SolidPattern)
+        if (!m_ring || shown.isEmpty() || !DXFillsWholePixels(m_painter, device) || m_pen.brush().style() != Qt::SolidPattern)
             return;
+        m_coveringResets = wholeClip && qAlpha(m_pen.color().rgba()) == 255;
         // The stroke as Qt makes it strays by less than its curves' flatness.
         const double room = 3;
         m_covering = shown;
@@ -261,15 +265,28 @@ public:
             m_skipped = 0;
         }
     }
+    // Whether the mark about x strokes a ring that covers whole all that
+    // shows and leaves it in the pen's colour (see FillCoveringRings): what
+    // the marks before it drew there is covered, but for the lines of its
+    // own batch, which are drawn after it (see Hidden).
+    bool RingResets(QPoint x) const
+    {
+        return m_coveringResets && !m_discs && m_disc.style() != Qt::NoBrush && ringSeen(x) && coverRadiusHolds(x);
+    }
     // Whether the ring about x covers whole all that shows: the pixels lie
     // in the disc it holds, or in the ring itself.
     bool ringCovers(QPoint x) const
+    {
+        return coverRadiusHolds(x) || m_ring->contains(m_coverTest.translated(-QPointF(x)));
+    }
+    // Whether all that shows lies in the disc the ring about x holds.
+    bool coverRadiusHolds(QPoint x) const
     {
         const QRectF seen = m_coverTest.translated(-QPointF(x));
         double far = 0;
         for (const QPointF& q : {seen.topLeft(), seen.topRight(), seen.bottomLeft(), seen.bottomRight()})
             far = std::max(far, std::hypot(q.x(), q.y()));
-        return far <= m_coverRadius || m_ring->contains(seen);
+        return far <= m_coverRadius;
     }
     // Whether the ring about x reaches what shows: surely where all its box
     // shows (a ring has ink), surely not where none of it does.
@@ -375,6 +392,7 @@ private:
     QRect m_covering;         // what a covering ring's fill fills, if any
     QRectF m_coverTest;       // and what its stroke must hold
     double m_coverRadius = 0; // the radius of a disc the ring holds
+    bool m_coveringResets = false; // a covering ring leaves what shows in its colour
 };
 
 // A picture the marks are drawn into, with the pen, brush and hints of the
@@ -653,6 +671,15 @@ private:
     QColor m_colour;
     int m_x0 = 0, m_x1 = -1, m_y0 = 0, m_y1 = -1;
 };
+
+// Whether the pixels of area lie a pixel inside a circle, which a clip to
+// it (as Qt makes its curves, see CCoveredDisc) covers whole.
+bool withinCircle(const QRect& area, QPointF centre, double radius)
+{
+    const double dx = std::max(std::abs(area.left() - centre.x()), std::abs(area.right() + 1 - centre.x()));
+    const double dy = std::max(std::abs(area.top() - centre.y()), std::abs(area.bottom() + 1 - centre.y()));
+    return !area.isEmpty() && std::hypot(dx, dy) < radius * 0.999 - 1;
+}
 
 // The marks of a grid's row that the calls draw, [lo, hi) of its columns,
 // and how many of its rows above draw.
@@ -2259,6 +2286,8 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
             grid.SkipUnseenLines(visible);
             addMeasured(grid, painter, inside);
         }
+        // A clip of one rectangle covers whole pixels (Qt rounds it to them).
+        const bool wholePixelClip = !painter.hasClipping() || painter.clipRegion().rectCount() <= 1;
         // Under a curved clip every mark keeps its calls.
         painter.setClipPath(circle, Qt::IntersectClip);
         if (!edge.empty()) {
@@ -2270,10 +2299,22 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                 grid.SkipUnseenRings(visible);
                 grid.SkipUnseenLines(visible);
                 QRect device;
-                if (DXLaysWholePixels(painter, device))
-                    grid.FillCoveringRings(shownPixels(painter, device));
+                if (DXFillsWholePixels(painter, device)) {
+                    const QRect covering = shownPixels(painter, device);
+                    grid.FillCoveringRings(covering, wholePixelClip && withinCircle(covering, QPointF(p[0]), r));
+                }
+                // The marks before the last whose ring leaves all that
+                // shows in its colour only keep the lines of its batch.
+                size_t from = 0;
+                for (size_t i = edge.size(); edgeAt.empty() && i-- > 0;)
+                    if (grid.RingResets(edge[i])) {
+                        from = i;
+                        break;
+                    }
+                for (size_t i = 0; i < from; ++i)
+                    grid.Hidden(edge[i]);
                 if (edgeAt.empty())
-                    addMeasured(grid, painter, edge);
+                    addMeasured(grid, painter, from ? std::vector<QPoint>(edge.cbegin() + from, edge.cend()) : edge);
                 for (size_t i = 0; i < edgeAt.size(); ++i) {
                     grid.Pass(edgeAt[i] - (i ? edgeAt[i - 1] + 1 : 0));
                     grid.Add(edge[i]);

@@ -826,36 +826,44 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     QTest::addColumn<int>("size");    // of a mark, 0.01 mm; 0 keeps it
     QTest::addColumn<int>("style");   // of the marks' line (Qt pen style); 0 keeps it
     QTest::addColumn<bool>("calls");  // compared with the calls on an image of unpremultiplied pixels
+    QTest::addColumn<bool>("centred"); // grown, the view about the circle's centre, not its side
     // The rings such a pen strokes about the dots pass beyond what shows,
     // or through it, or hold it in their holes.
-    QTest::newRow("dots, rings beyond the view") << 3632 << 1.0 << 100 << 60000 << 0 << 0 << 0 << 0 << 0 << false;
-    QTest::newRow("dots, rings beyond the view, square caps") << 3632 << 1.0 << 100 << 60000 << 0x10 << 0 << 0 << 0 << 0 << false;
-    QTest::newRow("dots, rings through the view, 400 %") << 3632 << 4.0 << 100 << 3000 << 0x20 << 0 << 0 << 0 << 0 << false;
-    QTest::newRow("dots, rings through a part") << 3632 << 1.0 << 100 << 3500 << 0 << 40 << 0 << 0 << 0 << false;
-    QTest::newRow("dots, rings about a part") << 3632 << 1.0 << 100 << 12000 << 0 << 40 << 0 << 0 << 0 << false;
-    QTest::newRow("dots, rings through a part, 400 %") << 3632 << 4.0 << 50 << 3500 << 0 << 60 << 0 << 0 << 0 << false;
+    QTest::newRow("dots, rings beyond the view") << 3632 << 1.0 << 100 << 60000 << 0 << 0 << 0 << 0 << 0 << false << false;
+    QTest::newRow("dots, rings beyond the view, square caps") << 3632 << 1.0 << 100 << 60000 << 0x10 << 0 << 0 << 0 << 0 << false << false;
+    QTest::newRow("dots, rings through the view, 400 %") << 3632 << 4.0 << 100 << 3000 << 0x20 << 0 << 0 << 0 << 0 << false << false;
+    QTest::newRow("dots, rings through a part") << 3632 << 1.0 << 100 << 3500 << 0 << 40 << 0 << 0 << 0 << false << false;
+    QTest::newRow("dots, rings about a part") << 3632 << 1.0 << 100 << 12000 << 0 << 40 << 0 << 0 << 0 << false << false;
+    QTest::newRow("dots, rings through a part, 400 %") << 3632 << 4.0 << 50 << 3500 << 0 << 60 << 0 << 0 << 0 << false << false;
     // At the finest spacing, marks whose ink reaches too far for the cover
     // of a dense grid to be found are drawn by their calls.
-    QTest::newRow("crosses, finest") << 3631 << 1.0 << 18 << 60000 << 0 << 0 << 0 << 0 << 0 << false;
-    QTest::newRow("dots, finest") << 3632 << 1.0 << 18 << 2500 << 0 << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("crosses, finest") << 3631 << 1.0 << 18 << 60000 << 0 << 0 << 0 << 0 << 0 << false << false;
+    QTest::newRow("dots, finest") << 3632 << 1.0 << 18 << 2500 << 0 << 0 << 0 << 0 << 0 << false << false;
     // Grown, a pixel apart: every pixel of the circle's edge in view takes
     // hundreds of whole covers of the lines, which settle it; compared with
     // the calls at the circle's side.
-    QTest::newRow("dots, a pixel apart, its side") << 3632 << 1.0 << 35 << 14000 << 0 << 40 << 40000 << 0 << 0 << false;
-    QTest::newRow("crosses, a pixel apart, its side, square caps") << 3631 << 1.0 << 35 << 14000 << 0x10 << 30 << 40000 << 0 << 0 << false;
+    QTest::newRow("dots, a pixel apart, its side") << 3632 << 1.0 << 35 << 14000 << 0 << 40 << 40000 << 0 << 0 << false << false;
+    QTest::newRow("crosses, a pixel apart, its side, square caps") << 3631 << 1.0 << 35 << 14000 << 0x10 << 30 << 40000 << 0 << 0 << false << false;
     // Crosses far larger than the view, of a dashed pen: only the lines
     // that reach the view draw.
-    QTest::newRow("crosses past the view, dash-dot-dot, 400 %") << 3631 << 4.0 << 300 << 10 << 0 << 0 << 0 << 30000 << 5 << false;
-    QTest::newRow("crosses past the view, dashed, 400 %") << 3631 << 4.0 << 350 << 75 << 0 << 0 << 0 << 20000 << 2 << false;
+    QTest::newRow("crosses past the view, dash-dot-dot, 400 %") << 3631 << 4.0 << 300 << 10 << 0 << 0 << 0 << 30000 << 5 << false << false;
+    QTest::newRow("crosses past the view, dashed, 400 %") << 3631 << 4.0 << 350 << 75 << 0 << 0 << 0 << 20000 << 2 << false << false;
     // Rings that cover all the view are filled there; compared with the
     // calls, where the painter lays no pictures (the pixels, opaque, are
     // the same).
-    QTest::newRow("dots, dashed rings over the view") << 3632 << 1.0 << 44 << 7900 << 0 << 0 << 0 << 280 << 5 << true;
-    QTest::newRow("dots, dashed rings over a part, 400 %") << 3632 << 4.0 << 44 << 7900 << 0 << 50 << 0 << 280 << 2 << true;
-    QTest::newRow("dots, dashed rings over part of the view, grown") << 3632 << 1.0 << 300 << 3000 << 0 << 0 << 40000 << 280 << 5 << true;
-    QTest::newRow("dots, rings over part of the view, grown, 400 %") << 3632 << 4.0 << 300 << 1500 << 0 << 0 << 20000 << 280 << 0 << true;
-    QTest::newRow("dots, rings over the view, square caps") << 3632 << 1.0 << 100 << 20000 << 0x10 << 0 << 0 << 0 << 0 << true;
-    QTest::newRow("dots past the view, dashed, square caps, 400 %") << 3632 << 4.0 << 250 << 100 << 0x10 << 0 << 0 << 25000 << 3 << false;
+    QTest::newRow("dots, dashed rings over the view") << 3632 << 1.0 << 44 << 7900 << 0 << 0 << 0 << 280 << 5 << true << false;
+    QTest::newRow("dots, dashed rings over a part, 400 %") << 3632 << 4.0 << 44 << 7900 << 0 << 50 << 0 << 280 << 2 << true << false;
+    QTest::newRow("dots, dashed rings over part of the view, grown") << 3632 << 1.0 << 300 << 3000 << 0 << 0 << 40000 << 280 << 5 << true << false;
+    QTest::newRow("dots, rings over part of the view, grown, 400 %") << 3632 << 4.0 << 300 << 1500 << 0 << 0 << 20000 << 280 << 0 << true << false;
+    QTest::newRow("dots, rings over the view, square caps") << 3632 << 1.0 << 100 << 20000 << 0x10 << 0 << 0 << 0 << 0 << true << false;
+    QTest::newRow("dots past the view, dashed, square caps, 400 %") << 3632 << 4.0 << 250 << 100 << 0x10 << 0 << 0 << 25000 << 3 << false << false;
+    // Grown far beyond the page's corner (the view shifted past the range
+    // where pictures stand for shapes), rings that each cover all the
+    // view: about the centre the first leaves it in their colour for good;
+    // at the side, under the circle's edge, each is filled there.
+    QTest::newRow("dots, dash-dot-dot rings over a part, far, its centre") << 3632 << 1.0 << 300 << 2000 << 0 << 40 << 1000000 << 280 << 5 << true << true;
+    QTest::newRow("dots, dashed rings over a part, far, its side") << 3632 << 1.0 << 300 << 2000 << 0 << 40 << 1000000 << 280 << 2 << true << false;
+    QTest::newRow("dots, dashed rings over a part, far, its centre, 400 %") << 3632 << 4.0 << 100 << 600 << 0 << 60 << 300000 << 100 << 2 << true << true;
 }
 
 // A circular field whose marks' pen is far wider than they are: the view
@@ -873,6 +881,7 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen()
     QFETCH(int, size);
     QFETCH(int, style);
     QFETCH(bool, calls);
+    QFETCH(bool, centred);
     m_f->root->m_dZoom = zoom;
     CGeometryObject* field = m_f->place(id, 1000, 1000);
     QVERIFY(field);
@@ -891,7 +900,7 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen()
     if (style)
         circular.m_lineField.m_nStyle = style;
     const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
-    const QPoint seen = frame.center() + (grown ? QPoint(frame.width() / 2, 0) : QPoint());
+    const QPoint seen = frame.center() + (grown && !centred ? QPoint(frame.width() / 2, 0) : QPoint());
     const QRect view = part ? QRect(200 - part / 2, 150 - part / 2, part, part) : QRect(0, 0, 400, 300);
     const QImage shown = drawnAbout(field, seen, false, view).copy(view);
     const QImage whole = (calls   ? drawnAbout(field, seen, false, view, QImage::Format_ARGB32)

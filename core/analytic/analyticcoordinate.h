@@ -159,12 +159,8 @@ private:
         out = int(v);
         return true;
     }
-    // The page point of a frame point, held where the device conversion
-    // still has something to show.
-    static QPoint FramePage(QPoint frame, QPoint frameCorner)
-    {
-        return QPoint(FramePageAxis(frame.x(), frameCorner.x()), FramePageAxis(frame.y(), frameCorner.y()));
-    }
+    // The page place of a frame place on one axis, held where the device
+    // conversion still has something to show.
     static int FramePageAxis(int frame, int corner)
     {
         return std::clamp(DXClampToInt(qint64(frame) + corner), -DX_MAX_FILE_COORD, DX_MAX_FILE_COORD);

@@ -2313,8 +2313,10 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                     }
                 for (size_t i = 0; i < from; ++i)
                     grid.Hidden(edge[i]);
-                if (edgeAt.empty())
-                    addMeasured(grid, painter, from ? std::vector<QPoint>(edge.cbegin() + from, edge.cend()) : edge);
+                if (edgeAt.empty()) {
+                    edge.erase(edge.begin(), edge.begin() + std::ptrdiff_t(from));
+                    addMeasured(grid, painter, edge);
+                }
                 for (size_t i = 0; i < edgeAt.size(); ++i) {
                     grid.Pass(edgeAt[i] - (i ? edgeAt[i - 1] + 1 : 0));
                     grid.Add(edge[i]);

@@ -423,24 +423,33 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
             strokes.setPen(pen);
             strokes.translate(-origin);
             // Every piece lies where Qt rasterizes it as given (else one band).
-            // A solid pen's piece with flat caps leaves out the steps at its
-            // ends that lie wholly above or below the band's rows (reach
-            // beyond them): clipped away, they draw nothing, the pen has no
-            // pattern whose place they would shift, and the new ends' caps
-            // add nothing.
+            // A solid pen's piece with flat caps leaves out the steps that lie
+            // wholly above or below the band's rows (reach beyond them), at
+            // its ends and between its runs that come near them: Qt draws each
+            // step of a thin line on its own, clipped away these draw nothing,
+            // the pen has no pattern whose place they would shift, and the new
+            // ends' caps add nothing.
             const int low = origin.y() + top - reach, high = origin.y() + top + height + reach;
-            auto beyond = [low, high](QPoint a, QPoint c) {
-                return (a.y() < low && c.y() < low) || (a.y() > high && c.y() > high);
+            const QPoint* p = points.constData();
+            auto beyond = [low, high, p](int k) {
+                const int a = p[k].y(), c = p[k + 1].y();
+                return (a < low && c < low) || (a > high && c > high);
             };
             for (int i : pieces[size_t(b)]) {
-                int from = i ? ends[i - 1] : 0, end = ends[i];
-                if (trimmed) {
-                    while (end - from > 2 && beyond(points[from], points[from + 1]))
-                        ++from;
-                    while (end - from > 2 && beyond(points[end - 2], points[end - 1]))
-                        --end;
+                const int from = i ? ends[i - 1] : 0, end = ends[i];
+                if (!trimmed) {
+                    strokePiece(strokes, points, from, end, true);
+                    continue;
                 }
-                strokePiece(strokes, points, from, end, true);
+                for (int k = from; k + 1 < end;) {
+                    while (k + 1 < end && beyond(k))
+                        ++k;
+                    const int first = k;
+                    while (k + 1 < end && !beyond(k))
+                        ++k;
+                    if (k > first)
+                        strokePiece(strokes, points, first, k + 1, true);
+                }
             }
         } else {
             strokes.translate(-origin - QPoint(0, top));

@@ -1612,6 +1612,12 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes_data()
     QTest::newRow("thin pen, round joins, 300 %")
         << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0x80 << false;
     QTest::newRow("thin pen, bevel joins, 400 %") << x << y << 4.0 << 1 << 6 << 0 << 0x40 << false;
+    // Pieces that leave a band's rows and come back into them, many times
+    // each, over eight bands.
+    QTest::newRow("thin pen, sharp turns, long steps, 400 %")
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 4.0 << 1 << 6 << 0 << 0 << false;
+    QTest::newRow("thin pen, sharp turns, cut by the view, 400 %")
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 4.0 << 1 << 6 << 0 << 0 << true;
 }
 
 // The picture a curve of many vertices keeps (stroked in bands of rows at

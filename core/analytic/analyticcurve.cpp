@@ -234,18 +234,38 @@ void runAtOnce(int count, const Work& work)
 // for rounding).
 constexpr qreal kRowsMargin = 2;
 
+// A piece's outline as its elements end to end (a band reads them all,
+// without a call for each), in one room for all the outlines a thread makes.
+struct FlatOutline
+{
+    const QPainterPath::Element* elements = nullptr;
+    int count = 0;
+};
+
+// The elements of outline added to room, where the outline's are to be read.
+size_t flattenOutline(const QPainterPath& outline, std::vector<QPainterPath::Element>& room)
+{
+    const size_t at = room.size();
+    const int n = outline.elementCount();
+    for (int i = 0; i < n; ++i)
+        room.push_back(outline.elementAt(i));
+    return at;
+}
+
 // An outline to fill on a device of the rows from low to high (in the
 // outline's frame): every run of edges wholly above low, or wholly below
 // high, made one edge from the run's start to its end. Qt's rasterizer
 // leaves out an edge beyond the device's rows, but for where the next edge
 // starts: the cells, and so the cover of every pixel, are those of the
 // whole outline, with much fewer edges to go through.
-// The part is made in place of what part held, in its room.
-void outlineWithin(const QPainterPath& outline, qreal low, qreal high, QPainterPath& part)
+// The part is made in place of what part held, in its room; it fills by
+// the stroker's rule (winding).
+void outlineWithin(const FlatOutline& outline, qreal low, qreal high, QPainterPath& part)
 {
     part.clear();
-    part.setFillRule(outline.fillRule());
-    const int n = outline.elementCount();
+    part.setFillRule(Qt::WindingFill);
+    const int n = outline.count;
+    const QPainterPath::Element* elements = outline.elements;
     part.reserve(n);
     auto side = [low, high](const QPainterPath::Element& e) { return e.y < low ? -1 : e.y > high ? 1 : 0; };
     int at = 0;        // the side of the last point added (or of the run's end)
@@ -257,7 +277,7 @@ void outlineWithin(const QPainterPath& outline, qreal low, qreal high, QPainterP
         run = false;
     };
     for (int i = 0; i < n;) {
-        const QPainterPath::Element e = outline.elementAt(i);
+        const QPainterPath::Element& e = elements[i];
         if (e.isMoveTo()) {
             endRun();
             part.moveTo(e.x, e.y);
@@ -279,7 +299,7 @@ void outlineWithin(const QPainterPath& outline, qreal low, qreal high, QPainterP
             continue;
         }
         // A curve: its control points bound it.
-        const QPainterPath::Element c2 = outline.elementAt(i + 1), to = outline.elementAt(i + 2);
+        const QPainterPath::Element &c2 = elements[i + 1], &to = elements[i + 2];
         const int s = side(to);
         if (at != 0 && s == at && side(e) == at && side(c2) == at) {
             run = true;
@@ -395,21 +415,34 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
     // Each piece's outline; each band fills the part of it that can reach
     // its rows, made on the band's thread just before (one part's room at
     // a time, never memory of all of them).
-    std::vector<QPainterPath> outlines;
+    std::vector<FlatOutline> outlines;
+    std::vector<std::vector<QPainterPath::Element>> rooms; // each thread's outlines
     if (!fine) {
         outlines.resize(size_t(ends.size()));
+        rooms.resize(size_t(bands));
         const int count = ends.size();
         runAtOnce(bands, [&](int share) {
             QPainterPathStroker stroker(pen);
-            for (int i = int(qint64(count) * share / bands), last = int(qint64(count) * (share + 1) / bands);
-                 i < last; ++i) {
+            std::vector<QPainterPath::Element>& room = rooms[size_t(share)];
+            const int first = int(qint64(count) * share / bands), last = int(qint64(count) * (share + 1) / bands);
+            std::vector<size_t> at;
+            at.reserve(size_t(last - first));
+            // About the elements of a solid pen's outlines: two sides of each
+            // step, and joins.
+            room.reserve(size_t(std::max(0, (last > first ? ends[last - 1] : 0) - (first ? ends[first - 1] : 0))) * 6);
+            for (int i = first; i < last; ++i) {
                 const int from = i ? ends[i - 1] : 0;
                 QPolygonF line(ends[i] - from);
                 std::copy(points.constData() + from, points.constData() + ends[i], line.begin());
                 QPainterPath piece;
                 piece.addPolygon(line);
-                outlines[size_t(i)] = stroker.createStroke(piece);
+                const QPainterPath outline = stroker.createStroke(piece);
+                at.push_back(flattenOutline(outline, room));
+                outlines[size_t(i)].count = outline.elementCount();
             }
+            // The room no longer grows: its places stand.
+            for (int i = first; i < last; ++i)
+                outlines[size_t(i)].elements = room.data() + at[size_t(i - first)];
         });
     }
     runAtOnce(bands, [&](int b) {

@@ -457,12 +457,14 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
             strokes.translate(-origin);
             // Every piece lies where Qt rasterizes it as given (else one band).
             // A solid pen's piece with flat caps leaves out the steps that lie
-            // wholly above or below the band's rows (reach beyond them), at
-            // its ends and between its runs that come near them: Qt draws each
-            // step of a thin line on its own, clipped away these draw nothing,
-            // the pen has no pattern whose place they would shift, and the new
-            // ends' caps add nothing.
-            const int low = origin.y() + top - reach, high = origin.y() + top + height + reach;
+            // wholly above or below the band's rows (and the row about them
+            // that a smoothed thin line inks, with one to spare), at its ends
+            // and between its runs that come near them: Qt draws each step of
+            // a thin line on its own, clipped away these draw nothing, the pen
+            // has no pattern whose place they would shift, and the new ends'
+            // caps add nothing.
+            constexpr int kThinReach = 2;
+            const int low = origin.y() + top - kThinReach, high = origin.y() + top + height + kThinReach;
             const QPoint* p = points.constData();
             auto beyond = [low, high, p](int k) {
                 const int a = p[k].y(), c = p[k + 1].y();

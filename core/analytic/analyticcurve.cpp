@@ -80,7 +80,7 @@ public:
     // points are not moved again and again while the walk grows them.
     void Reserve(qint64 samples)
     {
-        m_points.reserve(int(std::clamp<qint64>(samples + 1, 0, qint64(kDxMaxCurveSamples) + 2)));
+        m_walk.reserve(size_t(std::clamp<qint64>(samples + 1, 0, qint64(kDxMaxCurveSamples) + 2)));
     }
 
     void Lift() { Flush(); }
@@ -91,16 +91,16 @@ public:
         if (move || (Open() && m_bCuts && (m_nLastOutside & outside)))
             Flush();
         m_nLastOutside = outside;
-        if (Open() && m_points.constLast() == point)
+        if (Open() && m_walk.back() == point)
             return;
-        const int n = m_points.size() - m_nStart;
-        if (n >= 2 && DXStraightOn(m_points.at(m_points.size() - 2), m_points.constLast(), point))
-            m_points.last() = point;
+        const size_t n = m_walk.size() - m_nStart;
+        if (n >= 2 && DXStraightOn(m_walk[m_walk.size() - 2], m_walk.back(), point))
+            m_walk.back() = point;
         else
-            m_points << point;
+            m_walk.push_back(point);
         if (++m_nSamples >= kPieceLength) {
             Flush();
-            m_points << point;
+            m_walk.push_back(point);
             m_nSamples = 1;
         }
     }
@@ -109,6 +109,8 @@ public:
     QVector<QPoint>& Points()
     {
         Flush();
+        if (m_points.size() != int(m_walk.size()))
+            m_points = QVector<QPoint>(m_walk.begin(), m_walk.end());
         return m_points;
     }
     QVector<int>& Ends()
@@ -118,7 +120,7 @@ public:
     }
 
 private:
-    bool Open() const { return m_points.size() > m_nStart; }
+    bool Open() const { return m_walk.size() > m_nStart; }
 
     // The least whole number not below side, the most not above it (one
     // beyond every int where the side is beyond them; none where it is no
@@ -143,19 +145,20 @@ private:
     void Flush()
     {
         m_nSamples = 0;
-        if (m_points.size() - m_nStart >= 2)
-            m_ends << m_points.size();
+        if (m_walk.size() - m_nStart >= 2)
+            m_ends << int(m_walk.size());
         else
-            m_points.resize(m_nStart);
-        m_nStart = m_points.size();
+            m_walk.resize(m_nStart);
+        m_nStart = m_walk.size();
     }
 
     bool m_bCuts = false; // a view to leave the steps beyond it out of
     qint64 m_nLeft = 0, m_nTop = 0, m_nRight = 0, m_nBottom = 0;
     int m_nLastOutside = 0; // the sides the last point lies beyond
-    QVector<QPoint> m_points;
+    std::vector<QPoint> m_walk; // the pieces while the walk adds to them (in place, without a call)
+    QVector<QPoint> m_points;   // ... and handed on
     QVector<int> m_ends;
-    int m_nStart = 0;   // the open piece's first vertex
+    size_t m_nStart = 0; // the open piece's first vertex
     int m_nSamples = 0; // samples of the open piece, merged ones included
 };
 
@@ -370,14 +373,23 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
     std::vector<double> work(size_t(rows) + 1, 0); // by row, as steps from the row before
     {
         auto row = [&](const QPoint& p) { return std::clamp(p.y() - origin.y(), 0, rows - 1); };
+        // Most steps cross a few rows: their shares without a division.
+        constexpr int kShares = 64;
+        double share[kShares];
+        for (int k = 0; k < kShares; ++k)
+            share[k] = 1.0 / double(k + 1);
+        const QPoint* p = points.constData();
         int from = 0;
         for (int end : ends) {
+            int a = row(p[from]);
             for (int i = from + 1; i < end; ++i) {
-                const int a = row(points[i - 1]), b = row(points[i]);
-                const QPoint step = points[i] - points[i - 1];
-                const double each = double(step.manhattanLength() + 1) / double(std::abs(b - a) + 1);
+                const int b = row(p[i]);
+                const int across = std::abs(b - a);
+                const double length = double(std::abs(p[i].x() - p[i - 1].x()) + std::abs(p[i].y() - p[i - 1].y()) + 1);
+                const double each = across < kShares ? length * share[across] : length / double(across + 1);
                 work[size_t(std::min(a, b))] += each;
                 work[size_t(std::max(a, b)) + 1] -= each;
+                a = b;
             }
             from = end;
         }

@@ -364,7 +364,12 @@ void CDXDraTypesetArea::OnIdle()
     // palette, an object's dialog) shows without waiting for the next event.
     if (m_bRedraw && m_pDocument)
         m_pDocument->update();
-    FollowCanvas();
+    // The scroll range counts the pages: while lines below the view wait
+    // to be placed it follows once they are.
+    if (IsPlacePending())
+        QueueLineSettle();
+    else
+        FollowCanvas();
     CDXTypesetArea* area = m_pCurTypesetArea;
     if (!area)
         return;

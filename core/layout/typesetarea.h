@@ -230,6 +230,15 @@ public:
     // (the page layer does it from where they stood); false leaves it to the
     // line breaker's line-by-line pass.
     virtual bool TypesetMoveRest(long nLine, long nY, long nCountAtStart) { return false; }
+    // A keystroke may leave the places of the lines below the shown pages,
+    // and the pages they make, to be worked out later: this works them out
+    // now. Every reader of a line's y or of the page table beyond what is
+    // placed, and every change of the text, formats or lines, comes here
+    // first (the line and page layers do it for their own accessors).
+    virtual void SettleLinePlaces() {}
+    // The same for the document's body and this area: an edit comes here
+    // before it changes anything.
+    void SettleBody();
     // True when the area's units never break a line (one-line areas, and
     // areas owned by a growing text box).
     virtual bool IsNeverBreak();

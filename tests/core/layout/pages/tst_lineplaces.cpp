@@ -85,8 +85,9 @@ void spaceEveryThird(CDXDraTypesetArea &r)
 // pages that went stay in the table for the pages that come back.
 QByteArray recordOfPages(CDXDraTypesetArea &r)
 {
+    const int nPages = r.PageEnds().size();
     const QVector<quint16> slides = r.m_arrwPageSlide;
-    r.m_arrwPageSlide.resize(std::min(slides.size(), r.PageEnds().size()));
+    r.m_arrwPageSlide.resize(std::min(slides.size(), nPages));
     const QByteArray bytes = recordOf(r);
     r.m_arrwPageSlide = slides;
     return bytes;

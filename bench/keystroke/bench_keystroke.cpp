@@ -10,7 +10,10 @@
 // (Enter, then Backspace), in the first and in the middle row, and the
 // first kind again with a view attached (the command states reported and
 // the view's 800 x 600 pixels painted after each key). All should stay
-// flat as the table grows: the rows below only move.
+// flat as the table grows: the rows below only move, and those below the
+// pages a key needs are placed after it, when the event loop idles
+// ("settle": the slowest such placing after a growing key; "grow+set": the
+// slowest growing key with it).
 #include "../common/benchdocument.h"
 
 #include "document/dxdocument.h"

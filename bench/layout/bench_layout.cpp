@@ -169,7 +169,10 @@ double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 } // namespace
 
 // The keystroke's time is also given as a ratio to that of the first
-// (shortest) document: it should stay flat as the document grows. A second
+// (shortest) document: it should stay flat as the document grows. A key
+// places the lines of the pages it needs; "settle" is the slowest placing
+// of the lines below them that it left (done when the event loop idles),
+// "key+set" the slowest key and its settle together. A second
 // table types into the same documents with a paragraph run every
 // kRunEvery paragraphs and a hyperlink on every page, then a key with the
 // command states reported and the view painted after it.

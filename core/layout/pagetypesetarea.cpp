@@ -32,9 +32,9 @@ bool CDXPageTypesetArea::Init(int nSize)
 
 void CDXPageTypesetArea::Assign(CDrawObject *pSrc)
 {
+    // Before the tables go; the source is settled below, before its page
+    // table is taken.
     SettleLinePlaces();
-    if (auto *pText = pSrc ? pSrc->AsTypesetArea() : nullptr)
-        pText->SettleLinePlaces();
     // The derived-property replay of the lower layers appends the source's
     // pages; start from empty tables so that the copy has them once.
     m_nPagedEdits = ~quint64(0);

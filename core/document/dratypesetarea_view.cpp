@@ -183,6 +183,9 @@ void CDXDraTypesetArea::FollowCanvas()
 
 void CDXDraTypesetArea::CalcLayout()
 {
+    // The lines are placed on the pages they were laid for before the view
+    // gives the page another size.
+    SettleLinePlaces();
     if (m_byZoomMode == 4 || m_byZoomMode == 5 || m_byZoomMode == 6) {
         m_dZoom = 1.0;
         m_dZoom = CalcZoom(m_byZoomMode);

@@ -155,6 +155,7 @@ void CDXDraTypesetArea::OnPageSetup()
         && data.bLandscape == before.bLandscape && data.bySwitch == before.bySwitch
         && data.byPaperType == before.byPaperType)
         return;
+    SettleLinePlaces();
     auto* macro = new CMacroPageSetup;
     macro->CaptureOld(this);
     m_nLeftMargin = data.nLeftMargin;

@@ -443,7 +443,11 @@ bool CDXPageTypesetArea::MoveLinesOn(long nPageLimit)
     const long nLine = m_move.nLine;
     const long nShift = m_move.nShift;
     const bool bObjects = !m_arrEmbedObject.isEmpty();
-    const long nPitch = pRoot->m_nPageHeight;
+    const long nPitch = pRoot ? pRoot->m_nPageHeight : 0;
+    // The page setup changes only after the lines are placed; a page of no
+    // height leaves them where they stand.
+    if (nPitch <= 0)
+        return true;
     const qint32 *pTail = m_arrdwPageTail.constData() + m_nTailFrom;
     const int nTail = m_arrdwPageTail.size() - m_nTailFrom;
     int t = m_move.t;

@@ -15,6 +15,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QClipboard>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QWidget>
 #include <QtGui/QGuiApplication>
 #include <QtTest>
 
@@ -126,7 +128,7 @@ void tst_LinePlaces::initTestCase()
 enum Edit { TypeLine, Enter, JoinParagraphs, PasteLines, DeleteAcrossPages, TypeAndTakeBack };
 enum Where { FirstPage, PageEnd, MiddlePage, LastPage };
 // What comes first after the edit.
-enum Reader { ReadPlaces, ReadPageCount, ReadLastLinePage, ReadRecord, IdleAtOnce, IdlePageByPage };
+enum Reader { ReadPlaces, ReadPageCount, ReadLastLinePage, ReadRecord, IdleAtOnce, IdlePageByPage, NextInput };
 
 void tst_LinePlaces::editsMatchAWholeLayout_data()
 {
@@ -158,7 +160,8 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
         const char *name;
         Reader reader;
     } readers[] = {{"places", ReadPlaces},     {"page count", ReadPageCount}, {"last line's page", ReadLastLinePage},
-                   {"record", ReadRecord},     {"idle", IdleAtOnce},          {"idle page by page", IdlePageByPage}};
+                   {"record", ReadRecord},     {"idle", IdleAtOnce},          {"idle page by page", IdlePageByPage},
+                   {"next input", NextInput}};
     for (const Doc &doc : docs)
         for (const auto &e : edits)
             for (const auto &p : places)
@@ -313,6 +316,15 @@ void tst_LinePlaces::editsMatchAWholeLayout()
         QCoreApplication::processEvents();
         QCOMPARE(r.GetPlacedPageCount(), long(r.m_arrdwEndLineOfPage.size()));
         break;
+    case NextInput: {
+        // A key the application takes anywhere (a shortcut, a menu) comes
+        // after the lines are placed.
+        QWidget other;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(&other, &press);
+        QCOMPARE(r.GetPlacedPageCount(), long(r.m_arrdwEndLineOfPage.size()));
+        break;
+    }
     case IdlePageByPage:
         for (long nPlaced = r.m_arrdwEndLineOfPage.size(); !r.SettleSomePages(1);) {
             QCOMPARE(long(r.m_arrdwEndLineOfPage.size()), nPlaced + 1);

@@ -119,16 +119,20 @@ struct Editor
     }
     // Mean time of one key typed in the second paragraph of page 1 (OnChar
     // or Backspace, and the idle step), and the slowest key: one that
-    // changes the paragraph's line count moves every line below it.
-    double keystroke(double &slowest)
+    // changes the paragraph's line count moves every line below it. The
+    // lines below the view that a key leaves to be placed are placed after
+    // it, as the event loop does when it has nothing else to do, and timed
+    // apart: pSettle takes the slowest such settle, pBoth the slowest key
+    // and its settle together.
+    double keystroke(double &slowest, double *pSettle = nullptr, double *pBoth = nullptr)
     {
         double best = 1e30;
         slowest = 1e30;
+        double settleBest = 1e30, bothBest = 1e30;
         for (int r = 0; r < kRepeats; ++r) {
             root.m_nBlockStart = -1;
             root.m_nCaretPos = root.GetLineStart(4) + 3;
-            double worst = 0;
-            const auto t = Clock::now();
+            double worst = 0, settleWorst = 0, bothWorst = 0, keys = 0;
             for (int k = 0; k < 2 * kKeys; ++k) {
                 const auto tk = Clock::now();
                 if (k < kKeys)
@@ -136,11 +140,24 @@ struct Editor
                 else
                     root.OnKey(Qt::Key_Backspace);
                 root.OnIdle();
-                worst = std::max(worst, msSince(tk));
+                const double key = msSince(tk);
+                const auto ts = Clock::now();
+                root.SettleLinePlaces();
+                const double settle = msSince(ts);
+                keys += key;
+                worst = std::max(worst, key);
+                settleWorst = std::max(settleWorst, settle);
+                bothWorst = std::max(bothWorst, key + settle);
             }
-            best = std::min(best, msSince(t) / (2 * kKeys));
+            best = std::min(best, keys / (2 * kKeys));
             slowest = std::min(slowest, worst);
+            settleBest = std::min(settleBest, settleWorst);
+            bothBest = std::min(bothBest, bothWorst);
         }
+        if (pSettle)
+            *pSettle = settleBest;
+        if (pBoth)
+            *pBoth = bothBest;
         return best;
     }
 };

@@ -10,7 +10,10 @@
 // (Enter, then Backspace), in the first and in the middle row, and the
 // first kind again with a view attached (the command states reported and
 // the view's 800 x 600 pixels painted after each key). All should stay
-// flat as the table grows: the rows below only move.
+// flat as the table grows: the rows below only move, and those below the
+// pages a key needs are placed after it, when the event loop idles
+// ("settle": the slowest such placing after a growing key; "grow+set": the
+// slowest growing key with it).
 #include "../common/benchdocument.h"
 
 #include "document/dxdocument.h"
@@ -29,6 +32,9 @@ using namespace BenchDocument;
 struct TableTimes
 {
     double key = 0, keyMax = 0, grow = 0, growMax = 0;
+    // The slowest placing of the lines a key left below the view (done when
+    // the event loop idles), and the slowest key with it.
+    double settleMax = 0, bothMax = 0;
 };
 
 // Mean and slowest time of keys typed at the start of cell 1 of a row: with
@@ -39,14 +45,13 @@ TableTimes typeInCell(Editor &e, CTable *pRow, bool bGrow, CDXDocument *pView = 
     QImage image(pView ? pView->size() : QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     TableTimes t;
     constexpr int kPairs = 50;
-    double best = 1e30, slowest = 1e30;
+    double best = 1e30, slowest = 1e30, settleBest = 1e30, bothBest = 1e30;
     for (int r = 0; r < kRepeats; ++r) {
         CTableCell *pCell = pRow->m_ppCell.at(1);
         e.root.m_nBlockStart = -1;
         e.root.m_pCurTypesetArea = pCell;
         pCell->m_nCaretPos = 0;
-        double worst = 0;
-        const auto t0 = Clock::now();
+        double worst = 0, settleWorst = 0, bothWorst = 0, keys = 0;
         for (int k = 0; k < 2 * kPairs; ++k) {
             const auto tk = Clock::now();
             if (k % 2 == 0)
@@ -58,10 +63,23 @@ TableTimes typeInCell(Editor &e, CTable *pRow, bool bGrow, CDXDocument *pView = 
                 e.root.m_bRedraw = true;
                 pView->render(&image);
             }
-            worst = std::max(worst, msSince(tk));
+            const double key = msSince(tk);
+            const auto ts = Clock::now();
+            e.root.SettleLinePlaces();
+            const double settle = msSince(ts);
+            keys += key;
+            worst = std::max(worst, key);
+            settleWorst = std::max(settleWorst, settle);
+            bothWorst = std::max(bothWorst, key + settle);
         }
-        best = std::min(best, msSince(t0) / (2 * kPairs));
+        best = std::min(best, keys / (2 * kPairs));
         slowest = std::min(slowest, worst);
+        settleBest = std::min(settleBest, settleWorst);
+        bothBest = std::min(bothBest, bothWorst);
+    }
+    if (bGrow) {
+        t.settleMax = settleBest;
+        t.bothMax = bothBest;
     }
     e.root.m_pCurTypesetArea = &e.root;
     (bGrow ? t.grow : t.key) = best;
@@ -72,8 +90,9 @@ TableTimes typeInCell(Editor &e, CTable *pRow, bool bGrow, CDXDocument *pView = 
 void tableKeys(const QVector<int> &rowCounts)
 {
     std::printf("\ntyping in a cell of a table of three columns between paragraphs\n");
-    std::printf("%7s %6s %5s %9s %9s %9s %9s %9s %9s %10s %10s\n", "rows", "pages", "row", "key ms", "key max",
-                "key ratio", "grow ms", "grow max", "grow ratio", "key+ui ms", "ui ratio");
+    std::printf("%7s %6s %5s %9s %9s %9s %9s %9s %9s %9s %9s %10s %10s\n", "rows", "pages", "row", "key ms",
+                "key max", "key ratio", "grow ms", "grow max", "grow ratio", "settle", "grow+set", "key+ui ms",
+                "ui ratio");
     std::fflush(stdout);
     double firstKey[2] = {0, 0}, firstGrow[2] = {0, 0}, firstUi[2] = {0, 0};
     for (int nRows : rowCounts) {
@@ -108,9 +127,10 @@ void tableKeys(const QVector<int> &rowCounts)
                 firstGrow[w] = std::max(grow.grow, 1e-9);
                 firstUi[w] = std::max(ui.key, 1e-9);
             }
-            std::printf("%7d %6ld %5s %9.4f %9.4f %9.2f %9.4f %9.4f %9.2f %10.4f %10.2f\n", nRows,
+            std::printf("%7d %6ld %5s %9.4f %9.4f %9.2f %9.4f %9.4f %9.2f %9.4f %9.4f %10.4f %10.2f\n", nRows,
                         e.root.GetPageCount(), w == 0 ? "first" : "mid", key.key, key.keyMax, key.key / firstKey[w],
-                        grow.grow, grow.growMax, grow.grow / firstGrow[w], ui.key, ui.key / firstUi[w]);
+                        grow.grow, grow.growMax, grow.grow / firstGrow[w], grow.settleMax, grow.bothMax, ui.key,
+                        ui.key / firstUi[w]);
             std::fflush(stdout);
         }
     }

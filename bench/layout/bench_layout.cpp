@@ -142,8 +142,9 @@ double keyStatesPaint(Editor &e)
     for (int r = 0; r < kRepeats; ++r) {
         e.root.m_nBlockStart = -1;
         e.root.m_nCaretPos = e.root.GetLineStart(4) + 3;
-        const auto t = Clock::now();
+        double keys = 0;
         for (int k = 0; k < 2 * kKeys; ++k) {
+            const auto t = Clock::now();
             if (k < kKeys)
                 e.root.OnChar(QChar(k % 7 == 6 ? ' ' : 'a' + k % 26));
             else
@@ -151,8 +152,12 @@ double keyStatesPaint(Editor &e)
             e.root.OnIdle();
             e.root.m_bRedraw = true;
             view.render(&image);
+            keys += msSince(t);
+            // The lines below the view, placed when the event loop idles
+            // (timed in the first tables).
+            e.root.SettleLinePlaces();
         }
-        best = std::min(best, msSince(t) / (2 * kKeys));
+        best = std::min(best, keys / (2 * kKeys));
     }
     view.m_pTypesetArea = nullptr;
     e.root.m_pDocument = nullptr;
@@ -164,7 +169,10 @@ double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 } // namespace
 
 // The keystroke's time is also given as a ratio to that of the first
-// (shortest) document: it should stay flat as the document grows. A second
+// (shortest) document: it should stay flat as the document grows. A key
+// places the lines of the pages it needs; "settle" is the slowest placing
+// of the lines below them that it left (done when the event loop idles),
+// "key+set" the slowest key and its settle together. A second
 // table types into the same documents with a paragraph run every
 // kRunEvery paragraphs and a hyperlink on every page, then a key with the
 // command states reported and the view painted after it.
@@ -191,8 +199,9 @@ int main(int argc, char **argv)
     }
     if (sizes.isEmpty())
         sizes = {10, 100, 300, 1000, 3000};
-    std::printf("%6s %6s %7s %9s %9s %9s %7s %9s %9s %9s %9s %9s\n", "pages", "qtdoc", "lines", "first ms",
-                "full ms", "qtdoc ms", "ratio", "key ms", "key ratio", "key max", "qtdoc key", "KB/page");
+    std::printf("%6s %6s %7s %9s %9s %9s %7s %9s %9s %9s %9s %9s %9s %9s\n", "pages", "qtdoc", "lines",
+                "first ms", "full ms", "qtdoc ms", "ratio", "key ms", "key ratio", "key max", "settle", "key+set",
+                "qtdoc key", "KB/page");
     std::fflush(stdout);
     const double perPage = paragraphsPerPage();
     double firstKey = 0;
@@ -203,8 +212,8 @@ int main(int argc, char **argv)
         auto editor = std::make_unique<Editor>(n);
         const long kb = residentKB() - before;
         const double full = editor->fullLayout();
-        double keyMax = 0;
-        const double key = bKeys ? editor->keystroke(keyMax) : 0.0;
+        double keyMax = 0, settleMax = 0, bothMax = 0;
+        const double key = bKeys ? editor->keystroke(keyMax, &settleMax, &bothMax) : 0.0;
         double refFull = 0, refKey = 0;
         int refPages = 0;
         if (bReference) {
@@ -216,9 +225,9 @@ int main(int argc, char **argv)
         const long edPages = editor->root.GetPageCount();
         if (firstKey <= 0)
             firstKey = std::max(key, 1e-9);
-        std::printf("%6ld %6d %7ld %9.1f %9.1f %9.1f %7.2f %9.3f %9.2f %9.3f %9.3f %9.1f\n", edPages, refPages,
-                    editor->root.GetLineCount(), editor->firstMs, full, refFull,
-                    refFull > 0 ? full / refFull : 0.0, key, key / firstKey, keyMax, refKey,
+        std::printf("%6ld %6d %7ld %9.1f %9.1f %9.1f %7.2f %9.3f %9.2f %9.3f %9.3f %9.3f %9.3f %9.1f\n", edPages,
+                    refPages, editor->root.GetLineCount(), editor->firstMs, full, refFull,
+                    refFull > 0 ? full / refFull : 0.0, key, key / firstKey, keyMax, settleMax, bothMax, refKey,
                     double(kb) / double(std::max(1L, edPages)));
         std::fflush(stdout);
         if (bFiles && (pages == sizes.last() || !bKeys)) {
@@ -236,21 +245,21 @@ int main(int argc, char **argv)
     if (!bKeys)
         return 0;
     std::printf("\nwith a paragraph run every %d paragraphs and a hyperlink every page\n", kRunEvery);
-    std::printf("%6s %7s %7s %9s %9s %9s %11s\n", "pages", "runs", "links", "key ms", "key ratio", "key max",
-                "key+ui ms");
+    std::printf("%6s %7s %7s %9s %9s %9s %9s %9s %11s\n", "pages", "runs", "links", "key ms", "key ratio",
+                "key max", "settle", "key+set", "key+ui ms");
     std::fflush(stdout);
     firstKey = 0;
     for (int pages : qAsConst(sizes)) {
         auto editor = std::make_unique<Editor>(paragraphsFor(pages, perPage), kRunEvery,
                                                std::max(1, int(std::lround(perPage))));
-        double keyMax = 0;
-        const double key = editor->keystroke(keyMax);
+        double keyMax = 0, settleMax = 0, bothMax = 0;
+        const double key = editor->keystroke(keyMax, &settleMax, &bothMax);
         const double keyUi = keyStatesPaint(*editor);
         if (firstKey <= 0)
             firstKey = key;
-        std::printf("%6ld %7d %7d %9.3f %9.2f %9.3f %11.3f\n", editor->root.GetPageCount(),
+        std::printf("%6ld %7d %7d %9.3f %9.2f %9.3f %9.3f %9.3f %11.3f\n", editor->root.GetPageCount(),
                     editor->root.m_arrdwEndCharOfPara.size(), editor->root.m_listHyperLink.size(), key,
-                    key / firstKey, keyMax, keyUi);
+                    key / firstKey, keyMax, settleMax, bothMax, keyUi);
         std::fflush(stdout);
     }
     return 0;

@@ -3,6 +3,10 @@
 #include "layout/fontmetricscache.h"
 #include "layout/typesetarea.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -82,6 +86,94 @@ bool CDXDraTypesetArea::Init(int nSize)
 long CDXDraTypesetArea::GetPageCount()
 {
     return std::max<long>(1, CDXColumnTypesetArea::GetPageCount());
+}
+
+long CDXDraTypesetArea::GetPageCountAtLeast()
+{
+    return IsPlacePending() ? std::max<long>(1, GetPlacedPageCount()) : GetPageCount();
+}
+
+namespace {
+
+// Pages placed in one step of the event loop: a step stays well under a
+// millisecond, so that a key that comes meanwhile waits little.
+constexpr long kSettlePagesPerStep = 400;
+
+class CLineSettler : public QObject
+{
+public:
+    explicit CLineSettler(CDXDraTypesetArea *pRoot) : m_pRoot(pRoot) {}
+    bool m_bQueued = false;
+    bool m_bFiltering = false;
+    // The idle step left the scroll range for the pages to come.
+    bool m_bFollowCanvas = false;
+
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+    {
+        // Whatever the user does next (a key, a click, a menu command, a
+        // drop) sees every line placed.
+        switch (pEvent->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+        case QEvent::TabletPress:
+        case QEvent::TouchBegin:
+            m_pRoot->SettleLinePlaces();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    CDXDraTypesetArea *m_pRoot;
+};
+
+} // namespace
+
+void CDXDraTypesetArea::QueueLineSettle()
+{
+    if (!m_pLineSettler)
+        m_pLineSettler = std::make_unique<CLineSettler>(this);
+    auto *pSettler = static_cast<CLineSettler *>(m_pLineSettler.get());
+    pSettler->m_bFollowCanvas = true;
+    if (!pSettler->m_bFiltering && QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(pSettler);
+        pSettler->m_bFiltering = true;
+    }
+    if (pSettler->m_bQueued)
+        return;
+    pSettler->m_bQueued = true;
+    QTimer::singleShot(0, pSettler, [this] { SettleLinesStep(); });
+}
+
+void CDXDraTypesetArea::SettleLinesStep()
+{
+    auto *pSettler = static_cast<CLineSettler *>(m_pLineSettler.get());
+    pSettler->m_bQueued = false;
+    if (!SettleSomePages(kSettlePagesPerStep)) {
+        QueueLineSettle();
+        return;
+    }
+    if (pSettler->m_bFiltering && QCoreApplication::instance()) {
+        QCoreApplication::instance()->removeEventFilter(pSettler);
+        pSettler->m_bFiltering = false;
+    }
+    // What the idle step after the keystroke left for all pages placed.
+    if (pSettler->m_bFollowCanvas) {
+        pSettler->m_bFollowCanvas = false;
+        FollowCanvas();
+    }
 }
 int CDXDraTypesetArea::GetVertRulerWidth() { return m_bShowVertRuler ? 28 : 0; }
 int CDXDraTypesetArea::GetHorzRulerHeight() { return m_bShowHorzRuler ? 28 : 0; }

@@ -82,6 +82,7 @@ public:
     // --- page geometry and conversions: CDXDocumentRoot ---------------------
     // Number of pages of the body (at least one).
     long GetPageCount() override;
+    long GetPageCountAtLeast() override;
     virtual int GetVertRulerWidth();
     int GetHorzRulerHeight() override;
 
@@ -431,6 +432,12 @@ public:
     bool m_bSimulationStepped = false;
     bool m_bFloatDeriveBar = true;
     QPointer<QObject> m_pCaret; // the caret widget, a child of the view
+    // Places the body's lines that a keystroke left to be placed, a few
+    // pages at a time from the event loop, and before any input the
+    // application takes (see SettleLinePlaces).
+    std::unique_ptr<QObject> m_pLineSettler;
+    void QueueLineSettle();
+    void SettleLinesStep();
     QTimer* m_pTimerFocusDrawObject = nullptr;
     CDrawObject* m_pTimerDrawObject = nullptr;
     qint32 m_nFocusTimerStep = 0;

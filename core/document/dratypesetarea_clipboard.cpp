@@ -220,6 +220,7 @@ struct PastedContent
 
 void CDXDraTypesetArea::OnPaste()
 {
+    SettleLinePlaces();
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* mime = clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
     if (!mime)

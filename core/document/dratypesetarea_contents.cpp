@@ -65,7 +65,7 @@ ContentEntries collect(CDXDraTypesetArea* root)
 // each page); the last heading of a level leaves its page in the level.
 void setPageFields(CDXDraTypesetArea* root, const QVector<long>& starts, const QVector<int>& levels)
 {
-    const QVector<qint32>& pageEnds = root->m_arrdwEndLineOfPage;
+    const QVector<qint32>& pageEnds = root->PageEnds();
     int page = 0;
     for (int i = 0; i < starts.size(); ++i) {
         const long line = root->GetLineNo(unsigned(std::max<long>(0, starts.at(i))));

@@ -63,6 +63,9 @@ struct ViewState
 
 void enterRendering(CDXDraTypesetArea* root, double zoom)
 {
+    // The lines are placed on the document's pages before the one endless
+    // page of the rendering stands in for them.
+    root->SettleLinePlaces();
     root->m_dZoom = zoom;
     root->m_nPageLeftGap = 0;
     root->m_nPageGap = 0;

@@ -384,6 +384,9 @@ bool CDXDraTypesetArea::LoadFile(QIODevice* device)
 {
     if (!device)
         return false;
+    // The open document stays as it was when the file is refused: its lines
+    // are placed before the page setup read may change.
+    SettleLinePlaces();
     g_bMissingHigherInfo = false;
     if (!device->isOpen() && !device->open(QIODevice::ReadOnly))
         return false;

@@ -188,6 +188,7 @@ void CDXDraTypesetArea::OnSetCursor(QPoint viewPoint)
 
 void CDXDraTypesetArea::OnLButtonDown(QPoint point)
 {
+    SettleLinePlaces();
     const QPoint p = point + QPoint(int(m_nScrollX), int(m_nScrollY));
     CGeometryObject::m_ptDragOrg = CGeometryObject::m_ptDragCur = p;
     m_bLButtonDown = 1;
@@ -768,6 +769,7 @@ void CDXDraTypesetArea::DiscardInsertObject()
 
 int CDXDraTypesetArea::OnKey(int key)
 {
+    SettleLinePlaces();
     if (key == Qt::Key_Shift || key == Qt::Key_Control)
         return 0;
     if (isRectangleMode()) {
@@ -867,6 +869,7 @@ bool CDXDraTypesetArea::IsTypingIntoContents()
 
 void CDXDraTypesetArea::OnChar(QChar ch)
 {
+    SettleLinePlaces();
     if (m_bLButtonDown || m_pInsertDrawObject || isRectangleMode())
         return;
     CDXTypesetArea* area = m_pCurTypesetArea ? m_pCurTypesetArea : GetRootTextArea();

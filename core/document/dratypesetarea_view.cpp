@@ -183,6 +183,9 @@ void CDXDraTypesetArea::FollowCanvas()
 
 void CDXDraTypesetArea::CalcLayout()
 {
+    // The lines are placed on the pages they were laid for before the view
+    // gives the page another size.
+    SettleLinePlaces();
     if (m_byZoomMode == 4 || m_byZoomMode == 5 || m_byZoomMode == 6) {
         m_dZoom = 1.0;
         m_dZoom = CalcZoom(m_byZoomMode);
@@ -364,7 +367,12 @@ void CDXDraTypesetArea::OnIdle()
     // palette, an object's dialog) shows without waiting for the next event.
     if (m_bRedraw && m_pDocument)
         m_pDocument->update();
-    FollowCanvas();
+    // The scroll range counts the pages: while lines below the view wait
+    // to be placed it follows once they are.
+    if (IsPlacePending())
+        QueueLineSettle();
+    else
+        FollowCanvas();
     CDXTypesetArea* area = m_pCurTypesetArea;
     if (!area)
         return;

@@ -155,6 +155,7 @@ void CDXDraTypesetArea::OnPageSetup()
         && data.bLandscape == before.bLandscape && data.bySwitch == before.bySwitch
         && data.byPaperType == before.byPaperType)
         return;
+    SettleLinePlaces();
     auto* macro = new CMacroPageSetup;
     macro->CaptureOld(this);
     m_nLeftMargin = data.nLeftMargin;
@@ -241,7 +242,7 @@ void CDXDraTypesetArea::SlideSwitchPage()
     if (!dialogs->Provides(CDXCommandDialogs::SlideSwitch))
         return;
     const long line = GetLineNo(unsigned(std::max<qint64>(0, m_nCaretPos)));
-    const int page = int(std::clamp<long>(GetPageNo(unsigned(line)), 0, std::max(0, m_arrdwEndLineOfPage.size() - 1)));
+    const int page = int(std::clamp<long>(GetPageNo(unsigned(line)), 0, std::max(0, PageEnds().size() - 1)));
     while (m_arrwPageSlide.size() <= page)
         m_arrwPageSlide.append(slidePair(m_bySlideSwitchMode, m_bySlideSwitchSeconds));
     const quint16 own = m_arrwPageSlide.at(page);

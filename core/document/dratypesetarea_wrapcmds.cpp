@@ -462,7 +462,7 @@ void CDXDraTypesetArea::LocatePage(int page)
     m_pCurTypesetArea = text;
     m_nBlockStart = -1;
     // The page table holds the line after each page's last line.
-    const long line = page == 0 ? 0 : m_arrdwEndLineOfPage.value(page - 1, 0);
+    const long line = page == 0 ? 0 : PageEnds().value(page - 1, 0);
     text->m_nCaretPos = line < text->GetLineCount() ? text->GetLineStart(line) : 0;
     m_nScrollY = origin;
     setVScrollValue(int(origin + GetHorzRulerHeight()));

@@ -154,6 +154,7 @@ bool CDXDraTypesetArea::AddSelectionMacro(CDXTypesetArea *pArea, int nFrom, int 
 // states: Undo and Redo change with the replayed step.
 void CDXDraTypesetArea::OnUndo()
 {
+    SettleLinePlaces();
     if (!m_undoHistory.Undo())
         return;
     m_bRedraw = true;
@@ -162,6 +163,7 @@ void CDXDraTypesetArea::OnUndo()
 
 void CDXDraTypesetArea::OnRedo()
 {
+    SettleLinePlaces();
     if (!m_undoHistory.Redo())
         return;
     m_bRedraw = true;

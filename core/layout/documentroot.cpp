@@ -270,9 +270,12 @@ long CDXDocumentRoot::GetPageNoByMM(long y)
     if (m_nPageHeight <= 0)
         return 0;
     long page = y / m_nPageHeight;
-    const long count = GetPageCount();
-    if (page > count - 1)
-        page = count - 1;
+    // Pages known to exist need no count of them all.
+    if (page > 0 && page >= GetPageCountAtLeast()) {
+        const long count = GetPageCount();
+        if (page > count - 1)
+            page = count - 1;
+    }
     return page < 0 ? 0 : page;
 }
 

@@ -107,6 +107,9 @@ public:
     void GetDisplayPageRange(int& first, int& last) const;
     // Number of pages of the body (at least one).
     virtual long GetPageCount() = 0;
+    // As many pages as there are at least, known without laying out any
+    // lines that wait to be placed.
+    virtual long GetPageCountAtLeast() { return GetPageCount(); }
     virtual int GetHorzRulerHeight() = 0;
     // The visible part of the view, in view pixels.
     QRect GetViewRect() const;

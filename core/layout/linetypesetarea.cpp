@@ -45,6 +45,7 @@ CDXLineTypesetArea::~CDXLineTypesetArea() = default;
 
 bool CDXLineTypesetArea::Init(int nSize)
 {
+    SettleLinePlaces();
     CDXTypesetArea::Init(nSize);
     m_arrdwEndCharOfLine = {1};
     m_arrdwLineYPos = {kDefaultLineY};
@@ -56,6 +57,9 @@ bool CDXLineTypesetArea::Init(int nSize)
 
 void CDXLineTypesetArea::Assign(CDrawObject *pSrc)
 {
+    SettleLinePlaces();
+    if (auto *pText = pSrc ? pSrc->AsTypesetArea() : nullptr)
+        pText->SettleLinePlaces();
     CDXTypesetArea::Assign(pSrc);
     auto *pArea = dynamic_cast<CDXLineTypesetArea *>(pSrc);
     if (!pArea)
@@ -69,6 +73,7 @@ void CDXLineTypesetArea::Assign(CDrawObject *pSrc)
 
 void CDXLineTypesetArea::ResetContent()
 {
+    SettleLinePlaces();
     CDXTypesetArea::ResetContent();
     const long nCount = GetLineCount();
     if (nCount > 1)
@@ -94,6 +99,7 @@ long CDXLineTypesetArea::GetLineEnd(long nLine)
 
 long CDXLineTypesetArea::GetLineYPos(long nLine)
 {
+    SettleFrom(nLine);
     const int n = m_arrdwLineYPos.size();
     if (n == 0)
         return 0;
@@ -109,7 +115,11 @@ void CDXLineTypesetArea::SetLineEnd(long nLine, long v)
     if (nLine >= 0 && nLine < m_arrdwEndCharOfLine.size())
         m_arrdwEndCharOfLine.set(int(nLine), qint32(v));
 }
-void CDXLineTypesetArea::SetLineYPos(long nLine, long v) { setAt(m_arrdwLineYPos, nLine, v); }
+void CDXLineTypesetArea::SetLineYPos(long nLine, long v)
+{
+    SettleFrom(nLine);
+    setAt(m_arrdwLineYPos, nLine, v);
+}
 void CDXLineTypesetArea::SetLineHeight(long nLine, long v) { setAt(m_arrdwLineHeight, nLine, v); }
 void CDXLineTypesetArea::SetLineAscent(long nLine, long v) { setAt(m_arrdwLineAscent, nLine, v); }
 
@@ -155,6 +165,7 @@ QRect CDXLineTypesetArea::GetLineRect(long nLine)
 
 void CDXLineTypesetArea::InsertLine(long nIndex, long nEnd, long nHeight, long nAscent)
 {
+    SettleLinePlaces();
     nIndex = std::clamp<long>(nIndex, 0, GetLineCount());
     ++m_nLineTableEdits;
     m_arrdwEndCharOfLine.insert(int(nIndex), qint32(nEnd));
@@ -184,6 +195,7 @@ bool CDXLineTypesetArea::RemoveLine(long nFirst, long nCount)
     if (nCount <= 0 || nFirst < 0 || nFirst >= nLines)
         return false;
     nCount = std::min(nCount, nLines - nFirst);
+    SettleLinePlaces();
     ++m_nLineTableEdits;
     const long nSpan = nFirst + nCount < m_arrdwLineYPos.size()
             ? GetLineYPos(nFirst + nCount) - GetLineYPos(nFirst) : 0;
@@ -265,6 +277,7 @@ long CDXLineTypesetArea::GetLineInterval(long nLine, int *pAbove, int *pAfterPre
 
 void CDXLineTypesetArea::ChangeBehindCaretLine(int n, int nPos)
 {
+    SettleLinePlaces();
     if (nPos < 0)
         nPos = int(m_nCaretPos);
     long i = GetLineNo(unsigned(std::max(0, nPos)));
@@ -309,6 +322,7 @@ bool CDXLineTypesetArea::IsDefaultLineTable()
 
 void CDXLineTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
 {
+    SettleLinePlaces();
     CDXTypesetArea::OnSaveDeriveProperty(pDevice);
     if (IsDefaultLineTable())
         return;
@@ -426,6 +440,7 @@ void CDXLineTypesetArea::OnAfterLoadDeriveProperty()
 
 bool CDXLineTypesetArea::CheckContent(bool bRepair)
 {
+    SettleLinePlaces();
     bool bOk = CDXTypesetArea::CheckContent(bRepair);
     const int nLen = m_strText.size();
     const int nCount = m_arrdwEndCharOfLine.size();

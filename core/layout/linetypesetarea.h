@@ -8,6 +8,8 @@
 #include "layout/lineends.h"
 #include "layout/typesetarea.h"
 
+#include <climits>
+
 enum : quint16 { DX_TAG_LINETABLE = 1021 };
 
 // How far down a line may stand in a file (0.01 mm, 2.68 km): the reader
@@ -62,6 +64,18 @@ public:
     // Lines inserted or removed so far: tables kept per line index by upper
     // layers tell by it whether they still match the lines.
     quint64 m_nLineTableEdits = 0;
+
+protected:
+    // Lines from this one on may stand where they stood before the last
+    // keystroke, their places still to be worked out (SettleLinePlaces);
+    // LONG_MAX when every line is placed.
+    long m_nPlacedTo = LONG_MAX;
+    bool IsPlacePending() const { return m_nPlacedTo != LONG_MAX; }
+    void SettleFrom(long nLine)
+    {
+        if (nLine >= m_nPlacedTo)
+            SettleLinePlaces();
+    }
 };
 
 // Bytes of the characters [nFrom, nTo) of a text in the GBK file form (nTo

@@ -21,6 +21,7 @@ CDXPageTypesetArea::~CDXPageTypesetArea() = default;
 
 bool CDXPageTypesetArea::Init(int nSize)
 {
+    SettleLinePlaces();
     CDXParaTypesetArea::Init(nSize);
     m_nPagedEdits = ~quint64(0);
     m_arrdwEndLineOfPage.clear();
@@ -31,6 +32,9 @@ bool CDXPageTypesetArea::Init(int nSize)
 
 void CDXPageTypesetArea::Assign(CDrawObject *pSrc)
 {
+    // Before the tables go; the source is settled below, before its page
+    // table is taken.
+    SettleLinePlaces();
     // The derived-property replay of the lower layers appends the source's
     // pages; start from empty tables so that the copy has them once.
     m_nPagedEdits = ~quint64(0);
@@ -72,6 +76,8 @@ long CDXPageTypesetArea::GetPageNo(unsigned long nLine)
 
 void CDXPageTypesetArea::GetPageLineRange(long nPage, long &nFirst, long &nLast)
 {
+    if (IsPlacePending() && nPage >= m_arrdwEndLineOfPage.size())
+        SettleLinePlaces();
     const long nCount = m_arrdwEndLineOfPage.size();
     if (nCount == 0) {
         nFirst = 0;
@@ -133,6 +139,7 @@ void CDXPageTypesetArea::OnAfterLoadDeriveProperty()
 
 bool CDXPageTypesetArea::CheckContent(bool bRepair)
 {
+    SettleLinePlaces();
     bool bOk = CDXParaTypesetArea::CheckContent(bRepair);
     m_nPagedEdits = ~quint64(0);
     // Page ends rise strictly, stay inside the line table and the last one
@@ -166,6 +173,7 @@ bool CDXPageTypesetArea::CheckContent(bool bRepair)
 
 void CDXPageTypesetArea::OnSaveDeriveProperty(QIODevice *pDevice)
 {
+    SettleLinePlaces();
     CDXParaTypesetArea::OnSaveDeriveProperty(pDevice);
     const int nPages = m_arrdwEndLineOfPage.size();
     CDxRecordBuffer out(pDevice, 12 + 4L * nPages + 2L * m_arrwPageSlide.size());
@@ -315,6 +323,37 @@ void CDXPageTypesetArea::TypesetLineDone(long, long, long, bool bPageBreak, long
 
 void CDXPageTypesetArea::TypesetEnd()
 {
+    // Lines left to place keep the page table open, and the ends cut off
+    // it, until they are placed.
+    if (!IsPlacePending())
+        ClosePageTable();
+}
+
+void CDXPageTypesetArea::SettleLinePlaces()
+{
+    SettleSomePages(LONG_MAX);
+}
+
+bool CDXPageTypesetArea::SettleSomePages(long nPages)
+{
+    if (!IsPlacePending())
+        return true;
+    if (m_bSettling)
+        return false;
+    m_bSettling = true;
+    const long nLimit = nPages >= LONG_MAX - m_arrdwEndLineOfPage.size() ? LONG_MAX
+                                                                          : m_arrdwEndLineOfPage.size() + nPages;
+    const bool bDone = MoveLinesOn(nLimit);
+    if (bDone) {
+        m_nPlacedTo = LONG_MAX;
+        ClosePageTable();
+    }
+    m_bSettling = false;
+    return bDone;
+}
+
+void CDXPageTypesetArea::ClosePageTable()
+{
     const long nLines = GetLineCount();
     m_arrdwPageTail.clear();
     m_nTailFrom = 0;
@@ -377,21 +416,48 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
     const long nPitch = pRoot->m_nPageHeight;
     if (nPitch <= 0 || nPitch - pRoot->m_nBottomMargin <= pRoot->m_nTopMargin)
         return false;
-    const qint32 *pTail = m_arrdwPageTail.constData() + m_nTailFrom;
-    const int nTail = m_arrdwPageTail.size() - m_nTailFrom;
-    int t = 0;
-
     long nAscent = 0;
     const long nFirstHeight = MeasureLineHeight(nLine, nAscent);
     SetLineHeight(nLine, nFirstHeight);
     SetLineAscent(nLine, nAscent);
+    m_move = MoveState();
+    m_move.nLine = m_move.n = nLine;
+    m_move.y = nY;
+    m_move.nShift = nShift;
+    // The body of the document places the pages the view shows and the
+    // one after the edit now; the rest waits for the idle step or the
+    // first reader of it (SettleLinePlaces).
+    long nPageLimit = LONG_MAX;
+    if (dynamic_cast<CDXDocumentRoot *>(this) == pRoot && pRoot->GetRootTextArea() == this)
+        nPageLimit = std::max<long>(m_arrdwEndLineOfPage.size() + 2, LastShownPage() + 2);
+    m_nPlacedTo = nLine;
+    if (MoveLinesOn(nPageLimit))
+        m_nPlacedTo = LONG_MAX;
+    return true;
+}
+
+bool CDXPageTypesetArea::MoveLinesOn(long nPageLimit)
+{
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
+    const long nLines = GetLineCount();
+    const long nLine = m_move.nLine;
+    const long nShift = m_move.nShift;
+    const bool bObjects = !m_arrEmbedObject.isEmpty();
+    const long nPitch = pRoot ? pRoot->m_nPageHeight : 0;
+    // The page setup changes only after the lines are placed; a page of no
+    // height leaves them where they stand.
+    if (nPitch <= 0)
+        return true;
+    const qint32 *pTail = m_arrdwPageTail.constData() + m_nTailFrom;
+    const int nTail = m_arrdwPageTail.size() - m_nTailFrom;
+    int t = m_move.t;
     qint32 *pY = m_arrdwLineYPos.data();
     const qint32 *pH = m_arrdwLineHeight.constData();
     // The page the last line stood on, (nPageTop, nPageTop + pitch] in
     // document y: a line that ends well above its bottom margin goes on
     // without the full page test (IsPastPageBottom would let it stay too).
     const long nTextBottom = nPitch - pRoot->m_nBottomMargin;
-    long nPage = -1, nPageTop = -2 * nPitch;
+    long nPage = m_move.nPage, nPageTop = m_move.nPage < 0 ? -2 * nPitch : m_move.nPageTop;
     // The text where the next page began is asked for its paragraph ends
     // there (GetLineInterval): it is fetched into the cache while the lines
     // before it move.
@@ -412,14 +478,14 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
         Q_UNUSED(k);
 #endif
     };
-    fetchPageStart(0);
+    fetchPageStart(t);
     // The paragraph spacing of the lines where pages begin: their runs are
     // found from the run found last on (the ends rise, as the bisection of
     // GetParaNo takes them), two lines' spacing kept at a time. An area
     // with objects in its text asks the lines instead (table rows).
     const CDXLineEnds &runEnds = m_arrdwEndCharOfPara;
     const bool bRunsRise = runEnds.IsRising();
-    long nRunHint = 0;
+    long nRunHint = m_move.nRunHint;
     auto runOf = [&](long nPos) -> long {
         const long nRuns = runEnds.size();
         if (!bRunsRise || nRuns == 0)
@@ -443,12 +509,7 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
         nRunHint = lo;
         return lo >= nRuns ? nRuns - 1 : lo;
     };
-    struct Spacing
-    {
-        long nLine = -1;
-        int s = 0, nBefore = 0, nAfter = 0;
-    };
-    Spacing spacings[2];
+    Spacing spacings[2] = {m_move.spacings[0], m_move.spacings[1]};
     auto spacingOf = [&](long nOf) -> Spacing {
         if (spacings[0].nLine == nOf)
             return spacings[0];
@@ -487,12 +548,24 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
         }
         yOf = std::max(yOf, m_arrdwEndLineOfPage.size() * nPitch + pRoot->m_nTopMargin + nAbove - m_nRunTop);
     };
-    long y = nY;
-    long n = nLine;
+    long y = m_move.y;
+    long n = m_move.n;
     // A table row is tested against the bottom in whole pixels: rows that
     // come within that much of it go by the line's own test.
     const long nRowSlack = bObjects ? DXRoot::PixelToMM(this, 2) : 0;
     for (;;) {
+        if (long(m_arrdwEndLineOfPage.size()) >= nPageLimit) {
+            m_move.n = n;
+            m_move.y = y;
+            m_move.t = t;
+            m_move.nPage = nPage;
+            m_move.nPageTop = nPageTop;
+            m_move.nRunHint = nRunHint;
+            m_move.spacings[0] = spacings[0];
+            m_move.spacings[1] = spacings[1];
+            m_nPlacedTo = n;
+            return false;
+        }
         const long nOldY = pY[n];
         long nTop = m_nRunTop + y;
         if (nTop <= nPageTop || nTop > nPageTop + nPitch) {
@@ -565,7 +638,7 @@ long CDXPageTypesetArea::GetAnchorLineAt(QPoint position)
         return 0;
     CDXDocumentRoot *pRoot = GetDocumentRoot();
     long nPage = pRoot ? pRoot->GetPageNoByMM(position.y()) : 0;
-    nPage = std::min<long>(nPage, std::max<long>(0, m_arrdwEndLineOfPage.size() - 1));
+    nPage = std::min<long>(nPage, std::max<long>(0, PageEnds().size() - 1));
     long nFirst = 0, nLast = nLines - 1;
     GetPageLineRange(nPage, nFirst, nLast);
     nLast = std::clamp<long>(nLast, 0, nLines - 1);
@@ -602,9 +675,26 @@ void CDXPageTypesetArea::SetDrawObjectPos(QPoint pt, CDrawObject *pObject)
 
 // --- drawing --------------------------------------------------------------------
 
+long CDXPageTypesetArea::LastShownPage()
+{
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
+    if (!pRoot)
+        return 0;
+    if (pRoot->m_nDisplayPage >= 0)
+        return pRoot->m_nDisplayPage;
+    const long nStep = pRoot->MMToPixel(pRoot->m_nPageHeight) + pRoot->m_nPageGap;
+    if (nStep <= 0)
+        return 0;
+    return (long(pRoot->m_nScrollY) + pRoot->GetViewRect().height() - pRoot->MMToPixel(pRoot->m_nTopMargin)
+            - pRoot->m_nPageGap) / nStep;
+}
+
 bool CDXPageTypesetArea::GetDrawPageRange(long &nFirst, long &nLast)
 {
     CDXDocumentRoot *pRoot = GetDocumentRoot();
+    // The pages placed do when the view shows none past them.
+    if (IsPlacePending() && LastShownPage() >= m_arrdwEndLineOfPage.size())
+        SettleLinePlaces();
     const long nPages = m_arrdwEndLineOfPage.size();
     if (!pRoot || nPages == 0)
         return false;
@@ -617,8 +707,7 @@ bool CDXPageTypesetArea::GetDrawPageRange(long &nFirst, long &nLast)
         return false;
     const long nScroll = long(pRoot->m_nScrollY);
     nFirst = (nScroll + pRoot->MMToPixel(pRoot->m_nBottomMargin) + pRoot->m_nPageGap) / nStep;
-    nLast = (nScroll + pRoot->GetViewRect().height() - pRoot->MMToPixel(pRoot->m_nTopMargin)
-             - pRoot->m_nPageGap) / nStep;
+    nLast = LastShownPage();
     nFirst = std::min(nFirst, nPages - 1);
     nLast = std::min(nLast, nPages - 1);
     return nFirst >= 0 && nLast >= 0;

@@ -34,7 +34,26 @@ public:
 
     // Closes a page that ends before line nEndLine.
     void AddPage(int nEndLine);
-    virtual long GetPageCount() { return m_arrdwEndLineOfPage.size(); }
+    virtual long GetPageCount()
+    {
+        if (IsPlacePending())
+            SettleLinePlaces();
+        return m_arrdwEndLineOfPage.size();
+    }
+    // The page table, every page settled.
+    const QVector<qint32> &PageEnds()
+    {
+        if (IsPlacePending())
+            SettleLinePlaces();
+        return m_arrdwEndLineOfPage;
+    }
+    // A count the pages reach at least, without settling them: the pages
+    // placed, and one more while lines below them wait to be placed.
+    long GetPlacedPageCount() const { return m_arrdwEndLineOfPage.size() + (IsPlacePending() ? 1 : 0); }
+    void SettleLinePlaces() override;
+    // Places the waiting lines of at most nPages more pages; true when
+    // every line is placed.
+    bool SettleSomePages(long nPages);
     long GetPageNo(unsigned long nLine) override;
     void GetPageLineRange(long nPage, long &nFirst, long &nLast) override;
 
@@ -79,8 +98,36 @@ protected:
     quint16 DefaultSlide();
     // Pages to draw; false when none.
     bool GetDrawPageRange(long &nFirst, long &nLast);
+    // Last page the view shows, counted from the scroll place alone.
+    long LastShownPage();
 
 private:
+    // The paragraph spacing of a line (its run's format), as the moving of
+    // lines keeps it for the two lines asked last.
+    struct Spacing
+    {
+        long nLine = -1;
+        int s = 0, nBefore = 0, nAfter = 0;
+    };
+    // Where moving the lines after a keystroke (TypesetMoveRest) goes on
+    // when it stopped below the pages it had to place: the next line, its
+    // y, and the state of the walk over the old page ends and spacings.
+    struct MoveState
+    {
+        long nLine = 0, nShift = 0;
+        long n = 0, y = 0;
+        int t = 0;
+        long nPage = -1, nPageTop = 0;
+        long nRunHint = 0;
+        Spacing spacings[2];
+    };
+    MoveState m_move;
+    bool m_bSettling = false;
+    // Moves lines on from m_move until nPageLimit pages are closed; true
+    // when the last line is placed.
+    bool MoveLinesOn(long nPageLimit);
+    // Ends the page table at the lines' end (TypesetEnd).
+    void ClosePageTable();
     // Page ends a run cut off the table, put back when it stops with the
     // lines below in place: the table as it was when the run began, kept
     // shared, its ends from m_nTailFrom on being those cut off.

@@ -695,6 +695,7 @@ void CDXTypesetArea::WriteTextRecords(QIODevice *pDevice, long nFrom, long nTo, 
 
 bool CDXTypesetArea::Write(QIODevice *pDevice)
 {
+    SettleLinePlaces();
     CDrawObject::Write(pDevice);
     WriteTextRecords(pDevice, 0, m_strText.size(), !g_bNlfFileFlag, nullptr);
     if (!m_arrEmbedObject.isEmpty())
@@ -705,6 +706,7 @@ bool CDXTypesetArea::Write(QIODevice *pDevice)
 
 bool CDXTypesetArea::Read(QIODevice *pDevice)
 {
+    SettleLinePlaces();
     CDrawObject::Read(pDevice);
     DXClampGeometry(this);
     const bool bGbk = g_bNlfFileFlag;
@@ -1032,6 +1034,7 @@ void CDXTypesetArea::WriteSelectObject(QIODevice *pDevice, CDrawObject *pObject)
 
 void CDXTypesetArea::InsertArea(CDXTypesetArea *pSrc, bool bStepStart)
 {
+    SettleBody();
     if (!pSrc || pSrc == this)
         return;
     pSrc->CheckContent(true);
@@ -1087,6 +1090,7 @@ void CDXTypesetArea::InsertArea(CDXTypesetArea *pSrc, bool bStepStart)
 
 bool CDXTypesetArea::InsertText(const char *pUtf8, long nPos)
 {
+    SettleBody();
     if (nPos < 0 || !pUtf8 || !*pUtf8 || nPos > m_strText.size())
         return false;
     const QString s = QString::fromUtf8(pUtf8);
@@ -1099,11 +1103,13 @@ bool CDXTypesetArea::InsertText(const char *pUtf8, long nPos)
 
 bool CDXTypesetArea::AppendText(const char *pUtf8)
 {
+    SettleBody();
     return InsertText(pUtf8, m_strText.size());
 }
 
 bool CDXTypesetArea::SetFont(long nFirst, long nEnd, CFontDescr *pFont)
 {
+    SettleBody();
     CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pFont || !pRoot || nFirst < 0 || nFirst >= nEnd || nEnd > m_arrwFontDsr.size())
         return false;

@@ -227,9 +227,19 @@ public:
     // A run stopped early after a text edit: the lines from nLine on keep
     // their characters and only move, the first of them to nY (nCountAtStart:
     // the line count when the run began). True when the hook moved them all
-    // (the page layer does it from where they stood); false leaves it to the
-    // line breaker's line-by-line pass.
+    // (the page layer does it from where they stood, and may leave those
+    // below the pages shown to be placed later: SettleLinePlaces); false
+    // leaves it to the line breaker's line-by-line pass.
     virtual bool TypesetMoveRest(long nLine, long nY, long nCountAtStart) { return false; }
+    // A keystroke may leave the places of the lines below the shown pages,
+    // and the pages they make, to be worked out later: this works them out
+    // now. Every reader of a line's y or of the page table beyond what is
+    // placed, and every change of the text, formats or lines, comes here
+    // first (the line and page layers do it for their own accessors).
+    virtual void SettleLinePlaces() {}
+    // The same for the document's body and this area: an edit comes here
+    // before it changes anything.
+    void SettleBody();
     // True when the area's units never break a line (one-line areas, and
     // areas owned by a growing text box).
     virtual bool IsNeverBreak();

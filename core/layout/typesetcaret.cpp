@@ -476,6 +476,7 @@ void CDXTypesetArea::SetParentTypesetFocus(unsigned int nKey, bool bShift)
 
 int CDXTypesetArea::KeyDown(int nKey, bool bNoEnter)
 {
+    SettleBody();
     if (!IsNavigationKey(nKey))
         return 1;
     CDXDocumentRoot *pRoot = GetDocumentRoot();

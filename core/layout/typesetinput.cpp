@@ -54,8 +54,17 @@ const char *kMathFamily = "HvoSimSun";
 
 } // namespace
 
+void CDXTypesetArea::SettleBody()
+{
+    if (CDXDocumentRoot *pRoot = GetDocumentRoot())
+        if (CDXTypesetArea *pBody = pRoot->GetRootTextArea())
+            pBody->SettleLinePlaces();
+    SettleLinePlaces();
+}
+
 void CDXTypesetArea::Char(QChar ch, int nKey)
 {
+    SettleBody();
     CDXDocumentRoot *pRoot = GetDocumentRoot();
     const bool bBack = nKey == Qt::Key_Backspace;
     const bool bDelete = bBack || nKey == kKeyDeleteForward;
@@ -360,6 +369,7 @@ bool CDXTypesetArea::RemoveObject(CDrawObject *pObject, bool bBackward, bool bSt
 
 void CDXTypesetArea::DeleteChar(bool bBackward)
 {
+    SettleBody();
     const long nLast = m_strText.size() - 1;
     if (bBackward) {
         if (m_nCaretPos <= 0)
@@ -383,6 +393,7 @@ void CDXTypesetArea::DeleteChar(bool bBackward)
 
 void CDXTypesetArea::DeleteSelection()
 {
+    SettleBody();
     CDXDocumentRoot *pRoot = GetDocumentRoot();
     if (!pRoot || pRoot->m_nBlockStart < 0)
         return;
@@ -437,6 +448,7 @@ void CDXTypesetArea::DeleteSelection()
 
 void CDXTypesetArea::InsertEmbedObjectAtCaret(CDrawObject *pObject)
 {
+    SettleBody();
     if (!pObject || m_arrEmbedObject.size() >= 0x7FFF || m_arrEmbedObject.contains(pObject))
         return;
     m_nCaretPos = std::clamp<qint64>(m_nCaretPos, 0, std::max(0, m_strText.size() - 1));
@@ -455,6 +467,7 @@ void CDXTypesetArea::InsertEmbedObjectAtCaret(CDrawObject *pObject)
 
 void CDXTypesetArea::InsertCharAtCaret(QChar ch, quint16 wFontID)
 {
+    SettleBody();
     m_nCaretPos = std::clamp<qint64>(m_nCaretPos, 0, std::max(0, m_strText.size() - 1));
     if ((wFontID & DX_OBJECT_MARK) || wFontID == DX_FONT_FILLER)
         wFontID = GetCaretFontDsr(int(m_nCaretPos));

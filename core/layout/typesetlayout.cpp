@@ -312,6 +312,7 @@ void CDXTypesetArea::PlaceObjectsOfUnit(long nLine, long nPos, long nLen, long n
 
 void CDXTypesetArea::Typeset(long nFromLine, long nYLimit)
 {
+    SettleLinePlaces();
     const long nCount = GetLineCount();
     if (nCount <= 0 || nFromLine >= nCount) {
         m_nEditLine = m_nEditEndChar = -1;

@@ -49,6 +49,9 @@ QString DXRootCall::toString() const
 
 void DXRunRootCall(CDXDraTypesetArea* root, const DXRootCall& call)
 {
-    if (root)
-        kCalls[call.op].run(root, call);
+    if (!root)
+        return;
+    // A command sees the body's lines all placed.
+    root->SettleLinePlaces();
+    kCalls[call.op].run(root, call);
 }

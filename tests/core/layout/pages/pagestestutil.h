@@ -127,7 +127,7 @@ inline QStringList linePlaces(CDXDraTypesetArea &r)
 inline QString pageEnds(CDXDraTypesetArea &r)
 {
     QStringList p;
-    for (qint32 e : qAsConst(r.m_arrdwEndLineOfPage))
+    for (qint32 e : r.PageEnds())
         p << QString::number(e);
     return p.join(',');
 }

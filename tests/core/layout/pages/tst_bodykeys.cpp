@@ -10,6 +10,7 @@
 #include "foundation/itemdescr.h"
 #include "foundation/paradescr.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtTest>
 
 namespace {
@@ -253,27 +254,32 @@ void tst_BodyKeys::editsInALongDocument_data()
     QTest::addColumn<bool>("links"); // hyperlinks over words and run ends
     QTest::addColumn<bool>("peek"); // links, pages and record read between the keys
     QTest::addColumn<bool>("reversed"); // the links listed against the text's order
-    QTest::newRow("first paragraph") << 0 << false << false << false << false << false;
-    QTest::newRow("middle paragraph") << 150 << false << false << false << false << false;
-    QTest::newRow("near the end") << 297 << false << false << false << false << false;
-    QTest::newRow("formats, first paragraph") << 0 << true << false << false << false << false;
-    QTest::newRow("formats, high up") << 2 << true << false << false << false << false;
-    QTest::newRow("formats, before a page break") << 9 << true << false << false << false << false;
-    QTest::newRow("formats, middle paragraph") << 150 << true << false << false << false << false;
-    QTest::newRow("two places in turn") << 1 << false << true << false << false << false;
-    QTest::newRow("formats, two places in turn") << 9 << true << true << false << false << false;
-    QTest::newRow("formats, two places in turn, far one above") << 280 << true << true << false << false << false;
-    QTest::newRow("links, first paragraph") << 0 << true << false << true << false << false;
-    QTest::newRow("links, at a run end") << 2 << true << false << true << false << false;
-    QTest::newRow("links, middle paragraph") << 150 << true << false << true << false << false;
-    QTest::newRow("links, two places in turn") << 9 << true << true << true << false << false;
-    QTest::newRow("links, two places in turn, far one above") << 280 << true << true << true << false << false;
-    QTest::newRow("read between keys, middle paragraph") << 150 << false << false << false << true << false;
-    QTest::newRow("links, read between keys") << 0 << true << false << true << true << false;
-    QTest::newRow("links, read between keys, at a run end") << 2 << true << false << true << true << false;
-    QTest::newRow("links, read between keys, two places in turn") << 9 << true << true << true << true << false;
-    QTest::newRow("links out of text order") << 150 << true << false << true << false << true;
-    QTest::newRow("links out of text order, two places in turn") << 9 << true << true << true << false << true;
+    QTest::addColumn<bool>("idle"); // the event loop runs after every key
+    QTest::newRow("first paragraph") << 0 << false << false << false << false << false << false;
+    QTest::newRow("middle paragraph") << 150 << false << false << false << false << false << false;
+    QTest::newRow("near the end") << 297 << false << false << false << false << false << false;
+    QTest::newRow("formats, first paragraph") << 0 << true << false << false << false << false << false;
+    QTest::newRow("formats, high up") << 2 << true << false << false << false << false << false;
+    QTest::newRow("formats, before a page break") << 9 << true << false << false << false << false << false;
+    QTest::newRow("formats, middle paragraph") << 150 << true << false << false << false << false << false;
+    QTest::newRow("two places in turn") << 1 << false << true << false << false << false << false;
+    QTest::newRow("formats, two places in turn") << 9 << true << true << false << false << false << false;
+    QTest::newRow("formats, two places in turn, far one above") << 280 << true << true << false << false << false << false;
+    QTest::newRow("links, first paragraph") << 0 << true << false << true << false << false << false;
+    QTest::newRow("links, at a run end") << 2 << true << false << true << false << false << false;
+    QTest::newRow("links, middle paragraph") << 150 << true << false << true << false << false << false;
+    QTest::newRow("links, two places in turn") << 9 << true << true << true << false << false << false;
+    QTest::newRow("links, two places in turn, far one above") << 280 << true << true << true << false << false << false;
+    QTest::newRow("read between keys, middle paragraph") << 150 << false << false << false << true << false << false;
+    QTest::newRow("links, read between keys") << 0 << true << false << true << true << false << false;
+    QTest::newRow("links, read between keys, at a run end") << 2 << true << false << true << true << false << false;
+    QTest::newRow("links, read between keys, two places in turn") << 9 << true << true << true << true << false << false;
+    QTest::newRow("links out of text order") << 150 << true << false << true << false << true << false;
+    QTest::newRow("links out of text order, two places in turn") << 9 << true << true << true << false << true << false;
+    // The lines below the view placed by the event loop after each key.
+    QTest::newRow("idle, first paragraph") << 0 << false << false << false << false << false << true;
+    QTest::newRow("formats, idle, two places in turn") << 9 << true << true << false << false << false << true;
+    QTest::newRow("links, idle, read between keys") << 0 << true << false << true << true << false << true;
 }
 
 // Typing and deleting at one place of a long document, then at another
@@ -287,6 +293,7 @@ void tst_BodyKeys::editsInALongDocument()
     QFETCH(bool, links);
     QFETCH(bool, peek);
     QFETCH(bool, reversed);
+    QFETCH(bool, idle);
     const QString text = formats ? formattedText(300) : longText(300);
     DocRoot d(20000, 10000);
     d.setText(text);
@@ -456,6 +463,8 @@ void tst_BodyKeys::editsInALongDocument()
         for (int i = 0; i < s.size(); ++i) {
             r.OnChar(s.at(i));
             r.OnIdle();
+            if (idle)
+                QCoreApplication::processEvents();
             expected.insert(at + i, s.at(i));
             linksAfter(at + i, 1);
             linkStates("typed");
@@ -468,6 +477,8 @@ void tst_BodyKeys::editsInALongDocument()
         for (int k = 0; k < n; ++k) {
             r.OnKey(key);
             r.OnIdle();
+            if (idle)
+                QCoreApplication::processEvents();
             const int from = key == Qt::Key_Backspace ? at - k - 1 : at;
             expected.remove(from, 1);
             linksAfter(from, -1);

@@ -1,7 +1,11 @@
 // The places of the lines and the page breaks after edits that add or take
 // lines: where the keys leave them must be where a layout of the whole body
 // puts them, on every page behind the edit, and undo and redo bring back
-// the layouts they had.
+// the layouts they had. A key places the lines of the pages it needs and
+// leaves the rest for later: whatever reads them first (the places, the
+// page count, the last line's page, the record) and the placing done when
+// the event loop idles, at once or a page at a time, find them where the
+// whole layout puts them.
 
 #include "pagestestutil.h"
 
@@ -9,7 +13,10 @@
 #include "foundation/paradescr.h"
 #include "tables/table.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QClipboard>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QWidget>
 #include <QtGui/QGuiApplication>
 #include <QtTest>
 
@@ -80,8 +87,9 @@ void spaceEveryThird(CDXDraTypesetArea &r)
 // pages that went stay in the table for the pages that come back.
 QByteArray recordOfPages(CDXDraTypesetArea &r)
 {
+    const int nPages = r.PageEnds().size();
     const QVector<quint16> slides = r.m_arrwPageSlide;
-    r.m_arrwPageSlide.resize(std::min(slides.size(), r.m_arrdwEndLineOfPage.size()));
+    r.m_arrwPageSlide.resize(std::min(slides.size(), nPages));
     const QByteArray bytes = recordOf(r);
     r.m_arrwPageSlide = slides;
     return bytes;
@@ -119,6 +127,8 @@ void tst_LinePlaces::initTestCase()
 
 enum Edit { TypeLine, Enter, JoinParagraphs, PasteLines, DeleteAcrossPages, TypeAndTakeBack };
 enum Where { FirstPage, PageEnd, MiddlePage, LastPage };
+// What comes first after the edit.
+enum Reader { ReadPlaces, ReadPageCount, ReadLastLinePage, ReadRecord, IdleAtOnce, IdlePageByPage, NextInput };
 
 void tst_LinePlaces::editsMatchAWholeLayout_data()
 {
@@ -126,6 +136,7 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
     QTest::addColumn<bool>("table");      // a table in the text, on page 2
     QTest::addColumn<int>("edit");
     QTest::addColumn<int>("where");
+    QTest::addColumn<int>("reader");
     struct Doc
     {
         const char *name;
@@ -144,11 +155,24 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
         const char *name;
         Where where;
     } places[] = {{"first page", FirstPage}, {"page end", PageEnd}, {"middle page", MiddlePage}, {"last page", LastPage}};
+    const struct
+    {
+        const char *name;
+        Reader reader;
+    } readers[] = {{"places", ReadPlaces},     {"page count", ReadPageCount}, {"last line's page", ReadLastLinePage},
+                   {"record", ReadRecord},     {"idle", IdleAtOnce},          {"idle page by page", IdlePageByPage},
+                   {"next input", NextInput}};
     for (const Doc &doc : docs)
         for (const auto &e : edits)
             for (const auto &p : places)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(doc.name, e.name, p.name)))
-                        << doc.formats << doc.table << int(e.edit) << int(p.where);
+                for (const auto &rd : readers) {
+                    // The other readers on the edits that move lines over
+                    // many pages, from the start and the middle.
+                    if (rd.reader != ReadPlaces && (p.where == PageEnd || p.where == LastPage))
+                        continue;
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3, %4").arg(doc.name, e.name, p.name, rd.name)))
+                            << doc.formats << doc.table << int(e.edit) << int(p.where) << int(rd.reader);
+                }
 }
 
 // The edit is made with the keys, the paste or the delete command; each
@@ -161,6 +185,7 @@ void tst_LinePlaces::editsMatchAWholeLayout()
     QFETCH(bool, table);
     QFETCH(int, edit);
     QFETCH(int, where);
+    QFETCH(int, reader);
 
     std::unique_ptr<TableDialogs> dialogs(table ? new TableDialogs : nullptr);
     DocRoot d(6000, 10000);
@@ -273,6 +298,40 @@ void tst_LinePlaces::editsMatchAWholeLayout()
         break;
     }
     }
+    // Lines below the pages the key needed wait to be placed; a key at
+    // the start of a plain body leaves most of them.
+    const bool bWaiting = r.GetPlacedPageCount() > r.m_arrdwEndLineOfPage.size();
+    if (!formats && !table && Edit(edit) == Enter && Where(where) == FirstPage)
+        QVERIFY2(bWaiting && r.m_arrdwEndLineOfPage.size() < nPages / 2,
+                 qPrintable(QString::number(r.m_arrdwEndLineOfPage.size())));
+    long nFirstRead = -1;
+    QByteArray firstRecord;
+    switch (Reader(reader)) {
+    case ReadPlaces: break;
+    case ReadPageCount: nFirstRead = r.GetPageCount(); break;
+    case ReadLastLinePage: nFirstRead = r.GetPageNo(unsigned(r.GetLineCount() - 1)); break;
+    case ReadRecord: firstRecord = recordOfPages(r); break;
+    case IdleAtOnce:
+        // The step the key queued runs as the event loop takes it.
+        QCoreApplication::processEvents();
+        QCOMPARE(r.GetPlacedPageCount(), long(r.m_arrdwEndLineOfPage.size()));
+        break;
+    case NextInput: {
+        // A key the application takes anywhere (a shortcut, a menu) comes
+        // after the lines are placed.
+        QWidget other;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(&other, &press);
+        QCOMPARE(r.GetPlacedPageCount(), long(r.m_arrdwEndLineOfPage.size()));
+        break;
+    }
+    case IdlePageByPage:
+        for (long nPlaced = r.m_arrdwEndLineOfPage.size(); !r.SettleSomePages(1);) {
+            QCOMPARE(long(r.m_arrdwEndLineOfPage.size()), nPlaced + 1);
+            nPlaced = r.m_arrdwEndLineOfPage.size();
+        }
+        break;
+    }
     if (Edit(edit) != TypeAndTakeBack)
         QVERIFY(r.m_strText.str() != originalText);
 
@@ -280,6 +339,12 @@ void tst_LinePlaces::editsMatchAWholeLayout()
     const QByteArray editedRecord = recordOfPages(r);
     r.Typeset(DX_TYPESET_ALL, -1);
     QString differs = firstDifference(edited, layoutOf(r));
+    if (Reader(reader) == ReadPageCount)
+        QCOMPARE(nFirstRead, r.GetPageCount());
+    if (Reader(reader) == ReadLastLinePage)
+        QCOMPARE(nFirstRead, r.GetPageNo(unsigned(r.GetLineCount() - 1)));
+    if (Reader(reader) == ReadRecord)
+        QVERIFY2(firstRecord == editedRecord, qPrintable(::firstDifference(firstRecord, editedRecord)));
     // A selection deleted from inside a plain paragraph into a spaced one
     // leaves the joined paragraph's end in a run of its own: the spacing
     // above its first line is then read, while the line is laid out, from

@@ -161,7 +161,8 @@ void tst_PageArea::slidesOnePerPage()
     for (int i = 0; i < 1000; ++i) {
         d.root.m_pCurTypesetArea = &d.root;
         d.root.Char(QChar('a' + i % 26), 0);
-        QCOMPARE(d.root.m_arrwPageSlide.size(), d.root.m_arrdwEndLineOfPage.size());
+        const int nNow = d.root.PageEnds().size();
+        QCOMPARE(d.root.m_arrwPageSlide.size(), nNow);
     }
     QVERIFY(d.root.m_arrdwEndLineOfPage.size() > nPages);
     QCOMPARE(d.root.m_arrwPageSlide.at(50), quint16(0x0502));

@@ -1,6 +1,8 @@
 // Rows that grow or shrink as their cells do: after every key, undo and
 // redo, the document's lines, pages, rows and objects stand exactly where a
-// layout of the whole document from its first line puts them.
+// layout of the whole document from its first line puts them, whether they
+// are read at once (the key leaves the lines below the pages it needs to
+// be placed by their first reader) or after the event loop placed them.
 
 #include "tablefixture.h"
 
@@ -8,6 +10,7 @@
 
 #include "../../../common/unbuilttableid.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtTest>
 
 namespace {
@@ -43,7 +46,7 @@ struct Places
             if (CTable *row = root.IsTableLine(i))
                 p.rows << row->GetRect();
         }
-        p.pages = root.m_arrdwEndLineOfPage;
+        p.pages = root.PageEnds();
         for (int l = 0; l < root.GetObjectListCount(); ++l)
             for (CDrawObject *o : *root.GetObjectListAt(l)) {
                 p.objects << o->GetRect();
@@ -98,19 +101,20 @@ QString placesFault(CDXDraTypesetArea &root)
     return QString();
 }
 
-// Two paragraphs, a table of 90 rows over three pages (rows 5 to 7 of its
-// first column one block), paragraphs with an inline shape, a floating
-// shape on one of them, a second table of 4 rows and a last paragraph.
+// Two paragraphs, a table of 90 rows over three pages (or more rows over
+// more pages; rows 5 to 7 of its first column one block), paragraphs with
+// an inline shape, a floating shape on one of them, a second table of 4
+// rows and a last paragraph.
 struct LongTable
 {
     DocRoot d;
     QVector<CTable *> first, second;
 
-    LongTable()
+    explicit LongTable(int nRows = 90)
     {
         CDXDraTypesetArea &root = d.root;
         d.setText(DocRoot::paragraphs(2) + DocRoot::paragraphs(6) + DocRoot::paragraphs(1));
-        first = DXTableRows(root.InsertTable(int(root.GetLineStart(2)), 3, 90, false));
+        first = DXTableRows(root.InsertTable(int(root.GetLineStart(2)), 3, nRows, false));
         first.at(5)->m_ppCell.at(0)->m_nMerge = 2;
         first.at(6)->m_ppCell.at(0)->m_nMerge = -1;
         first.at(7)->m_ppCell.at(0)->m_nMerge = -2;
@@ -169,15 +173,29 @@ void tst_TableRowPlaces::rowsMoveWithTheirCells_data()
     QTest::addColumn<QString>("where");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("lines"); // how many lines the cell grows by
-    QTest::newRow("first row") << "first" << 1 << 1;
-    QTest::newRow("middle row") << "middle" << 1 << 1;
-    QTest::newRow("last row") << "last" << 2 << 1;
-    QTest::newRow("last row of page 1") << "page end" << 1 << 1;
-    QTest::newRow("first row of page 2") << "page start" << 1 << 1;
-    QTest::newRow("last row of page 1, four lines") << "page end" << 2 << 4;
-    QTest::newRow("block source") << "block source" << 0 << 3;
-    QTest::newRow("beside a block") << "beside block" << 1 << 2;
-    QTest::newRow("second table") << "second" << 0 << 2;
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("idle"); // the event loop runs after every step
+    QTest::newRow("first row") << "first" << 1 << 1 << 90 << false;
+    QTest::newRow("middle row") << "middle" << 1 << 1 << 90 << false;
+    QTest::newRow("last row") << "last" << 2 << 1 << 90 << false;
+    QTest::newRow("last row of page 1") << "page end" << 1 << 1 << 90 << false;
+    QTest::newRow("first row of page 2") << "page start" << 1 << 1 << 90 << false;
+    QTest::newRow("last row of page 1, four lines") << "page end" << 2 << 4 << 90 << false;
+    QTest::newRow("block source") << "block source" << 0 << 3 << 90 << false;
+    QTest::newRow("beside a block") << "beside block" << 1 << 2 << 90 << false;
+    QTest::newRow("second table") << "second" << 0 << 2 << 90 << false;
+    // Tables over many pages: a key places a few of them.
+    for (bool idle : {false, true}) {
+        const char *when = idle ? ", idle" : "";
+        QTest::newRow(qPrintable(QStringLiteral("first row of a long table%1").arg(when)))
+                << "first" << 1 << 2 << 600 << idle;
+        QTest::newRow(qPrintable(QStringLiteral("middle row of a long table%1").arg(when)))
+                << "middle" << 1 << 2 << 600 << idle;
+        QTest::newRow(qPrintable(QStringLiteral("last row of a long table%1").arg(when)))
+                << "last" << 2 << 2 << 600 << idle;
+        QTest::newRow(qPrintable(QStringLiteral("last row of page 1 of a long table%1").arg(when)))
+                << "page end" << 1 << 3 << 600 << idle;
+    }
 }
 
 // A cell grows by some lines (Enter), is taken back with undo, grows again
@@ -188,15 +206,29 @@ void tst_TableRowPlaces::rowsMoveWithTheirCells()
     QFETCH(QString, where);
     QFETCH(int, col);
     QFETCH(int, lines);
-    LongTable t;
+    QFETCH(int, rows);
+    QFETCH(bool, idle);
+    LongTable t(rows);
     CDXDraTypesetArea &root = t.d.root;
     QVERIFY2(root.GetPageCount() >= 3, "the table runs over pages");
     QVERIFY(placesFault(root).isEmpty());
+    // The first fault, read at once or after the event loop placed every
+    // line; a key on the first page of a long table leaves most pages.
+    bool bWaited = false;
+    auto faultNow = [&]() {
+        bWaited = bWaited || root.GetPlacedPageCount() > root.m_arrdwEndLineOfPage.size();
+        if (idle) {
+            QCoreApplication::processEvents();
+            if (root.GetPlacedPageCount() != root.m_arrdwEndLineOfPage.size())
+                return QStringLiteral("lines wait after the event loop ran");
+        }
+        return placesFault(root);
+    };
     CTable *row = nullptr;
     if (where == "first")
         row = t.first.first();
     else if (where == "middle")
-        row = t.first.at(45);
+        row = t.first.at(rows / 2);
     else if (where == "last")
         row = t.first.last();
     else if (where == "page end")
@@ -219,7 +251,7 @@ void tst_TableRowPlaces::rowsMoveWithTheirCells()
     for (int k = 0; k < lines; ++k) {
         root.OnChar(QChar(13));
         root.OnIdle();
-        const QString fault = placesFault(root);
+        const QString fault = faultNow();
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("Enter %1: %2").arg(k + 1).arg(fault)));
     }
     QVERIFY2(grows->m_nHeight > before, "the row grew");
@@ -228,14 +260,14 @@ void tst_TableRowPlaces::rowsMoveWithTheirCells()
 
     for (int k = 0; k < lines; ++k) {
         root.OnUndo();
-        QString fault = placesFault(root);
+        QString fault = faultNow();
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("undo %1: %2").arg(k + 1).arg(fault)));
     }
     QCOMPARE(grows->m_nHeight, before);
     QCOMPARE(root.GetPageNo(unsigned(grows->m_nAnchorLine)), page);
     for (int k = 0; k < lines; ++k) {
         root.OnRedo();
-        QString fault = placesFault(root);
+        QString fault = faultNow();
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("redo %1: %2").arg(k + 1).arg(fault)));
     }
     QVERIFY(grows->m_nHeight > before);
@@ -244,11 +276,13 @@ void tst_TableRowPlaces::rowsMoveWithTheirCells()
     for (int k = 0; k < lines; ++k) {
         root.OnKey(Qt::Key_Backspace);
         root.OnIdle();
-        const QString fault = placesFault(root);
+        const QString fault = faultNow();
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("Backspace %1: %2").arg(k + 1).arg(fault)));
     }
     QCOMPARE(grows->m_nHeight, before);
     QCOMPARE(root.GetPageNo(unsigned(grows->m_nAnchorLine)), page);
+    if (rows > 90 && where == "first")
+        QVERIFY2(bWaited, "the keys placed only the pages they needed");
 }
 
 // A key that changes a cell's height but not its row's (the other cells are

@@ -620,11 +620,196 @@ QPainterPath nearRuns(const QPainterPath &path, const ShownRows &rows, double re
     return out;
 }
 
+// path (an outline of straight edges, filled) with each edge that lies
+// wholly left or right of the shown columns and runs beyond the shown rows
+// replaced by a way between its ends that keeps beside them and crosses
+// the shown rows once, straight down: the rasterizer takes from what lies
+// beside only what its ends give (nothing right of the shown part, and
+// along each shown row left of it the cover between the ends), so every
+// pixel comes out the same, while the rows outside are walked once at
+// most. Empty where a curve or a turned painter's frame is met.
+QPainterPath besideRuns(const QPainterPath &path, const ShownRows &rows)
+{
+    QPainterPath out;
+    out.setFillRule(path.fillRule());
+    // Rows (1/64 pixel) a way beside stops at: a pixel outside those shown.
+    const qint64 top = rows.top / 4 - 64, bottom = rows.bottom / 4 + 64;
+    auto beside = [&](GridPoint a, GridPoint b) {
+        return ((a.x < rows.left && b.x < rows.left) || (a.x > rows.right && b.x > rows.right))
+               && (std::min(a.y, b.y) < top || std::max(a.y, b.y) > bottom);
+    };
+    auto frame = [&](QPointF p) { return rows.device ? rows.fromGrid(rows.onGrid(p)) : p; };
+    GridPoint start, last;
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        const GridPoint at = rows.onGrid(e);
+        if (e.isMoveTo()) {
+            if (i > 0 && (last.x != start.x || last.y != start.y) && beside(last, start)) {
+                out.lineTo(rows.fromGrid({last.x, std::clamp(last.y, top, bottom)}));
+                out.lineTo(rows.fromGrid({last.x, std::clamp(start.y, top, bottom)}));
+            }
+            out.moveTo(frame(e));
+            start = last = at;
+            continue;
+        }
+        if (!e.isLineTo())
+            return QPainterPath();
+        if (beside(last, at)) {
+            // Down the column of the edge's start, then across to its end,
+            // wholly beside: x stays where it was, outside the columns.
+            out.lineTo(rows.fromGrid({last.x, std::clamp(last.y, top, bottom)}));
+            out.lineTo(rows.fromGrid({last.x, std::clamp(at.y, top, bottom)}));
+        }
+        out.lineTo(frame(e));
+        last = at;
+    }
+    if (n > 0 && (last.x != start.x || last.y != start.y) && beside(last, start)) {
+        out.lineTo(rows.fromGrid({last.x, std::clamp(last.y, top, bottom)}));
+        out.lineTo(rows.fromGrid({last.x, std::clamp(start.y, top, bottom)}));
+    }
+    return out;
+}
+
+// A pen many times wider than the rows shown: every edge of the outline Qt
+// fills for it spans about the pen's width in rows (an inner join runs back
+// to the line's middle and out again), and Qt walks each of them row by
+// row, even where it passes beside what shows. Such a pen along broken
+// lines is cut to the runs of pieces whose ink can reach what shows (as
+// nearRuns cuts, each run starting at the dash phase the whole line has
+// there), turned into its outline as Qt turns it, and the outline split at
+// the shown rows (shownPath). False when it is better left to the plain
+// call: a curve, a cosmetic pen, a painter that is scaled or sheared, a
+// dash pattern Qt draws as a solid line (too many repeats over the line).
+constexpr double kWidePenRows = 4;   // pen width, in shown rows, past which this pays
+constexpr double kWidePenLeast = 64; // nor below this width in pixels
+// Past this many repeats of a dash pattern over a shape Qt draws it as a
+// fainter solid line: those are left to it.
+constexpr double kDashRepeats = 5000;
+
+bool strokeWide(QPainter &g, const QPainterPath &path, const QPen &pen)
+{
+    const QPaintEngine *engine = g.paintEngine();
+    const QPaintDevice *device = g.device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devicePixelRatioF() != 1
+        || !g.testRenderHint(QPainter::Antialiasing) || pen.isCosmetic() || pen.style() == Qt::NoPen
+        || !logicalBrush(pen.brush()))
+        return false;
+    const QTransform t = g.combinedTransform();
+    if (t.type() > QTransform::TxTranslate) {
+        const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+        if (t.type() > QTransform::TxRotate || std::abs(a * a + b * b - 1) > 1e-9 || std::abs(c * c + d * d - 1) > 1e-9
+            || std::abs(a * c + b * d) > 1e-9 || !solidOrNone(pen.brush()))
+            return false;
+    }
+    QRectF shown(0, 0, device->width(), device->height());
+    if (g.hasClipping())
+        shown &= t.mapRect(g.clipBoundingRect());
+    const double width = pen.widthF();
+    if (shown.isEmpty() || !(width > kWidePenLeast) || !(width > kWidePenRows * shown.height()))
+        return false;
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i)
+        if (path.elementAt(i).isCurveTo())
+            return false;
+    const bool dashed = pen.style() != Qt::SolidLine;
+    if (dashed) {
+        double pattern = 0;
+        const QVector<qreal> dashes = pen.dashPattern();
+        for (int i = 0; i < std::min(dashes.size(), 32); ++i)
+            pattern += std::max(dashes.at(i), qreal(0));
+        const QRectF extent = t.mapRect(path.controlPointRect());
+        if (!(pattern > 0) || !(std::max(extent.width(), extent.height()) <= kDashRepeats * pattern * width))
+            return false;
+    }
+    const double reach = penReach(pen);
+    const QRectF near = shown.adjusted(-reach - 2, -reach - 2, reach + 2, reach + 2);
+    auto comesNear = [&](QPointF a, QPointF b) {
+        const QPointF p = t.map(a), q = t.map(b);
+        return std::max(p.x(), q.x()) >= near.left() && std::min(p.x(), q.x()) <= near.right()
+               && std::max(p.y(), q.y()) >= near.top() && std::min(p.y(), q.y()) <= near.bottom();
+    };
+    // Each run stroked on its own, at the dash phase of its start, and the
+    // outlines filled together, as Qt fills the dashes of a line together.
+    QPainterPath outline;
+    QPainterPathStroker stroker(pen);
+    auto addRun = [&](const QPainterPath &run, double along) {
+        if (dashed)
+            stroker.setDashOffset(pen.dashOffset() + along / width);
+        outline.addPath(stroker.createStroke(run));
+    };
+    for (int first = 0; first < n;) {
+        int end = first + 1;
+        while (end < n && path.elementAt(end).isLineTo())
+            ++end;
+        const int pieces = end - first - 1;
+        std::vector<char> isNear(size_t(std::max(pieces, 0)));
+        for (int k = 0; k < pieces; ++k)
+            isNear[size_t(k)] = comesNear(path.elementAt(first + k), path.elementAt(first + k + 1));
+        auto kept = [&](int k) {
+            return isNear[size_t(k)] || (k > 0 && isNear[size_t(k - 1)]) || (k + 1 < pieces && isNear[size_t(k + 1)]);
+        };
+        // A line that ends where it starts is joined there: kept whole if
+        // that join can show.
+        const bool closed = pieces > 1 && QPointF(path.elementAt(first)) == QPointF(path.elementAt(end - 1));
+        if (pieces < 1 || (closed && (kept(0) || kept(pieces - 1)))) {
+            QPainterPath run;
+            run.moveTo(path.elementAt(first));
+            for (int j = first + 1; j < end; ++j)
+                run.lineTo(path.elementAt(j));
+            addRun(run, 0);
+        } else {
+            // The dash phase runs on from the line's start as Qt's dasher
+            // sums the pieces' lengths.
+            double along = 0, runStart = 0;
+            QPainterPath run;
+            for (int k = 0; k < pieces; ++k) {
+                const QPointF a = path.elementAt(first + k), b = path.elementAt(first + k + 1);
+                if (kept(k)) {
+                    if (run.isEmpty()) {
+                        run.moveTo(a);
+                        runStart = along;
+                    }
+                    run.lineTo(b);
+                } else if (!run.isEmpty()) {
+                    addRun(run, runStart);
+                    run = QPainterPath();
+                }
+                along += QLineF(a, b).length();
+            }
+            if (!run.isEmpty())
+                addRun(run, runStart);
+        }
+        first = end;
+    }
+    if (outline.isEmpty())
+        return true;
+    outline.setFillRule(Qt::WindingFill);
+    ShownRows rows;
+    QPainterPath split;
+    if (shownRowsFor(g, outline.controlPointRect(), QBrush(), pen, rows))
+        split = besideRuns(outline, rows);
+    if (split.isEmpty()) {
+        g.fillPath(outline, pen.brush());
+        return true;
+    }
+    const QTransform frame = g.worldTransform();
+    if (rows.device)
+        g.setWorldTransform(QTransform());
+    g.fillPath(split, pen.brush());
+    if (rows.device)
+        g.setWorldTransform(frame);
+    return true;
+}
+
 // Draws path with brush and pen as QPainter::drawPath would; false when it
 // is better left to the plain call.
 bool drawShown(QPainter &g, const QPainterPath &path, const QBrush &brush, const QPen &pen)
 {
     if (!DXCanShow(g, path.controlPointRect(), pen))
+        return true;
+    if (path.elementCount() >= 2 && brush.style() == Qt::NoBrush && g.worldTransform() == g.combinedTransform()
+        && strokeWide(g, path, pen))
         return true;
     ShownRows rows;
     const double reach = penReach(pen);

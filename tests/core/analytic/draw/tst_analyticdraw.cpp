@@ -802,13 +802,21 @@ void tst_AnalyticDraw::widePensKeepEveryPixel_data()
     QTest::newRow("flat, dashes, square caps, bevels") << 774 << 1.0 << flat << 50000 << 2 << 0x10 << 0x40 << QPointF(-0.7, 0.9);
     QTest::newRow("flat, dots, round caps, 400 %") << 774 << 4.0 << flat << 40000 << 3 << 0x20 << 0 << QPointF(0.3, 0.6);
     QTest::newRow("flat, dash-dot, 400 %, the end") << 774 << 4.0 << Points{{8000, 100}, {16000, 0}} << 20000 << 4 << 0 << 0 << QPointF(1, -0.4);
+    // Pens narrower than the curve is long: only the runs near the view are
+    // stroked. (Dashed, the curve itself starts its samples where the view
+    // lets it, so the plain calls of a view and of the whole curve differ.)
+    QTest::newRow("flat, narrower solid, the vertex") << 774 << 1.0 << flat << 15000 << 1 << 0 << 0 << QPointF(0, 0.5);
+    QTest::newRow("flat, narrower solid, an arm's edge") << 774 << 1.0 << flat << 15000 << 1 << 0 << 0 << QPointF(0.52, 0.97);
+    QTest::newRow("flat, narrower solid, the end, square caps") << 774 << 1.0 << flat << 20000 << 1 << 0x10 << 0 << QPointF(1, -0.2);
+    QTest::newRow("flat, narrower solid, 400 %, an arm") << 774 << 4.0 << flat << 5000 << 1 << 0 << 0 << QPointF(-0.4, 0.9);
+    QTest::newRow("flat, narrower solid, 400 %, the end, round") << 774 << 4.0 << flat << 4000 << 1 << 0x20 << 0x80 << QPointF(0.96, 0.6);
     QTest::newRow("deep, solid, the vertex") << 774 << 1.0 << deep << 65000 << 1 << 0 << 0 << QPointF(0, 0.2);
     QTest::newRow("deep, solid, an arm") << 774 << 1.0 << deep << 65000 << 1 << 0 << 0 << QPointF(0.6, 0.9);
     QTest::newRow("deep, dash-dot-dot, an arm") << 774 << 1.0 << deep << 65000 << 5 << 0 << 0 << QPointF(-0.5, 0.4);
     QTest::newRow("deep, dashes, 400 %, the vertex") << 774 << 4.0 << Points{{4000, 6000}, {8000, 0}} << 15000 << 2 << 0 << 0 << QPointF(0, -0.6);
     QTest::newRow("opening right, dash-dot-dot") << 775 << 1.0 << Points{{0, 10000}, {15000, 25000}} << 65000 << 5 << 0 << 0 << QPointF(0.4, 0.5);
     QTest::newRow("opening right, solid, 400 %") << 775 << 4.0 << side << 20000 << 1 << 0 << 0 << QPointF(-0.8, 0.95);
-    QTest::newRow("hyperbola, dash-dot-dot") << 777 << 1.0 << Points{} << 65000 << 5 << 0 << 0 << QPointF(0, 0.5);
+    QTest::newRow("hyperbola, dash-dot-dot") << 777 << 1.0 << Points{} << 65000 << 5 << 0 << 0 << QPointF(0.5, 0.2);
     QTest::newRow("hyperbola, solid") << 776 << 1.0 << Points{} << 65000 << 1 << 0 << 0 << QPointF(0.3, 0.5);
 }
 
@@ -847,8 +855,8 @@ void tst_AnalyticDraw::widePensKeepEveryPixel()
     } else {
         centre = QPointF(DXDevicePoint(o, 1)) + QPointF(at.y() * half, at.x() * half);
     }
-    const QPoint shift = QPoint(200, 150) - centre.toPoint();
-    QImage shown(400, 300, QImage::Format_ARGB32);
+    const QPoint shift = QPoint(60, 40) - centre.toPoint();
+    QImage shown(120, 80, QImage::Format_ARGB32);
     shown.fill(qRgb(250, 245, 235));
     QImage replayed = shown;
     {

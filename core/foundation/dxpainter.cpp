@@ -671,6 +671,82 @@ QPainterPath besideRuns(const QPainterPath &path, const ShownRows &rows)
     return out;
 }
 
+// The chords Qt's dasher strokes for a path: each curve halved until its
+// control points lie within half a pixel of its chord (nine halvings at
+// most), as Qt's own flattening for dashes does it at a scale of one.
+struct DashBezier
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    void split(DashBezier *first, DashBezier *second) const
+    {
+        const double cx = (x2 + x3) * .5, cy = (y2 + y3) * .5;
+        first->x2 = (x1 + x2) * .5;
+        second->x3 = (x3 + x4) * .5;
+        first->x1 = x1;
+        second->x4 = x4;
+        first->x3 = (first->x2 + cx) * .5;
+        second->x2 = (second->x3 + cx) * .5;
+        first->x4 = second->x1 = (first->x3 + second->x2) * .5;
+        first->y2 = (y1 + y2) * .5;
+        second->y3 = (y3 + y4) * .5;
+        first->y1 = y1;
+        second->y4 = y4;
+        first->y3 = (first->y2 + cy) * .5;
+        second->y2 = (second->y3 + cy) * .5;
+        first->y4 = second->y1 = (first->y3 + second->y2) * .5;
+    }
+};
+
+QPainterPath dashedChords(const QPainterPath &path)
+{
+    constexpr double kFlat = 0.5;
+    QPainterPath out;
+    QPointF last;
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            out.moveTo(e);
+        } else if (e.isLineTo()) {
+            out.lineTo(e);
+        } else if (e.isCurveTo() && i + 2 < n) {
+            const QPointF c1 = e, c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
+            DashBezier stack[10];
+            int levels[10];
+            stack[0] = {last.x(), last.y(), c1.x(), c1.y(), c2.x(), c2.y(), end.x(), end.y()};
+            levels[0] = 9;
+            for (int top = 0; top >= 0;) {
+                DashBezier *b = &stack[top];
+                const double dy = b->y4 - b->y1, dx = b->x4 - b->x1;
+                double l = std::abs(dx) + std::abs(dy), d = 0;
+                if (l > 1.) {
+                    d = std::abs(dx * (b->y1 - b->y2) - dy * (b->x1 - b->x2))
+                        + std::abs(dx * (b->y1 - b->y3) - dy * (b->x1 - b->x3));
+                } else {
+                    d = std::abs(b->x1 - b->x2) + std::abs(b->y1 - b->y2) + std::abs(b->x1 - b->x3)
+                        + std::abs(b->y1 - b->y3);
+                    l = 1.;
+                }
+                if (d < kFlat * l || levels[top] == 0) {
+                    out.lineTo(QPointF(b->x4, b->y4));
+                    --top;
+                } else {
+                    b->split(b + 1, b);
+                    levels[top + 1] = --levels[top];
+                    ++top;
+                }
+            }
+            i += 2;
+            last = end;
+            continue;
+        } else {
+            break;
+        }
+        last = e;
+    }
+    return out;
+}
+
 // A pen many times wider than the rows shown: every edge of the outline Qt
 // fills for it spans about the pen's width in rows (an inner join runs back
 // to the line's middle and out again), and Qt walks each of them row by
@@ -686,6 +762,30 @@ constexpr double kWidePenLeast = 64; // nor below this width in pixels
 // Past this many repeats of a dash pattern over a shape Qt draws it as a
 // fainter solid line: those are left to it.
 constexpr double kDashRepeats = 5000;
+
+// The part [from, to] of the segment p-q (device pixels) inside box; false
+// if none is.
+bool nearPart(QPointF p, QPointF q, const QRectF &box, double &from, double &to)
+{
+    from = 0;
+    to = 1;
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    const double edges[4][2] = {{-dx, p.x() - box.left()}, {dx, box.right() - p.x()}, {-dy, p.y() - box.top()},
+                                {dy, box.bottom() - p.y()}};
+    for (const auto &e : edges) {
+        if (e[0] == 0) {
+            if (e[1] < 0)
+                return false;
+            continue;
+        }
+        const double r = e[1] / e[0];
+        if (e[0] < 0)
+            from = std::max(from, r);
+        else
+            to = std::min(to, r);
+    }
+    return from <= to;
+}
 
 bool strokeWide(QPainter &g, const QPainterPath &path, const QPen &pen)
 {
@@ -708,11 +808,16 @@ bool strokeWide(QPainter &g, const QPainterPath &path, const QPen &pen)
     const double width = pen.widthF();
     if (shown.isEmpty() || !(width > kWidePenLeast) || !(width > kWidePenRows * shown.height()))
         return false;
-    const int n = path.elementCount();
-    for (int i = 0; i < n; ++i)
-        if (path.elementAt(i).isCurveTo())
-            return false;
     const bool dashed = pen.style() != Qt::SolidLine;
+    bool curved = false;
+    for (int i = 0; i < path.elementCount() && !curved; ++i)
+        curved = path.elementAt(i).isCurveTo();
+    // Qt strokes a solid pen along a curve as a curve; a dashed one along
+    // the curve's chords, which are made here as its dasher makes them.
+    if (curved && !dashed)
+        return false;
+    const QPainterPath lines = curved ? dashedChords(path) : path;
+    const int n = lines.elementCount();
     if (dashed) {
         double pattern = 0;
         const QVector<qreal> dashes = pen.dashPattern();
@@ -740,48 +845,93 @@ bool strokeWide(QPainter &g, const QPainterPath &path, const QPen &pen)
     };
     for (int first = 0; first < n;) {
         int end = first + 1;
-        while (end < n && path.elementAt(end).isLineTo())
+        while (end < n && lines.elementAt(end).isLineTo())
             ++end;
         const int pieces = end - first - 1;
         std::vector<char> isNear(size_t(std::max(pieces, 0)));
         for (int k = 0; k < pieces; ++k)
-            isNear[size_t(k)] = comesNear(path.elementAt(first + k), path.elementAt(first + k + 1));
+            isNear[size_t(k)] = comesNear(lines.elementAt(first + k), lines.elementAt(first + k + 1));
         auto kept = [&](int k) {
             return isNear[size_t(k)] || (k > 0 && isNear[size_t(k - 1)]) || (k + 1 < pieces && isNear[size_t(k + 1)]);
         };
         // A line that ends where it starts is joined there: kept whole if
         // that join can show.
-        const bool closed = pieces > 1 && QPointF(path.elementAt(first)) == QPointF(path.elementAt(end - 1));
+        const bool closed = pieces > 1 && QPointF(lines.elementAt(first)) == QPointF(lines.elementAt(end - 1));
         if (pieces < 1 || (closed && (kept(0) || kept(pieces - 1)))) {
             QPainterPath run;
-            run.moveTo(path.elementAt(first));
+            run.moveTo(lines.elementAt(first));
             for (int j = first + 1; j < end; ++j)
-                run.lineTo(path.elementAt(j));
+                run.lineTo(lines.elementAt(j));
             addRun(run, 0);
         } else {
             // The dash phase runs on from the line's start as Qt's dasher
-            // sums the pieces' lengths.
+            // sums the pieces' lengths. A piece is kept where it passes
+            // within the pen's reach of what shows: a run stops where its
+            // piece leaves that reach, so its cap there, like the joins it
+            // drops, lies out of sight.
             double along = 0, runStart = 0;
             QPainterPath run;
             for (int k = 0; k < pieces; ++k) {
-                const QPointF a = path.elementAt(first + k), b = path.elementAt(first + k + 1);
-                if (kept(k)) {
-                    if (run.isEmpty()) {
-                        run.moveTo(a);
-                        runStart = along;
+                const QPointF a = lines.elementAt(first + k), b = lines.elementAt(first + k + 1);
+                const double length = QLineF(a, b).length();
+                double from = 0, to = 1;
+                if (isNear[size_t(k)] && nearPart(t.map(a), t.map(b), near, from, to)) {
+                    if (!run.isEmpty() && from > 0) {
+                        addRun(run, runStart);
+                        run = QPainterPath();
                     }
-                    run.lineTo(b);
+                    if (run.isEmpty()) {
+                        run.moveTo(from > 0 ? a + (b - a) * from : a);
+                        runStart = from > 0 ? along + length * from : along;
+                    }
+                    run.lineTo(to < 1 ? a + (b - a) * to : b);
+                    if (to < 1) {
+                        addRun(run, runStart);
+                        run = QPainterPath();
+                    }
                 } else if (!run.isEmpty()) {
                     addRun(run, runStart);
                     run = QPainterPath();
                 }
-                along += QLineF(a, b).length();
+                along += length;
             }
             if (!run.isEmpty())
                 addRun(run, runStart);
         }
         first = end;
     }
+    // A figure of the outline wholly outside what shows (a dash of a piece
+    // that passes near) adds nothing to a shown pixel: it goes.
+    QPainterPath shape;
+    const QRectF seen = shown.adjusted(-2, -2, 2, 2);
+    for (int first = 0, m = outline.elementCount(); first < m;) {
+        int end = first + 1;
+        while (end < m && !outline.elementAt(end).isMoveTo())
+            ++end;
+        double left = 0, right = 0, top = 0, bottom = 0;
+        for (int j = first; j < end; ++j) {
+            const QPointF d = t.map(QPointF(outline.elementAt(j)));
+            left = j == first ? d.x() : std::min(left, d.x());
+            right = j == first ? d.x() : std::max(right, d.x());
+            top = j == first ? d.y() : std::min(top, d.y());
+            bottom = j == first ? d.y() : std::max(bottom, d.y());
+        }
+        if (right >= seen.left() && left <= seen.right() && bottom >= seen.top() && top <= seen.bottom()) {
+            for (int j = first; j < end; ++j) {
+                const QPainterPath::Element &e = outline.elementAt(j);
+                if (e.isMoveTo()) {
+                    shape.moveTo(e);
+                } else if (e.isLineTo()) {
+                    shape.lineTo(e);
+                } else {
+                    shape.cubicTo(e, outline.elementAt(j + 1), outline.elementAt(j + 2));
+                    j += 2;
+                }
+            }
+        }
+        first = end;
+    }
+    outline = shape;
     if (outline.isEmpty())
         return true;
     outline.setFillRule(Qt::WindingFill);

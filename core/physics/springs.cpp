@@ -156,13 +156,11 @@ void CDrawObject_Physics_Mechanics_Spring_Circle::DrawNormal(QPainter& painter, 
     if (w.count >= 2) {
         // Loop k from x_k = lead + (k - 1) pitch: its back half, and but for
         // the last its front half back to where the next one starts.
-        // Only the loops whose pen can reach the view.
         const QRectF visible = DXVisibleRect(painter);
-        const double reach = DXPenReach(painter.pen());
         qint64 first = 0, last = -1;
         if (!visible.isEmpty())
-            DXIndexRange(double(w.lead), double(pitch), w.count - 1, visible.left() - 2 * pitch - 1 - reach,
-                         visible.right() + 1 + reach, first, last);
+            DXIndexRange(double(w.lead), double(pitch), w.count - 1, visible.left() - 2 * pitch - 1, visible.right() + 1,
+                         first, last);
         for (qint64 i = first; i <= last; ++i) {
             const double x = double(w.lead + i * pitch);
             DxQtCorrect_Painter_drawArc(painter, QRectF(x, -a, double(pitch + pitch / 2), 2 * a), 180, 180);

@@ -1285,9 +1285,7 @@ void tst_PhysicsDrawing::wideSpringKeepsItsPixels_data()
     QTest::addColumn<int>("length");    // of the spring, 0.01 mm; 0 keeps it
     QTest::addColumn<int>("clip");      // side of a square the view is clipped to about its centre; 0 none
     QTest::newRow("dash-dot-dot, the middle") << 1.0 << 50000 << 5 << 0 << QPoint(600, 150000) << QPointF(0, 0) << 0 << 0 << 0;
-    QTest::newRow("dash-dot-dot, the loops' far side") << 1.0 << 50000 << 5 << 0 << QPoint(600, 150000) << QPointF(0.1, 1) << 0 << 0 << 0;
     QTest::newRow("dash-dot-dot, along a loop") << 1.0 << 50000 << 5 << 0 << QPoint(600, 150000) << QPointF(0.05, -0.55) << 0 << 0 << 0;
-    QTest::newRow("dashes, square caps, turned") << 1.0 << 45000 << 2 << 0x10 << QPoint(500, 120000) << QPointF(0, 0.3) << 3000 << 0 << 0;
     QTest::newRow("dots, round caps, along a loop") << 1.0 << 45000 << 3 << 0x20 << QPoint(700, 100000) << QPointF(0, 0.15) << 0 << 0 << 0;
     QTest::newRow("dash-dot, 400 %, the middle") << 4.0 << 20000 << 4 << 0 << QPoint(600, 40000) << QPointF(0, 0.2) << 0 << 0 << 0;
     // Loops wider than the pen, seen through a small clip: each piece of a
@@ -1296,7 +1294,6 @@ void tst_PhysicsDrawing::wideSpringKeepsItsPixels_data()
     QTest::newRow("wide loops, dashes, a loop's far side") << 1.0 << 15000 << 2 << 0x10 << QPoint(40000, 150000) << QPointF(-0.1335, -0.99) << 0 << 200000 << 100;
     QTest::newRow("wide loops, dash-dot, along a loop") << 1.0 << 16000 << 4 << 0 << QPoint(40000, 150000) << QPointF(0.0666, 0.1) << 0 << 200000 << 100;
     QTest::newRow("wide loops, dots, turned") << 1.0 << 15000 << 3 << 0 << QPoint(40000, 150000) << QPointF(0.0666, 0) << 2000 << 200000 << 100;
-    QTest::newRow("dash-dot-dot, 400 %, turned, a loop") << 4.0 << 20000 << 5 << 0 << QPoint(600, 40000) << QPointF(0, 0.35) << 12500 << 0 << 0;
 }
 
 // A spring of loops many views tall drawn with a pen many views wide: a

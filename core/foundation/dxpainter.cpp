@@ -567,6 +567,40 @@ double penReach(const QPen &pen)
     return w * std::max(1.0, pen.miterLimit()) + 2;
 }
 
+// The broken line of path that starts at element first, its pieces sorted
+// by comesNear (piece k runs from point k to k + 1): end, the element after
+// it; kept, whether a piece comes near or meets one that does; whole,
+// whether the line ends where it starts and is joined there where that
+// join can show, so that it is kept whole.
+struct NearLine
+{
+    int end = 0;
+    int pieces = 0;
+    std::vector<char> isNear;
+    bool whole = false;
+    bool kept(int k) const
+    {
+        return isNear[size_t(k)] || (k > 0 && isNear[size_t(k - 1)]) || (k + 1 < pieces && isNear[size_t(k + 1)]);
+    }
+};
+
+template <typename Near>
+NearLine nearLine(const QPainterPath &path, int first, Near comesNear)
+{
+    NearLine line;
+    const int n = path.elementCount();
+    line.end = first + 1;
+    while (line.end < n && path.elementAt(line.end).isLineTo())
+        ++line.end;
+    line.pieces = line.end - first - 1;
+    line.isNear.resize(size_t(std::max(line.pieces, 0)));
+    for (int k = 0; k < line.pieces; ++k)
+        line.isNear[size_t(k)] = comesNear(path.elementAt(first + k), path.elementAt(first + k + 1));
+    const bool closed = line.pieces > 1 && QPointF(path.elementAt(first)) == QPointF(path.elementAt(line.end - 1));
+    line.whole = line.pieces < 1 || (closed && (line.kept(0) || line.kept(line.pieces - 1)));
+    return line;
+}
+
 // path, open broken lines only, without the pieces whose pen cannot reach
 // what shows: each line is cut into the runs of pieces that come near the
 // shown part, with one piece more at each end. A cut falls where a piece
@@ -587,19 +621,10 @@ QPainterPath nearRuns(const QPainterPath &path, const ShownRows &rows, double re
     dropped = false;
     const int n = path.elementCount();
     for (int first = 0; first < n;) {
-        int end = first + 1;
-        while (end < n && path.elementAt(end).isLineTo())
-            ++end;
-        // Points first .. end - 1; piece k runs from point k to k + 1.
-        const int pieces = end - first - 1;
-        std::vector<char> isNear(size_t(std::max(pieces, 0)));
-        for (int k = 0; k < pieces; ++k)
-            isNear[size_t(k)] = comesNear(path.elementAt(first + k), path.elementAt(first + k + 1));
-        auto kept = [&](int k) {
-            return isNear[size_t(k)] || (k > 0 && isNear[size_t(k - 1)]) || (k + 1 < pieces && isNear[size_t(k + 1)]);
-        };
-        const bool closed = pieces > 1 && QPointF(path.elementAt(first)) == QPointF(path.elementAt(end - 1));
-        const bool whole = pieces < 1 || (closed && (kept(0) || kept(pieces - 1)));
+        const NearLine line = nearLine(path, first, comesNear);
+        const int end = line.end, pieces = line.pieces;
+        const bool whole = line.whole;
+        auto kept = [&](int k) { return line.kept(k); };
         for (int k = 0; k < pieces || (whole && k == 0); ++k) {
             if (whole) {
                 out.moveTo(path.elementAt(first));
@@ -844,20 +869,9 @@ bool strokeWide(QPainter &g, const QPainterPath &path, const QPen &pen)
         outline.addPath(stroker.createStroke(run));
     };
     for (int first = 0; first < n;) {
-        int end = first + 1;
-        while (end < n && lines.elementAt(end).isLineTo())
-            ++end;
-        const int pieces = end - first - 1;
-        std::vector<char> isNear(size_t(std::max(pieces, 0)));
-        for (int k = 0; k < pieces; ++k)
-            isNear[size_t(k)] = comesNear(lines.elementAt(first + k), lines.elementAt(first + k + 1));
-        auto kept = [&](int k) {
-            return isNear[size_t(k)] || (k > 0 && isNear[size_t(k - 1)]) || (k + 1 < pieces && isNear[size_t(k + 1)]);
-        };
-        // A line that ends where it starts is joined there: kept whole if
-        // that join can show.
-        const bool closed = pieces > 1 && QPointF(lines.elementAt(first)) == QPointF(lines.elementAt(end - 1));
-        if (pieces < 1 || (closed && (kept(0) || kept(pieces - 1)))) {
+        const NearLine line = nearLine(lines, first, comesNear);
+        const int end = line.end, pieces = line.pieces;
+        if (line.whole) {
             QPainterPath run;
             run.moveTo(lines.elementAt(first));
             for (int j = first + 1; j < end; ++j)
@@ -875,7 +889,7 @@ bool strokeWide(QPainter &g, const QPainterPath &path, const QPen &pen)
                 const QPointF a = lines.elementAt(first + k), b = lines.elementAt(first + k + 1);
                 const double length = QLineF(a, b).length();
                 double from = 0, to = 1;
-                if (isNear[size_t(k)] && nearPart(t.map(a), t.map(b), near, from, to)) {
+                if (line.isNear[size_t(k)] && nearPart(t.map(a), t.map(b), near, from, to)) {
                     if (!run.isEmpty() && from > 0) {
                         addRun(run, runStart);
                         run = QPainterPath();

@@ -567,6 +567,40 @@ double penReach(const QPen &pen)
     return w * std::max(1.0, pen.miterLimit()) + 2;
 }
 
+// The broken line of path that starts at element first, its pieces sorted
+// by comesNear (piece k runs from point k to k + 1): end, the element after
+// it; kept, whether a piece comes near or meets one that does; whole,
+// whether the line ends where it starts and is joined there where that
+// join can show, so that it is kept whole.
+struct NearLine
+{
+    int end = 0;
+    int pieces = 0;
+    std::vector<char> isNear;
+    bool whole = false;
+    bool kept(int k) const
+    {
+        return isNear[size_t(k)] || (k > 0 && isNear[size_t(k - 1)]) || (k + 1 < pieces && isNear[size_t(k + 1)]);
+    }
+};
+
+template <typename Near>
+NearLine nearLine(const QPainterPath &path, int first, Near comesNear)
+{
+    NearLine line;
+    const int n = path.elementCount();
+    line.end = first + 1;
+    while (line.end < n && path.elementAt(line.end).isLineTo())
+        ++line.end;
+    line.pieces = line.end - first - 1;
+    line.isNear.resize(size_t(std::max(line.pieces, 0)));
+    for (int k = 0; k < line.pieces; ++k)
+        line.isNear[size_t(k)] = comesNear(path.elementAt(first + k), path.elementAt(first + k + 1));
+    const bool closed = line.pieces > 1 && QPointF(path.elementAt(first)) == QPointF(path.elementAt(line.end - 1));
+    line.whole = line.pieces < 1 || (closed && (line.kept(0) || line.kept(line.pieces - 1)));
+    return line;
+}
+
 // path, open broken lines only, without the pieces whose pen cannot reach
 // what shows: each line is cut into the runs of pieces that come near the
 // shown part, with one piece more at each end. A cut falls where a piece
@@ -587,19 +621,10 @@ QPainterPath nearRuns(const QPainterPath &path, const ShownRows &rows, double re
     dropped = false;
     const int n = path.elementCount();
     for (int first = 0; first < n;) {
-        int end = first + 1;
-        while (end < n && path.elementAt(end).isLineTo())
-            ++end;
-        // Points first .. end - 1; piece k runs from point k to k + 1.
-        const int pieces = end - first - 1;
-        std::vector<char> isNear(size_t(std::max(pieces, 0)));
-        for (int k = 0; k < pieces; ++k)
-            isNear[size_t(k)] = comesNear(path.elementAt(first + k), path.elementAt(first + k + 1));
-        auto kept = [&](int k) {
-            return isNear[size_t(k)] || (k > 0 && isNear[size_t(k - 1)]) || (k + 1 < pieces && isNear[size_t(k + 1)]);
-        };
-        const bool closed = pieces > 1 && QPointF(path.elementAt(first)) == QPointF(path.elementAt(end - 1));
-        const bool whole = pieces < 1 || (closed && (kept(0) || kept(pieces - 1)));
+        const NearLine line = nearLine(path, first, comesNear);
+        const int end = line.end, pieces = line.pieces;
+        const bool whole = line.whole;
+        auto kept = [&](int k) { return line.kept(k); };
         for (int k = 0; k < pieces || (whole && k == 0); ++k) {
             if (whole) {
                 out.moveTo(path.elementAt(first));
@@ -620,11 +645,335 @@ QPainterPath nearRuns(const QPainterPath &path, const ShownRows &rows, double re
     return out;
 }
 
+// path (an outline of straight edges, filled) with each edge that lies
+// wholly left or right of the shown columns and runs beyond the shown rows
+// replaced by a way between its ends that keeps beside them and crosses
+// the shown rows once, straight down: the rasterizer takes from what lies
+// beside only what its ends give (nothing right of the shown part, and
+// along each shown row left of it the cover between the ends), so every
+// pixel comes out the same, while the rows outside are walked once at
+// most. Empty where a curve or a turned painter's frame is met.
+QPainterPath besideRuns(const QPainterPath &path, const ShownRows &rows)
+{
+    QPainterPath out;
+    out.setFillRule(path.fillRule());
+    // Rows (1/64 pixel) a way beside stops at: a pixel outside those shown.
+    const qint64 top = rows.top / 4 - 64, bottom = rows.bottom / 4 + 64;
+    auto beside = [&](GridPoint a, GridPoint b) {
+        return ((a.x < rows.left && b.x < rows.left) || (a.x > rows.right && b.x > rows.right))
+               && (std::min(a.y, b.y) < top || std::max(a.y, b.y) > bottom);
+    };
+    auto frame = [&](QPointF p) { return rows.device ? rows.fromGrid(rows.onGrid(p)) : p; };
+    GridPoint start, last;
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        const GridPoint at = rows.onGrid(e);
+        if (e.isMoveTo()) {
+            if (i > 0 && (last.x != start.x || last.y != start.y) && beside(last, start)) {
+                out.lineTo(rows.fromGrid({last.x, std::clamp(last.y, top, bottom)}));
+                out.lineTo(rows.fromGrid({last.x, std::clamp(start.y, top, bottom)}));
+            }
+            out.moveTo(frame(e));
+            start = last = at;
+            continue;
+        }
+        if (!e.isLineTo())
+            return QPainterPath();
+        if (beside(last, at)) {
+            // Down the column of the edge's start, then across to its end,
+            // wholly beside: x stays where it was, outside the columns.
+            out.lineTo(rows.fromGrid({last.x, std::clamp(last.y, top, bottom)}));
+            out.lineTo(rows.fromGrid({last.x, std::clamp(at.y, top, bottom)}));
+        }
+        out.lineTo(frame(e));
+        last = at;
+    }
+    if (n > 0 && (last.x != start.x || last.y != start.y) && beside(last, start)) {
+        out.lineTo(rows.fromGrid({last.x, std::clamp(last.y, top, bottom)}));
+        out.lineTo(rows.fromGrid({last.x, std::clamp(start.y, top, bottom)}));
+    }
+    return out;
+}
+
+// The chords Qt's dasher strokes for a path: each curve halved until its
+// control points lie within half a pixel of its chord (nine halvings at
+// most), as Qt's own flattening for dashes does it at a scale of one.
+struct DashBezier
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    void split(DashBezier *first, DashBezier *second) const
+    {
+        const double cx = (x2 + x3) * .5, cy = (y2 + y3) * .5;
+        first->x2 = (x1 + x2) * .5;
+        second->x3 = (x3 + x4) * .5;
+        first->x1 = x1;
+        second->x4 = x4;
+        first->x3 = (first->x2 + cx) * .5;
+        second->x2 = (second->x3 + cx) * .5;
+        first->x4 = second->x1 = (first->x3 + second->x2) * .5;
+        first->y2 = (y1 + y2) * .5;
+        second->y3 = (y3 + y4) * .5;
+        first->y1 = y1;
+        second->y4 = y4;
+        first->y3 = (first->y2 + cy) * .5;
+        second->y2 = (second->y3 + cy) * .5;
+        first->y4 = second->y1 = (first->y3 + second->y2) * .5;
+    }
+};
+
+QPainterPath dashedChords(const QPainterPath &path)
+{
+    constexpr double kFlat = 0.5;
+    QPainterPath out;
+    QPointF last;
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            out.moveTo(e);
+        } else if (e.isLineTo()) {
+            out.lineTo(e);
+        } else if (e.isCurveTo() && i + 2 < n) {
+            const QPointF c1 = e, c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
+            DashBezier stack[10];
+            int levels[10];
+            stack[0] = {last.x(), last.y(), c1.x(), c1.y(), c2.x(), c2.y(), end.x(), end.y()};
+            levels[0] = 9;
+            for (int top = 0; top >= 0;) {
+                DashBezier *b = &stack[top];
+                const double dy = b->y4 - b->y1, dx = b->x4 - b->x1;
+                double l = std::abs(dx) + std::abs(dy), d = 0;
+                if (l > 1.) {
+                    d = std::abs(dx * (b->y1 - b->y2) - dy * (b->x1 - b->x2))
+                        + std::abs(dx * (b->y1 - b->y3) - dy * (b->x1 - b->x3));
+                } else {
+                    d = std::abs(b->x1 - b->x2) + std::abs(b->y1 - b->y2) + std::abs(b->x1 - b->x3)
+                        + std::abs(b->y1 - b->y3);
+                    l = 1.;
+                }
+                if (d < kFlat * l || levels[top] == 0) {
+                    out.lineTo(QPointF(b->x4, b->y4));
+                    --top;
+                } else {
+                    b->split(b + 1, b);
+                    levels[top + 1] = --levels[top];
+                    ++top;
+                }
+            }
+            i += 2;
+            last = end;
+            continue;
+        } else {
+            break;
+        }
+        last = e;
+    }
+    return out;
+}
+
+// A pen many times wider than the rows shown: every edge of the outline Qt
+// fills for it spans about the pen's width in rows (an inner join runs back
+// to the line's middle and out again), and Qt walks each of them row by
+// row, even where it passes beside what shows. Such a pen along broken
+// lines is cut to the runs of pieces whose ink can reach what shows (as
+// nearRuns cuts, each run starting at the dash phase the whole line has
+// there), turned into its outline as Qt turns it, and the outline split at
+// the shown rows (shownPath). False when it is better left to the plain
+// call: a curve, a cosmetic pen, a painter that is scaled or sheared, a
+// dash pattern Qt draws as a solid line (too many repeats over the line).
+constexpr double kWidePenRows = 4;   // pen width, in shown rows, past which this pays
+constexpr double kWidePenLeast = 64; // nor below this width in pixels
+// Past this many repeats of a dash pattern over a shape Qt draws it as a
+// fainter solid line: those are left to it.
+constexpr double kDashRepeats = 5000;
+
+// The part [from, to] of the segment p-q (device pixels) inside box; false
+// if none is.
+bool nearPart(QPointF p, QPointF q, const QRectF &box, double &from, double &to)
+{
+    from = 0;
+    to = 1;
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    const double edges[4][2] = {{-dx, p.x() - box.left()}, {dx, box.right() - p.x()}, {-dy, p.y() - box.top()},
+                                {dy, box.bottom() - p.y()}};
+    for (const auto &e : edges) {
+        if (e[0] == 0) {
+            if (e[1] < 0)
+                return false;
+            continue;
+        }
+        const double r = e[1] / e[0];
+        if (e[0] < 0)
+            from = std::max(from, r);
+        else
+            to = std::min(to, r);
+    }
+    return from <= to;
+}
+
+bool strokeWide(QPainter &g, const QPainterPath &path, const QPen &pen)
+{
+    const QPaintEngine *engine = g.paintEngine();
+    const QPaintDevice *device = g.device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devicePixelRatioF() != 1
+        || !g.testRenderHint(QPainter::Antialiasing) || pen.isCosmetic() || pen.style() == Qt::NoPen
+        || !logicalBrush(pen.brush()))
+        return false;
+    const QTransform t = g.combinedTransform();
+    if (t.type() > QTransform::TxTranslate) {
+        const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+        if (t.type() > QTransform::TxRotate || std::abs(a * a + b * b - 1) > 1e-9 || std::abs(c * c + d * d - 1) > 1e-9
+            || std::abs(a * c + b * d) > 1e-9 || !solidOrNone(pen.brush()))
+            return false;
+    }
+    QRectF shown(0, 0, device->width(), device->height());
+    if (g.hasClipping())
+        shown &= t.mapRect(g.clipBoundingRect());
+    const double width = pen.widthF();
+    if (shown.isEmpty() || !(width > kWidePenLeast) || !(width > kWidePenRows * shown.height()))
+        return false;
+    const bool dashed = pen.style() != Qt::SolidLine;
+    bool curved = false;
+    for (int i = 0; i < path.elementCount() && !curved; ++i)
+        curved = path.elementAt(i).isCurveTo();
+    // Qt strokes a solid pen along a curve as a curve; a dashed one along
+    // the curve's chords, which are made here as its dasher makes them.
+    if (curved && !dashed)
+        return false;
+    const QPainterPath lines = curved ? dashedChords(path) : path;
+    const int n = lines.elementCount();
+    if (dashed) {
+        double pattern = 0;
+        const QVector<qreal> dashes = pen.dashPattern();
+        for (int i = 0; i < std::min(dashes.size(), 32); ++i)
+            pattern += std::max(dashes.at(i), qreal(0));
+        const QRectF extent = t.mapRect(path.controlPointRect());
+        if (!(pattern > 0) || !(std::max(extent.width(), extent.height()) <= kDashRepeats * pattern * width))
+            return false;
+    }
+    const double reach = penReach(pen);
+    const QRectF near = shown.adjusted(-reach - 2, -reach - 2, reach + 2, reach + 2);
+    auto comesNear = [&](QPointF a, QPointF b) {
+        const QPointF p = t.map(a), q = t.map(b);
+        return std::max(p.x(), q.x()) >= near.left() && std::min(p.x(), q.x()) <= near.right()
+               && std::max(p.y(), q.y()) >= near.top() && std::min(p.y(), q.y()) <= near.bottom();
+    };
+    // Each run stroked on its own, at the dash phase of its start, and the
+    // outlines filled together, as Qt fills the dashes of a line together.
+    QPainterPath outline;
+    QPainterPathStroker stroker(pen);
+    auto addRun = [&](const QPainterPath &run, double along) {
+        if (dashed)
+            stroker.setDashOffset(pen.dashOffset() + along / width);
+        outline.addPath(stroker.createStroke(run));
+    };
+    for (int first = 0; first < n;) {
+        const NearLine line = nearLine(lines, first, comesNear);
+        const int end = line.end, pieces = line.pieces;
+        if (line.whole) {
+            QPainterPath run;
+            run.moveTo(lines.elementAt(first));
+            for (int j = first + 1; j < end; ++j)
+                run.lineTo(lines.elementAt(j));
+            addRun(run, 0);
+        } else {
+            // The dash phase runs on from the line's start as Qt's dasher
+            // sums the pieces' lengths. A piece is kept where it passes
+            // within the pen's reach of what shows: a run stops where its
+            // piece leaves that reach, so its cap there, like the joins it
+            // drops, lies out of sight.
+            double along = 0, runStart = 0;
+            QPainterPath run;
+            for (int k = 0; k < pieces; ++k) {
+                const QPointF a = lines.elementAt(first + k), b = lines.elementAt(first + k + 1);
+                const double length = QLineF(a, b).length();
+                double from = 0, to = 1;
+                if (line.isNear[size_t(k)] && nearPart(t.map(a), t.map(b), near, from, to)) {
+                    if (!run.isEmpty() && from > 0) {
+                        addRun(run, runStart);
+                        run = QPainterPath();
+                    }
+                    if (run.isEmpty()) {
+                        run.moveTo(from > 0 ? a + (b - a) * from : a);
+                        runStart = from > 0 ? along + length * from : along;
+                    }
+                    run.lineTo(to < 1 ? a + (b - a) * to : b);
+                    if (to < 1) {
+                        addRun(run, runStart);
+                        run = QPainterPath();
+                    }
+                } else if (!run.isEmpty()) {
+                    addRun(run, runStart);
+                    run = QPainterPath();
+                }
+                along += length;
+            }
+            if (!run.isEmpty())
+                addRun(run, runStart);
+        }
+        first = end;
+    }
+    // A figure of the outline wholly outside what shows (a dash of a piece
+    // that passes near) adds nothing to a shown pixel: it goes.
+    QPainterPath shape;
+    const QRectF seen = shown.adjusted(-2, -2, 2, 2);
+    for (int first = 0, m = outline.elementCount(); first < m;) {
+        int end = first + 1;
+        while (end < m && !outline.elementAt(end).isMoveTo())
+            ++end;
+        double left = 0, right = 0, top = 0, bottom = 0;
+        for (int j = first; j < end; ++j) {
+            const QPointF d = t.map(QPointF(outline.elementAt(j)));
+            left = j == first ? d.x() : std::min(left, d.x());
+            right = j == first ? d.x() : std::max(right, d.x());
+            top = j == first ? d.y() : std::min(top, d.y());
+            bottom = j == first ? d.y() : std::max(bottom, d.y());
+        }
+        if (right >= seen.left() && left <= seen.right() && bottom >= seen.top() && top <= seen.bottom()) {
+            for (int j = first; j < end; ++j) {
+                const QPainterPath::Element &e = outline.elementAt(j);
+                if (e.isMoveTo()) {
+                    shape.moveTo(e);
+                } else if (e.isLineTo()) {
+                    shape.lineTo(e);
+                } else {
+                    shape.cubicTo(e, outline.elementAt(j + 1), outline.elementAt(j + 2));
+                    j += 2;
+                }
+            }
+        }
+        first = end;
+    }
+    outline = shape;
+    if (outline.isEmpty())
+        return true;
+    outline.setFillRule(Qt::WindingFill);
+    ShownRows rows;
+    QPainterPath split;
+    if (shownRowsFor(g, outline.controlPointRect(), QBrush(), pen, rows))
+        split = besideRuns(outline, rows);
+    if (split.isEmpty()) {
+        g.fillPath(outline, pen.brush());
+        return true;
+    }
+    const QTransform frame = g.worldTransform();
+    if (rows.device)
+        g.setWorldTransform(QTransform());
+    g.fillPath(split, pen.brush());
+    if (rows.device)
+        g.setWorldTransform(frame);
+    return true;
+}
+
 // Draws path with brush and pen as QPainter::drawPath would; false when it
 // is better left to the plain call.
 bool drawShown(QPainter &g, const QPainterPath &path, const QBrush &brush, const QPen &pen)
 {
     if (!DXCanShow(g, path.controlPointRect(), pen))
+        return true;
+    if (path.elementCount() >= 2 && brush.style() == Qt::NoBrush && g.worldTransform() == g.combinedTransform()
+        && strokeWide(g, path, pen))
         return true;
     ShownRows rows;
     const double reach = penReach(pen);

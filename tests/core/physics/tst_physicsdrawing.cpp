@@ -386,6 +386,8 @@ private slots:
     void measuredFieldKeepsItsBounds();
     void measuredInkKeepsItsBounds_data();
     void measuredInkKeepsItsBounds();
+    void wideSpringKeepsItsPixels_data();
+    void wideSpringKeepsItsPixels();
     void packDotsKeepTheirPixels_data();
     void packDotsKeepTheirPixels();
     void measuredCircularFieldKeepsItsBounds_data();
@@ -1269,6 +1271,76 @@ void tst_PhysicsDrawing::measuredInkKeepsItsBounds()
     const QRect bounds = afresh->GetViewValidRect();
     QVERIFY2(bounds != object->GetRect(), "the ink reaches no farther than the frame");
     QCOMPARE(object->GetViewValidRect(), bounds);
+}
+
+void tst_PhysicsDrawing::wideSpringKeepsItsPixels_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("pen");       // width, 0.01 mm
+    QTest::addColumn<int>("style");     // of the pen (Qt pen style)
+    QTest::addColumn<int>("cap");       // of the pen (Qt cap style); 0 keeps it
+    QTest::addColumn<QPoint>("shape");  // the loops' pitch and amplitude, 0.01 mm
+    QTest::addColumn<QPointF>("at");    // the view's centre from the spring's, in amplitudes
+    QTest::addColumn<int>("angle");     // 1/100 degree
+    QTest::addColumn<int>("length");    // of the spring, 0.01 mm; 0 keeps it
+    QTest::addColumn<int>("clip");      // side of a square the view is clipped to about its centre; 0 none
+    QTest::newRow("dash-dot-dot, the middle") << 1.0 << 50000 << 5 << 0 << QPoint(600, 150000) << QPointF(0, 0) << 0 << 0 << 0;
+    QTest::newRow("dash-dot-dot, along a loop") << 1.0 << 50000 << 5 << 0 << QPoint(600, 150000) << QPointF(0.05, -0.55) << 0 << 0 << 0;
+    QTest::newRow("dots, round caps, along a loop") << 1.0 << 45000 << 3 << 0x20 << QPoint(700, 100000) << QPointF(0, 0.15) << 0 << 0 << 0;
+    QTest::newRow("dash-dot, 400 %, the middle") << 4.0 << 20000 << 4 << 0 << QPoint(600, 40000) << QPointF(0, 0.2) << 0 << 0 << 0;
+    // Loops wider than the pen, seen through a small clip: each piece of a
+    // loop that comes near starts its dashes where the whole loop has them.
+    QTest::newRow("wide loops, dash-dot-dot, a loop's end") << 1.0 << 15000 << 5 << 0 << QPoint(40000, 150000) << QPointF(-0.55, 0) << 0 << 200000 << 100;
+    QTest::newRow("wide loops, dashes, a loop's far side") << 1.0 << 15000 << 2 << 0x10 << QPoint(40000, 150000) << QPointF(-0.1335, -0.99) << 0 << 200000 << 100;
+    QTest::newRow("wide loops, dash-dot, along a loop") << 1.0 << 16000 << 4 << 0 << QPoint(40000, 150000) << QPointF(0.0666, 0.1) << 0 << 200000 << 100;
+    QTest::newRow("wide loops, dots, turned") << 1.0 << 15000 << 3 << 0 << QPoint(40000, 150000) << QPointF(0.0666, 0) << 2000 << 200000 << 100;
+}
+
+// A spring of loops many views tall drawn with a pen many views wide: a
+// view gives the pixels of its calls recorded in a picture, where nothing
+// is left out as unseen, and replayed on the same ground.
+void tst_PhysicsDrawing::wideSpringKeepsItsPixels()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, pen);
+    QFETCH(int, style);
+    QFETCH(int, cap);
+    QFETCH(QPoint, shape);
+    QFETCH(QPointF, at);
+    QFETCH(int, angle);
+    QFETCH(int, length);
+    QFETCH(int, clip);
+    m_f->root->m_dZoom = zoom;
+    auto* spring = dynamic_cast<CDrawObject_Physics_Mechanics_Spring_Circle*>(m_f->place(3103, 3000, 3000));
+    QVERIFY(spring);
+    if (length)
+        m_f->drag(spring, 1, QPoint(length - (spring->m_ptPoints[1].x() - spring->m_ptPoints[0].x()), 0));
+    QPoint* p = spring->m_ptPoints;
+    p[2].rx() = p[6].x() - shape.x() / 2;
+    p[3].rx() = p[2].x() + shape.x();
+    p[4].ry() = p[6].y() - shape.y();
+    spring->m_propLine.m_nColor = 0x3050c0;
+    spring->m_propLine.m_nStyle = quint16(style);
+    spring->m_propLine.m_nWidth = quint16(pen);
+    if (cap)
+        spring->m_propLine.m_nCapStyle = quint16(cap);
+    spring->SetRotateAngle(quint16(angle));
+    const double a = m_f->root->MMToPixel(shape.y());
+    const QPoint centre = m_f->root->LogicCoordToDeviceCoord(spring->GetRect()).center();
+    const QPoint seen = centre + QPointF(at.x() * a, at.y() * a).toPoint();
+    const QRect view = clip ? QRect(200 - clip / 2, 150 - clip / 2, clip, clip) : QRect(0, 0, 400, 300);
+    const QImage shown = drawnAbout(spring, seen, false, view, QImage::Format_ARGB32).copy(view);
+    const QImage whole = drawnWhole(spring, seen).copy(view);
+    int worst = 0, off = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb s = shown.pixel(x, y), w = whole.pixel(x, y);
+            const int d = std::max({std::abs(qRed(s) - qRed(w)), std::abs(qGreen(s) - qGreen(w)), std::abs(qBlue(s) - qBlue(w))});
+            worst = std::max(worst, d);
+            off += d > 0;
+        }
+    QVERIFY2(inkedPixels(whole, 240) > 0, "the spring is not in view");
+    QVERIFY2(worst <= 2 && off <= 40, qPrintable(QStringLiteral("%1 pixels off the plain calls', up to %2 levels").arg(off).arg(worst)));
 }
 
 void tst_PhysicsDrawing::packDotsKeepTheirPixels_data()

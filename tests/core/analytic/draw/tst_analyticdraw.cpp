@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QPicture>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -131,6 +132,8 @@ private slots:
     void parabolaOnePixelPerVertex();
     void hyperbolaArms_data();
     void hyperbolaArms();
+    void widePensKeepEveryPixel_data();
+    void widePensKeepEveryPixel();
     void hits_data();
     void hits();
     void toPoints();
@@ -774,6 +777,116 @@ void tst_AnalyticDraw::hyperbolaArms()
     place(o, out);
     QVERIFY(drawn(o).polylines.isEmpty());
     QVERIFY(o->PtInRegion(DXDevicePoint(o, 0)));
+}
+
+void tst_AnalyticDraw::widePensKeepEveryPixel_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<Points>("points"); // page offsets of the defining points from (3000, 2000)
+    QTest::addColumn<int>("pen");       // width, 0.01 mm
+    QTest::addColumn<int>("style");     // Qt pen style
+    QTest::addColumn<int>("cap");       // Qt cap style
+    QTest::addColumn<int>("join");      // Qt join style
+    // The view's centre: along the curve from its vertex (1 the end, -1 the
+    // mirrored end, in parts of the half span), and across it in half pens.
+    QTest::addColumn<QPointF>("at");
+    const Points flat{{40000, 600}, {80000, 0}}, shortFlat{{20000, 300}, {40000, 0}}, deep{{20000, 30000}, {40000, 0}}, side{{0, 20000}, {30000, 50000}};
+    QTest::newRow("flat, solid, the vertex") << 774 << 1.0 << flat << 65000 << 1 << 0 << 0 << QPointF(0, 0.3);
+    QTest::newRow("flat, solid, the ink's edge") << 774 << 1.0 << flat << 65000 << 1 << 0 << 0 << QPointF(0.2, 0.98);
+    QTest::newRow("flat, solid, the end, square caps") << 774 << 1.0 << flat << 65000 << 1 << 0x10 << 0 << QPointF(1, 0.5);
+    QTest::newRow("flat, solid, the mirrored end, round") << 774 << 1.0 << flat << 65000 << 1 << 0x20 << 0x80 << QPointF(-1, -0.7);
+    QTest::newRow("flat, dash-dot-dot, the vertex") << 774 << 1.0 << shortFlat << 65000 << 5 << 0 << 0 << QPointF(0, 0);
+    QTest::newRow("flat, dash-dot-dot, past the vertex") << 774 << 1.0 << shortFlat << 65000 << 5 << 0 << 0 << QPointF(0.45, -0.5);
+    QTest::newRow("flat, dash-dot-dot, the end") << 774 << 1.0 << flat << 65000 << 5 << 0 << 0 << QPointF(1, 0.2);
+    QTest::newRow("flat, dashes, square caps, bevels") << 774 << 1.0 << flat << 50000 << 2 << 0x10 << 0x40 << QPointF(-0.7, 0.9);
+    QTest::newRow("flat, dots, round caps, 400 %") << 774 << 4.0 << flat << 40000 << 3 << 0x20 << 0 << QPointF(0.3, 0.6);
+    QTest::newRow("flat, dash-dot, 400 %, the end") << 774 << 4.0 << Points{{8000, 100}, {16000, 0}} << 20000 << 4 << 0 << 0 << QPointF(1, -0.4);
+    // Pens narrower than the curve is long: only the runs near the view are
+    // stroked. (Dashed, the curve itself starts its samples where the view
+    // lets it, so the plain calls of a view and of the whole curve differ.)
+    QTest::newRow("flat, narrower solid, the vertex") << 774 << 1.0 << flat << 15000 << 1 << 0 << 0 << QPointF(0, 0.5);
+    QTest::newRow("flat, narrower solid, an arm's edge") << 774 << 1.0 << flat << 15000 << 1 << 0 << 0 << QPointF(0.52, 0.97);
+    QTest::newRow("flat, narrower solid, the end, square caps") << 774 << 1.0 << flat << 20000 << 1 << 0x10 << 0 << QPointF(1, -0.2);
+    QTest::newRow("flat, narrower solid, 400 %, an arm") << 774 << 4.0 << flat << 5000 << 1 << 0 << 0 << QPointF(-0.4, 0.9);
+    QTest::newRow("flat, narrower solid, 400 %, the end, round") << 774 << 4.0 << flat << 4000 << 1 << 0x20 << 0x80 << QPointF(0.96, 0.6);
+    QTest::newRow("deep, solid, the vertex") << 774 << 1.0 << deep << 65000 << 1 << 0 << 0 << QPointF(0, 0.2);
+    QTest::newRow("deep, solid, an arm") << 774 << 1.0 << deep << 65000 << 1 << 0 << 0 << QPointF(0.6, 0.9);
+    QTest::newRow("deep, dash-dot-dot, an arm") << 774 << 1.0 << deep << 65000 << 5 << 0 << 0 << QPointF(-0.5, 0.4);
+    QTest::newRow("deep, dashes, 400 %, the vertex") << 774 << 4.0 << Points{{4000, 6000}, {8000, 0}} << 15000 << 2 << 0 << 0 << QPointF(0, -0.6);
+    QTest::newRow("opening right, dash-dot-dot") << 775 << 1.0 << Points{{0, 10000}, {15000, 25000}} << 65000 << 5 << 0 << 0 << QPointF(0.4, 0.5);
+    QTest::newRow("opening right, solid, 400 %") << 775 << 4.0 << side << 20000 << 1 << 0 << 0 << QPointF(-0.8, 0.95);
+    QTest::newRow("hyperbola, dash-dot-dot") << 777 << 1.0 << Points{} << 65000 << 5 << 0 << 0 << QPointF(0.5, 0.2);
+    QTest::newRow("hyperbola, solid") << 776 << 1.0 << Points{} << 65000 << 1 << 0 << 0 << QPointF(0.3, 0.5);
+}
+
+// A curve drawn with a pen many views wide gives the pixels of its calls
+// recorded in a picture, where nothing is left out as unseen, and replayed
+// on the same ground (an image without premultiplied alpha).
+void tst_AnalyticDraw::widePensKeepEveryPixel()
+{
+    QFETCH(int, id);
+    QFETCH(double, zoom);
+    QFETCH(Points, points);
+    QFETCH(int, pen);
+    QFETCH(int, style);
+    QFETCH(int, cap);
+    QFETCH(int, join);
+    QFETCH(QPointF, at);
+    m_d->root.m_dZoom = zoom;
+    const QPoint corner(3000, 2000);
+    CGeometryObject* o = draw(id, corner);
+    if (!points.isEmpty())
+        place(o, {corner + points[0], corner + points[1]});
+    o->m_propLine.m_nColor = 0xff3050c0;
+    o->m_propLine.m_nWidth = quint16(pen);
+    o->m_propLine.m_nStyle = style;
+    o->m_propLine.m_nCapStyle = quint16(cap);
+    o->m_propLine.m_nJoinStyle = quint16(join);
+    // The view's centre on the device.
+    const double half = m_d->root.MMToPixel(pen) / 2;
+    QPointF centre;
+    if (id == 774 || id == 775) {
+        const bool vertical = id == 774;
+        auto local = [vertical](QPointF p) { return vertical ? p : p.transposed(); };
+        const QPointF v = local(DXDevicePoint(o, 0)), e = local(DXDevicePoint(o, 1));
+        const double c = std::abs(e.x() - v.x()), g = (v.y() - e.y()) / (c * c), u = at.x() * c;
+        centre = local(QPointF(v.x() + u, v.y() - g * u * u + at.y() * half));
+    } else {
+        centre = QPointF(DXDevicePoint(o, 1)) + QPointF(at.y() * half, at.x() * half);
+    }
+    const QPoint shift = QPoint(60, 40) - centre.toPoint();
+    QImage shown(120, 80, QImage::Format_ARGB32);
+    shown.fill(qRgb(250, 245, 235));
+    QImage replayed = shown;
+    {
+        QPainter painter(&shown);
+        painter.translate(shift);
+        o->Draw(painter);
+    }
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        o->Draw(recorder);
+    }
+    {
+        QPainter painter(&replayed);
+        painter.translate(shift);
+        painter.drawPicture(0, 0, picture);
+    }
+    int inked = 0, off = 0, worst = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = replayed.pixel(x, y);
+            inked += b != qRgb(250, 245, 235);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            off += d > 0;
+            worst = std::max(worst, d);
+        }
+    QVERIFY2(inked > 0, "the curve is not in view");
+    QVERIFY2(worst <= 2 && off <= 40,
+             qPrintable(QStringLiteral("%1 pixels off the calls replayed, by %2 levels at most").arg(off).arg(worst)));
 }
 
 void tst_AnalyticDraw::hits_data()

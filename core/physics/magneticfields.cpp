@@ -228,7 +228,8 @@ public:
         const QPen pen = m_painter.pen();
         if (!wholeClip || shown.isEmpty() || m_cross || m_boxes || !DXFillsWholePixels(m_painter, device)
             || pen.style() == Qt::NoPen || pen.isCosmetic() || !(pen.widthF() > 1) || pen.capStyle() == Qt::RoundCap
-            || pen.brush().style() != Qt::SolidPattern || qAlpha(pen.color().rgba()) != 255)
+            || pen.brush().style() != Qt::SolidPattern || qAlpha(pen.color().rgba()) != 255
+            || pen.widthF() < std::hypot(shown.width(), shown.height()) + 4)
             return;
         m_hold = true;
         m_holdShown = shown;
@@ -422,6 +423,13 @@ public:
             for (int k : m_batchCovering)
                 m_coveringLines.push_back({m_held.size(), k});
             m_held.push_back({m_lines, 0});
+            // What is held so far is drawn once it grows large, and the
+            // calls after it held afresh.
+            m_heldLines += m_lines.size();
+            if (m_heldLines > kHeldLines) {
+                drawHeld();
+                m_hold = true;
+            }
         } else if (!m_lines.isEmpty())
             m_painter.drawLines(m_lines);
         m_lines.clear();
@@ -489,6 +497,7 @@ private:
         m_held.clear();
         m_heldDiscs.clear();
         m_coveringLines.clear();
+        m_heldLines = 0;
     }
     // Whether the sixteen lines of a batch from first, drawn alone on
     // pictures of the device (no clip but the engine's own) over black and
@@ -605,6 +614,8 @@ private:
     CLineCover m_lineCover;
     std::vector<Held> m_held;
     std::vector<QPoint> m_heldDiscs;
+    qint64 m_heldLines = 0;
+    static constexpr qint64 kHeldLines = qint64(1) << 19;
     std::vector<HeldLine> m_coveringLines;
     std::vector<int> m_batchCovering; // such lines of the batch not yet held
 };

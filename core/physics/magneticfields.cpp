@@ -21,6 +21,75 @@
 
 namespace {
 
+// Whether lines of a wide pen with flat or square ends, as Qt rasterizes
+// them (a rectangle a dash, the dashes from each line's start), surely
+// cover area whole: with two pixels' room, ends left out.
+class CLineCover
+{
+public:
+    CLineCover() = default;
+    CLineCover(const QPen& pen, const QRectF& area)
+        : m_area(area), m_w(pen.widthF()), m_solid(pen.style() == Qt::SolidLine)
+    {
+        if (m_solid)
+            return;
+        m_pattern = pen.dashPattern();
+        for (qreal e : m_pattern) {
+            if (!(e >= 0))
+                m_period = -1;
+            else if (m_period >= 0)
+                m_period += e;
+        }
+        if (m_pattern.size() % 2 || !(m_period > 0) || !std::isfinite(m_period * m_w))
+            m_period = -1;
+        m_offset = pen.dashOffset();
+    }
+    bool Covers(const QLineF& line) const
+    {
+        // Most lines lie apart from the area: their box about the pen
+        // leaves some of it out.
+        const double half = m_w / 2;
+        if (std::min(line.x1(), line.x2()) - half > m_area.left() || std::max(line.x1(), line.x2()) + half < m_area.right()
+            || std::min(line.y1(), line.y2()) - half > m_area.top() || std::max(line.y1(), line.y2()) + half < m_area.bottom())
+            return false;
+        const double length = line.length();
+        if (!(length > 0) || !(m_w > 0) || (!m_solid && !(m_period > 0)))
+            return false;
+        const QPointF d = (line.p2() - line.p1()) / length;
+        double u0 = std::numeric_limits<double>::infinity(), u1 = -u0, v = 0;
+        for (const QPointF& q : {m_area.topLeft(), m_area.topRight(), m_area.bottomLeft(), m_area.bottomRight()}) {
+            const QPointF t = q - line.p1();
+            const double u = t.x() * d.x() + t.y() * d.y();
+            u0 = std::min(u0, u);
+            u1 = std::max(u1, u);
+            v = std::max(v, std::abs(t.y() * d.x() - t.x() * d.y()));
+        }
+        constexpr double room = 2;
+        if (!(v <= m_w / 2 - room && u0 >= room && u1 <= length - room))
+            return false;
+        if (m_solid)
+            return true;
+        // The dash about the area's start, in the pattern's units of the width.
+        double phase = m_offset + (u0 - room) / m_w;
+        phase -= std::floor(phase / m_period) * m_period;
+        double from = 0;
+        for (int i = 0; i < m_pattern.size(); ++i) {
+            const double to = from + m_pattern[i];
+            if (phase < to)
+                return i % 2 == 0 && (to - phase) * m_w >= u1 - u0 + 2 * room;
+            from = to;
+        }
+        return false;
+    }
+
+private:
+    QRectF m_area;
+    double m_w = 0;
+    bool m_solid = true;
+    QVector<qreal> m_pattern;
+    double m_period = 0, m_offset = 0;
+};
+
 // Crosses (and discs) centred at the grid's points; h is the half side.
 // Many marks are laid as pictures of one (see DXMarkStamps): the disc is
 // filled and then stroked, as drawEllipse does. The crosses' lines are
@@ -134,6 +203,40 @@ public:
     }
     // A mark's disc alone, its lines left out of the batches.
     void AddDisc(QPoint x)
+    {
+        if (m_hold) {
+            if (m_discs || m_disc.style() != Qt::NoBrush) {
+                if (m_held.empty() || !m_held.back().lines.isEmpty())
+                    m_held.push_back({QVector<QLine>(), 0});
+                ++m_held.back().discs;
+                m_heldDiscs.push_back(x);
+            }
+            return;
+        }
+        drawDisc(x);
+    }
+    // Where the painter fills whole pixels of an image and its clip covers
+    // each pixel shown (shown, in the painter's frame) whole or not at all
+    // (wholeClip), a line of an opaque pen with flat or square ends that
+    // covers all of them leaves them in its colour, whatever was drawn
+    // before it (Qt strokes each such line as a rectangle a dash, the
+    // dashes starting afresh at each line). The grid's calls are then held
+    // back and drawn at its end from the last such line on.
+    void HoldForCoveringLines(const QRect& shown, bool wholeClip)
+    {
+        QRect device;
+        const QPen pen = m_painter.pen();
+        if (!wholeClip || shown.isEmpty() || m_cross || m_boxes || !DXFillsWholePixels(m_painter, device)
+            || pen.style() == Qt::NoPen || pen.isCosmetic() || !(pen.widthF() > 1) || pen.capStyle() == Qt::RoundCap
+            || pen.brush().style() != Qt::SolidPattern || qAlpha(pen.color().rgba()) != 255
+            || pen.widthF() < std::hypot(shown.width(), shown.height()) + 4)
+            return;
+        m_hold = true;
+        m_holdShown = shown;
+        m_holdDevice = device;
+        m_lineCover = CLineCover(pen, QRectF(shown));
+    }
+    void drawDisc(QPoint x)
     {
         const int h = m_h;
         if (m_discs) {
@@ -259,10 +362,16 @@ public:
     {
         if (m_cross)
             return;
+        // These lines are not looked at as covering what shows: few of
+        // them are drawn (after a ring that covers it).
+        const bool hold = m_hold;
+        m_hold = false;
         pushLines(x);
+        m_hold = hold;
         if (batchLines() >= kBatch) {
             m_lines.clear();
             m_skipped = 0;
+            m_batchCovering.clear();
         }
     }
     // Whether the mark about x strokes a ring that covers whole all that
@@ -310,16 +419,119 @@ public:
                 for (QPoint x : {m_left, m_right, m_top, m_bottom})
                     crossAt(x);
         }
-        if (!m_lines.isEmpty())
+        if (m_hold && !m_lines.isEmpty()) {
+            for (int k : m_batchCovering)
+                m_coveringLines.push_back({m_held.size(), k});
+            m_held.push_back({m_lines, 0});
+            // What is held so far is drawn once it grows large, and the
+            // calls after it held afresh.
+            m_heldLines += m_lines.size();
+            if (m_heldLines > kHeldLines) {
+                drawHeld();
+                m_hold = true;
+            }
+        } else if (!m_lines.isEmpty())
             m_painter.drawLines(m_lines);
         m_lines.clear();
+        m_batchCovering.clear();
         m_passed = 0;
         m_skipped = 0;
         m_batchMarks = 0;
     }
-    ~CSymbolGrid() { Flush(); }
+    ~CSymbolGrid()
+    {
+        Flush();
+        drawHeld();
+    }
 
 private:
+    // A held line that covers all that shows, by its place among the held
+    // calls and in its batch.
+    struct HeldLine
+    {
+        size_t call;
+        int line;
+    };
+    struct Held
+    {
+        QVector<QLine> lines; // a batch of lines, or none: the next discs
+        size_t discs;         // of m_heldDiscs, in turn
+    };
+    // The held calls, from the last line that leaves all that shows in its
+    // colour on (see HoldForCoveringLines).
+    void drawHeld()
+    {
+        if (!m_hold)
+            return;
+        m_hold = false;
+        HeldLine from{0, 0};
+        // Each line is tried on pictures of the device: a few that fail (a
+        // pixel Qt covers short of whole) and the calls are drawn as they are.
+        int tries = 8;
+        for (size_t k = m_coveringLines.size(); k-- > 0 && tries-- > 0;) {
+            // Qt strokes the lines of a call sixteen at a time, which may
+            // fill as one shape: the calls go on from the start of those
+            // sixteen (the lines before such a line in them are covered too).
+            const HeldLine first{m_coveringLines[k].call, m_coveringLines[k].line / kLinesAStroke * kLinesAStroke};
+            if (k + 1 < m_coveringLines.size() && m_coveringLines[k + 1].call == first.call
+                && m_coveringLines[k + 1].line / kLinesAStroke * kLinesAStroke == first.line)
+                continue;
+            if (linesReset(m_held[first.call].lines, first.line)) {
+                from = first;
+                break;
+            }
+        }
+        size_t disc = 0;
+        for (size_t k = 0; k < from.call; ++k)
+            disc += m_held[k].discs;
+        for (size_t k = from.call; k < m_held.size(); ++k) {
+            const Held& held = m_held[k];
+            if (held.lines.isEmpty())
+                for (size_t end = disc + held.discs; disc < end; ++disc)
+                    drawDisc(m_heldDiscs[disc]);
+            else if (k == from.call && from.line > 0)
+                m_painter.drawLines(held.lines.constData() + from.line, held.lines.size() - from.line);
+            else
+                m_painter.drawLines(held.lines);
+        }
+        m_held.clear();
+        m_heldDiscs.clear();
+        m_coveringLines.clear();
+        m_heldLines = 0;
+    }
+    // Whether the sixteen lines of a batch from first, drawn alone on
+    // pictures of the device (no clip but the engine's own) over black and
+    // over white, leave every pixel shown that the engine paints in the
+    // pen's colour on both.
+    bool linesReset(const QVector<QLine>& lines, int first)
+    {
+        const QPaintEngine* engine = m_painter.paintEngine();
+        const auto* target = static_cast<const QImage*>(engine->paintDevice());
+        const QRect shown = m_holdShown.translated(-m_holdDevice.topLeft()) & QRect(QPoint(), target->size());
+        QRegion painted = engine->systemClip();
+        painted = painted.isEmpty() ? QRegion(shown) : painted & shown;
+        const QRgb colour = m_painter.pen().color().rgba();
+        QImage picture(target->size(), target->format());
+        picture.paintEngine()->setSystemClip(engine->systemClip());
+        for (const QRgb ground : {qRgb(0, 0, 0), qRgb(255, 255, 255)}) {
+            picture.fill(ground);
+            {
+                QPainter g(&picture);
+                g.setRenderHints(m_painter.renderHints());
+                g.setTransform(m_painter.deviceTransform());
+                g.setPen(m_painter.pen());
+                g.drawLines(lines.constData() + first, std::min(kLinesAStroke, lines.size() - first));
+            }
+            for (const QRect& part : painted)
+                for (int y = part.top(); y <= part.bottom(); ++y) {
+                    const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+                    for (int x = part.left(); x <= part.right(); ++x)
+                        if (row[x] != colour)
+                            return false;
+                }
+        }
+        return true;
+    }
     // The lines a batch holds, those left out as unseen included.
     qint64 batchLines() const { return m_lines.size() + m_skipped; }
     // A mark's two lines into the batch, or counted there where unseen.
@@ -332,10 +544,13 @@ private:
                                         dy > 0 ? m_linesSeen.top() - x.y() : x.y() - m_linesSeen.bottom()});
             const double hi = std::min({double(h), m_linesSeen.right() - x.x(),
                                         dy > 0 ? m_linesSeen.bottom() - x.y() : x.y() - m_linesSeen.top()});
-            if (m_skipLines && lo > hi)
+            if (m_skipLines && lo > hi) {
                 ++m_skipped;
-            else
+            } else {
                 m_lines << QLine(x.x() - h, x.y() - dy * h, x.x() + h, x.y() + dy * h);
+                if (m_hold && m_lineCover.Covers(m_lines.back()))
+                    m_batchCovering.push_back(m_lines.size() - 1);
+            }
         }
     }
     void crossAt(QPoint x)
@@ -369,6 +584,7 @@ private:
             Flush();
     }
     static constexpr int kBatch = 2 * kMarksABatch; // lines a call
+    static constexpr int kLinesAStroke = 16;         // lines Qt strokes at once
     // The marks whose lines make no long path yet (two lines, four elements a mark).
     static constexpr qint64 kLongMarks = kDXInkBoundsLongPath / 4;
     bool m_boxes = false;
@@ -393,6 +609,15 @@ private:
     QRectF m_coverTest;       // and what its stroke must hold
     double m_coverRadius = 0; // the radius of a disc the ring holds
     bool m_coveringResets = false; // a covering ring leaves what shows in its colour
+    bool m_hold = false;              // calls held back (HoldForCoveringLines)
+    QRect m_holdShown, m_holdDevice;
+    CLineCover m_lineCover;
+    std::vector<Held> m_held;
+    std::vector<QPoint> m_heldDiscs;
+    qint64 m_heldLines = 0;
+    static constexpr qint64 kHeldLines = qint64(1) << 19;
+    std::vector<HeldLine> m_coveringLines;
+    std::vector<int> m_batchCovering; // such lines of the batch not yet held
 };
 
 // A picture the marks are drawn into, with the pen, brush and hints of the
@@ -778,6 +1003,25 @@ QImage clipCover(const QPainterPath& circle, const QRect& area)
         g.fillPath(circle, Qt::black);
     }
     return cover;
+}
+
+// Whether a clip to circle covers each pixel of area whole or not at all:
+// where the pixels lie well inside, or the circle's edge, as Qt fills it,
+// runs along their sides.
+bool clipCoversWhole(const QPainterPath& circle, QPointF centre, double radius, const QRect& area)
+{
+    if (withinCircle(area, centre, radius))
+        return true;
+    if (area.isEmpty())
+        return false;
+    const QImage cover = clipCover(circle, area);
+    for (int y = 0; y < cover.height(); ++y) {
+        const uchar* a = cover.constScanLine(y);
+        for (int x = 0; x < cover.width(); ++x)
+            if (a[x] != 0 && a[x] != 255)
+                return false;
+    }
+    return true;
 }
 
 // Under the circle's antialiased clip each call of a mark blends its cover
@@ -2301,7 +2545,10 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                 QRect device;
                 if (DXFillsWholePixels(painter, device)) {
                     const QRect covering = shownPixels(painter, device);
-                    grid.FillCoveringRings(covering, wholePixelClip && withinCircle(covering, QPointF(p[0]), r));
+                    const bool wholeClip = wholePixelClip && clipCoversWhole(circle, QPointF(p[0]), r, covering);
+                    grid.FillCoveringRings(covering, wholeClip);
+                    if (edgeAt.empty())
+                        grid.HoldForCoveringLines(covering, wholeClip);
                 }
                 // The marks before the last whose ring leaves all that
                 // shows in its colour only keep the lines of its batch.

@@ -829,43 +829,60 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     QTest::addColumn<int>("style");   // of the marks' line (Qt pen style); 0 keeps it
     QTest::addColumn<bool>("calls");  // compared with the calls on an image of unpremultiplied pixels
     QTest::addColumn<bool>("centred"); // grown, the view about the circle's centre, not its side
+    QTest::addColumn<int>("inset");    // grown, at the side: pixels the part shown lies inside the circle's edge
     // The rings such a pen strokes about the dots pass beyond what shows,
     // or through it, or hold it in their holes.
-    QTest::newRow("dots, rings beyond the view") << 3632 << 1.0 << 100 << 60000 << 0 << 0 << 0 << 0 << 0 << false << false;
-    QTest::newRow("dots, rings beyond the view, square caps") << 3632 << 1.0 << 100 << 60000 << 0x10 << 0 << 0 << 0 << 0 << false << false;
-    QTest::newRow("dots, rings through the view, 400 %") << 3632 << 4.0 << 100 << 3000 << 0x20 << 0 << 0 << 0 << 0 << false << false;
-    QTest::newRow("dots, rings through a part") << 3632 << 1.0 << 100 << 3500 << 0 << 40 << 0 << 0 << 0 << false << false;
-    QTest::newRow("dots, rings about a part") << 3632 << 1.0 << 100 << 12000 << 0 << 40 << 0 << 0 << 0 << false << false;
-    QTest::newRow("dots, rings through a part, 400 %") << 3632 << 4.0 << 50 << 3500 << 0 << 60 << 0 << 0 << 0 << false << false;
+    QTest::newRow("dots, rings beyond the view") << 3632 << 1.0 << 100 << 60000 << 0 << 0 << 0 << 0 << 0 << false << false << 0;
+    QTest::newRow("dots, rings beyond the view, square caps") << 3632 << 1.0 << 100 << 60000 << 0x10 << 0 << 0 << 0 << 0 << false << false << 0;
+    QTest::newRow("dots, rings through the view, 400 %") << 3632 << 4.0 << 100 << 3000 << 0x20 << 0 << 0 << 0 << 0 << false << false << 0;
+    QTest::newRow("dots, rings through a part") << 3632 << 1.0 << 100 << 3500 << 0 << 40 << 0 << 0 << 0 << false << false << 0;
+    QTest::newRow("dots, rings about a part") << 3632 << 1.0 << 100 << 12000 << 0 << 40 << 0 << 0 << 0 << false << false << 0;
+    QTest::newRow("dots, rings through a part, 400 %") << 3632 << 4.0 << 50 << 3500 << 0 << 60 << 0 << 0 << 0 << false << false << 0;
     // At the finest spacing, marks whose ink reaches too far for the cover
     // of a dense grid to be found are drawn by their calls.
-    QTest::newRow("crosses, finest") << 3631 << 1.0 << 18 << 60000 << 0 << 0 << 0 << 0 << 0 << false << false;
-    QTest::newRow("dots, finest") << 3632 << 1.0 << 18 << 2500 << 0 << 0 << 0 << 0 << 0 << false << false;
+    QTest::newRow("crosses, finest") << 3631 << 1.0 << 18 << 60000 << 0 << 0 << 0 << 0 << 0 << false << false << 0;
+    QTest::newRow("dots, finest") << 3632 << 1.0 << 18 << 2500 << 0 << 0 << 0 << 0 << 0 << false << false << 0;
     // Grown, a pixel apart: every pixel of the circle's edge in view takes
     // hundreds of whole covers of the lines, which settle it; compared with
     // the calls at the circle's side.
-    QTest::newRow("dots, a pixel apart, its side") << 3632 << 1.0 << 35 << 14000 << 0 << 40 << 40000 << 0 << 0 << false << false;
-    QTest::newRow("crosses, a pixel apart, its side, square caps") << 3631 << 1.0 << 35 << 14000 << 0x10 << 30 << 40000 << 0 << 0 << false << false;
+    QTest::newRow("dots, a pixel apart, its side") << 3632 << 1.0 << 35 << 14000 << 0 << 40 << 40000 << 0 << 0 << false << false << 0;
+    QTest::newRow("crosses, a pixel apart, its side, square caps") << 3631 << 1.0 << 35 << 14000 << 0x10 << 30 << 40000 << 0 << 0 << false << false << 0;
     // Crosses far larger than the view, of a dashed pen: only the lines
     // that reach the view draw.
-    QTest::newRow("crosses past the view, dash-dot-dot, 400 %") << 3631 << 4.0 << 300 << 10 << 0 << 0 << 0 << 30000 << 5 << false << false;
-    QTest::newRow("crosses past the view, dashed, 400 %") << 3631 << 4.0 << 350 << 75 << 0 << 0 << 0 << 20000 << 2 << false << false;
+    QTest::newRow("crosses past the view, dash-dot-dot, 400 %") << 3631 << 4.0 << 300 << 10 << 0 << 0 << 0 << 30000 << 5 << false << false << 0;
+    QTest::newRow("crosses past the view, dashed, 400 %") << 3631 << 4.0 << 350 << 75 << 0 << 0 << 0 << 20000 << 2 << false << false << 0;
     // Rings that cover all the view are filled there; compared with the
     // calls, where the painter lays no pictures (the pixels, opaque, are
     // the same).
-    QTest::newRow("dots, dashed rings over the view") << 3632 << 1.0 << 44 << 7900 << 0 << 0 << 0 << 280 << 5 << true << false;
-    QTest::newRow("dots, dashed rings over a part, 400 %") << 3632 << 4.0 << 44 << 7900 << 0 << 50 << 0 << 280 << 2 << true << false;
-    QTest::newRow("dots, dashed rings over part of the view, grown") << 3632 << 1.0 << 300 << 3000 << 0 << 0 << 40000 << 280 << 5 << true << false;
-    QTest::newRow("dots, rings over part of the view, grown, 400 %") << 3632 << 4.0 << 300 << 1500 << 0 << 0 << 20000 << 280 << 0 << true << false;
-    QTest::newRow("dots, rings over the view, square caps") << 3632 << 1.0 << 100 << 20000 << 0x10 << 0 << 0 << 0 << 0 << true << false;
-    QTest::newRow("dots past the view, dashed, square caps, 400 %") << 3632 << 4.0 << 250 << 100 << 0x10 << 0 << 0 << 25000 << 3 << false << false;
+    QTest::newRow("dots, dashed rings over the view") << 3632 << 1.0 << 44 << 7900 << 0 << 0 << 0 << 280 << 5 << true << false << 0;
+    QTest::newRow("dots, dashed rings over a part, 400 %") << 3632 << 4.0 << 44 << 7900 << 0 << 50 << 0 << 280 << 2 << true << false << 0;
+    QTest::newRow("dots, dashed rings over part of the view, grown") << 3632 << 1.0 << 300 << 3000 << 0 << 0 << 40000 << 280 << 5 << true << false << 0;
+    QTest::newRow("dots, rings over part of the view, grown, 400 %") << 3632 << 4.0 << 300 << 1500 << 0 << 0 << 20000 << 280 << 0 << true << false << 0;
+    QTest::newRow("dots, rings over the view, square caps") << 3632 << 1.0 << 100 << 20000 << 0x10 << 0 << 0 << 0 << 0 << true << false << 0;
+    QTest::newRow("dots past the view, dashed, square caps, 400 %") << 3632 << 4.0 << 250 << 100 << 0x10 << 0 << 0 << 25000 << 3 << false << false << 0;
     // Grown far beyond the page's corner (the view shifted past the range
     // where pictures stand for shapes), rings that each cover all the
     // view: about the centre the first leaves it in their colour for good;
     // at the side, under the circle's edge, each is filled there.
-    QTest::newRow("dots, dash-dot-dot rings over a part, far, its centre") << 3632 << 1.0 << 300 << 2000 << 0 << 40 << 1000000 << 280 << 5 << true << true;
-    QTest::newRow("dots, dashed rings over a part, far, its side") << 3632 << 1.0 << 300 << 2000 << 0 << 40 << 1000000 << 280 << 2 << true << false;
-    QTest::newRow("dots, dashed rings over a part, far, its centre, 400 %") << 3632 << 4.0 << 100 << 600 << 0 << 60 << 300000 << 100 << 2 << true << true;
+    QTest::newRow("dots, dash-dot-dot rings over a part, far, its centre") << 3632 << 1.0 << 300 << 2000 << 0 << 40 << 1000000 << 280 << 5 << true << true << 0;
+    QTest::newRow("dots, dashed rings over a part, far, its side") << 3632 << 1.0 << 300 << 2000 << 0 << 40 << 1000000 << 280 << 2 << true << false << 0;
+    QTest::newRow("dots, dashed rings over a part, far, its centre, 400 %") << 3632 << 4.0 << 100 << 600 << 0 << 60 << 300000 << 100 << 2 << true << true << 0;
+    // Near the side of a circle so large that its curves may stray from it
+    // by pixels, the part shown lies wholly inside the clip, whose pixels
+    // are whole: the last ring over it leaves it in its colour.
+    QTest::newRow("dots, dashed rings over a part, far, inside its side") << 3632 << 1.0 << 300 << 2000 << 0 << 40 << 1000000 << 280 << 2 << true << false << 3;
+    QTest::newRow("dots, dash-dot-dot rings over a part, far, inside its side, 400 %") << 3632 << 4.0 << 300 << 2000 << 0 << 40 << 300000 << 280 << 5 << true << false << 8;
+    // Crosses far larger than the view of a pen wider than it: the lines
+    // that cover all it shows each leave it in their colour (Qt blends
+    // such lines one by one), so only those after the last of them draw.
+    QTest::newRow("crosses of wide dash-dot-dot lines, grown, its centre") << 3631 << 1.0 << 349 << 21700 << 0 << 40 << 40000 << 49000 << 5 << true << true << 0;
+    QTest::newRow("crosses of wide dashed lines, grown, its centre, square caps, 400 %") << 3631 << 4.0 << 349 << 6000 << 0x10 << 60 << 40000 << 12000 << 2 << true << true << 0;
+    QTest::newRow("crosses of wide solid lines, far, inside its side") << 3631 << 1.0 << 349 << 8000 << 0 << 40 << 1000000 << 20000 << 1 << true << false << 2;
+    QTest::newRow("crosses of wide dashed lines, far, across its side") << 3631 << 1.0 << 349 << 8000 << 0 << 40 << 1000000 << 20000 << 2 << true << false << -10;
+    // Across the side, the clip covers the edge's pixels in part: a line
+    // over all the part leaves them blended, and those before it still
+    // show there.
+    QTest::newRow("crosses of wide lines far apart, far, across its side") << 3631 << 1.0 << 2500 << 8000 << 0 << 40 << 1000000 << 20000 << 1 << true << false << -10;
 }
 
 // A circular field whose marks' pen is far wider than they are: the view
@@ -884,6 +901,7 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen()
     QFETCH(int, style);
     QFETCH(bool, calls);
     QFETCH(bool, centred);
+    QFETCH(int, inset);
     m_f->root->m_dZoom = zoom;
     CGeometryObject* field = m_f->place(id, 1000, 1000);
     QVERIFY(field);
@@ -902,7 +920,7 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen()
     if (style)
         circular.m_lineField.m_nStyle = style;
     const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
-    const QPoint seen = frame.center() + (grown && !centred ? QPoint(frame.width() / 2, 0) : QPoint());
+    const QPoint seen = frame.center() + (grown && !centred ? QPoint(frame.width() / 2 - (inset ? part / 2 + inset : 0), 0) : QPoint());
     const QRect view = part ? QRect(200 - part / 2, 150 - part / 2, part, part) : QRect(0, 0, 400, 300);
     const QImage shown = drawnAbout(field, seen, false, view).copy(view);
     const QImage whole = (calls   ? drawnAbout(field, seen, false, view, QImage::Format_ARGB32)

@@ -48,6 +48,38 @@ inline QString paragraphs(int n, QChar separator)
     return s;
 }
 
+// Keys timed over several runs, each key apart from the settle of the lines
+// it leaves to be placed (as the event loop places them when it has nothing
+// else to do): the mean key, the slowest key, the slowest settle and the
+// slowest key with its settle, each the best of the runs.
+struct KeyRuns
+{
+    double best = 1e30, slowest = 1e30, settleBest = 1e30, bothBest = 1e30;
+
+    void startRun() { keys = worst = settleWorst = bothWorst = 0; }
+    // One key that took key ms; its lines are placed and timed now.
+    void settle(CDXDraTypesetArea &root, double key)
+    {
+        const auto ts = Clock::now();
+        root.SettleLinePlaces();
+        const double settled = msSince(ts);
+        keys += key;
+        worst = std::max(worst, key);
+        settleWorst = std::max(settleWorst, settled);
+        bothWorst = std::max(bothWorst, key + settled);
+    }
+    void endRun(int nKeys)
+    {
+        best = std::min(best, keys / nKeys);
+        slowest = std::min(slowest, worst);
+        settleBest = std::min(settleBest, settleWorst);
+        bothBest = std::min(bothBest, bothWorst);
+    }
+
+private:
+    double keys = 0, worst = 0, settleWorst = 0, bothWorst = 0;
+};
+
 struct Editor
 {
     CDXDraTypesetArea root;
@@ -126,13 +158,11 @@ struct Editor
     // and its settle together.
     double keystroke(double &slowest, double *pSettle = nullptr, double *pBoth = nullptr)
     {
-        double best = 1e30;
-        slowest = 1e30;
-        double settleBest = 1e30, bothBest = 1e30;
+        KeyRuns runs;
         for (int r = 0; r < kRepeats; ++r) {
             root.m_nBlockStart = -1;
             root.m_nCaretPos = root.GetLineStart(4) + 3;
-            double worst = 0, settleWorst = 0, bothWorst = 0, keys = 0;
+            runs.startRun();
             for (int k = 0; k < 2 * kKeys; ++k) {
                 const auto tk = Clock::now();
                 if (k < kKeys)
@@ -140,25 +170,16 @@ struct Editor
                 else
                     root.OnKey(Qt::Key_Backspace);
                 root.OnIdle();
-                const double key = msSince(tk);
-                const auto ts = Clock::now();
-                root.SettleLinePlaces();
-                const double settle = msSince(ts);
-                keys += key;
-                worst = std::max(worst, key);
-                settleWorst = std::max(settleWorst, settle);
-                bothWorst = std::max(bothWorst, key + settle);
+                runs.settle(root, msSince(tk));
             }
-            best = std::min(best, keys / (2 * kKeys));
-            slowest = std::min(slowest, worst);
-            settleBest = std::min(settleBest, settleWorst);
-            bothBest = std::min(bothBest, bothWorst);
+            runs.endRun(2 * kKeys);
         }
+        slowest = runs.slowest;
         if (pSettle)
-            *pSettle = settleBest;
+            *pSettle = runs.settleBest;
         if (pBoth)
-            *pBoth = bothBest;
-        return best;
+            *pBoth = runs.bothBest;
+        return runs.best;
     }
 };
 

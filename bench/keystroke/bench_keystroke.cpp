@@ -45,13 +45,13 @@ TableTimes typeInCell(Editor &e, CTable *pRow, bool bGrow, CDXDocument *pView = 
     QImage image(pView ? pView->size() : QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     TableTimes t;
     constexpr int kPairs = 50;
-    double best = 1e30, slowest = 1e30, settleBest = 1e30, bothBest = 1e30;
+    KeyRuns runs;
     for (int r = 0; r < kRepeats; ++r) {
         CTableCell *pCell = pRow->m_ppCell.at(1);
         e.root.m_nBlockStart = -1;
         e.root.m_pCurTypesetArea = pCell;
         pCell->m_nCaretPos = 0;
-        double worst = 0, settleWorst = 0, bothWorst = 0, keys = 0;
+        runs.startRun();
         for (int k = 0; k < 2 * kPairs; ++k) {
             const auto tk = Clock::now();
             if (k % 2 == 0)
@@ -63,27 +63,17 @@ TableTimes typeInCell(Editor &e, CTable *pRow, bool bGrow, CDXDocument *pView = 
                 e.root.m_bRedraw = true;
                 pView->render(&image);
             }
-            const double key = msSince(tk);
-            const auto ts = Clock::now();
-            e.root.SettleLinePlaces();
-            const double settle = msSince(ts);
-            keys += key;
-            worst = std::max(worst, key);
-            settleWorst = std::max(settleWorst, settle);
-            bothWorst = std::max(bothWorst, key + settle);
+            runs.settle(e.root, msSince(tk));
         }
-        best = std::min(best, keys / (2 * kPairs));
-        slowest = std::min(slowest, worst);
-        settleBest = std::min(settleBest, settleWorst);
-        bothBest = std::min(bothBest, bothWorst);
+        runs.endRun(2 * kPairs);
     }
     if (bGrow) {
-        t.settleMax = settleBest;
-        t.bothMax = bothBest;
+        t.settleMax = runs.settleBest;
+        t.bothMax = runs.bothBest;
     }
     e.root.m_pCurTypesetArea = &e.root;
-    (bGrow ? t.grow : t.key) = best;
-    (bGrow ? t.growMax : t.keyMax) = slowest;
+    (bGrow ? t.grow : t.key) = runs.best;
+    (bGrow ? t.growMax : t.keyMax) = runs.slowest;
     return t;
 }
 

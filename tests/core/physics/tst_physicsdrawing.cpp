@@ -651,6 +651,14 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
     QTest::newRow("small dots, a square-capped pen far wider") << 1.0 << 100 << 400 << 1 << 30000 << 0 << centre << 3602 << 0x10;
     QTest::newRow("crosses, a round-capped pen far wider") << 1.0 << 100 << 400 << 1 << 30000 << 0 << centre << 3601 << 0x20;
     QTest::newRow("crosses, a round-capped pen far wider, beside") << 1.0 << 100 << 400 << 1 << 30000 << 0 << QPoint(-150, 0) << 3601 << 0x20;
+    // Each line shorter than its dash-dot-dot pen's first dash: one dash.
+    QTest::newRow("crosses, a dash-dot-dot pen far wider, turned") << 1.0 << 300 << 40 << 5 << 30000 << 13500 << centre << 3601 << 0x20;
+    QTest::newRow("crosses, a dashed pen far wider, lines longer than a dash") << 1.0 << 6000 << 400 << 2 << 20000 << 0 << QPoint(30, 0) << 3601 << 0x20;
+    // A solid pen far wider than the dots: rings about them, some crossing
+    // the view.
+    QTest::newRow("small dots, a round-capped pen far wider, 250 %") << 2.5 << 200 << 300 << 1 << 40000 << 0 << QPoint(20, -30) << 3602 << 0x20;
+    QTest::newRow("dots apart, a pen far wider") << 1.0 << 700 << 2100 << 1 << 3500 << 0 << centre << 3602 << 0;
+    QTest::newRow("dots apart, a pen far wider, turned") << 1.0 << 700 << 2100 << 1 << 3500 << 2000 << centre << 3602 << 0;
 }
 
 // Dots so large, or marks stroked by a pen so wide, that one covers all the
@@ -1146,6 +1154,12 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
     // askew across the rows.
     QTest::newRow("close dots past the view, turned askew") << 3602 << 2.0 << large << 65000 << 300 << 25 << 1 << 0 << 1100;
     QTest::newRow("close dots past the view, no pen, turned askew") << 3602 << 2.0 << large << 65000 << 300 << 25 << 0 << 0 << 19100;
+    // Tiny dots, a dash-dot-dot pen far wider: every ring reaches past the
+    // clip, whose sides are whole pixels, most rows ending at its bottom
+    // from above its top, or (turned a quarter) at its right.
+    QTest::newRow("tiny dots, dashed rings past the view all about, 400 %") << 3602 << 4.0 << QPoint(9000, 6000) << 60 << 50 << 65000 << 5 << 0 << 0;
+    QTest::newRow("tiny dots, dashed rings past the view all about, turned a quarter, 400 %") << 3602 << 4.0 << QPoint(9000, 6000) << 60 << 50 << 65000 << 5 << 0 << 9000;
+    QTest::newRow("crosses, dashed lines past the view all about, turned a quarter") << 3601 << 1.0 << QPoint(27000, 6000) << 4900 << 160 << 30000 << 5 << 0 << 9000;
 }
 
 // A field's bounds (GetViewValidRect), whose marks reach past its frame, are

@@ -2,7 +2,6 @@
 
 #include "foundation/drawobjectfactory.h"
 #include "foundation/dxpainter.h"
-#include "foundation/dxshowncurves.h"
 #include "foundation/filetag.h"
 
 #include "subjectpages/magneticfieldpages.h"
@@ -101,20 +100,20 @@ public:
     }
     // The ring of every mark is the same stroke moved (a stroke moves with
     // its path): on a raster painter, a solid pen's ring (see
-    // SkipUnseenRings) is made once by Qt's own stroker, its curves as the
-    // painter's would flatten them, and filled about each mark whose ring is
-    // seen, after its disc, as drawEllipse fills its stroke.
+    // SkipUnseenRings) is made once by Qt's own stroker (which the raster
+    // engine runs in the painter's frame, its curves as near for the pen's
+    // width), and filled about each mark whose ring is seen, after its
+    // disc, as drawEllipse fills its stroke. A clip of more than one
+    // rectangle keeps the calls.
     void StrokeRingsOnce()
     {
         const QPaintEngine* engine = m_painter.paintEngine();
         const QPaintDevice* device = m_painter.device();
-        qreal scale = 0;
         if (!m_ring || m_pen.style() != Qt::SolidLine || m_pen.isCosmetic() || !engine || engine->type() != QPaintEngine::Raster
-            || !device || device->devicePixelRatioF() != 1 || m_painter.combinedTransform().type() == QTransform::TxProject)
+            || !device || device->devicePixelRatioF() != 1 || m_painter.combinedTransform().type() == QTransform::TxProject
+            || (m_painter.hasClipping() && m_painter.clipRegion().rectCount() > 1))
             return;
-        qt_scaleForTransform(m_painter.combinedTransform(), &scale);
-        QPainterPathStroker stroker(m_pen);
-        stroker.setCurveThreshold(scale == 0 ? 0.5 : 0.25 / scale);
+        const QPainterPathStroker stroker(m_pen);
         QPainterPath circle;
         circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
         m_ringOnce.reset(new QPainterPath(stroker.createStroke(circle)));

@@ -372,6 +372,8 @@ private slots:
     void micrometerTicksKeepEveryPixel();
     void denseFieldKeepsItsPixels_data();
     void denseFieldKeepsItsPixels();
+    void wideRingsKeepTheirPixels_data();
+    void wideRingsKeepTheirPixels();
     void coveringDotsKeepTheirPixels_data();
     void coveringDotsKeepTheirPixels();
     void circularFieldKeepsEveryPixel_data();
@@ -619,6 +621,58 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels()
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off its calls").arg(worst)));
 }
 
+void tst_PhysicsDrawing::wideRingsKeepTheirPixels_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("size");    // of a dot, 0.01 mm
+    QTest::addColumn<int>("spacing"); // 0.01 mm
+    QTest::addColumn<int>("pen");     // width, 0.01 mm
+    QTest::addColumn<int>("angle");   // 1/100 degree
+    QTest::addColumn<int>("cap");     // of the pen (Qt cap style); 0 keeps it
+    QTest::newRow("dots apart") << 1.0 << 700 << 2100 << 3500 << 0 << 0;
+    QTest::newRow("dots apart, turned") << 1.0 << 700 << 2100 << 3500 << 2000 << 0;
+    QTest::newRow("dots apart, round-capped, 250 %") << 2.5 << 300 << 1500 << 2500 << 0 << 0x20;
+    // Rings whose holes hold most of the view, a few crossing it.
+    QTest::newRow("tiny dots, turned") << 1.0 << 1 << 400 << 65535 << 2600 << 0;
+    QTest::newRow("tiny dots, 400 %") << 4.0 << 1 << 400 << 65535 << 0 << 0;
+}
+
+// Dots of a solid pen far wider than they are, whose rings are laid as one
+// stroke moved: the view shows within a level of every mark drawn by its
+// call (which a clip of two rectangles keeps).
+void tst_PhysicsDrawing::wideRingsKeepTheirPixels()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, size);
+    QFETCH(int, spacing);
+    QFETCH(int, pen);
+    QFETCH(int, angle);
+    QFETCH(int, cap);
+    m_f->root->m_dZoom = zoom;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(3602, 3000, 3000));
+    QVERIFY(field);
+    field->m_wSymbolSize = quint16(size);
+    field->m_wFieldSpacing = quint16(spacing);
+    field->m_propLine.m_nColor = 0x3050c0;
+    field->m_propLine.m_nStyle = 1;
+    field->m_propLine.m_nWidth = quint16(pen);
+    if (cap)
+        field->m_propLine.m_nCapStyle = quint16(cap);
+    field->SetRotateAngle(quint16(angle));
+    const QPoint seen = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center();
+    const QImage laid = drawnAbout(field, seen, false);
+    const QImage drawn = drawnAbout(field, seen, true);
+    QVERIFY2(inkedPixels(drawn, 200) > 200, "the field is not in view");
+    int worst = 0;
+    for (int y = 0; y < laid.height(); ++y)
+        for (int x = 0; x < laid.width(); ++x) {
+            const QRgb a = laid.pixel(x, y), b = drawn.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off its calls").arg(worst)));
+}
+
 void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
 {
     QTest::addColumn<double>("zoom");
@@ -654,11 +708,7 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
     // Each line shorter than its dash-dot-dot pen's first dash: one dash.
     QTest::newRow("crosses, a dash-dot-dot pen far wider, turned") << 1.0 << 300 << 40 << 5 << 30000 << 13500 << centre << 3601 << 0x20;
     QTest::newRow("crosses, a dashed pen far wider, lines longer than a dash") << 1.0 << 6000 << 400 << 2 << 20000 << 0 << QPoint(30, 0) << 3601 << 0x20;
-    // A solid pen far wider than the dots: rings about them, some crossing
-    // the view.
     QTest::newRow("small dots, a round-capped pen far wider, 250 %") << 2.5 << 200 << 300 << 1 << 40000 << 0 << QPoint(20, -30) << 3602 << 0x20;
-    QTest::newRow("dots apart, a pen far wider") << 1.0 << 700 << 2100 << 1 << 3500 << 0 << centre << 3602 << 0;
-    QTest::newRow("dots apart, a pen far wider, turned") << 1.0 << 700 << 2100 << 1 << 3500 << 2000 << centre << 3602 << 0;
 }
 
 // Dots so large, or marks stroked by a pen so wide, that one covers all the

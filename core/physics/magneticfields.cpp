@@ -117,6 +117,17 @@ public:
         QPainterPath circle;
         circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
         m_ringOnce.reset(new QPainterPath(stroker.createStroke(circle)));
+        // The hole of the ring as Qt strokes it: within a circle its outline
+        // is seen not to meet (the largest of a few tried), if any.
+        const double most = m_pen.widthF() / 2 - m_h - 2;
+        for (const double part : {1.0, 0.99, 0.95, 0.8, 0.5}) {
+            QPainterPath inside;
+            inside.addEllipse(QPointF(), most * part, most * part);
+            if (most * part > 0 && !m_ringOnce->intersects(inside) && !m_ringOnce->contains(QPointF())) {
+                m_holeOnce = most * part;
+                break;
+            }
+        }
     }
     // Where the painter fills whole pixels of an image, a ring (see
     // SkipUnseenRings) whose stroke covers whole every pixel shown blends
@@ -161,7 +172,7 @@ public:
         } else if (m_disc.style() != Qt::NoBrush) {
             m_painter.setBrush(m_disc);
             const QRect box(x.x() - h, x.y() - h, 2 * h, 2 * h);
-            if (m_ring && !(m_ringOnce ? ringNear(x) && (m_hole > 0 || ringSeen(x)) : ringSeen(x))) {
+            if (m_ring && !(m_ringOnce ? ringNear(x) : ringSeen(x))) {
                 m_painter.setPen(Qt::NoPen);
                 m_painter.drawEllipse(box);
                 m_painter.setPen(m_pen);
@@ -173,7 +184,12 @@ public:
             } else if (m_ringOnce) {
                 m_painter.setPen(Qt::NoPen);
                 m_painter.drawEllipse(box);
-                m_painter.fillPath(m_ringOnce->translated(x), m_pen.brush());
+                // Moved by the painter rather than copied, the ring's
+                // outline takes no copy a mark.
+                const QTransform was = m_painter.worldTransform();
+                m_painter.translate(x);
+                m_painter.fillPath(*m_ringOnce, m_pen.brush());
+                m_painter.setWorldTransform(was);
                 m_painter.setPen(m_pen);
             } else {
                 m_painter.drawEllipse(box);
@@ -327,9 +343,10 @@ public:
             return false;
         return m_seen.intersects(box) && m_ring->intersects(m_seen.translated(-x));
     }
-    // Whether the ring about x (a circle's stroke: all its ink lies between
-    // its hole, if any, and its box's farthest side from its centre) may
-    // reach what shows: some point of it lies that far from x.
+    // Whether the ring about x as the painter strokes it (a circle's stroke:
+    // all its ink lies between its hole, if any, and its box's farthest side
+    // from its centre) may reach what shows: some point of it lies that far
+    // from x.
     bool ringNear(QPoint x) const
     {
         const QRectF seen = m_seen.translated(-QPointF(x));
@@ -337,7 +354,7 @@ public:
         const double nearX = std::max({0.0, seen.left(), -seen.right()}), nearY = std::max({0.0, seen.top(), -seen.bottom()});
         const double farX = std::max(std::abs(seen.left()), std::abs(seen.right()));
         const double farY = std::max(std::abs(seen.top()), std::abs(seen.bottom()));
-        return std::hypot(nearX, nearY) <= outer && std::hypot(farX, farY) >= m_hole;
+        return std::hypot(nearX, nearY) <= outer && std::hypot(farX, farY) >= m_holeOnce;
     }
     void Flush()
     {
@@ -423,6 +440,7 @@ private:
     qint64 m_skipped = 0; // lines of the batch left out as unseen
     std::unique_ptr<QPainterPath> m_ring; // a mark's ring, about its point
     std::unique_ptr<QPainterPath> m_ringOnce; // and as the painter strokes it
+    double m_holeOnce = 0;                    // and the radius of its hole
     QRectF m_ringBox;                     // and its box
     double m_hole = 0;                    // and the radius of its hole
     QRectF m_seen;

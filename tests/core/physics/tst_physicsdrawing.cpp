@@ -629,12 +629,14 @@ void tst_PhysicsDrawing::wideRingsKeepTheirPixels_data()
     QTest::addColumn<int>("pen");     // width, 0.01 mm
     QTest::addColumn<int>("angle");   // 1/100 degree
     QTest::addColumn<int>("cap");     // of the pen (Qt cap style); 0 keeps it
-    QTest::newRow("dots apart") << 1.0 << 700 << 2100 << 3500 << 0 << 0;
-    QTest::newRow("dots apart, turned") << 1.0 << 700 << 2100 << 3500 << 2000 << 0;
-    QTest::newRow("dots apart, round-capped, 250 %") << 2.5 << 300 << 1500 << 2500 << 0 << 0x20;
-    // Rings whose holes hold most of the view, a few crossing it.
-    QTest::newRow("tiny dots, turned") << 1.0 << 1 << 400 << 65535 << 2600 << 0;
-    QTest::newRow("tiny dots, 400 %") << 4.0 << 1 << 400 << 65535 << 0 << 0;
+    QTest::addColumn<int>("side");    // the frame's corner dragged by, 0.01 mm
+    QTest::newRow("dots apart") << 1.0 << 700 << 2100 << 3500 << 0 << 0 << 0;
+    QTest::newRow("dots apart, turned") << 1.0 << 700 << 2100 << 3500 << 2000 << 0 << 0;
+    QTest::newRow("dots apart, round-capped, 250 %") << 2.5 << 300 << 1500 << 2500 << 0 << 0x20 << 0;
+    // Thin rings whose holes hold most of the view, some crossing it.
+    QTest::newRow("tiny dots") << 1.0 << 1 << 1200 << 65535 << 0 << 0 << 70000;
+    QTest::newRow("tiny dots, turned") << 1.0 << 1 << 1200 << 65535 << 2600 << 0 << 70000;
+    QTest::newRow("tiny dots, rings within the view") << 1.0 << 1 << 400 << 65535 << 2600 << 0 << 0;
 }
 
 // Dots of a solid pen far wider than they are, whose rings are laid as one
@@ -648,9 +650,12 @@ void tst_PhysicsDrawing::wideRingsKeepTheirPixels()
     QFETCH(int, pen);
     QFETCH(int, angle);
     QFETCH(int, cap);
+    QFETCH(int, side);
     m_f->root->m_dZoom = zoom;
     auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(3602, 3000, 3000));
     QVERIFY(field);
+    if (side)
+        m_f->drag(field, 2, QPoint(side, side));
     field->m_wSymbolSize = quint16(size);
     field->m_wFieldSpacing = quint16(spacing);
     field->m_propLine.m_nColor = 0x3050c0;

@@ -100,10 +100,66 @@ public:
         addInk(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
     }
 
-    QRectF bounds;
+    // A box by its four sides. The bounds are kept so, not as a corner and
+    // a size, so that a shape cut at a side of the clip ends at that side
+    // to the last place, and the bounds of many shapes are the least and
+    // the greatest of their sides, whatever their order.
+    struct Sides
+    {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        // No width and no height (as QRectF::isNull), or either (as
+        // QRectF::contains takes an empty box).
+        bool null() const { return left == right && top == bottom; }
+        bool flat() const { return left == right || top == bottom; }
+        bool within(const Sides& o) const
+        {
+            return left >= o.left && top >= o.top && right <= o.right && bottom <= o.bottom;
+        }
+    };
+    bool has = false;
+    Sides sides;
     // From the device to the frame the bounds are kept in: the device
     // itself, or the unturned frame of a turned object.
     QTransform frame;
+
+    // The bounds as a rectangle that lies within them, its sides in the
+    // same whole pixels (null while none).
+    QRectF bounds() const
+    {
+        if (!has)
+            return QRectF();
+        double w = sides.right - sides.left, h = sides.bottom - sides.top;
+        if (sides.left + w > sides.right)
+            w = std::nextafter(w, 0.0);
+        if (sides.top + h > sides.bottom)
+            h = std::nextafter(h, 0.0);
+        return QRectF(sides.left, sides.top, w, h);
+    }
+    // The whole pixels the bounds touch.
+    QRect pixels() const
+    {
+        return QRect(QPoint(int(std::floor(sides.left)), int(std::floor(sides.top))),
+                     QPoint(int(std::ceil(sides.right)) - 1, int(std::ceil(sides.bottom)) - 1));
+    }
+    // Whether a shape whose ink on the device lies within box leaves the
+    // whole pixels the bounds touch as they are: taken as a shape's box is
+    // (cut by the clip, in the frame), within the bounds or beyond them in
+    // the pixels they touch.
+    bool addsNothing(const QRectF& box) const
+    {
+        Sides cut;
+        switch (clipped(box, cut)) {
+        case Clipped::Out: return true;
+        case Clipped::Cut: break;
+        case Clipped::In: cut = inFrame(sidesOf(box)); break;
+        }
+        if (!has || sides.null())
+            return false;
+        auto low = [](double edge, double bound) { return edge >= bound || std::floor(edge) == std::floor(bound); };
+        auto high = [](double edge, double bound) { return edge <= bound || std::ceil(edge) == std::ceil(bound); };
+        return low(cut.left, sides.left) && low(cut.top, sides.top) && high(cut.right, sides.right)
+               && high(cut.bottom, sides.bottom);
+    }
 
 private:
     // The outline as the pen strokes it (its caps, joins and mitres), and
@@ -118,16 +174,16 @@ private:
         const double width = std::max(pen.widthF(), 1.0);
         // The farthest a cap or a mitre reaches beyond the path's box.
         const double reach = stroked ? width * std::max(M_SQRT2 / 2, pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() : 0.0) : 0.0;
-        if (!bounds.isNull() && stroked && repeatWithin(path, toDevice, pen, filled))
+        if (has && !sides.null() && stroked && repeatWithin(path, toDevice, pen, filled))
             return;
         // A shape whose widest ink lies within the bounds found so far
         // cannot grow them (the many marks of a field): not stroked.
-        if (!bounds.isNull()) {
+        if (has) {
             const QRectF box = path.boundingRect();
             const QRectF far = pen.isCosmetic() || !stroked
                                    ? toDevice.mapRect(box).adjusted(-reach, -reach, reach, reach)
                                    : toDevice.mapRect(box.adjusted(-reach, -reach, reach, reach));
-            if (bounds.contains(frame.mapRect(far)))
+            if (holds(inFrame(sidesOf(far))))
                 return;
         }
         if (filled && painter()->brush().style() != Qt::NoBrush)
@@ -290,30 +346,57 @@ private:
     template <typename Turned>
     void addShown(const QRectF& shown, Turned turned)
     {
-        QRectF cut;
+        Sides cut;
         switch (clipped(shown, cut)) {
         case Clipped::Out: return;
         case Clipped::Cut: add(cut); return;
-        case Clipped::In: add(frame.isIdentity() ? shown : turned()); return;
+        case Clipped::In: add(sidesOf(frame.isIdentity() ? shown : turned())); return;
         }
     }
     // Whether what addShown adds of the shape lies within the bounds.
     template <typename Turned>
     bool shownWithin(const QRectF& shown, Turned turned) const
     {
-        QRectF cut;
+        Sides cut;
         switch (clipped(shown, cut)) {
         case Clipped::Out: return true;
-        case Clipped::Cut: return bounds.contains(cut);
-        case Clipped::In: return bounds.contains(frame.isIdentity() ? shown : turned());
+        case Clipped::Cut: return holds(cut);
+        case Clipped::In: return holds(sidesOf(frame.isIdentity() ? shown : turned()));
         }
         return false;
+    }
+    static Sides sidesOf(const QRectF& r)
+    {
+        const QRectF n = r.normalized();
+        return {n.left(), n.top(), n.right(), n.bottom()};
+    }
+    // A box on the device in the frame: the least and greatest of its
+    // corners mapped there (each mapped side moves with the box's sides).
+    Sides inFrame(const Sides& s) const
+    {
+        if (frame.isIdentity())
+            return s;
+        Sides m;
+        bool first = true;
+        for (const QPointF& c : {QPointF(s.left, s.top), QPointF(s.right, s.top), QPointF(s.left, s.bottom), QPointF(s.right, s.bottom)}) {
+            const QPointF q = frame.map(c);
+            if (first) {
+                m = {q.x(), q.y(), q.x(), q.y()};
+                first = false;
+            } else {
+                m.left = std::min(m.left, q.x());
+                m.top = std::min(m.top, q.y());
+                m.right = std::max(m.right, q.x());
+                m.bottom = std::max(m.bottom, q.y());
+            }
+        }
+        return m;
     }
     // Whether the clip leaves none of a shape's box on the device (Out),
     // cuts it (cut: what it leaves of it, by its box, in the frame), or
     // leaves it whole (In).
     enum class Clipped { Out, Cut, In };
-    Clipped clipped(const QRectF& shown, QRectF& cut) const
+    Clipped clipped(const QRectF& shown, Sides& cut) const
     {
         if (!painter()->hasClipping())
             return Clipped::In;
@@ -322,15 +405,31 @@ private:
             return Clipped::Out;
         if (shown.left() >= clip.left() && shown.top() >= clip.top() && shown.right() <= clip.right() && shown.bottom() <= clip.bottom())
             return Clipped::In;
-        cut = frame.mapRect(QRectF(QPointF(std::max(shown.left(), clip.left()), std::max(shown.top(), clip.top())),
-                                   QPointF(std::min(shown.right(), clip.right()), std::min(shown.bottom(), clip.bottom()))));
+        cut = inFrame({std::max(shown.left(), clip.left()), std::max(shown.top(), clip.top()), std::min(shown.right(), clip.right()),
+                       std::min(shown.bottom(), clip.bottom())});
         return Clipped::Cut;
     }
     void addShown(const QRectF& shown, const QRectF& turned)
     {
         addShown(shown, [&] { return turned; });
     }
-    void add(const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); }
+    // Whether the bounds hold s (as a rectangle holds another: neither
+    // empty).
+    bool holds(const Sides& s) const { return has && !sides.flat() && !s.flat() && s.within(sides); }
+    // A null box adds nothing to bounds that are not null, and null bounds
+    // take the next box whole.
+    void add(const Sides& s)
+    {
+        if (!has || sides.null()) {
+            sides = s;
+            has = true;
+            return;
+        }
+        if (s.null())
+            return;
+        sides = {std::min(sides.left, s.left), std::min(sides.top, s.top), std::max(sides.right, s.right),
+                 std::max(sides.bottom, s.bottom)};
+    }
 
     // The last shapes stroked, the last one met at m_lastAt.
     static constexpr int kKeptStrokes = 4;
@@ -343,7 +442,8 @@ class InkBoundsDevice : public QPaintDevice
 {
 public:
     QPaintEngine* paintEngine() const override { return &m_engine; }
-    QRectF bounds() const { return m_engine.bounds; }
+    bool hasBounds() const { return m_engine.has; }
+    QRect pixels() const { return m_engine.pixels(); }
     void setFrame(const QTransform& frame) { m_engine.frame = frame; }
 
 protected:
@@ -423,9 +523,9 @@ QRect withDrawnBounds(CDrawObject* object, QRect rect)
         root->m_pTempCombo = combo;
     }
     measuring = false;
-    if (device.bounds().isNull())
+    if (!device.hasBounds())
         return rect;
-    const QRect ink = device.bounds().toAlignedRect();
+    const QRect ink = device.pixels();
     const QRect r = rect.normalized();
     const QRect shown = root->LogicCoordToDeviceCoord(r).normalized();
     auto at = [root](qint64 base, qint64 pixels) { return DXClampToInt(base + qint64(root->PixelToMM(long(pixels)))); };
@@ -466,9 +566,15 @@ bool DXInkBoundsSoFar(const QPainter& painter, QRectF& bounds, QTransform& frame
     const auto* engine = dynamic_cast<const InkBoundsEngine*>(painter.paintEngine());
     if (!engine)
         return false;
-    bounds = engine->bounds;
+    bounds = engine->bounds();
     frame = engine->frame;
     return true;
+}
+
+bool DXInkBoundsAddsNothing(const QPainter& painter, const QRectF& box)
+{
+    const auto* engine = dynamic_cast<const InkBoundsEngine*>(painter.paintEngine());
+    return engine && engine->addsNothing(box);
 }
 
 namespace {

@@ -239,5 +239,12 @@ constexpr int kDXInkBoundsLongPath = 256;
 // and frame, from the device to that frame. A shape whose box on the device,
 // cut by the clip's box and mapped by frame, lies within bounds adds nothing.
 bool DXInkBoundsSoFar(const QPainter& painter, QRectF& bounds, QTransform& frame);
+// While the painter only keeps the bounds of the ink: whether a shape whose
+// ink on the device lies within box surely leaves the whole pixels the
+// bounds touch as they are, whatever is drawn after it (its box taken as
+// the measure takes it: cut by the clip's box, in the frame, within the
+// bounds so far or beyond them only in the pixels they touch). The bounds
+// are the least and greatest sides of the boxes taken, in any order.
+bool DXInkBoundsAddsNothing(const QPainter& painter, const QRectF& box);
 
 #endif // DRAWOBJECT_H

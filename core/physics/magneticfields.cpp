@@ -167,6 +167,37 @@ public:
         m_seen = seen.adjusted(-room, -room, room, room);
         m_pen = pen;
     }
+    // The ring of every mark is the same stroke moved (a stroke moves with
+    // its path): on a raster painter, a solid pen's ring (see
+    // SkipUnseenRings) is made once by Qt's own stroker (which the raster
+    // engine runs in the painter's frame, its curves as near for the pen's
+    // width), and filled about each mark whose ring is seen, after its
+    // disc, as drawEllipse fills its stroke. A clip of more than one
+    // rectangle keeps the calls.
+    void StrokeRingsOnce()
+    {
+        const QPaintEngine* engine = m_painter.paintEngine();
+        const QPaintDevice* device = m_painter.device();
+        if (!m_ring || m_pen.style() != Qt::SolidLine || m_pen.isCosmetic() || !engine || engine->type() != QPaintEngine::Raster
+            || !device || device->devicePixelRatioF() != 1 || m_painter.combinedTransform().type() == QTransform::TxProject
+            || (m_painter.hasClipping() && m_painter.clipRegion().rectCount() > 1))
+            return;
+        const QPainterPathStroker stroker(m_pen);
+        QPainterPath circle;
+        circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
+        m_ringOnce.reset(new QPainterPath(stroker.createStroke(circle)));
+        // The hole of the ring as Qt strokes it: within a circle its outline
+        // is seen not to meet (the largest of a few tried), if any.
+        const double most = m_pen.widthF() / 2 - m_h - 2;
+        for (const double part : {1.0, 0.99, 0.95, 0.8, 0.5}) {
+            QPainterPath inside;
+            inside.addEllipse(QPointF(), most * part, most * part);
+            if (most * part > 0 && !m_ringOnce->intersects(inside) && !m_ringOnce->contains(QPointF())) {
+                m_holeOnce = most * part;
+                break;
+            }
+        }
+    }
     // Where the painter fills whole pixels of an image, a ring (see
     // SkipUnseenRings) whose stroke covers whole every pixel shown blends
     // its pen's brush there as a fill of those pixels does: the fill stands
@@ -244,7 +275,7 @@ public:
         } else if (m_disc.style() != Qt::NoBrush) {
             m_painter.setBrush(m_disc);
             const QRect box(x.x() - h, x.y() - h, 2 * h, 2 * h);
-            if (m_ring && !ringSeen(x)) {
+            if (m_ring && !(m_ringOnce ? ringNear(x) : ringSeen(x))) {
                 m_painter.setPen(Qt::NoPen);
                 m_painter.drawEllipse(box);
                 m_painter.setPen(m_pen);
@@ -253,6 +284,16 @@ public:
                 m_painter.drawEllipse(box);
                 m_painter.setPen(m_pen);
                 m_painter.fillRect(m_covering, m_pen.brush());
+            } else if (m_ringOnce) {
+                m_painter.setPen(Qt::NoPen);
+                m_painter.drawEllipse(box);
+                // Moved by the painter rather than copied, the ring's
+                // outline takes no copy a mark.
+                const QTransform was = m_painter.worldTransform();
+                m_painter.translate(x);
+                m_painter.fillPath(*m_ringOnce, m_pen.brush());
+                m_painter.setWorldTransform(was);
+                m_painter.setPen(m_pen);
             } else {
                 m_painter.drawEllipse(box);
             }
@@ -410,6 +451,19 @@ public:
         if (std::hypot(farX, farY) < m_hole)
             return false;
         return m_seen.intersects(box) && m_ring->intersects(m_seen.translated(-x));
+    }
+    // Whether the ring about x as the painter strokes it (a circle's stroke:
+    // all its ink lies between its hole, if any, and its box's farthest side
+    // from its centre) may reach what shows: some point of it lies that far
+    // from x.
+    bool ringNear(QPoint x) const
+    {
+        const QRectF seen = m_seen.translated(-QPointF(x));
+        const double outer = std::max({-m_ringBox.left(), m_ringBox.right(), -m_ringBox.top(), m_ringBox.bottom()});
+        const double nearX = std::max({0.0, seen.left(), -seen.right()}), nearY = std::max({0.0, seen.top(), -seen.bottom()});
+        const double farX = std::max(std::abs(seen.left()), std::abs(seen.right()));
+        const double farY = std::max(std::abs(seen.top()), std::abs(seen.bottom()));
+        return std::hypot(nearX, nearY) <= outer && std::hypot(farX, farY) >= m_holeOnce;
     }
     void Flush()
     {
@@ -601,6 +655,8 @@ private:
     QRectF m_linesSeen;
     qint64 m_skipped = 0; // lines of the batch left out as unseen
     std::unique_ptr<QPainterPath> m_ring; // a mark's ring, about its point
+    std::unique_ptr<QPainterPath> m_ringOnce; // and as the painter strokes it
+    double m_holeOnce = 0;                    // and the radius of its hole
     QRectF m_ringBox;                     // and its box
     double m_hole = 0;                    // and the radius of its hole
     QRectF m_seen;
@@ -1433,8 +1489,8 @@ bool dotsCoverView(QPainter& painter, double h, const QBrush& disc, const QRectF
 }
 
 // The strokes of a mark about (0, 0) that a pen far wider than the mark
-// draws by calls of their own: its outline (dots) and, solid, its lines
-// (dashes run on from mark to mark along the lines' batches).
+// draws by calls of their own: its outline (dots) and its lines, where each
+// is one dash.
 std::vector<QPainterPath> wideStrokes(const QPen& pen, int h, bool dots)
 {
     std::vector<QPainterPath> strokes;
@@ -1446,12 +1502,21 @@ std::vector<QPainterPath> wideStrokes(const QPen& pen, int h, bool dots)
         circle.addEllipse(QRectF(-h, -h, 2 * h, 2 * h));
         strokes.push_back(stroker.createStroke(circle));
     }
-    if (pen.style() == Qt::SolidLine)
+    // Each line of a batch starts its own dashes: a line shorter than its
+    // pen's first dash is that dash alone, stroked as a solid pen strokes it.
+    const QVector<qreal> dashes = pen.style() == Qt::SolidLine ? QVector<qreal>() : pen.dashPattern();
+    const bool oneDash = pen.style() == Qt::SolidLine
+                         || (pen.dashOffset() == 0 && !dashes.isEmpty() && dashes.front() * pen.widthF() > 2 * M_SQRT2 * h + 1);
+    if (oneDash) {
+        QPen solid = pen;
+        solid.setStyle(Qt::SolidLine);
+        const QPainterPathStroker lines(solid);
         for (const QLineF& line : {QLineF(-h, -h, h, h), QLineF(-h, h, h, -h)}) {
             QPainterPath path(line.p1());
             path.lineTo(line.p2());
-            strokes.push_back(stroker.createStroke(path));
+            strokes.push_back(lines.createStroke(path));
         }
+    }
     return strokes;
 }
 
@@ -2048,6 +2113,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         }
         CSymbolGrid grid(painter, h, type == OutOf, disc, (i1 - i0 + 1) * (j1 - j0 + 1), leastStep(this, s));
         grid.SkipUnseenRings(visible);
+        grid.StrokeRingsOnce();
         // The last mark whose opaque disc covers all that shows (with room
         // for the curves' straying); the marks before it are hidden by it,
         // its own outline and the marks after it drawn over it.
@@ -2150,59 +2216,12 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             return;
         }
         // Cut by the clip, a disc adds to the bounds kept so far only what
-        // lies beyond them: a run of a row's marks whose ink, cut so, lies
-        // within them is left out, and a run that may add is halved, the
-        // marks that may add drawn. The run's box, cut and mapped to the
-        // frame the bounds are kept in, holds each mark's so but for the
-        // rounding of the boxes' sides (a few units of the last place): it
-        // is widened by far more. A side beyond the bounds by less than
-        // what leaves them in the same whole pixel adds nothing either.
-        QRectF sofar;
-        QTransform frame;
+        // lies beyond them: a run of a row's marks whose ink (the run's box,
+        // widened by far more than a mark's ink reaches) adds nothing is
+        // left out, and a run that may add is halved, the marks that may
+        // add drawn.
         auto addsNothing = [&](qint64 a, qint64 b, int y) {
-            const QRectF ink = inkOf(QRectF(QPointF(column(a), y), QPointF(column(b), y)));
-            if (ink.right() < clip.left() || ink.left() > clip.right() || ink.bottom() < clip.top() || ink.top() > clip.bottom())
-                return true;
-            DXInkBoundsSoFar(painter, sofar, frame);
-            if (sofar.isNull())
-                return false;
-            const double left = std::max(ink.left(), clip.left()), top = std::max(ink.top(), clip.top());
-            const double right = std::min(ink.right(), clip.right()), bottom = std::min(ink.bottom(), clip.bottom());
-            // Each mark's box, cut, lies within the run's, its right and
-            // bottom but for their rounding (its left and top plus its width
-            // and height); mapped corner by corner, each step rounding the
-            // same way as its terms go, its corners fall within those of the
-            // run's box widened by more than that rounding.
-            const double e = std::ldexp(std::max({std::abs(left), std::abs(right), std::abs(top), std::abs(bottom)}), -48);
-            double reachLeft = std::numeric_limits<double>::infinity(), reachRight = -reachLeft;
-            double reachTop = reachLeft, reachBottom = -reachLeft;
-            for (const double x : {left - e, right + e})
-                for (const double y : {top - e, bottom + e}) {
-                    const QPointF q = frame.map(QPointF(x, y));
-                    reachLeft = std::min(reachLeft, q.x());
-                    reachRight = std::max(reachRight, q.x());
-                    reachTop = std::min(reachTop, q.y());
-                    reachBottom = std::max(reachBottom, q.y());
-                }
-            // Within the bounds, or beyond them within the same whole pixel
-            // (the measure keeps the whole pixels the bounds touch).
-            auto low = [](double edge, double bound) { return edge >= bound || std::floor(edge) == std::floor(bound); };
-            auto high = [](double edge, double bound) { return edge <= bound || std::ceil(edge) == std::ceil(bound); };
-            if (frame.type() == QTransform::TxNone) {
-                // Unturned, a box cut keeps its left and top as they are,
-                // its right and bottom as its left and top plus its width
-                // and height: where it ends at the clip's right or bottom,
-                // starting at 0 or beyond and the clip's side a whole number,
-                // that is the clip's side to the last place.
-                auto far = [&](double start, double end, double side, double bound) {
-                    return high(end + e, bound)
-                           || (end >= side && start >= 0 && side >= 0 && side < 0x1p52 && side == std::floor(side) && side <= bound);
-                };
-                return low(left, sofar.left()) && low(top, sofar.top()) && far(left, right, clip.right(), sofar.right())
-                       && far(top, bottom, clip.bottom(), sofar.bottom());
-            }
-            return std::isfinite(e) && low(reachLeft, sofar.left()) && low(reachTop, sofar.top()) && high(reachRight, sofar.right())
-                   && high(reachBottom, sofar.bottom());
+            return DXInkBoundsAddsNothing(painter, inkOf(QRectF(QPointF(column(a), y), QPointF(column(b), y))));
         };
         // The marks nearest the grid's and the clip's corners first: the
         // bounds they give leave out the more.

@@ -372,6 +372,8 @@ private slots:
     void micrometerTicksKeepEveryPixel();
     void denseFieldKeepsItsPixels_data();
     void denseFieldKeepsItsPixels();
+    void wideRingsKeepTheirPixels_data();
+    void wideRingsKeepTheirPixels();
     void coveringDotsKeepTheirPixels_data();
     void coveringDotsKeepTheirPixels();
     void circularFieldKeepsEveryPixel_data();
@@ -621,6 +623,63 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels()
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off its calls").arg(worst)));
 }
 
+void tst_PhysicsDrawing::wideRingsKeepTheirPixels_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("size");    // of a dot, 0.01 mm
+    QTest::addColumn<int>("spacing"); // 0.01 mm
+    QTest::addColumn<int>("pen");     // width, 0.01 mm
+    QTest::addColumn<int>("angle");   // 1/100 degree
+    QTest::addColumn<int>("cap");     // of the pen (Qt cap style); 0 keeps it
+    QTest::addColumn<int>("side");    // the frame's corner dragged by, 0.01 mm
+    QTest::newRow("dots apart") << 1.0 << 700 << 2100 << 3500 << 0 << 0 << 0;
+    QTest::newRow("dots apart, turned") << 1.0 << 700 << 2100 << 3500 << 2000 << 0 << 0;
+    QTest::newRow("dots apart, round-capped, 250 %") << 2.5 << 300 << 1500 << 2500 << 0 << 0x20 << 0;
+    // Thin rings whose holes hold most of the view, some crossing it.
+    QTest::newRow("tiny dots") << 1.0 << 1 << 1200 << 65535 << 0 << 0 << 70000;
+    QTest::newRow("tiny dots, turned") << 1.0 << 1 << 1200 << 65535 << 2600 << 0 << 70000;
+    QTest::newRow("tiny dots, rings within the view") << 1.0 << 1 << 400 << 65535 << 2600 << 0 << 0;
+}
+
+// Dots of a solid pen far wider than they are, whose rings are laid as one
+// stroke moved: the view shows within a level of every mark drawn by its
+// call (which a clip of two rectangles keeps).
+void tst_PhysicsDrawing::wideRingsKeepTheirPixels()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, size);
+    QFETCH(int, spacing);
+    QFETCH(int, pen);
+    QFETCH(int, angle);
+    QFETCH(int, cap);
+    QFETCH(int, side);
+    m_f->root->m_dZoom = zoom;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(3602, 3000, 3000));
+    QVERIFY(field);
+    if (side)
+        m_f->drag(field, 2, QPoint(side, side));
+    field->m_wSymbolSize = quint16(size);
+    field->m_wFieldSpacing = quint16(spacing);
+    field->m_propLine.m_nColor = 0x3050c0;
+    field->m_propLine.m_nStyle = 1;
+    field->m_propLine.m_nWidth = quint16(pen);
+    if (cap)
+        field->m_propLine.m_nCapStyle = quint16(cap);
+    field->SetRotateAngle(quint16(angle));
+    const QPoint seen = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center();
+    const QImage laid = drawnAbout(field, seen, false);
+    const QImage drawn = drawnAbout(field, seen, true);
+    QVERIFY2(inkedPixels(drawn, 200) > 200, "the field is not in view");
+    int worst = 0;
+    for (int y = 0; y < laid.height(); ++y)
+        for (int x = 0; x < laid.width(); ++x) {
+            const QRgb a = laid.pixel(x, y), b = drawn.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off its calls").arg(worst)));
+}
+
 void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
 {
     QTest::addColumn<double>("zoom");
@@ -653,6 +712,10 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
     QTest::newRow("small dots, a square-capped pen far wider") << 1.0 << 100 << 400 << 1 << 30000 << 0 << centre << 3602 << 0x10;
     QTest::newRow("crosses, a round-capped pen far wider") << 1.0 << 100 << 400 << 1 << 30000 << 0 << centre << 3601 << 0x20;
     QTest::newRow("crosses, a round-capped pen far wider, beside") << 1.0 << 100 << 400 << 1 << 30000 << 0 << QPoint(-150, 0) << 3601 << 0x20;
+    // Each line shorter than its dash-dot-dot pen's first dash: one dash.
+    QTest::newRow("crosses, a dash-dot-dot pen far wider, turned") << 1.0 << 300 << 40 << 5 << 30000 << 13500 << centre << 3601 << 0x20;
+    QTest::newRow("crosses, a dashed pen far wider, lines longer than a dash") << 1.0 << 6000 << 400 << 2 << 20000 << 0 << QPoint(30, 0) << 3601 << 0x20;
+    QTest::newRow("small dots, a round-capped pen far wider, 250 %") << 2.5 << 200 << 300 << 1 << 40000 << 0 << QPoint(20, -30) << 3602 << 0x20;
 }
 
 // Dots so large, or marks stroked by a pen so wide, that one covers all the
@@ -1166,6 +1229,12 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
     // askew across the rows.
     QTest::newRow("close dots past the view, turned askew") << 3602 << 2.0 << large << 65000 << 300 << 25 << 1 << 0 << 1100;
     QTest::newRow("close dots past the view, no pen, turned askew") << 3602 << 2.0 << large << 65000 << 300 << 25 << 0 << 0 << 19100;
+    // Tiny dots, a dash-dot-dot pen far wider: every ring reaches past the
+    // clip, whose sides are whole pixels, most rows ending at its bottom
+    // from above its top, or (turned a quarter) at its right.
+    QTest::newRow("tiny dots, dashed rings past the view all about, 400 %") << 3602 << 4.0 << QPoint(9000, 6000) << 60 << 50 << 65000 << 5 << 0 << 0;
+    QTest::newRow("tiny dots, dashed rings past the view all about, turned a quarter, 400 %") << 3602 << 4.0 << QPoint(9000, 6000) << 60 << 50 << 65000 << 5 << 0 << 9000;
+    QTest::newRow("crosses, dashed lines past the view all about, turned a quarter") << 3601 << 1.0 << QPoint(27000, 6000) << 4900 << 160 << 30000 << 5 << 0 << 9000;
 }
 
 // A field's bounds (GetViewValidRect), whose marks reach past its frame, are

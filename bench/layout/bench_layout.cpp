@@ -164,6 +164,29 @@ double keyStatesPaint(Editor &e)
     return best;
 }
 
+// The pointer passing over the text of the view: the shape it takes at
+// each of a sweep of points down the page (a look for a link under it).
+// The mean over the points of the best run.
+double pointerMoves(Editor &e)
+{
+    CDXDocument view;
+    view.resize(800, 600);
+    view.m_pTypesetArea = &e.root;
+    e.root.m_pDocument = &view;
+    e.root.SettleLinePlaces();
+    constexpr int kPoints = 64;
+    double best = 1e30;
+    for (int r = 0; r < kRepeats; ++r) {
+        const auto t = Clock::now();
+        for (int k = 0; k < kPoints; ++k)
+            e.root.OnSetCursor(QPoint(60 + (k * 37) % 600, 20 + k * 9));
+        best = std::min(best, msSince(t) / kPoints);
+    }
+    view.m_pTypesetArea = nullptr;
+    e.root.m_pDocument = nullptr;
+    return best;
+}
+
 double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 
 } // namespace
@@ -175,7 +198,8 @@ double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 // "key+set" the slowest key and its settle together. A second
 // table types into the same documents with a paragraph run every
 // kRunEvery paragraphs and a hyperlink on every page, then a key with the
-// command states reported and the view painted after it.
+// command states reported and the view painted after it, and the pointer
+// moved over the text of the view ("move ms", per point).
 // Arguments (for profiling): page counts to run instead of 10 to 3000,
 // --editor-only to leave QTextDocument out, --no-files to leave out saving
 // and loading, --files-only to leave out the keystrokes and the second table and to
@@ -245,8 +269,8 @@ int main(int argc, char **argv)
     if (!bKeys)
         return 0;
     std::printf("\nwith a paragraph run every %d paragraphs and a hyperlink every page\n", kRunEvery);
-    std::printf("%6s %7s %7s %9s %9s %9s %9s %9s %11s\n", "pages", "runs", "links", "key ms", "key ratio",
-                "key max", "settle", "key+set", "key+ui ms");
+    std::printf("%6s %7s %7s %9s %9s %9s %9s %9s %11s %9s\n", "pages", "runs", "links", "key ms", "key ratio",
+                "key max", "settle", "key+set", "key+ui ms", "move ms");
     std::fflush(stdout);
     firstKey = 0;
     for (int pages : qAsConst(sizes)) {
@@ -255,11 +279,12 @@ int main(int argc, char **argv)
         double keyMax = 0, settleMax = 0, bothMax = 0;
         const double key = editor->keystroke(keyMax, &settleMax, &bothMax);
         const double keyUi = keyStatesPaint(*editor);
+        const double move = pointerMoves(*editor);
         if (firstKey <= 0)
             firstKey = key;
-        std::printf("%6ld %7d %7d %9.3f %9.2f %9.3f %9.3f %9.3f %11.3f\n", editor->root.GetPageCount(),
+        std::printf("%6ld %7d %7d %9.3f %9.2f %9.3f %9.3f %9.3f %11.3f %9.4f\n", editor->root.GetPageCount(),
                     editor->root.m_arrdwEndCharOfPara.size(), editor->root.m_listHyperLink.size(), key,
-                    key / firstKey, keyMax, settleMax, bothMax, keyUi);
+                    key / firstKey, keyMax, settleMax, bothMax, keyUi, move);
         std::fflush(stdout);
     }
     return 0;

@@ -163,6 +163,48 @@ QRect CDXLineTypesetArea::GetLineRect(long nLine)
     return QRect(QPoint(rc.left(), nTop), QPoint(rc.right(), nTop + int(GetLineHeight(nLine))));
 }
 
+long CDXLineTypesetArea::FindLineAt(long yRel, long x)
+{
+    const long nCount = GetLineCount();
+    if (nCount > 0)
+        SettleFrom(0);
+    const int n = int(std::min<long>(nCount, INT_MAX));
+    if (nCount <= 0 || nCount > INT_MAX || m_arrdwLineYPos.size() < n || m_arrdwLineHeight.size() < n)
+        return CDXTypesetArea::FindLineAt(yRel, x);
+    // Where neither the tops nor the bottoms of the lines go back up (one
+    // column, as the line breaker stacks the lines), the first line reaching
+    // the point is found by bisection, and only lines on its top can take
+    // its place. Columns side by side, and tables as a file brings them,
+    // may not stand so: they are looked over line by line.
+    const qint32 *pY = m_arrdwLineYPos.constData();
+    const qint32 *pH = m_arrdwLineHeight.constData();
+    long nPrevTop = LONG_MIN, nPrevBottom = LONG_MIN;
+    for (int i = 0; i < n; ++i) {
+        const long nTop = pY[i], nBottom = nTop + pH[i];
+        if (nTop < nPrevTop || nBottom < nPrevBottom)
+            return CDXTypesetArea::FindLineAt(yRel, x);
+        nPrevTop = nTop;
+        nPrevBottom = nBottom;
+    }
+    int lo = 0, hi = n;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (long(pY[mid]) + pH[mid] >= yRel)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    if (lo == n)
+        return -1;
+    long nFound = lo;
+    const long nTop = pY[lo];
+    for (int i = lo + 1; i < n && pY[i] <= nTop; ++i) {
+        if (yRel <= pY[i] && x >= GetLineRect(i).left())
+            nFound = i;
+    }
+    return nFound;
+}
+
 void CDXLineTypesetArea::InsertLine(long nIndex, long nEnd, long nHeight, long nAscent)
 {
     SettleLinePlaces();

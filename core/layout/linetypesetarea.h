@@ -46,6 +46,7 @@ public:
     long GetLineNo(unsigned long nPos) override;
     bool GetLinePos(long nLine, long &nStart, long &nEnd) override;
     QRect GetLineRect(long nLine) override;
+    long FindLineAt(long yRel, long x) override;
     void InsertLine(long nIndex, long nEnd, long nHeight, long nAscent) override;
     bool RemoveLine(long nFirst, long nCount) override;
     long GetLineInterval(long nLine, int *pAbove, int *pAfterPrev, int *pBelow) override;

@@ -330,6 +330,10 @@ public:
 
     // --- caret, hit testing and navigation ---------------------------------
     long GetCharPos(QPoint pt, long &nLine);
+    // The line GetCharPos takes for a point yRel below the area's top at
+    // logical x; -1 when no line reaches down to it. This one looks at every
+    // line, in whatever order the lines stand.
+    virtual long FindLineAt(long yRel, long x);
     long GetCharPos(long nLine, long nX, QPoint *pCaretPoint);
     qint64 GetCharPoint(long nPos, long *pLine, bool bAtLineStart);
     void GotoNewLine(long nLine, bool bForce);

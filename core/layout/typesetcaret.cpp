@@ -119,11 +119,10 @@ unsigned short CDXTypesetArea::GetTypesetRotateInfo(QPoint &centre)
 
 // --- points and characters ---------------------------------------------------------
 
-long CDXTypesetArea::GetCharPos(QPoint pt, long &nLine)
+long CDXTypesetArea::FindLineAt(long yRel, long x)
 {
-    const long y = DXRoot::DeviceYToLogic(this, pt.y());
-    const long yRel = y - GetRect().top();
-    const long x = DXRoot::DeviceXToLogic(this, pt.x());
+    // The first line reaching down to the point, then one below the point
+    // starting right of it on no lower top (a column further right).
     const long nCount = GetLineCount();
     long nFound = -1;
     for (long i = 0; i < nCount; ++i) {
@@ -136,7 +135,16 @@ long CDXTypesetArea::GetCharPos(QPoint pt, long &nLine)
             nFound = i;
         }
     }
-    nLine = nFound < 0 ? nCount - 1 : nFound;
+    return nFound;
+}
+
+long CDXTypesetArea::GetCharPos(QPoint pt, long &nLine)
+{
+    const long y = DXRoot::DeviceYToLogic(this, pt.y());
+    const long yRel = y - GetRect().top();
+    const long x = DXRoot::DeviceXToLogic(this, pt.x());
+    const long nFound = FindLineAt(yRel, x);
+    nLine = nFound < 0 ? GetLineCount() - 1 : nFound;
     return GetCharPos(nLine, pt.x(), nullptr);
 }
 

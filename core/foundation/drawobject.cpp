@@ -122,19 +122,6 @@ public:
     // itself, or the unturned frame of a turned object.
     QTransform frame;
 
-    // The bounds as a rectangle that lies within them, its sides in the
-    // same whole pixels (null while none).
-    QRectF bounds() const
-    {
-        if (!has)
-            return QRectF();
-        double w = sides.right - sides.left, h = sides.bottom - sides.top;
-        if (sides.left + w > sides.right)
-            w = std::nextafter(w, 0.0);
-        if (sides.top + h > sides.bottom)
-            h = std::nextafter(h, 0.0);
-        return QRectF(sides.left, sides.top, w, h);
-    }
     // The whole pixels the bounds touch.
     QRect pixels() const
     {
@@ -558,16 +545,6 @@ bool DXKeepsInkBounds(const QPainter& painter, QRectF& clip)
     // As the engine cuts a shape (addShown).
     const double all = std::numeric_limits<double>::max() / 4;
     clip = painter.hasClipping() ? painter.combinedTransform().mapRect(painter.clipBoundingRect()) : QRectF(-all, -all, 2 * all, 2 * all);
-    return true;
-}
-
-bool DXInkBoundsSoFar(const QPainter& painter, QRectF& bounds, QTransform& frame)
-{
-    const auto* engine = dynamic_cast<const InkBoundsEngine*>(painter.paintEngine());
-    if (!engine)
-        return false;
-    bounds = engine->bounds();
-    frame = engine->frame;
     return true;
 }
 

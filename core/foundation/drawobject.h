@@ -234,11 +234,6 @@ bool DXKeepsInkBounds(const QPainter& painter, QRectF& clip);
 // A path stroked in that measure that holds more elements than this counts
 // by its box widened by the farthest its pen reaches, not by its stroke.
 constexpr int kDXInkBoundsLongPath = 256;
-// While the painter only keeps the bounds of the ink (DXKeepsInkBounds):
-// the bounds kept so far, in the frame they are kept in (null while none),
-// and frame, from the device to that frame. A shape whose box on the device,
-// cut by the clip's box and mapped by frame, lies within bounds adds nothing.
-bool DXInkBoundsSoFar(const QPainter& painter, QRectF& bounds, QTransform& frame);
 // While the painter only keeps the bounds of the ink: whether a shape whose
 // ink on the device lies within box surely leaves the whole pixels the
 // bounds touch as they are, whatever is drawn after it (its box taken as

@@ -1,0 +1,26 @@
+# cmake -DTEST=<QtTest executable> -DSKIP=<fn;fn...> -P runother.cmake
+# Runs every test function of TEST but those in SKIP, which run as tests of
+# their own (dravix_add_test's ALONE), so that a long one neither holds the
+# others back nor adds to their time.
+cmake_minimum_required(VERSION 3.16)
+execute_process(COMMAND "${TEST}" -functions OUTPUT_VARIABLE listed RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${TEST} -functions failed (${rc})")
+endif()
+string(REPLACE "\n" ";" listed "${listed}")
+set(run)
+foreach(fn ${listed})
+  string(REGEX REPLACE "\\(\\)$" "" fn "${fn}")
+  if(fn AND NOT fn IN_LIST SKIP)
+    list(APPEND run "${fn}")
+  endif()
+endforeach()
+foreach(fn ${SKIP})
+  if(NOT "${fn}()" IN_LIST listed)
+    message(FATAL_ERROR "${TEST} has no test function ${fn}")
+  endif()
+endforeach()
+execute_process(COMMAND "${TEST}" ${run} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${TEST} failed (${rc})")
+endif()

@@ -53,19 +53,20 @@ bool DXStraightOn(QPoint a, QPoint b, QPoint c)
 
 // The pen steps of one paint gathered into polylines. A piece breaks where
 // the pen lifts, where a step lies wholly beyond one side of what the
-// painter shows (the pen's width and the smoothing about it), and after
-// kPieceLength samples, counted as drawn (so a piece ends at the sample it
-// ended at when every sample was a vertex). A sample on the straight run
-// of the two before it replaces the middle one: the outline, the dashes
-// and the pixels stay those of the polyline through every sample. The
-// pieces are kept end to end (ends: where each one stops) for the paint to
-// stroke once the walk is over.
+// painter shows (the pen's reach, its miters included, and the smoothing
+// about it), and after kPieceLength samples, counted as drawn (so a piece
+// ends at the sample it ended at when every sample was a vertex). A
+// sample on the straight run of the two before it replaces the middle one:
+// the outline, the dashes and the pixels stay those of the polyline
+// through every sample. The pieces are kept end to end (ends: where each
+// one stops) for the paint to stroke once the walk is over.
 class CurvePieces
 {
 public:
     explicit CurvePieces(const QPainter& painter)
     {
-        const double reach = painter.pen().widthF() + 2;
+        const QPen& pen = painter.pen();
+        const double reach = std::max(1.0, pen.widthF()) * std::max(1.0, DXPenWidthsReach(pen)) + 2;
         const QRectF visible = DXVisibleRect(painter).adjusted(-reach, -reach, reach, reach);
         m_bCuts = !visible.isEmpty();
         // The sides as whole pixels: a point lies beyond one exactly where

@@ -2,6 +2,7 @@
 
 #include "layout/documentroot.h"
 #include "foundation/drawobjectfactory.h"
+#include "foundation/dxpainter.h"
 #include "foundation/filetag.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/activeitem.h"
@@ -160,7 +161,7 @@ private:
         const bool stroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush;
         const double width = std::max(pen.widthF(), 1.0);
         // The farthest a cap or a mitre reaches beyond the path's box.
-        const double reach = stroked ? width * std::max(M_SQRT2 / 2, pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() : 0.0) : 0.0;
+        const double reach = stroked ? width * DXPenWidthsReach(pen) : 0.0;
         if (has && !sides.null() && stroked && repeatWithin(path, toDevice, pen, filled))
             return;
         // A shape whose widest ink lies within the bounds found so far

@@ -564,7 +564,7 @@ double penReach(const QPen &pen)
     if (pen.style() == Qt::NoPen)
         return 0;
     const double w = std::max(1.0, pen.widthF());
-    return w * std::max(1.0, pen.miterLimit()) + 2;
+    return w * std::max({1.0, pen.miterLimit(), DXPenWidthsReach(pen)}) + 2;
 }
 
 // The broken line of path that starts at element first, its pieces sorted
@@ -1060,6 +1060,17 @@ QPolygonF polygonF(const Point *p, int n)
 } // namespace
 
 double DXPenReach(const QPen &pen) { return penReach(pen); }
+
+double DXPenWidthsReach(const QPen &pen)
+{
+    const double limit = std::max(0.0, pen.miterLimit());
+    double join = 0.5;
+    if (pen.joinStyle() == Qt::MiterJoin)
+        join = std::sqrt(0.25 + limit * limit);
+    else if (pen.joinStyle() == Qt::SvgMiterJoin)
+        join = std::max(0.5, limit / 2);
+    return std::max(M_SQRT2 / 2, join);
+}
 
 namespace {
 // DXLaysWholePixels, at a whole shift of at most limit.

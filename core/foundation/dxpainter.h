@@ -110,6 +110,11 @@ bool DXFillsWholePixels(const QPainter &g, QRect &device);
 // How far a pen's ink reaches past the line it strokes, at most (its miter,
 // its cap and the smoothing), in the painter's frame.
 double DXPenReach(const QPen &pen);
+// The same in the pen's widths, without the smoothing: a square cap's
+// corner, or the corner of a miter (Qt cuts a miter join across where it
+// passes the limit, so its corners lie half a width beside a point that
+// many widths along the line from the join; an SVG miter turns to a bevel).
+double DXPenWidthsReach(const QPen &pen);
 void DXDrawShownPath(QPainter &g, const QPainterPath &path);
 void DXDrawShownPolygon(QPainter &g, const QPoint *p, int n, Qt::FillRule rule = Qt::OddEvenFill);
 void DXDrawShownPolygon(QPainter &g, const QPointF *p, int n, Qt::FillRule rule = Qt::OddEvenFill);

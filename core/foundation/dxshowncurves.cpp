@@ -176,7 +176,7 @@ void DXStrokeShownCurves(QPainter &g, const QPainterPath &path, const QPen &pen)
     // lies outside the device. A stroke's outline is made under no
     // transform, so the painter's scale must leave Qt's stroker the same
     // tolerance.
-    const double w = pen.widthF(), reach = w * std::max(1.0, pen.miterLimit()) + 2;
+    const double w = pen.widthF(), reach = DXPenReach(pen);
     double threshold = 0;
     if (pen.style() != Qt::SolidLine || pen.isCosmetic() || !(w > 1) || pen.brush().gradient()
         || !curved(path) || !flattenable(g, path.controlPointRect().adjusted(-reach, -reach, reach, reach), threshold)

@@ -1584,40 +1584,52 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes_data()
     QTest::addColumn<int>("cap");
     QTest::addColumn<int>("join");
     QTest::addColumn<bool>("cut"); // the view shows the top of the frame only
+    QTest::addColumn<bool>("whole"); // ... and is matched with the top of the whole frame's strokes
     // Figures traced over and over (so many vertices that the curve keeps
     // their picture), their pieces crossing the picture's rows from top to
     // bottom, caps, joins and dashes falling all over them.
     const QString x = "3*sin(t)", y = "2*cos(t*1.5)";
-    QTest::newRow("1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << false;
-    QTest::newRow("1 px pen, dashed") << x << y << 1.0 << 2 << 25 << 0 << 0 << false;
-    QTest::newRow("wide pen") << x << y << 1.0 << 1 << 120 << 0 << 0 << false;
-    QTest::newRow("400 %") << x << y << 4.0 << 1 << 25 << 0 << 0 << false;
-    QTest::newRow("dashed, wide, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << false;
-    QTest::newRow("dash-dot, round caps and joins, 200 %") << x << y << 2.0 << 4 << 60 << 0x20 << 0x80 << false;
-    QTest::newRow("square caps, bevel joins, 300 %") << x << y << 3.0 << 3 << 40 << 0x10 << 0x40 << false;
+    QTest::newRow("1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << false << false;
+    QTest::newRow("1 px pen, dashed") << x << y << 1.0 << 2 << 25 << 0 << 0 << false << false;
+    QTest::newRow("wide pen") << x << y << 1.0 << 1 << 120 << 0 << 0 << false << false;
+    QTest::newRow("400 %") << x << y << 4.0 << 1 << 25 << 0 << 0 << false << false;
+    QTest::newRow("dashed, wide, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << false << false;
+    QTest::newRow("dash-dot, round caps and joins, 200 %") << x << y << 2.0 << 4 << 60 << 0x20 << 0x80 << false << false;
+    QTest::newRow("square caps, bevel joins, 300 %") << x << y << 3.0 << 3 << 40 << 0x10 << 0x40 << false << false;
     QTest::newRow("sharp turns, long steps, miter joins, 200 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 2.0 << 1 << 100 << 0 << 0 << false;
-    QTest::newRow("cut by the view, wide, 200 %") << x << y << 2.0 << 1 << 60 << 0 << 0 << true;
-    QTest::newRow("cut by the view, dashed, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << true;
-    QTest::newRow("cut by the view, 1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << true;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 2.0 << 1 << 100 << 0 << 0 << false << false;
+    QTest::newRow("cut by the view, wide, 200 %") << x << y << 2.0 << 1 << 60 << 0 << 0 << true << false;
+    QTest::newRow("cut by the view, dashed, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << true << false;
+    QTest::newRow("cut by the view, 1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << true << false;
     // A pen of a pixel or less over many bands, its pieces running across
     // them with long steps beyond each band.
     QTest::newRow("thin pen, sharp turns, long steps, 300 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0 << false;
-    QTest::newRow("thin pen, dashed, 300 %") << x << y << 3.0 << 2 << 10 << 0 << 0 << false;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0 << false << false;
+    QTest::newRow("thin pen, dashed, 300 %") << x << y << 3.0 << 2 << 10 << 0 << 0 << false << false;
     QTest::newRow("thin pen, square caps, 300 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0x10 << 0x40 << false;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0x10 << 0x40 << false << false;
     QTest::newRow("thin pen, round caps and joins, 300 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0x20 << 0x80 << false;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0x20 << 0x80 << false << false;
     QTest::newRow("thin pen, round joins, 300 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0x80 << false;
-    QTest::newRow("thin pen, bevel joins, 400 %") << x << y << 4.0 << 1 << 6 << 0 << 0x40 << false;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0x80 << false << false;
+    QTest::newRow("thin pen, bevel joins, 400 %") << x << y << 4.0 << 1 << 6 << 0 << 0x40 << false << false;
     // Pieces that leave a band's rows and come back into them, many times
     // each, over eight bands.
     QTest::newRow("thin pen, sharp turns, long steps, 400 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 4.0 << 1 << 6 << 0 << 0 << false;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 4.0 << 1 << 6 << 0 << 0 << false << false;
     QTest::newRow("thin pen, sharp turns, cut by the view, 400 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 4.0 << 1 << 6 << 0 << 0 << true;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 4.0 << 1 << 6 << 0 << 0 << true << false;
+    // A corner of 20 degrees traced over and over, pointing left from the
+    // curve's leftmost point: a pen's miter there, cut at the limit, reaches
+    // farther than twice its width (the pen as wide as a paint of so many
+    // vertices allows).
+    const QString cornerX = "0.5*0.9848*abs(sin(32*t))", cornerY = "0.5*0.1736*sin(32*t)";
+    QTest::newRow("a sharp corner, a wide pen, miter joins, 400 %")
+        << cornerX << cornerY << 4.0 << 1 << 540 << 0 << 0 << false << false;
+    // The corner turned up, a little below the view: its miter reaches into
+    // the view from farther than the pen is wide.
+    QTest::newRow("a sharp corner below the view, miter joins, 400 %")
+        << "0.5*0.1736*sin(32*t)" << "-0.26-0.5*0.9848*abs(sin(32*t))" << 4.0 << 1 << 540 << 0 << 0 << true << true;
 }
 
 // The picture a curve of many vertices keeps (stroked in bands of rows at
@@ -1634,6 +1646,7 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes()
     QFETCH(int, cap);
     QFETCH(int, join);
     QFETCH(bool, cut);
+    QFETCH(bool, whole);
     m_d->root.m_dZoom = zoom;
     Curve* c = curve(763);
     c->m_propLine.m_nStyle = style;
@@ -1649,8 +1662,8 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes()
     const QRect frame(m_d->root.LogicCoordToDeviceCoord(logic.topLeft()),
                       m_d->root.LogicCoordToDeviceCoord(logic.bottomRight()));
     const QSize size = frame.size() + QSize(32, 32);
-    auto picture = [&](bool plain) {
-        QImage image(cut ? QSize(size.width(), size.height() * 2 / 5) : size, QImage::Format_ARGB32_Premultiplied);
+    auto picture = [&](bool plain, bool cutHere) {
+        QImage image(cutHere ? QSize(size.width(), size.height() * 2 / 5) : size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         if (plain)
@@ -1659,8 +1672,8 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes()
         c->Draw(painter);
         return image;
     };
-    const QImage strokes = picture(true);
-    const QImage kept = picture(false);
+    const QImage kept = picture(false, cut);
+    const QImage strokes = whole ? picture(true, false).copy(kept.rect()) : picture(true, cut);
     int inked = 0, off = 0, worst = 0;
     for (int y = 0; y < kept.height(); ++y)
         for (int x = 0; x < kept.width(); ++x) {
@@ -1672,7 +1685,11 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes()
             worst = std::max(worst, d);
         }
     QVERIFY2(inked > 400, qPrintable(QString::number(inked)));
-    QVERIFY2(off == 0, qPrintable(QStringLiteral("%1 pixels off, the worst by %2 levels").arg(off).arg(worst)));
+    // Matched with the whole frame, a run the view cuts in two is stroked as
+    // two pieces, blended one over the other where they overlap: a few
+    // levels of smoothing, no pixel lost.
+    QVERIFY2(whole ? worst <= 8 : off == 0,
+             qPrintable(QStringLiteral("%1 pixels off, the worst by %2 levels").arg(off).arg(worst)));
 }
 
 void tst_AnalyticCurves::samplesWhereTheRootPutsThem_data()

@@ -1767,12 +1767,14 @@ using FieldMark = std::function<void(QPainter& g, size_t k, int a, int b, bool l
 
 // The least number of lines p after which every line stands the same whole
 // number of pixels on (across[k + p] - across[k] the same for every k), and
-// those pixels; none (0) up to most lines.
-std::pair<size_t, int> acrossPeriod(const std::vector<int>& across, size_t most)
+// those pixels; none (0) within widest pixels.
+std::pair<size_t, int> acrossPeriod(const std::vector<int>& across, qint64 widest)
 {
     const size_t n = across.size();
-    for (size_t p = 1; p <= most && p < n; ++p) {
+    for (size_t p = 1; p < n; ++p) {
         const int d = across[p] - across[0];
+        if (d > widest)
+            break;
         if (d <= 0)
             continue;
         size_t k = 1;
@@ -1799,14 +1801,17 @@ std::pair<int, int> layRepeatedBand(QPainter& painter, const FieldLines& f, cons
     const int r = f.reach;
     if (r <= 0 || f.across.size() < 3)
         return none;
-    const std::pair<size_t, int> period = acrossPeriod(f.across, f.across.size() / 2);
-    const int n = period.second;
     // The columns whose marks all have their like a period on either way.
     const int m0 = std::max<qint64>(c0, qint64(f.across.front()) + r + 1);
     const int m1 = std::min<qint64>(c1, qint64(f.across.back()) - r - 1);
     // A picture of a period costs the calls of its marks and of those that
     // reach in: worth it only where it is laid over far more.
-    if (!period.first || 2 * (qint64(m1) - m0 + 1) < 3 * (qint64(n) + 4 * r))
+    const qint64 widest = 2 * (qint64(m1) - m0 + 1) / 3 - 4 * qint64(r);
+    if (widest < 1)
+        return none;
+    const std::pair<size_t, int> period = acrossPeriod(f.across, widest);
+    const int n = period.second;
+    if (!period.first)
         return none;
     const bool vertical = f.vertical;
     const int from = m0 - r - 1, length = b1 - b0 + 1;

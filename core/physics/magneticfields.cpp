@@ -1758,11 +1758,85 @@ struct FieldLines
     std::vector<int> across; // each line's place across the lines, in order
     int from = 0, to = 0;
     int headFrom = 0, headTo = 0;
+    int reach = 0; // how far across a line's ink, its head's included, can reach (none: unknown)
 };
 
 // Draws line k from along a to along b (when line) and then its arrowhead
-// (when arrow), by the calls.
-using FieldMark = std::function<void(size_t k, int a, int b, bool line, bool arrow)>;
+// (when arrow), by the calls on g.
+using FieldMark = std::function<void(QPainter& g, size_t k, int a, int b, bool line, bool arrow)>;
+
+// The least number of lines p after which every line stands the same whole
+// number of pixels on (across[k + p] - across[k] the same for every k), and
+// those pixels; none (0) within widest pixels.
+std::pair<size_t, int> acrossPeriod(const std::vector<int>& across, qint64 widest)
+{
+    const size_t n = across.size();
+    for (size_t p = 1; p < n; ++p) {
+        const int d = across[p] - across[0];
+        if (d > widest)
+            break;
+        if (d <= 0)
+            continue;
+        size_t k = 1;
+        while (k + p < n && across[k + p] - across[k] == d)
+            ++k;
+        if (k + p == n)
+            return {p, d};
+    }
+    return {0, 0};
+}
+
+// A band along the lines (rows b0..b1 of vertical lines, columns of
+// horizontal ones), under a clip to it, where the lines stand at a whole
+// period: away from the first and last lines each pixel takes the blends
+// of the same marks, moved, as the pixel a period across, in the same
+// order, so that the band's pixels there repeat. One period of them is
+// drawn by the calls into a picture (with the marks beyond its sides that
+// reach in) and laid as a texture; the columns across about the first and
+// last lines keep their calls. Returns the columns laid (a0 > a1: none).
+std::pair<int, int> layRepeatedBand(QPainter& painter, const FieldLines& f, const FieldMark& mark, int c0, int c1, int b0,
+                                    int b1, int a, int b, bool line, bool arrow)
+{
+    const std::pair<int, int> none(1, 0);
+    const int r = f.reach;
+    if (r <= 0 || f.across.size() < 3)
+        return none;
+    // The columns whose marks all have their like a period on either way.
+    const int m0 = std::max<qint64>(c0, qint64(f.across.front()) + r + 1);
+    const int m1 = std::min<qint64>(c1, qint64(f.across.back()) - r - 1);
+    // A picture of a period costs the calls of its marks and of those that
+    // reach in: worth it only where it is laid over far more.
+    const qint64 widest = 2 * (qint64(m1) - m0 + 1) / 3 - 4 * qint64(r);
+    if (widest < 1)
+        return none;
+    const std::pair<size_t, int> period = acrossPeriod(f.across, widest);
+    const int n = period.second;
+    if (!period.first)
+        return none;
+    const bool vertical = f.vertical;
+    const int from = m0 - r - 1, length = b1 - b0 + 1;
+    const QSize size(n + 2 * r + 2, length);
+    QImage drawn(vertical ? size : size.transposed(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter q(&drawn);
+        q.setRenderHints(painter.renderHints());
+        q.setPen(painter.pen());
+        q.setBrush(painter.brush());
+        q.translate(vertical ? QPoint(-from, -b0) : QPoint(-b0, -from));
+        for (size_t k = 0; k < f.across.size(); ++k)
+            if (f.across[k] >= qint64(from) - r && f.across[k] <= qint64(from) + size.width() + r)
+                mark(q, k, a, b, line, arrow);
+    }
+    const QImage tile = vertical ? drawn.copy(r + 1, 0, n, length) : drawn.copy(0, r + 1, length, n);
+    QBrush texture(tile);
+    texture.setTransform(QTransform::fromTranslate(vertical ? m0 : b0, vertical ? b0 : m0));
+    painter.save();
+    painter.setBrushOrigin(0, 0);
+    painter.fillRect(vertical ? QRect(QPoint(m0, b0), QPoint(m1, b1)) : QRect(QPoint(b0, m0), QPoint(b1, m1)), texture);
+    painter.restore();
+    return {m0, m1};
+}
 
 // Away from the lines' ends and arrowheads every row across vertical lines
 // (column across horizontal ones) takes the same blends: a straight line of
@@ -1836,8 +1910,23 @@ bool drawFieldLines(QPainter& painter, const FieldLines& f, const FieldMark& mar
             continue;
         painter.save();
         painter.setClipRect(rect(a0, a1 + 1, band.first, band.second + 1), Qt::IntersectClip);
-        for (size_t k = 0; k < f.across.size(); ++k)
-            mark(k, a, b, line, arrow);
+        const std::pair<int, int> laid = layRepeatedBand(painter, f, mark, a0, a1, band.first, band.second, a, b, line, arrow);
+        if (laid.first > laid.second) {
+            for (size_t k = 0; k < f.across.size(); ++k)
+                mark(painter, k, a, b, line, arrow);
+        } else {
+            // The columns either side of those laid, by the marks that reach them.
+            for (const auto& part : {std::make_pair(a0, laid.first - 1), std::make_pair(laid.second + 1, a1)}) {
+                if (part.first > part.second)
+                    continue;
+                painter.save();
+                painter.setClipRect(rect(part.first, part.second + 1, band.first, band.second + 1), Qt::IntersectClip);
+                for (size_t k = 0; k < f.across.size(); ++k)
+                    if (f.across[k] >= qint64(part.first) - f.reach && f.across[k] <= qint64(part.second) + f.reach)
+                        mark(painter, k, a, b, line, arrow);
+                painter.restore();
+            }
+        }
         painter.restore();
     }
     // The rows between the bands, within the lines' middles.
@@ -2288,6 +2377,11 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
     const qint64 back = ahead ? qint64(tip) - body : qint64(tip) + body;
     lines.headFrom = DXClampToInt(std::min<qint64>(tip, back) - rim);
     lines.headTo = DXClampToInt(std::max<qint64>(tip, back) + rim);
+    // Across, a head reaches its half width from its line (a circle's
+    // radius), its pen and smoothing beyond, as the line does its pen's half.
+    lines.reach = int(std::min<qint64>(std::max<qint64>(std::abs(qint64(half)), qint64(std::ceil(painter.pen().widthF() / 2)))
+                                           + rim + 1,
+                                       1 << 20));
     auto point = [vertical](int across, int along) { return vertical ? QPoint(across, along) : QPoint(along, across); };
     // A polygon head is turned here by the painter's quarter turn (exact but
     // for a half turn, which Qt makes of sines): the same points without
@@ -2297,20 +2391,20 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         q = type == Up ? QPoint(-q.y(), q.x()) : type == Down ? QPoint(q.y(), -q.x()) : q;
     const QBrush fill(QColor::fromRgba(tagPropertyLineArrow::HeadFill(colour, modes)));
     bool cut = false;
-    const FieldMark mark = [&](size_t k, int a, int b, bool line, bool arrow) {
+    const FieldMark mark = [&](QPainter& g, size_t k, int a, int b, bool line, bool arrow) {
         const QPoint at = point(lines.across[k], tip);
-        m_propLine.Select(painter, modes);
+        m_propLine.Select(g, modes);
         if (line)
-            painter.drawLine(point(lines.across[k], a), point(lines.across[k], b));
+            g.drawLine(point(lines.across[k], a), point(lines.across[k], b));
         if (!arrow)
             return;
         if (!cut || turned.isEmpty()) {
-            m_arrowField.DrawArrow(painter, at, angle, m_propLine.m_nWidth, colour, modes);
+            m_arrowField.DrawArrow(g, at, angle, m_propLine.m_nWidth, colour, modes);
             return;
         }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawPolygon(turned.translated(at));
+        g.setPen(Qt::NoPen);
+        g.setBrush(fill);
+        g.drawPolygon(turned.translated(at));
     };
     cut = true;
     if (drawFieldLines(painter, lines, mark)) {
@@ -2320,7 +2414,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
     }
     cut = false;
     for (size_t k = 0; k < lines.across.size(); ++k)
-        mark(k, lines.from, lines.to, true, true);
+        mark(painter, k, lines.from, lines.to, true, true);
 }
 
 // --- circular fields ----------------------------------------------------------------------

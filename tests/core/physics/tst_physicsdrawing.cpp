@@ -1034,6 +1034,18 @@ void tst_PhysicsDrawing::fieldLinesKeepTheirPixels_data()
     QTest::newRow("down, round heads, 100 %") << 3604 << 1.0 << 18 << QPointF(0.5, 0.55) << 25 << 1 << 5 << 0;
     QTest::newRow("right, open heads, 100 %") << 3606 << 1.0 << 18 << QPointF(0.55, 0.5) << 25 << 1 << 3 << 0;
     QTest::newRow("up, turned, 100 %, the heads") << 3603 << 1.0 << 18 << heads << 25 << 1 << 1 << 3000;
+    // Lines at a whole period of pixels: a band's middle laid from a
+    // picture of one period, its columns about the first and last lines by
+    // their calls; a period too wide for the view keeps the calls.
+    QTest::newRow("up, 200 %, five lines in 36 pixels, the heads") << 3603 << 2.0 << 127 << heads << 25 << 1 << 1 << 0;
+    QTest::newRow("left, 200 %, five lines in 36 pixels, the right end") << 3605 << 2.0 << 127 << right << 25 << 1 << 1 << 0;
+    QTest::newRow("up, 200 %, five lines in 36 pixels, a wide pen by the first line")
+        << 3603 << 2.0 << 127 << QPointF(0.044, 0.45) << 200 << 1 << 1 << 0;
+    QTest::newRow("up, 400 %, a period of 144 pixels, the heads") << 3603 << 4.0 << 10 << heads << 25 << 1 << 1 << 0;
+    QTest::newRow("up, 400 %, a period of 216 pixels, the heads") << 3603 << 4.0 << 15 << heads << 25 << 1 << 1 << 0;
+    QTest::newRow("up, finest at 400 %, the top end") << 3603 << 4.0 << 5 << top << 25 << 1 << 1 << 0;
+    QTest::newRow("up, finest at 400 %, the heads by the last line") << 3603 << 4.0 << 5 << QPointF(0.978, 0.45) << 25 << 1 << 1 << 0;
+    QTest::newRow("up, finest at 400 %, the heads by the first line") << 3603 << 4.0 << 5 << QPointF(0.022, 0.45) << 25 << 1 << 1 << 0;
 }
 
 // A field of lines grown to the width of a few views, with lines and

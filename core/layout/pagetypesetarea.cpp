@@ -224,7 +224,8 @@ void CDXPageTypesetArea::TypesetBegin(long nY)
     long nPage = 0;
     if (pRoot && pRoot->m_nPageHeight > 0)
         nPage = std::max<long>(0, (m_nRunTop + nY) / pRoot->m_nPageHeight);
-    m_arrdwPageTail.clear();
+    // Dropped, not cleared: clear() would first copy a table it shares.
+    m_arrdwPageTail = QVector<qint32>();
     m_nTailFrom = 0;
     m_bTailMatches = m_nPagedEdits == m_nLineTableEdits;
     if (nPage < m_arrdwEndLineOfPage.size()) {
@@ -273,7 +274,7 @@ void CDXPageTypesetArea::TypesetKeepRest(long)
             if (m_arrdwEndLineOfPage.isEmpty() || *p > m_arrdwEndLineOfPage.constLast())
                 m_arrdwEndLineOfPage.append(*p);
     }
-    m_arrdwPageTail.clear();
+    m_arrdwPageTail = QVector<qint32>();
     m_nTailFrom = 0;
 }
 
@@ -355,7 +356,7 @@ bool CDXPageTypesetArea::SettleSomePages(long nPages)
 void CDXPageTypesetArea::ClosePageTable()
 {
     const long nLines = GetLineCount();
-    m_arrdwPageTail.clear();
+    m_arrdwPageTail = QVector<qint32>();
     m_nTailFrom = 0;
     // Pages that no longer hold a line are gone; the last page ends with
     // the lines. A table that has it so is left as it is (not written, so

@@ -12,8 +12,11 @@
 #include "layout/typesetroot.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QGlyphRun>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +31,86 @@ QString PageBreakText()
     // The editor's text resources give the marker's words; without them the
     // key stands for itself.
     return QStringLiteral("TypesetAreaDrawLinePagebreak");
+}
+
+// Characters drawn one at a time, as drawText draws a string of one, from
+// glyphs shaped once per font and character: shaping is most of what a
+// string of one costs. Only on the raster engine with no more than a
+// shift to the device (no zoom of the painter, no high-resolution scale),
+// where the glyphs of a run land on the pixels drawText gives
+// them; other engines (printing, PDF) and decorated fonts (the
+// decoration's length comes from the item's width) take drawText.
+class CharGlyphs
+{
+public:
+    // Glyphs of the painter's font from here on.
+    void UseFont(const QPainter &painter)
+    {
+        const QFont &font = painter.font();
+        const int nDpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+        m_pFont = nullptr;
+        if (font.underline() || font.overline() || font.strikeOut())
+            return;
+        for (Font &f : m_fonts)
+            if (f.nDpi == nDpi && f.font == font) {
+                m_pFont = &f;
+                return;
+            }
+        if (m_fonts.size() >= kFonts)
+            m_fonts.erase(m_fonts.begin());
+        m_fonts.push_back(Font{font, nDpi, {}});
+        m_pFont = &m_fonts.back();
+    }
+    void Draw(QPainter &painter, const QPointF &at, QChar c)
+    {
+        QPaintEngine *pEngine = painter.paintEngine();
+        if (!m_pFont || !pEngine || pEngine->type() != QPaintEngine::Raster
+            || painter.deviceTransform().type() > QTransform::TxTranslate) {
+            painter.drawText(at, QString(c));
+            return;
+        }
+        auto it = m_pFont->chars.constFind(c.unicode());
+        if (it == m_pFont->chars.constEnd()) {
+            if (m_pFont->chars.size() >= kChars)
+                m_pFont->chars.clear();
+            it = m_pFont->chars.insert(c.unicode(), Shape(painter, c));
+        }
+        for (const QGlyphRun &run : it->runs)
+            painter.drawGlyphRun(QPointF(at.x(), at.y() - it->dAscent), run);
+    }
+
+private:
+    struct Glyphs
+    {
+        QList<QGlyphRun> runs;
+        qreal dAscent = 0;
+    };
+    struct Font
+    {
+        QFont font;
+        int nDpi;
+        QHash<ushort, Glyphs> chars;
+    };
+    static Glyphs Shape(const QPainter &painter, QChar c)
+    {
+        QTextLayout layout(QString(c), painter.font(), painter.device());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        Glyphs g;
+        g.runs = layout.glyphRuns();
+        g.dAscent = line.isValid() ? line.ascent() : 0;
+        return g;
+    }
+    static constexpr int kFonts = 16, kChars = 8192;
+    std::vector<Font> m_fonts;
+    Font *m_pFont = nullptr;
+};
+
+CharGlyphs &DrawnGlyphs()
+{
+    thread_local CharGlyphs glyphs;
+    return glyphs;
 }
 
 } // namespace
@@ -98,6 +181,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
     const MathSymbolGlyphTable *pGlyphs = nullptr;
     CDXScreenFont *pScreen = nullptr;
     QFont drawFont, standIn;
+    CharGlyphs &glyphs = DrawnGlyphs();
     long y = b;
     long i = nStart;
     while (i < nEnd) {
@@ -141,6 +225,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
                         standIn.setPixelSize(drawFont.pixelSize());
                     }
                     painter.setFont(drawFont);
+                    glyphs.UseFont(painter);
                     pGlyphs = MathSymbolGlyphs(drawFont.family());
                     painter.setPen(QColor::fromRgba(DXFontColor(pFont)));
                     wDrawn = w;
@@ -151,10 +236,12 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
                 if (pScreen->DrawsBlank(c.unicode())) {
                     // Measured in the stand-in too (CDXScreenFont::CharWidth).
                     painter.setFont(standIn);
-                    painter.drawText(at, QString(MathSymbolGlyph(pGlyphs, c)));
+                    glyphs.UseFont(painter);
+                    glyphs.Draw(painter, at, MathSymbolGlyph(pGlyphs, c));
                     painter.setFont(drawFont);
+                    glyphs.UseFont(painter);
                 } else {
-                    painter.drawText(at, QString(MathSymbolGlyph(pGlyphs, c)));
+                    glyphs.Draw(painter, at, MathSymbolGlyph(pGlyphs, c));
                 }
             }
             if (bSel && k + 1 == nSelTo) {

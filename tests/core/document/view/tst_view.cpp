@@ -10,6 +10,7 @@
 #include "resources/coreresources.h"
 
 #include <QAction>
+#include <QPicture>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -216,6 +217,8 @@ private slots:
     void contentsRange();
     void contentsKeptWhole();
     void layoutIndependentOfDeviceDpi();
+    void glyphsAsDrawTextDrawsThem_data();
+    void glyphsAsDrawTextDrawsThem();
     void drawsAtMeasuredSize_data();
     void drawsAtMeasuredSize();
     void caretBlinkTimer();
@@ -986,6 +989,71 @@ void tst_View::layoutIndependentOfDeviceDpi()
     QCOMPARE(root->m_nLogPixelsX, qint16(72));
     text->Typeset(0, -1);
     QCOMPARE(lines(), before);
+}
+
+void tst_View::glyphsAsDrawTextDrawsThem_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("zoom 1") << 1.0;
+    QTest::newRow("zoom 1.5") << 1.5;
+    QTest::newRow("zoom 0.75") << 0.75;
+    QTest::newRow("zoom 2") << 2.0;
+}
+
+// The page's text painted on an image is the text a recording engine
+// (which takes every character as drawText does) plays back on one:
+// Latin and Chinese, letters the font lacks, tone letters drawn with the
+// stand-in font, and bold, sub- and superscript, underlined and italic
+// runs, with a selection over some of them. The image has the recording's
+// resolution, 96 dpi (the page looks the same at 72,
+// layoutIndependentOfDeviceDpi).
+void tst_View::glyphsAsDrawTextDrawsThem()
+{
+    QFETCH(double, zoom);
+    HostForm form(QSize(800, 500));
+    CDXDraTypesetArea* root = form.root();
+    const QString line = QStringLiteral("第1段：汉字与 Latin text 混排，ǎǐǒǔǘǚǜǖ ü é fi ffl → ∑ √ α Ω ½ ✓ ☃ ㄅㄆ the lines wrap. ");
+    for (int i = 0; i < 6; ++i)
+        typeText(&form, line);
+    auto addFont = [root](auto change) {
+        auto* f = new CFontDescr(*root->m_arrFontDescr[0]);
+        change(f);
+        root->m_arrFontDescr.append(f);
+    };
+    addFont([](CFontDescr* f) { f->m_Font.setBold(true); f->m_Font.setPointSizeF(14); f->m_nColor = 0xffcc2200; });
+    addFont([](CFontDescr* f) { f->m_nDnOff = CFontDescr::kSubscript; });
+    addFont([](CFontDescr* f) { f->m_nDnOff = CFontDescr::kSuperscript; });
+    addFont([](CFontDescr* f) { f->m_Font.setUnderline(true); });
+    addFont([](CFontDescr* f) { f->m_Font.setItalic(true); });
+    CDXTypesetArea* text = form.text();
+    for (int i = 0; i < text->m_arrwFontDsr.size(); ++i)
+        text->m_arrwFontDsr[i] = quint16((i / 5) % 6);
+    root->m_dZoom = zoom;
+    text->Typeset(0, -1);
+    text->m_nCaretPos = text->GetLineStart(1) + 4;
+    root->m_nBlockStart = text->m_nCaretPos + 30;
+    root->OnIdle();
+    QImage direct(form.view->size(), QImage::Format_ARGB32_Premultiplied);
+    direct.setDotsPerMeterX(3780);
+    direct.setDotsPerMeterY(3780);
+    QImage played = direct;
+    direct.fill(Qt::white);
+    played.fill(Qt::white);
+    {
+        QPainter p(&direct);
+        root->PaintPageLayer(p, direct.size());
+    }
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        root->PaintPageLayer(p, direct.size());
+    }
+    {
+        QPainter p(&played);
+        picture.play(&p);
+    }
+    QVERIFY(text->GetLineCount() > 3);
+    QVERIFY2(direct == played, "the text drawn on the image is the text played back");
 }
 
 void tst_View::drawsAtMeasuredSize_data()

@@ -187,6 +187,25 @@ double pointerMoves(Editor &e)
     return best;
 }
 
+// The layouts a view resize gives: the text made a fifth narrower, then
+// half as wide again as it was built (as a view of 800 pixels makes it):
+// the lines grow and take in the lines after them. Each taken once, on
+// the document as built; the page is left as it was.
+void resizeLayouts(Editor &e, double &narrowMs, double &widerMs)
+{
+    const qint32 width = e.root.m_nPageWidth;
+    e.root.m_nPageWidth = width - (width - 2 * kMargin) / 5;
+    auto t = Clock::now();
+    e.root.Typeset(DX_TYPESET_ALL, -1);
+    narrowMs = msSince(t);
+    e.root.m_nPageWidth = width + (width - 2 * kMargin) / 2;
+    t = Clock::now();
+    e.root.Typeset(DX_TYPESET_ALL, -1);
+    widerMs = msSince(t);
+    e.root.m_nPageWidth = width;
+    e.root.Typeset(DX_TYPESET_ALL, -1);
+}
+
 double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 
 } // namespace
@@ -269,8 +288,9 @@ int main(int argc, char **argv)
     if (!bKeys)
         return 0;
     std::printf("\nwith a paragraph run every %d paragraphs and a hyperlink every page\n", kRunEvery);
-    std::printf("%6s %7s %7s %9s %9s %9s %9s %9s %11s %9s\n", "pages", "runs", "links", "key ms", "key ratio",
-                "key max", "settle", "key+set", "key+ui ms", "move ms");
+    std::printf("%6s %7s %7s %9s %9s %9s %9s %9s %11s %9s %9s %9s %9s\n", "pages", "runs", "links", "key ms",
+                "key ratio", "key max", "settle", "key+set", "key+ui ms", "move ms", "first ms", "narrow ms",
+                "resize ms");
     std::fflush(stdout);
     firstKey = 0;
     for (int pages : qAsConst(sizes)) {
@@ -280,11 +300,14 @@ int main(int argc, char **argv)
         const double key = editor->keystroke(keyMax, &settleMax, &bothMax);
         const double keyUi = keyStatesPaint(*editor);
         const double move = pointerMoves(*editor);
+        double narrow = 0, wider = 0;
+        resizeLayouts(*editor, narrow, wider);
         if (firstKey <= 0)
             firstKey = key;
-        std::printf("%6ld %7d %7d %9.3f %9.2f %9.3f %9.3f %9.3f %11.3f %9.4f\n", editor->root.GetPageCount(),
-                    editor->root.m_arrdwEndCharOfPara.size(), editor->root.m_listHyperLink.size(), key,
-                    key / firstKey, keyMax, settleMax, bothMax, keyUi, move);
+        std::printf("%6ld %7d %7d %9.3f %9.2f %9.3f %9.3f %9.3f %11.3f %9.4f %9.1f %9.1f %9.1f\n",
+                    editor->root.GetPageCount(), editor->root.m_arrdwEndCharOfPara.size(),
+                    editor->root.m_listHyperLink.size(), key, key / firstKey, keyMax, settleMax, bothMax, keyUi,
+                    move, editor->firstMs, narrow, wider);
         std::fflush(stdout);
     }
     return 0;

@@ -469,6 +469,15 @@ public:
     {
         if (m_boxes && m_batchMarks > kLongMarks) {
             m_lines.clear();
+            // The box the measure takes of such a batch may add nothing:
+            // then it is not drawn at all.
+            if (!m_hold && longBatchAddsNothing()) {
+                m_passed = 0;
+                m_skipped = 0;
+                m_batchMarks = 0;
+                m_batchCovering.clear();
+                return;
+            }
             while (m_lines.size() <= 2 * kLongMarks)
                 for (QPoint x : {m_left, m_right, m_top, m_bottom})
                     crossAt(x);
@@ -585,6 +594,25 @@ private:
                 }
         }
         return true;
+    }
+    // Whether the lines of a long batch (MeasureLineBoxes), taken by the
+    // measure as their box widened by the farthest a cap or a mitre of the
+    // pen reaches, surely add nothing to the bounds kept so far.
+    bool longBatchAddsNothing() const
+    {
+        const QPen pen = m_painter.pen();
+        if (pen.style() == Qt::NoPen || pen.brush().style() == Qt::NoBrush)
+            return true;
+        const double w = std::max(pen.widthF(), 1.0);
+        // A shade beyond the measure's own reach, for the rounding.
+        const double reach = w * std::max(M_SQRT2 / 2, pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() : 0.0) * (1 + 1e-6) + 1e-3;
+        if (!std::isfinite(reach))
+            return false;
+        const int h = m_h;
+        const QRectF lines(QPointF(double(m_left.x()) - h, double(m_top.y()) - h),
+                           QPointF(double(m_right.x()) + h, double(m_bottom.y()) + h));
+        return DXInkBoundsAddsNothing(m_painter,
+                                      m_painter.combinedTransform().mapRect(lines.adjusted(-reach, -reach, reach, reach)));
     }
     // The lines a batch holds, those left out as unseen included.
     qint64 batchLines() const { return m_lines.size() + m_skipped; }
@@ -1748,6 +1776,41 @@ std::vector<char> measuredDiscs(const QPainter& painter, const std::vector<QPoin
     return drawn;
 }
 
+// The marks of a row at y (columns: their places, in order) whose points,
+// mapped by toDevice and widened by wide and high, meet clip: [first, last]
+// of columns. false: none does. The mapping is affine, so they lie together.
+bool inkCutRun(const QTransform& toDevice, const QRectF& clip, double wide, double high, int y, const std::vector<int>& columns,
+               qint64& first, qint64& last)
+{
+    if (columns.empty())
+        return false;
+    double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
+    // c x + k within [from, to].
+    auto keep = [&](double c, double k, double from, double to) {
+        if (c == 0) {
+            if (!(k >= from && k <= to))
+                hi = -std::numeric_limits<double>::infinity();
+            return;
+        }
+        double a = (from - k) / c, b = (to - k) / c;
+        if (a > b)
+            std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+    };
+    keep(toDevice.m11(), toDevice.m21() * y + toDevice.dx(), clip.left() - wide, clip.right() + wide);
+    keep(toDevice.m12(), toDevice.m22() * y + toDevice.dy(), clip.top() - high, clip.bottom() + high);
+    if (!(lo <= hi))
+        return false;
+    const auto a = std::lower_bound(columns.cbegin(), columns.cend(), lo, [](int c, double v) { return c < v; });
+    const auto b = std::upper_bound(columns.cbegin(), columns.cend(), hi, [](double v, int c) { return v < c; });
+    if (a >= b)
+        return false;
+    first = a - columns.cbegin();
+    last = b - columns.cbegin() - 1;
+    return true;
+}
+
 // Parallel field lines of one pen, every one running over the same stretch
 // along them (from .. to) and carrying its arrowhead over the same stretch
 // along (head, its ink included), each line drawn with its arrowhead before
@@ -2235,6 +2298,43 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             const QPointF q = back.map(corner);
             if (invertible && std::isfinite(q.x()) && std::isfinite(q.y()))
                 grid.AddDisc(QPoint(column(nearest(j0, j1, p[0].x(), q.x())), rowAt(nearest(i0, i1, p[0].y(), q.y()))));
+        }
+        // Where the clip cuts a turned grid, the marks it keeps reach
+        // farthest at the ends of the first and last rows it keeps and at
+        // the leftmost and rightmost ends of its rows: drawn first too, so
+        // that the rows between add nothing rather than growing the bounds
+        // mark by mark.
+        {
+            qint64 top = -1, bottom = -1, left = -1, right = -1;
+            std::pair<qint64, qint64> topRun, bottomRun, leftRun, rightRun;
+            for (qint64 i = i0; i <= i1; ++i) {
+                qint64 a = 0, b = -1;
+                if (!inkCutRun(toDevice, clip, wide, high, rowAt(i), columns, a, b))
+                    continue;
+                a += j0;
+                b += j0;
+                if (top < 0) {
+                    top = i;
+                    topRun = {a, b};
+                }
+                bottom = i;
+                bottomRun = {a, b};
+                if (left < 0 || column(a) < column(leftRun.first)) {
+                    left = i;
+                    leftRun = {a, b};
+                }
+                if (right < 0 || column(b) > column(rightRun.second)) {
+                    right = i;
+                    rightRun = {a, b};
+                }
+            }
+            if (top >= 0) {
+                for (const auto& [i, run] : {std::make_pair(top, topRun), std::make_pair(bottom, bottomRun)})
+                    for (const qint64 j : {run.first, run.second})
+                        grid.AddDisc(QPoint(column(j), rowAt(i)));
+                grid.AddDisc(QPoint(column(leftRun.first), rowAt(left)));
+                grid.AddDisc(QPoint(column(rightRun.second), rowAt(right)));
+            }
         }
         std::vector<std::pair<qint64, qint64>> runs;
         for (qint64 i = i0; i <= i1; ++i) {

@@ -1229,6 +1229,10 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
     // askew across the rows.
     QTest::newRow("close dots past the view, turned askew") << 3602 << 2.0 << large << 65000 << 300 << 25 << 1 << 0 << 1100;
     QTest::newRow("close dots past the view, no pen, turned askew") << 3602 << 2.0 << large << 65000 << 300 << 25 << 0 << 0 << 19100;
+    // Many small dots cut by the clip, no pen, turned: the dots the clip
+    // keeps reach farthest about the ends of its rows.
+    QTest::newRow("many small dots past the view, no pen, turned") << 3602 << 2.0 << QPoint(65000, 65000) << 100 << 300 << 25 << 0 << 0 << 3000;
+    QTest::newRow("many small dots past the view, no pen, turned askew") << 3602 << 1.0 << QPoint(65000, 65000) << 100 << 250 << 25 << 0 << 0 << 1100;
     // Tiny dots, a dash-dot-dot pen far wider: every ring reaches past the
     // clip, whose sides are whole pixels, most rows ending at its bottom
     // from above its top, or (turned a quarter) at its right.

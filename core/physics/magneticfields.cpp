@@ -1697,6 +1697,75 @@ bool wideLinesSettle(QPainter& painter, int h, const QBrush& disc, const std::ve
     return true;
 }
 
+// A close grid (points at most two pixels apart both ways) of marks of one
+// opaque colour (oneOpaqueColour) whose solid pen draws their lines as bands
+// wider than a pixel's diagonal: a band whose middle passes near enough to a
+// pixel's middle, along its diagonal, covers it whole where the pixel lies
+// along the line short of its ends, and the pixel is then left in the colour
+// whatever the marks before and after it (one opaque colour blended over
+// itself keeps it, within a level). Where every pixel shown is covered so by
+// some mark's line, all that shows is filled with the colour at once: for
+// marks too large for drawDenseGrid, whose calls cost their whole length.
+// false: not so; nothing was drawn.
+bool closeLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std::vector<int>& xs, const std::vector<int>& ys)
+{
+    const QPen pen = painter.pen();
+    QRect device;
+    // The room left for Qt's rounding of the band's sides and of its ends.
+    constexpr double kSide = 0.25;
+    constexpr qint64 kEnd = 2;
+    if (pen.style() != Qt::SolidLine || !(pen.widthF() / 2 >= M_SQRT2 / 2 + kSide) || !std::isfinite(pen.widthF())
+        || xs.empty() || ys.empty() || !oneOpaqueColour(painter, disc) || !laysWholePixelsInOneClip(painter, device))
+        return false;
+    for (const std::vector<int>* v : {&xs, &ys})
+        for (size_t k = 1; k < v->size(); ++k)
+            if ((*v)[k] - (*v)[k - 1] > 2 || (*v)[k] < (*v)[k - 1])
+                return false;
+    const QRect shown = shownPixels(painter, device);
+    const qint64 xa = xs.front(), xb = xs.back(), ya = ys.front(), yb = ys.back();
+    if (shown.isEmpty() || (xb - xa + 1) * (yb - ya + 1) > (qint64(1) << 22))
+        return false;
+    // Every pixel shown lies along every mark's two lines, short of their
+    // ends (along a line, in steps of a pixel across).
+    const qint64 l = shown.left(), t = shown.top(), r = shown.right() + 1, b = shown.bottom() + 1;
+    if (std::min(l + t - xb - yb, l - b - xb + ya) < 2 * (kEnd - h) || std::max(r + b - xa - ya, r - t - xa + yb) > 2 * (h - kEnd))
+        return false;
+    // How far across a line's middle may pass from a pixel's, in steps of
+    // the diagonals through whole pixels' corners.
+    const qint64 across = qint64(std::floor(M_SQRT2 * (pen.widthF() / 2 - kSide) - 1));
+    // The diagonals x - y (down lines) and x + y (up lines) of the marks.
+    const qint64 dFrom = xa - yb, sFrom = xa + ya, span = xb - xa + yb - ya + 1;
+    std::vector<char> down(size_t(span), 0), up(size_t(span), 0);
+    std::vector<int> columns(xs);
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    std::vector<int> rows(ys);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (int y : rows)
+        for (int x : columns) {
+            down[size_t(x - y - dFrom)] = 1;
+            up[size_t(x + y - sFrom)] = 1;
+        }
+    // Sums, so that a stretch of diagonals is looked up at once.
+    auto sums = [span](const std::vector<char>& v) {
+        std::vector<qint64> s(size_t(span) + 1, 0);
+        for (qint64 k = 0; k < span; ++k)
+            s[size_t(k + 1)] = s[size_t(k)] + v[size_t(k)];
+        return s;
+    };
+    const std::vector<qint64> downSums = sums(down), upSums = sums(up);
+    auto any = [&](const std::vector<qint64>& s, qint64 from, qint64 at) {
+        const qint64 lo = std::clamp<qint64>(at - across - from, 0, span), hi = std::clamp<qint64>(at + across + 1 - from, 0, span);
+        return lo < hi && s[size_t(hi)] > s[size_t(lo)];
+    };
+    for (qint64 py = t; py < b; ++py)
+        for (qint64 px = l; px < r; ++px)
+            // The diagonals through the pixel's middle.
+            if (!any(downSums, dFrom, px - py) && !any(upSums, sFrom, px + py + 1))
+                return false;
+    painter.fillRect(shown, disc.color());
+    return true;
+}
+
 // While only the bounds of the ink are measured (DXKeepsInkBounds), which
 // of the discs of the marks (in the order they are drawn, row by row; each
 // mark's lines are drawn whatever) need be: the measure keeps the box of
@@ -2171,7 +2240,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 xs.push_back(DXClampToInt(p[0].x() + at(j)));
             for (qint64 i = i0; i <= i1; ++i)
                 ys.push_back(DXClampToInt(p[0].y() + at(i)));
-            if (drawDenseGrid(painter, h, type == OutOf, disc, xs, ys))
+            if (drawDenseGrid(painter, h, type == OutOf, disc, xs, ys) || closeLinesCoverView(painter, h, disc, xs, ys))
                 return;
         }
         CSymbolGrid grid(painter, h, type == OutOf, disc, (i1 - i0 + 1) * (j1 - j0 + 1), leastStep(this, s));

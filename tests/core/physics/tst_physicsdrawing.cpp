@@ -580,15 +580,32 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("spacing"); // 0.01 mm: under a pixel at the zoom
-    QTest::addColumn<int>("corner");  // of the field in view: 0 top left, 2 bottom right
+    QTest::addColumn<int>("corner");  // of the field in view: 0 top left, 2 bottom right, 1 its middle, 3 beyond its bottom right
     QTest::addColumn<int>("style");   // of the marks' line (Qt pen style); 0 keeps it
-    QTest::newRow("crosses, 800 %, top left") << 3601 << 8.0 << 3 << 0 << 0;
-    QTest::newRow("crosses, 400 %, bottom right") << 3601 << 4.0 << 5 << 2 << 0;
-    QTest::newRow("dots, 800 %, bottom right") << 3602 << 8.0 << 3 << 2 << 0;
-    QTest::newRow("crosses, 100 %, top left") << 3601 << 1.0 << 18 << 0 << 0;
+    QTest::addColumn<int>("size");    // of a mark, 0.01 mm; 0 keeps it
+    QTest::addColumn<int>("pen");     // width, 0.01 mm; 0 keeps it
+    QTest::addColumn<int>("view");    // side of a square clip about the view's middle, pixels; 0 all the view
+    QTest::newRow("crosses, 800 %, top left") << 3601 << 8.0 << 3 << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("crosses, 400 %, bottom right") << 3601 << 4.0 << 5 << 2 << 0 << 0 << 0 << 0;
+    QTest::newRow("dots, 800 %, bottom right") << 3602 << 8.0 << 3 << 2 << 0 << 0 << 0 << 0;
+    QTest::newRow("crosses, 100 %, top left") << 3601 << 1.0 << 18 << 0 << 0 << 0 << 0 << 0;
     // Dashes run on from mark to mark along the calls' batches.
-    QTest::newRow("dots, 400 %, dashed") << 3602 << 4.0 << 5 << 2 << 2;
-    QTest::newRow("crosses, 100 %, dash-dot") << 3601 << 1.0 << 18 << 0 << 4;
+    QTest::newRow("dots, 400 %, dashed") << 3602 << 4.0 << 5 << 2 << 2 << 0 << 0 << 0;
+    QTest::newRow("crosses, 100 %, dash-dot") << 3601 << 1.0 << 18 << 0 << 4 << 0 << 0 << 0;
+    // Crosses far larger than the view, a pixel or two apart: their lines
+    // through the view lie so close that each pixel of it is covered whole
+    // by one of them (pens of three and of two pixels).
+    QTest::newRow("huge crosses, 100 %, a pen of 3 pixels") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 106 << 100;
+    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 71 << 100;
+    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels, a larger view") << 3601 << 1.0 << 60 << 1 << 0 << 65535 << 71 << 180;
+    // Two pixels apart: the lines along one diagonal through a pixel's
+    // middle or the other's cover it.
+    QTest::newRow("huge crosses, 100 %, two pixels apart") << 3601 << 1.0 << 70 << 1 << 0 << 65535 << 60 << 100;
+    // A pen of a pixel covers no pixel whole along the diagonals.
+    QTest::newRow("huge crosses, 100 %, a pen of a pixel") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 35 << 100;
+    QTest::newRow("huge crosses, 100 %, dashed") << 3601 << 1.0 << 50 << 1 << 2 << 65535 << 106 << 100;
+    // Large crosses whose lines end in view, beyond the field's corner.
+    QTest::newRow("large crosses, 100 %, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 5000 << 106 << 12;
 }
 
 // A field whose marks are less than a pixel apart, a corner of it in view:
@@ -602,17 +619,30 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels()
     QFETCH(int, spacing);
     QFETCH(int, corner);
     QFETCH(int, style);
+    QFETCH(int, size);
+    QFETCH(int, pen);
+    QFETCH(int, view);
     m_f->root->m_dZoom = zoom;
     auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
     QVERIFY(field);
+    if (corner == 1 || corner == 3)
+        m_f->drag(field, 2, QPoint(5000, 5000));
     field->m_wFieldSpacing = quint16(spacing);
     if (style)
         field->m_propLine.m_nStyle = style;
+    if (size)
+        field->m_wSymbolSize = quint16(size);
+    if (pen)
+        field->m_propLine.m_nWidth = quint16(pen);
     const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
-    const QPoint seen = corner == 0 ? frame.topLeft() + QPoint(60, 40) : frame.bottomRight() - QPoint(60, 40);
-    const QImage laid = drawnAbout(field, seen, false);
-    const QImage drawn = drawnAbout(field, seen, true);
-    QVERIFY2(inkedPixels(drawn, 160) > 5000, "the field is not in view");
+    const QPoint seen = corner == 0   ? frame.topLeft() + QPoint(60, 40)
+                        : corner == 2 ? frame.bottomRight() - QPoint(60, 40)
+                        : corner == 3 ? frame.bottomRight() + QPoint(70, 70)
+                                      : frame.center();
+    const QRect clip = view ? QRect(200 - view / 2, 150 - view / 2, view, view) : QRect(0, 0, 400, 300);
+    const QImage laid = drawnAbout(field, seen, false, clip);
+    const QImage drawn = drawnAbout(field, seen, true, clip);
+    QVERIFY2(inkedPixels(drawn, 160) > (view ? view * view / 8 : 5000), "the field is not in view");
     int worst = 0;
     for (int y = 0; y < laid.height(); ++y)
         for (int x = 0; x < laid.width(); ++x) {

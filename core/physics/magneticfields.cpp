@@ -1697,25 +1697,55 @@ bool wideLinesSettle(QPainter& painter, int h, const QBrush& disc, const std::ve
     return true;
 }
 
+// The steps across a diagonal line between whole pixels' corners at which
+// the pen, as the painter draws the line, covers a pixel whole along its
+// middle: d, for the pixels (x, y) with x - y = d from a down line (x - y =
+// 0), with x + y + 1 = d from an up line (x + y = 0). Read from pictures of
+// each line drawn alone, at two places along it.
+void wholeAcross(const QPainter& painter, int reach, std::vector<int>& down, std::vector<int>& up)
+{
+    const int length = 8 * reach + 16, side = length + 2 * reach + 1;
+    for (const bool isDown : {true, false}) {
+        QImage probe(side, side, QImage::Format_ARGB32_Premultiplied);
+        probe.fill(Qt::transparent);
+        {
+            QPainter g(&probe);
+            g.setRenderHints(painter.renderHints());
+            g.setPen(painter.pen());
+            g.setBrush(Qt::NoBrush);
+            if (isDown)
+                g.drawLine(QPoint(reach, reach), QPoint(reach + length, reach + length));
+            else
+                g.drawLine(QPoint(reach, reach + length), QPoint(reach + length, reach));
+        }
+        for (int d = -2 * reach; d <= 2 * reach; ++d) {
+            bool whole = true;
+            for (const int y : {reach + length / 2, reach + length / 2 + 1}) {
+                // Down: x - y = d; up: x + y + 1 - (2 reach + length) = d.
+                const int x = isDown ? y + d : d + 2 * reach + length - 1 - y;
+                whole = whole && x >= 0 && x < side && qAlpha(probe.pixel(x, y)) == 255;
+            }
+            if (whole)
+                (isDown ? down : up).push_back(d);
+        }
+    }
+}
+
 // A close grid (points at most two pixels apart both ways) of marks of one
-// opaque colour (oneOpaqueColour) whose solid pen draws their lines as bands
-// wider than a pixel's diagonal: a band whose middle passes near enough to a
-// pixel's middle, along its diagonal, covers it whole where the pixel lies
-// along the line short of its ends, and the pixel is then left in the colour
-// whatever the marks before and after it (one opaque colour blended over
-// itself keeps it, within a level). Where every pixel shown is covered so by
-// some mark's line, all that shows is filled with the colour at once: for
-// marks too large for drawDenseGrid, whose calls cost their whole length.
-// false: not so; nothing was drawn.
+// opaque colour (oneOpaqueColour) whose solid pen draws their lines: a line
+// along a diagonal through whole pixels' corners covers whole the pixels it
+// covers so in its middle (wholeAcross), all along it but near its ends, and
+// such a pixel is then left in the colour whatever the marks before and
+// after it (one opaque colour blended over itself keeps it, within a level).
+// Where every pixel shown is covered so by some mark's line, all that shows
+// is filled with the colour at once: for marks too large for drawDenseGrid,
+// whose calls cost their whole length. false: not so; nothing was drawn.
 bool closeLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std::vector<int>& xs, const std::vector<int>& ys)
 {
     const QPen pen = painter.pen();
     QRect device;
-    // The room left for Qt's rounding of the band's sides and of its ends.
-    constexpr double kSide = 0.25;
-    constexpr qint64 kEnd = 2;
-    if (pen.style() != Qt::SolidLine || !(pen.widthF() / 2 >= M_SQRT2 / 2 + kSide) || !std::isfinite(pen.widthF())
-        || xs.empty() || ys.empty() || !oneOpaqueColour(painter, disc) || !laysWholePixelsInOneClip(painter, device))
+    if (pen.style() != Qt::SolidLine || !(pen.widthF() <= 64) || xs.empty() || ys.empty() || !oneOpaqueColour(painter, disc)
+        || !laysWholePixelsInOneClip(painter, device))
         return false;
     for (const std::vector<int>* v : {&xs, &ys})
         for (size_t k = 1; k < v->size(); ++k)
@@ -1725,14 +1755,17 @@ bool closeLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std
     const qint64 xa = xs.front(), xb = xs.back(), ya = ys.front(), yb = ys.back();
     if (shown.isEmpty() || (xb - xa + 1) * (yb - ya + 1) > (qint64(1) << 22))
         return false;
-    // Every pixel shown lies along every mark's two lines, short of their
-    // ends (along a line, in steps of a pixel across).
+    // How far the pen reaches across a line, and beyond its ends, in steps
+    // of a pixel: every pixel shown lies along every mark's two lines that
+    // much and a pixel short of their ends.
+    const int reach = int(std::ceil(std::max(1.0, pen.widthF()))) + 2;
     const qint64 l = shown.left(), t = shown.top(), r = shown.right() + 1, b = shown.bottom() + 1;
-    if (std::min(l + t - xb - yb, l - b - xb + ya) < 2 * (kEnd - h) || std::max(r + b - xa - ya, r - t - xa + yb) > 2 * (h - kEnd))
+    if (std::min(l + t - xb - yb, l - b - xb + ya) < 2 * (reach - h) || std::max(r + b - xa - ya, r - t - xa + yb) > 2 * (h - reach))
         return false;
-    // How far across a line's middle may pass from a pixel's, in steps of
-    // the diagonals through whole pixels' corners.
-    const qint64 across = qint64(std::floor(M_SQRT2 * (pen.widthF() / 2 - kSide) - 1));
+    std::vector<int> downWhole, upWhole;
+    wholeAcross(painter, reach, downWhole, upWhole);
+    if (downWhole.empty() && upWhole.empty())
+        return false;
     // The diagonals x - y (down lines) and x + y (up lines) of the marks.
     const qint64 dFrom = xa - yb, sFrom = xa + ya, span = xb - xa + yb - ya + 1;
     std::vector<char> down(size_t(span), 0), up(size_t(span), 0);
@@ -1745,22 +1778,18 @@ bool closeLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std
             down[size_t(x - y - dFrom)] = 1;
             up[size_t(x + y - sFrom)] = 1;
         }
-    // Sums, so that a stretch of diagonals is looked up at once.
-    auto sums = [span](const std::vector<char>& v) {
-        std::vector<qint64> s(size_t(span) + 1, 0);
-        for (qint64 k = 0; k < span; ++k)
-            s[size_t(k + 1)] = s[size_t(k)] + v[size_t(k)];
-        return s;
-    };
-    const std::vector<qint64> downSums = sums(down), upSums = sums(up);
-    auto any = [&](const std::vector<qint64>& s, qint64 from, qint64 at) {
-        const qint64 lo = std::clamp<qint64>(at - across - from, 0, span), hi = std::clamp<qint64>(at + across + 1 - from, 0, span);
-        return lo < hi && s[size_t(hi)] > s[size_t(lo)];
+    // Whether a line of the diagonals from covers the pixel at steps across.
+    auto any = [span](const std::vector<char>& lines, const std::vector<int>& whole, qint64 from, qint64 at) {
+        for (const int d : whole) {
+            const qint64 k = at - d - from;
+            if (k >= 0 && k < span && lines[size_t(k)])
+                return true;
+        }
+        return false;
     };
     for (qint64 py = t; py < b; ++py)
         for (qint64 px = l; px < r; ++px)
-            // The diagonals through the pixel's middle.
-            if (!any(downSums, dFrom, px - py) && !any(upSums, sFrom, px + py + 1))
+            if (!any(down, downWhole, dFrom, px - py) && !any(up, upWhole, sFrom, px + py + 1))
                 return false;
     painter.fillRect(shown, disc.color());
     return true;

@@ -585,27 +585,32 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels_data()
     QTest::addColumn<int>("size");    // of a mark, 0.01 mm; 0 keeps it
     QTest::addColumn<int>("pen");     // width, 0.01 mm; 0 keeps it
     QTest::addColumn<int>("view");    // side of a square clip about the view's middle, pixels; 0 all the view
-    QTest::newRow("crosses, 800 %, top left") << 3601 << 8.0 << 3 << 0 << 0 << 0 << 0 << 0;
-    QTest::newRow("crosses, 400 %, bottom right") << 3601 << 4.0 << 5 << 2 << 0 << 0 << 0 << 0;
-    QTest::newRow("dots, 800 %, bottom right") << 3602 << 8.0 << 3 << 2 << 0 << 0 << 0 << 0;
-    QTest::newRow("crosses, 100 %, top left") << 3601 << 1.0 << 18 << 0 << 0 << 0 << 0 << 0;
+    QTest::addColumn<QPoint>("grown"); // the frame's corner dragged by, 0.01 mm
+    const QPoint placed, grown(5000, 5000);
+    QTest::newRow("crosses, 800 %, top left") << 3601 << 8.0 << 3 << 0 << 0 << 0 << 0 << 0 << placed;
+    QTest::newRow("crosses, 400 %, bottom right") << 3601 << 4.0 << 5 << 2 << 0 << 0 << 0 << 0 << placed;
+    QTest::newRow("dots, 800 %, bottom right") << 3602 << 8.0 << 3 << 2 << 0 << 0 << 0 << 0 << placed;
+    QTest::newRow("crosses, 100 %, top left") << 3601 << 1.0 << 18 << 0 << 0 << 0 << 0 << 0 << placed;
     // Dashes run on from mark to mark along the calls' batches.
-    QTest::newRow("dots, 400 %, dashed") << 3602 << 4.0 << 5 << 2 << 2 << 0 << 0 << 0;
-    QTest::newRow("crosses, 100 %, dash-dot") << 3601 << 1.0 << 18 << 0 << 4 << 0 << 0 << 0;
+    QTest::newRow("dots, 400 %, dashed") << 3602 << 4.0 << 5 << 2 << 2 << 0 << 0 << 0 << placed;
+    QTest::newRow("crosses, 100 %, dash-dot") << 3601 << 1.0 << 18 << 0 << 4 << 0 << 0 << 0 << placed;
     // Crosses far larger than the view, a pixel or two apart: their lines
     // through the view lie so close that each pixel of it is covered whole
     // by one of them (pens of three and of two pixels).
-    QTest::newRow("huge crosses, 100 %, a pen of 3 pixels") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 106 << 100;
-    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 71 << 100;
-    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels, a larger view") << 3601 << 1.0 << 60 << 1 << 0 << 65535 << 71 << 180;
+    QTest::newRow("huge crosses, 100 %, a pen of 3 pixels") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 106 << 100 << grown;
+    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 71 << 100 << grown;
+    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels, a larger view") << 3601 << 1.0 << 60 << 1 << 0 << 65535 << 71 << 180 << grown;
     // Two pixels apart: the lines along one diagonal through a pixel's
     // middle or the other's cover it.
-    QTest::newRow("huge crosses, 100 %, two pixels apart") << 3601 << 1.0 << 70 << 1 << 0 << 65535 << 60 << 100;
-    // A pen of a pixel covers no pixel whole along the diagonals.
-    QTest::newRow("huge crosses, 100 %, a pen of a pixel") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 35 << 100;
-    QTest::newRow("huge crosses, 100 %, dashed") << 3601 << 1.0 << 50 << 1 << 2 << 65535 << 106 << 100;
+    QTest::newRow("huge crosses, 100 %, two pixels apart") << 3601 << 1.0 << 70 << 1 << 0 << 65535 << 60 << 100 << grown;
+    // A pen of a pixel, which Qt draws as a thin line through the middles of
+    // the pixels along it.
+    QTest::newRow("huge crosses, 100 %, a pen of a pixel") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 35 << 100 << grown;
+    // The view reaches past both diagonal bands of the crosses' lines.
+    QTest::newRow("huge crosses, 100 %, a view wider than their lines' bands") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 35 << 180 << placed;
+    QTest::newRow("huge crosses, 100 %, dashed") << 3601 << 1.0 << 50 << 1 << 2 << 65535 << 106 << 100 << grown;
     // Large crosses whose lines end in view, beyond the field's corner.
-    QTest::newRow("large crosses, 100 %, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 5000 << 106 << 12;
+    QTest::newRow("large crosses, 100 %, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 5000 << 106 << 12 << grown;
 }
 
 // A field whose marks are less than a pixel apart, a corner of it in view:
@@ -622,11 +627,12 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels()
     QFETCH(int, size);
     QFETCH(int, pen);
     QFETCH(int, view);
+    QFETCH(QPoint, grown);
     m_f->root->m_dZoom = zoom;
     auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
     QVERIFY(field);
-    if (corner == 1 || corner == 3)
-        m_f->drag(field, 2, QPoint(5000, 5000));
+    if (!grown.isNull())
+        m_f->drag(field, 2, grown);
     field->m_wFieldSpacing = quint16(spacing);
     if (style)
         field->m_propLine.m_nStyle = style;

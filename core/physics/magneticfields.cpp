@@ -469,6 +469,15 @@ public:
     {
         if (m_boxes && m_batchMarks > kLongMarks) {
             m_lines.clear();
+            // The box the measure takes of such a batch may add nothing:
+            // then it is not drawn at all.
+            if (!m_hold && longBatchAddsNothing()) {
+                m_passed = 0;
+                m_skipped = 0;
+                m_batchMarks = 0;
+                m_batchCovering.clear();
+                return;
+            }
             while (m_lines.size() <= 2 * kLongMarks)
                 for (QPoint x : {m_left, m_right, m_top, m_bottom})
                     crossAt(x);
@@ -585,6 +594,25 @@ private:
                 }
         }
         return true;
+    }
+    // Whether the lines of a long batch (MeasureLineBoxes), taken by the
+    // measure as their box widened by the farthest a cap or a mitre of the
+    // pen reaches, surely add nothing to the bounds kept so far.
+    bool longBatchAddsNothing() const
+    {
+        const QPen pen = m_painter.pen();
+        if (pen.style() == Qt::NoPen || pen.brush().style() == Qt::NoBrush)
+            return true;
+        const double w = std::max(pen.widthF(), 1.0);
+        // A shade beyond the measure's own reach, for the rounding.
+        const double reach = w * std::max(M_SQRT2 / 2, pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() : 0.0) * (1 + 1e-6) + 1e-3;
+        if (!std::isfinite(reach))
+            return false;
+        const int h = m_h;
+        const QRectF lines(QPointF(double(m_left.x()) - h, double(m_top.y()) - h),
+                           QPointF(double(m_right.x()) + h, double(m_bottom.y()) + h));
+        return DXInkBoundsAddsNothing(m_painter,
+                                      m_painter.combinedTransform().mapRect(lines.adjusted(-reach, -reach, reach, reach)));
     }
     // The lines a batch holds, those left out as unseen included.
     qint64 batchLines() const { return m_lines.size() + m_skipped; }
@@ -1669,6 +1697,104 @@ bool wideLinesSettle(QPainter& painter, int h, const QBrush& disc, const std::ve
     return true;
 }
 
+// The steps across a diagonal line between whole pixels' corners at which
+// the pen, as the painter draws the line, covers a pixel whole along its
+// middle: d, for the pixels (x, y) with x - y = d from a down line (x - y =
+// 0), with x + y + 1 = d from an up line (x + y = 0). Read from pictures of
+// each line drawn alone, at two places along it.
+void wholeAcross(const QPainter& painter, int reach, std::vector<int>& down, std::vector<int>& up)
+{
+    const int length = 8 * reach + 16, side = length + 2 * reach + 1;
+    for (const bool isDown : {true, false}) {
+        QImage probe(side, side, QImage::Format_ARGB32_Premultiplied);
+        probe.fill(Qt::transparent);
+        {
+            QPainter g(&probe);
+            g.setRenderHints(painter.renderHints());
+            g.setPen(painter.pen());
+            g.setBrush(Qt::NoBrush);
+            if (isDown)
+                g.drawLine(QPoint(reach, reach), QPoint(reach + length, reach + length));
+            else
+                g.drawLine(QPoint(reach, reach + length), QPoint(reach + length, reach));
+        }
+        for (int d = -2 * reach; d <= 2 * reach; ++d) {
+            bool whole = true;
+            for (const int y : {reach + length / 2, reach + length / 2 + 1}) {
+                // Down: x - y = d; up: x + y + 1 - (2 reach + length) = d.
+                const int x = isDown ? y + d : d + 2 * reach + length - 1 - y;
+                whole = whole && x >= 0 && x < side && qAlpha(probe.pixel(x, y)) == 255;
+            }
+            if (whole)
+                (isDown ? down : up).push_back(d);
+        }
+    }
+}
+
+// A close grid (points at most two pixels apart both ways) of marks of one
+// opaque colour (oneOpaqueColour) whose solid pen draws their lines: a line
+// along a diagonal through whole pixels' corners covers whole the pixels it
+// covers so in its middle (wholeAcross), all along it but near its ends, and
+// such a pixel is then left in the colour whatever the marks before and
+// after it (one opaque colour blended over itself keeps it, within a level).
+// Where every pixel shown is covered so by some mark's line, all that shows
+// is filled with the colour at once: for marks too large for drawDenseGrid,
+// whose calls cost their whole length. false: not so; nothing was drawn.
+bool closeLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std::vector<int>& xs, const std::vector<int>& ys)
+{
+    const QPen pen = painter.pen();
+    QRect device;
+    if (pen.style() != Qt::SolidLine || !(pen.widthF() <= 64) || xs.empty() || ys.empty() || !oneOpaqueColour(painter, disc)
+        || !laysWholePixelsInOneClip(painter, device))
+        return false;
+    for (const std::vector<int>* v : {&xs, &ys})
+        for (size_t k = 1; k < v->size(); ++k)
+            if ((*v)[k] - (*v)[k - 1] > 2 || (*v)[k] < (*v)[k - 1])
+                return false;
+    const QRect shown = shownPixels(painter, device);
+    const qint64 xa = xs.front(), xb = xs.back(), ya = ys.front(), yb = ys.back();
+    if (shown.isEmpty() || (xb - xa + 1) * (yb - ya + 1) > (qint64(1) << 22))
+        return false;
+    // How far the pen reaches across a line, and beyond its ends, in steps
+    // of a pixel: every pixel shown lies along every mark's two lines that
+    // much and a pixel short of their ends.
+    const int reach = int(std::ceil(std::max(1.0, pen.widthF()))) + 2;
+    const qint64 l = shown.left(), t = shown.top(), r = shown.right() + 1, b = shown.bottom() + 1;
+    if (std::min(l + t - xb - yb, l - b - xb + ya) < 2 * (reach - h) || std::max(r + b - xa - ya, r - t - xa + yb) > 2 * (h - reach))
+        return false;
+    std::vector<int> downWhole, upWhole;
+    wholeAcross(painter, reach, downWhole, upWhole);
+    if (downWhole.empty() && upWhole.empty())
+        return false;
+    // The diagonals x - y (down lines) and x + y (up lines) of the marks.
+    const qint64 dFrom = xa - yb, sFrom = xa + ya, span = xb - xa + yb - ya + 1;
+    std::vector<char> down(size_t(span), 0), up(size_t(span), 0);
+    std::vector<int> columns(xs);
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    std::vector<int> rows(ys);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (int y : rows)
+        for (int x : columns) {
+            down[size_t(x - y - dFrom)] = 1;
+            up[size_t(x + y - sFrom)] = 1;
+        }
+    // Whether a line of the diagonals from covers the pixel at steps across.
+    auto any = [span](const std::vector<char>& lines, const std::vector<int>& whole, qint64 from, qint64 at) {
+        for (const int d : whole) {
+            const qint64 k = at - d - from;
+            if (k >= 0 && k < span && lines[size_t(k)])
+                return true;
+        }
+        return false;
+    };
+    for (qint64 py = t; py < b; ++py)
+        for (qint64 px = l; px < r; ++px)
+            if (!any(down, downWhole, dFrom, px - py) && !any(up, upWhole, sFrom, px + py + 1))
+                return false;
+    painter.fillRect(shown, disc.color());
+    return true;
+}
+
 // While only the bounds of the ink are measured (DXKeepsInkBounds), which
 // of the discs of the marks (in the order they are drawn, row by row; each
 // mark's lines are drawn whatever) need be: the measure keeps the box of
@@ -1746,6 +1872,41 @@ std::vector<char> measuredDiscs(const QPainter& painter, const std::vector<QPoin
         drawn[i] = ink.width() >= 0 && ink.height() >= 0 && !sure.contains(ink);
     }
     return drawn;
+}
+
+// The marks of a row at y (columns: their places, in order) whose points,
+// mapped by toDevice and widened by wide and high, meet clip: [first, last]
+// of columns. false: none does. The mapping is affine, so they lie together.
+bool inkCutRun(const QTransform& toDevice, const QRectF& clip, double wide, double high, int y, const std::vector<int>& columns,
+               qint64& first, qint64& last)
+{
+    if (columns.empty())
+        return false;
+    double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
+    // c x + k within [from, to].
+    auto keep = [&](double c, double k, double from, double to) {
+        if (c == 0) {
+            if (!(k >= from && k <= to))
+                hi = -std::numeric_limits<double>::infinity();
+            return;
+        }
+        double a = (from - k) / c, b = (to - k) / c;
+        if (a > b)
+            std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+    };
+    keep(toDevice.m11(), toDevice.m21() * y + toDevice.dx(), clip.left() - wide, clip.right() + wide);
+    keep(toDevice.m12(), toDevice.m22() * y + toDevice.dy(), clip.top() - high, clip.bottom() + high);
+    if (!(lo <= hi))
+        return false;
+    const auto a = std::lower_bound(columns.cbegin(), columns.cend(), lo, [](int c, double v) { return c < v; });
+    const auto b = std::upper_bound(columns.cbegin(), columns.cend(), hi, [](double v, int c) { return v < c; });
+    if (a >= b)
+        return false;
+    first = a - columns.cbegin();
+    last = b - columns.cbegin() - 1;
+    return true;
 }
 
 // Parallel field lines of one pen, every one running over the same stretch
@@ -2197,7 +2358,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 xs.push_back(DXClampToInt(p[0].x() + at(j)));
             for (qint64 i = i0; i <= i1; ++i)
                 ys.push_back(DXClampToInt(p[0].y() + at(i)));
-            if (drawDenseGrid(painter, h, type == OutOf, disc, xs, ys))
+            if (drawDenseGrid(painter, h, type == OutOf, disc, xs, ys) || closeLinesCoverView(painter, h, disc, xs, ys))
                 return;
         }
         CSymbolGrid grid(painter, h, type == OutOf, disc, (i1 - i0 + 1) * (j1 - j0 + 1), leastStep(this, s));
@@ -2324,6 +2485,43 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             const QPointF q = back.map(corner);
             if (invertible && std::isfinite(q.x()) && std::isfinite(q.y()))
                 grid.AddDisc(QPoint(column(nearest(j0, j1, p[0].x(), q.x())), rowAt(nearest(i0, i1, p[0].y(), q.y()))));
+        }
+        // Where the clip cuts a turned grid, the marks it keeps reach
+        // farthest at the ends of the first and last rows it keeps and at
+        // the leftmost and rightmost ends of its rows: drawn first too, so
+        // that the rows between add nothing rather than growing the bounds
+        // mark by mark.
+        {
+            qint64 top = -1, bottom = -1, left = -1, right = -1;
+            std::pair<qint64, qint64> topRun, bottomRun, leftRun, rightRun;
+            for (qint64 i = i0; i <= i1; ++i) {
+                qint64 a = 0, b = -1;
+                if (!inkCutRun(toDevice, clip, wide, high, rowAt(i), columns, a, b))
+                    continue;
+                a += j0;
+                b += j0;
+                if (top < 0) {
+                    top = i;
+                    topRun = {a, b};
+                }
+                bottom = i;
+                bottomRun = {a, b};
+                if (left < 0 || column(a) < column(leftRun.first)) {
+                    left = i;
+                    leftRun = {a, b};
+                }
+                if (right < 0 || column(b) > column(rightRun.second)) {
+                    right = i;
+                    rightRun = {a, b};
+                }
+            }
+            if (top >= 0) {
+                for (const auto& [i, run] : {std::make_pair(top, topRun), std::make_pair(bottom, bottomRun)})
+                    for (const qint64 j : {run.first, run.second})
+                        grid.AddDisc(QPoint(column(j), rowAt(i)));
+                grid.AddDisc(QPoint(column(leftRun.first), rowAt(left)));
+                grid.AddDisc(QPoint(column(rightRun.second), rowAt(right)));
+            }
         }
         std::vector<std::pair<qint64, qint64>> runs;
         for (qint64 i = i0; i <= i1; ++i) {

@@ -580,15 +580,37 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("spacing"); // 0.01 mm: under a pixel at the zoom
-    QTest::addColumn<int>("corner");  // of the field in view: 0 top left, 2 bottom right
+    QTest::addColumn<int>("corner");  // of the field in view: 0 top left, 2 bottom right, 1 its middle, 3 beyond its bottom right
     QTest::addColumn<int>("style");   // of the marks' line (Qt pen style); 0 keeps it
-    QTest::newRow("crosses, 800 %, top left") << 3601 << 8.0 << 3 << 0 << 0;
-    QTest::newRow("crosses, 400 %, bottom right") << 3601 << 4.0 << 5 << 2 << 0;
-    QTest::newRow("dots, 800 %, bottom right") << 3602 << 8.0 << 3 << 2 << 0;
-    QTest::newRow("crosses, 100 %, top left") << 3601 << 1.0 << 18 << 0 << 0;
+    QTest::addColumn<int>("size");    // of a mark, 0.01 mm; 0 keeps it
+    QTest::addColumn<int>("pen");     // width, 0.01 mm; 0 keeps it
+    QTest::addColumn<int>("view");    // side of a square clip about the view's middle, pixels; 0 all the view
+    QTest::addColumn<QPoint>("grown"); // the frame's corner dragged by, 0.01 mm
+    const QPoint placed, grown(5000, 5000);
+    QTest::newRow("crosses, 800 %, top left") << 3601 << 8.0 << 3 << 0 << 0 << 0 << 0 << 0 << placed;
+    QTest::newRow("crosses, 400 %, bottom right") << 3601 << 4.0 << 5 << 2 << 0 << 0 << 0 << 0 << placed;
+    QTest::newRow("dots, 800 %, bottom right") << 3602 << 8.0 << 3 << 2 << 0 << 0 << 0 << 0 << placed;
+    QTest::newRow("crosses, 100 %, top left") << 3601 << 1.0 << 18 << 0 << 0 << 0 << 0 << 0 << placed;
     // Dashes run on from mark to mark along the calls' batches.
-    QTest::newRow("dots, 400 %, dashed") << 3602 << 4.0 << 5 << 2 << 2;
-    QTest::newRow("crosses, 100 %, dash-dot") << 3601 << 1.0 << 18 << 0 << 4;
+    QTest::newRow("dots, 400 %, dashed") << 3602 << 4.0 << 5 << 2 << 2 << 0 << 0 << 0 << placed;
+    QTest::newRow("crosses, 100 %, dash-dot") << 3601 << 1.0 << 18 << 0 << 4 << 0 << 0 << 0 << placed;
+    // Crosses far larger than the view, a pixel or two apart: their lines
+    // through the view lie so close that each pixel of it is covered whole
+    // by one of them (pens of three and of two pixels).
+    QTest::newRow("huge crosses, 100 %, a pen of 3 pixels") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 106 << 100 << grown;
+    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 71 << 100 << grown;
+    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels, a larger view") << 3601 << 1.0 << 60 << 1 << 0 << 65535 << 71 << 180 << grown;
+    // Two pixels apart: the lines along one diagonal through a pixel's
+    // middle or the other's cover it.
+    QTest::newRow("huge crosses, 100 %, two pixels apart") << 3601 << 1.0 << 70 << 1 << 0 << 65535 << 60 << 100 << grown;
+    // A pen of a pixel, which Qt draws as a thin line through the middles of
+    // the pixels along it.
+    QTest::newRow("huge crosses, 100 %, a pen of a pixel") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 35 << 100 << grown;
+    // The view reaches past both diagonal bands of the crosses' lines.
+    QTest::newRow("huge crosses, 100 %, a view wider than their lines' bands") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 35 << 180 << placed;
+    QTest::newRow("huge crosses, 100 %, dashed") << 3601 << 1.0 << 50 << 1 << 2 << 65535 << 106 << 100 << grown;
+    // Large crosses whose lines end in view, beyond the field's corner.
+    QTest::newRow("large crosses, 100 %, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 5000 << 106 << 12 << grown;
 }
 
 // A field whose marks are less than a pixel apart, a corner of it in view:
@@ -602,17 +624,31 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels()
     QFETCH(int, spacing);
     QFETCH(int, corner);
     QFETCH(int, style);
+    QFETCH(int, size);
+    QFETCH(int, pen);
+    QFETCH(int, view);
+    QFETCH(QPoint, grown);
     m_f->root->m_dZoom = zoom;
     auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 1000, 1000));
     QVERIFY(field);
+    if (!grown.isNull())
+        m_f->drag(field, 2, grown);
     field->m_wFieldSpacing = quint16(spacing);
     if (style)
         field->m_propLine.m_nStyle = style;
+    if (size)
+        field->m_wSymbolSize = quint16(size);
+    if (pen)
+        field->m_propLine.m_nWidth = quint16(pen);
     const QRect frame = m_f->root->LogicCoordToDeviceCoord(field->GetRect());
-    const QPoint seen = corner == 0 ? frame.topLeft() + QPoint(60, 40) : frame.bottomRight() - QPoint(60, 40);
-    const QImage laid = drawnAbout(field, seen, false);
-    const QImage drawn = drawnAbout(field, seen, true);
-    QVERIFY2(inkedPixels(drawn, 160) > 5000, "the field is not in view");
+    const QPoint seen = corner == 0   ? frame.topLeft() + QPoint(60, 40)
+                        : corner == 2 ? frame.bottomRight() - QPoint(60, 40)
+                        : corner == 3 ? frame.bottomRight() + QPoint(70, 70)
+                                      : frame.center();
+    const QRect clip = view ? QRect(200 - view / 2, 150 - view / 2, view, view) : QRect(0, 0, 400, 300);
+    const QImage laid = drawnAbout(field, seen, false, clip);
+    const QImage drawn = drawnAbout(field, seen, true, clip);
+    QVERIFY2(inkedPixels(drawn, 160) > (view ? view * view / 8 : 5000), "the field is not in view");
     int worst = 0;
     for (int y = 0; y < laid.height(); ++y)
         for (int x = 0; x < laid.width(); ++x) {
@@ -1241,6 +1277,10 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
     // askew across the rows.
     QTest::newRow("close dots past the view, turned askew") << 3602 << 2.0 << large << 65000 << 300 << 25 << 1 << 0 << 1100;
     QTest::newRow("close dots past the view, no pen, turned askew") << 3602 << 2.0 << large << 65000 << 300 << 25 << 0 << 0 << 19100;
+    // Many small dots cut by the clip, no pen, turned: the dots the clip
+    // keeps reach farthest about the ends of its rows.
+    QTest::newRow("many small dots past the view, no pen, turned") << 3602 << 2.0 << QPoint(65000, 65000) << 100 << 300 << 25 << 0 << 0 << 3000;
+    QTest::newRow("many small dots past the view, no pen, turned askew") << 3602 << 1.0 << QPoint(65000, 65000) << 100 << 250 << 25 << 0 << 0 << 1100;
     // Tiny dots, a dash-dot-dot pen far wider: every ring reaches past the
     // clip, whose sides are whole pixels, most rows ending at its bottom
     // from above its top, or (turned a quarter) at its right.

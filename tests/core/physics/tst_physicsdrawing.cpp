@@ -66,6 +66,30 @@ QImage drawnWhole(CGeometryObject* object, QPoint centre)
     return image.copy(0, 0, 400, 300);
 }
 
+// How far two pictures differ within a rectangle (all of a where null):
+// the most levels a colour of a pixel is off, and how many pixels are off.
+struct LevelsOff
+{
+    int worst = 0;
+    int off = 0;
+};
+
+LevelsOff levelsOff(const QImage& a, const QImage& b, QRect within = QRect())
+{
+    if (within.isNull())
+        within = a.rect();
+    LevelsOff r;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            r.worst = std::max(r.worst, d);
+            r.off += d > 0;
+        }
+    return r;
+}
+
 // The pixels darker than a grey level.
 int inkedPixels(const QImage& image, int below)
 {
@@ -649,13 +673,7 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels()
     const QImage laid = drawnAbout(field, seen, false, clip);
     const QImage drawn = drawnAbout(field, seen, true, clip);
     QVERIFY2(inkedPixels(drawn, 160) > (view ? view * view / 8 : 5000), "the field is not in view");
-    int worst = 0;
-    for (int y = 0; y < laid.height(); ++y)
-        for (int x = 0; x < laid.width(); ++x) {
-            const QRgb a = laid.pixel(x, y), b = drawn.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
-        }
+    const int worst = levelsOff(laid, drawn).worst;
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off its calls").arg(worst)));
 }
 
@@ -706,13 +724,7 @@ void tst_PhysicsDrawing::wideRingsKeepTheirPixels()
     const QImage laid = drawnAbout(field, seen, false);
     const QImage drawn = drawnAbout(field, seen, true);
     QVERIFY2(inkedPixels(drawn, 200) > 200, "the field is not in view");
-    int worst = 0;
-    for (int y = 0; y < laid.height(); ++y)
-        for (int x = 0; x < laid.width(); ++x) {
-            const QRgb a = laid.pixel(x, y), b = drawn.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
-        }
+    const int worst = levelsOff(laid, drawn).worst;
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off its calls").arg(worst)));
 }
 
@@ -794,13 +806,7 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels()
         painter.drawPicture(0, 0, picture);
     }
     QVERIFY2(inkedPixels(shown, 200) > 1000, "the field is not in view");
-    int worst = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y), b = replayed.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
-        }
+    const int worst = levelsOff(shown, replayed).worst;
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off the marks drawn in turn").arg(worst)));
 }
 
@@ -902,15 +908,8 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
     // Inside, where dense marks cover the circle whole, the pixels are
     // filled with their colour: only the edge's antialiasing may differ, and
     // by no more than a few levels.
-    int worst = 0, off = 0;
-    for (int y = 0; y < laid.height(); ++y)
-        for (int x = 0; x < laid.width(); ++x) {
-            const QRgb a = laid.pixel(x, y), b = drawn.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            worst = std::max(worst, d);
-            off += d > 0;
-        }
+    const LevelsOff diff = levelsOff(laid, drawn);
+    const int worst = diff.worst, off = diff.off;
     QVERIFY2(worst <= 8 && off < 100,
              qPrintable(QStringLiteral("%1 pixels off the marks' calls, up to %2 levels").arg(off).arg(worst)));
 }
@@ -1030,15 +1029,8 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen()
     // The recording replays the circle's clip a few levels apart on a few
     // pixels of its edge; a ring or line left out would leave many. The
     // calls are kept within a level.
-    int worst = 0, off = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y), b = whole.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            worst = std::max(worst, d);
-            off += d > 0;
-        }
+    const LevelsOff diff = levelsOff(shown, whole);
+    const int worst = diff.worst, off = diff.off;
     QVERIFY2(grown || calls ? worst <= 1 : worst <= 12 && off < 50,
              qPrintable(QStringLiteral("%1 pixels off the marks drawn in turn, up to %2 levels").arg(off).arg(worst)));
 }
@@ -1117,15 +1109,8 @@ void tst_PhysicsDrawing::fieldLinesKeepTheirPixels()
     const QImage drawn = drawnAbout(field, centre, true);
     const int inked = inkedPixels(drawn, 200);
     QVERIFY2(inked > 1000, qPrintable(QStringLiteral("%1 pixels inked: the field is not in view").arg(inked)));
-    int worst = 0, off = 0;
-    for (int y = 0; y < laid.height(); ++y)
-        for (int x = 0; x < laid.width(); ++x) {
-            const QRgb a = laid.pixel(x, y), b = drawn.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            worst = std::max(worst, d);
-            off += d > 0;
-        }
+    const LevelsOff diff = levelsOff(laid, drawn);
+    const int worst = diff.worst, off = diff.off;
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(off).arg(worst)));
 }
 
@@ -1191,15 +1176,8 @@ void tst_PhysicsDrawing::fieldStripKeepsItsInk()
     const QImage part = drawnAbout(field, centre, false, strip);
     if (!beside)
         QVERIFY2(inkedPixels(whole.copy(strip), 200) > strip.width() * strip.height() / 10, "the field is not in view");
-    int worst = 0, off = 0;
-    for (int y = strip.top(); y <= strip.bottom(); ++y)
-        for (int x = strip.left(); x <= strip.right(); ++x) {
-            const QRgb a = whole.pixel(x, y), b = part.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            worst = std::max(worst, d);
-            off += d > 0;
-        }
+    const LevelsOff diff = levelsOff(whole, part, strip);
+    const int worst = diff.worst, off = diff.off;
     // Many marks are laid as pictures, a few drawn by their calls: within a
     // few levels of each other.
     QVERIFY2(worst <= 3, qPrintable(QStringLiteral("%1 pixels off the whole view's, up to %2 levels").arg(off).arg(worst)));
@@ -1530,14 +1508,8 @@ void tst_PhysicsDrawing::packDotsKeepTheirPixels()
     const QPoint seen = middle + QPointF(at.x() * r, at.y() * r).toPoint();
     const QImage shown = drawnAbout(pack, seen, false);
     const QImage whole = drawnWhole(pack, seen);
-    int worst = 0, off = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y), b = whole.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-            worst = std::max(worst, d);
-            off += d > 0;
-        }
+    const LevelsOff diff = levelsOff(shown, whole);
+    const int worst = diff.worst, off = diff.off;
     QVERIFY2(worst == 0, qPrintable(QStringLiteral("%1 pixels off the plain calls', up to %2 levels").arg(off).arg(worst)));
     if (at.manhattanLength() < 3)
         QVERIFY2(inkedPixels(shown, 200) > 0, "the dots are not in view");

@@ -314,6 +314,9 @@ public:
     // the one measure of positions along a line for layout, caret, hit
     // tests and drawing.
     long WidthAtZoomOne(long nStart, long n);
+    // WidthAtZoomOne(nStart, m) for every m in [0, n], into widths[m]: the
+    // places of a word's characters, its fonts looked up once a run.
+    void PrefixWidthsAtZoomOne(long nStart, long n, QVector<long> &widths);
     // The line's indent, bullet place and word gap in pixels at zoom 1.
     void LineIndentAtZoomOne(long nLine, long &nLeft, long &nItemPos, double &dGap, QString *pItemText);
     qint64 GetTextExtentSize(long nStart, long n, int *pAscent = nullptr,

@@ -184,12 +184,14 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
     CharGlyphs &glyphs = DrawnGlyphs();
     long y = b;
     long i = nStart;
+    thread_local QVector<long> widths; // zoom-1 widths of the word's prefixes
     while (i < nEnd) {
         const long nLen = std::min<long>(GetNextWordLen(int(i)), nEnd - i);
         if (nLen <= 0)
             break;
+        PrefixWidthsAtZoomOne(i, nLen, widths);
         for (long k = i; k < i + nLen; ++k) {
-            x = x0 + (x1 + WidthAtZoomOne(i, k - i)) * z;
+            x = x0 + (x1 + widths.at(int(k - i))) * z;
             if (bSel && k == nSelFrom) {
                 dSelLeft = x;
                 bSelStartNoted = true;
@@ -245,11 +247,11 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
                 }
             }
             if (bSel && k + 1 == nSelTo) {
-                dSelRight = x0 + (x1 + WidthAtZoomOne(i, k + 1 - i)) * z;
+                dSelRight = x0 + (x1 + widths.at(int(k + 1 - i))) * z;
                 bSelEndNoted = true;
             }
         }
-        x1 += WidthAtZoomOne(i, nLen);
+        x1 += widths.at(int(nLen));
         i += nLen;
         if (i < nEnd)
             x1 += dGap;

@@ -232,6 +232,47 @@ long CDXTypesetArea::WidthAtZoomOne(long nStart, long n)
     return w;
 }
 
+void CDXTypesetArea::PrefixWidthsAtZoomOne(long nStart, long n, QVector<long> &widths)
+{
+    const long nLen = std::min(m_strText.size(), m_arrwFontDsr.size());
+    nStart = std::clamp<long>(nStart, 0, nLen);
+    n = std::clamp<long>(n, 0, nLen - nStart);
+    widths.resize(int(n + 1));
+    widths[0] = 0;
+    if (n == 0)
+        return;
+    const double z = DXRoot::Zoom(this);
+    DXRoot::SetZoom(this, 1.0);
+    // As GetTextExtentSize sums them: the runs before in full, the run the
+    // prefix ends in shaped up to its end.
+    long nBefore = 0;
+    long i = nStart;
+    const long nEnd = nStart + n;
+    while (i < nEnd) {
+        const quint16 w = m_arrwFontDsr.at(int(i));
+        if (w & DX_OBJECT_MARK) {
+            if (CDrawObject *pObject = GetDrawObject(i))
+                nBefore += DXRoot::MMToPixel(this, pObject->m_nWidth);
+            ++i;
+            widths[int(i - nStart)] = LowWidth(PackExtent(nBefore, 0));
+            continue;
+        }
+        long j = i + 1;
+        while (j < nEnd && m_arrwFontDsr.at(int(j)) == w)
+            ++j;
+        CFontDescr *pFont = GetFontDescr(w);
+        if (!pFont)
+            pFont = GetFontDescr(GetFontDsr(int(i)));
+        CDXScreenFont &font = DXRoot::ScreenFont(this, pFont);
+        for (long k = i + 1; k < j; ++k)
+            widths[int(k - nStart)] = LowWidth(PackExtent(nBefore + RunWidth(font, i, k), 0));
+        nBefore += RunWidth(font, i, j);
+        widths[int(j - nStart)] = LowWidth(PackExtent(nBefore, 0));
+        i = j;
+    }
+    DXRoot::SetZoom(this, z);
+}
+
 void CDXTypesetArea::LineIndentAtZoomOne(long nLine, long &nLeft, long &nItemPos, double &dGap,
                                          QString *pItemText)
 {

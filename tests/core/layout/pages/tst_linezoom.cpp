@@ -77,6 +77,25 @@ private:
     QSize m_size;
 };
 
+// The glyphs the 20000 x 12000 page of d draws at the zoom, rulers hidden.
+QVector<DrawnGlyph> paintGlyphs(DocRoot &d, double zoom)
+{
+    const bool rulers[2] = {CDXDraTypesetArea::m_bShowHorzRuler, CDXDraTypesetArea::m_bShowVertRuler};
+    CDXDraTypesetArea::m_bShowHorzRuler = CDXDraTypesetArea::m_bShowVertRuler = false;
+    d.root.m_dZoom = zoom;
+    d.root.m_nScrollX = d.root.m_nScrollY = 0;
+    d.root.m_nViewWidth = int(d.root.MMToPixel(12000)) + 10;
+    d.root.m_nViewHeight = int(d.root.MMToPixel(20000)) + 10;
+    GlyphRecorder device(QSize(d.root.m_nViewWidth, d.root.m_nViewHeight));
+    {
+        QPainter painter(&device);
+        d.root.PaintPageLayer(painter, QSize(d.root.m_nViewWidth, d.root.m_nViewHeight));
+    }
+    CDXDraTypesetArea::m_bShowHorzRuler = rulers[0];
+    CDXDraTypesetArea::m_bShowVertRuler = rulers[1];
+    return device.glyphs;
+}
+
 } // namespace
 
 class tst_LineZoom : public QObject
@@ -87,6 +106,8 @@ private slots:
     void initTestCase();
     void glyphsStandAtTheCaret_data();
     void glyphsStandAtTheCaret();
+    void wordGlyphsStandAtTheirShapedPlaces_data();
+    void wordGlyphsStandAtTheirShapedPlaces();
 };
 
 void tst_LineZoom::initTestCase()
@@ -134,19 +155,7 @@ void tst_LineZoom::glyphsStandAtTheCaret()
     d.root.Typeset(DX_TYPESET_ALL, -1);
     QVERIFY(d.root.GetLineCount() >= 3);
 
-    const bool rulers[2] = {CDXDraTypesetArea::m_bShowHorzRuler, CDXDraTypesetArea::m_bShowVertRuler};
-    CDXDraTypesetArea::m_bShowHorzRuler = CDXDraTypesetArea::m_bShowVertRuler = false;
-    d.root.m_dZoom = zoom;
-    d.root.m_nScrollX = d.root.m_nScrollY = 0;
-    d.root.m_nViewWidth = int(d.root.MMToPixel(12000)) + 10;
-    d.root.m_nViewHeight = int(d.root.MMToPixel(20000)) + 10;
-    GlyphRecorder device(QSize(d.root.m_nViewWidth, d.root.m_nViewHeight));
-    {
-        QPainter painter(&device);
-        d.root.PaintPageLayer(painter, QSize(d.root.m_nViewWidth, d.root.m_nViewHeight));
-    }
-    CDXDraTypesetArea::m_bShowHorzRuler = rulers[0];
-    CDXDraTypesetArea::m_bShowVertRuler = rulers[1];
+    const QVector<DrawnGlyph> glyphs = paintGlyphs(d, zoom);
 
     // Each drawn glyph, in text order, against the caret before its character.
     int n = 0;
@@ -154,8 +163,8 @@ void tst_LineZoom::glyphsStandAtTheCaret()
         for (long k = d.root.GetLineStart(line); k < d.root.GetLineEnd(line); ++k) {
             if (text.at(int(k)).unicode() <= 32)
                 continue;
-            QVERIFY2(n < device.glyphs.size(), "fewer glyphs drawn than the text holds");
-            const DrawnGlyph &g = device.glyphs.at(n++);
+            QVERIFY2(n < glyphs.size(), "fewer glyphs drawn than the text holds");
+            const DrawnGlyph &g = glyphs.at(n++);
             QCOMPARE(g.text, QString(text.at(int(k))));
             const qint64 packed = d.root.GetCharPoint(k, nullptr, true);
             const long caretX = d.root.LogicXCoordToDeviceCoord(long(qint32(quint32(quint64(packed) & 0xFFFFFFFFu))));
@@ -168,7 +177,57 @@ void tst_LineZoom::glyphsStandAtTheCaret()
                                         .arg(k).arg(g.pixelSize).arg(expectedPixels)));
         }
     }
-    QCOMPARE(n, device.glyphs.size());
+    QCOMPARE(n, glyphs.size());
+}
+
+void tst_LineZoom::wordGlyphsStandAtTheirShapedPlaces_data()
+{
+    QTest::addColumn<double>("zoom");
+    for (double z : {0.75, 1.0, 1.5, 2.0})
+        QTest::newRow(qPrintable(QStringLiteral("zoom %1").arg(z))) << z;
+}
+
+// One long word of kerned pairs and ligatures in four fonts (plain, large
+// bold, sub- and superscript): each glyph stands where the word's text up
+// to it, shaped from the word's start, ends.
+void tst_LineZoom::wordGlyphsStandAtTheirShapedPlaces()
+{
+    QFETCH(double, zoom);
+    DocRoot d(20000, 12000);
+    auto addFont = [&d](auto change) {
+        auto *f = new CFontDescr(*d.root.m_arrFontDescr[0]);
+        change(f);
+        d.root.m_arrFontDescr.append(f);
+    };
+    addFont([](CFontDescr *f) { f->m_Font.setBold(true); f->m_Font.setPointSizeF(14); });
+    addFont([](CFontDescr *f) { f->m_nDnOff = CFontDescr::kSubscript; });
+    addFont([](CFontDescr *f) { f->m_nDnOff = CFontDescr::kSuperscript; });
+    const QString word = QStringLiteral("AVAWToffiLTyAVfflWAVAYoTeVAfiWa");
+    QVector<quint16> ids;
+    for (int k = 0; k < word.size(); ++k)
+        ids += quint16((k / 3) % 4);
+    d.root.m_strText = word + QChar(13);
+    d.root.m_arrwFontDsr = ids + QVector<quint16>{0};
+    d.root.m_arrwParaDsr = {0};
+    d.root.m_arrdwEndCharOfPara = {qint32(word.size() + 1)};
+    d.root.Typeset(DX_TYPESET_ALL, -1);
+    QCOMPARE(d.root.GetLineCount(), 1L);
+    QCOMPARE(d.root.GetNextWordLen(0), long(word.size()));
+
+    const QVector<DrawnGlyph> glyphs = paintGlyphs(d, zoom);
+
+    long nLeft = 0, nItemPos = -1;
+    double dGap = 0.0;
+    d.root.LineIndentAtZoomOne(0, nLeft, nItemPos, dGap, nullptr);
+    const double x0 = d.root.LogicXCoordToDeviceCoord(d.root.GetLineRect(0).left());
+    QCOMPARE(glyphs.size(), word.size());
+    for (int k = 0; k < word.size(); ++k) {
+        const DrawnGlyph &g = glyphs.at(k);
+        QCOMPARE(g.text, QString(word.at(k)));
+        const double expected = std::floor(x0 + (nLeft + d.root.WidthAtZoomOne(0, k)) * d.root.m_dZoom);
+        QVERIFY2(g.at.x() == expected,
+                 qPrintable(QStringLiteral("char %1 drawn at %2, its place %3").arg(k).arg(g.at.x()).arg(expected)));
+    }
 }
 
 QTEST_MAIN(tst_LineZoom)

@@ -184,7 +184,9 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
     CharGlyphs &glyphs = DrawnGlyphs();
     long y = b;
     long i = nStart;
-    thread_local QVector<long> widths; // zoom-1 widths of the word's prefixes
+    // Zoom-1 widths of the word's prefixes (this line's own: an object in
+    // the line draws its own lines while this one is drawn).
+    QVector<long> widths;
     while (i < nEnd) {
         const long nLen = std::min<long>(GetNextWordLen(int(i)), nEnd - i);
         if (nLen <= 0)

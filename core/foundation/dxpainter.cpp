@@ -1,5 +1,6 @@
 #include "foundation/dxpainter.h"
 
+#include "foundation/dxshowncurves.h"
 #include "foundation/geometryhelpers.h"
 
 #include <QtGui/QFontMetrics>
@@ -696,82 +697,6 @@ QPainterPath besideRuns(const QPainterPath &path, const ShownRows &rows)
     return out;
 }
 
-// The chords Qt's dasher strokes for a path: each curve halved until its
-// control points lie within half a pixel of its chord (nine halvings at
-// most), as Qt's own flattening for dashes does it at a scale of one.
-struct DashBezier
-{
-    double x1, y1, x2, y2, x3, y3, x4, y4;
-    void split(DashBezier *first, DashBezier *second) const
-    {
-        const double cx = (x2 + x3) * .5, cy = (y2 + y3) * .5;
-        first->x2 = (x1 + x2) * .5;
-        second->x3 = (x3 + x4) * .5;
-        first->x1 = x1;
-        second->x4 = x4;
-        first->x3 = (first->x2 + cx) * .5;
-        second->x2 = (second->x3 + cx) * .5;
-        first->x4 = second->x1 = (first->x3 + second->x2) * .5;
-        first->y2 = (y1 + y2) * .5;
-        second->y3 = (y3 + y4) * .5;
-        first->y1 = y1;
-        second->y4 = y4;
-        first->y3 = (first->y2 + cy) * .5;
-        second->y2 = (second->y3 + cy) * .5;
-        first->y4 = second->y1 = (first->y3 + second->y2) * .5;
-    }
-};
-
-QPainterPath dashedChords(const QPainterPath &path)
-{
-    constexpr double kFlat = 0.5;
-    QPainterPath out;
-    QPointF last;
-    const int n = path.elementCount();
-    for (int i = 0; i < n; ++i) {
-        const QPainterPath::Element &e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            out.moveTo(e);
-        } else if (e.isLineTo()) {
-            out.lineTo(e);
-        } else if (e.isCurveTo() && i + 2 < n) {
-            const QPointF c1 = e, c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
-            DashBezier stack[10];
-            int levels[10];
-            stack[0] = {last.x(), last.y(), c1.x(), c1.y(), c2.x(), c2.y(), end.x(), end.y()};
-            levels[0] = 9;
-            for (int top = 0; top >= 0;) {
-                DashBezier *b = &stack[top];
-                const double dy = b->y4 - b->y1, dx = b->x4 - b->x1;
-                double l = std::abs(dx) + std::abs(dy), d = 0;
-                if (l > 1.) {
-                    d = std::abs(dx * (b->y1 - b->y2) - dy * (b->x1 - b->x2))
-                        + std::abs(dx * (b->y1 - b->y3) - dy * (b->x1 - b->x3));
-                } else {
-                    d = std::abs(b->x1 - b->x2) + std::abs(b->y1 - b->y2) + std::abs(b->x1 - b->x3)
-                        + std::abs(b->y1 - b->y3);
-                    l = 1.;
-                }
-                if (d < kFlat * l || levels[top] == 0) {
-                    out.lineTo(QPointF(b->x4, b->y4));
-                    --top;
-                } else {
-                    b->split(b + 1, b);
-                    levels[top + 1] = --levels[top];
-                    ++top;
-                }
-            }
-            i += 2;
-            last = end;
-            continue;
-        } else {
-            break;
-        }
-        last = e;
-    }
-    return out;
-}
-
 // A pen many times wider than the rows shown: every edge of the outline Qt
 // fills for it spans about the pen's width in rows (an inner join runs back
 // to the line's middle and out again), and Qt walks each of them row by
@@ -838,10 +763,11 @@ bool strokeWide(QPainter &g, const QPainterPath &path, const QPen &pen)
     for (int i = 0; i < path.elementCount() && !curved; ++i)
         curved = path.elementAt(i).isCurveTo();
     // Qt strokes a solid pen along a curve as a curve; a dashed one along
-    // the curve's chords, which are made here as its dasher makes them.
+    // the curve's chords, which are made here as its dasher makes them
+    // (within half a pixel: the painter only shifts and turns).
     if (curved && !dashed)
         return false;
-    const QPainterPath lines = curved ? dashedChords(path) : path;
+    const QPainterPath lines = curved ? DXFlattenedPath(path, 0.5) : path;
     const int n = lines.elementCount();
     if (dashed) {
         double pattern = 0;

@@ -665,35 +665,33 @@ QPainterPath besideRuns(const QPainterPath &path, const ShownRows &rows)
                && (std::min(a.y, b.y) < top || std::max(a.y, b.y) > bottom);
     };
     auto frame = [&](QPointF p) { return rows.device ? rows.fromGrid(rows.onGrid(p)) : p; };
+    // Down the column of a's, then across to b, wholly beside: x stays
+    // where it was, outside the columns.
+    auto wayBeside = [&](GridPoint a, GridPoint b) {
+        out.lineTo(rows.fromGrid({a.x, std::clamp(a.y, top, bottom)}));
+        out.lineTo(rows.fromGrid({a.x, std::clamp(b.y, top, bottom)}));
+    };
     GridPoint start, last;
     const int n = path.elementCount();
     for (int i = 0; i < n; ++i) {
         const QPainterPath::Element &e = path.elementAt(i);
         const GridPoint at = rows.onGrid(e);
         if (e.isMoveTo()) {
-            if (i > 0 && (last.x != start.x || last.y != start.y) && beside(last, start)) {
-                out.lineTo(rows.fromGrid({last.x, std::clamp(last.y, top, bottom)}));
-                out.lineTo(rows.fromGrid({last.x, std::clamp(start.y, top, bottom)}));
-            }
+            if (i > 0 && (last.x != start.x || last.y != start.y) && beside(last, start))
+                wayBeside(last, start);
             out.moveTo(frame(e));
             start = last = at;
             continue;
         }
         if (!e.isLineTo())
             return QPainterPath();
-        if (beside(last, at)) {
-            // Down the column of the edge's start, then across to its end,
-            // wholly beside: x stays where it was, outside the columns.
-            out.lineTo(rows.fromGrid({last.x, std::clamp(last.y, top, bottom)}));
-            out.lineTo(rows.fromGrid({last.x, std::clamp(at.y, top, bottom)}));
-        }
+        if (beside(last, at))
+            wayBeside(last, at);
         out.lineTo(frame(e));
         last = at;
     }
-    if (n > 0 && (last.x != start.x || last.y != start.y) && beside(last, start)) {
-        out.lineTo(rows.fromGrid({last.x, std::clamp(last.y, top, bottom)}));
-        out.lineTo(rows.fromGrid({last.x, std::clamp(start.y, top, bottom)}));
-    }
+    if (n > 0 && (last.x != start.x || last.y != start.y) && beside(last, start))
+        wayBeside(last, start);
     return out;
 }
 

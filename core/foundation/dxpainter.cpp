@@ -877,6 +877,21 @@ bool strokeWide(QPainter &g, const QPainterPath &path, const QPen &pen)
     QPainterPath split;
     if (shownRowsFor(g, outline.controlPointRect(), QBrush(), pen, rows))
         split = besideRuns(outline, rows);
+    if (!split.isEmpty()) {
+        // The edges that cross the shown columns into the shown rows from
+        // far outside them are split there too, as shownPath splits them,
+        // in the frame the ways beside were made in.
+        ShownRows made = rows;
+        if (rows.device) {
+            made.device = false;
+            made.map = QTransform();
+            made.tx = made.ty = 0;
+        }
+        bool changed = false;
+        QPainterPath through = shownPath(split, made, true, changed);
+        if (changed && !through.isEmpty())
+            split.swap(through);
+    }
     if (split.isEmpty()) {
         g.fillPath(outline, pen.brush());
         return true;

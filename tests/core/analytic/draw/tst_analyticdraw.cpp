@@ -791,33 +791,39 @@ void tst_AnalyticDraw::widePensKeepEveryPixel_data()
     // The view's centre: along the curve from its vertex (1 the end, -1 the
     // mirrored end, in parts of the half span), and across it in half pens.
     QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QPointF>("fraction"); // the painter's shift beyond whole pixels
     const Points flat{{40000, 600}, {80000, 0}}, shortFlat{{20000, 300}, {40000, 0}}, deep{{20000, 30000}, {40000, 0}}, side{{0, 20000}, {30000, 50000}};
-    QTest::newRow("flat, solid, the vertex") << 774 << 1.0 << flat << 65000 << 1 << 0 << 0 << QPointF(0, 0.3);
-    QTest::newRow("flat, solid, the ink's edge") << 774 << 1.0 << flat << 65000 << 1 << 0 << 0 << QPointF(0.2, 0.98);
-    QTest::newRow("flat, solid, the end, square caps") << 774 << 1.0 << flat << 65000 << 1 << 0x10 << 0 << QPointF(1, 0.5);
-    QTest::newRow("flat, solid, the mirrored end, round") << 774 << 1.0 << flat << 65000 << 1 << 0x20 << 0x80 << QPointF(-1, -0.7);
-    QTest::newRow("flat, dash-dot-dot, the vertex") << 774 << 1.0 << shortFlat << 65000 << 5 << 0 << 0 << QPointF(0, 0);
-    QTest::newRow("flat, dash-dot-dot, past the vertex") << 774 << 1.0 << shortFlat << 65000 << 5 << 0 << 0 << QPointF(0.45, -0.5);
-    QTest::newRow("flat, dash-dot-dot, the end") << 774 << 1.0 << flat << 65000 << 5 << 0 << 0 << QPointF(1, 0.2);
-    QTest::newRow("flat, dashes, square caps, bevels") << 774 << 1.0 << flat << 50000 << 2 << 0x10 << 0x40 << QPointF(-0.7, 0.9);
-    QTest::newRow("flat, dots, round caps, 400 %") << 774 << 4.0 << flat << 40000 << 3 << 0x20 << 0 << QPointF(0.3, 0.6);
-    QTest::newRow("flat, dash-dot, 400 %, the end") << 774 << 4.0 << Points{{8000, 100}, {16000, 0}} << 20000 << 4 << 0 << 0 << QPointF(1, -0.4);
+    QTest::newRow("flat, solid, the vertex") << 774 << 1.0 << flat << 65000 << 1 << 0 << 0 << QPointF(0, 0.3) << QPointF();
+    QTest::newRow("flat, solid, the ink's edge") << 774 << 1.0 << flat << 65000 << 1 << 0 << 0 << QPointF(0.2, 0.98) << QPointF();
+    QTest::newRow("flat, solid, the end, square caps") << 774 << 1.0 << flat << 65000 << 1 << 0x10 << 0 << QPointF(1, 0.5) << QPointF();
+    QTest::newRow("flat, solid, the mirrored end, round") << 774 << 1.0 << flat << 65000 << 1 << 0x20 << 0x80 << QPointF(-1, -0.7) << QPointF();
+    QTest::newRow("flat, dash-dot-dot, the vertex") << 774 << 1.0 << shortFlat << 65000 << 5 << 0 << 0 << QPointF(0, 0) << QPointF();
+    QTest::newRow("flat, dash-dot-dot, past the vertex") << 774 << 1.0 << shortFlat << 65000 << 5 << 0 << 0 << QPointF(0.45, -0.5) << QPointF();
+    QTest::newRow("flat, dash-dot-dot, the end") << 774 << 1.0 << flat << 65000 << 5 << 0 << 0 << QPointF(1, 0.2) << QPointF();
+    QTest::newRow("flat, dashes, square caps, bevels") << 774 << 1.0 << flat << 50000 << 2 << 0x10 << 0x40 << QPointF(-0.7, 0.9) << QPointF();
+    QTest::newRow("flat, dots, round caps, 400 %") << 774 << 4.0 << flat << 40000 << 3 << 0x20 << 0 << QPointF(0.3, 0.6) << QPointF();
+    QTest::newRow("flat, dash-dot, 400 %, the end") << 774 << 4.0 << Points{{8000, 100}, {16000, 0}} << 20000 << 4 << 0 << 0 << QPointF(1, -0.4) << QPointF();
     // Pens narrower than the curve is long: only the runs near the view are
     // stroked. (Dashed, the curve itself starts its samples where the view
     // lets it, so the plain calls of a view and of the whole curve differ.)
-    QTest::newRow("flat, narrower solid, the vertex") << 774 << 1.0 << flat << 15000 << 1 << 0 << 0 << QPointF(0, 0.5);
-    QTest::newRow("flat, narrower solid, an arm's edge") << 774 << 1.0 << flat << 15000 << 1 << 0 << 0 << QPointF(0.52, 0.97);
-    QTest::newRow("flat, narrower solid, the end, square caps") << 774 << 1.0 << flat << 20000 << 1 << 0x10 << 0 << QPointF(1, -0.2);
-    QTest::newRow("flat, narrower solid, 400 %, an arm") << 774 << 4.0 << flat << 5000 << 1 << 0 << 0 << QPointF(-0.4, 0.9);
-    QTest::newRow("flat, narrower solid, 400 %, the end, round") << 774 << 4.0 << flat << 4000 << 1 << 0x20 << 0x80 << QPointF(0.96, 0.6);
-    QTest::newRow("deep, solid, the vertex") << 774 << 1.0 << deep << 65000 << 1 << 0 << 0 << QPointF(0, 0.2);
-    QTest::newRow("deep, solid, an arm") << 774 << 1.0 << deep << 65000 << 1 << 0 << 0 << QPointF(0.6, 0.9);
-    QTest::newRow("deep, dash-dot-dot, an arm") << 774 << 1.0 << deep << 65000 << 5 << 0 << 0 << QPointF(-0.5, 0.4);
-    QTest::newRow("deep, dashes, 400 %, the vertex") << 774 << 4.0 << Points{{4000, 6000}, {8000, 0}} << 15000 << 2 << 0 << 0 << QPointF(0, -0.6);
-    QTest::newRow("opening right, dash-dot-dot") << 775 << 1.0 << Points{{0, 10000}, {15000, 25000}} << 65000 << 5 << 0 << 0 << QPointF(0.4, 0.5);
-    QTest::newRow("opening right, solid, 400 %") << 775 << 4.0 << side << 20000 << 1 << 0 << 0 << QPointF(-0.8, 0.95);
-    QTest::newRow("hyperbola, dash-dot-dot") << 777 << 1.0 << Points{} << 65000 << 5 << 0 << 0 << QPointF(0.5, 0.2);
-    QTest::newRow("hyperbola, solid") << 776 << 1.0 << Points{} << 65000 << 1 << 0 << 0 << QPointF(0.3, 0.5);
+    QTest::newRow("flat, narrower solid, the vertex") << 774 << 1.0 << flat << 15000 << 1 << 0 << 0 << QPointF(0, 0.5) << QPointF();
+    QTest::newRow("flat, narrower solid, an arm's edge") << 774 << 1.0 << flat << 15000 << 1 << 0 << 0 << QPointF(0.52, 0.97) << QPointF();
+    QTest::newRow("flat, narrower solid, the end, square caps") << 774 << 1.0 << flat << 20000 << 1 << 0x10 << 0 << QPointF(1, -0.2) << QPointF();
+    QTest::newRow("flat, narrower solid, 400 %, an arm") << 774 << 4.0 << flat << 5000 << 1 << 0 << 0 << QPointF(-0.4, 0.9) << QPointF();
+    QTest::newRow("flat, narrower solid, 400 %, the end, round") << 774 << 4.0 << flat << 4000 << 1 << 0x20 << 0x80 << QPointF(0.96, 0.6) << QPointF();
+    QTest::newRow("deep, solid, the vertex") << 774 << 1.0 << deep << 65000 << 1 << 0 << 0 << QPointF(0, 0.2) << QPointF();
+    QTest::newRow("deep, solid, an arm") << 774 << 1.0 << deep << 65000 << 1 << 0 << 0 << QPointF(0.6, 0.9) << QPointF();
+    QTest::newRow("deep, dash-dot-dot, an arm") << 774 << 1.0 << deep << 65000 << 5 << 0 << 0 << QPointF(-0.5, 0.4) << QPointF();
+    QTest::newRow("deep, dashes, 400 %, the vertex") << 774 << 4.0 << Points{{4000, 6000}, {8000, 0}} << 15000 << 2 << 0 << 0 << QPointF(0, -0.6) << QPointF();
+    QTest::newRow("opening right, dash-dot-dot") << 775 << 1.0 << Points{{0, 10000}, {15000, 25000}} << 65000 << 5 << 0 << 0 << QPointF(0.4, 0.5) << QPointF();
+    QTest::newRow("opening right, solid, 400 %") << 775 << 4.0 << side << 20000 << 1 << 0 << 0 << QPointF(-0.8, 0.95) << QPointF();
+    QTest::newRow("hyperbola, dash-dot-dot") << 777 << 1.0 << Points{} << 65000 << 5 << 0 << 0 << QPointF(0.5, 0.2) << QPointF();
+    // Shifted by parts of a pixel, the outline is split in the device's frame.
+    QTest::newRow("deep, solid, an arm, shifted by parts of a pixel")
+        << 774 << 1.0 << deep << 65000 << 1 << 0 << 0 << QPointF(0.6, 0.9) << QPointF(0.3, 0.45);
+    QTest::newRow("flat, dash-dot-dot, the end, shifted by parts of a pixel")
+        << 774 << 1.0 << flat << 65000 << 5 << 0 << 0 << QPointF(1, 0.2) << QPointF(0.7, 0.2);
+    QTest::newRow("hyperbola, solid") << 776 << 1.0 << Points{} << 65000 << 1 << 0 << 0 << QPointF(0.3, 0.5) << QPointF();
 }
 
 // A curve drawn with a pen many views wide gives the pixels of its calls
@@ -833,6 +839,7 @@ void tst_AnalyticDraw::widePensKeepEveryPixel()
     QFETCH(int, cap);
     QFETCH(int, join);
     QFETCH(QPointF, at);
+    QFETCH(QPointF, fraction);
     m_d->root.m_dZoom = zoom;
     const QPoint corner(3000, 2000);
     CGeometryObject* o = draw(id, corner);
@@ -861,7 +868,7 @@ void tst_AnalyticDraw::widePensKeepEveryPixel()
     QImage replayed = shown;
     {
         QPainter painter(&shown);
-        painter.translate(shift);
+        painter.translate(QPointF(shift) + fraction);
         o->Draw(painter);
     }
     QPicture picture;
@@ -871,7 +878,7 @@ void tst_AnalyticDraw::widePensKeepEveryPixel()
     }
     {
         QPainter painter(&replayed);
-        painter.translate(shift);
+        painter.translate(QPointF(shift) + fraction);
         painter.drawPicture(0, 0, picture);
     }
     int inked = 0, off = 0, worst = 0;

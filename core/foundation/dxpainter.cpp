@@ -274,6 +274,8 @@ constexpr int kOutlineElements = 256;
 
 // How far outside the shown rows a split is looked for, in 1/64 pixel.
 constexpr int kSplitSearch = 1 << 14;
+// Rows (1/256 pixel) an edge must reach past the shown ones to be split.
+constexpr qint64 kSplitReach = 4 * 256;
 
 // A point in 1/64 pixel of the device.
 struct GridPoint
@@ -291,6 +293,8 @@ struct ShownRows
     double tx = 0, ty = 0;
     qint64 top = 0, bottom = 0; // row boundaries shown, in 1/256 pixel
     qint64 left = 0, right = 0; // columns shown, in 1/64 pixel
+    qint64 splitReach = kSplitReach; // how far past the shown rows an edge is split
+    int splitSearch = kSplitSearch;  // ... and how far a split is looked for
 
     GridPoint onGrid(QPointF p) const
     {
@@ -397,7 +401,7 @@ bool findSplit(GridPoint a, GridPoint b, bool fromA, const ShownRows &rows, Grid
     const bool above = outside * 4 < rows.top;
     const qint64 step = above ? -1 : 1;
     qint64 y = above ? rows.top / 4 - 1 : rows.bottom / 4 + 1;
-    for (int k = 0; k < kSplitSearch && (above ? y > outside : y < outside); ++k, y += step) {
+    for (int k = 0; k < rows.splitSearch && (above ? y > outside : y < outside); ++k, y += step) {
         const qint64 n = (y * 4 > ay ? y * 4 - ay : ay - y * 4) * dx;
         const qint64 below = ax + floorDiv(n, span); // the edge's x there, rounded down (1/256)
         for (qint64 x : {floorDiv(below, 4) * 4, floorDiv(below, 4) * 4 + 4}) {
@@ -417,12 +421,9 @@ bool findSplit(GridPoint a, GridPoint b, bool fromA, const ShownRows &rows, Grid
     return false;
 }
 
-// Rows (1/256 pixel) an edge must reach past the shown ones to be split.
-constexpr qint64 kSplitReach = 4 * 256;
-
 bool farFromRows(GridPoint p, const ShownRows &rows)
 {
-    return p.y * 4 < rows.top - kSplitReach || p.y * 4 > rows.bottom + kSplitReach;
+    return p.y * 4 < rows.top - rows.splitReach || p.y * 4 > rows.bottom + rows.splitReach;
 }
 
 bool intoRows(GridPoint a, GridPoint b, const ShownRows &rows)
@@ -707,6 +708,11 @@ QPainterPath besideRuns(const QPainterPath &path, const ShownRows &rows)
 // dash pattern Qt draws as a solid line (too many repeats over the line).
 constexpr double kWidePenRows = 4;   // pen width, in shown rows, past which this pays
 constexpr double kWidePenLeast = 64; // nor below this width in pixels
+// How far past the shown rows (1/256 pixel) an edge of such a pen's outline
+// must reach to be split there, and how far (1/64 pixel) its split is
+// looked for.
+constexpr qint64 kWideSplitReach = 256 * 256;
+constexpr int kWideSplitSearch = 1024;
 // Past this many repeats of a dash pattern over a shape Qt draws it as a
 // fainter solid line: those are left to it.
 constexpr double kDashRepeats = 5000;
@@ -880,15 +886,27 @@ bool strokeWide(QPainter &g, const QPainterPath &path, const QPen &pen)
     if (!split.isEmpty()) {
         // The edges that cross the shown columns into the shown rows from
         // far outside them are split there too, as shownPath splits them,
-        // in the frame the ways beside were made in.
+        // in the frame the ways beside were made in: only those that reach
+        // far enough that the rows they pass cost Qt more than a short
+        // search for the split costs here.
         ShownRows made = rows;
+        made.splitReach = kWideSplitReach;
+        made.splitSearch = kWideSplitSearch;
         if (rows.device) {
             made.device = false;
             made.map = QTransform();
             made.tx = made.ty = 0;
         }
+        // Made anew only where such an edge is met (the path is long).
+        bool far = false;
+        GridPoint last;
+        for (int i = 0, m = split.elementCount(); i < m && !far; ++i) {
+            const GridPoint at = made.onGrid(split.elementAt(i));
+            far = !split.elementAt(i).isMoveTo() && intoRows(last, at, made);
+            last = at;
+        }
         bool changed = false;
-        QPainterPath through = shownPath(split, made, true, changed);
+        QPainterPath through = far ? shownPath(split, made, true, changed) : QPainterPath();
         if (changed && !through.isEmpty())
             split.swap(through);
     }

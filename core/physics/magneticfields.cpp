@@ -1410,35 +1410,31 @@ public:
     // blended there too): each stored whole at the level its fills at the
     // clip's cover leave from what the device held before the calls, which
     // is what the calls leave there (or all of them would, for the marks
-    // drawn are only those that reach a pixel left to them). painter:
-    // without the circle's clip (its clip, if any, one rectangle).
+    // drawn are only those that reach a pixel left to them), a run of them
+    // in a row at a time. painter: without the circle's clip (its clip, if
+    // any, one rectangle).
     void Fill(QPainter& painter) const
     {
-        if (m_settle.empty())
-            return;
         const QRgb ink = m_colour.rgba();
         const int colour[4] = {qRed(ink), qGreen(ink), qBlue(ink), 255};
-        QImage settled(m_area.size(), QImage::Format_ARGB32_Premultiplied);
-        settled.fill(Qt::transparent);
-        QVector<QRect> runs;
-        for (const Settle& p : m_settle) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        std::vector<QRgb> run;
+        for (size_t i = 0; i < m_settle.size(); ++i) {
+            const Settle& p = m_settle[i];
             int level[4] = {qRed(p.held), qGreen(p.held), qBlue(p.held), qAlpha(p.held)};
             for (int k = 0; k < p.fills; ++k)
                 for (int c = 0; c < 4; ++c)
                     level[c] = blend(colour[c], p.a, level[c]);
-            reinterpret_cast<QRgb*>(settled.scanLine(p.y - m_area.top()))[p.x - m_area.left()] =
-                qRgba(level[0], level[1], level[2], level[3]);
-            if (!runs.isEmpty() && runs.back().y() == p.y && runs.back().right() + 1 == p.x)
-                runs.back().setRight(p.x);
-            else
-                runs << QRect(p.x, p.y, 1, 1);
+            run.push_back(qRgba(level[0], level[1], level[2], level[3]));
+            const bool last = i + 1 == m_settle.size() || m_settle[i + 1].y != p.y || m_settle[i + 1].x != p.x + 1;
+            if (!last)
+                continue;
+            const int n = int(run.size());
+            painter.drawImage(QPoint(p.x - n + 1, p.y),
+                              QImage(reinterpret_cast<const uchar*>(run.data()), n, 1, QImage::Format_ARGB32_Premultiplied));
+            run.clear();
         }
-        QRegion region;
-        region.setRects(runs.constData(), runs.size());
-        painter.save();
-        painter.setClipRegion(region, Qt::IntersectClip);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(m_area.topLeft(), settled);
         painter.restore();
     }
 

@@ -1141,15 +1141,17 @@ public:
     {
         const QPen pen = painter.pen();
         // Thin outlines of discs are stroked a segment at a time, some pixels
-        // blended twice in a call: their calls are not followed, and where
-        // the clip covers in part they keep the calls.
+        // blended twice in a call: their calls are not followed, nor is a
+        // whole cover of theirs counted where the clip covers in part (a
+        // pixel there keeps the calls unless calls of one blend settle it).
         const bool thin = dots && pen.style() != Qt::NoPen && pen.widthF() < 2;
         const int side = 2 * reach + 1;
         // Each call's cover about its mark, in the order the calls blend.
         std::vector<std::vector<uchar>> covers;
-        // Each call alone; the offsets it covers whole.
-        std::vector<int> whole(size_t(side) * side, 0);
-        auto call = [&](const QPen& p, const QBrush& b, const std::function<void(QPainter&)>& draw) {
+        // Each call alone; the offsets it covers whole (once: by those that
+        // blend each pixel once).
+        std::vector<int> whole(size_t(side) * side, 0), wholeOnce(whole);
+        auto call = [&](const QPen& p, const QBrush& b, const std::function<void(QPainter&)>& draw, bool once) {
             QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             {
@@ -1164,6 +1166,7 @@ public:
                 for (int x = 0; x < side; ++x) {
                     const int a = qAlpha(image.pixel(x, y));
                     whole[size_t(y) * side + x] += a == 255;
+                    wholeOnce[size_t(y) * side + x] += a == 255 && once;
                     covers.back()[size_t(y) * side + x] = uchar(a);
                     if (a)
                         m_covers.push_back({x - reach, y - reach, a});
@@ -1171,19 +1174,22 @@ public:
         };
         const QRect box(reach - h, reach - h, 2 * h, 2 * h);
         if (dots) {
-            call(QPen(Qt::NoPen), disc, [&](QPainter& g) { g.drawEllipse(box); });
+            call(QPen(Qt::NoPen), disc, [&](QPainter& g) { g.drawEllipse(box); }, true);
             if (pen.style() != Qt::NoPen)
-                call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawEllipse(box); });
+                call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawEllipse(box); }, !thin);
         }
         const size_t firstLine = covers.size();
         if (pen.style() != Qt::NoPen) {
-            call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawLine(reach - h, reach - h, reach + h, reach + h); });
-            call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawLine(reach - h, reach + h, reach + h, reach - h); });
+            call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawLine(reach - h, reach - h, reach + h, reach + h); }, true);
+            call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawLine(reach - h, reach + h, reach + h, reach - h); }, true);
         }
         for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x)
+            for (int x = 0; x < side; ++x) {
                 if (whole[size_t(y) * side + x])
                     m_whole.push_back({x - reach, y - reach, whole[size_t(y) * side + x]});
+                if (wholeOnce[size_t(y) * side + x])
+                    m_wholeOnce.push_back({x - reach, y - reach, wholeOnce[size_t(y) * side + x]});
+            }
 
         const int xa = xs.front(), xb = xs.back(), ya = ys.front(), yb = ys.back();
         m_area = shown & circle.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2)
@@ -1261,6 +1267,31 @@ public:
             }
             return -1;
         };
+        // The blends at a cover about a that settle the pixel x, y from what
+        // the device holds there, and two more.
+        auto settleFrom = [&](int x, int y, int a) {
+            const QRgb held = reinterpret_cast<const QRgb*>(image.constScanLine(y - device.top()))[x - device.left()];
+            const int start[4] = {qRed(held), qGreen(held), qBlue(held), qAlpha(held)};
+            int most = 0;
+            for (int alpha = std::max(1, a - 1); alpha <= std::min(255, a + 1); ++alpha)
+                for (int c = 0; c < 4; ++c) {
+                    int level = start[c], steps = 0;
+                    for (int next = blend(colour[c], alpha, level); next != level && steps < 4096;
+                         next = blend(colour[c], alpha, level)) {
+                        level = next;
+                        ++steps;
+                    }
+                    most = std::max(most, steps);
+                }
+            return most + 2;
+        };
+        // A pixel not left to the calls: what the device holds there now,
+        // and the fills that stand for the calls.
+        auto settle = [&](int x, int y, int fills, int a) {
+            if (fills >= 0 && device.contains(x, y))
+                m_settle.push_back(
+                    {x, y, fills, a, reinterpret_cast<const QRgb*>(image.constScanLine(y - device.top()))[x - device.left()]});
+        };
         const int w = m_area.width(), ht = m_area.height();
         // Per pixel: 0 nothing, -1 left to the calls, else the fills it takes.
         m_fills.assign(size_t(w) * ht, 0);
@@ -1281,7 +1312,9 @@ public:
                 if (c[col] == 0)
                     continue;
                 const int a = c[col];
-                if (thin && a < 255) {
+                // A thin outline's whole covers may be two blends at less.
+                const bool once = thin && a < 255;
+                if (once && !nested) {
                     fills = -1;
                     continue;
                 }
@@ -1293,17 +1326,24 @@ public:
                 // those at its cover settle it: the calls are followed.
                 if (!nested && a < 255) {
                     fills = fillsLike(x, y, a, need);
-                    if (fills > 0)
-                        m_settle.push_back({x, y, fills});
+                    settle(x, y, fills, a);
                     continue;
                 }
+                // Blends of a nested colour only move a pixel towards it, and
+                // none past where those at the clip's cover settle it: from
+                // what the device holds, the whole covers that settle it.
+                const int enough = once && device.contains(x, y) ? settleFrom(x, y, a) : need;
                 int n = 0;
-                for (const Whole& o : m_whole) {
+                for (const Whole& o : once ? m_wholeOnce : m_whole) {
                     n += o.count * count(atX, xa, x - o.dx) * count(atY, ya, y - o.dy);
-                    if (n >= need)
+                    if (n >= enough)
                         break;
                 }
-                if (n < need && a < 255) {
+                if (once && n >= enough) {
+                    settle(x, y, enough, a);
+                    continue;
+                }
+                if (n < need && a < 255 && !once) {
                     // Where the clip covers little, calls of less than a whole
                     // cover blend at the clip's cover too; enough of them
                     // settle the pixel as well. Short of that, with few calls
@@ -1319,14 +1359,12 @@ public:
                         (blend == a ? at : below) += k;
                     }
                     if (at >= need || (!dots && below * 4 <= at)) {
-                        if (at > 0)
-                            m_settle.push_back({x, y, std::min(at, need)});
+                        settle(x, y, std::min(at, need), a);
                         continue;
                     }
                 }
                 fills = n >= need ? need : fillsLike(x, y, a, need);
-                if (fills > 0)
-                    m_settle.push_back({x, y, fills});
+                settle(x, y, fills, a);
             }
         }
         for (int row = 0; row < ht; ++row)
@@ -1338,30 +1376,6 @@ public:
         m_calls = std::move(calls);
     }
 
-    // The pixels left to the calls: elsewhere the fills (or the covered
-    // disc's) decide what the calls would leave.
-    QRegion CallsRegion() const
-    {
-        QVector<QRect> runs;
-        const int w = m_area.width();
-        for (int row = 0; row < m_area.height(); ++row) {
-            const int* f = m_fills.data() + size_t(row) * w;
-            for (int col = 0; col < w;) {
-                if (f[col] >= 0) {
-                    ++col;
-                    continue;
-                }
-                int end = col;
-                while (end < w && f[end] < 0)
-                    ++end;
-                runs << QRect(m_area.left() + col, m_area.top() + row, end - col, 1);
-                col = end;
-            }
-        }
-        QRegion region;
-        region.setRects(runs.constData(), runs.size());
-        return region;
-    }
     // Whether any pixel is left to the calls.
     bool AnyCalls() const { return !m_calls.empty() && m_calls.back() > 0; }
     // The least column from on that holds a pixel left to the calls in the
@@ -1392,29 +1406,34 @@ public:
         return m_area.left() + a - 1;
     }
 
-    // The settling fills, under the circle's clip, after the calls.
+    // The pixels not left to the calls, after the calls (which may have
+    // blended there too): each stored whole at the level its fills at the
+    // clip's cover leave from what the device held before the calls, which
+    // is what the calls leave there (or all of them would, for the marks
+    // drawn are only those that reach a pixel left to them), a run of them
+    // in a row at a time. painter: without the circle's clip (its clip, if
+    // any, one rectangle).
     void Fill(QPainter& painter) const
     {
-        if (m_settle.empty())
-            return;
+        const QRgb ink = m_colour.rgba();
+        const int colour[4] = {qRed(ink), qGreen(ink), qBlue(ink), 255};
         painter.save();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_colour);
-        // Whole pixels: the rectangles cover them whole either way.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        std::vector<Settle> left = m_settle;
-        QVector<QRect> runs;
-        for (int k = 1; !left.empty(); ++k) {
-            runs.clear();
-            for (size_t i = 0; i < left.size();) {
-                size_t end = i + 1;
-                while (end < left.size() && left[end].y == left[i].y && left[end].x == left[end - 1].x + 1)
-                    ++end;
-                runs << QRect(left[i].x, left[i].y, left[end - 1].x - left[i].x + 1, 1);
-                i = end;
-            }
-            painter.drawRects(runs);
-            left.erase(std::remove_if(left.begin(), left.end(), [k](const Settle& p) { return p.fills <= k; }), left.end());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        std::vector<QRgb> run;
+        for (size_t i = 0; i < m_settle.size(); ++i) {
+            const Settle& p = m_settle[i];
+            int level[4] = {qRed(p.held), qGreen(p.held), qBlue(p.held), qAlpha(p.held)};
+            for (int k = 0; k < p.fills; ++k)
+                for (int c = 0; c < 4; ++c)
+                    level[c] = blend(colour[c], p.a, level[c]);
+            run.push_back(qRgba(level[0], level[1], level[2], level[3]));
+            const bool last = i + 1 == m_settle.size() || m_settle[i + 1].y != p.y || m_settle[i + 1].x != p.x + 1;
+            if (!last)
+                continue;
+            const int n = int(run.size());
+            painter.drawImage(QPoint(p.x - n + 1, p.y),
+                              QImage(reinterpret_cast<const uchar*>(run.data()), n, 1, QImage::Format_ARGB32_Premultiplied));
+            run.clear();
         }
         painter.restore();
     }
@@ -1426,7 +1445,8 @@ private:
     };
     struct Settle
     {
-        int x, y, fills;
+        int x, y, fills, a; // a: the clip's cover
+        QRgb held;          // the device's pixel before the calls
     };
     struct Cover
     {
@@ -1437,7 +1457,7 @@ private:
     static int blend(int c, int alpha, int d) { return div255(c * alpha) + div255(d * (255 - alpha)); }
     std::vector<Cover> m_covers;
     QColor m_colour;
-    std::vector<Whole> m_whole;
+    std::vector<Whole> m_whole, m_wholeOnce;
     QRect m_area;
     std::vector<int> m_fills;
     std::vector<int> m_calls;
@@ -2844,11 +2864,10 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // A clip of one rectangle covers whole pixels (Qt rounds it to them).
         const bool wholePixelClip = !painter.hasClipping() || painter.clipRegion().rectCount() <= 1;
         // Under a curved clip every mark keeps its calls.
+        painter.save();
         painter.setClipPath(circle, Qt::IntersectClip);
         if (!edge.empty()) {
             painter.save();
-            if (settled)
-                painter.setClipRegion(settled->CallsRegion(), Qt::IntersectClip);
             {
                 CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
                 grid.SkipUnseenRings(visible);
@@ -2882,10 +2901,11 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
             }
             painter.restore();
         }
-        if (settled)
-            settled->Fill(painter);
         if (dense)
             covered.Fill(painter, shown);
+        painter.restore();
+        if (settled)
+            settled->Fill(painter);
     }
     painter.restore();
 }

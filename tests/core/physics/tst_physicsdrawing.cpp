@@ -819,46 +819,49 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     QTest::addColumn<int>("pen");      // width of the marks' line, 0.01 mm; 0 keeps it
     QTest::addColumn<int>("style");    // of the marks' line (Qt pen style); 0 keeps it
     QTest::addColumn<int>("look");     // 1 blue marks on a hatched circle, 2 on a device without alpha
-    QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0 << 0 << 0 << 0 << 0;
-    QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0 << 0 << 0 << 0 << 0;
-    QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0 << 0 << 0 << 0 << 0;
+    // Black dense marks settle every pixel of the edge the calls leave in
+    // their colour alike: the same pixels as the calls.
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0 << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0 << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0 << 0 << 0 << 0 << 0 << false;
     // Marks closer than a pixel, which cover the circle's inside whole.
-    QTest::newRow("out of the page, finest, its edge") << 3632 << 1.0 << 45.0 << 18 << 0 << 0 << 0;
-    QTest::newRow("out of the page, finest, its top") << 3632 << 1.0 << -100.0 << 18 << 0 << 0 << 0;
-    QTest::newRow("into the page, finest, its edge") << 3631 << 1.0 << 160.0 << 18 << 0 << 0 << 0;
-    QTest::newRow("into the page, finest at 400 %, its edge") << 3631 << 4.0 << 20.0 << 5 << 0 << 0 << 0;
-    QTest::newRow("out of the page, finest at 400 %, its edge") << 3632 << 4.0 << 200.0 << 5 << 0 << 0 << 0;
-    QTest::newRow("into the page, finest at 800 %, its edge") << 3631 << 8.0 << 30.0 << 3 << 0 << 0 << 0;
-    QTest::newRow("out of the page, finest at 800 %, its edge") << 3632 << 8.0 << 250.0 << 3 << 0 << 0 << 0;
-    QTest::newRow("out of the page, finest at 800 %, its top") << 3632 << 8.0 << -90.0 << 3 << 0 << 0 << 0;
+    QTest::newRow("out of the page, finest, its edge") << 3632 << 1.0 << 45.0 << 18 << 0 << 0 << 0 << true;
+    QTest::newRow("out of the page, finest, its top") << 3632 << 1.0 << -100.0 << 18 << 0 << 0 << 0 << true;
+    QTest::newRow("into the page, finest, its edge") << 3631 << 1.0 << 160.0 << 18 << 0 << 0 << 0 << false;
+    QTest::newRow("into the page, finest at 400 %, its edge") << 3631 << 4.0 << 20.0 << 5 << 0 << 0 << 0 << false;
+    QTest::newRow("out of the page, finest at 400 %, its edge") << 3632 << 4.0 << 200.0 << 5 << 0 << 0 << 0 << false;
+    QTest::newRow("into the page, finest at 800 %, its edge") << 3631 << 8.0 << 30.0 << 3 << 0 << 0 << 0 << false;
+    QTest::newRow("out of the page, finest at 800 %, its edge") << 3632 << 8.0 << 250.0 << 3 << 0 << 0 << 0 << true;
+    QTest::newRow("out of the page, finest at 800 %, its top") << 3632 << 8.0 << -90.0 << 3 << 0 << 0 << 0 << true;
     // Where the grid ends at the circle's side, few marks cover its edge.
-    QTest::newRow("into the page, finest at 800 %, its side") << 3631 << 8.0 << 0.0 << 3 << 0 << 0 << 0;
-    QTest::newRow("out of the page, finest at 400 %, its side") << 3632 << 4.0 << 180.0 << 5 << 0 << 0 << 0;
+    QTest::newRow("into the page, finest at 800 %, its side") << 3631 << 8.0 << 0.0 << 3 << 0 << 0 << 0 << false;
+    QTest::newRow("out of the page, finest at 400 %, its side") << 3632 << 4.0 << 180.0 << 5 << 0 << 0 << 0 << false;
     // Wide lines, and 200 %.
-    QTest::newRow("into the page, finest at 400 %, a wide line") << 3631 << 4.0 << 20.0 << 5 << 100 << 0 << 0;
-    QTest::newRow("out of the page, finest at 800 %, a wide line") << 3632 << 8.0 << 120.0 << 3 << 150 << 0 << 0;
+    QTest::newRow("into the page, finest at 400 %, a wide line") << 3631 << 4.0 << 20.0 << 5 << 100 << 0 << 0 << false;
+    QTest::newRow("out of the page, finest at 800 %, a wide line") << 3632 << 8.0 << 120.0 << 3 << 150 << 0 << 0 << false;
     // Only the marks whose ink reaches a pixel of the edge the fills leave
     // to the calls are drawn: a line wider than the mark, a side.
-    QTest::newRow("out of the page, finest, a wide line") << 3632 << 1.0 << 45.0 << 18 << 60 << 0 << 0;
-    QTest::newRow("into the page, finest at 200 %, a wide line at its side") << 3631 << 2.0 << 180.0 << 9 << 60 << 0 << 0;
-    QTest::newRow("into the page, finest at 200 %, its edge") << 3631 << 2.0 << 70.0 << 9 << 0 << 0 << 0;
-    QTest::newRow("out of the page, finest at 200 %, its edge") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 0;
-    QTest::newRow("out of the page, finest at 200 %, its top") << 3632 << 2.0 << -90.0 << 9 << 0 << 0 << 0;
-    QTest::newRow("out of the page, finest at 400 %, its top") << 3632 << 4.0 << -90.0 << 5 << 0 << 0 << 0;
-    QTest::newRow("into the page, finest at 400 %, its top") << 3631 << 4.0 << -90.0 << 5 << 0 << 0 << 0;
-    QTest::newRow("into the page, finest, its top") << 3631 << 1.0 << 270.0 << 18 << 0 << 0 << 0;
+    QTest::newRow("out of the page, finest, a wide line") << 3632 << 1.0 << 45.0 << 18 << 60 << 0 << 0 << false;
+    QTest::newRow("into the page, finest at 200 %, a wide line at its side") << 3631 << 2.0 << 180.0 << 9 << 60 << 0 << 0 << false;
+    QTest::newRow("into the page, finest at 200 %, its edge") << 3631 << 2.0 << 70.0 << 9 << 0 << 0 << 0 << false;
+    QTest::newRow("out of the page, finest at 200 %, its edge") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 0 << false;
+    QTest::newRow("out of the page, finest at 200 %, its top") << 3632 << 2.0 << -90.0 << 9 << 0 << 0 << 0 << false;
+    QTest::newRow("out of the page, finest at 400 %, its top") << 3632 << 4.0 << -90.0 << 5 << 0 << 0 << 0 << false;
+    QTest::newRow("into the page, finest at 400 %, its top") << 3631 << 4.0 << -90.0 << 5 << 0 << 0 << 0 << false;
+    QTest::newRow("into the page, finest, its top") << 3631 << 1.0 << 270.0 << 18 << 0 << 0 << 0 << false;
     // Dashes run on from mark to mark along the calls' batches: no one
     // mark's picture stands for them.
-    QTest::newRow("into the page, finest at 400 %, dashed") << 3631 << 4.0 << 20.0 << 5 << 0 << 2 << 0;
-    QTest::newRow("out of the page, finest, dashed") << 3632 << 1.0 << 45.0 << 18 << 0 << 3 << 0;
+    QTest::newRow("into the page, finest at 400 %, dashed") << 3631 << 4.0 << 20.0 << 5 << 0 << 2 << 0 << false;
+    QTest::newRow("out of the page, finest, dashed") << 3632 << 1.0 << 45.0 << 18 << 0 << 3 << 0 << false;
     // The calls followed blend by blend from what the device holds; a
     // colour between none and full of each channel, which blends at less
     // than the clip's cover can move past where those at its cover settle.
-    QTest::newRow("out of the page, finest at 400 %, on hatching") << 3632 << 4.0 << 200.0 << 5 << 0 << 0 << 1;
-    QTest::newRow("into the page, finest at 800 %, on hatching") << 3631 << 8.0 << 30.0 << 3 << 0 << 0 << 1;
-    QTest::newRow("into the page, finest, on hatching") << 3631 << 1.0 << -100.0 << 18 << 0 << 0 << 1;
-    QTest::newRow("out of the page, finest at 200 %, on hatching") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 1;
-    QTest::newRow("out of the page, finest at 400 %, its top, without alpha") << 3632 << 4.0 << -90.0 << 5 << 0 << 0 << 2;
+    QTest::newRow("out of the page, finest at 400 %, on hatching") << 3632 << 4.0 << 200.0 << 5 << 0 << 0 << 1 << false;
+    QTest::newRow("into the page, finest at 800 %, on hatching") << 3631 << 8.0 << 30.0 << 3 << 0 << 0 << 1 << false;
+    QTest::newRow("into the page, finest, on hatching") << 3631 << 1.0 << -100.0 << 18 << 0 << 0 << 1 << false;
+    QTest::newRow("out of the page, finest at 200 %, on hatching") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 1 << false;
+    QTest::newRow("out of the page, finest at 400 %, its top, without alpha") << 3632 << 4.0 << -90.0 << 5 << 0 << 0 << 2 << false;
 }
 
 // A circular field grown to the width of a few views, its edge in view:
@@ -910,7 +913,8 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
     // by no more than a few levels.
     const LevelsOff diff = levelsOff(laid, drawn);
     const int worst = diff.worst, off = diff.off;
-    QVERIFY2(worst <= 8 && off < 100,
+    QFETCH(bool, exact);
+    QVERIFY2(exact ? off == 0 : worst <= 8 && off < 100,
              qPrintable(QStringLiteral("%1 pixels off the marks' calls, up to %2 levels").arg(off).arg(worst)));
 }
 

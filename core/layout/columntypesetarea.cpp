@@ -102,8 +102,9 @@ auto CDXColumnTypesetArea::ReadArrays(CDXColumnTypesetArea &area)
 {
     // The gap stores as plain runs, their gaps closed.
     return std::tie(area.m_strText.edit(), area.m_arrwFontDsr.edit(), area.m_arrwLoadedFontDsr,
-                    area.m_arrdwLineYPos, area.m_arrdwLineHeight, area.m_arrdwLineAscent, area.m_arrwParaDsr,
-                    area.m_arrwLineBand, area.m_arrdwEndLineOfPage, area.m_arrwPageSlide, area.m_arrwLineColumn);
+                    area.m_arrdwLineYPos.edit(), area.m_arrdwLineHeight.edit(), area.m_arrdwLineAscent.edit(),
+                    area.m_arrwParaDsr, area.m_arrwLineBand.edit(), area.m_arrdwEndLineOfPage, area.m_arrwPageSlide,
+                    area.m_arrwLineColumn.edit());
 }
 
 namespace {
@@ -157,7 +158,7 @@ void CDXColumnTypesetArea::SetLineColumn(long nLine, long nValue)
     while (m_arrwLineColumn.size() <= nLine && m_arrwLineColumn.size() < GetLineCount())
         m_arrwLineColumn.append(0);
     if (nLine < m_arrwLineColumn.size())
-        m_arrwLineColumn[int(nLine)] = quint16(nValue);
+        m_arrwLineColumn.set(int(nLine), quint16(nValue));
 }
 
 void CDXColumnTypesetArea::InsertLine(long nIndex, long nEnd, long nHeight, long nAscent)
@@ -754,9 +755,13 @@ bool CDXColumnTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtSta
         return true;
     SetLineColumn(nLines - 2, 0); // grows the table to the lines it covers
     const int nTo = int(std::min<long>(nLines - 1, m_arrwLineColumn.size()));
-    if (std::any_of(m_arrwLineColumn.constBegin() + nLine, m_arrwLineColumn.constBegin() + nTo,
-                    [](unsigned short c) { return c != 0; }))
-        std::fill(m_arrwLineColumn.begin() + nLine, m_arrwLineColumn.begin() + nTo, 0);
+    auto columns = m_arrwLineColumn.RunFrom(int(nLine));
+    unsigned short nAny = 0;
+    for (int i = int(nLine); i < nTo; ++i)
+        nAny |= columns.get(i);
+    if (nAny != 0)
+        for (int i = int(nLine); i < nTo; ++i)
+            columns.put(i, 0);
     return true;
 }
 

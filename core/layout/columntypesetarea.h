@@ -46,7 +46,7 @@ public:
     // Per section its settings, null for ordinary text (owned).
     QVector<CColumnAreaInfo *> m_arrSectionInfo;
     // Per line its column within its section.
-    QVector<unsigned short> m_arrwLineColumn;
+    CDXLineTable<unsigned short> m_arrwLineColumn;
 
     int GetClass() override { return 9805; }
     bool Init(int nSize) override;

@@ -22,16 +22,16 @@ constexpr qint32 kInitLineHeight = 423;
 constexpr qint32 kInitAreaHeight = 723;
 
 template <typename T>
-T valueAt(const QVector<T> &v, long i)
+T valueAt(const CDXLineTable<T> &v, long i)
 {
     return i >= 0 && i < v.size() ? v.at(int(i)) : T(0);
 }
 
 template <typename T>
-void setAt(QVector<T> &v, long i, long value)
+void setAt(CDXLineTable<T> &v, long i, long value)
 {
     if (i >= 0 && i < v.size())
-        v[int(i)] = T(value);
+        v.set(int(i), T(value));
 }
 
 } // namespace
@@ -176,6 +176,8 @@ long CDXLineTypesetArea::FindLineAt(long yRel, long x)
     // the point is found by bisection, and only lines on its top can take
     // its place. Columns side by side, and tables as a file brings them,
     // may not stand so: they are looked over line by line.
+    // The walk over every line goes fastest over the tables as plain runs:
+    // their gaps close here, which costs no more than the walk.
     const qint32 *pY = m_arrdwLineYPos.constData();
     const qint32 *pH = m_arrdwLineHeight.constData();
     long nPrevTop = LONG_MIN, nPrevBottom = LONG_MIN;
@@ -217,10 +219,7 @@ void CDXLineTypesetArea::InsertLine(long nIndex, long nEnd, long nHeight, long n
         m_arrdwLineYPos.insert(int(nIndex), m_arrdwLineYPos.at(int(nIndex)));
         int nAbove = 0, nBelow = 0;
         GetLineInterval(nIndex, &nAbove, nullptr, &nBelow);
-        const qint32 nShift = qint32(nHeight + nAbove + nBelow);
-        qint32 *pY = m_arrdwLineYPos.data();
-        for (int i = int(nIndex) + 1, n = m_arrdwLineYPos.size(); i < n; ++i)
-            pY[i] += nShift;
+        m_arrdwLineYPos.ShiftFrom(int(nIndex) + 1, qint32(nHeight + nAbove + nBelow));
         AdjustObjLine(nIndex + 1, 1);
     } else {
         int nAbove = 0, nAfterPrev = 0;
@@ -249,9 +248,8 @@ bool CDXLineTypesetArea::RemoveLine(long nFirst, long nCount)
     cut(m_arrdwLineYPos);
     cut(m_arrdwLineHeight);
     cut(m_arrdwLineAscent);
-    qint32 *pY = m_arrdwLineYPos.data();
-    for (int i = int(nFirst), n = m_arrdwLineYPos.size(); i < n; ++i)
-        pY[i] -= qint32(nSpan);
+    if (nFirst < m_arrdwLineYPos.size())
+        m_arrdwLineYPos.ShiftFrom(int(nFirst), -qint32(nSpan));
     AdjustObjLine(nFirst + 1, -nCount);
     return true;
 }
@@ -407,7 +405,8 @@ bool CDXLineTypesetArea::OnLoadDeriveProperty(QIODevice *pDevice, quint16 nTag, 
     const int nLines = bytes.size() / 16;
     // Each table grows once and is filled in place.
     QVector<qint32> ends = m_arrdwEndCharOfLine;
-    QVector<qint32> *tables[] = {&ends, &m_arrdwLineYPos, &m_arrdwLineHeight, &m_arrdwLineAscent};
+    QVector<qint32> *tables[] = {&ends, &m_arrdwLineYPos.edit(), &m_arrdwLineHeight.edit(),
+                                 &m_arrdwLineAscent.edit()};
     for (int t = 0; t < 4; ++t) {
         const int nOld = tables[t]->size();
         tables[t]->resize(nOld + nLines);
@@ -497,8 +496,8 @@ bool CDXLineTypesetArea::CheckContent(bool bRepair)
         bTable = false;
     // Vertical values read from data stay where sums cannot overflow.
     constexpr qint32 kLimit = DX_MAX_LINE_Y;
-    for (QVector<qint32> *v : {&m_arrdwLineYPos, &m_arrdwLineHeight, &m_arrdwLineAscent})
-        for (qint32 &x : *v)
+    for (CDXLineTable<qint32> *v : {&m_arrdwLineYPos, &m_arrdwLineHeight, &m_arrdwLineAscent})
+        for (qint32 &x : v->edit())
             if (x < -kLimit || x > kLimit) {
                 x = std::clamp(x, -kLimit, kLimit);
                 bOk = false;

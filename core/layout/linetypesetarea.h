@@ -23,9 +23,9 @@ public:
     ~CDXLineTypesetArea() override;
 
     CDXLineEnds m_arrdwEndCharOfLine;
-    QVector<qint32> m_arrdwLineYPos;
-    QVector<qint32> m_arrdwLineHeight;
-    QVector<qint32> m_arrdwLineAscent;
+    CDXLineTable<qint32> m_arrdwLineYPos;
+    CDXLineTable<qint32> m_arrdwLineHeight;
+    CDXLineTable<qint32> m_arrdwLineAscent;
 
     int GetClass() override { return 9802; }
     bool Init(int nSize) override;

@@ -452,8 +452,10 @@ bool CDXPageTypesetArea::MoveLinesOn(long nPageLimit)
     const qint32 *pTail = m_arrdwPageTail.constData() + m_nTailFrom;
     const int nTail = m_arrdwPageTail.size() - m_nTailFrom;
     int t = m_move.t;
-    qint32 *pY = m_arrdwLineYPos.data();
-    const qint32 *pH = m_arrdwLineHeight.constData();
+    // Every line walked lies at or below nLine: the tables are walked as
+    // runs from there, their gaps left open.
+    auto ys = m_arrdwLineYPos.RunFrom(int(nLine));
+    const auto hs = m_arrdwLineHeight.RunFrom(int(nLine));
     // The page the last line stood on, (nPageTop, nPageTop + pitch] in
     // document y: a line that ends well above its bottom margin goes on
     // without the full page test (IsPastPageBottom would let it stay too).
@@ -567,19 +569,19 @@ bool CDXPageTypesetArea::MoveLinesOn(long nPageLimit)
             m_nPlacedTo = n;
             return false;
         }
-        const long nOldY = pY[n];
+        const long nOldY = ys.get(int(n));
         long nTop = m_nRunTop + y;
         if (nTop <= nPageTop || nTop > nPageTop + nPitch) {
             nPage = nTop > 0 ? (nTop - 1) / nPitch : -1;
             nPageTop = nPage * nPitch;
         }
         const bool bOffPages = nPage < 0 || nPage > m_arrdwEndLineOfPage.size();
-        if (bOffPages || nTop - nPageTop + pH[n] + nRowSlack >= nTextBottom) {
-            const long nHeight = bObjects ? PageTestHeight(n, pH[n]) : pH[n];
+        if (bOffPages || nTop - nPageTop + hs.get(int(n)) + nRowSlack >= nTextBottom) {
+            const long nHeight = bObjects ? PageTestHeight(n, hs.get(int(n))) : hs.get(int(n));
             if (bOffPages || nTop - nPageTop + nHeight >= nTextBottom)
                 checkBottom(n, y, nHeight);
         }
-        pY[n] = qint32(y);
+        ys.put(int(n), qint32(y));
         if (n + 1 >= nLines)
             break;
         while (t < nTail && pTail[t] + nShift <= n)
@@ -597,9 +599,11 @@ bool CDXPageTypesetArea::MoveLinesOn(long nPageLimit)
                 const long nLow = nOnPage * nPitch - m_nRunTop - d;
                 const long nHigh = nOnPage * nPitch + nTextBottom - m_nRunTop - d - nRowSlack;
                 long k = n + 1;
-                while (k < nStop && pY[k] > nLow && pH[k] >= 0 && long(pY[k]) + pH[k] < nHigh) {
-                    pY[k] = qint32(long(pY[k]) + d);
-                    ++k;
+                for (; k < nStop; ++k) {
+                    const long yk = ys.get(int(k)), hk = hs.get(int(k));
+                    if (yk <= nLow || hk < 0 || yk + hk >= nHigh)
+                        break;
+                    ys.put(int(k), qint32(yk + d));
                 }
                 nLast = k - 1;
                 if (nLast > n) {
@@ -610,19 +614,19 @@ bool CDXPageTypesetArea::MoveLinesOn(long nPageLimit)
         }
         if (nLast + 1 >= nLines)
             break;
-        const long nLastY = pY[nLast];
+        const long nLastY = ys.get(int(nLast));
         const long nLastOldY = nLast == n ? nOldY : nLastY - d;
         const bool bPageStarted = t < nTail && pTail[t] + nShift == nLast + 1;
         long nNextY;
         if (nLast == nLine || bPageStarted) {
             if (bPageStarted)
                 fetchPageStart(t + 1);
-            nNextY = nLastY + pH[nLast] + spacingAfter(nLast);
+            nNextY = nLastY + hs.get(int(nLast)) + spacingAfter(nLast);
             const long nEnd = GetLineEnd(nLast) - 1;
             if (nEnd >= 0 && nEnd < m_strText.size() && m_strText.at(int(nEnd)).unicode() == 12)
                 nNextY = std::max(nNextY, PageTextBottom());
         } else {
-            nNextY = nLastY + (long(pY[nLast + 1]) - nLastOldY);
+            nNextY = nLastY + (long(ys.get(int(nLast + 1))) - nLastOldY);
         }
         y = nNextY;
         n = nLast + 1;

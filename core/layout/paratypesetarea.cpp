@@ -199,7 +199,7 @@ void CDXParaTypesetArea::SetLineBand(long nLine, long nValue)
     while (m_arrwLineBand.size() <= nLine && m_arrwLineBand.size() < GetLineCount())
         m_arrwLineBand.append(0);
     if (nLine < m_arrwLineBand.size())
-        m_arrwLineBand[int(nLine)] = quint16(nValue);
+        m_arrwLineBand.set(int(nLine), quint16(nValue));
 }
 
 void CDXParaTypesetArea::InsertLine(long nIndex, long nEnd, long nHeight, long nAscent)
@@ -271,7 +271,7 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         // goes only when nothing of it is left.
         const qint32 nOld = m_arrdwEndCharOfPara.at(int(k));
         const qint32 nEnd = nOld > p && nOld <= nRemovedTo ? std::max(nOld + n, paraStart()) : nOld + n;
-        m_arrdwEndCharOfPara[int(k)] = nEnd;
+        m_arrdwEndCharOfPara.set(int(k), nEnd);
         const bool bDead = nEnd <= (k > 0 ? m_arrdwEndCharOfPara.at(int(k) - 1) : 0);
         if (bDead && m_arrdwEndCharOfPara.size() > 1) {
             m_arrdwEndCharOfPara.removeAt(int(k));

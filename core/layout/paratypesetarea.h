@@ -51,7 +51,7 @@ public:
     QVector<CDrawObject *> m_arrFloatObject;
     QVector<CDrawObject *> m_arrBackObject;
     QVector<CDrawObject *> m_arrAroundObject;
-    QVector<quint16> m_arrwLineBand;
+    CDXLineTable<quint16> m_arrwLineBand;
     QList<CAroundBlock *> m_listAroundBlock;
     CDXTextLinks m_listHyperLink;
     quint8 m_byVertAlign = 0;

@@ -94,6 +94,18 @@ inline bool readRecord(CDrawObject &o, const QByteArray &bytes)
     return o.Read(&b);
 }
 
+// The record, with the slide entries of the pages there are: those of
+// pages that went stay in the table for the pages that come back.
+inline QByteArray recordOfPages(CDXDraTypesetArea &r)
+{
+    const int nPages = r.PageEnds().size();
+    const QVector<quint16> slides = r.m_arrwPageSlide;
+    r.m_arrwPageSlide.resize(std::min(slides.size(), nPages));
+    const QByteArray bytes = recordOf(r);
+    r.m_arrwPageSlide = slides;
+    return bytes;
+}
+
 // Where two records part, for failure messages.
 inline QString firstDifference(const QByteArray &a, const QByteArray &b)
 {

@@ -1,7 +1,7 @@
 // Column sections of the document body: snaking and balancing, the section
 // tables, line rectangles, records, and local re-layout against full layout.
 
-#include "pagestestutil.h"
+#include "../../tables/edit/tablecmdtestutil.h"
 
 #include "foundation/geometryobject.h"
 
@@ -74,6 +74,8 @@ private slots:
     void textFlowsAroundBlocksInColumns();
     void relayoutMatchesFullLayout_data();
     void relayoutMatchesFullLayout();
+    void narrowerThenWiderAgain_data();
+    void narrowerThenWiderAgain();
 };
 
 void tst_Columns::initTestCase()
@@ -393,6 +395,85 @@ void tst_Columns::relayoutMatchesFullLayout()
         const QString full = layoutOf(d.root);
         QVERIFY2(local == full, qPrintable(QStringLiteral("step %1 op %4 at %5 line %6:\n%7\n%2\n%3").arg(step).arg(local, full).arg(op).arg(caret).arg(d.root.GetLineNo(unsigned(caret))).arg(before)));
     }
+}
+
+void tst_Columns::narrowerThenWiderAgain_data()
+{
+    QTest::addColumn<bool>("section");
+    QTest::addColumn<bool>("pageBreaks");
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<bool>("table");
+    QTest::newRow("plain") << false << false << false << false;
+    QTest::newRow("column section") << true << false << false << false;
+    QTest::newRow("page breaks") << false << true << false << false;
+    QTest::newRow("wrapped shape") << false << false << true << false;
+    QTest::newRow("table") << false << false << false << true;
+    QTest::newRow("all of them") << true << true << true << true;
+}
+
+// A view made narrower, then wider, then as wide as it was lays the body
+// out again at each page width: lines split and take in the lines after
+// them all through the body. Each layout is the one the body read back
+// from its record before the change gets at the new width, and the body at
+// its first width again is as it was, byte for byte.
+void tst_Columns::narrowerThenWiderAgain()
+{
+    QFETCH(bool, section);
+    QFETCH(bool, pageBreaks);
+    QFETCH(bool, wrapped);
+    QFETCH(bool, table);
+    TableDoc t(10000);
+    t.dialogs.rows = 3;
+    t.dialogs.cols = 2;
+    DocRoot &d = t.d;
+    d.root.m_nPageHeight = 6000;
+    QString text;
+    for (int i = 0; i < 90; ++i) {
+        if (i % 4 != 3)
+            text += QStringLiteral("Words of paragraph %1 run over the page and wrap. ").arg(i).repeated(1 + i % 3);
+        text += QChar(13);
+        if (pageBreaks && i % 29 == 11)
+            text += QChar(12);
+    }
+    d.setText(text);
+    if (section)
+        d.makeSection(12, 60, {4000, 4000}, {0, 500});
+    if (wrapped) {
+        addWrapped(d, QPoint(2000, int(d.root.GetLineYPos(30))));
+        d.root.Typeset(DX_TYPESET_ALL, -1);
+    }
+    if (table) {
+        d.root.m_nBlockStart = -1;
+        d.root.m_nCaretPos = d.root.GetLineStart(80) + 1;
+        d.root.TableInsertTable();
+        QVERIFY(!d.root.m_arrEmbedObject.isEmpty());
+        d.root.m_pCurTypesetArea = &d.root;
+        d.root.Typeset(DX_TYPESET_ALL, -1);
+    }
+    const QString original = layoutOf(d.root);
+    const QByteArray originalRecord = recordOf(d.root);
+    const qint32 width = d.root.m_nPageWidth;
+    QByteArray record = originalRecord;
+    for (qint32 w : {width - 1800, width + 4500, width}) {
+        const long nLines = d.root.GetLineCount();
+        d.root.m_nPageWidth = w;
+        d.root.Typeset(DX_TYPESET_ALL, -1);
+        QVERIFY2(d.root.GetLineCount() != nLines, qPrintable(QStringLiteral("width %1").arg(w)));
+        DocRoot fresh(6000, w, false);
+        QVERIFY(readRecord(fresh.root, record));
+        fresh.root.Typeset(DX_TYPESET_ALL, -1);
+        QCOMPARE(layoutOf(d.root), layoutOf(fresh.root));
+        record = recordOf(d.root);
+        const QString diff = firstDifference(record, recordOf(fresh.root));
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("width %1: ").arg(w) + diff));
+    }
+    // Section ends and anchors are line numbers, which the narrower
+    // layout moved: they come back where those lines came back.
+    if (section || wrapped)
+        return;
+    QCOMPARE(layoutOf(d.root), original);
+    const QString diff = firstDifference(recordOfPages(d.root), originalRecord);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
 QTEST_MAIN(tst_Columns)

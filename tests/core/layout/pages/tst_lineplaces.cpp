@@ -40,6 +40,14 @@ QString firstDifference(const QStringList &got, const QStringList &want)
     return QString();
 }
 
+// Where the lines, the pages or the record part from those given, or
+// nothing.
+QString differenceFrom(CDXDraTypesetArea &r, const QStringList &layout, const QByteArray &record)
+{
+    const QString differs = firstDifference(layoutOf(r), layout);
+    return differs.isEmpty() ? ::firstDifference(recordOfPages(r), record) : differs;
+}
+
 // Paragraphs of one to three lines; every fifth is empty and every third
 // takes a format with spacing before and after, so that the lines moved
 // stand at different distances and each page break falls differently.
@@ -83,18 +91,6 @@ void spaceEveryThird(CDXDraTypesetArea &r)
     r.Typeset(DX_TYPESET_ALL, -1);
 }
 
-// The record, with the slide entries of the pages there are: those of
-// pages that went stay in the table for the pages that come back.
-QByteArray recordOfPages(CDXDraTypesetArea &r)
-{
-    const int nPages = r.PageEnds().size();
-    const QVector<quint16> slides = r.m_arrwPageSlide;
-    r.m_arrwPageSlide.resize(std::min(slides.size(), nPages));
-    const QByteArray bytes = recordOf(r);
-    r.m_arrwPageSlide = slides;
-    return bytes;
-}
-
 struct TableDialogs : CDXCommandDialogs
 {
     TableDialogs() { Install(this); }
@@ -117,6 +113,8 @@ private slots:
     void initTestCase();
     void editsMatchAWholeLayout_data();
     void editsMatchAWholeLayout();
+    void secondEditElsewhere_data();
+    void secondEditElsewhere();
 };
 
 void tst_LinePlaces::initTestCase()
@@ -360,16 +358,114 @@ void tst_LinePlaces::editsMatchAWholeLayout()
         r.OnUndo();
     r.OnIdle();
     QCOMPARE(r.m_strText.str(), originalText);
-    differs = firstDifference(layoutOf(r), original);
+    differs = differenceFrom(r, original, originalRecord);
     QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("undone: ") + differs));
-    QVERIFY2(recordOfPages(r) == originalRecord, qPrintable(::firstDifference(recordOfPages(r), originalRecord)));
 
     while (r.m_undoHistory.CanRedo())
         r.OnRedo();
     r.OnIdle();
-    differs = firstDifference(layoutOf(r), edited);
+    differs = differenceFrom(r, edited, editedRecord);
     QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("redone: ") + differs));
-    QVERIFY2(recordOfPages(r) == editedRecord, qPrintable(::firstDifference(recordOfPages(r), editedRecord)));
+}
+
+enum Second { SameLine, LineBefore, LinesAfter, PageAfter, FirstLine, LastLine };
+
+void tst_LinePlaces::secondEditElsewhere_data()
+{
+    QTest::addColumn<bool>("formats");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("backspace");
+    const struct
+    {
+        const char *name;
+        Second second;
+    } places[] = {{"same line", SameLine},   {"line before", LineBefore}, {"lines after", LinesAfter},
+                  {"page after", PageAfter}, {"first line", FirstLine},   {"last line", LastLine}};
+    for (bool formats : {false, true})
+        for (const auto &p : places)
+            for (bool backspace : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(formats ? "formats" : "plain", p.name,
+                                                      backspace ? "backspace" : "enter")))
+                        << formats << int(p.second) << backspace;
+}
+
+// Enter on a middle page, then Enter or Backspace at another line, next to
+// the first or pages away from it, before it or after it: the lines, the
+// pages and the record are those of a layout of the whole body, and undo
+// brings back the first layout.
+void tst_LinePlaces::secondEditElsewhere()
+{
+    QFETCH(bool, formats);
+    QFETCH(int, second);
+    QFETCH(bool, backspace);
+
+    DocRoot d(6000, 10000);
+    CDXDraTypesetArea &r = d.root;
+    d.setText(bodyText(160, formats));
+    if (formats)
+        spaceEveryThird(r);
+    r.m_undoHistory.Clear();
+    const long nPages = r.m_arrdwEndLineOfPage.size();
+    QVERIFY2(nPages > 10, qPrintable(QString::number(nPages)));
+    const QStringList original = layoutOf(r);
+    const QByteArray originalRecord = recordOfPages(r);
+
+    long nFirst = 0, nLast = 0;
+    r.GetPageLineRange(nPages / 2, nFirst, nLast);
+    const long nLine = nFirst + 2;
+    r.m_nBlockStart = -1;
+    r.m_nCaretPos = r.GetLineStart(nLine) + 1;
+    r.OnChar(QChar(13));
+    r.OnIdle();
+
+    long nAt = nLine + 1; // the line the first Enter split off
+    switch (Second(second)) {
+    case SameLine: break;
+    case LineBefore: nAt = nLine; break;
+    case LinesAfter: nAt += 3; break;
+    case PageAfter: nAt += nLast - nFirst + 1; break;
+    case FirstLine: nAt = 1; break;
+    case LastLine: nAt = r.GetLineCount() - 1; break;
+    }
+    // Enter goes after the first character of a paragraph; Backspace at the
+    // start of a line after an empty paragraph of the same format takes that
+    // paragraph away (at the line the first Enter split off, it joins the
+    // two halves again).
+    auto isEmptyLine = [&](long n) { return r.GetLineEnd(n) - r.GetLineStart(n) == 1; };
+    auto fits = [&](long n) {
+        if (backspace)
+            return n > 0 && isEmptyLine(n - 1) && !isEmptyLine(n)
+                    && r.GetParaNo(int(r.GetLineStart(n - 1))) == r.GetParaNo(int(r.GetLineStart(n)));
+        return n > 0 && r.IsHardEOL(n - 1) && !isEmptyLine(n);
+    };
+    if (Second(second) != SameLine) {
+        const long nStep = Second(second) == LastLine ? -1 : 1;
+        while (!fits(nAt) && nAt + nStep > 0 && nAt + nStep < r.GetLineCount())
+            nAt += nStep;
+        QVERIFY(fits(nAt));
+    }
+    r.m_nCaretPos = r.GetLineStart(nAt) + (backspace ? 0 : 1);
+    const long nLines = r.GetLineCount();
+    if (backspace)
+        r.OnKey(Qt::Key_Backspace);
+    else
+        r.OnChar(QChar(13));
+    r.OnIdle();
+    r.SettleLinePlaces();
+    QVERIFY2(r.GetLineCount() != nLines, "the second edit changes the line count");
+
+    const QStringList edited = layoutOf(r);
+    const QByteArray editedRecord = recordOfPages(r);
+    r.Typeset(DX_TYPESET_ALL, -1);
+    QString differs = differenceFrom(r, edited, editedRecord);
+    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("edited: ") + differs));
+
+    while (r.m_undoHistory.CanUndo())
+        r.OnUndo();
+    r.OnIdle();
+    differs = differenceFrom(r, original, originalRecord);
+    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("undone: ") + differs));
 }
 
 QTEST_MAIN(tst_LinePlaces)

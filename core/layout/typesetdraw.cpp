@@ -121,7 +121,22 @@ void CDXTypesetArea::DrawNormal(QPainter &painter, QPoint *)
         DrawLine(painter, i);
 }
 
-void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
+void CDXTypesetArea::DrawLine(QPainter &painter, long nLine) { PaintLine(painter, nLine, true); }
+
+void CDXTypesetArea::DrawLineObjects(QPainter &painter, long nLine)
+{
+    long nStart = 0, nEnd = 0;
+    GetLinePos(nLine, nStart, nEnd);
+    nStart = std::max<long>(0, nStart);
+    nEnd = std::min<long>(nEnd, m_arrwFontDsr.size());
+    for (long k = nStart; k < nEnd; ++k)
+        if (m_arrwFontDsr.at(int(k)) & DX_OBJECT_MARK) {
+            PaintLine(painter, nLine, false);
+            return;
+        }
+}
+
+void CDXTypesetArea::PaintLine(QPainter &painter, long nLine, bool bGlyphs)
 {
     if (nLine < 0 || nLine >= GetLineCount())
         return;
@@ -164,7 +179,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
         }
     }
 
-    if (nItemPos >= 0 && !strItem.isEmpty()) {
+    if (bGlyphs && nItemPos >= 0 && !strItem.isEmpty()) {
         CFontDescr *pItemFont = GetFontDescr(GetLineItemFontID(nLine));
         painter.setFont(GetScreenFont(pItemFont));
         painter.setPen(QColor::fromRgba(DXFontColor(pItemFont)));
@@ -214,7 +229,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
                     pObject->Draw(painter);
                     bFontSet = false;
                 }
-            } else if (m_strText.at(int(k)).unicode() > 32) {
+            } else if (bGlyphs && m_strText.at(int(k)).unicode() > 32) {
                 if (!bFontSet || w != wDrawn) {
                     CFontDescr *pFont = GetFontDescr(w);
                     if (!pFont)
@@ -263,7 +278,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
     const ushort lastChar = nRealEnd >= 1 && nRealEnd - 1 < m_strText.size()
             ? m_strText.at(int(nRealEnd - 1)).unicode() : 0;
 
-    if (!DXRoot::IsDrawingOnScreen(this))
+    if (!bGlyphs || !DXRoot::IsDrawingOnScreen(this))
         return;
     const long xe = long(x);
     painter.save();

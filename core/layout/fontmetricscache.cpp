@@ -229,14 +229,8 @@ int CDXScreenFont::TextWidth(const QChar *p, int n)
     const uint h = qHash(QStringView(p, n));
     if (m_runs.isEmpty())
         m_runs.resize(kFirstRunSlots);
-    const int nMask = m_runs.size() - 1;
-    for (int i = int(h) & nMask;; i = (i + 1) & nMask) {
-        Run &r = m_runs[i];
-        if (r.strText.isNull())
-            break;
-        if (r.nHash == h && r.strText.size() == n && std::memcmp(r.strText.constData(), p, sizeof(QChar) * size_t(n)) == 0)
-            return r.nWidth;
-    }
+    if (const Run *pRun = FindRun(p, n, h))
+        return pRun->nWidth;
     const QString text(p, n);
     const int w = MeasureRun(p, n);
     if (2 * (m_nRunCount + 1) > m_runs.size())
@@ -245,9 +239,46 @@ int CDXScreenFont::TextWidth(const QChar *p, int n)
     int i = int(h) & nNewMask;
     while (!m_runs.at(i).strText.isNull())
         i = (i + 1) & nNewMask;
-    m_runs[i] = Run{h, w, text};
+    m_runs[i] = Run{h, w, text, {}};
     ++m_nRunCount;
     return w;
+}
+
+CDXScreenFont::Run *CDXScreenFont::FindRun(const QChar *p, int n, uint nHash)
+{
+    if (m_runs.isEmpty())
+        return nullptr;
+    const int nMask = m_runs.size() - 1;
+    for (int i = int(nHash) & nMask;; i = (i + 1) & nMask) {
+        Run &r = m_runs[i];
+        if (r.strText.isNull())
+            return nullptr;
+        if (r.nHash == nHash && r.strText.size() == n
+            && std::memcmp(r.strText.constData(), p, sizeof(QChar) * size_t(n)) == 0)
+            return &r;
+    }
+}
+
+void CDXScreenFont::PrefixWidths(const QChar *p, int n, int *pOut)
+{
+    if (n <= 0)
+        return;
+    if (n == 1) {
+        pOut[0] = CharWidth(p->unicode());
+        return;
+    }
+    const uint h = qHash(QStringView(p, n));
+    if (const Run *pRun = FindRun(p, n, h); pRun && pRun->arrPrefix.size() == n) {
+        std::copy_n(pRun->arrPrefix.constData(), n, pOut);
+        return;
+    }
+    QVector<int> widths(n);
+    for (int k = 1; k <= n; ++k)
+        widths[k - 1] = TextWidth(p, k);
+    // The run's own entry: TextWidth(p, n) was the last to go in.
+    if (Run *pRun = FindRun(p, n, h))
+        pRun->arrPrefix = widths;
+    std::copy_n(widths.constData(), n, pOut);
 }
 
 void CDXScreenFont::GrowRuns()

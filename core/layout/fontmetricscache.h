@@ -84,6 +84,10 @@ public:
     // kerning, ligatures, combining marks and pairs beyond the BMP included.
     int TextWidth(const QChar *p, int n);
     int TextWidth(const QString &s) { return TextWidth(s.constData(), s.size()); }
+    // TextWidth of every prefix p[0, k), k = 1 .. n, into pOut[k - 1]: kept
+    // with the run, so that a word drawn again is looked up once, not once
+    // per prefix.
+    void PrefixWidths(const QChar *p, int n, int *pOut);
     // The ink of a string, as QFontMetrics::boundingRect gives it (signs
     // that are placed by their glyph, not by their advance).
     QRect BoundingRect(const QString &s) const { return m_metrics.boundingRect(Shown(s.constData(), s.size())); }
@@ -111,7 +115,9 @@ private:
         uint nHash = 0;
         int nWidth = 0;
         QString strText; // null: a free slot
+        QVector<int> arrPrefix; // PrefixWidths of the run, once asked
     };
+    Run *FindRun(const QChar *p, int n, uint nHash);
     // Open addressing, linear probing, a power of two in size.
     QVector<Run> m_runs;
     int m_nRunCount = 0;

@@ -4,6 +4,7 @@
 
 #include "layout/documentroot.h"
 #include "foundation/filetag.h"
+#include "foundation/fontdescr.h"
 #include "foundation/geometryhelpers.h"
 #include "foundation/geometryobject.h"
 #include "layout/typesetroot.h"
@@ -11,6 +12,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 CDXPageTypesetArea::CDXPageTypesetArea(CDrawObject *pParent)
     : CDXParaTypesetArea(pParent)
@@ -738,7 +740,65 @@ void CDXPageTypesetArea::DrawNormal(QPainter &painter, QPoint *pOffset)
     GetPageLineRange(nFirst, nFrom, nDummy);
     GetPageLineRange(nLast, nDummy, nTo);
     DrawObjectBehindText(painter);
-    for (long i = std::max<long>(0, nFrom); i <= nTo && i < nLines; ++i)
+    // Lines whose ink lies wholly above or below what this paint reaches
+    // leave their glyphs out; their inline objects still take their places.
+    QRectF reach;
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
+    const bool bReach = pRoot && PaintReach(painter, reach);
+    const long nInk = bReach ? LineInkMargin() : 0;
+    for (long i = std::max<long>(0, nFrom); i <= nTo && i < nLines; ++i) {
+        if (bReach) {
+            // The box the selection fills: the line with its spacing.
+            int nAbove = 0, nBelow = 0;
+            GetLineInterval(i, &nAbove, nullptr, &nBelow);
+            const QRect rc = GetLineRect(i);
+            const QRect dev = pRoot->LogicCoordToDeviceCoord(
+                    QRect(QPoint(rc.left(), DXClampToInt(qint64(rc.top()) - std::max(0, nAbove))),
+                          QPoint(rc.right(), DXClampToInt(qint64(rc.bottom()) + std::max(0, nBelow)))));
+            if (qint64(dev.bottom()) + nInk < reach.top() || qint64(dev.top()) - nInk > reach.bottom()) {
+                DrawLineObjects(painter, i);
+                continue;
+            }
+        }
         DrawLine(painter, i);
+    }
     DrawObjectBeyondText(painter);
+}
+
+bool CDXPageTypesetArea::PaintReach(const QPainter &painter, QRectF &reach)
+{
+    QPoint centre;
+    if (GetTypesetRotateInfo(centre) != 0)
+        return false;
+    const QPaintDevice *pDevice = painter.device();
+    bool bInvertible = false;
+    const QTransform back = painter.combinedTransform().inverted(&bInvertible);
+    if (!pDevice || !bInvertible)
+        return false;
+    reach = back.mapRect(QRectF(0, 0, pDevice->width(), pDevice->height()));
+    if (painter.hasClipping())
+        reach &= painter.clipBoundingRect();
+    return true;
+}
+
+long CDXPageTypesetArea::LineInkMargin()
+{
+    // Past its box and spacing a line's ink reaches by raised or lowered
+    // text, glyphs taller than their font's ascent (tone marks, symbols) and
+    // the page break's marker under it: three times the largest font and
+    // its largest shift, and the marker's text, cover them all.
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
+    qint64 nTwips = 24 * 20;
+    if (pRoot) {
+        qint64 nSize = 0, nShift = 0;
+        for (CFontDescr *pFont : qAsConst(pRoot->m_arrFontDescr)) {
+            if (!pFont)
+                continue;
+            const double dPoints = pFont->m_Font.pointSizeF() > 0 ? pFont->m_Font.pointSizeF() : pFont->m_Font.pixelSize();
+            nSize = std::max<qint64>(nSize, qint64(std::ceil(dPoints * 20)));
+            nShift = std::max<qint64>(nShift, std::abs(qint64(pFont->GetDnOffTwips())));
+        }
+        nTwips += 3 * nSize + nShift;
+    }
+    return DXRoot::TwipsToPixel(this, long(std::min<qint64>(nTwips, 1 << 24))) + 16;
 }

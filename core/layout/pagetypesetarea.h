@@ -8,6 +8,8 @@
 
 #include "layout/paratypesetarea.h"
 
+#include <QtCore/QRectF>
+
 enum : quint16 {
     DX_TAG_PAGEENDS = 1022,
     DX_TAG_PAGESLIDES = 2201,
@@ -102,6 +104,11 @@ protected:
     long LastShownPage();
 
 private:
+    // What a paint reaches, in the painter's coordinates (its device within
+    // its clip); false when that cannot be told (a turned area).
+    bool PaintReach(const QPainter &painter, QRectF &reach);
+    // How far, in device pixels, a line's ink may reach past its box.
+    long LineInkMargin();
     // The paragraph spacing of a line (its run's format), as the moving of
     // lines keeps it for the two lines asked last.
     struct Spacing

@@ -148,6 +148,9 @@ public:
     virtual void LButtonDown(QPoint pt);
     virtual void LButtonUp(QPoint pt);
     virtual void DrawLine(QPainter &painter, long nLine);
+    // A line outside what a paint reaches: its inline objects are placed
+    // and drawn as DrawLine does, its glyphs and marks are not.
+    void DrawLineObjects(QPainter &painter, long nLine);
     virtual void InsertLine(long nIndex, long nEnd, long nHeight, long nAscent) {}
     virtual bool RemoveLine(long nFirst, long nCount) { return false; }
     virtual void AdjustObjLine(long nLine, long nDelta);
@@ -386,6 +389,8 @@ protected:
     bool m_bLineHeightRun = false;
 
 private:
+    // DrawLine's work; without glyphs only the inline objects.
+    void PaintLine(QPainter &painter, long nLine, bool bGlyphs);
     struct LineMeasure
     {
         long nMaxHeightPx = 0;

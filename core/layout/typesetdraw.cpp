@@ -61,22 +61,58 @@ public:
         m_fonts.push_back(Font{font, nDpi, {}});
         m_pFont = &m_fonts.back();
     }
+    // The glyphs of characters drawn one after another in one font go to
+    // the painter together, at the places each would take alone: Flush()
+    // hands them over, and must come before the painter's pen, font or
+    // composition changes.
     void Draw(QPainter &painter, const QPointF &at, QChar c)
     {
         QPaintEngine *pEngine = painter.paintEngine();
         if (!m_pFont || !pEngine || pEngine->type() != QPaintEngine::Raster
             || painter.deviceTransform().type() > QTransform::TxTranslate) {
+            Flush(painter);
             painter.drawText(at, QString(c));
             return;
         }
         auto it = m_pFont->chars.constFind(c.unicode());
         if (it == m_pFont->chars.constEnd()) {
-            if (m_pFont->chars.size() >= kChars)
+            if (m_pFont->chars.size() >= kChars) {
+                Flush(painter);
                 m_pFont->chars.clear();
+            }
             it = m_pFont->chars.insert(c.unicode(), Shape(painter, c));
         }
-        for (const QGlyphRun &run : it->runs)
-            painter.drawGlyphRun(QPointF(at.x(), at.y() - it->dAscent), run);
+        const QPointF origin(at.x(), at.y() - it->dAscent);
+        if (it->runs.size() != 1) {
+            Flush(painter);
+            for (const QGlyphRun &run : it->runs)
+                painter.drawGlyphRun(origin, run);
+            return;
+        }
+        const QGlyphRun &run = it->runs.first();
+        if (!m_indexes.isEmpty() && (run.rawFont() != m_batch.rawFont() || run.flags() != m_batch.flags()))
+            Flush(painter);
+        if (m_indexes.isEmpty()) {
+            m_batch.setRawFont(run.rawFont());
+            m_batch.setFlags(run.flags());
+        }
+        const QVector<quint32> indexes = run.glyphIndexes();
+        const QVector<QPointF> places = run.positions();
+        for (int i = 0; i < std::min(indexes.size(), places.size()); ++i) {
+            m_indexes.append(indexes.at(i));
+            // As drawGlyphRun(origin, run) adds them.
+            m_places.append(origin + places.at(i));
+        }
+    }
+    void Flush(QPainter &painter)
+    {
+        if (m_indexes.isEmpty())
+            return;
+        m_batch.setGlyphIndexes(m_indexes);
+        m_batch.setPositions(m_places);
+        painter.drawGlyphRun(QPointF(0, 0), m_batch);
+        m_indexes.clear();
+        m_places.clear();
     }
 
 private:
@@ -105,6 +141,9 @@ private:
     static constexpr int kFonts = 16, kChars = 8192;
     std::vector<Font> m_fonts;
     Font *m_pFont = nullptr;
+    QGlyphRun m_batch;
+    QVector<quint32> m_indexes;
+    QVector<QPointF> m_places;
 };
 
 CharGlyphs &DrawnGlyphs()
@@ -121,7 +160,22 @@ void CDXTypesetArea::DrawNormal(QPainter &painter, QPoint *)
         DrawLine(painter, i);
 }
 
-void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
+void CDXTypesetArea::DrawLine(QPainter &painter, long nLine) { PaintLine(painter, nLine, true); }
+
+void CDXTypesetArea::DrawLineObjects(QPainter &painter, long nLine)
+{
+    long nStart = 0, nEnd = 0;
+    GetLinePos(nLine, nStart, nEnd);
+    nStart = std::max<long>(0, nStart);
+    nEnd = std::min<long>(nEnd, m_arrwFontDsr.size());
+    for (long k = nStart; k < nEnd; ++k)
+        if (m_arrwFontDsr.at(int(k)) & DX_OBJECT_MARK) {
+            PaintLine(painter, nLine, false);
+            return;
+        }
+}
+
+void CDXTypesetArea::PaintLine(QPainter &painter, long nLine, bool bGlyphs)
 {
     if (nLine < 0 || nLine >= GetLineCount())
         return;
@@ -164,7 +218,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
         }
     }
 
-    if (nItemPos >= 0 && !strItem.isEmpty()) {
+    if (bGlyphs && nItemPos >= 0 && !strItem.isEmpty()) {
         CFontDescr *pItemFont = GetFontDescr(GetLineItemFontID(nLine));
         painter.setFont(GetScreenFont(pItemFont));
         painter.setPen(QColor::fromRgba(DXFontColor(pItemFont)));
@@ -211,10 +265,11 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
                         pObject->m_nX = qint32(nNewX);
                         pObject->ResetSubAreaPos(dx, 0);
                     }
+                    glyphs.Flush(painter);
                     pObject->Draw(painter);
                     bFontSet = false;
                 }
-            } else if (m_strText.at(int(k)).unicode() > 32) {
+            } else if (bGlyphs && m_strText.at(int(k)).unicode() > 32) {
                 if (!bFontSet || w != wDrawn) {
                     CFontDescr *pFont = GetFontDescr(w);
                     if (!pFont)
@@ -228,6 +283,7 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
                         drawFont.setPixelSize(std::max(1, drawFont.pixelSize() * 3 / 5));
                         standIn.setPixelSize(drawFont.pixelSize());
                     }
+                    glyphs.Flush(painter);
                     painter.setFont(drawFont);
                     glyphs.UseFont(painter);
                     pGlyphs = MathSymbolGlyphs(drawFont.family());
@@ -239,9 +295,11 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
                 const QPointF at(std::floor(x - o.x()), y - o.y());
                 if (pScreen->DrawsBlank(c.unicode())) {
                     // Measured in the stand-in too (CDXScreenFont::CharWidth).
+                    glyphs.Flush(painter);
                     painter.setFont(standIn);
                     glyphs.UseFont(painter);
                     glyphs.Draw(painter, at, MathSymbolGlyph(pGlyphs, c));
+                    glyphs.Flush(painter);
                     painter.setFont(drawFont);
                     glyphs.UseFont(painter);
                 } else {
@@ -259,11 +317,12 @@ void CDXTypesetArea::DrawLine(QPainter &painter, long nLine)
             x1 += dGap;
         x = x0 + x1 * z;
     }
+    glyphs.Flush(painter);
     const long nRealEnd = GetLineEnd(nLine);
     const ushort lastChar = nRealEnd >= 1 && nRealEnd - 1 < m_strText.size()
             ? m_strText.at(int(nRealEnd - 1)).unicode() : 0;
 
-    if (!DXRoot::IsDrawingOnScreen(this))
+    if (!bGlyphs || !DXRoot::IsDrawingOnScreen(this))
         return;
     const long xe = long(x);
     painter.save();

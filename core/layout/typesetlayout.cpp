@@ -9,6 +9,8 @@
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
 
+#include <QtCore/QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
@@ -264,9 +266,19 @@ void CDXTypesetArea::PrefixWidthsAtZoomOne(long nStart, long n, QVector<long> &w
         if (!pFont)
             pFont = GetFontDescr(GetFontDsr(int(i)));
         CDXScreenFont &font = DXRoot::ScreenFont(this, pFont);
-        for (long k = i + 1; k < j; ++k)
-            widths[int(k - nStart)] = LowWidth(PackExtent(nBefore + RunWidth(font, i, k), 0));
-        nBefore += RunWidth(font, i, j);
+        const int nRun = int(j - i);
+        const QChar *pRun = m_strText.constRun(int(i), nRun);
+        if (std::none_of(pRun, pRun + nRun, [](QChar c) { return c.unicode() == 13 || c.unicode() == 12; })) {
+            QVarLengthArray<int, 64> run(nRun);
+            font.PrefixWidths(pRun, nRun, run.data());
+            for (int k = 1; k < nRun; ++k)
+                widths[int(i + k - nStart)] = LowWidth(PackExtent(nBefore + run[k - 1], 0));
+            nBefore += run[nRun - 1];
+        } else {
+            for (long k = i + 1; k < j; ++k)
+                widths[int(k - nStart)] = LowWidth(PackExtent(nBefore + RunWidth(font, i, k), 0));
+            nBefore += RunWidth(font, i, j);
+        }
         widths[int(j - nStart)] = LowWidth(PackExtent(nBefore, 0));
         i = j;
     }

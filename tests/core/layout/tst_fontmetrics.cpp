@@ -244,7 +244,8 @@ void tst_FontMetrics::widthsAsMeasuredAfresh_data()
 }
 
 // Every unit the line breaker measures, every character on its own and the
-// whole line as one range: the kept widths are those measured afresh, at
+// whole line as one range, and the prefixes of each unit that drawing
+// places its characters by: the kept widths are those measured afresh, at
 // the zoom asked and after the other zoom was measured in between.
 void tst_FontMetrics::widthsAsMeasuredAfresh()
 {
@@ -262,6 +263,15 @@ void tst_FontMetrics::widthsAsMeasuredAfresh()
             const Extent got = measured(t.root, *a, i, len, zoom);
             QVERIFY2(got == want, qPrintable(QStringLiteral("unit at %1 (pass %2): %3, afresh %4")
                                                  .arg(i).arg(pass).arg(describe(got), describe(want))));
+            // The places drawing gives the unit's characters: each
+            // prefix as measured afresh at zoom 1, once more when kept.
+            QVector<long> prefixes;
+            a->PrefixWidthsAtZoomOne(i, len, prefixes);
+            for (int k = 1; k <= len; ++k) {
+                const long afresh = measuredAfresh(t.root, *a, i, k, 1.0).width;
+                QVERIFY2(prefixes.value(k) == afresh, qPrintable(QStringLiteral("prefix of %1 at %2 (pass %3): %4, afresh %5")
+                                                                     .arg(k).arg(i).arg(pass).arg(prefixes.value(k)).arg(afresh)));
+            }
             measured(t.root, *a, i, len, other);
             i += len;
         }

@@ -3,6 +3,7 @@
 
 #include "document/dracaret.h"
 #include "document/singledoctypesetarea.h"
+#include "foundation/drawobjectfactory.h"
 #include "foundation/geometrycombo.h"
 #include "foundation/hyperlink.h"
 #include "layout/hyperlinkopen.h"
@@ -221,6 +222,8 @@ private slots:
     void glyphsAsDrawTextDrawsThem();
     void drawsAtMeasuredSize_data();
     void drawsAtMeasuredSize();
+    void partPaintMatchesWholePaint_data();
+    void partPaintMatchesWholePaint();
     void caretBlinkTimer();
     void hoverCursor_data();
     void hoverCursor();
@@ -1091,6 +1094,143 @@ void tst_View::drawsAtMeasuredSize()
     const long end = caretDeviceX(root, text, 16);
     QVERIFY2(ink > lastStart && ink <= end + 1,
              qPrintable(QStringLiteral("ink ends at %1, the last glyph stands in [%2, %3]").arg(ink).arg(lastStart).arg(end)));
+}
+
+void tst_View::partPaintMatchesWholePaint_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("content"); // 0 text, 1 mixed fonts, 2 inline objects
+    QTest::addColumn<int>("key"); // a character, a key, or 12 for a page break
+    QTest::newRow("text, typed, 0.75") << 0.75 << 0 << int('x');
+    QTest::newRow("text, Enter, 2") << 2.0 << 0 << int(Qt::Key_Return);
+    QTest::newRow("fonts, typed, 1") << 1.0 << 1 << int('x');
+    QTest::newRow("fonts, Backspace, 1.5") << 1.5 << 1 << int(Qt::Key_Backspace);
+    QTest::newRow("fonts, Enter, 2") << 2.0 << 1 << int(Qt::Key_Return);
+    QTest::newRow("objects, typed, 1") << 1.0 << 2 << int('x');
+    QTest::newRow("objects, Backspace, 2") << 2.0 << 2 << int(Qt::Key_Backspace);
+    QTest::newRow("text, page break, 1") << 1.0 << 0 << 12;
+    QTest::newRow("fonts, page break, 0.75") << 0.75 << 1 << 12;
+}
+
+// The page painted through a clip, or into a view that cuts lines at its
+// edges, shows inside the clip or the view exactly what the whole page
+// painted shows there: lines that reach into it by their spacing (the
+// selection), raised or slanted glyphs or their objects are all drawn.
+// Inline objects on lines left out still move to where their line puts
+// them as a whole paint does.
+void tst_View::partPaintMatchesWholePaint()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, content);
+    QFETCH(int, key);
+    HostForm form(QSize(360, 260));
+    CDXDraTypesetArea* root = form.root();
+    CDXTypesetArea* text = form.text();
+    for (int i = 0; i < 24; ++i) {
+        typeText(&form, QStringLiteral("第%1段：汉字 Latin ǎǐǒ fi ∑ wrap.").arg(i + 1));
+        if (content == 2)
+            text->InsertEmbedObjectAtCaret(DXCreateDrawObject(100));
+        QTest::keyClick(&form, Qt::Key_Return);
+    }
+    if (content == 1) {
+        auto addFont = [root](auto change) {
+            auto* f = new CFontDescr(*root->m_arrFontDescr[0]);
+            change(f);
+            root->m_arrFontDescr.append(f);
+        };
+        addFont([](CFontDescr* f) { f->m_Font.setBold(true); f->m_Font.setPointSizeF(14); });
+        addFont([](CFontDescr* f) { f->m_nDnOff = CFontDescr::kSubscript; });
+        addFont([](CFontDescr* f) { f->m_nDnOff = CFontDescr::kSuperscript; });
+        addFont([](CFontDescr* f) { f->m_Font.setUnderline(true); });
+        addFont([](CFontDescr* f) { f->m_Font.setItalic(true); f->m_Font.setPointSizeF(20); });
+        // Raised and lowered by most of their size.
+        addFont([](CFontDescr* f) { f->m_nDnOff = -90; });
+        addFont([](CFontDescr* f) { f->m_nDnOff = 90; });
+        for (int i = 0; i < text->m_arrwFontDsr.size(); ++i)
+            if (!(text->m_arrwFontDsr[i] & DX_OBJECT_MARK))
+                text->m_arrwFontDsr[i] = quint16((i / 3) % 8);
+    }
+    root->m_dZoom = zoom;
+    root->CalcLayout();
+    text->Typeset(0, -1);
+    QVERIFY(text->GetLineCount() > 24);
+    // A key on the eighth line, then a selection over four lines, and the
+    // view scrolled to cut the sixth line in half at its top, the text
+    // running on past its foot.
+    root->m_nBlockStart = -1;
+    text->m_nCaretPos = text->GetLineStart(7) + 5;
+    if (key == 12)
+        text->CharKey(12);
+    else if (key == Qt::Key_Return || key == Qt::Key_Backspace)
+        root->OnKey(key);
+    else
+        root->OnChar(QChar(key));
+    root->OnIdle();
+    text->m_nCaretPos = text->GetLineStart(5) + 4;
+    root->m_nBlockStart = text->GetLineStart(8) + 7;
+    const QRect sixth = root->LogicCoordToDeviceCoord(text->GetLineRect(5));
+    root->setVScrollValue(sixth.center().y() + root->GetHorzRulerHeight());
+    QVERIFY(root->m_nScrollY > 0);
+    QVERIFY(root->LogicCoordToDeviceCoord(text->GetLineRect(text->GetLineCount() - 1)).top() > root->m_nScrollY + form.view->height());
+    root->m_bRedraw = true;
+    form.view->grab();
+    const QImage shown = root->m_imageBuffer;
+    QVERIFY(!shown.isNull());
+
+    // The whole page, into an image that reaches past the view's foot.
+    auto painted = [&](const QSize& size, const QRect& clip) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(shown.dotsPerMeterX());
+        image.setDotsPerMeterY(shown.dotsPerMeterY());
+        // As the view paints its page.
+        const bool single = dynamic_cast<CDXSingleDocTypesetArea*>(root) != nullptr;
+        image.fill(single ? Qt::white : Qt::darkGray);
+        QPainter p(&image);
+        if (single)
+            p.setRenderHint(QPainter::Antialiasing);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        root->PaintPageLayer(p, size);
+        return image;
+    };
+    QList<CDrawObject*> objects;
+    for (CDrawObject* object : qAsConst(text->m_arrEmbedObject))
+        objects.append(object);
+    QCOMPARE(objects.isEmpty(), content != 2);
+    const QImage whole = painted(shown.size() + QSize(0, shown.height()), QRect());
+    QVERIFY2(whole.copy(shown.rect()) == shown, "the view shows what the page painted past its foot shows");
+    // Objects put off their places: a paint puts back those of the lines
+    // of the pages it shows, whether the lines are in its clip or not.
+    QVector<qint32> laidOut;
+    for (CDrawObject* object : qAsConst(objects))
+        laidOut.append(object->m_nX);
+    auto unplace = [&objects, &laidOut] {
+        for (int k = 0; k < objects.size(); ++k)
+            objects[k]->m_nX = laidOut.at(k) + 2000;
+    };
+    unplace();
+    painted(shown.size(), QRect());
+    QVector<qint32> places;
+    for (CDrawObject* object : qAsConst(objects))
+        places.append(object->m_nX);
+
+    // Bands across the edges and the middle of lines and just under them,
+    // above and below the view's middle.
+    const QPoint scroll(int(root->m_nScrollX), int(root->m_nScrollY));
+    for (long line : {6L, 7L, 9L}) {
+        const QRect r = root->LogicCoordToDeviceCoord(text->GetLineRect(line)).translated(-scroll);
+        for (const QRect band : {QRect(0, r.top() - 1, shown.width(), 3), QRect(0, r.bottom() - 1, shown.width(), 3),
+                                 QRect(0, r.center().y(), shown.width(), 1), QRect(0, r.bottom() + 2, shown.width(), 3)}) {
+            if (band.bottom() >= shown.height())
+                continue;
+            unplace();
+            const QImage part = painted(shown.size(), band);
+            QVERIFY2(part.copy(band) == whole.copy(band),
+                     qPrintable(QStringLiteral("line %1, rows %2 to %3").arg(line).arg(band.top()).arg(band.bottom())));
+            for (int k = 0; k < objects.size(); ++k)
+                QCOMPARE(objects.at(k)->m_nX, places.at(k));
+        }
+    }
 }
 
 void tst_View::caretBlinkTimer()

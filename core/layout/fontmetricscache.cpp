@@ -69,8 +69,11 @@ QString FindInstalledSubstitute(const SubstituteTable &table, const QString &fam
 
 constexpr int kFirstRunSlots = 256;
 // Runs kept per font before the table starts again: whole lines of nested
-// areas are measured as runs too, and need not stay.
-constexpr int kMaxRunSlots = 1 << 16;
+// areas are measured as runs too, and need not stay. A long document's
+// words must all fit, or every layout after the table starts again measures
+// them anew through Qt (a body of 4700 pages of numbered paragraphs holds
+// more than 130 000 runs of one font, kept in about 13 MB).
+constexpr int kMaxRunSlots = 1 << 19;
 
 } // namespace
 

@@ -198,6 +198,8 @@ bool CDXColumnTypesetArea::RemoveLine(long nFirst, long nCount)
         nStart = nEnd;
         if (m_arrSectionEnd.at(i) <= nNewStart && m_arrSectionEnd.size() > 1) {
             delete m_arrSectionInfo.value(i);
+            if (m_run.arrStarts.size() == m_arrSectionEnd.size() - 1)
+                m_run.arrStarts.remove(std::max(0, i - 1));
             m_arrSectionEnd.remove(i);
             if (i < m_arrSectionInfo.size())
                 m_arrSectionInfo.remove(i);
@@ -618,6 +620,9 @@ void CDXColumnTypesetArea::EnterSection(long nLine, long nColumnTop)
 long CDXColumnTypesetArea::TypesetRunStart(long nLine)
 {
     nLine = CDXPageTypesetArea::TypesetRunStart(nLine);
+    m_run.arrStarts.resize(std::max(0, m_arrSectionEnd.size() - 1));
+    for (int i = 0; i < m_run.arrStarts.size(); ++i)
+        m_run.arrStarts[i] = GetLineStart(m_arrSectionEnd.at(i));
     const int s = int(GetColumnAreaID(nLine));
     if (IsColumnSection(s))
         nLine = std::min<long>(nLine, GetSectionStart(s));
@@ -683,9 +688,38 @@ bool CDXColumnTypesetArea::TypesetCheckBottom(long nLine, long &nY, long nHeight
     return true;
 }
 
+void CDXColumnTypesetArea::FollowSectionStarts(long nLine)
+{
+    const int n = m_arrSectionEnd.size();
+    const long nLines = GetLineCount();
+    const long nNext = nLine + 1;
+    if (n < 2 || m_run.arrStarts.size() != n - 1 || nNext >= nLines)
+        return;
+    const long nFrom = GetLineEnd(nLine);
+    for (int i = 0; i + 1 < n; ++i) {
+        if (nFrom < m_run.arrStarts.at(i)) {
+            // The next line still holds text of section i: narrower lines
+            // pushed it past the section's old end. Later sections keep a
+            // line at least each.
+            int j = i;
+            for (long nEnd = nNext + 1; j + 1 < n && m_arrSectionEnd.at(j) < nEnd; ++j, ++nEnd)
+                if (nEnd >= nLines)
+                    return;
+            for (int k = i; k < j; ++k)
+                m_arrSectionEnd[k] = int(nNext + 1 + (k - i));
+            return;
+        }
+        // The next line starts section i + 1 or a later one: wider lines
+        // brought it before the section's old end.
+        if (m_arrSectionEnd.at(i) > nNext && (i == 0 || m_arrSectionEnd.at(i - 1) < nNext))
+            m_arrSectionEnd[i] = int(nNext);
+    }
+}
+
 void CDXColumnTypesetArea::TypesetLineDone(long nLine, long nY, long nHeight, bool bPageBreak,
                                            long &nNextY)
 {
+    FollowSectionStarts(nLine);
     // The line is stored again: a line inserted while it was committed took
     // the place of its entry.
     SetLineColumn(nLine, m_run.pInfo ? m_run.nColumn : 0);

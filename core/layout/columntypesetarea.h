@@ -114,8 +114,15 @@ private:
         long nHeight = 0;
         bool bFixed = false;
         long nStepBacks = 0;
+        // The first character of each section after the first, as the run
+        // found them: a layout moves text across line numbers, and the
+        // sections follow their text.
+        QVector<long> arrStarts;
     };
     ColumnRun m_run;
+    // Moves the section ends so that the line after nLine is in the section
+    // its first character belongs to.
+    void FollowSectionStarts(long nLine);
 };
 
 #endif // COLUMNTYPESETAREA_H

@@ -436,8 +436,30 @@ void tst_Columns::narrowerThenWiderAgain()
             text += QChar(12);
     }
     d.setText(text);
-    if (section)
-        d.makeSection(12, 60, {4000, 4000}, {0, 500});
+    if (section) {
+        // Two columns over the paragraphs of lines 12 to 60, chosen as a
+        // teacher chooses them: a selection and the column command.
+        CColumnAreaInfo two;
+        two.m_arrwWidth = {4000, 4000};
+        two.m_arrwGap = {0, 500};
+        d.root.m_pCurTypesetArea = &d.root;
+        d.root.m_nBlockStart = d.root.GetLineStart(12) + 1;
+        d.root.m_nCaretPos = d.root.GetLineStart(60) + 1;
+        d.root.ColumnTypeset(2, &two);
+        d.root.m_nBlockStart = -1;
+        QCOMPARE(d.root.m_arrSectionEnd.size(), 3);
+    }
+    // Every section starts with a paragraph, at every width.
+    auto sectionsStartParagraphs = [&d] {
+        for (int i = 0; i + 1 < d.root.m_arrSectionEnd.size(); ++i) {
+            const long nStart = d.root.GetLineStart(d.root.m_arrSectionEnd.at(i));
+            const ushort c = d.root.m_strText.at(int(nStart - 1)).unicode();
+            if (c != 13 && c != 12)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(sectionsStartParagraphs());
     if (wrapped) {
         addWrapped(d, QPoint(2000, int(d.root.GetLineYPos(30))));
         d.root.Typeset(DX_TYPESET_ALL, -1);
@@ -463,13 +485,14 @@ void tst_Columns::narrowerThenWiderAgain()
         QVERIFY(readRecord(fresh.root, record));
         fresh.root.Typeset(DX_TYPESET_ALL, -1);
         QCOMPARE(layoutOf(d.root), layoutOf(fresh.root));
+        QVERIFY2(sectionsStartParagraphs(), qPrintable(QStringLiteral("width %1").arg(w)));
         record = recordOf(d.root);
         const QString diff = firstDifference(record, recordOf(fresh.root));
         QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("width %1: ").arg(w) + diff));
     }
-    // Section ends and anchors are line numbers, which the narrower
-    // layout moved: they come back where those lines came back.
-    if (section || wrapped)
+    // Anchors are line numbers, which the narrower layout moved: they come
+    // back where those lines came back.
+    if (wrapped)
         return;
     QCOMPARE(layoutOf(d.root), original);
     const QString diff = firstDifference(recordOfPages(d.root), originalRecord);

@@ -2466,16 +2466,17 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             return;
         }
         // Cut by the clip, a disc adds to the bounds kept so far only what
-        // lies beyond them: a run of a row's marks whose ink (the run's box,
+        // lies beyond them: a block of marks whose ink (the block's box,
         // widened by far more than a mark's ink reaches) adds nothing is
-        // left out, and a run that may add is halved, the marks that may
+        // left out, and a block that may add is halved, the marks that may
         // add drawn.
-        auto addsNothing = [&](qint64 a, qint64 b, int y) {
-            return DXInkBoundsAddsNothing(painter, inkOf(QRectF(QPointF(column(a), y), QPointF(column(b), y))));
+        auto rowAt = [&](qint64 i) { return DXClampToInt(p[0].y() + at(i)); };
+        auto addsNothing = [&](qint64 ia, qint64 ib, qint64 ja, qint64 jb) {
+            const QRectF block(QPointF(column(ja), rowAt(ia)), QPointF(column(jb), rowAt(ib)));
+            return DXInkBoundsAddsNothing(painter, inkOf(block.normalized()));
         };
         // The marks nearest the grid's and the clip's corners first: the
         // bounds they give leave out the more.
-        auto rowAt = [&](qint64 i) { return DXClampToInt(p[0].y() + at(i)); };
         for (const qint64 i : {i0, i1})
             for (const qint64 j : {j0, j1})
                 grid.AddDisc(QPoint(column(j), rowAt(i)));
@@ -2523,22 +2524,35 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 grid.AddDisc(QPoint(column(rightRun.second), rowAt(right)));
             }
         }
-        std::vector<std::pair<qint64, qint64>> runs;
-        for (qint64 i = i0; i <= i1; ++i) {
-            const int y = rowAt(i);
-            runs.assign(1, {j0, j1});
-            while (!runs.empty()) {
-                const auto [a, b] = runs.back();
-                runs.pop_back();
-                if (addsNothing(a, b, y)) {
-                    linesOnly(a, b, y);
-                } else if (a == b) {
-                    grid.Add(QPoint(column(a), y));
-                } else {
-                    const qint64 m = a + (b - a) / 2;
-                    runs.push_back({m + 1, b});
-                    runs.push_back({a, m});
-                }
+        // Every mark's lines, row by row, in their batches as ever; then
+        // the discs, each a shape of its own, so that their order does not
+        // change the bounds: halved across the rows or the columns, the
+        // more of them, so that the marks tried lie about the edge of what
+        // the clip keeps rather than along every row. Crosses have no disc.
+        for (qint64 i = i0; i <= i1; ++i)
+            linesOnly(j0, j1, rowAt(i));
+        if (type != OutOf)
+            return;
+        struct Block
+        {
+            qint64 i0, i1, j0, j1;
+        };
+        std::vector<Block> blocks{{i0, i1, j0, j1}};
+        while (!blocks.empty()) {
+            const Block b = blocks.back();
+            blocks.pop_back();
+            if (addsNothing(b.i0, b.i1, b.j0, b.j1))
+                continue;
+            if (b.i0 == b.i1 && b.j0 == b.j1) {
+                grid.AddDisc(QPoint(column(b.j0), rowAt(b.i0)));
+            } else if (b.i1 - b.i0 >= b.j1 - b.j0) {
+                const qint64 m = b.i0 + (b.i1 - b.i0) / 2;
+                blocks.push_back({m + 1, b.i1, b.j0, b.j1});
+                blocks.push_back({b.i0, m, b.j0, b.j1});
+            } else {
+                const qint64 m = b.j0 + (b.j1 - b.j0) / 2;
+                blocks.push_back({b.i0, b.i1, m + 1, b.j1});
+                blocks.push_back({b.i0, b.i1, b.j0, m});
             }
         }
         return;

@@ -621,12 +621,7 @@ private:
     {
         const int h = m_h;
         for (int dy : {1, -1}) {
-            // The points (x + t, y + dy t), |t| <= h, within what is seen.
-            const double lo = std::max({-double(h), m_linesSeen.left() - x.x(),
-                                        dy > 0 ? m_linesSeen.top() - x.y() : x.y() - m_linesSeen.bottom()});
-            const double hi = std::min({double(h), m_linesSeen.right() - x.x(),
-                                        dy > 0 ? m_linesSeen.bottom() - x.y() : x.y() - m_linesSeen.top()});
-            if (m_skipLines && lo > hi) {
+            if (m_skipLines && !lineSeen(x, dy)) {
                 ++m_skipped;
             } else {
                 m_lines << QLine(x.x() - h, x.y() - dy * h, x.x() + h, x.y() + dy * h);
@@ -634,6 +629,17 @@ private:
                     m_batchCovering.push_back(m_lines.size() - 1);
             }
         }
+    }
+    // Whether some point (x + t, y + dy t), |t| <= h, lies within what is
+    // seen (SkipUnseenLines).
+    bool lineSeen(QPoint x, int dy) const
+    {
+        const int h = m_h;
+        const double lo = std::max({-double(h), m_linesSeen.left() - x.x(),
+                                    dy > 0 ? m_linesSeen.top() - x.y() : x.y() - m_linesSeen.bottom()});
+        const double hi = std::min({double(h), m_linesSeen.right() - x.x(),
+                                    dy > 0 ? m_linesSeen.bottom() - x.y() : x.y() - m_linesSeen.top()});
+        return !(lo > hi);
     }
     void crossAt(QPoint x)
     {
@@ -2413,11 +2419,16 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         QRectF clip;
         const bool measured = coverI < i0 && std::isfinite(wide) && std::isfinite(high) && toDevice.type() <= QTransform::TxRotate
                               && DXKeepsInkBounds(painter, clip);
+        // The columns' places (the view bounds their count), found once.
+        std::vector<int> columns;
+        for (qint64 j = j0; j <= j1; ++j)
+            columns.push_back(DXClampToInt(p[0].x() + at(j)));
+        auto column = [&](qint64 j) { return columns[size_t(j - j0)]; };
         if (!measured) {
             for (qint64 i = i0; i <= i1; ++i) {
                 const int y = DXClampToInt(p[0].y() + at(i));
                 for (qint64 j = j0; j <= j1; ++j) {
-                    const QPoint x(DXClampToInt(p[0].x() + at(j)), y);
+                    const QPoint x(column(j), y);
                     if (i < coverI || (i == coverI && j < coverJ))
                         grid.Hidden(x);
                     else
@@ -2428,11 +2439,6 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         }
         if (!pen.isCosmetic())
             grid.MeasureLineBoxes();
-        // The columns' places (the clip bounds their count).
-        std::vector<int> columns;
-        for (qint64 j = j0; j <= j1; ++j)
-            columns.push_back(DXClampToInt(p[0].x() + at(j)));
-        auto column = [&](qint64 j) { return columns[size_t(j - j0)]; };
         // The lines of the marks a..b of the row at y, their discs left out.
         auto linesOnly = [&](qint64 a, qint64 b, int y) {
             grid.AddLinesRun(b - a + 1, [&](qint64 k) { return QPoint(column(a + k), y); });

@@ -621,12 +621,7 @@ private:
     {
         const int h = m_h;
         for (int dy : {1, -1}) {
-            // The points (x + t, y + dy t), |t| <= h, within what is seen.
-            const double lo = std::max({-double(h), m_linesSeen.left() - x.x(),
-                                        dy > 0 ? m_linesSeen.top() - x.y() : x.y() - m_linesSeen.bottom()});
-            const double hi = std::min({double(h), m_linesSeen.right() - x.x(),
-                                        dy > 0 ? m_linesSeen.bottom() - x.y() : x.y() - m_linesSeen.top()});
-            if (m_skipLines && lo > hi) {
+            if (m_skipLines && !lineSeen(x, dy)) {
                 ++m_skipped;
             } else {
                 m_lines << QLine(x.x() - h, x.y() - dy * h, x.x() + h, x.y() + dy * h);
@@ -634,6 +629,17 @@ private:
                     m_batchCovering.push_back(m_lines.size() - 1);
             }
         }
+    }
+    // Whether some point (x + t, y + dy t), |t| <= h, lies within what is
+    // seen (SkipUnseenLines).
+    bool lineSeen(QPoint x, int dy) const
+    {
+        const int h = m_h;
+        const double lo = std::max({-double(h), m_linesSeen.left() - x.x(),
+                                    dy > 0 ? m_linesSeen.top() - x.y() : x.y() - m_linesSeen.bottom()});
+        const double hi = std::min({double(h), m_linesSeen.right() - x.x(),
+                                    dy > 0 ? m_linesSeen.bottom() - x.y() : x.y() - m_linesSeen.top()});
+        return !(lo > hi);
     }
     void crossAt(QPoint x)
     {
@@ -2433,11 +2439,16 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         QRectF clip;
         const bool measured = coverI < i0 && std::isfinite(wide) && std::isfinite(high) && toDevice.type() <= QTransform::TxRotate
                               && DXKeepsInkBounds(painter, clip);
+        // The columns' places (the view bounds their count), found once.
+        std::vector<int> columns;
+        for (qint64 j = j0; j <= j1; ++j)
+            columns.push_back(DXClampToInt(p[0].x() + at(j)));
+        auto column = [&](qint64 j) { return columns[size_t(j - j0)]; };
         if (!measured) {
             for (qint64 i = i0; i <= i1; ++i) {
                 const int y = DXClampToInt(p[0].y() + at(i));
                 for (qint64 j = j0; j <= j1; ++j) {
-                    const QPoint x(DXClampToInt(p[0].x() + at(j)), y);
+                    const QPoint x(column(j), y);
                     if (i < coverI || (i == coverI && j < coverJ))
                         grid.Hidden(x);
                     else
@@ -2448,11 +2459,6 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         }
         if (!pen.isCosmetic())
             grid.MeasureLineBoxes();
-        // The columns' places (the clip bounds their count).
-        std::vector<int> columns;
-        for (qint64 j = j0; j <= j1; ++j)
-            columns.push_back(DXClampToInt(p[0].x() + at(j)));
-        auto column = [&](qint64 j) { return columns[size_t(j - j0)]; };
         // The lines of the marks a..b of the row at y, their discs left out.
         auto linesOnly = [&](qint64 a, qint64 b, int y) {
             grid.AddLinesRun(b - a + 1, [&](qint64 k) { return QPoint(column(a + k), y); });
@@ -2486,16 +2492,17 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             return;
         }
         // Cut by the clip, a disc adds to the bounds kept so far only what
-        // lies beyond them: a run of a row's marks whose ink (the run's box,
+        // lies beyond them: a block of marks whose ink (the block's box,
         // widened by far more than a mark's ink reaches) adds nothing is
-        // left out, and a run that may add is halved, the marks that may
+        // left out, and a block that may add is halved, the marks that may
         // add drawn.
-        auto addsNothing = [&](qint64 a, qint64 b, int y) {
-            return DXInkBoundsAddsNothing(painter, inkOf(QRectF(QPointF(column(a), y), QPointF(column(b), y))));
+        auto rowAt = [&](qint64 i) { return DXClampToInt(p[0].y() + at(i)); };
+        auto addsNothing = [&](qint64 ia, qint64 ib, qint64 ja, qint64 jb) {
+            const QRectF block(QPointF(column(ja), rowAt(ia)), QPointF(column(jb), rowAt(ib)));
+            return DXInkBoundsAddsNothing(painter, inkOf(block.normalized()));
         };
         // The marks nearest the grid's and the clip's corners first: the
         // bounds they give leave out the more.
-        auto rowAt = [&](qint64 i) { return DXClampToInt(p[0].y() + at(i)); };
         for (const qint64 i : {i0, i1})
             for (const qint64 j : {j0, j1})
                 grid.AddDisc(QPoint(column(j), rowAt(i)));
@@ -2543,22 +2550,35 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 grid.AddDisc(QPoint(column(rightRun.second), rowAt(right)));
             }
         }
-        std::vector<std::pair<qint64, qint64>> runs;
-        for (qint64 i = i0; i <= i1; ++i) {
-            const int y = rowAt(i);
-            runs.assign(1, {j0, j1});
-            while (!runs.empty()) {
-                const auto [a, b] = runs.back();
-                runs.pop_back();
-                if (addsNothing(a, b, y)) {
-                    linesOnly(a, b, y);
-                } else if (a == b) {
-                    grid.Add(QPoint(column(a), y));
-                } else {
-                    const qint64 m = a + (b - a) / 2;
-                    runs.push_back({m + 1, b});
-                    runs.push_back({a, m});
-                }
+        // Every mark's lines, row by row, in their batches as ever; then
+        // the discs, each a shape of its own, so that their order does not
+        // change the bounds: halved across the rows or the columns, the
+        // more of them, so that the marks tried lie about the edge of what
+        // the clip keeps rather than along every row. Crosses have no disc.
+        for (qint64 i = i0; i <= i1; ++i)
+            linesOnly(j0, j1, rowAt(i));
+        if (type != OutOf)
+            return;
+        struct Block
+        {
+            qint64 i0, i1, j0, j1;
+        };
+        std::vector<Block> blocks{{i0, i1, j0, j1}};
+        while (!blocks.empty()) {
+            const Block b = blocks.back();
+            blocks.pop_back();
+            if (addsNothing(b.i0, b.i1, b.j0, b.j1))
+                continue;
+            if (b.i0 == b.i1 && b.j0 == b.j1) {
+                grid.AddDisc(QPoint(column(b.j0), rowAt(b.i0)));
+            } else if (b.i1 - b.i0 >= b.j1 - b.j0) {
+                const qint64 m = b.i0 + (b.i1 - b.i0) / 2;
+                blocks.push_back({m + 1, b.i1, b.j0, b.j1});
+                blocks.push_back({b.i0, m, b.j0, b.j1});
+            } else {
+                const qint64 m = b.j0 + (b.j1 - b.j0) / 2;
+                blocks.push_back({b.i0, b.i1, m + 1, b.j1});
+                blocks.push_back({b.i0, b.i1, b.j0, m});
             }
         }
         return;

@@ -1114,16 +1114,17 @@ bool clipCoversWhole(const QPainterPath& circle, QPointF centre, double radius, 
     return true;
 }
 
-// Under the circle's antialiased clip each call of a mark blends its cover
-// times the clip's into a pixel, so a pixel of the circle's edge that
-// hundreds of calls cover whole ends where more blends of the marks' colour
-// at the clip's cover no longer move it (the 8-bit blend settles at a level
-// of its own). Such pixels, and those inside the circle that enough calls
-// cover whole, are filled with that colour through the clip as often as
-// settling takes; the marks are drawn by their calls only about the pixels
-// fewer calls cover whole. Each call's cover is read from a picture of it
-// drawn alone, and the grid's points, a pixel or less apart, are counted at
-// every pixel.
+// Under the circle's antialiased clip each call of a mark would blend its
+// cover times the clip's into a pixel, so that a pixel of the circle's edge
+// under hundreds of calls would end near the marks' colour however little
+// of it the circle covers. The edge's pixels instead take the pattern the
+// marks leave unclipped, blended once at the clip's cover: the circle's
+// antialiased edge over the marks. The pixels inside the circle that enough
+// calls cover whole are filled with the marks' colour as often as settling
+// takes; the marks are drawn by their calls only about the pixels inside
+// that fewer calls cover whole. Each call's cover is read from a picture of
+// it drawn alone, and the grid's points, a pixel or less apart, are counted
+// at every pixel.
 class CSettledEdge
 {
 public:
@@ -1291,6 +1292,42 @@ public:
                 }
             return most + 2;
         };
+        // A pixel of the circle's edge, where the clip covers a in part:
+        // the marks drawn unclipped leave a pattern there, here that of the
+        // calls' covers blended one after another (one colour: a whole cover
+        // leaves it in that colour), laid once over what the device holds
+        // at that cover, as an antialiased clip blends a picture (blends of
+        // every call at the clip's cover would darken the pixel far past the
+        // circle's true edge).
+        auto throughEdge = [&](int x, int y, int a) {
+            int n = 0;
+            for (const Whole& o : m_whole) {
+                n += o.count * count(atX, xa, x - o.dx) * count(atY, ya, y - o.dy);
+                if (n > 0)
+                    break;
+            }
+            int pattern[4] = {colour[0], colour[1], colour[2], 255};
+            if (n == 0) {
+                std::fill(pattern, pattern + 4, 0);
+                const size_t i0 = size_t(std::lower_bound(ys.cbegin(), ys.cend(), y - reach) - ys.cbegin());
+                const size_t i1 = size_t(std::upper_bound(ys.cbegin(), ys.cend(), y + reach) - ys.cbegin());
+                for (size_t i = i0; i < i1 && i < rows.size(); ++i) {
+                    const RowReach& row = rows[i];
+                    const size_t j0 = size_t(std::lower_bound(xs.cbegin() + row.lo, xs.cbegin() + row.hi, x - reach) - xs.cbegin());
+                    const size_t j1 = size_t(std::upper_bound(xs.cbegin() + j0, xs.cbegin() + row.hi, x + reach) - xs.cbegin());
+                    const size_t line = size_t(y - ys[i] + reach) * side;
+                    for (size_t j = j0; j < j1; ++j)
+                        for (const std::vector<uchar>& call : covers)
+                            if (const int alpha = call[line + size_t(x - xs[j] + reach)])
+                                for (int k = 0; k < 4; ++k)
+                                    pattern[k] = blend(colour[k], alpha, pattern[k]);
+                }
+            }
+            const QRgb held = reinterpret_cast<const QRgb*>(image.constScanLine(y - device.top()))[x - device.left()];
+            const int keep = 255 - div255(pattern[3] * a);
+            return qRgba(div255(pattern[0] * a) + div255(qRed(held) * keep), div255(pattern[1] * a) + div255(qGreen(held) * keep),
+                         div255(pattern[2] * a) + div255(qBlue(held) * keep), div255(pattern[3] * a) + div255(qAlpha(held) * keep));
+        };
         // A pixel not left to the calls: what the device holds there now,
         // and the fills that stand for the calls.
         auto settle = [&](int x, int y, int fills, int a) {
@@ -1318,6 +1355,13 @@ public:
                 if (c[col] == 0)
                     continue;
                 const int a = c[col];
+                // The circle's edge: the marks' pattern, blended once through
+                // the clip's cover (throughEdge).
+                if (a < 255) {
+                    if (device.contains(x, y))
+                        m_settle.push_back({x, y, 0, a, throughEdge(x, y, a)});
+                    continue;
+                }
                 // A thin outline's whole covers may be two blends at less.
                 const bool once = thin && a < 255;
                 if (once && !nested) {

@@ -818,38 +818,39 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     QTest::addColumn<int>("spacing");  // 0.01 mm; 0 keeps the object's own
     QTest::addColumn<int>("pen");      // width of the marks' line, 0.01 mm; 0 keeps it
     QTest::addColumn<int>("style");    // of the marks' line (Qt pen style); 0 keeps it
-    QTest::addColumn<int>("look");     // 1 blue marks on a hatched circle, 2 on a device without alpha
-    // Black dense marks settle every pixel of the edge the calls leave in
-    // their colour alike: the same pixels as the calls.
-    QTest::addColumn<bool>("exact");
+    QTest::addColumn<int>("look");     // 1 blue marks on a hatched circle, 2 on a device without alpha, 3 a pale outline
+    // Dense marks of one colour and a solid line: the pixels the circle's
+    // edge covers in part take the marks' pattern once at that cover (else
+    // they are compared with the calls as the rest).
+    QTest::addColumn<bool>("once");
     QTest::newRow("out of the page, 100 %, its edge") << 3632 << 1.0 << 45.0 << 0 << 0 << 0 << 0 << false;
     QTest::newRow("out of the page, 100 %, its top") << 3632 << 1.0 << -100.0 << 0 << 0 << 0 << 0 << false;
     QTest::newRow("into the page, 100 %, its edge") << 3631 << 1.0 << 160.0 << 0 << 0 << 0 << 0 << false;
     // Marks closer than a pixel, which cover the circle's inside whole.
     QTest::newRow("out of the page, finest, its edge") << 3632 << 1.0 << 45.0 << 18 << 0 << 0 << 0 << true;
     QTest::newRow("out of the page, finest, its top") << 3632 << 1.0 << -100.0 << 18 << 0 << 0 << 0 << true;
-    QTest::newRow("into the page, finest, its edge") << 3631 << 1.0 << 160.0 << 18 << 0 << 0 << 0 << false;
-    QTest::newRow("into the page, finest at 400 %, its edge") << 3631 << 4.0 << 20.0 << 5 << 0 << 0 << 0 << false;
-    QTest::newRow("out of the page, finest at 400 %, its edge") << 3632 << 4.0 << 200.0 << 5 << 0 << 0 << 0 << false;
-    QTest::newRow("into the page, finest at 800 %, its edge") << 3631 << 8.0 << 30.0 << 3 << 0 << 0 << 0 << false;
+    QTest::newRow("into the page, finest, its edge") << 3631 << 1.0 << 160.0 << 18 << 0 << 0 << 0 << true;
+    QTest::newRow("into the page, finest at 400 %, its edge") << 3631 << 4.0 << 20.0 << 5 << 0 << 0 << 0 << true;
+    QTest::newRow("out of the page, finest at 400 %, its edge") << 3632 << 4.0 << 200.0 << 5 << 0 << 0 << 0 << true;
+    QTest::newRow("into the page, finest at 800 %, its edge") << 3631 << 8.0 << 30.0 << 3 << 0 << 0 << 0 << true;
     QTest::newRow("out of the page, finest at 800 %, its edge") << 3632 << 8.0 << 250.0 << 3 << 0 << 0 << 0 << true;
     QTest::newRow("out of the page, finest at 800 %, its top") << 3632 << 8.0 << -90.0 << 3 << 0 << 0 << 0 << true;
     // Where the grid ends at the circle's side, few marks cover its edge.
-    QTest::newRow("into the page, finest at 800 %, its side") << 3631 << 8.0 << 0.0 << 3 << 0 << 0 << 0 << false;
-    QTest::newRow("out of the page, finest at 400 %, its side") << 3632 << 4.0 << 180.0 << 5 << 0 << 0 << 0 << false;
+    QTest::newRow("into the page, finest at 800 %, its side") << 3631 << 8.0 << 0.0 << 3 << 0 << 0 << 0 << true;
+    QTest::newRow("out of the page, finest at 400 %, its side") << 3632 << 4.0 << 180.0 << 5 << 0 << 0 << 0 << true;
     // Wide lines, and 200 %.
-    QTest::newRow("into the page, finest at 400 %, a wide line") << 3631 << 4.0 << 20.0 << 5 << 100 << 0 << 0 << false;
-    QTest::newRow("out of the page, finest at 800 %, a wide line") << 3632 << 8.0 << 120.0 << 3 << 150 << 0 << 0 << false;
+    QTest::newRow("into the page, finest at 400 %, a wide line") << 3631 << 4.0 << 20.0 << 5 << 100 << 0 << 0 << true;
+    QTest::newRow("out of the page, finest at 800 %, a wide line") << 3632 << 8.0 << 120.0 << 3 << 150 << 0 << 0 << true;
     // Only the marks whose ink reaches a pixel of the edge the fills leave
     // to the calls are drawn: a line wider than the mark, a side.
-    QTest::newRow("out of the page, finest, a wide line") << 3632 << 1.0 << 45.0 << 18 << 60 << 0 << 0 << false;
-    QTest::newRow("into the page, finest at 200 %, a wide line at its side") << 3631 << 2.0 << 180.0 << 9 << 60 << 0 << 0 << false;
-    QTest::newRow("into the page, finest at 200 %, its edge") << 3631 << 2.0 << 70.0 << 9 << 0 << 0 << 0 << false;
-    QTest::newRow("out of the page, finest at 200 %, its edge") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 0 << false;
-    QTest::newRow("out of the page, finest at 200 %, its top") << 3632 << 2.0 << -90.0 << 9 << 0 << 0 << 0 << false;
-    QTest::newRow("out of the page, finest at 400 %, its top") << 3632 << 4.0 << -90.0 << 5 << 0 << 0 << 0 << false;
-    QTest::newRow("into the page, finest at 400 %, its top") << 3631 << 4.0 << -90.0 << 5 << 0 << 0 << 0 << false;
-    QTest::newRow("into the page, finest, its top") << 3631 << 1.0 << 270.0 << 18 << 0 << 0 << 0 << false;
+    QTest::newRow("out of the page, finest, a wide line") << 3632 << 1.0 << 45.0 << 18 << 60 << 0 << 0 << true;
+    QTest::newRow("into the page, finest at 200 %, a wide line at its side") << 3631 << 2.0 << 180.0 << 9 << 60 << 0 << 0 << true;
+    QTest::newRow("into the page, finest at 200 %, its edge") << 3631 << 2.0 << 70.0 << 9 << 0 << 0 << 0 << true;
+    QTest::newRow("out of the page, finest at 200 %, its edge") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 0 << true;
+    QTest::newRow("out of the page, finest at 200 %, its top") << 3632 << 2.0 << -90.0 << 9 << 0 << 0 << 0 << true;
+    QTest::newRow("out of the page, finest at 400 %, its top") << 3632 << 4.0 << -90.0 << 5 << 0 << 0 << 0 << true;
+    QTest::newRow("into the page, finest at 400 %, its top") << 3631 << 4.0 << -90.0 << 5 << 0 << 0 << 0 << true;
+    QTest::newRow("into the page, finest, its top") << 3631 << 1.0 << 270.0 << 18 << 0 << 0 << 0 << true;
     // Dashes run on from mark to mark along the calls' batches: no one
     // mark's picture stands for them.
     QTest::newRow("into the page, finest at 400 %, dashed") << 3631 << 4.0 << 20.0 << 5 << 0 << 2 << 0 << false;
@@ -857,11 +858,15 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     // The calls followed blend by blend from what the device holds; a
     // colour between none and full of each channel, which blends at less
     // than the clip's cover can move past where those at its cover settle.
-    QTest::newRow("out of the page, finest at 400 %, on hatching") << 3632 << 4.0 << 200.0 << 5 << 0 << 0 << 1 << false;
-    QTest::newRow("into the page, finest at 800 %, on hatching") << 3631 << 8.0 << 30.0 << 3 << 0 << 0 << 1 << false;
-    QTest::newRow("into the page, finest, on hatching") << 3631 << 1.0 << -100.0 << 18 << 0 << 0 << 1 << false;
-    QTest::newRow("out of the page, finest at 200 %, on hatching") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 1 << false;
-    QTest::newRow("out of the page, finest at 400 %, its top, without alpha") << 3632 << 4.0 << -90.0 << 5 << 0 << 0 << 2 << false;
+    QTest::newRow("out of the page, finest at 400 %, on hatching") << 3632 << 4.0 << 200.0 << 5 << 0 << 0 << 1 << true;
+    QTest::newRow("into the page, finest at 800 %, on hatching") << 3631 << 8.0 << 30.0 << 3 << 0 << 0 << 1 << true;
+    QTest::newRow("into the page, finest, on hatching") << 3631 << 1.0 << -100.0 << 18 << 0 << 0 << 1 << true;
+    QTest::newRow("out of the page, finest at 200 %, on hatching") << 3632 << 2.0 << 135.0 << 9 << 0 << 0 << 1 << true;
+    QTest::newRow("out of the page, finest at 400 %, its top, without alpha") << 3632 << 4.0 << -90.0 << 5 << 0 << 0 << 2 << true;
+    // A pale outline leaves the edge's pixels to the marks: where the
+    // circle covers a pixel half, it lies half way to the marks' colour.
+    QTest::newRow("out of the page, finest, its edge, a pale outline") << 3632 << 1.0 << 45.0 << 18 << 0 << 0 << 3 << true;
+    QTest::newRow("into the page, finest at 200 %, its edge, a pale outline") << 3631 << 2.0 << 70.0 << 9 << 0 << 0 << 3 << true;
 }
 
 // A circular field grown to the width of a few views, its edge in view:
@@ -888,7 +893,9 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
     if (style)
         circular.m_lineField.m_nStyle = style;
     QFETCH(int, look);
-    if (look) {
+    if (look == 3)
+        circular.m_propLine.m_nColor = 0xe0e0e0;
+    else if (look) {
         circular.m_lineField.m_nColor = 0xff3050c0;
         circular.m_propFill.m_nKind = 3;
         circular.m_propFill.m_nPattern = Qt::DiagCrossPattern;
@@ -908,14 +915,78 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
         QVERIFY2(laid == drawn, "the field's marks differ from their calls");
         return;
     }
-    // Inside, where dense marks cover the circle whole, the pixels are
-    // filled with their colour: only the edge's antialiasing may differ, and
-    // by no more than a few levels.
-    const LevelsOff diff = levelsOff(laid, drawn);
-    const int worst = diff.worst, off = diff.off;
-    QFETCH(bool, exact);
-    QVERIFY2(exact ? off == 0 : worst <= 8 && off < 100,
-             qPrintable(QStringLiteral("%1 pixels off the marks' calls, up to %2 levels").arg(off).arg(worst)));
+    // The circle alone, before its marks.
+    circular.m_wFieldSpacing = 0;
+    const QImage held = drawnAbout(field, seen, false, view, format);
+    circular.m_wFieldSpacing = quint16(spacing);
+    // The clip's cover of each pixel in view, as Qt fills the circle.
+    // (drawnAbout's shift of the view)
+    const QPoint shift = QPoint(200, 150) - seen;
+    const QPoint origin = field->GetRect().topLeft();
+    const QPointF centre = m_f->device(circular.m_ptPoints[0] + origin) + shift;
+    const QPointF rim = m_f->device(circular.m_ptPoints[1] + origin) + shift;
+    const double radius = std::hypot(rim.x() - centre.x(), rim.y() - centre.y());
+    QImage cover(view.size(), QImage::Format_Alpha8);
+    cover.fill(0);
+    {
+        QPainter g(&cover);
+        g.setRenderHint(QPainter::Antialiasing, true);
+        QPainterPath circle;
+        circle.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+        g.fillPath(circle, Qt::black);
+    }
+    // The marks' colour, where they cover the circle whole, well inside it.
+    const QRgb ink = drawn.pixel((QPointF(view.center()) - 20 * QPointF(std::cos(a), std::sin(a))).toPoint());
+    // Where the marks of the grid about the centre surely cover the pixels
+    // whole, unclipped: a mark's size and line inside the grid's ends.
+    const double reach = m_f->device(QPoint(circular.m_wSymbolSize + circular.m_lineField.m_nWidth, 0)).x()
+                         - m_f->device(QPoint(0, 0)).x() + 2;
+    QFETCH(bool, once);
+    // Inside and outside the circle, the calls' pixels; on its edge, the
+    // pattern the marks leave unclipped laid once at the clip's cover: where
+    // they cover whole, their colour that far from what the circle alone
+    // leaves, and elsewhere between the two.
+    LevelsOff inner, edge;
+    int between = 0, halfway = 0;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) {
+            const int c = qAlpha(cover.pixel(x, y));
+            const QRgb p = laid.pixel(x, y), h = held.pixel(x, y);
+            if (!once || c == 0 || c == 255) {
+                const LevelsOff d = levelsOff(laid, drawn, QRect(x, y, 1, 1));
+                inner.worst = std::max(inner.worst, d.worst);
+                inner.off += d.off;
+                continue;
+            }
+            const int channels[3][3] = {{qRed(p), qRed(h), qRed(ink)}, {qGreen(p), qGreen(h), qGreen(ink)},
+                                        {qBlue(p), qBlue(h), qBlue(ink)}};
+            const bool whole = std::abs(x + 0.5 - centre.x()) < radius - reach && std::abs(y + 0.5 - centre.y()) < radius - reach;
+            int worst = 0;
+            bool within = true;
+            for (const auto& v : channels) {
+                worst = std::max(worst, int(std::lround(std::abs(v[0] - (v[1] + (v[2] - v[1]) * c / 255.0)))));
+                within = within && v[0] >= std::min(v[1], v[2]) - 2 && v[0] <= std::max(v[1], v[2]) + 2;
+            }
+            if (whole) {
+                edge.worst = std::max(edge.worst, worst);
+                edge.off += worst > 2;
+                // Half covered, about half way.
+                const int gap = std::abs(qGray(ink) - qGray(h));
+                if (c >= 112 && c < 144 && gap > 100 && std::abs(qGray(p) - (qGray(h) + qGray(ink)) / 2) <= gap / 10)
+                    ++halfway;
+            }
+            between += !within;
+        }
+    QVERIFY2(inner.off == 0,
+             qPrintable(QStringLiteral("%1 pixels off the marks' calls, up to %2 levels").arg(inner.off).arg(inner.worst)));
+    QVERIFY2(edge.off == 0 && between == 0,
+             qPrintable(QStringLiteral("%1 pixels of the edge off the clip's cover, up to %2 levels; %3 not between the circle "
+                                       "and the marks")
+                            .arg(edge.off)
+                            .arg(edge.worst)
+                            .arg(between)));
+    if (look == 3)
+        QVERIFY2(halfway >= 10, qPrintable(QStringLiteral("%1 pixels half covered lie half way").arg(halfway)));
 }
 
 void tst_PhysicsDrawing::circularFieldOfAWidePen_data()

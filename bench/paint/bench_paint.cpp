@@ -15,7 +15,7 @@
 //
 //   bench_paint [id | first-last]...   only those ids (all by default)
 //   bench_paint --dump DIR [ids...]     writes what the view shows of each
-//                                       at 100, 200 and 800 % instead, for
+//                                       at 100, 200, 400 and 800 % instead, for
 //                                       comparing pictures before and after
 //
 // Every figure that turns is painted turned by 30 degrees at its toolbox
@@ -621,7 +621,7 @@ int main(int argc, char** argv)
                                          + (v.turned ? QStringLiteral("-turned")
                                             : v.fine ? QStringLiteral("-fine")
                                             : v.dashed ? QStringLiteral("-dashed") : QString());
-                    for (double zoom : {1.0, 2.0, 8.0}) {
+                    for (double zoom : {1.0, 2.0, 4.0, 8.0}) {
                         finest(zoom);
                         dump(view, object, id, name, zoom, folder);
                     }

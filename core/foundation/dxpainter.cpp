@@ -1120,10 +1120,6 @@ void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen)
 
 namespace {
 
-constexpr qint64 kStampMarks = 1000; // fewer marks do not repay the proof
-constexpr int kStampSide = 48;       // nor do larger ones
-
-
 void beginLayer(QPainter &p, const QPainter &g, const DXMarkStamps::Layer &layer)
 {
     p.setRenderHints(g.renderHints());
@@ -1588,11 +1584,12 @@ bool layerColour(const DXMarkStamps::Layer &layer, QRgb &colour)
 
 } // namespace
 
-DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> layers, qint64 marks)
+DXMarkStamps::DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> layers, qint64 marks, int side,
+                           qint64 least)
     : m_g(g), m_box(box), m_layers(std::move(layers)), m_stamps(m_layers.size()), m_pen(g.pen()), m_brush(g.brush())
 {
     QRect device;
-    if (marks < kStampMarks || box.isEmpty() || box.width() > kStampSide || box.height() > kStampSide
+    if (marks < least || box.isEmpty() || box.width() > side || box.height() > side
         || !DXLaysWholePixels(g, device))
         return;
     // What the engine shows of the image (the part of a window being

@@ -162,8 +162,14 @@ public:
         QString look;
     };
     // box: every pixel a mark at (0, 0) can touch, pen and antialiasing
-    // included. Pictures are made only for marks many enough to repay them.
-    DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> layers, qint64 marks);
+    // included. Pictures are made only for marks many enough to repay them
+    // (least), no wider or higher than side: the proof draws a mark by its
+    // calls 256 times, and a small mark's calls cost little more than its
+    // pictures; a large one's rasterizing costs far more, and fewer repay.
+    static constexpr int kSide = 48;
+    static constexpr qint64 kLeast = 1000;
+    DXMarkStamps(QPainter &g, const QRect &box, std::vector<Layer> layers, qint64 marks, int side = kSide,
+                 qint64 least = kLeast);
     DXMarkStamps(const DXMarkStamps &) = delete;
     DXMarkStamps &operator=(const DXMarkStamps &) = delete;
     void Draw(QPoint at);

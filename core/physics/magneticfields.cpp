@@ -2672,11 +2672,81 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
     for (QPoint& q : turned)
         q = type == Up ? QPoint(-q.y(), q.x()) : type == Down ? QPoint(q.y(), -q.x()) : q;
     const QBrush fill(QColor::fromRgba(tagPropertyLineArrow::HeadFill(colour, modes)));
+    // Many polygon heads are laid as pictures of one (DXMarkStamps), each in
+    // its turn after its line, as the calls blend them; the pictures are
+    // made for the image, frame and clip a head is drawn under, anew when
+    // they change (the bands and the picture of a period drawFieldLines
+    // draws into). Heads larger than most marks cost the more to rasterize,
+    // and a few hundred repay the proof.
+    constexpr int kHeadSide = 96;
+    constexpr qint64 kHeadsRepay = 300;
+    struct HeadStamps
+    {
+        const QPainter* on = nullptr;
+        qint64 image = 0; // the image's cache key: no other image has it
+        QTransform frame;
+        QRectF clip;
+        std::unique_ptr<DXMarkStamps> stamps;
+    } heads;
+    const QString headLook = QStringLiteral("field head %1 %2 %3 %4").arg(m_arrowField.m_nKind).arg(length).arg(half).arg(type);
+    auto headStamps = [&](QPainter& g) -> DXMarkStamps* {
+        const QPaintEngine* engine = g.paintEngine();
+        if (!engine || engine->type() != QPaintEngine::Raster || engine->paintDevice()->devType() != QInternal::Image)
+            return nullptr;
+        const qint64 image = static_cast<const QImage*>(engine->paintDevice())->cacheKey();
+        const QRectF clip = g.hasClipping() ? g.clipBoundingRect() : QRectF();
+        if (!heads.stamps || heads.on != &g || heads.image != image || heads.frame != g.deviceTransform() || heads.clip != clip) {
+            heads.stamps.reset();
+            const QPolygon outline = turned;
+            std::vector<DXMarkStamps::Layer> layers{
+                {QPen(Qt::NoPen), fill, [outline](QPainter& q, QPoint at) { q.drawPolygon(outline.translated(at)); }, headLook}};
+            heads.stamps.reset(new DXMarkStamps(g, turned.boundingRect().adjusted(-2, -2, 2, 2), std::move(layers),
+                                                qint64(lines.across.size()), kHeadSide, kHeadsRepay));
+            heads = {&g, image, g.deviceTransform(), clip, std::move(heads.stamps)};
+        }
+        return heads.stamps.get();
+    };
+    // The lines cut to a band are the same piece at whole pixels apart: one
+    // piece drawn by its call into a picture and laid for each, through the
+    // painter's clip (Qt blends the picture's pixels as the call blends its
+    // cover, within a level where a thin pen's call blends a pixel twice).
+    struct Piece
+    {
+        QPoint span; // from the piece's start to its end
+        QPoint corner;
+        QImage picture;
+    } piece;
+    // (A piece of more pixels than this is drawn by its call.)
+    constexpr qint64 kPiecePixels = qint64(1) << 20;
+    auto drawPiece = [&](QPainter& g, QPoint from, QPoint to) {
+        const QPoint span = to - from;
+        if (piece.picture.isNull() || piece.span != span) {
+            piece = {span, QPoint(), QImage()};
+            const double reach = std::ceil(g.pen().widthF() / 2) + 2;
+            const QRectF box = QRectF(QPointF(0, 0), QPointF(span)).normalized().adjusted(-reach, -reach, reach, reach);
+            if (box.width() * box.height() <= double(kPiecePixels)) {
+                piece.corner = box.topLeft().toPoint();
+                piece.picture = QImage(box.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            }
+            if (!piece.picture.isNull()) {
+                std::unique_ptr<QPainter> q(beginMarks(piece.picture, g));
+                q->translate(-piece.corner);
+                q->drawLine(QPoint(0, 0), span);
+            }
+        }
+        QRect device;
+        if (piece.picture.isNull() || !laysWholePixelsInOneClip(g, device))
+            g.drawLine(from, to);
+        else
+            g.drawImage(from + piece.corner, piece.picture);
+    };
     bool cut = false;
     const FieldMark mark = [&](QPainter& g, size_t k, int a, int b, bool line, bool arrow) {
         const QPoint at = point(lines.across[k], tip);
         m_propLine.Select(g, modes);
-        if (line)
+        if (line && cut)
+            drawPiece(g, point(lines.across[k], a), point(lines.across[k], b));
+        else if (line)
             g.drawLine(point(lines.across[k], a), point(lines.across[k], b));
         if (!arrow)
             return;
@@ -2686,7 +2756,10 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         }
         g.setPen(Qt::NoPen);
         g.setBrush(fill);
-        g.drawPolygon(turned.translated(at));
+        if (DXMarkStamps* stamps = headStamps(g))
+            stamps->Draw(at);
+        else
+            g.drawPolygon(turned.translated(at));
     };
     cut = true;
     if (drawFieldLines(painter, lines, mark)) {

@@ -1149,6 +1149,9 @@ void tst_PhysicsDrawing::fieldLinesKeepTheirPixels_data()
     QTest::newRow("up, finest at 400 %, the top end") << 3603 << 4.0 << 5 << top << 25 << 1 << 1 << 0;
     QTest::newRow("up, finest at 400 %, the heads by the last line") << 3603 << 4.0 << 5 << QPointF(0.978, 0.45) << 25 << 1 << 1 << 0;
     QTest::newRow("up, finest at 400 %, the heads by the first line") << 3603 << 4.0 << 5 << QPointF(0.022, 0.45) << 25 << 1 << 1 << 0;
+    // Heads larger than most marks' pictures, laid as pictures too.
+    QTest::newRow("up, finest at 800 %, the heads by the first line") << 3603 << 8.0 << 3 << QPointF(0.011, 0.495) << 25 << 1 << 1 << 0;
+    QTest::newRow("left, finest at 800 %, the heads by the last line") << 3605 << 8.0 << 3 << QPointF(0.49625, 0.989) << 25 << 1 << 1 << 0;
 }
 
 // A field of lines grown to the width of a few views, with lines and

@@ -142,9 +142,10 @@ void DXStrokeShownPath(QPainter &g, const QPainterPath &path, const QPen &pen);
 // is drawn by its call at every point. So is every layer of a mark that a
 // clip may cut, and of every mark when the painter does not paint whole
 // pixels of an image; a mark no pixel of which can show there is left
-// out. Marks that overlap each other must not be drawn
-// through this (their order would matter), nor may the painter's frame or
-// clip change while they are; the painter's pen and brush are as they were
+// out. Marks that overlap each other are laid in the order they are drawn,
+// layer by layer, each over what those before left (as their calls would
+// blend in that order, not in batches); the painter's frame and clip may
+// not change while they are; the painter's pen and brush are as they were
 // after each Draw.
 class DXMarkStamps
 {

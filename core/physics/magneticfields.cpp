@@ -1049,37 +1049,6 @@ void rowInReach(const Unseen& unseenAt, const std::vector<int>& xs, double centr
     hi = a;
 }
 
-// How many blends of one opaque colour at a cover of alpha (out of 255) a
-// pixel can take before the 8-bit blend stops moving it, from any level.
-int blendsToSettle(int alpha)
-{
-    static int known[256] = {};
-    alpha = std::clamp(alpha, 0, 255);
-    if (alpha == 0)
-        return 0;
-    if (known[alpha])
-        return known[alpha];
-    // Qt's 8-bit product, x * a / 255 rounded.
-    auto mul = [](int x, int a) {
-        const int t = x * a;
-        return (t + (t >> 8) + 0x80) >> 8;
-    };
-    int worst = 0;
-    for (int c = 0; c < 256; ++c) {
-        const int src = mul(c, alpha), keep = 255 - mul(255, alpha);
-        for (int from : {0, 255}) {
-            int x = from, steps = 0;
-            for (int next = src + mul(x, keep); next != x && steps < 4096; next = src + mul(x, keep)) {
-                x = next;
-                ++steps;
-            }
-            worst = std::max(worst, steps);
-        }
-    }
-    known[alpha] = worst;
-    return worst;
-}
-
 // The cover of each pixel of area that a clip to circle gives, as Qt fills
 // the circle: 0 outside, 255 wholly inside.
 QImage clipCover(const QPainterPath& circle, const QRect& area)
@@ -1148,17 +1117,14 @@ public:
     {
         const QPen pen = painter.pen();
         // Thin outlines of discs are stroked a segment at a time, some pixels
-        // blended twice in a call: their calls are not followed, nor is a
-        // whole cover of theirs counted where the clip covers in part (a
-        // pixel there keeps the calls unless calls of one blend settle it).
+        // blended twice in a call: their calls are not followed.
         const bool thin = dots && pen.style() != Qt::NoPen && pen.widthF() < 2;
         const int side = 2 * reach + 1;
         // Each call's cover about its mark, in the order the calls blend.
         std::vector<std::vector<uchar>> covers;
-        // Each call alone; the offsets it covers whole (once: by those that
-        // blend each pixel once).
-        std::vector<int> whole(size_t(side) * side, 0), wholeOnce(whole);
-        auto call = [&](const QPen& p, const QBrush& b, const std::function<void(QPainter&)>& draw, bool once) {
+        // Each call alone; the offsets it covers whole.
+        std::vector<int> whole(size_t(side) * side, 0);
+        auto call = [&](const QPen& p, const QBrush& b, const std::function<void(QPainter&)>& draw) {
             QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             {
@@ -1173,29 +1139,24 @@ public:
                 for (int x = 0; x < side; ++x) {
                     const int a = qAlpha(image.pixel(x, y));
                     whole[size_t(y) * side + x] += a == 255;
-                    wholeOnce[size_t(y) * side + x] += a == 255 && once;
                     covers.back()[size_t(y) * side + x] = uchar(a);
-                    if (a)
-                        m_covers.push_back({x - reach, y - reach, a});
                 }
         };
         const QRect box(reach - h, reach - h, 2 * h, 2 * h);
         if (dots) {
-            call(QPen(Qt::NoPen), disc, [&](QPainter& g) { g.drawEllipse(box); }, true);
+            call(QPen(Qt::NoPen), disc, [&](QPainter& g) { g.drawEllipse(box); });
             if (pen.style() != Qt::NoPen)
-                call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawEllipse(box); }, !thin);
+                call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawEllipse(box); });
         }
         const size_t firstLine = covers.size();
         if (pen.style() != Qt::NoPen) {
-            call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawLine(reach - h, reach - h, reach + h, reach + h); }, true);
-            call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawLine(reach - h, reach + h, reach + h, reach - h); }, true);
+            call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawLine(reach - h, reach - h, reach + h, reach + h); });
+            call(pen, QBrush(Qt::NoBrush), [&](QPainter& g) { g.drawLine(reach - h, reach + h, reach + h, reach - h); });
         }
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x) {
                 if (whole[size_t(y) * side + x])
                     m_whole.push_back({x - reach, y - reach, whole[size_t(y) * side + x]});
-                if (wholeOnce[size_t(y) * side + x])
-                    m_wholeOnce.push_back({x - reach, y - reach, wholeOnce[size_t(y) * side + x]});
             }
 
         const int xa = xs.front(), xb = xs.back(), ya = ys.front(), yb = ys.back();
@@ -1221,7 +1182,6 @@ public:
         const QImage& image = *static_cast<const QImage*>(painter.paintEngine()->paintDevice());
         const QRgb ink = m_colour.rgba();
         const int colour[4] = {qRed(ink), qGreen(ink), qBlue(ink), 255};
-        const bool nested = std::all_of(colour, colour + 4, [](int c) { return c == 0 || c == 255; });
         std::vector<int> lines;
         auto fillsLike = [&](int x, int y, int a, int need) {
             if (thin || rows.size() != ys.size() || !device.contains(x, y))
@@ -1273,24 +1233,6 @@ public:
                     filled[c] = blend(colour[c], a, filled[c]);
             }
             return -1;
-        };
-        // The blends at a cover about a that settle the pixel x, y from what
-        // the device holds there, and two more.
-        auto settleFrom = [&](int x, int y, int a) {
-            const QRgb held = reinterpret_cast<const QRgb*>(image.constScanLine(y - device.top()))[x - device.left()];
-            const int start[4] = {qRed(held), qGreen(held), qBlue(held), qAlpha(held)};
-            int most = 0;
-            for (int alpha = std::max(1, a - 1); alpha <= std::min(255, a + 1); ++alpha)
-                for (int c = 0; c < 4; ++c) {
-                    int level = start[c], steps = 0;
-                    for (int next = blend(colour[c], alpha, level); next != level && steps < 4096;
-                         next = blend(colour[c], alpha, level)) {
-                        level = next;
-                        ++steps;
-                    }
-                    most = std::max(most, steps);
-                }
-            return most + 2;
         };
         // A pixel of the circle's edge, where the clip covers a in part:
         // the marks drawn unclipped leave a pattern there, here that of the
@@ -1362,58 +1304,15 @@ public:
                         m_settle.push_back({x, y, 0, a, throughEdge(x, y, a)});
                     continue;
                 }
-                // A thin outline's whole covers may be two blends at less.
-                const bool once = thin && a < 255;
-                if (once && !nested) {
-                    fills = -1;
-                    continue;
-                }
                 // Inside the circle the clip leaves every call's cover: one
                 // fill gives what a whole cover gives.
-                const int need = a == 255 ? 1 : std::max({blendsToSettle(a - 1), blendsToSettle(a), blendsToSettle(a + 1)}) + 2;
-                // Of a colour with channels between none and full, blends at
-                // less than the clip's cover can move a pixel past where
-                // those at its cover settle it: the calls are followed.
-                if (!nested && a < 255) {
-                    fills = fillsLike(x, y, a, need);
-                    settle(x, y, fills, a);
-                    continue;
-                }
-                // Blends of a nested colour only move a pixel towards it, and
-                // none past where those at the clip's cover settle it: from
-                // what the device holds, the whole covers that settle it.
-                const int enough = once && device.contains(x, y) ? settleFrom(x, y, a) : need;
                 int n = 0;
-                for (const Whole& o : once ? m_wholeOnce : m_whole) {
+                for (const Whole& o : m_whole) {
                     n += o.count * count(atX, xa, x - o.dx) * count(atY, ya, y - o.dy);
-                    if (n >= enough)
+                    if (n > 0)
                         break;
                 }
-                if (once && n >= enough) {
-                    settle(x, y, enough, a);
-                    continue;
-                }
-                if (n < need && a < 255 && !once) {
-                    // Where the clip covers little, calls of less than a whole
-                    // cover blend at the clip's cover too; enough of them
-                    // settle the pixel as well. Short of that, with few calls
-                    // blending at less but more than nothing, the fills
-                    // stand for them all (the discs' outlines blend at less
-                    // too often for it).
-                    int at = 0, below = 0;
-                    for (const Cover& o : m_covers) {
-                        const int blend = div255(o.alpha * a);
-                        if (blend == 0)
-                            continue;
-                        const int k = count(atX, xa, x - o.dx) * count(atY, ya, y - o.dy);
-                        (blend == a ? at : below) += k;
-                    }
-                    if (at >= need || (!dots && below * 4 <= at)) {
-                        settle(x, y, std::min(at, need), a);
-                        continue;
-                    }
-                }
-                fills = n >= need ? need : fillsLike(x, y, a, need);
+                fills = n > 0 ? 1 : fillsLike(x, y, a, 1);
                 settle(x, y, fills, a);
             }
         }
@@ -1498,16 +1397,11 @@ private:
         int x, y, fills, a; // a: the clip's cover
         QRgb held;          // the device's pixel before the calls
     };
-    struct Cover
-    {
-        int dx, dy, alpha;
-    };
     static int div255(int x) { return (x + (x >> 8) + 0x80) >> 8; }
     // Qt's 8-bit blend of a channel c at alpha over d.
     static int blend(int c, int alpha, int d) { return div255(c * alpha) + div255(d * (255 - alpha)); }
-    std::vector<Cover> m_covers;
     QColor m_colour;
-    std::vector<Whole> m_whole, m_wholeOnce;
+    std::vector<Whole> m_whole;
     QRect m_area;
     std::vector<int> m_fills;
     std::vector<int> m_calls;

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -359,6 +360,143 @@ public:
         m_linesSeen = seen.adjusted(-reach, -reach, reach, reach);
         m_skipLines = true;
     }
+    // On a raster engine, the lines whose ink cannot reach the device's
+    // pixels in view are left out sixteen at a time, as they lie in their
+    // batch: Qt strokes a call's lines sixteen at once, as one shape, so
+    // the sixteen it strokes together stay together and no pixel changes.
+    // A line's ink lies within its pen's rectangle about it (the pen's width
+    // across, a square or round cap's half width beyond its ends; a dash's
+    // ink lies within), as the painter maps it, or on the device for a
+    // cosmetic pen; two pixels beyond it for the smoothing and for a pen
+    // the painter draws a pixel wide. For a painter that turns the marks,
+    // whose view is no box in its frame.
+    void SkipUnseenStrokes()
+    {
+        const QPen pen = m_painter.pen();
+        const QPaintEngine* engine = m_painter.paintEngine();
+        const QPaintDevice* device = m_painter.device();
+        const QTransform t = m_painter.deviceTransform();
+        if (m_cross || m_boxes || m_hold || m_skipLines || m_h <= 0 || pen.style() == Qt::NoPen || !engine
+            || engine->type() != QPaintEngine::Raster || !device || device->devicePixelRatioF() != 1
+            || t.type() == QTransform::TxProject || !std::isfinite(pen.widthF()))
+            return;
+        QRectF view(0, 0, device->width(), device->height());
+        if (m_painter.hasClipping())
+            view &= t.mapRect(m_painter.clipBoundingRect());
+        if (view.isEmpty())
+            return;
+        constexpr double margin = 2;
+        view.adjust(-margin, -margin, margin, margin);
+        const double half = std::max(pen.widthF(), pen.isCosmetic() ? 1.0 : 0.0) / 2;
+        const double beyond = pen.capStyle() == Qt::FlatCap ? 0 : half;
+        const QPointF origin = t.map(QPointF());
+        auto linear = [&](QPointF q) { return t.map(q) - origin; };
+        const QPointF viewCorners[4] = {view.topLeft(), view.topRight(), view.bottomRight(), view.bottomLeft()};
+        for (int k = 0; k < 2; ++k) {
+            const int dy = k == 0 ? 1 : -1;
+            // The line from a to b about the mark's point, as pushLines lays it.
+            QPointF a(-m_h, -dy * m_h), b(m_h, dy * m_h);
+            if (pen.isCosmetic()) {
+                a = linear(a);
+                b = linear(b);
+            }
+            const QPointF d = b - a;
+            const double length = std::hypot(d.x(), d.y());
+            if (!(length > 0) || !std::isfinite(length))
+                return;
+            const QPointF along = d / length * beyond, across = QPointF(-d.y(), d.x()) / length * half;
+            QPointF c[4] = {a - along - across, a - along + across, b + along + across, b + along - across};
+            if (!pen.isCosmetic())
+                for (QPointF& q : c)
+                    q = linear(q);
+            StrokeShape& shape = m_strokeShapes[k];
+            double left = c[0].x(), right = left, top = c[0].y(), bottom = top;
+            for (const QPointF& q : c) {
+                left = std::min(left, q.x());
+                right = std::max(right, q.x());
+                top = std::min(top, q.y());
+                bottom = std::max(bottom, q.y());
+            }
+            shape.box = QRectF(QPointF(left, top), QPointF(right, bottom));
+            // Beside the box's sides, the quad's own sides part it from the view.
+            for (int e = 0; e < 2; ++e) {
+                const QPointF side = c[e + 1] - c[e];
+                const QPointF normal(-side.y(), side.x());
+                shape.normals[e] = normal;
+                shape.lo[e] = shape.viewLo[e] = std::numeric_limits<double>::infinity();
+                shape.hi[e] = shape.viewHi[e] = -std::numeric_limits<double>::infinity();
+                for (int v = 0; v < 4; ++v) {
+                    const double q = QPointF::dotProduct(c[v], normal), w = QPointF::dotProduct(viewCorners[v], normal);
+                    shape.lo[e] = std::min(shape.lo[e], q);
+                    shape.hi[e] = std::max(shape.hi[e], q);
+                    shape.viewLo[e] = std::min(shape.viewLo[e], w);
+                    shape.viewHi[e] = std::max(shape.viewHi[e], w);
+                }
+                if (!std::isfinite(shape.lo[e] + shape.hi[e] + shape.viewLo[e] + shape.viewHi[e]))
+                    return;
+            }
+        }
+        m_strokeView = view;
+        m_toDevice = t;
+        m_skipStrokes = true;
+    }
+    bool SkipsUnseenStrokes() const { return m_skipStrokes; }
+    // Where lines are left out as unseen (SkipUnseenStrokes): the spans of
+    // the row at y, in the painter's frame, of the marks whose down line and
+    // whose up line may reach the view (lo > hi: none), a pixel wider for
+    // the rounding; beyond both no mark's line can.
+    std::array<std::pair<double, double>, 2> SeenSpans(int y) const
+    {
+        const QPointF start = m_toDevice.map(QPointF(0, y)), step(m_toDevice.m11(), m_toDevice.m12());
+        std::array<std::pair<double, double>, 2> spans;
+        for (int k = 0; k < 2; ++k) {
+            const StrokeShape& shape = m_strokeShapes[k];
+            double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
+            // a + b x >= 0.
+            auto atLeast = [&](double a, double b) {
+                if (b > 0)
+                    lo = std::max(lo, -a / b);
+                else if (b < 0)
+                    hi = std::min(hi, -a / b);
+                else if (!(a >= 0))
+                    hi = -std::numeric_limits<double>::infinity();
+            };
+            atLeast(start.x() + shape.box.right() - m_strokeView.left(), step.x());
+            atLeast(m_strokeView.right() - start.x() - shape.box.left(), -step.x());
+            atLeast(start.y() + shape.box.bottom() - m_strokeView.top(), step.y());
+            atLeast(m_strokeView.bottom() - start.y() - shape.box.top(), -step.y());
+            for (int e = 0; e < 2; ++e) {
+                const double q = QPointF::dotProduct(start, shape.normals[e]), dq = QPointF::dotProduct(step, shape.normals[e]);
+                atLeast(q + shape.hi[e] - shape.viewLo[e], dq);
+                atLeast(shape.viewHi[e] - q - shape.lo[e], -dq);
+            }
+            spans[size_t(k)] = {lo - 1, hi + 1};
+        }
+        return spans;
+    }
+    // The lines of n marks (at(k): the k-th) none of whose lines can reach
+    // the view (SeenSpan), as AddLines of each would batch them: counted
+    // sixteen at a time where they make whole strokes.
+    template <typename At>
+    void AddUnseenRun(qint64 n, At at)
+    {
+        qint64 k = 0;
+        while (k < n) {
+            if (m_strokeCount == 0 && m_skipStrokes) {
+                const qint64 room = (kBatch - batchLines() - 2 * m_passed) / 2;
+                const qint64 whole = std::min(n - k, room) / (kLinesAStroke / 2) * (kLinesAStroke / 2);
+                if (whole > 0) {
+                    m_skipped += 2 * whole;
+                    k += whole;
+                    if (batchLines() + 2 * m_passed >= kBatch)
+                        Flush();
+                    continue;
+                }
+            }
+            AddLines(at(k));
+            ++k;
+        }
+    }
     // While only the bounds of the ink are measured, a batch of more marks
     // than make a long path (kDXInkBoundsLongPath) counts by its lines' box
     // alone: it is drawn by the marks at the box's sides, repeated as many
@@ -412,6 +550,8 @@ public:
         if (batchLines() >= kBatch) {
             m_lines.clear();
             m_skipped = 0;
+            m_strokeCount = 0;
+            m_strokeSeen = false;
             m_batchCovering.clear();
         }
     }
@@ -467,6 +607,8 @@ public:
     }
     void Flush()
     {
+        if (m_strokeCount > 0)
+            endStroke();
         if (m_boxes && m_batchMarks > kLongMarks) {
             m_lines.clear();
             // The box the measure takes of such a batch may add nothing:
@@ -615,11 +757,22 @@ private:
                                       m_painter.combinedTransform().mapRect(lines.adjusted(-reach, -reach, reach, reach)));
     }
     // The lines a batch holds, those left out as unseen included.
-    qint64 batchLines() const { return m_lines.size() + m_skipped; }
+    qint64 batchLines() const { return m_lines.size() + m_skipped + m_strokeCount; }
     // A mark's two lines into the batch, or counted there where unseen.
     void pushLines(QPoint x)
     {
         const int h = m_h;
+        if (m_skipStrokes) {
+            const QPointF at = m_toDevice.map(QPointF(x));
+            for (int k = 0; k < 2; ++k) {
+                const int dy = k == 0 ? 1 : -1;
+                m_strokes[m_strokeCount++] = QLine(x.x() - h, x.y() - dy * h, x.x() + h, x.y() + dy * h);
+                m_strokeSeen = m_strokeSeen || strokeSeen(m_strokeShapes[k], at);
+                if (m_strokeCount == kLinesAStroke)
+                    endStroke();
+            }
+            return;
+        }
         for (int dy : {1, -1}) {
             if (m_skipLines && !lineSeen(x, dy)) {
                 ++m_skipped;
@@ -640,6 +793,40 @@ private:
         const double hi = std::min({double(h), m_linesSeen.right() - x.x(),
                                     dy > 0 ? m_linesSeen.bottom() - x.y() : x.y() - m_linesSeen.top()});
         return !(lo > hi);
+    }
+    // The shape of a mark's line on the device, about its point
+    // (SkipUnseenStrokes): its box and, for each of two sides, the span its
+    // corners and the view's take along that side's normal.
+    struct StrokeShape
+    {
+        QRectF box;
+        QPointF normals[2];
+        double lo[2], hi[2], viewLo[2], viewHi[2];
+    };
+    bool strokeSeen(const StrokeShape& shape, QPointF at) const
+    {
+        const QRectF box = shape.box.translated(at);
+        if (box.right() < m_strokeView.left() || box.left() > m_strokeView.right() || box.bottom() < m_strokeView.top()
+            || box.top() > m_strokeView.bottom())
+            return false;
+        for (int e = 0; e < 2; ++e) {
+            const double q = QPointF::dotProduct(at, shape.normals[e]);
+            if (q + shape.hi[e] < shape.viewLo[e] || q + shape.lo[e] > shape.viewHi[e])
+                return false;
+        }
+        return true;
+    }
+    // The sixteen lines Qt strokes at once into the batch where one may
+    // show, or counted there.
+    void endStroke()
+    {
+        if (m_strokeSeen)
+            for (int k = 0; k < m_strokeCount; ++k)
+                m_lines << m_strokes[k];
+        else
+            m_skipped += m_strokeCount;
+        m_strokeCount = 0;
+        m_strokeSeen = false;
     }
     void crossAt(QPoint x)
     {
@@ -708,6 +895,13 @@ private:
     static constexpr qint64 kHeldLines = qint64(1) << 19;
     std::vector<HeldLine> m_coveringLines;
     std::vector<int> m_batchCovering; // such lines of the batch not yet held
+    bool m_skipStrokes = false; // lines left out sixteen at a time (SkipUnseenStrokes)
+    QRectF m_strokeView;        // the view on the device, widened
+    QTransform m_toDevice;
+    StrokeShape m_strokeShapes[2]; // of the down and the up line
+    QLine m_strokes[kLinesAStroke]; // the lines of the batch's last sixteen so far
+    int m_strokeCount = 0;
+    bool m_strokeSeen = false; // one of them may show
 };
 
 // A picture the marks are drawn into, with the pen, brush and hints of the
@@ -1567,6 +1761,98 @@ bool markCoversView(QPainter& painter, int h, bool dots, const QBrush& disc, QPo
     return false;
 }
 
+// Marks of one opaque colour (oneOpaqueColour) whose lines are far shorter
+// than their pen is wide, each one dash: a line's stroke holds the band as
+// wide as the pen across it and as long as the line along it (a flat cap's
+// stroke; other caps add to it). Where every pixel shown lies whole within
+// one mark's band (found among the marks of a few rows about the pixel),
+// as for dotsCoverView every such pixel ends in that colour, which is filled
+// at once; the painter may turn the marks. false: not so; nothing was drawn.
+bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std::vector<int>& xs, const std::vector<int>& ys)
+{
+    const QPen pen = painter.pen();
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    const QTransform t = painter.deviceTransform();
+    const double w = pen.widthF();
+    if (h <= 0 || xs.empty() || ys.empty() || pen.style() == Qt::NoPen || pen.isCosmetic() || !std::isfinite(w)
+        || !(w >= 8 * h + 8) || !engine || engine->type() != QPaintEngine::Raster || !device
+        || device->devicePixelRatioF() != 1 || t.type() == QTransform::TxProject || !oneOpaqueColour(painter, disc))
+        return false;
+    const double length = 2 * M_SQRT2 * h;
+    // Each line shorter than its pen's first dash is that dash alone.
+    if (pen.style() != Qt::SolidLine) {
+        const QVector<qreal> dashes = pen.dashPattern();
+        if (pen.dashOffset() != 0 || dashes.isEmpty() || !(dashes.front() * w > length + 1))
+            return false;
+    }
+    QRectF area(0, 0, device->width(), device->height());
+    if (painter.hasClipping())
+        area &= t.mapRect(painter.clipBoundingRect());
+    const QRect shown = area.toAlignedRect() & QRect(0, 0, device->width(), device->height());
+    bool invertible = false;
+    const QTransform back = t.inverted(&invertible);
+    const double scale = DXLeastScale(t);
+    if (shown.isEmpty() || qint64(shown.width()) * shown.height() > (qint64(1) << 20) || !invertible || !(scale > 0))
+        return false;
+    // A tenth of a pixel within the band, in the painter's frame.
+    const double room = 0.1 / scale;
+    constexpr int kRows = 16;
+    auto covered = [&](int px, int py) {
+        const QPointF corners[4] = {back.map(QPointF(px, py)), back.map(QPointF(px + 1, py)), back.map(QPointF(px, py + 1)),
+                                    back.map(QPointF(px + 1, py + 1))};
+        for (const int dy : {1, -1}) {
+            // The band about M: |(q - M).u| <= length / 2, |(q - M).n| <= w / 2,
+            // u = (1, dy) / sqrt 2, n = (-dy, 1) / sqrt 2, for each corner q:
+            // M.u and M.n within spans.
+            double ua = -std::numeric_limits<double>::infinity(), ub = -ua, na = ua, nb = ub;
+            for (const QPointF& q : corners) {
+                const double u = (q.x() + dy * q.y()) / M_SQRT2, n = (q.y() - dy * q.x()) / M_SQRT2;
+                ua = std::max(ua, u - length / 2 + room);
+                ub = std::min(ub, u + length / 2 - room);
+                na = std::max(na, n - w / 2 + room);
+                nb = std::min(nb, n + w / 2 - room);
+            }
+            if (!(ua <= ub) || !(na <= nb))
+                continue;
+            // The rows whose marks along the band's middle (X + dy Y = c)
+            // lie among the columns and within the band's width: the one
+            // nearest the pixel's first, then those about it.
+            const double c = M_SQRT2 * (ua + ub) / 2;
+            double ylo = std::max<double>(ys.front(), (M_SQRT2 * na + dy * c) / 2);
+            double yhi = std::min<double>(ys.back(), (M_SQRT2 * nb + dy * c) / 2);
+            ylo = std::max(ylo, std::min(dy * (c - xs.back()), dy * (c - xs.front())));
+            yhi = std::min(yhi, std::max(dy * (c - xs.back()), dy * (c - xs.front())));
+            const double own = (corners[0].y() + corners[3].y()) / 2;
+            const double from = ylo <= yhi ? std::clamp(own, ylo, yhi) : own;
+            const size_t near = size_t(std::lower_bound(ys.cbegin(), ys.cend(), from) - ys.cbegin());
+            for (int k = 0; k < 2 * kRows + 1; ++k) {
+                const qint64 r = qint64(near) + (k % 2 ? (k + 1) / 2 : -k / 2);
+                if (r < 0 || r >= qint64(ys.size()))
+                    continue;
+                const double y = ys[size_t(r)];
+                // X + dy Y within sqrt 2 [ua, ub]; Y - dy X within sqrt 2 [na, nb].
+                double lo = M_SQRT2 * ua - dy * y, hi = M_SQRT2 * ub - dy * y;
+                const double a = dy * (y - M_SQRT2 * nb), b = dy * (y - M_SQRT2 * na);
+                lo = std::max(lo, std::min(a, b));
+                hi = std::min(hi, std::max(a, b));
+                if (!(lo <= hi))
+                    continue;
+                const auto x = std::lower_bound(xs.cbegin(), xs.cend(), lo);
+                if (x != xs.cend() && *x <= hi)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int py = shown.top(); py <= shown.bottom(); ++py)
+        for (int px = shown.left(); px <= shown.right(); ++px)
+            if (!covered(px, py))
+                return false;
+    painter.fillRect(DXVisibleRect(painter).adjusted(-2, -2, 2, 2), disc.color());
+    return true;
+}
+
 // A dense grid (points at most a pixel apart both ways) of marks of one
 // opaque colour with channels of none or full (oneOpaqueColour), inside a
 // circle, whose solid pen is far wider than the marks: each line of a mark
@@ -2275,6 +2561,9 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
     auto at = [&](qint64 i) { return long(ToPixel(DXClampToInt(i * s + s / 2))); };
     const int type = m_byFieldType;
     if (type == Into || type == OutOf) {
+        // Crosses without a pen leave no ink.
+        if (type == Into && painter.pen().style() == Qt::NoPen)
+            return;
         const int h = halfSide(this, m_wSymbolSize);
         qint64 i0 = 0, i1 = -1, j0 = 0, j1 = -1;
         // A mark outside the view whose line reaches in is drawn too.
@@ -2314,6 +2603,17 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             const qint64 i = nearest(i0, i1, p[0].y(), visible.center().y());
             const QPoint mark(DXClampToInt(p[0].x() + at(j)), DXClampToInt(p[0].y() + at(i)));
             if (markCoversView(painter, h, type == OutOf, disc, mark))
+                return;
+        }
+        {
+            std::vector<int> xs, ys;
+            if (painter.pen().widthF() >= 8 * h + 8) {
+                for (qint64 j = j0; j <= j1; ++j)
+                    xs.push_back(DXClampToInt(p[0].x() + at(j)));
+                for (qint64 i = i0; i <= i1; ++i)
+                    ys.push_back(DXClampToInt(p[0].y() + at(i)));
+            }
+            if (wideLinesCoverView(painter, h, disc, xs, ys))
                 return;
         }
         if (leastStep(this, s) <= 0) {
@@ -2383,8 +2683,37 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             columns.push_back(DXClampToInt(p[0].x() + at(j)));
         auto column = [&](qint64 j) { return columns[size_t(j - j0)]; };
         if (!measured) {
+            grid.SkipUnseenStrokes();
             for (qint64 i = i0; i <= i1; ++i) {
                 const int y = DXClampToInt(p[0].y() + at(i));
+                if (type == Into && grid.SkipsUnseenStrokes()) {
+                    // Crosses have no disc: only the marks within the spans
+                    // whose lines may show are drawn, the others counted.
+                    std::array<std::pair<qint64, qint64>, 2> runs; // marks [a, b) of each span
+                    const auto spans = grid.SeenSpans(y);
+                    for (size_t k = 0; k < 2; ++k) {
+                        const auto [lo, hi] = spans[k];
+                        const auto from = std::lower_bound(columns.cbegin(), columns.cend(), lo);
+                        const auto to = lo <= hi ? std::upper_bound(from, columns.cend(), hi) : from;
+                        runs[k] = {j0 + (from - columns.cbegin()), j0 + (to - columns.cbegin())};
+                    }
+                    if (runs[1].first < runs[0].first)
+                        std::swap(runs[0], runs[1]);
+                    auto mark = [&](qint64 from) { return [&, from](qint64 k) { return QPoint(column(from + k), y); }; };
+                    qint64 j = j0;
+                    for (const auto& [a, b] : runs) {
+                        if (a >= b)
+                            continue;
+                        if (a > j) {
+                            grid.AddUnseenRun(a - j, mark(j));
+                            j = a;
+                        }
+                        for (; j < b; ++j)
+                            grid.AddLines(QPoint(column(j), y));
+                    }
+                    grid.AddUnseenRun(j1 + 1 - j, mark(j));
+                    continue;
+                }
                 for (qint64 j = j0; j <= j1; ++j) {
                     const QPoint x(column(j), y);
                     if (i < coverI || (i == coverI && j < coverJ))

@@ -303,6 +303,50 @@ public:
     CPlainCircleField() : CHanded(2, 1000) { m_bClips = true; }
 };
 
+// The columns of a table of fields (rowField).
+void addFieldColumns()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("size");    // of a mark, 0.01 mm
+    QTest::addColumn<int>("spacing"); // 0.01 mm
+    QTest::addColumn<int>("style");   // of the pen
+    QTest::addColumn<int>("pen");     // width, 0.01 mm
+    QTest::addColumn<int>("angle");   // 1/100 degree
+    QTest::addColumn<QPoint>("away"); // of the view from the field's centre, pixels
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("cap"); // of the pen (Qt cap style); 0 keeps it
+}
+
+// The row's field (addFieldColumns), 30 x 30 mm, placed in the fixture at
+// the row's zoom, its marks in one colour; seen: the point the row's view
+// is centred on.
+CDrawObject_Physics_MagneticField_In* rowField(ShapeFixture& f, QPoint& seen)
+{
+    QFETCH(double, zoom);
+    QFETCH(int, size);
+    QFETCH(int, spacing);
+    QFETCH(int, style);
+    QFETCH(int, pen);
+    QFETCH(int, angle);
+    QFETCH(QPoint, away);
+    QFETCH(int, id);
+    QFETCH(int, cap);
+    f.root->m_dZoom = zoom;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(f.place(id, 3000, 3000));
+    if (!field)
+        return nullptr;
+    field->m_wSymbolSize = quint16(size);
+    field->m_wFieldSpacing = quint16(spacing);
+    field->m_propLine.m_nColor = 0x3050c0;
+    field->m_propLine.m_nStyle = style;
+    field->m_propLine.m_nWidth = quint16(pen);
+    if (cap)
+        field->m_propLine.m_nCapStyle = quint16(cap);
+    field->SetRotateAngle(quint16(angle));
+    seen = f.root->LogicCoordToDeviceCoord(field->GetRect()).center() + away;
+    return field;
+}
+
 // A rectangle that draws six arcs in a row from its corner 0, where alike
 // shapes take turns: every other one with a wider pen (Pens), turned a
 // quarter (Turns), or of another size with as many elements (Sizes); or
@@ -400,6 +444,8 @@ private slots:
     void wideRingsKeepTheirPixels();
     void coveringDotsKeepTheirPixels_data();
     void coveringDotsKeepTheirPixels();
+    void wideFlatPenFieldKeepsItsPixels_data();
+    void wideFlatPenFieldKeepsItsPixels();
     void circularFieldKeepsEveryPixel_data();
     void circularFieldOfAWidePen_data();
     void circularFieldOfAWidePen();
@@ -730,15 +776,7 @@ void tst_PhysicsDrawing::wideRingsKeepTheirPixels()
 
 void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
 {
-    QTest::addColumn<double>("zoom");
-    QTest::addColumn<int>("size");    // of a dot, 0.01 mm
-    QTest::addColumn<int>("spacing"); // 0.01 mm
-    QTest::addColumn<int>("style");   // of the pen
-    QTest::addColumn<int>("pen");     // width, 0.01 mm
-    QTest::addColumn<int>("angle");   // 1/100 degree
-    QTest::addColumn<QPoint>("away"); // of the view from the field's centre, pixels
-    QTest::addColumn<int>("id");
-    QTest::addColumn<int>("cap"); // of the pen (Qt cap style); 0 keeps it
+    addFieldColumns();
     const QPoint centre(0, 0);
     QTest::newRow("49 dots, each over the view") << 1.0 << 20000 << 400 << 1 << 25 << 0 << centre << 3602 << 0;
     QTest::newRow("5625 dots, each over the view") << 1.0 << 20000 << 40 << 1 << 25 << 0 << centre << 3602 << 0;
@@ -764,6 +802,22 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
     QTest::newRow("crosses, a dash-dot-dot pen far wider, turned") << 1.0 << 300 << 40 << 5 << 30000 << 13500 << centre << 3601 << 0x20;
     QTest::newRow("crosses, a dashed pen far wider, lines longer than a dash") << 1.0 << 6000 << 400 << 2 << 20000 << 0 << QPoint(30, 0) << 3601 << 0x20;
     QTest::newRow("small dots, a round-capped pen far wider, 250 %") << 2.5 << 200 << 300 << 1 << 40000 << 0 << QPoint(20, -30) << 3602 << 0x20;
+    // Lines far shorter than their flat-capped pen is wide: bands across
+    // them, so close that one of them holds each pixel in view whole.
+    QTest::newRow("close crosses, a flat-capped dash-dot-dot pen far wider, turned, 400 %")
+        << 4.0 << 100 << 40 << 5 << 30000 << 4500 << centre << 3601 << 0;
+    QTest::newRow("close dots, a flat-capped pen far wider, 400 %") << 4.0 << 100 << 40 << 1 << 30000 << 0 << centre << 3602 << 0;
+    // Bands that reach the view from some marks only: the others' lines
+    // (and discs) cannot show.
+    QTest::newRow("crosses, a flat-capped dash-dot-dot pen far wider, turned, beside")
+        << 1.0 << 100 << 100 << 5 << 30000 << 4500 << QPoint(230, 210) << 3601 << 0;
+    QTest::newRow("close crosses, a flat-capped dash-dot-dot pen far wider, turned, beside")
+        << 1.0 << 100 << 40 << 5 << 30000 << 4500 << QPoint(230, 210) << 3601 << 0;
+    QTest::newRow("dots, a flat-capped pen far wider, beside") << 1.0 << 100 << 100 << 1 << 30000 << 0 << QPoint(230, 210) << 3602 << 0;
+    // Crosses far larger than the view, of a thin pen: the lines of most
+    // of them pass it by.
+    QTest::newRow("huge crosses, a thin dash-dot-dot pen, turned") << 1.0 << 30000 << 100 << 5 << 25 << 4500 << QPoint(0, 0) << 3601 << 0;
+    QTest::newRow("huge crosses, a thin dash-dot-dot pen, turned, beside") << 1.0 << 30000 << 100 << 5 << 25 << 4500 << QPoint(230, 210) << 3601 << 0;
 }
 
 // Dots so large, or marks stroked by a pen so wide, that one covers all the
@@ -771,27 +825,9 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels_data()
 // recording, which leaves none out, replayed).
 void tst_PhysicsDrawing::coveringDotsKeepTheirPixels()
 {
-    QFETCH(double, zoom);
-    QFETCH(int, size);
-    QFETCH(int, spacing);
-    QFETCH(int, style);
-    QFETCH(int, pen);
-    QFETCH(int, angle);
-    QFETCH(QPoint, away);
-    QFETCH(int, id);
-    QFETCH(int, cap);
-    m_f->root->m_dZoom = zoom;
-    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(id, 3000, 3000));
+    QPoint seen;
+    auto* field = rowField(*m_f, seen);
     QVERIFY(field);
-    field->m_wSymbolSize = quint16(size);
-    field->m_wFieldSpacing = quint16(spacing);
-    field->m_propLine.m_nColor = 0x3050c0;
-    field->m_propLine.m_nStyle = style;
-    field->m_propLine.m_nWidth = quint16(pen);
-    if (cap)
-        field->m_propLine.m_nCapStyle = quint16(cap);
-    field->SetRotateAngle(quint16(angle));
-    const QPoint seen = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center() + away;
     const QImage shown = drawnAbout(field, seen, false);
     QPicture picture;
     {
@@ -808,6 +844,51 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels()
     QVERIFY2(inkedPixels(shown, 200) > 1000, "the field is not in view");
     const int worst = levelsOff(shown, replayed).worst;
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off the marks drawn in turn").arg(worst)));
+}
+
+void tst_PhysicsDrawing::wideFlatPenFieldKeepsItsPixels_data()
+{
+    addFieldColumns();
+    const QPoint centre(0, 0), beside(230, 210);
+    // Lines far shorter than their pen is wide stroke bands across them:
+    // so close that one holds each pixel in view whole, or a little apart.
+    QTest::newRow("crosses, close bands, 400 %") << 4.0 << 100 << 100 << 1 << 30000 << 0 << centre << 3601 << 0;
+    QTest::newRow("crosses, close bands, dash-dot-dot, turned, 400 %") << 4.0 << 100 << 100 << 5 << 30000 << 4500 << centre << 3601 << 0;
+    QTest::newRow("dots, close bands, turned, 400 %") << 4.0 << 100 << 100 << 1 << 30000 << 2000 << centre << 3602 << 0;
+    QTest::newRow("crosses, bands just apart, 400 %") << 4.0 << 100 << 175 << 1 << 30000 << 0 << centre << 3601 << 0;
+    QTest::newRow("crosses, bands just apart, dash-dot-dot, turned, 400 %") << 4.0 << 100 << 180 << 5 << 30000 << 4500 << centre << 3601 << 0;
+    QTest::newRow("dots, bands just apart, 400 %") << 4.0 << 100 << 175 << 1 << 30000 << 0 << centre << 3602 << 0;
+    // Between them, pixels that no band covers whole.
+    QTest::newRow("crosses, bands apart, 400 %") << 4.0 << 100 << 187 << 1 << 30000 << 0 << centre << 3601 << 0;
+    QTest::newRow("crosses, bands apart, turned, 400 %") << 4.0 << 100 << 187 << 1 << 30000 << 4500 << centre << 3601 << 0;
+    QTest::newRow("crosses, bands farther apart, 400 %") << 4.0 << 100 << 200 << 1 << 30000 << 0 << centre << 3601 << 0;
+    // The bands of some marks only reach the view.
+    QTest::newRow("crosses, beside, turned") << 1.0 << 100 << 100 << 5 << 30000 << 4500 << beside << 3601 << 0;
+    QTest::newRow("crosses, close, beside, a little turned") << 1.0 << 100 << 40 << 5 << 30000 << 1000 << beside << 3601 << 0;
+    QTest::newRow("dots, beside, turned") << 1.0 << 100 << 100 << 1 << 30000 << 2000 << beside << 3602 << 0;
+    // Crosses far larger than the view, of a thin pen: most lines pass it by.
+    QTest::newRow("huge crosses, a thin pen, turned, beside") << 1.0 << 30000 << 100 << 5 << 25 << 4500 << beside << 3601 << 0;
+    QTest::newRow("huge crosses, a thin pen, nearly a quarter turned") << 1.0 << 30000 << 60 << 5 << 25 << 8900 << QPoint(40, 0) << 3601 << 0;
+}
+
+// Marks of a flat-capped pen far wider than their lines are long: the view
+// shows what the same marks drawn by their plain calls show (handed on by
+// a device of no kind the drawing knows, where it leaves nothing out).
+void tst_PhysicsDrawing::wideFlatPenFieldKeepsItsPixels()
+{
+    QPoint seen;
+    auto* field = rowField(*m_f, seen);
+    QVERIFY(field);
+    CPlainField plain;
+    plain.Assign(field);
+    plain.m_pParent = field->m_pParent;
+    plain.m_nAnchorLine = field->m_nAnchorLine;
+    QCOMPARE(plain.m_byFieldType, field->m_byFieldType);
+    const QImage shown = drawnAbout(field, seen, false);
+    const QImage calls = drawnAbout(&plain, seen, false);
+    QVERIFY2(inkedPixels(calls, 200) > 1000, "the field is not in view");
+    const LevelsOff diff = levelsOff(shown, calls);
+    QVERIFY2(diff.worst <= 1, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
 }
 
 void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()

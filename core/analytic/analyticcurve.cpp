@@ -107,12 +107,10 @@ public:
     }
 
     // The pieces, the last one closed.
-    QVector<QPoint>& Points()
+    std::vector<QPoint>& Points()
     {
         Flush();
-        if (m_points.size() != int(m_walk.size()))
-            m_points = QVector<QPoint>(m_walk.begin(), m_walk.end());
-        return m_points;
+        return m_walk;
     }
     QVector<int>& Ends()
     {
@@ -156,17 +154,16 @@ private:
     bool m_bCuts = false; // a view to leave the steps beyond it out of
     qint64 m_nLeft = 0, m_nTop = 0, m_nRight = 0, m_nBottom = 0;
     int m_nLastOutside = 0; // the sides the last point lies beyond
-    std::vector<QPoint> m_walk; // the pieces while the walk adds to them (in place, without a call)
-    QVector<QPoint> m_points;   // ... and handed on
+    std::vector<QPoint> m_walk; // the pieces (added to in place, without a call)
     QVector<int> m_ends;
     size_t m_nStart = 0; // the open piece's first vertex
     int m_nSamples = 0; // samples of the open piece, merged ones included
 };
 
 // The box of points [from, end), as QPolygon gives it.
-QRect pieceBounds(const QVector<QPoint>& points, int from, int end)
+QRect pieceBounds(const std::vector<QPoint>& points, int from, int end)
 {
-    const QPoint* p = points.constData();
+    const QPoint* p = points.data();
     int left = p[from].x(), right = left, top = p[from].y(), bottom = top;
     for (int i = from + 1; i < end; ++i) {
         left = std::min(left, p[i].x());
@@ -179,25 +176,25 @@ QRect pieceBounds(const QVector<QPoint>& points, int from, int end)
 
 // Strokes one piece (points [from, end)) with the painter's pen; within
 // tells whether Qt rasterizes it as it is given.
-void strokePiece(QPainter& painter, const QVector<QPoint>& points, int from, int end, bool within)
+void strokePiece(QPainter& painter, const std::vector<QPoint>& points, int from, int end, bool within)
 {
     // Within that range, the plain call (the shown-part helper would build
     // the outline only to find nothing to split: the steps beside the view
     // are gone).
     if (within)
-        painter.drawPolyline(points.constData() + from, end - from);
+        painter.drawPolyline(points.data() + from, end - from);
     else
-        DXDrawShownPolyline(painter, points.constData() + from, end - from);
+        DXDrawShownPolyline(painter, points.data() + from, end - from);
 }
 
-void strokePiece(QPainter& painter, const QTransform& transform, const QVector<QPoint>& points, int from, int end)
+void strokePiece(QPainter& painter, const QTransform& transform, const std::vector<QPoint>& points, int from, int end)
 {
     strokePiece(painter, points, from, end,
                 DXWithinQtCoords(transform.mapRect(QRectF(pieceBounds(points, from, end)))));
 }
 
 // Strokes the pieces, each its own polyline, with the painter's pen.
-void strokePieces(QPainter& painter, const QVector<QPoint>& points, const QVector<int>& ends)
+void strokePieces(QPainter& painter, const std::vector<QPoint>& points, const QVector<int>& ends)
 {
     const QTransform transform = painter.combinedTransform();
     int from = 0;
@@ -338,7 +335,7 @@ void outlineWithin(const FlatOutline& outline, qreal low, qreal high, QPainterPa
 // frame), or dashes on a picture the device cuts (Qt skips the dashes of
 // lines beyond the device by a sum of its own).
 void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::RenderHints hints,
-                   const QVector<QPoint>& points, const QVector<int>& ends, int reach)
+                   const std::vector<QPoint>& points, const QVector<int>& ends, int reach)
 {
     const int rows = image.height();
     const QRect picture(origin, image.size());
@@ -364,6 +361,11 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
     if (bands <= 1) {
         QPainter strokes(&image);
         strokes.setRenderHints(hints);
+        // Qt strokes a pen of a pixel or less several times faster within
+        // a clip of one rectangle than on a device with no clip; the whole
+        // picture drops no pixel (as in a band, which clips to its rows).
+        if (fine)
+            strokes.setClipRect(image.rect());
         strokes.setPen(pen);
         strokes.translate(-origin);
         strokePieces(strokes, points, ends);
@@ -379,7 +381,7 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
         double share[kShares];
         for (int k = 0; k < kShares; ++k)
             share[k] = 1.0 / double(k + 1);
-        const QPoint* p = points.constData();
+        const QPoint* p = points.data();
         int from = 0;
         for (int end : ends) {
             int a = row(p[from]);
@@ -446,7 +448,7 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
             for (int i = first; i < last; ++i) {
                 const int from = i ? ends[i - 1] : 0;
                 QPolygonF line(ends[i] - from);
-                std::copy(points.constData() + from, points.constData() + ends[i], line.begin());
+                std::copy(points.data() + from, points.data() + ends[i], line.begin());
                 QPainterPath piece;
                 piece.addPolygon(line);
                 const QPainterPath outline = stroker.createStroke(piece);
@@ -478,7 +480,7 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
             // caps add nothing.
             constexpr int kThinReach = 2;
             const int low = origin.y() + top - kThinReach, high = origin.y() + top + height + kThinReach;
-            const QPoint* p = points.constData();
+            const QPoint* p = points.data();
             auto beyond = [low, high, p](int k) {
                 const int a = p[k].y(), c = p[k + 1].y();
                 return (a < low && c < low) || (a > high && c > high);
@@ -522,7 +524,7 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
 struct CDrawObject_Geometry_Analytic_Define::PaintPicture
 {
     QPen pen;
-    QVector<QPoint> points;
+    std::vector<QPoint> points;
     QVector<int> ends;
     QRect rect;  // the picture's place
     QRect shown; // the device's pixels where the picture holds only those, or none
@@ -704,9 +706,9 @@ inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, dou
     return true;
 }
 
-// The same through the rows the frame keeps: each row's device y is that
-// of the plain conversion, which it is taken from the first time; the
-// device x, a product and a sum, is converted at each sample.
+// The same through the places the frame keeps: each row's device y (and
+// each column's device x, where columns are kept) is that of the plain
+// conversion, which it is taken from the first time.
 inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y, PaintFrame& frame)
 {
     if (frame.rows.empty()) {
@@ -728,9 +730,20 @@ inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, dou
         if (frame.relative)
             row = DXClampToInt(qint64(row) - frame.centre.y());
     }
-    int column = frame.device.ToDeviceX(axes.x());
-    if (frame.relative)
-        column = DXClampToInt(qint64(column) - frame.centre.x());
+    int column = 0;
+    if (frame.columns.empty()) {
+        column = frame.device.ToDeviceX(axes.x());
+        if (frame.relative)
+            column = DXClampToInt(qint64(column) - frame.centre.x());
+    } else {
+        int& kept = frame.columns[size_t(qint64(axes.x()) - frame.axes.left)];
+        if (kept == PaintFrame::kNotYet) {
+            kept = frame.device.ToDeviceX(axes.x());
+            if (frame.relative)
+                kept = DXClampToInt(qint64(kept) - frame.centre.x());
+        }
+        column = kept;
+    }
     point = QPoint(column, row);
     return true;
 }
@@ -746,6 +759,9 @@ void CDrawObject_Geometry_Analytic_Define::KeepPlaces(PaintFrame& frame, qint64 
     if (rows <= 0 || rows > kMostPlaces || rows > samples * kPlacesPerSample)
         return;
     frame.rows.assign(size_t(rows), PaintFrame::kNotYet);
+    const qint64 columns = qint64(frame.axes.right) - frame.axes.left + 1;
+    if (columns > 0 && columns <= kMostPlaces && columns <= samples * kPlacesPerSample)
+        frame.columns.assign(size_t(columns), PaintFrame::kNotYet);
 }
 
 bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y,
@@ -809,7 +825,7 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
 // picture is laid again while a paint strokes the very same pieces with
 // the same pen (the page drawn again for another object, or scrolled with
 // the curve in view), in place of stroking them once more.
-void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, QVector<QPoint>& points, QVector<int>& ends)
+void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, std::vector<QPoint>& points, QVector<int>& ends)
 {
     const QPen pen = painter.pen();
     if (pen.style() == Qt::NoPen) {
@@ -818,10 +834,10 @@ void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, QVect
     }
     const double reach = std::ceil(DXPenReach(pen));
     QRect device;
-    const bool keep = points.size() >= kKeptVertices && !painter.hasClipping()
+    const bool keep = points.size() >= size_t(kKeptVertices) && !painter.hasClipping()
                       && DXLaysWholePixels(painter, device);
     // The ink of all the pieces, or of what the device shows of it.
-    const QRectF ink = keep ? QRectF(QPolygon(points).boundingRect()).adjusted(-reach, -reach, reach, reach)
+    const QRectF ink = keep ? QRectF(pieceBounds(points, 0, int(points.size()))).adjusted(-reach, -reach, reach, reach)
                             : QRectF();
     const bool whole = QRectF(device).contains(ink);
     const QRect rect = (whole ? ink : ink & QRectF(device)).toAlignedRect();

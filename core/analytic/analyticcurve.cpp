@@ -24,7 +24,9 @@
 #include <QtCore/QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -202,6 +204,101 @@ void strokePieces(QPainter& painter, const std::vector<QPoint>& points, const QV
         strokePiece(painter, transform, points, from, end);
         from = end;
     }
+}
+
+// A long walk's samples, evaluated on the painting thread and walked by the
+// pen on a thread of its own at the same time: chunks of kHandSamples,
+// kHandChunks of them in flight, for a walk of at least kHandedWalk samples.
+constexpr int kHandSamples = 1024;
+constexpr qint64 kHandChunks = 8;
+constexpr qint64 kHandedWalk = 16384;
+
+struct SampleChunk
+{
+    double s[kHandSamples], first[kHandSamples], second[kHandSamples];
+    int count[kHandSamples];
+    bool broken[kHandSamples];
+    int size = 0;
+};
+
+// As DXSampleCurve: the same samples, evaluated and checked for breaks here
+// in the same order, and the same pen steps, which penStep takes on the
+// other thread (it may touch nothing this thread touches meanwhile). False,
+// with nothing walked, where no thread is to be had.
+template <class PenStep>
+bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double step, double penWidth,
+                   PenStep& penStep)
+{
+    step = DXCurveStep(step, start, end, penWidth);
+    if (!(step > 0) || !(start <= end))
+        return true;
+    std::vector<SampleChunk> ring(static_cast<size_t>(kHandChunks));
+    std::atomic<qint64> filled{0}, taken{0}; // chunks
+    std::atomic<bool> over{false}, failed{false};
+    std::exception_ptr failure;
+    const bool parametric = argu.IsParametric();
+    std::thread walker;
+    try {
+        walker = std::thread([&] {
+            try {
+                DXCurvePen pen(parametric);
+                bool first = true;
+                for (qint64 k = 0;; ++k) {
+                    while (filled.load(std::memory_order_acquire) <= k) {
+                        if (over.load(std::memory_order_acquire) && filled.load(std::memory_order_acquire) <= k)
+                            return;
+                        std::this_thread::yield();
+                    }
+                    const SampleChunk& chunk = ring[size_t(k % kHandChunks)];
+                    for (int i = 0; i < chunk.size; ++i) {
+                        if (first)
+                            pen.Start(start, chunk.first[i], chunk.second[i], chunk.count[i], penStep);
+                        else
+                            pen.Take(chunk.s[i], chunk.first[i], chunk.second[i], chunk.count[i], chunk.broken[i],
+                                     penStep);
+                        first = false;
+                    }
+                    taken.store(k + 1, std::memory_order_release);
+                }
+            } catch (...) {
+                failure = std::current_exception();
+                failed.store(true, std::memory_order_release);
+            }
+        });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    try {
+        DXCurveSamples samples(argu, start, end, step);
+        bool more = true, first = true;
+        for (qint64 k = 0; more; ++k) {
+            while (k - taken.load(std::memory_order_acquire) >= kHandChunks && !failed.load(std::memory_order_acquire))
+                std::this_thread::yield();
+            if (failed.load(std::memory_order_acquire))
+                break;
+            SampleChunk& chunk = ring[size_t(k % kHandChunks)];
+            chunk.size = 0;
+            while (chunk.size < kHandSamples && more) {
+                const int i = chunk.size++;
+                const double s = samples.Next(chunk.first[i], chunk.second[i], chunk.count[i]);
+                chunk.s[i] = s;
+                chunk.broken[i] = !first && argu.CheckBreak(s - step, s);
+                // After the start, a range shorter than one step has no more.
+                more = first ? !(end < start + step) : !(s >= end);
+                first = false;
+            }
+            filled.store(k + 1, std::memory_order_release);
+        }
+    } catch (...) {
+        over.store(true, std::memory_order_release);
+        walker.join();
+        throw;
+    }
+    over.store(true, std::memory_order_release);
+    walker.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return true;
 }
 
 // The most bands of rows a picture is stroked in at once, and the fewest
@@ -803,18 +900,24 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
     PaintFrame frame = GetPaintFrame(coordinate);
     CurvePieces pieces(painter);
     const double step = PixelStep(c), width = painter.pen().widthF();
+    qint64 samples = 0;
     if (const double walk = DXCurveStep(step, start, end, width); walk > 0 && start <= end) {
-        const qint64 samples = qint64(std::floor((end - start) / walk)) + 2;
+        samples = qint64(std::floor((end - start) / walk)) + 2;
         pieces.Reserve(samples);
         KeepPlaces(frame, samples);
     }
-    DXSampleCurve(*m_pArgu, start, end, step, width, [&](double x, double y, bool move) {
+    auto penStep = [&](double x, double y, bool move) {
         QPoint point;
         if (DevicePoint(point, x, y, frame))
             pieces.Step(point, move);
         else
             pieces.Lift();
-    });
+    };
+    // A long walk through the places the frame keeps (which touch nothing
+    // but the frame and the pieces) is walked beside its evaluation.
+    if (frame.rows.empty() || samples < kHandedWalk || QThread::idealThreadCount() < 2
+        || !walkAlongside(*m_pArgu, start, end, step, width, penStep))
+        DXSampleCurve(*m_pArgu, start, end, step, width, penStep);
     StrokePieces(painter, pieces.Points(), pieces.Ends());
     painter.restore();
 }

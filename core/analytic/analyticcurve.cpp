@@ -22,13 +22,15 @@
 #include <QtGui/QPolygon>
 #include <QtGui/QRegion>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -207,8 +209,9 @@ void strokePieces(QPainter& painter, const std::vector<QPoint>& points, const QV
 }
 
 // A long walk's samples, evaluated on the painting thread and walked by the
-// pen on a thread of its own at the same time: chunks of kHandSamples,
-// kHandChunks of them in flight, for a walk of at least kHandedWalk samples.
+// pen on another thread (of Qt's pool) at the same time: chunks of
+// kHandSamples, kHandChunks of them in flight, for a walk of at least
+// kHandedWalk samples.
 constexpr int kHandSamples = 1024;
 constexpr qint64 kHandChunks = 8;
 constexpr qint64 kHandedWalk = 16384;
@@ -224,7 +227,7 @@ struct SampleChunk
 // As DXSampleCurve: the same samples, evaluated and checked for breaks here
 // in the same order, and the same pen steps, which penStep takes on the
 // other thread (it may touch nothing this thread touches meanwhile). False,
-// with nothing walked, where no thread is to be had.
+// with nothing walked, where the pool has no thread free.
 template <class PenStep>
 bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double step, double penWidth,
                    PenStep& penStep)
@@ -233,49 +236,70 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
     if (!(step > 0) || !(start <= end))
         return true;
     std::vector<SampleChunk> ring(static_cast<size_t>(kHandChunks));
-    std::atomic<qint64> filled{0}, taken{0}; // chunks
-    std::atomic<bool> over{false}, failed{false};
+    // What each side has done, under the lock; a side with nothing to do
+    // waits for the other (it sleeps, taking no core from the evaluation).
+    std::mutex lock;
+    std::condition_variable moved;
+    qint64 filled = 0, taken = 0; // chunks
+    bool over = false, failed = false, done = false;
     std::exception_ptr failure;
     const bool parametric = argu.IsParametric();
-    std::thread walker;
-    try {
-        walker = std::thread([&] {
-            try {
-                DXCurvePen pen(parametric);
-                bool first = true;
-                for (qint64 k = 0;; ++k) {
-                    while (filled.load(std::memory_order_acquire) <= k) {
-                        if (over.load(std::memory_order_acquire) && filled.load(std::memory_order_acquire) <= k)
-                            return;
-                        std::this_thread::yield();
-                    }
-                    const SampleChunk& chunk = ring[size_t(k % kHandChunks)];
-                    for (int i = 0; i < chunk.size; ++i) {
-                        if (first)
-                            pen.Start(start, chunk.first[i], chunk.second[i], chunk.count[i], penStep);
-                        else
-                            pen.Take(chunk.s[i], chunk.first[i], chunk.second[i], chunk.count[i], chunk.broken[i],
-                                     penStep);
-                        first = false;
-                    }
-                    taken.store(k + 1, std::memory_order_release);
+    // On a thread of Qt's pool (kept between paints), or on none.
+    const bool started = QThreadPool::globalInstance()->tryStart([&] {
+        try {
+            DXCurvePen pen(parametric);
+            bool first = true;
+            for (qint64 k = 0;; ++k) {
+                {
+                    std::unique_lock<std::mutex> hold(lock);
+                    moved.wait(hold, [&] { return filled > k || over; });
+                    if (filled <= k)
+                        break;
                 }
-            } catch (...) {
-                failure = std::current_exception();
-                failed.store(true, std::memory_order_release);
+                const SampleChunk& chunk = ring[size_t(k % kHandChunks)];
+                for (int i = 0; i < chunk.size; ++i) {
+                    if (first)
+                        pen.Start(start, chunk.first[i], chunk.second[i], chunk.count[i], penStep);
+                    else
+                        pen.Take(chunk.s[i], chunk.first[i], chunk.second[i], chunk.count[i], chunk.broken[i],
+                                 penStep);
+                    first = false;
+                }
+                {
+                    std::lock_guard<std::mutex> hold(lock);
+                    taken = k + 1;
+                }
+                moved.notify_all();
             }
-        });
-    } catch (const std::system_error&) {
+        } catch (...) {
+            std::lock_guard<std::mutex> hold(lock);
+            failure = std::current_exception();
+            failed = true;
+        }
+        // The last touch of this frame's state: the waiting side may
+        // end it as soon as the lock is free.
+        std::lock_guard<std::mutex> hold(lock);
+        done = true;
+        moved.notify_all();
+    });
+    if (!started)
         return false;
-    }
+    auto finish = [&] {
+        std::unique_lock<std::mutex> hold(lock);
+        over = true;
+        moved.notify_all();
+        moved.wait(hold, [&] { return done; });
+    };
     try {
         DXCurveSamples samples(argu, start, end, step);
         bool more = true, first = true;
         for (qint64 k = 0; more; ++k) {
-            while (k - taken.load(std::memory_order_acquire) >= kHandChunks && !failed.load(std::memory_order_acquire))
-                std::this_thread::yield();
-            if (failed.load(std::memory_order_acquire))
-                break;
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                moved.wait(hold, [&] { return k - taken < kHandChunks || failed; });
+                if (failed)
+                    break;
+            }
             SampleChunk& chunk = ring[size_t(k % kHandChunks)];
             chunk.size = 0;
             while (chunk.size < kHandSamples && more) {
@@ -287,15 +311,17 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
                 more = first ? !(end < start + step) : !(s >= end);
                 first = false;
             }
-            filled.store(k + 1, std::memory_order_release);
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                filled = k + 1;
+            }
+            moved.notify_all();
         }
     } catch (...) {
-        over.store(true, std::memory_order_release);
-        walker.join();
+        finish();
         throw;
     }
-    over.store(true, std::memory_order_release);
-    walker.join();
+    finish();
     if (failure)
         std::rethrow_exception(failure);
     return true;

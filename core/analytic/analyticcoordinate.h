@@ -150,6 +150,19 @@ private:
     // then pinned).
     static bool AxisCoord(double offset, int origin, int& out)
     {
+        // An offset within 2^32 truncates exactly to a whole number, and
+        // the sum is exact in 64 bits: the same place, without the
+        // double's trunc (the usual case, at every sample of a curve).
+        constexpr double kNear = 4294967296.0;
+        if (offset > -kNear && offset < kNear) {
+            const qint64 v = qint64(origin) + qint64(offset);
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+                out = int(v);
+                return true;
+            }
+            out = v > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+            return false;
+        }
         const double t = std::trunc(offset);
         const double v = double(origin) + t;
         if (!(v == v) || v > 2147483647.0 || v < -2147483648.0) {

@@ -22,11 +22,15 @@
 #include <QtGui/QPolygon>
 #include <QtGui/QRegion>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -107,12 +111,10 @@ public:
     }
 
     // The pieces, the last one closed.
-    QVector<QPoint>& Points()
+    std::vector<QPoint>& Points()
     {
         Flush();
-        if (m_points.size() != int(m_walk.size()))
-            m_points = QVector<QPoint>(m_walk.begin(), m_walk.end());
-        return m_points;
+        return m_walk;
     }
     QVector<int>& Ends()
     {
@@ -156,17 +158,16 @@ private:
     bool m_bCuts = false; // a view to leave the steps beyond it out of
     qint64 m_nLeft = 0, m_nTop = 0, m_nRight = 0, m_nBottom = 0;
     int m_nLastOutside = 0; // the sides the last point lies beyond
-    std::vector<QPoint> m_walk; // the pieces while the walk adds to them (in place, without a call)
-    QVector<QPoint> m_points;   // ... and handed on
+    std::vector<QPoint> m_walk; // the pieces (added to in place, without a call)
     QVector<int> m_ends;
     size_t m_nStart = 0; // the open piece's first vertex
     int m_nSamples = 0; // samples of the open piece, merged ones included
 };
 
 // The box of points [from, end), as QPolygon gives it.
-QRect pieceBounds(const QVector<QPoint>& points, int from, int end)
+QRect pieceBounds(const std::vector<QPoint>& points, int from, int end)
 {
-    const QPoint* p = points.constData();
+    const QPoint* p = points.data();
     int left = p[from].x(), right = left, top = p[from].y(), bottom = top;
     for (int i = from + 1; i < end; ++i) {
         left = std::min(left, p[i].x());
@@ -179,25 +180,25 @@ QRect pieceBounds(const QVector<QPoint>& points, int from, int end)
 
 // Strokes one piece (points [from, end)) with the painter's pen; within
 // tells whether Qt rasterizes it as it is given.
-void strokePiece(QPainter& painter, const QVector<QPoint>& points, int from, int end, bool within)
+void strokePiece(QPainter& painter, const std::vector<QPoint>& points, int from, int end, bool within)
 {
     // Within that range, the plain call (the shown-part helper would build
     // the outline only to find nothing to split: the steps beside the view
     // are gone).
     if (within)
-        painter.drawPolyline(points.constData() + from, end - from);
+        painter.drawPolyline(points.data() + from, end - from);
     else
-        DXDrawShownPolyline(painter, points.constData() + from, end - from);
+        DXDrawShownPolyline(painter, points.data() + from, end - from);
 }
 
-void strokePiece(QPainter& painter, const QTransform& transform, const QVector<QPoint>& points, int from, int end)
+void strokePiece(QPainter& painter, const QTransform& transform, const std::vector<QPoint>& points, int from, int end)
 {
     strokePiece(painter, points, from, end,
                 DXWithinQtCoords(transform.mapRect(QRectF(pieceBounds(points, from, end)))));
 }
 
 // Strokes the pieces, each its own polyline, with the painter's pen.
-void strokePieces(QPainter& painter, const QVector<QPoint>& points, const QVector<int>& ends)
+void strokePieces(QPainter& painter, const std::vector<QPoint>& points, const QVector<int>& ends)
 {
     const QTransform transform = painter.combinedTransform();
     int from = 0;
@@ -205,6 +206,125 @@ void strokePieces(QPainter& painter, const QVector<QPoint>& points, const QVecto
         strokePiece(painter, transform, points, from, end);
         from = end;
     }
+}
+
+// A long walk's samples, evaluated on the painting thread and walked by the
+// pen on another thread (of Qt's pool) at the same time: chunks of
+// kHandSamples, kHandChunks of them in flight, for a walk of at least
+// kHandedWalk samples.
+constexpr int kHandSamples = 1024;
+constexpr qint64 kHandChunks = 8;
+constexpr qint64 kHandedWalk = 16384;
+
+struct SampleChunk
+{
+    double s[kHandSamples], first[kHandSamples], second[kHandSamples];
+    int count[kHandSamples];
+    bool broken[kHandSamples];
+    int size = 0;
+};
+
+// As DXSampleCurve: the same samples, evaluated and checked for breaks here
+// in the same order, and the same pen steps, which penStep takes on the
+// other thread (it may touch nothing this thread touches meanwhile). False,
+// with nothing walked, where the pool has no thread free.
+template <class PenStep>
+bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double step, double penWidth,
+                   PenStep& penStep)
+{
+    step = DXCurveStep(step, start, end, penWidth);
+    if (!(step > 0) || !(start <= end))
+        return true;
+    std::vector<SampleChunk> ring(static_cast<size_t>(kHandChunks));
+    // What each side has done, under the lock; a side with nothing to do
+    // waits for the other (it sleeps, taking no core from the evaluation).
+    std::mutex lock;
+    std::condition_variable moved;
+    qint64 filled = 0, taken = 0; // chunks
+    bool over = false, failed = false, done = false;
+    std::exception_ptr failure;
+    const bool parametric = argu.IsParametric();
+    // On a thread of Qt's pool (kept between paints), or on none.
+    const bool started = QThreadPool::globalInstance()->tryStart([&] {
+        try {
+            DXCurvePen pen(parametric);
+            bool first = true;
+            for (qint64 k = 0;; ++k) {
+                {
+                    std::unique_lock<std::mutex> hold(lock);
+                    moved.wait(hold, [&] { return filled > k || over; });
+                    if (filled <= k)
+                        break;
+                }
+                const SampleChunk& chunk = ring[size_t(k % kHandChunks)];
+                for (int i = 0; i < chunk.size; ++i) {
+                    if (first)
+                        pen.Start(start, chunk.first[i], chunk.second[i], chunk.count[i], penStep);
+                    else
+                        pen.Take(chunk.s[i], chunk.first[i], chunk.second[i], chunk.count[i], chunk.broken[i],
+                                 penStep);
+                    first = false;
+                }
+                {
+                    std::lock_guard<std::mutex> hold(lock);
+                    taken = k + 1;
+                }
+                moved.notify_all();
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> hold(lock);
+            failure = std::current_exception();
+            failed = true;
+        }
+        // The last touch of this frame's state: the waiting side may
+        // end it as soon as the lock is free.
+        std::lock_guard<std::mutex> hold(lock);
+        done = true;
+        moved.notify_all();
+    });
+    if (!started)
+        return false;
+    auto finish = [&] {
+        std::unique_lock<std::mutex> hold(lock);
+        over = true;
+        moved.notify_all();
+        moved.wait(hold, [&] { return done; });
+    };
+    try {
+        DXCurveSamples samples(argu, start, end, step);
+        bool more = true, first = true;
+        for (qint64 k = 0; more; ++k) {
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                moved.wait(hold, [&] { return k - taken < kHandChunks || failed; });
+                if (failed)
+                    break;
+            }
+            SampleChunk& chunk = ring[size_t(k % kHandChunks)];
+            chunk.size = 0;
+            while (chunk.size < kHandSamples && more) {
+                const int i = chunk.size++;
+                const double s = samples.Next(chunk.first[i], chunk.second[i], chunk.count[i]);
+                chunk.s[i] = s;
+                chunk.broken[i] = !first && argu.CheckBreak(s - step, s);
+                // After the start, a range shorter than one step has no more.
+                more = first ? !(end < start + step) : !(s >= end);
+                first = false;
+            }
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                filled = k + 1;
+            }
+            moved.notify_all();
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    if (failure)
+        std::rethrow_exception(failure);
+    return true;
 }
 
 // The most bands of rows a picture is stroked in at once, and the fewest
@@ -338,7 +458,7 @@ void outlineWithin(const FlatOutline& outline, qreal low, qreal high, QPainterPa
 // frame), or dashes on a picture the device cuts (Qt skips the dashes of
 // lines beyond the device by a sum of its own).
 void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::RenderHints hints,
-                   const QVector<QPoint>& points, const QVector<int>& ends, int reach)
+                   const std::vector<QPoint>& points, const QVector<int>& ends, int reach)
 {
     const int rows = image.height();
     const QRect picture(origin, image.size());
@@ -364,6 +484,11 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
     if (bands <= 1) {
         QPainter strokes(&image);
         strokes.setRenderHints(hints);
+        // Qt strokes a pen of a pixel or less several times faster within
+        // a clip of one rectangle than on a device with no clip; the whole
+        // picture drops no pixel (as in a band, which clips to its rows).
+        if (fine)
+            strokes.setClipRect(image.rect());
         strokes.setPen(pen);
         strokes.translate(-origin);
         strokePieces(strokes, points, ends);
@@ -379,7 +504,7 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
         double share[kShares];
         for (int k = 0; k < kShares; ++k)
             share[k] = 1.0 / double(k + 1);
-        const QPoint* p = points.constData();
+        const QPoint* p = points.data();
         int from = 0;
         for (int end : ends) {
             int a = row(p[from]);
@@ -446,7 +571,7 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
             for (int i = first; i < last; ++i) {
                 const int from = i ? ends[i - 1] : 0;
                 QPolygonF line(ends[i] - from);
-                std::copy(points.constData() + from, points.constData() + ends[i], line.begin());
+                std::copy(points.data() + from, points.data() + ends[i], line.begin());
                 QPainterPath piece;
                 piece.addPolygon(line);
                 const QPainterPath outline = stroker.createStroke(piece);
@@ -478,7 +603,7 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
             // caps add nothing.
             constexpr int kThinReach = 2;
             const int low = origin.y() + top - kThinReach, high = origin.y() + top + height + kThinReach;
-            const QPoint* p = points.constData();
+            const QPoint* p = points.data();
             auto beyond = [low, high, p](int k) {
                 const int a = p[k].y(), c = p[k + 1].y();
                 return (a < low && c < low) || (a > high && c > high);
@@ -522,7 +647,7 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
 struct CDrawObject_Geometry_Analytic_Define::PaintPicture
 {
     QPen pen;
-    QVector<QPoint> points;
+    std::vector<QPoint> points;
     QVector<int> ends;
     QRect rect;  // the picture's place
     QRect shown; // the device's pixels where the picture holds only those, or none
@@ -704,9 +829,9 @@ inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, dou
     return true;
 }
 
-// The same through the rows the frame keeps: each row's device y is that
-// of the plain conversion, which it is taken from the first time; the
-// device x, a product and a sum, is converted at each sample.
+// The same through the places the frame keeps: each row's device y (and
+// each column's device x, where columns are kept) is that of the plain
+// conversion, which it is taken from the first time.
 inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y, PaintFrame& frame)
 {
     if (frame.rows.empty()) {
@@ -728,9 +853,20 @@ inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, dou
         if (frame.relative)
             row = DXClampToInt(qint64(row) - frame.centre.y());
     }
-    int column = frame.device.ToDeviceX(axes.x());
-    if (frame.relative)
-        column = DXClampToInt(qint64(column) - frame.centre.x());
+    int column = 0;
+    if (frame.columns.empty()) {
+        column = frame.device.ToDeviceX(axes.x());
+        if (frame.relative)
+            column = DXClampToInt(qint64(column) - frame.centre.x());
+    } else {
+        int& kept = frame.columns[size_t(qint64(axes.x()) - frame.axes.left)];
+        if (kept == PaintFrame::kNotYet) {
+            kept = frame.device.ToDeviceX(axes.x());
+            if (frame.relative)
+                kept = DXClampToInt(qint64(kept) - frame.centre.x());
+        }
+        column = kept;
+    }
     point = QPoint(column, row);
     return true;
 }
@@ -746,6 +882,9 @@ void CDrawObject_Geometry_Analytic_Define::KeepPlaces(PaintFrame& frame, qint64 
     if (rows <= 0 || rows > kMostPlaces || rows > samples * kPlacesPerSample)
         return;
     frame.rows.assign(size_t(rows), PaintFrame::kNotYet);
+    const qint64 columns = qint64(frame.axes.right) - frame.axes.left + 1;
+    if (columns > 0 && columns <= kMostPlaces && columns <= samples * kPlacesPerSample)
+        frame.columns.assign(size_t(columns), PaintFrame::kNotYet);
 }
 
 bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, double x, double y,
@@ -787,18 +926,24 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
     PaintFrame frame = GetPaintFrame(coordinate);
     CurvePieces pieces(painter);
     const double step = PixelStep(c), width = painter.pen().widthF();
+    qint64 samples = 0;
     if (const double walk = DXCurveStep(step, start, end, width); walk > 0 && start <= end) {
-        const qint64 samples = qint64(std::floor((end - start) / walk)) + 2;
+        samples = qint64(std::floor((end - start) / walk)) + 2;
         pieces.Reserve(samples);
         KeepPlaces(frame, samples);
     }
-    DXSampleCurve(*m_pArgu, start, end, step, width, [&](double x, double y, bool move) {
+    auto penStep = [&](double x, double y, bool move) {
         QPoint point;
         if (DevicePoint(point, x, y, frame))
             pieces.Step(point, move);
         else
             pieces.Lift();
-    });
+    };
+    // A long walk through the places the frame keeps (which touch nothing
+    // but the frame and the pieces) is walked beside its evaluation.
+    if (frame.rows.empty() || samples < kHandedWalk || QThread::idealThreadCount() < 2
+        || !walkAlongside(*m_pArgu, start, end, step, width, penStep))
+        DXSampleCurve(*m_pArgu, start, end, step, width, penStep);
     StrokePieces(painter, pieces.Points(), pieces.Ends());
     painter.restore();
 }
@@ -809,7 +954,7 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
 // picture is laid again while a paint strokes the very same pieces with
 // the same pen (the page drawn again for another object, or scrolled with
 // the curve in view), in place of stroking them once more.
-void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, QVector<QPoint>& points, QVector<int>& ends)
+void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, std::vector<QPoint>& points, QVector<int>& ends)
 {
     const QPen pen = painter.pen();
     if (pen.style() == Qt::NoPen) {
@@ -818,10 +963,10 @@ void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, QVect
     }
     const double reach = std::ceil(DXPenReach(pen));
     QRect device;
-    const bool keep = points.size() >= kKeptVertices && !painter.hasClipping()
+    const bool keep = points.size() >= size_t(kKeptVertices) && !painter.hasClipping()
                       && DXLaysWholePixels(painter, device);
     // The ink of all the pieces, or of what the device shows of it.
-    const QRectF ink = keep ? QRectF(QPolygon(points).boundingRect()).adjusted(-reach, -reach, reach, reach)
+    const QRectF ink = keep ? QRectF(pieceBounds(points, 0, int(points.size()))).adjusted(-reach, -reach, reach, reach)
                             : QRectF();
     const bool whole = QRectF(device).contains(ink);
     const QRect rect = (whole ? ink : ink & QRectF(device)).toAlignedRect();

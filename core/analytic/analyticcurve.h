@@ -78,9 +78,12 @@ private:
         CDrawObject_Geometry_Analytic_Coordinate::FrameMap device; // for a plain system
         // A plain system's device place converts each axis on its own: a
         // walk of many samples keeps the device y of every frame y in the
-        // axis box (from axes.top) it has converted, kNotYet for the rest.
+        // axis box (from axes.top) it has converted, kNotYet for the rest,
+        // and so the device x of every frame x (from axes.left) where
+        // columns are kept too.
         static constexpr int kNotYet = std::numeric_limits<int>::min();
         std::vector<int> rows;
+        std::vector<int> columns;
     };
     PaintFrame GetPaintFrame(CDrawObject_Geometry_Analytic_Coordinate* coordinate);
     // Lets the frame keep the places it converts, for a walk of that many
@@ -91,7 +94,7 @@ private:
     // Strokes a paint's pieces (polylines end to end, ends: where each one
     // stops), through the kept picture where there are many; takes the
     // pieces for the picture.
-    void StrokePieces(QPainter& painter, QVector<QPoint>& points, QVector<int>& ends);
+    void StrokePieces(QPainter& painter, std::vector<QPoint>& points, QVector<int>& ends);
     struct PaintPicture;
     std::unique_ptr<PaintPicture> m_pPaintPicture;
 

@@ -85,34 +85,36 @@ private:
     int m_count[kBatch];
 };
 
-// Calls penStep(abscissa, value, move) for every pen step: a move starts a new
-// piece at the point, otherwise the pen draws to it; penWidth is the pen's
-// width in device pixels. For a parametric kind
-// the abscissa is the second value of each sample.
-template <class PenStep>
-void DXSampleCurve(CAnalyticGeometryArgu& argu, double start, double end, double step, double penWidth,
-                   PenStep&& penStep)
+// The pen's side of a walk: each sample, in the walk's order, turned into
+// pen steps (penStep(abscissa, value, move): a move starts a new piece at
+// the point, otherwise the pen draws to it). For a parametric kind the
+// abscissa is the second value of each sample.
+class DXCurvePen
 {
-    step = DXCurveStep(step, start, end, penWidth);
-    if (!(step > 0) || !(start <= end))
-        return;
-    const bool parametric = argu.IsParametric();
-    DXCurveSamples samples(argu, start, end, step);
-    double p1 = 0, p2 = 0;
-    int pc = 0;
-    samples.Next(p1, p2, pc);
-    double prev = parametric ? p2 : start;
-    if (pc == 1)
-        penStep(prev, p1, true);
-    if (end < start + step)
-        return;
-    auto lerp = [](double a, double b, int i, int n) { return n > 1 ? a + i * (b - a) / (n - 1) : a; };
-    for (;;) {
-        double q1 = 0, q2 = 0;
-        int count = 0;
-        const double s = samples.Next(q1, q2, count);
-        const double now = parametric ? q2 : s;
-        const bool broken = argu.CheckBreak(s - step, s);
+public:
+    explicit DXCurvePen(bool parametric) : m_parametric(parametric) {}
+
+    // The walk's first sample, at start.
+    template <class PenStep>
+    void Start(double start, double first, double second, int count, PenStep& penStep)
+    {
+        m_prev = m_parametric ? second : start;
+        m_p1 = first;
+        m_p2 = second;
+        m_pc = count;
+        if (count == 1)
+            penStep(m_prev, first, true);
+    }
+
+    // Each sample after it; broken: the parameters break between the
+    // sample before and this one.
+    template <class PenStep>
+    void Take(double s, double q1, double q2, int count, bool broken, PenStep& penStep)
+    {
+        const double now = m_parametric ? q2 : s;
+        const double prev = m_prev, p1 = m_p1, p2 = m_p2;
+        const int pc = m_pc;
+        auto lerp = [](double a, double b, int i, int n) { return n > 1 ? a + i * (b - a) / (n - 1) : a; };
         if (count > 0 && pc > 0 && !broken && (pc == 1 || count == pc)) {
             for (int i = 0; i < count; ++i) {
                 if (pc == 1 && count == 1) {
@@ -142,10 +144,40 @@ void DXSampleCurve(CAnalyticGeometryArgu& argu, double start, double end, double
             penStep(now, p1, true);
             penStep(now, p2, false);
         }
-        prev = now;
-        p1 = q1;
-        p2 = q2;
-        pc = count;
+        m_prev = now;
+        m_p1 = q1;
+        m_p2 = q2;
+        m_pc = count;
+    }
+
+private:
+    const bool m_parametric;
+    double m_prev = 0, m_p1 = 0, m_p2 = 0; // the sample before
+    int m_pc = 0;
+};
+
+// Calls penStep(abscissa, value, move) for every pen step of the walk over
+// [start, end] (DXCurvePen); penWidth is the pen's width in device pixels.
+template <class PenStep>
+void DXSampleCurve(CAnalyticGeometryArgu& argu, double start, double end, double step, double penWidth,
+                   PenStep&& penStep)
+{
+    step = DXCurveStep(step, start, end, penWidth);
+    if (!(step > 0) || !(start <= end))
+        return;
+    DXCurveSamples samples(argu, start, end, step);
+    DXCurvePen pen(argu.IsParametric());
+    double p1 = 0, p2 = 0;
+    int pc = 0;
+    samples.Next(p1, p2, pc);
+    pen.Start(start, p1, p2, pc, penStep);
+    if (end < start + step)
+        return;
+    for (;;) {
+        double q1 = 0, q2 = 0;
+        int count = 0;
+        const double s = samples.Next(q1, q2, count);
+        pen.Take(s, q1, q2, count, argu.CheckBreak(s - step, s), penStep);
         if (s >= end)
             break;
     }

@@ -1601,6 +1601,11 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes_data()
     QTest::newRow("cut by the view, wide, 200 %") << x << y << 2.0 << 1 << 60 << 0 << 0 << true << false;
     QTest::newRow("cut by the view, dashed, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << true << false;
     QTest::newRow("cut by the view, 1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << true << false;
+    QTest::newRow("cut by the view, dashed, 1 px pen") << x << y << 1.0 << 2 << 25 << 0 << 0 << true << false;
+    // A figure of so few rows that its picture is stroked whole, in one go.
+    QTest::newRow("1 px pen, a flat figure") << x << "0.3*cos(t*1.5)" << 1.0 << 1 << 25 << 0 << 0 << false << false;
+    QTest::newRow("1 px pen, dashed, a flat figure")
+        << x << "0.3*cos(t*1.5)" << 1.0 << 2 << 25 << 0 << 0 << false << false;
     // A pen of a pixel or less over many bands, its pieces running across
     // them with long steps beyond each band.
     QTest::newRow("thin pen, sharp turns, long steps, 300 %")

@@ -224,7 +224,7 @@ struct SampleChunk
     int size = 0;
 };
 
-// As DXSampleCurve: the same samples, evaluated and checked for breaks here
+// As DXSampleCurve: the same walk (DXCurveWalk), evaluated and checked for breaks here
 // in the same order, and the same pen steps, which penStep takes on the
 // other thread (it may touch nothing this thread touches meanwhile). False,
 // with nothing walked, where the pool has no thread free.
@@ -291,9 +291,8 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
         moved.wait(hold, [&] { return done; });
     };
     try {
-        DXCurveSamples samples(argu, start, end, step);
-        bool more = true, first = true;
-        for (qint64 k = 0; more; ++k) {
+        DXCurveWalk walk(argu, start, end, step);
+        for (qint64 k = 0; !walk.Over(); ++k) {
             {
                 std::unique_lock<std::mutex> hold(lock);
                 moved.wait(hold, [&] { return k - taken < kHandChunks || failed; });
@@ -302,14 +301,9 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
             }
             SampleChunk& chunk = ring[size_t(k % kHandChunks)];
             chunk.size = 0;
-            while (chunk.size < kHandSamples && more) {
+            while (chunk.size < kHandSamples && !walk.Over()) {
                 const int i = chunk.size++;
-                const double s = samples.Next(chunk.first[i], chunk.second[i], chunk.count[i]);
-                chunk.s[i] = s;
-                chunk.broken[i] = !first && argu.CheckBreak(s - step, s);
-                // After the start, a range shorter than one step has no more.
-                more = first ? !(end < start + step) : !(s >= end);
-                first = false;
+                walk.Next(chunk.s[i], chunk.first[i], chunk.second[i], chunk.count[i], chunk.broken[i]);
             }
             {
                 std::lock_guard<std::mutex> hold(lock);

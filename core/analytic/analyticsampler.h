@@ -156,6 +156,37 @@ private:
     int m_pc = 0;
 };
 
+// A walk's samples over [start, end] in order, each with whether the
+// parameters break between the sample before and it (never the first);
+// Over() once the last is taken. A range shorter than one step has only
+// its start.
+class DXCurveWalk
+{
+public:
+    DXCurveWalk(CAnalyticGeometryArgu& argu, double start, double end, double step)
+        : m_argu(argu), m_samples(argu, start, end, step), m_start(start), m_end(end), m_step(step)
+    {
+    }
+
+    bool Over() const { return m_over; }
+
+    // The next sample's parameter, its values and their count (call only
+    // while not Over()).
+    void Next(double& s, double& first, double& second, int& count, bool& broken)
+    {
+        s = m_samples.Next(first, second, count);
+        broken = !m_first && m_argu.CheckBreak(s - m_step, s);
+        m_over = m_first ? m_end < m_start + m_step : s >= m_end;
+        m_first = false;
+    }
+
+private:
+    CAnalyticGeometryArgu& m_argu;
+    DXCurveSamples m_samples;
+    const double m_start, m_end, m_step;
+    bool m_first = true, m_over = false;
+};
+
 // Calls penStep(abscissa, value, move) for every pen step of the walk over
 // [start, end] (DXCurvePen); penWidth is the pen's width in device pixels.
 template <class PenStep>
@@ -165,21 +196,16 @@ void DXSampleCurve(CAnalyticGeometryArgu& argu, double start, double end, double
     step = DXCurveStep(step, start, end, penWidth);
     if (!(step > 0) || !(start <= end))
         return;
-    DXCurveSamples samples(argu, start, end, step);
+    DXCurveWalk walk(argu, start, end, step);
     DXCurvePen pen(argu.IsParametric());
-    double p1 = 0, p2 = 0;
-    int pc = 0;
-    samples.Next(p1, p2, pc);
-    pen.Start(start, p1, p2, pc, penStep);
-    if (end < start + step)
-        return;
-    for (;;) {
-        double q1 = 0, q2 = 0;
-        int count = 0;
-        const double s = samples.Next(q1, q2, count);
-        pen.Take(s, q1, q2, count, argu.CheckBreak(s - step, s), penStep);
-        if (s >= end)
-            break;
+    double s = 0, q1 = 0, q2 = 0;
+    int count = 0;
+    bool broken = false;
+    walk.Next(s, q1, q2, count, broken);
+    pen.Start(start, q1, q2, count, penStep);
+    while (!walk.Over()) {
+        walk.Next(s, q1, q2, count, broken);
+        pen.Take(s, q1, q2, count, broken, penStep);
     }
 }
 

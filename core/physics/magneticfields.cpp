@@ -2605,26 +2605,18 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             if (markCoversView(painter, h, type == OutOf, disc, mark))
                 return;
         }
-        {
-            std::vector<int> xs, ys;
-            if (painter.pen().widthF() >= 8 * h + 8) {
-                for (qint64 j = j0; j <= j1; ++j)
-                    xs.push_back(DXClampToInt(p[0].x() + at(j)));
-                for (qint64 i = i0; i <= i1; ++i)
-                    ys.push_back(DXClampToInt(p[0].y() + at(i)));
-            }
-            if (wideLinesCoverView(painter, h, disc, xs, ys))
-                return;
-        }
-        if (leastStep(this, s) <= 0) {
-            std::vector<int> xs, ys;
-            for (qint64 j = j0; j <= j1; ++j)
-                xs.push_back(DXClampToInt(p[0].x() + at(j)));
-            for (qint64 i = i0; i <= i1; ++i)
-                ys.push_back(DXClampToInt(p[0].y() + at(i)));
-            if (drawDenseGrid(painter, h, type == OutOf, disc, xs, ys) || closeLinesCoverView(painter, h, disc, xs, ys))
-                return;
-        }
+        // The places of the columns and rows in view (the view bounds their
+        // count), found once.
+        std::vector<int> xs, ys;
+        for (qint64 j = j0; j <= j1; ++j)
+            xs.push_back(DXClampToInt(p[0].x() + at(j)));
+        for (qint64 i = i0; i <= i1; ++i)
+            ys.push_back(DXClampToInt(p[0].y() + at(i)));
+        if (wideLinesCoverView(painter, h, disc, xs, ys))
+            return;
+        if (leastStep(this, s) <= 0
+            && (drawDenseGrid(painter, h, type == OutOf, disc, xs, ys) || closeLinesCoverView(painter, h, disc, xs, ys)))
+            return;
         CSymbolGrid grid(painter, h, type == OutOf, disc, (i1 - i0 + 1) * (j1 - j0 + 1), leastStep(this, s));
         grid.SkipUnseenRings(visible);
         grid.StrokeRingsOnce();
@@ -2677,10 +2669,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         QRectF clip;
         const bool measured = coverI < i0 && std::isfinite(wide) && std::isfinite(high) && toDevice.type() <= QTransform::TxRotate
                               && DXKeepsInkBounds(painter, clip);
-        // The columns' places (the view bounds their count), found once.
-        std::vector<int> columns;
-        for (qint64 j = j0; j <= j1; ++j)
-            columns.push_back(DXClampToInt(p[0].x() + at(j)));
+        const std::vector<int>& columns = xs;
         auto column = [&](qint64 j) { return columns[size_t(j - j0)]; };
         if (!measured) {
             grid.SkipUnseenStrokes();

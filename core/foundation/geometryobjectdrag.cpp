@@ -214,14 +214,8 @@ int CGeometryObject::IsPtInDragTag(QPoint point)
             GetDragTagPoint(tags.data());
             const QPoint origin = GetRect().topLeft();
             QVector<bool> locked(tags.size(), false);
-            bool anyLocked = false;
-            {
-                std::unique_ptr<bool[]> flags(new bool[tags.size()]());
-                int lockCount = 0;
-                anyLocked = IsDragTagLocked(flags.get(), &lockCount);
-                for (int i = 0; i < tags.size(); ++i)
-                    locked[i] = flags[i];
-            }
+            int lockCount = 0;
+            const bool anyLocked = IsDragTagLocked(locked.data(), &lockCount);
             const bool reverse = IsDragTagReverseOrder();
             for (int k = 0; k < count; ++k) {
                 const int i = reverse ? count - 1 - k : k;
@@ -781,9 +775,9 @@ void CGeometryObject::Draw(QPainter& painter)
         if (count > 0) {
             QVector<QPoint> tags(int(std::max(count, int(m_nPointCount))));
             GetDragTagPoint(tags.data());
-            std::unique_ptr<bool[]> locked(new bool[tags.size()]());
+            QVector<bool> locked(tags.size(), false);
             int lockCount = 0;
-            IsDragTagLocked(locked.get(), &lockCount);
+            IsDragTagLocked(locked.data(), &lockCount);
             const double stored = IsRotateAngleStored() ? double(m_wRotateAngle) / 18000.0 * DX_PI : 0.0;
             for (int i = 0; i < count; ++i) {
                 if (locked[i])

@@ -352,21 +352,59 @@ void runAtOnce(int count, const Work& work)
 // for rounding).
 constexpr qreal kRowsMargin = 2;
 
+// The rows that each run of kSpanElements elements of an outline reaches
+// (its points', control points included), and whether the run is all
+// straight edges: a band passes over such a run beyond its rows at once.
+constexpr int kSpanElements = 16;
+struct ElementSpan
+{
+    qreal low, high;
+    bool lines;
+};
+
 // A piece's outline as its elements end to end (a band reads them all,
-// without a call for each), in one room for all the outlines a thread makes.
+// without a call for each), with the spans of its runs, in one room for all
+// the outlines a thread makes.
 struct FlatOutline
 {
     const QPainterPath::Element* elements = nullptr;
+    const ElementSpan* spans = nullptr; // of the whole runs from the first element
     int count = 0;
+    bool polygon = false; // one run of straight edges from its first point
 };
 
-// The elements of outline added to room, where the outline's are to be read.
-size_t flattenOutline(const QPainterPath& outline, std::vector<QPainterPath::Element>& room)
+struct OutlineRoom
 {
-    const size_t at = room.size();
+    std::vector<QPainterPath::Element> elements;
+    std::vector<ElementSpan> spans;
+};
+
+// Where the outline's elements and spans are to be read in its room.
+struct OutlinePlace
+{
+    size_t elements, spans;
+};
+
+// The elements of outline and their spans added to room; polygon tells
+// whether they are one run of straight edges.
+OutlinePlace flattenOutline(const QPainterPath& outline, OutlineRoom& room, bool& polygon)
+{
+    const OutlinePlace at{room.elements.size(), room.spans.size()};
     const int n = outline.elementCount();
-    for (int i = 0; i < n; ++i)
-        room.push_back(outline.elementAt(i));
+    polygon = n > 0;
+    ElementSpan span{0, 0, true};
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        polygon = polygon && (i == 0 ? e.isMoveTo() : e.isLineTo());
+        room.elements.push_back(e);
+        if (i % kSpanElements == 0)
+            span = ElementSpan{e.y, e.y, true};
+        span.low = std::min(span.low, e.y);
+        span.high = std::max(span.high, e.y);
+        span.lines = span.lines && e.isLineTo();
+        if (i % kSpanElements == kSpanElements - 1)
+            room.spans.push_back(span);
+    }
     return at;
 }
 
@@ -376,15 +414,12 @@ size_t flattenOutline(const QPainterPath& outline, std::vector<QPainterPath::Ele
 // leaves out an edge beyond the device's rows, but for where the next edge
 // starts: the cells, and so the cover of every pixel, are those of the
 // whole outline, with much fewer edges to go through.
-// The part is made in place of what part held, in its room; it fills by
-// the stroker's rule (winding).
-void outlineWithin(const FlatOutline& outline, qreal low, qreal high, QPainterPath& part)
+// The part goes to sink (moveTo, lineTo, cubicTo, as a path takes them).
+template <class Sink>
+void collapseWithin(const FlatOutline& outline, qreal low, qreal high, Sink& part)
 {
-    part.clear();
-    part.setFillRule(Qt::WindingFill);
     const int n = outline.count;
     const QPainterPath::Element* elements = outline.elements;
-    part.reserve(n);
     auto side = [low, high](const QPainterPath::Element& e) { return e.y < low ? -1 : e.y > high ? 1 : 0; };
     int at = 0;        // the side of the last point added (or of the run's end)
     bool run = false;  // edges left out since the last point added
@@ -395,6 +430,23 @@ void outlineWithin(const FlatOutline& outline, qreal low, qreal high, QPainterPa
         run = false;
     };
     for (int i = 0; i < n;) {
+        if (i % kSpanElements == 0 && i + kSpanElements <= n) {
+            // A run of edges all beyond one side: as edge by edge, its first
+            // is added unless a run beyond that side goes on, the rest left out.
+            const ElementSpan& span = outline.spans[i / kSpanElements];
+            const int s = span.high < low ? -1 : span.low > high ? 1 : 0;
+            if (span.lines && s != 0) {
+                if (at != s) {
+                    endRun();
+                    part.lineTo(elements[i].x, elements[i].y);
+                }
+                run = true;
+                runEnd = QPointF(elements[i + kSpanElements - 1].x, elements[i + kSpanElements - 1].y);
+                at = s;
+                i += kSpanElements;
+                continue;
+            }
+        }
         const QPainterPath::Element& e = elements[i];
         if (e.isMoveTo()) {
             endRun();
@@ -430,6 +482,34 @@ void outlineWithin(const FlatOutline& outline, qreal low, qreal high, QPainterPa
         i += 3;
     }
     endRun();
+}
+
+// The part as a path, made in place of what part held, in its room; it
+// fills by the stroker's rule (winding).
+void outlineWithin(const FlatOutline& outline, qreal low, qreal high, QPainterPath& part)
+{
+    part.clear();
+    part.setFillRule(Qt::WindingFill);
+    part.reserve(outline.count);
+    collapseWithin(outline, low, high, part);
+}
+
+// The part of an outline of one run of straight edges as the polygon of
+// its points (the same edges, closed the same way when filled), made in
+// place of what part held.
+void polygonWithin(const FlatOutline& outline, qreal low, qreal high, QPolygonF& part)
+{
+    struct Points
+    {
+        QPolygonF& points;
+        void moveTo(qreal x, qreal y) { points.append(QPointF(x, y)); }
+        void lineTo(qreal x, qreal y) { points.append(QPointF(x, y)); }
+        void lineTo(const QPointF& p) { points.append(p); }
+        void cubicTo(qreal, qreal, qreal, qreal, qreal, qreal) {}
+    } sink{part};
+    part.clear();
+    part.reserve(outline.count);
+    collapseWithin(outline, low, high, sink);
 }
 
 // Strokes the pieces into a clear picture whose top left is origin in the
@@ -548,20 +628,23 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
     // its rows, made on the band's thread just before (one part's room at
     // a time, never memory of all of them).
     std::vector<FlatOutline> outlines;
-    std::vector<std::vector<QPainterPath::Element>> rooms; // each thread's outlines
+    std::vector<OutlineRoom> rooms; // each thread's outlines
     if (!fine) {
         outlines.resize(size_t(ends.size()));
         rooms.resize(size_t(bands));
         const int count = ends.size();
         runAtOnce(bands, [&](int share) {
             QPainterPathStroker stroker(pen);
-            std::vector<QPainterPath::Element>& room = rooms[size_t(share)];
+            OutlineRoom& room = rooms[size_t(share)];
             const int first = int(qint64(count) * share / bands), last = int(qint64(count) * (share + 1) / bands);
-            std::vector<size_t> at;
+            std::vector<OutlinePlace> at;
             at.reserve(size_t(last - first));
             // About the elements of a solid pen's outlines: two sides of each
             // step, and joins.
-            room.reserve(size_t(std::max(0, (last > first ? ends[last - 1] : 0) - (first ? ends[first - 1] : 0))) * 6);
+            const size_t elements =
+                size_t(std::max(0, (last > first ? ends[last - 1] : 0) - (first ? ends[first - 1] : 0))) * 6;
+            room.elements.reserve(elements);
+            room.spans.reserve(elements / kSpanElements + 1);
             for (int i = first; i < last; ++i) {
                 const int from = i ? ends[i - 1] : 0;
                 QPolygonF line(ends[i] - from);
@@ -569,12 +652,14 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
                 QPainterPath piece;
                 piece.addPolygon(line);
                 const QPainterPath outline = stroker.createStroke(piece);
-                at.push_back(flattenOutline(outline, room));
+                at.push_back(flattenOutline(outline, room, outlines[size_t(i)].polygon));
                 outlines[size_t(i)].count = outline.elementCount();
             }
             // The room no longer grows: its places stand.
-            for (int i = first; i < last; ++i)
-                outlines[size_t(i)].elements = room.data() + at[size_t(i - first)];
+            for (int i = first; i < last; ++i) {
+                outlines[size_t(i)].elements = room.elements.data() + at[size_t(i - first)].elements;
+                outlines[size_t(i)].spans = room.spans.data() + at[size_t(i - first)].spans;
+            }
         });
     }
     runAtOnce(bands, [&](int b) {
@@ -620,13 +705,25 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
             }
         } else {
             strokes.translate(-origin - QPoint(0, top));
-            strokes.setPen(pen);
             const QBrush ink = pen.brush();
+            // An outline of straight edges in a solid ink is filled as a
+            // polygon: the same edges, closed the same way, to the same
+            // cover, without a path's checks of every point it is given.
+            const bool solid = ink.style() == Qt::SolidPattern;
+            strokes.setPen(Qt::NoPen);
+            strokes.setBrush(ink);
+            const qreal low = origin.y() + top - kRowsMargin, high = origin.y() + top + height + kRowsMargin;
             QPainterPath part;
+            QPolygonF polygon;
             for (int i : pieces[size_t(b)]) {
-                outlineWithin(outlines[size_t(i)], origin.y() + top - kRowsMargin,
-                              origin.y() + top + height + kRowsMargin, part);
-                strokes.fillPath(part, ink);
+                const FlatOutline& outline = outlines[size_t(i)];
+                if (solid && outline.polygon) {
+                    polygonWithin(outline, low, high, polygon);
+                    strokes.drawPolygon(polygon, Qt::WindingFill);
+                } else {
+                    outlineWithin(outline, low, high, part);
+                    strokes.fillPath(part, ink);
+                }
             }
         }
     });

@@ -25,6 +25,7 @@
 #include "foundation/filetag.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QThreadPool>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
@@ -252,6 +253,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     ensureFuzzApp();
+    // A long walk is walked beside its evaluation on a thread of Qt's pool:
+    // the pool keeps that thread and its queue, made by the walks below,
+    // for good (not only until the thread idles out).
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     for (uint8_t flavour = 0; flavour < 2; ++flavour) {
         QVector<QByteArray> inputs;
         {
@@ -270,8 +275,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
                     digital->m_strExpr = QStringLiteral("x");
                 if (auto* polar = dynamic_cast<CAnalyticGeometryArgu_PolarCurve*>(argu))
                     polar->m_strExpr = QStringLiteral("1+cos(w)");
-                if (auto* equation = dynamic_cast<CAnalyticGeometryArgu_EquationCurve*>(argu))
+                // x(t), y(t) over a range long enough to be walked beside
+                // its evaluation, in either flavour: the first walk starts the
+                // pool's thread, the second queues to it.
+                if (auto* equation = dynamic_cast<CAnalyticGeometryArgu_EquationCurve*>(argu)) {
                     equation->m_strExprX = equation->m_strExprY = QStringLiteral("t");
+                    equation->m_dMin = -300;
+                    equation->m_dMax = 300;
+                }
                 inputs << QByteArray(1, char(0xd0 | flavour)) + char(i) + write(curve.get());
             }
             for (int i = 0; i < 7; ++i) {

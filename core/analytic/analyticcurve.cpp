@@ -321,9 +321,9 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
     return true;
 }
 
-// The most bands of rows a picture is stroked in at once, and the fewest
-// rows of a band.
-constexpr int kMostBands = 8;
+// The most bands of rows a picture is stroked in at once (never more than
+// the cores), and the fewest rows of a band.
+constexpr int kMostBands = 16;
 constexpr int kLeastBandRows = 32;
 
 // Runs work(i) for every i in [0, count), each on a thread of its own (the

@@ -385,7 +385,7 @@ void tagPropertyLineArrow::DrawArrow(QPainter &painter, QPoint tip, quint8 nKind
     const int W = nHalfWidth;
     painter.save();
     painter.translate(tip);
-    painter.rotate(-dAngle * 180.0 / kPi);
+    painter.rotate(HeadDegrees(dAngle));
     if (nKind == DX_ARROW_OPEN) {
         tagPropertyLine line;
         line.m_nStyle = qint32(std::min<quint32>(nStyle, 0x7fffffff));
@@ -431,6 +431,8 @@ QPolygon tagPropertyLineArrow::HeadOutline(quint8 nKind, int nLength, int nHalfW
     }
     return polygon;
 }
+
+double tagPropertyLineArrow::HeadDegrees(double dAngle) { return -dAngle * 180.0 / kPi; }
 
 quint32 tagPropertyLineArrow::HeadFill(quint32 nColor, const tagDrawModes &modes)
 {

@@ -125,12 +125,16 @@ struct tagPropertyLineArrow
     void DrawArrowLine(QPainter &painter, QPoint start, QPoint end,
                        const tagDrawModes &modes = tagDrawModes()) const;
     // One arrowhead at tip, pointing away from angle; lengths in pixels.
+    // The head's outline is turned by the painter's rotate of HeadDegrees.
     static void DrawArrow(QPainter &painter, QPoint tip, quint8 nKind, double dAngle, int nLength,
                           int nHalfWidth, double dPenWidth, quint32 nColor, quint32 nStyle,
                           const tagDrawModes &modes = tagDrawModes());
     // The outline of a filled arrowhead in its own frame (tip at the origin,
     // body towards +x); empty for the kinds that are not polygons.
     static QPolygon HeadOutline(quint8 nKind, int nLength, int nHalfWidth);
+    // The degrees DrawArrow turns the painter by for a head pointing away
+    // from angle.
+    static double HeadDegrees(double dAngle);
     // The colour a filled arrowhead of colour nColor is painted in.
     static quint32 HeadFill(quint32 nColor, const tagDrawModes &modes);
     // Direction (radians, counter-clockwise on screen, [0, 2pi)) from p toward q.

@@ -2877,12 +2877,36 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                                            + rim + 1,
                                        1 << 20));
     auto point = [vertical](int across, int along) { return vertical ? QPoint(across, along) : QPoint(along, across); };
-    // A polygon head is turned here by the painter's quarter turn (exact but
-    // for a half turn, which Qt makes of sines): the same points without
-    // turning the painter for each.
-    QPolygon turned = type == Right ? QPolygon() : tagPropertyLineArrow::HeadOutline(m_arrowField.m_nKind, length, half);
+    // A polygon head is turned here as the painter turns it: the same points
+    // without turning the painter for each. Qt's quarter turns are exact;
+    // its half turn (right) takes the sines of pi, not quite 0 and -1.
+    const QPolygon unturned = tagPropertyLineArrow::HeadOutline(m_arrowField.m_nKind, length, half);
+    QPolygon turned = unturned;
     for (QPoint& q : turned)
-        q = type == Up ? QPoint(-q.y(), q.x()) : type == Down ? QPoint(q.y(), -q.x()) : q;
+        q = type == Up ? QPoint(-q.y(), q.x()) : type == Down ? QPoint(q.y(), -q.x()) : type == Right ? -q : q;
+    // Whether Qt's half turn of the head about at puts each point on the
+    // device where the exact turn does, to the 1/64 of a pixel Qt rounds
+    // its points to: within a quarter of that, whatever the order of the
+    // sums of its map, the sines' last bits are rounded away. Then the call
+    // fills what the exactly turned head fills; the other heads keep it.
+    const QTransform halfTurn = QTransform().rotate(tagPropertyLineArrow::HeadDegrees(angle));
+    auto turnsExactly = [&](const QPainter& g, QPoint at) {
+        if (type != Right)
+            return true;
+        const QTransform t = g.deviceTransform();
+        const double dx = t.dx() + at.x(), dy = t.dy() + at.y();
+        if (t.type() > QTransform::TxTranslate || dx != std::trunc(dx) || dy != std::trunc(dy))
+            return false;
+        auto near = [](double v, double exact) { return std::abs(v - exact) * 64 < 0.25; };
+        auto same = [&near](double a, double b, double d, double exact) {
+            return near((a + b) + d, exact) && near(a + (b + d), exact) && near((a + d) + b, exact);
+        };
+        for (const QPoint& q : unturned)
+            if (!same(halfTurn.m11() * q.x(), halfTurn.m21() * q.y(), dx, double(at.x()) - q.x() + t.dx())
+                || !same(halfTurn.m12() * q.x(), halfTurn.m22() * q.y(), dy, double(at.y()) - q.y() + t.dy()))
+                return false;
+        return true;
+    };
     const QBrush fill(QColor::fromRgba(tagPropertyLineArrow::HeadFill(colour, modes)));
     // Many polygon heads are laid as pictures of one (DXMarkStamps), each in
     // its turn after its line, as the calls blend them; the pictures are
@@ -2962,7 +2986,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             g.drawLine(point(lines.across[k], a), point(lines.across[k], b));
         if (!arrow)
             return;
-        if (!cut || turned.isEmpty()) {
+        if (!cut || turned.isEmpty() || !turnsExactly(g, at)) {
             m_arrowField.DrawArrow(g, at, angle, m_propLine.m_nWidth, colour, modes);
             return;
         }

@@ -1233,6 +1233,11 @@ void tst_PhysicsDrawing::fieldLinesKeepTheirPixels_data()
     // Heads larger than most marks' pictures, laid as pictures too.
     QTest::newRow("up, finest at 800 %, the heads by the first line") << 3603 << 8.0 << 3 << QPointF(0.011, 0.495) << 25 << 1 << 1 << 0;
     QTest::newRow("left, finest at 800 %, the heads by the last line") << 3605 << 8.0 << 3 << QPointF(0.49625, 0.989) << 25 << 1 << 1 << 0;
+    QTest::newRow("right, finest at 800 %, the heads") << 3606 << 8.0 << 3 << QPointF(0.5075, 0.5) << 25 << 1 << 1 << 0;
+    QTest::newRow("right, finest at 800 %, the heads by the first line") << 3606 << 8.0 << 3 << QPointF(0.5075, 0.011) << 25 << 1 << 1 << 0;
+    QTest::newRow("right, finest at 800 %, the heads by the last line") << 3606 << 8.0 << 3 << QPointF(0.5075, 0.989) << 25 << 1 << 1 << 0;
+    QTest::newRow("right, finest at 800 %, notched heads by the last line") << 3606 << 8.0 << 3 << QPointF(0.5075, 0.989) << 25 << 1 << 3 << 0;
+    QTest::newRow("right, finest at 800 %, diamond heads by the first line") << 3606 << 8.0 << 3 << QPointF(0.5075, 0.011) << 25 << 1 << 4 << 0;
 }
 
 // A field of lines grown to the width of a few views, with lines and

@@ -1213,10 +1213,10 @@ void tst_PhysicsDrawing::fieldLinesKeepTheirPixels_data()
     QTest::newRow("right, 100 %, a corner") << 3606 << 1.0 << 0 << corner << 25 << 1 << 1 << 0;
     QTest::newRow("up, a wide pen, 400 %, the heads") << 3603 << 4.0 << 30 << heads << 200 << 1 << 1 << 0;
     QTest::newRow("down, a dashed pen, 100 %, the heads") << 3604 << 1.0 << 18 << QPointF(0.5, 0.55) << 25 << 3 << 1 << 0;
-    QTest::newRow("left, notched heads, 400 %") << 3605 << 4.0 << 5 << sideHeads << 25 << 1 << 2 << 0;
+    QTest::newRow("left, open heads, 400 %") << 3605 << 4.0 << 5 << sideHeads << 25 << 1 << 2 << 0;
     QTest::newRow("up, diamond heads, 400 %") << 3603 << 4.0 << 5 << heads << 25 << 1 << 4 << 0;
     QTest::newRow("down, round heads, 100 %") << 3604 << 1.0 << 18 << QPointF(0.5, 0.55) << 25 << 1 << 5 << 0;
-    QTest::newRow("right, open heads, 100 %") << 3606 << 1.0 << 18 << QPointF(0.55, 0.5) << 25 << 1 << 3 << 0;
+    QTest::newRow("right, notched heads, 100 %") << 3606 << 1.0 << 18 << QPointF(0.55, 0.5) << 25 << 1 << 3 << 0;
     QTest::newRow("up, turned, 100 %, the heads") << 3603 << 1.0 << 18 << heads << 25 << 1 << 1 << 3000;
     // Lines at a whole period of pixels: a band's middle laid from a
     // picture of one period, its columns about the first and last lines by

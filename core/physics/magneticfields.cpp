@@ -1761,9 +1761,9 @@ bool markCoversView(QPainter& painter, int h, bool dots, const QBrush& disc, QPo
     return false;
 }
 
-// Marks of one opaque colour (oneOpaqueColour) whose lines are far shorter
-// than their pen is wide, each one dash: a line's stroke holds the band as
-// wide as the pen across it and as long as the line along it (a flat cap's
+// Marks of one opaque colour (oneOpaqueColour) whose lines, of a pen wider
+// than a pixel, are each one dash: a line's stroke holds the band as wide
+// as the pen across it and as long as the line along it (a flat cap's
 // stroke; other caps add to it). Where every pixel shown lies whole within
 // one mark's band (found among the marks of a few rows about the pixel),
 // as for dotsCoverView every such pixel ends in that colour, which is filled
@@ -1776,7 +1776,7 @@ bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std:
     const QTransform t = painter.deviceTransform();
     const double w = pen.widthF();
     if (h <= 0 || xs.empty() || ys.empty() || pen.style() == Qt::NoPen || pen.isCosmetic() || !std::isfinite(w)
-        || !(w >= 8 * h + 8) || !engine || engine->type() != QPaintEngine::Raster || !device
+        || !(w > 1) || !engine || engine->type() != QPaintEngine::Raster || !device
         || device->devicePixelRatioF() != 1 || t.type() == QTransform::TxProject || !oneOpaqueColour(painter, disc))
         return false;
     const double length = 2 * M_SQRT2 * h;
@@ -1815,32 +1815,54 @@ bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std:
             }
             if (!(ua <= ub) || !(na <= nb))
                 continue;
-            // The rows whose marks along the band's middle (X + dy Y = c)
-            // lie among the columns and within the band's width: the one
-            // nearest the pixel's first, then those about it.
-            const double c = M_SQRT2 * (ua + ub) / 2;
-            double ylo = std::max<double>(ys.front(), (M_SQRT2 * na + dy * c) / 2);
-            double yhi = std::min<double>(ys.back(), (M_SQRT2 * nb + dy * c) / 2);
-            ylo = std::max(ylo, std::min(dy * (c - xs.back()), dy * (c - xs.front())));
-            yhi = std::min(yhi, std::max(dy * (c - xs.back()), dy * (c - xs.front())));
+            // The marks whose band covers the pixel lie in a rectangle as
+            // long and as wide as the band, a little less. Looked for are
+            // the rows of its two middle lines, across the band (X + dy Y =
+            // c) and along it (Y - dy X = e), where they lie among the
+            // columns and rows: the one nearest the pixel's first, then
+            // those about it. (A band longer than it is wide reaches a
+            // pixel beyond the grid's edge from marks far along it.)
+            const double c = M_SQRT2 * (ua + ub) / 2, e = M_SQRT2 * (na + nb) / 2;
             const double own = (corners[0].y() + corners[3].y()) / 2;
-            const double from = ylo <= yhi ? std::clamp(own, ylo, yhi) : own;
-            const size_t near = size_t(std::lower_bound(ys.cbegin(), ys.cend(), from) - ys.cbegin());
-            for (int k = 0; k < 2 * kRows + 1; ++k) {
-                const qint64 r = qint64(near) + (k % 2 ? (k + 1) / 2 : -k / 2);
-                if (r < 0 || r >= qint64(ys.size()))
-                    continue;
-                const double y = ys[size_t(r)];
-                // X + dy Y within sqrt 2 [ua, ub]; Y - dy X within sqrt 2 [na, nb].
-                double lo = M_SQRT2 * ua - dy * y, hi = M_SQRT2 * ub - dy * y;
-                const double a = dy * (y - M_SQRT2 * nb), b = dy * (y - M_SQRT2 * na);
-                lo = std::max(lo, std::min(a, b));
-                hi = std::min(hi, std::max(a, b));
-                if (!(lo <= hi))
-                    continue;
-                const auto x = std::lower_bound(xs.cbegin(), xs.cend(), lo);
-                if (x != xs.cend() && *x <= hi)
-                    return true;
+            // The rows [ylo, yhi] of the middle line whose points are
+            // Y = (dy A + B) / 2, X = (A - dy B) / 2 over the spans of A
+            // (X + dy Y) and B (Y - dy X), the one a point.
+            auto nearestRow = [&](double alo, double ahi, double blo, double bhi) {
+                const double y0 = (dy * alo + blo) / 2, y1 = (dy * ahi + bhi) / 2;
+                const double x0 = (alo - dy * blo) / 2, x1 = (ahi - dy * bhi) / 2;
+                double ylo = std::max<double>(ys.front(), std::min(y0, y1)), yhi = std::min<double>(ys.back(), std::max(y0, y1));
+                if (x0 != x1) {
+                    // Y is affine in X along the line.
+                    const double ya = y0 + (y1 - y0) * (xs.front() - x0) / (x1 - x0);
+                    const double yb = y0 + (y1 - y0) * (xs.back() - x0) / (x1 - x0);
+                    ylo = std::max(ylo, std::min(ya, yb));
+                    yhi = std::min(yhi, std::max(ya, yb));
+                } else if (x0 < xs.front() || x0 > xs.back()) {
+                    return own;
+                }
+                return ylo <= yhi ? std::clamp(own, ylo, yhi) : own;
+            };
+            const double across = nearestRow(c, c, M_SQRT2 * na, M_SQRT2 * nb);
+            const double along = nearestRow(M_SQRT2 * ua, M_SQRT2 * ub, e, e);
+            for (int line = 0; line < 2 && !(line == 1 && along == across); ++line) {
+                const double from = line == 0 ? across : along;
+                const size_t near = size_t(std::lower_bound(ys.cbegin(), ys.cend(), from) - ys.cbegin());
+                for (int k = 0; k < 2 * kRows + 1; ++k) {
+                    const qint64 r = qint64(near) + (k % 2 ? (k + 1) / 2 : -k / 2);
+                    if (r < 0 || r >= qint64(ys.size()))
+                        continue;
+                    const double y = ys[size_t(r)];
+                    // X + dy Y within sqrt 2 [ua, ub]; Y - dy X within sqrt 2 [na, nb].
+                    double lo = M_SQRT2 * ua - dy * y, hi = M_SQRT2 * ub - dy * y;
+                    const double a = dy * (y - M_SQRT2 * nb), b = dy * (y - M_SQRT2 * na);
+                    lo = std::max(lo, std::min(a, b));
+                    hi = std::min(hi, std::max(a, b));
+                    if (!(lo <= hi))
+                        continue;
+                    const auto x = std::lower_bound(xs.cbegin(), xs.cend(), lo);
+                    if (x != xs.cend() && *x <= hi)
+                        return true;
+                }
             }
         }
         return false;

@@ -681,6 +681,13 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels_data()
     QTest::newRow("huge crosses, 100 %, dashed") << 3601 << 1.0 << 50 << 1 << 2 << 65535 << 106 << 100 << grown;
     // Large crosses whose lines end in view, beyond the field's corner.
     QTest::newRow("large crosses, 100 %, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 5000 << 106 << 12 << grown;
+    // Beyond the field's corner only the lines of marks far along them
+    // reach the view, each pixel of which one of them covers whole.
+    QTest::newRow("huge crosses, 100 %, a pen of 3 pixels, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 65535 << 106 << 60 << grown;
+    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 65535 << 71 << 100 << grown;
+    // A dash-dot-dot pen wider than the crosses' lines are long, each line
+    // one dash.
+    QTest::newRow("large crosses, 100 %, a dash-dot-dot pen wider than their lines") << 3601 << 1.0 << 50 << 1 << 5 << 20000 << 35000 << 100 << grown;
 }
 
 // A field whose marks are less than a pixel apart, a corner of it in view:

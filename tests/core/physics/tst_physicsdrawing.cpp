@@ -1431,6 +1431,11 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
     QTest::newRow("tiny dots, dashed rings past the view all about, 400 %") << 3602 << 4.0 << QPoint(9000, 6000) << 60 << 50 << 65000 << 5 << 0 << 0;
     QTest::newRow("tiny dots, dashed rings past the view all about, turned a quarter, 400 %") << 3602 << 4.0 << QPoint(9000, 6000) << 60 << 50 << 65000 << 5 << 0 << 9000;
     QTest::newRow("crosses, dashed lines past the view all about, turned a quarter") << 3601 << 1.0 << QPoint(27000, 6000) << 4900 << 160 << 30000 << 5 << 0 << 9000;
+    // Many batches of lines, the clip cutting the grid askew: the batches
+    // whose box reaches farthest lie about its corners and the clip's edge.
+    QTest::newRow("close crosses past the view, turned askew") << 3601 << 2.0 << large << 800 << 100 << 100 << 1 << 0 << 1100;
+    QTest::newRow("close crosses past the view, dashed, turned obtuse") << 3601 << 1.0 << large << 2000 << 60 << 300 << 5 << 0 << 12000;
+    QTest::newRow("close crosses within the view, turned") << 3601 << 1.0 << small << 1000 << 30 << 100 << 1 << 0 << 3000;
 }
 
 // A field's bounds (GetViewValidRect), whose marks reach past its frame, are

@@ -340,6 +340,74 @@ public:
         for (; k < n; ++k)
             AddLines(at(k));
     }
+    // The lines of every mark of a grid, row by row (columns: the places of
+    // its columns; row(i): the place of its row i of rows, both in order),
+    // as AddLinesRun of each row would batch them. In the measure's boxes of
+    // lines (MeasureLineBoxes) a batch counts by the marks at its box's
+    // sides, and the bounds take the boxes in any order: the batches are
+    // found from their first and last marks, the grid's corners' first,
+    // and a run of them whose box adds nothing is left out whole, one that
+    // may add halved.
+    template <typename Row>
+    void AddLinesOfGrid(const std::vector<int>& columns, qint64 rows, Row row)
+    {
+        const qint64 cols = qint64(columns.size());
+        bool ordered = m_boxes && m_batchMarks == 0 && m_passed == 0 && m_strokeCount == 0 && m_lines.isEmpty() && !m_hold;
+        for (qint64 j = 1; ordered && j < cols; ++j)
+            ordered = columns[size_t(j - 1)] <= columns[size_t(j)];
+        for (qint64 i = 1; ordered && i < rows; ++i)
+            ordered = row(i - 1) <= row(i);
+        if (!ordered || cols <= 0 || rows <= 0) {
+            for (qint64 i = 0; i < rows; ++i) {
+                const int y = row(i);
+                AddLinesRun(cols, [&](qint64 k) { return QPoint(columns[size_t(k)], y); });
+            }
+            return;
+        }
+        constexpr qint64 per = kBatch / 2; // marks a batch
+        const qint64 marks = rows * cols, batches = (marks + per - 1) / per;
+        auto mark = [&](qint64 k) { return QPoint(columns[size_t(k % cols)], row(k / cols)); };
+        // The batch's box of the marks first .. last, as boxRow takes them
+        // row by row (the rows and the columns in order).
+        auto sides = [&](qint64 first, qint64 last) {
+            m_left = m_top = m_bottom = mark(first);
+            m_right = first / cols == last / cols ? mark(last) : QPoint(columns.back(), m_left.y());
+            if (first / cols == last / cols)
+                return;
+            const QPoint next(columns.front(), row(first / cols + 1));
+            if (next.x() < m_left.x())
+                m_left = next;
+            const int y = row(last / cols);
+            if (y > m_bottom.y())
+                m_bottom = QPoint(columns.front(), y);
+        };
+        auto draw = [&](qint64 b) {
+            const qint64 first = b * per, last = std::min(marks, first + per) - 1;
+            sides(first, last);
+            m_batchMarks = last - first + 1;
+            // A batch of few marks is drawn as their lines.
+            for (qint64 k = first; m_batchMarks <= kLongMarks && k <= last; ++k)
+                crossAt(mark(k));
+            Flush();
+        };
+        for (const qint64 corner : {qint64(0), cols - 1, (rows - 1) * cols, marks - 1})
+            draw(corner / per);
+        std::vector<std::pair<qint64, qint64>> runs{{0, batches - 1}};
+        while (!runs.empty()) {
+            const auto [b0, b1] = runs.back();
+            runs.pop_back();
+            sides(b0 * per, std::min(marks, (b1 + 1) * per) - 1);
+            if (longBatchAddsNothing())
+                continue;
+            if (b0 == b1) {
+                draw(b0);
+                continue;
+            }
+            const qint64 m = b0 + (b1 - b0) / 2;
+            runs.push_back({m + 1, b1});
+            runs.push_back({b0, m});
+        }
+    }
     // On a raster engine, a line whose ink cannot reach seen (in the
     // painter's frame, which turns nothing) draws no pixel: it is left out
     // of its batch, where it keeps its place. (Each line of a batch starts
@@ -747,7 +815,7 @@ private:
             return true;
         const double w = std::max(pen.widthF(), 1.0);
         // A shade beyond the measure's own reach, for the rounding.
-        const double reach = w * std::max(M_SQRT2 / 2, pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() : 0.0) * (1 + 1e-6) + 1e-3;
+        const double reach = w * DXPenWidthsReach(pen) * (1 + 1e-6) + 1e-3;
         if (!std::isfinite(reach))
             return false;
         const int h = m_h;
@@ -1761,9 +1829,9 @@ bool markCoversView(QPainter& painter, int h, bool dots, const QBrush& disc, QPo
     return false;
 }
 
-// Marks of one opaque colour (oneOpaqueColour) whose lines are far shorter
-// than their pen is wide, each one dash: a line's stroke holds the band as
-// wide as the pen across it and as long as the line along it (a flat cap's
+// Marks of one opaque colour (oneOpaqueColour) whose lines, of a pen wider
+// than a pixel, are each one dash: a line's stroke holds the band as wide
+// as the pen across it and as long as the line along it (a flat cap's
 // stroke; other caps add to it). Where every pixel shown lies whole within
 // one mark's band (found among the marks of a few rows about the pixel),
 // as for dotsCoverView every such pixel ends in that colour, which is filled
@@ -1776,7 +1844,7 @@ bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std:
     const QTransform t = painter.deviceTransform();
     const double w = pen.widthF();
     if (h <= 0 || xs.empty() || ys.empty() || pen.style() == Qt::NoPen || pen.isCosmetic() || !std::isfinite(w)
-        || !(w >= 8 * h + 8) || !engine || engine->type() != QPaintEngine::Raster || !device
+        || !(w > 1) || !engine || engine->type() != QPaintEngine::Raster || !device
         || device->devicePixelRatioF() != 1 || t.type() == QTransform::TxProject || !oneOpaqueColour(painter, disc))
         return false;
     const double length = 2 * M_SQRT2 * h;
@@ -1815,32 +1883,54 @@ bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std:
             }
             if (!(ua <= ub) || !(na <= nb))
                 continue;
-            // The rows whose marks along the band's middle (X + dy Y = c)
-            // lie among the columns and within the band's width: the one
-            // nearest the pixel's first, then those about it.
-            const double c = M_SQRT2 * (ua + ub) / 2;
-            double ylo = std::max<double>(ys.front(), (M_SQRT2 * na + dy * c) / 2);
-            double yhi = std::min<double>(ys.back(), (M_SQRT2 * nb + dy * c) / 2);
-            ylo = std::max(ylo, std::min(dy * (c - xs.back()), dy * (c - xs.front())));
-            yhi = std::min(yhi, std::max(dy * (c - xs.back()), dy * (c - xs.front())));
+            // The marks whose band covers the pixel lie in a rectangle as
+            // long and as wide as the band, a little less. Looked for are
+            // the rows of its two middle lines, across the band (X + dy Y =
+            // c) and along it (Y - dy X = e), where they lie among the
+            // columns and rows: the one nearest the pixel's first, then
+            // those about it. (A band longer than it is wide reaches a
+            // pixel beyond the grid's edge from marks far along it.)
+            const double c = M_SQRT2 * (ua + ub) / 2, e = M_SQRT2 * (na + nb) / 2;
             const double own = (corners[0].y() + corners[3].y()) / 2;
-            const double from = ylo <= yhi ? std::clamp(own, ylo, yhi) : own;
-            const size_t near = size_t(std::lower_bound(ys.cbegin(), ys.cend(), from) - ys.cbegin());
-            for (int k = 0; k < 2 * kRows + 1; ++k) {
-                const qint64 r = qint64(near) + (k % 2 ? (k + 1) / 2 : -k / 2);
-                if (r < 0 || r >= qint64(ys.size()))
-                    continue;
-                const double y = ys[size_t(r)];
-                // X + dy Y within sqrt 2 [ua, ub]; Y - dy X within sqrt 2 [na, nb].
-                double lo = M_SQRT2 * ua - dy * y, hi = M_SQRT2 * ub - dy * y;
-                const double a = dy * (y - M_SQRT2 * nb), b = dy * (y - M_SQRT2 * na);
-                lo = std::max(lo, std::min(a, b));
-                hi = std::min(hi, std::max(a, b));
-                if (!(lo <= hi))
-                    continue;
-                const auto x = std::lower_bound(xs.cbegin(), xs.cend(), lo);
-                if (x != xs.cend() && *x <= hi)
-                    return true;
+            // The rows [ylo, yhi] of the middle line whose points are
+            // Y = (dy A + B) / 2, X = (A - dy B) / 2 over the spans of A
+            // (X + dy Y) and B (Y - dy X), the one a point.
+            auto nearestRow = [&](double alo, double ahi, double blo, double bhi) {
+                const double y0 = (dy * alo + blo) / 2, y1 = (dy * ahi + bhi) / 2;
+                const double x0 = (alo - dy * blo) / 2, x1 = (ahi - dy * bhi) / 2;
+                double ylo = std::max<double>(ys.front(), std::min(y0, y1)), yhi = std::min<double>(ys.back(), std::max(y0, y1));
+                if (x0 != x1) {
+                    // Y is affine in X along the line.
+                    const double ya = y0 + (y1 - y0) * (xs.front() - x0) / (x1 - x0);
+                    const double yb = y0 + (y1 - y0) * (xs.back() - x0) / (x1 - x0);
+                    ylo = std::max(ylo, std::min(ya, yb));
+                    yhi = std::min(yhi, std::max(ya, yb));
+                } else if (x0 < xs.front() || x0 > xs.back()) {
+                    return own;
+                }
+                return ylo <= yhi ? std::clamp(own, ylo, yhi) : own;
+            };
+            const double across = nearestRow(c, c, M_SQRT2 * na, M_SQRT2 * nb);
+            const double along = nearestRow(M_SQRT2 * ua, M_SQRT2 * ub, e, e);
+            for (int line = 0; line < 2 && !(line == 1 && along == across); ++line) {
+                const double from = line == 0 ? across : along;
+                const size_t near = size_t(std::lower_bound(ys.cbegin(), ys.cend(), from) - ys.cbegin());
+                for (int k = 0; k < 2 * kRows + 1; ++k) {
+                    const qint64 r = qint64(near) + (k % 2 ? (k + 1) / 2 : -k / 2);
+                    if (r < 0 || r >= qint64(ys.size()))
+                        continue;
+                    const double y = ys[size_t(r)];
+                    // X + dy Y within sqrt 2 [ua, ub]; Y - dy X within sqrt 2 [na, nb].
+                    double lo = M_SQRT2 * ua - dy * y, hi = M_SQRT2 * ub - dy * y;
+                    const double a = dy * (y - M_SQRT2 * nb), b = dy * (y - M_SQRT2 * na);
+                    lo = std::max(lo, std::min(a, b));
+                    hi = std::min(hi, std::max(a, b));
+                    if (!(lo <= hi))
+                        continue;
+                    const auto x = std::lower_bound(xs.cbegin(), xs.cend(), lo);
+                    if (x != xs.cend() && *x <= hi)
+                        return true;
+                }
             }
         }
         return false;
@@ -2715,35 +2805,30 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         }
         if (!pen.isCosmetic())
             grid.MeasureLineBoxes();
-        // The lines of the marks a..b of the row at y, their discs left out.
-        auto linesOnly = [&](qint64 a, qint64 b, int y) {
-            grid.AddLinesRun(b - a + 1, [&](qint64 k) { return QPoint(column(a + k), y); });
-        };
         const bool stroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush;
         const bool moved = toDevice.type() <= QTransform::TxScale || (stroked && !pen.isCosmetic());
         if (clip.contains(inkOf(hull)) && grid.RingsSeenWithin(hull)) {
+            // Every mark's lines, and the discs of the grid's edge (the
+            // bounds take the shapes in any order).
+            grid.AddLinesOfGrid(columns, i1 - i0 + 1, [&](qint64 k) { return DXClampToInt(p[0].y() + at(i0 + k)); });
             for (qint64 i = i0; i <= i1; ++i) {
                 const int y = DXClampToInt(p[0].y() + at(i));
                 const bool end = y == first.y() || y == last.y();
                 if (end && !moved) {
                     for (qint64 j = j0; j <= j1; ++j)
-                        grid.Add(QPoint(column(j), y));
+                        grid.AddDisc(QPoint(column(j), y));
                     continue;
                 }
-                if (!end && moved) {
-                    linesOnly(j0, j1, y);
+                if (!end && moved)
                     continue;
-                }
                 // The marks of the grid's sides.
                 qint64 a = j0, b = j1;
                 for (; a <= j1 && column(a) == first.x(); ++a)
-                    grid.Add(QPoint(column(a), y));
+                    grid.AddDisc(QPoint(column(a), y));
                 while (b >= a && column(b) == last.x())
                     --b;
-                if (a <= b)
-                    linesOnly(a, b, y);
                 for (qint64 j = b + 1; j <= j1 && j >= a; ++j)
-                    grid.Add(QPoint(column(j), y));
+                    grid.AddDisc(QPoint(column(j), y));
             }
             return;
         }
@@ -2811,8 +2896,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         // change the bounds: halved across the rows or the columns, the
         // more of them, so that the marks tried lie about the edge of what
         // the clip keeps rather than along every row. Crosses have no disc.
-        for (qint64 i = i0; i <= i1; ++i)
-            linesOnly(j0, j1, rowAt(i));
+        grid.AddLinesOfGrid(columns, i1 - i0 + 1, [&](qint64 k) { return rowAt(i0 + k); });
         if (type != OutOf)
             return;
         struct Block

@@ -681,6 +681,13 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels_data()
     QTest::newRow("huge crosses, 100 %, dashed") << 3601 << 1.0 << 50 << 1 << 2 << 65535 << 106 << 100 << grown;
     // Large crosses whose lines end in view, beyond the field's corner.
     QTest::newRow("large crosses, 100 %, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 5000 << 106 << 12 << grown;
+    // Beyond the field's corner only the lines of marks far along them
+    // reach the view, each pixel of which one of them covers whole.
+    QTest::newRow("huge crosses, 100 %, a pen of 3 pixels, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 65535 << 106 << 60 << grown;
+    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 65535 << 71 << 100 << grown;
+    // A dash-dot-dot pen wider than the crosses' lines are long, each line
+    // one dash.
+    QTest::newRow("large crosses, 100 %, a dash-dot-dot pen wider than their lines") << 3601 << 1.0 << 50 << 1 << 5 << 20000 << 35000 << 100 << grown;
 }
 
 // A field whose marks are less than a pixel apart, a corner of it in view:
@@ -1429,6 +1436,11 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
     QTest::newRow("tiny dots, dashed rings past the view all about, 400 %") << 3602 << 4.0 << QPoint(9000, 6000) << 60 << 50 << 65000 << 5 << 0 << 0;
     QTest::newRow("tiny dots, dashed rings past the view all about, turned a quarter, 400 %") << 3602 << 4.0 << QPoint(9000, 6000) << 60 << 50 << 65000 << 5 << 0 << 9000;
     QTest::newRow("crosses, dashed lines past the view all about, turned a quarter") << 3601 << 1.0 << QPoint(27000, 6000) << 4900 << 160 << 30000 << 5 << 0 << 9000;
+    // Many batches of lines, the clip cutting the grid askew: the batches
+    // whose box reaches farthest lie about its corners and the clip's edge.
+    QTest::newRow("close crosses past the view, turned askew") << 3601 << 2.0 << large << 800 << 100 << 100 << 1 << 0 << 1100;
+    QTest::newRow("close crosses past the view, dashed, turned obtuse") << 3601 << 1.0 << large << 2000 << 60 << 300 << 5 << 0 << 12000;
+    QTest::newRow("close crosses within the view, turned") << 3601 << 1.0 << small << 1000 << 30 << 100 << 1 << 0 << 3000;
 }
 
 // A field's bounds (GetViewValidRect), whose marks reach past its frame, are

@@ -110,6 +110,10 @@ public:
         }
     }
 
+    // The pieces closed so far (the open one's vertices follow them).
+    const std::vector<QPoint>& Walked() const { return m_walk; }
+    const QVector<int>& Closed() const { return m_ends; }
+
     // The pieces, the last one closed.
     std::vector<QPoint>& Points()
     {
@@ -226,11 +230,12 @@ struct SampleChunk
 
 // As DXSampleCurve: the same walk (DXCurveWalk), evaluated and checked for breaks here
 // in the same order, and the same pen steps, which penStep takes on the
-// other thread (it may touch nothing this thread touches meanwhile). False,
-// with nothing walked, where the pool has no thread free.
-template <class PenStep>
+// other thread (it may touch nothing this thread touches meanwhile), with
+// a call of chunkTaken() there after each chunk. False, with nothing
+// walked, where the pool has no thread free.
+template <class PenStep, class Taken>
 bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double step, double penWidth,
-                   PenStep& penStep)
+                   PenStep& penStep, Taken& chunkTaken)
 {
     step = DXCurveStep(step, start, end, penWidth);
     if (!(step > 0) || !(start <= end))
@@ -265,6 +270,7 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
                                  penStep);
                     first = false;
                 }
+                chunkTaken();
                 {
                     std::lock_guard<std::mutex> hold(lock);
                     taken = k + 1;
@@ -512,6 +518,102 @@ void polygonWithin(const FlatOutline& outline, qreal low, qreal high, QPolygonF&
     collapseWithin(outline, low, high, sink);
 }
 
+// The most bands a picture of that many rows is stroked in with pen (one
+// where a band could not stroke as the whole does: a cosmetic wide pen).
+int mostBands(const QPen& pen, int rows)
+{
+    if (pen.widthF() > 1 && pen.isCosmetic())
+        return 1;
+    return std::min({kMostBands, std::max(1, QThread::idealThreadCount()), rows / kLeastBandRows});
+}
+
+// Adds to spans the rows in picture (whose top left is its origin) of the
+// piece [from, end) of points, its ink's reach included; false where a band
+// could not stroke it as the whole picture does (see strokePicture).
+bool bandSpan(const QPen& pen, const std::vector<QPoint>& points, int from, int end, const QRect& picture, int reach,
+              std::vector<std::pair<int, int>>& spans)
+{
+    const QRect bounds = pieceBounds(points, from, end);
+    const QPoint origin = picture.topLeft();
+    if (!DXWithinQtCoords(QRectF(bounds).translated(-origin))
+        || (pen.style() != Qt::SolidLine && !picture.contains(bounds)))
+        return false;
+    spans.emplace_back(bounds.top() - origin.y() - reach, bounds.bottom() - origin.y() + reach);
+    return true;
+}
+
+// The outlines of a wide pen along the pieces [first, last) of points
+// (ends: where each one stops), into room and outlines[first, last).
+void outlinePieces(const QPen& pen, const QPoint* points, const int* ends, int first, int last, OutlineRoom& room,
+                   FlatOutline* outlines)
+{
+    QPainterPathStroker stroker(pen);
+    std::vector<OutlinePlace> at;
+    at.reserve(size_t(std::max(0, last - first)));
+    // About the elements of a solid pen's outlines: two sides of each
+    // step, and joins.
+    const size_t elements =
+        size_t(std::max(0, (last > first ? ends[last - 1] : 0) - (first ? ends[first - 1] : 0))) * 6;
+    room.elements.reserve(elements);
+    room.spans.reserve(elements / kSpanElements + 1);
+    for (int i = first; i < last; ++i) {
+        const int from = i ? ends[i - 1] : 0;
+        QPolygonF line(ends[i] - from);
+        std::copy(points + from, points + ends[i], line.begin());
+        QPainterPath piece;
+        piece.addPolygon(line);
+        const QPainterPath outline = stroker.createStroke(piece);
+        at.push_back(flattenOutline(outline, room, outlines[i].polygon));
+        outlines[i].count = outline.elementCount();
+    }
+    // The room no longer grows: its places stand.
+    for (int i = first; i < last; ++i) {
+        outlines[i].elements = room.elements.data() + at[size_t(i - first)].elements;
+        outlines[i].spans = room.spans.data() + at[size_t(i - first)].spans;
+    }
+}
+
+// A band's fills of outlines in the pen's ink, on a painter of an image of
+// the picture's rows [top, top + height) (the picture's top left at origin
+// in the outlines' frame).
+class OutlineFill
+{
+public:
+    OutlineFill(QPainter& strokes, const QPen& pen, QPoint origin, int top, int height)
+        : m_strokes(strokes)
+        , m_ink(pen.brush())
+        // An outline of straight edges in a solid ink is filled as a
+        // polygon: the same edges, closed the same way, to the same
+        // cover, without a path's checks of every point it is given.
+        , m_solid(m_ink.style() == Qt::SolidPattern)
+        , m_low(origin.y() + top - kRowsMargin)
+        , m_high(origin.y() + top + height + kRowsMargin)
+    {
+        strokes.translate(-origin - QPoint(0, top));
+        strokes.setPen(Qt::NoPen);
+        strokes.setBrush(m_ink);
+    }
+
+    void Fill(const FlatOutline& outline)
+    {
+        if (m_solid && outline.polygon) {
+            polygonWithin(outline, m_low, m_high, m_polygon);
+            m_strokes.drawPolygon(m_polygon, Qt::WindingFill);
+        } else {
+            outlineWithin(outline, m_low, m_high, m_part);
+            m_strokes.fillPath(m_part, m_ink);
+        }
+    }
+
+private:
+    QPainter& m_strokes;
+    const QBrush m_ink;
+    const bool m_solid;
+    const qreal m_low, m_high;
+    QPainterPath m_part;
+    QPolygonF m_polygon;
+};
+
 // Strokes the pieces into a clear picture whose top left is origin in the
 // pieces' frame: in one piece, or in bands of rows at once, each band
 // stroking in order every piece whose ink (reach about its vertices) may
@@ -537,21 +639,16 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
     const int rows = image.height();
     const QRect picture(origin, image.size());
     const bool fine = pen.widthF() <= 1;
-    int bands = std::min({kMostBands, std::max(1, QThread::idealThreadCount()), rows / kLeastBandRows});
-    if (!fine && pen.isCosmetic())
-        bands = 1;
+    int bands = mostBands(pen, rows);
     std::vector<std::pair<int, int>> spans; // each piece's rows in the picture, its ink's reach included
     if (bands > 1) {
         spans.reserve(size_t(ends.size()));
-        const bool dashed = pen.style() != Qt::SolidLine;
         int from = 0;
         for (int end : ends) {
-            const QRect bounds = pieceBounds(points, from, end);
-            if (!DXWithinQtCoords(QRectF(bounds).translated(-origin)) || (dashed && !picture.contains(bounds))) {
+            if (!bandSpan(pen, points, from, end, picture, reach, spans)) {
                 bands = 1;
                 break;
             }
-            spans.emplace_back(bounds.top() - origin.y() - reach, bounds.bottom() - origin.y() + reach);
             from = end;
         }
     }
@@ -634,32 +731,8 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
         rooms.resize(size_t(bands));
         const int count = ends.size();
         runAtOnce(bands, [&](int share) {
-            QPainterPathStroker stroker(pen);
-            OutlineRoom& room = rooms[size_t(share)];
             const int first = int(qint64(count) * share / bands), last = int(qint64(count) * (share + 1) / bands);
-            std::vector<OutlinePlace> at;
-            at.reserve(size_t(last - first));
-            // About the elements of a solid pen's outlines: two sides of each
-            // step, and joins.
-            const size_t elements =
-                size_t(std::max(0, (last > first ? ends[last - 1] : 0) - (first ? ends[first - 1] : 0))) * 6;
-            room.elements.reserve(elements);
-            room.spans.reserve(elements / kSpanElements + 1);
-            for (int i = first; i < last; ++i) {
-                const int from = i ? ends[i - 1] : 0;
-                QPolygonF line(ends[i] - from);
-                std::copy(points.data() + from, points.data() + ends[i], line.begin());
-                QPainterPath piece;
-                piece.addPolygon(line);
-                const QPainterPath outline = stroker.createStroke(piece);
-                at.push_back(flattenOutline(outline, room, outlines[size_t(i)].polygon));
-                outlines[size_t(i)].count = outline.elementCount();
-            }
-            // The room no longer grows: its places stand.
-            for (int i = first; i < last; ++i) {
-                outlines[size_t(i)].elements = room.elements.data() + at[size_t(i - first)].elements;
-                outlines[size_t(i)].spans = room.spans.data() + at[size_t(i - first)].spans;
-            }
+            outlinePieces(pen, points.data(), ends.constData(), first, last, rooms[size_t(share)], outlines.data());
         });
     }
     runAtOnce(bands, [&](int b) {
@@ -704,29 +777,326 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
                 }
             }
         } else {
-            strokes.translate(-origin - QPoint(0, top));
-            const QBrush ink = pen.brush();
-            // An outline of straight edges in a solid ink is filled as a
-            // polygon: the same edges, closed the same way, to the same
-            // cover, without a path's checks of every point it is given.
-            const bool solid = ink.style() == Qt::SolidPattern;
-            strokes.setPen(Qt::NoPen);
-            strokes.setBrush(ink);
-            const qreal low = origin.y() + top - kRowsMargin, high = origin.y() + top + height + kRowsMargin;
-            QPainterPath part;
-            QPolygonF polygon;
-            for (int i : pieces[size_t(b)]) {
-                const FlatOutline& outline = outlines[size_t(i)];
-                if (solid && outline.polygon) {
-                    polygonWithin(outline, low, high, polygon);
-                    strokes.drawPolygon(polygon, Qt::WindingFill);
-                } else {
-                    outlineWithin(outline, low, high, part);
-                    strokes.fillPath(part, ink);
-                }
-            }
+            OutlineFill fill(strokes, pen, origin, top, height);
+            for (int i : pieces[size_t(b)])
+                fill.Fill(outlines[size_t(i)]);
         }
     });
+}
+
+} // namespace
+
+// The picture of a long walk's pieces with a wide pen, stroked while the
+// walk goes on, as strokePicture strokes it: the pieces are handed over in
+// batches as the walk closes them (on the pen's thread), their outlines are
+// made on helper threads as soon as they come, and each band of rows
+// fills, batch after batch in the walk's order, the outlines that reach its
+// rows. So every pixel is blended by the same fills in the same order. The
+// picture's place holds all the ink the walk can lay (a band's cover is
+// that of the whole outline at any whole shift); its rows are cut into
+// bands before there is any work to weigh, more bands than threads, each
+// taken in turn by a thread with nothing else to do. Where a piece cannot
+// be stroked in bands, no picture.
+class CDrawObject_Geometry_Analytic_Define::StrokeAhead
+{
+public:
+    // The pieces of kept, while the walk hands over the very same, are
+    // held back (the picture laid again would make them for nothing).
+    StrokeAhead(const QPen& pen, QPainter::RenderHints hints, const QRect& place, int reach,
+                const std::vector<QPoint>* kept, const QVector<int>* keptEnds)
+        : m_pen(pen), m_hints(hints), m_place(place), m_reach(reach), m_kept(kept), m_keptEnds(keptEnds)
+    {
+        // The dash pattern is made when first asked for: here, before the
+        // threads share the pen.
+        (void)m_pen.dashPattern();
+    }
+
+    ~StrokeAhead() { Stop(); }
+
+    // Whether a picture at the place may be stroked in bands.
+    bool Banded() const { return m_pen.widthF() > 1 && mostBands(m_pen, m_place.height()) > 1; }
+
+    // The pieces closed since the last call (on the pen's thread while
+    // the walk goes on, here once it is over); last: the walk is over.
+    void Hand(const std::vector<QPoint>& points, const QVector<int>& ends, bool last)
+    {
+        const int count = ends.size();
+        if (m_kept) {
+            // The same pieces as kept so far: none handed over yet.
+            const int from = m_checked ? ends[m_checked - 1] : 0, to = count ? ends[count - 1] : 0;
+            const bool same = (last ? count == m_keptEnds->size() : count <= m_keptEnds->size())
+                              && std::equal(ends.begin() + m_checked, ends.end(), m_keptEnds->begin() + m_checked)
+                              && std::equal(points.begin() + from, points.begin() + to, m_kept->begin() + from);
+            if (same) {
+                m_checked = count;
+                return;
+            }
+            m_kept = nullptr;
+        }
+        while (m_handed < count && (last || count - m_handed >= kBatchPieces)) {
+            if (!m_launched && (m_unlaunched || !(m_launched = Launch()))) {
+                m_unlaunched = true;
+                return;
+            }
+            const int to = std::min(count, m_handed + kBatchPieces);
+            auto batch = std::make_unique<Batch>();
+            const int base = m_handed ? ends[m_handed - 1] : 0;
+            batch->points.assign(points.begin() + base, points.begin() + ends[to - 1]);
+            batch->ends.reserve(size_t(to - m_handed));
+            for (int i = m_handed; i < to; ++i)
+                batch->ends.push_back(ends[i] - base);
+            m_handed = to;
+            {
+                std::lock_guard<std::mutex> hold(m_lock);
+                m_batches.push_back(std::move(batch));
+            }
+            // For one thread to make its outlines.
+            m_moved.notify_one();
+        }
+    }
+
+    // After the last pieces are handed over: the picture of all of them
+    // (at Place()), once every band has filled them; false where there is
+    // none (a piece no band may stroke, or all of them held back).
+    bool Finish()
+    {
+        if (!m_launched)
+            return false;
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_over = true;
+        }
+        m_moved.notify_all();
+        // This thread helps with the rest.
+        Work();
+        Join();
+        return !m_failed;
+    }
+
+    QRect Place() const { return m_place; }
+    QImage& Image() { return m_image; }
+
+private:
+    // Pieces handed over at a time; bands of rows for each thread, and the
+    // fewest rows of a band.
+    static constexpr int kBatchPieces = 32;
+    static constexpr int kBandsPerThread = 2;
+    static constexpr int kLeastRows = 16;
+
+    struct Batch
+    {
+        std::vector<QPoint> points;
+        std::vector<int> ends;
+        std::vector<std::pair<int, int>> spans; // the rows of each piece's ink in the picture
+        OutlineRoom room;
+        std::vector<FlatOutline> outlines;
+        bool made = false; // the outlines (under the lock)
+    };
+
+    // A band's rows (an image of their own, cleared before its first fill)
+    // and, under the lock, whether a thread fills it and the batch it fills next.
+    struct Band
+    {
+        int top = 0, height = 0;
+        std::unique_ptr<QImage> device;
+        bool busy = false;
+        size_t next = 0;
+    };
+
+    // The picture, its bands and the helpers (with the walk's two threads
+    // and this one, as many threads as cores); false where there are none.
+    bool Launch()
+    {
+        const int rows = m_place.height();
+        const int threads = std::max(1, QThread::idealThreadCount() - 2);
+        const int bands = std::min(threads * kBandsPerThread, rows / kLeastRows);
+        if (bands <= 1)
+            return false;
+        m_image = QImage(m_place.size(), QImage::Format_ARGB32_Premultiplied);
+        if (m_image.isNull())
+            return false;
+        uchar* bits = m_image.bits();
+        const qsizetype line = m_image.bytesPerLine();
+        m_bands.resize(size_t(bands));
+        for (int b = 0; b < bands; ++b) {
+            Band& band = m_bands[size_t(b)];
+            band.top = int(qint64(rows) * b / bands);
+            band.height = int(qint64(rows) * (b + 1) / bands) - band.top;
+            band.device = std::make_unique<QImage>(bits + band.top * line, m_image.width(), band.height, line,
+                                                   m_image.format());
+        }
+        try {
+            for (int i = 0; i < threads; ++i)
+                m_threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+        }
+        if (m_threads.empty()) {
+            m_image = QImage();
+            return false;
+        }
+        return true;
+    }
+
+    void Stop()
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_stop = true;
+        }
+        m_moved.notify_all();
+        Join();
+    }
+
+    void Join()
+    {
+        for (std::thread& t : m_threads)
+            t.join();
+        m_threads.clear();
+    }
+
+    // The outlines of a batch; false where a piece may not be stroked in bands.
+    bool Make(Batch& batch) const
+    {
+        const int count = int(batch.ends.size());
+        batch.spans.reserve(size_t(count));
+        int from = 0;
+        for (int end : batch.ends) {
+            if (!bandSpan(m_pen, batch.points, from, end, m_place, m_reach, batch.spans))
+                return false;
+            from = end;
+        }
+        batch.outlines.resize(size_t(count));
+        outlinePieces(m_pen, batch.points.data(), batch.ends.data(), 0, count, batch.room, batch.outlines.data());
+        return true;
+    }
+
+    // The band's fills of the batches [first, last) (their outlines made),
+    // of each outline that reaches its rows.
+    void Fill(Band& band, size_t first, size_t last, const std::vector<const Batch*>& batches)
+    {
+        if (first == 0) {
+            uchar* rows = band.device->bits();
+            std::fill(rows, rows + band.height * band.device->bytesPerLine(), uchar(0));
+        }
+        QPainter strokes(band.device.get());
+        strokes.setRenderHints(m_hints);
+        OutlineFill fill(strokes, m_pen, m_place.topLeft(), band.top, band.height);
+        const int bottom = band.top + band.height;
+        for (size_t k = first; k < last; ++k) {
+            const Batch& batch = *batches[k - first];
+            for (size_t i = 0; i < batch.outlines.size(); ++i) {
+                const std::pair<int, int>& span = batch.spans[i];
+                if (span.first < bottom && span.second >= band.top)
+                    fill.Fill(batch.outlines[i]);
+            }
+        }
+    }
+
+    // A thread's part, in turn: the outlines of the next batch handed over,
+    // or else the fills of a band no thread fills, of the batches it has
+    // not filled whose outlines are made (the band furthest behind first);
+    // until every band has filled every batch of the walk.
+    void Work()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        std::vector<const Batch*> ready;
+        try {
+            while (!m_stop && !m_failed) {
+                if (m_taken < m_batches.size()) {
+                    Batch* batch = m_batches[m_taken++].get();
+                    hold.unlock();
+                    const bool made = Make(*batch);
+                    hold.lock();
+                    batch->made = true;
+                    m_failed = m_failed || !made;
+                    m_moved.notify_all();
+                    continue;
+                }
+                Band* band = nullptr;
+                bool behind = false;
+                for (Band& b : m_bands) {
+                    behind = behind || b.next < m_batches.size();
+                    const bool ready = !b.busy && b.next < m_batches.size() && m_batches[b.next]->made;
+                    if (ready && (!band || b.next < band->next))
+                        band = &b;
+                }
+                if (band) {
+                    const size_t first = band->next;
+                    size_t last = first;
+                    ready.clear();
+                    while (last < m_batches.size() && m_batches[last]->made)
+                        ready.push_back(m_batches[last++].get());
+                    band->busy = true;
+                    hold.unlock();
+                    Fill(*band, first, last, ready);
+                    hold.lock();
+                    band->busy = false;
+                    band->next = last;
+                    // This thread takes what the band has left; the others
+                    // wait for more outlines, or end once the walk's are filled.
+                    if (m_over)
+                        m_moved.notify_all();
+                    continue;
+                }
+                if (m_over && !behind)
+                    break;
+                m_moved.wait(hold);
+            }
+        } catch (...) {
+            if (!hold.owns_lock())
+                hold.lock();
+            m_failed = true;
+            m_moved.notify_all();
+        }
+    }
+
+    const QPen m_pen;
+    const QPainter::RenderHints m_hints;
+    const QRect m_place;
+    const int m_reach;
+    const std::vector<QPoint>* m_kept;
+    const QVector<int>* m_keptEnds;
+    // On the handing thread: pieces checked and handed over; whether the
+    // helpers started, or could not.
+    int m_checked = 0, m_handed = 0;
+    bool m_launched = false, m_unlaunched = false;
+    QImage m_image;
+    std::vector<Band> m_bands;
+    std::vector<std::thread> m_threads;
+    // Under the lock:
+    std::mutex m_lock;
+    std::condition_variable m_moved;
+    std::vector<std::unique_ptr<Batch>> m_batches;
+    size_t m_taken = 0; // batches whose outlines a thread makes
+    bool m_over = false, m_stop = false, m_failed = false;
+};
+
+namespace {
+
+// Takes into image (of rect) the picture stroked at place, where its pieces'
+// strokes in bands are those of strokePicture on a picture at rect.
+bool strokedAhead(const QRect& place, QImage& stroked, QImage& image, const QRect& rect, const QPen& pen,
+                  const std::vector<QPoint>& points, const QVector<int>& ends, int reach)
+{
+    if (!place.contains(rect) || mostBands(pen, rect.height()) <= 1)
+        return false;
+    if (rect == place) {
+        image = std::move(stroked);
+        return true;
+    }
+    std::vector<std::pair<int, int>> spans;
+    spans.reserve(size_t(ends.size()));
+    int from = 0;
+    for (int end : ends) {
+        if (!bandSpan(pen, points, from, end, rect, reach, spans))
+            return false;
+        from = end;
+    }
+    QImage part = stroked.copy(rect.translated(-place.topLeft()));
+    if (part.isNull())
+        return false;
+    image = std::move(part);
+    return true;
 }
 
 } // namespace
@@ -1031,11 +1401,19 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
             pieces.Lift();
     };
     // A long walk through the places the frame keeps (which touch nothing
-    // but the frame and the pieces) is walked beside its evaluation.
-    if (frame.rows.empty() || samples < kHandedWalk || QThread::idealThreadCount() < 2
-        || !walkAlongside(*m_pArgu, start, end, step, width, penStep))
+    // but the frame and the pieces) is walked beside its evaluation, and
+    // the picture of its pieces stroked meanwhile where it may be.
+    const bool alongside = !frame.rows.empty() && samples >= kHandedWalk && QThread::idealThreadCount() >= 2;
+    std::unique_ptr<StrokeAhead> ahead = alongside ? StrokeWhileWalking(painter, frame) : nullptr;
+    auto chunkTaken = [&] {
+        if (ahead)
+            ahead->Hand(pieces.Walked(), pieces.Closed(), false);
+    };
+    if (!alongside || !walkAlongside(*m_pArgu, start, end, step, width, penStep, chunkTaken)) {
+        ahead.reset();
         DXSampleCurve(*m_pArgu, start, end, step, width, penStep);
-    StrokePieces(painter, pieces.Points(), pieces.Ends());
+    }
+    StrokePieces(painter, pieces.Points(), pieces.Ends(), ahead.get());
     painter.restore();
 }
 
@@ -1045,8 +1423,46 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
 // picture is laid again while a paint strokes the very same pieces with
 // the same pen (the page drawn again for another object, or scrolled with
 // the curve in view), in place of stroking them once more.
-void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, std::vector<QPoint>& points, QVector<int>& ends)
+std::unique_ptr<CDrawObject_Geometry_Analytic_Define::StrokeAhead>
+CDrawObject_Geometry_Analytic_Define::StrokeWhileWalking(const QPainter& painter, const PaintFrame& frame)
 {
+    const QPen pen = painter.pen();
+    QRect device;
+    if (pen.style() == Qt::NoPen || pen.widthF() <= 1 || pen.isCosmetic() || painter.hasClipping()
+        || !frame.axes.axes || !DXLaysWholePixels(painter, device))
+        return nullptr;
+    // Every point the walk draws lies in the axis box: its picture's place
+    // is within the box's ink.
+    auto x = [&](int v) {
+        const int d = frame.device.ToDeviceX(v);
+        return frame.relative ? DXClampToInt(qint64(d) - frame.centre.x()) : d;
+    };
+    auto y = [&](int v) {
+        const int d = frame.device.ToDeviceY(v);
+        return frame.relative ? DXClampToInt(qint64(d) - frame.centre.y()) : d;
+    };
+    const QRect box =
+        QRect(QPoint(x(frame.axes.left), y(frame.axes.top)), QPoint(x(frame.axes.right), y(frame.axes.bottom)))
+            .normalized();
+    const double reach = std::ceil(DXPenReach(pen));
+    const QRect place = (QRectF(box).adjusted(-reach, -reach, reach, reach) & QRectF(device)).toAlignedRect();
+    if (place.isEmpty())
+        return nullptr;
+    const PaintPicture* kept = m_pPaintPicture.get();
+    const bool same = kept && kept->pen == pen;
+    auto ahead = std::make_unique<StrokeAhead>(pen, painter.renderHints(), place, int(reach) + 1,
+                                               same ? &kept->points : nullptr, same ? &kept->ends : nullptr);
+    if (!ahead->Banded())
+        return nullptr;
+    return ahead;
+}
+
+void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, std::vector<QPoint>& points,
+                                                        QVector<int>& ends, StrokeAhead* ahead)
+{
+    // The last pieces, while the kept ones they are matched with stand.
+    if (ahead)
+        ahead->Hand(points, ends, true);
     const QPen pen = painter.pen();
     if (pen.style() == Qt::NoPen) {
         m_pPaintPicture.reset();
@@ -1076,8 +1492,11 @@ void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, std::
             strokePieces(painter, points, ends);
             return;
         }
-        picture->image.fill(Qt::transparent);
-        strokePicture(picture->image, rect.topLeft(), pen, painter.renderHints(), points, ends, int(reach) + 1);
+        if (!ahead || !ahead->Finish()
+            || !strokedAhead(ahead->Place(), ahead->Image(), picture->image, rect, pen, points, ends, int(reach) + 1)) {
+            picture->image.fill(Qt::transparent);
+            strokePicture(picture->image, rect.topLeft(), pen, painter.renderHints(), points, ends, int(reach) + 1);
+        }
         picture->pen = pen;
         picture->points.swap(points);
         picture->ends.swap(ends);

@@ -94,7 +94,12 @@ private:
     // Strokes a paint's pieces (polylines end to end, ends: where each one
     // stops), through the kept picture where there are many; takes the
     // pieces for the picture.
-    void StrokePieces(QPainter& painter, std::vector<QPoint>& points, QVector<int>& ends);
+    // ahead: the picture of the pieces, where one was stroked while the walk went on.
+    class StrokeAhead;
+    void StrokePieces(QPainter& painter, std::vector<QPoint>& points, QVector<int>& ends,
+                      StrokeAhead* ahead = nullptr);
+    // The stroker of a picture during a long walk, where it may make one.
+    std::unique_ptr<StrokeAhead> StrokeWhileWalking(const QPainter& painter, const PaintFrame& frame);
     struct PaintPicture;
     std::unique_ptr<PaintPicture> m_pPaintPicture;
 

@@ -1502,16 +1502,26 @@ void tst_AnalyticCurves::mergedStepsPaintEverySample()
 void tst_AnalyticCurves::keptPictureFollowsChanges_data()
 {
     QTest::addColumn<int>("change");
-    QTest::newRow("nothing (another object changed)") << 0;
-    QTest::newRow("scrolled, the curve in view") << 1;
-    QTest::newRow("scrolled, the curve cut by the view") << 9;
-    QTest::newRow("pen colour") << 2;
-    QTest::newRow("pen width") << 3;
-    QTest::newRow("dashes") << 4;
-    QTest::newRow("expression") << 5;
-    QTest::newRow("range") << 6;
-    QTest::newRow("zoom") << 7;
-    QTest::newRow("scale of the system") << 8;
+    QTest::addColumn<int>("width"); // of the pen, 0.01 mm (0: the curve's own)
+    QTest::newRow("nothing (another object changed)") << 0 << 0;
+    QTest::newRow("scrolled, the curve in view") << 1 << 0;
+    QTest::newRow("scrolled, the curve cut by the view") << 9 << 0;
+    QTest::newRow("pen colour") << 2 << 0;
+    QTest::newRow("pen width") << 3 << 0;
+    QTest::newRow("dashes") << 4 << 0;
+    QTest::newRow("expression") << 5 << 0;
+    QTest::newRow("range") << 6 << 0;
+    QTest::newRow("zoom") << 7 << 0;
+    QTest::newRow("scale of the system") << 8 << 0;
+    // A wide pen's picture is stroked while the walk goes on, once the
+    // pieces walked part from the kept ones: the same pieces all the way
+    // (the kept picture laid), the same but for the last ones not there (a
+    // range a tenth shorter), or different from the first.
+    QTest::newRow("nothing, a wide pen") << 0 << 100;
+    QTest::newRow("range a tenth shorter, a wide pen") << 10 << 100;
+    QTest::newRow("expression, a wide pen") << 5 << 100;
+    QTest::newRow("scrolled, the curve cut by the view, a wide pen") << 9 << 100;
+    QTest::newRow("zoom, a wide pen") << 7 << 100;
 }
 
 // A curve of many vertices lays the picture it kept only while it strokes
@@ -1520,8 +1530,11 @@ void tst_AnalyticCurves::keptPictureFollowsChanges_data()
 void tst_AnalyticCurves::keptPictureFollowsChanges()
 {
     QFETCH(int, change);
+    QFETCH(int, width);
     auto make = [&] {
         Curve* c = curve(763);
+        if (width)
+            c->m_propLine.m_nWidth = quint16(width);
         auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
         equation->m_dMin = 0;
         equation->m_dMax = 1000;
@@ -1543,6 +1556,8 @@ void tst_AnalyticCurves::keptPictureFollowsChanges()
             equation->SetCode(1, compile("2*cos(t*1.25)", "t"));
         else if (change == 6)
             equation->m_dMax = 500;
+        else if (change == 10)
+            equation->m_dMax = 900;
     };
     // The system's frame with a margin (the top of it, for a curve the view
     // cuts), the painter shifted by whole pixels.
@@ -1602,6 +1617,13 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes_data()
     QTest::newRow("cut by the view, dashed, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << true << false;
     QTest::newRow("cut by the view, 1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << true << false;
     QTest::newRow("cut by the view, dashed, 1 px pen") << x << y << 1.0 << 2 << 25 << 0 << 0 << true << false;
+    // A wide dashed pen's walk in the view for its first half (a flat
+    // figure at the top), across the view's edge from then on: the picture
+    // stroked while it went on is given up for the one of the walk's end.
+    const QString half = "int(t/500)-int(t/1000)"; // 0 for the first half, then 1
+    QTest::newRow("dashed, wide, cut by the view from halfway, 200 %")
+        << x << QString("(1-%1)*(1.9+0.1*cos(t*1.5))+%1*2*cos(t*1.5)").arg(half) << 2.0 << 2 << 60 << 0 << 0 << true
+        << false;
     // A figure of so few rows that its picture is stroked whole, in one go.
     QTest::newRow("1 px pen, a flat figure") << x << "0.3*cos(t*1.5)" << 1.0 << 1 << 25 << 0 << 0 << false << false;
     QTest::newRow("1 px pen, dashed, a flat figure")

@@ -833,6 +833,9 @@ public:
             }
             m_kept = nullptr;
         }
+        // Nothing before the pieces have the vertices of a picture kept.
+        if (!count || ends[count - 1] < kKeptVertices)
+            return;
         while (m_handed < count && (last || count - m_handed >= kBatchPieces)) {
             if (!m_launched && (m_unlaunched || !(m_launched = Launch()))) {
                 m_unlaunched = true;

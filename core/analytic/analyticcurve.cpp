@@ -881,10 +881,12 @@ public:
 
 private:
     // Pieces handed over at a time; bands of rows for each thread, and the
-    // fewest rows of a band.
-    static constexpr int kBatchPieces = 32;
+    // fewest rows of a band. A tall picture takes bands of about kBandRows
+    // (their pixels stay in the core's cache while it fills them).
+    static constexpr int kBatchPieces = 16;
     static constexpr int kBandsPerThread = 2;
     static constexpr int kLeastRows = 16;
+    static constexpr int kBandRows = 20;
 
     struct Batch
     {
@@ -912,7 +914,7 @@ private:
     {
         const int rows = m_place.height();
         const int threads = std::max(1, QThread::idealThreadCount() - 2);
-        const int bands = std::min(threads * kBandsPerThread, rows / kLeastRows);
+        const int bands = std::max(std::min(threads * kBandsPerThread, rows / kLeastRows), rows / kBandRows);
         if (bands <= 1)
             return false;
         m_image = QImage(m_place.size(), QImage::Format_ARGB32_Premultiplied);

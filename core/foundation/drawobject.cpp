@@ -132,14 +132,26 @@ public:
     // Whether a shape whose ink on the device lies within box leaves the
     // whole pixels the bounds touch as they are: taken as a shape's box is
     // (cut by the clip, in the frame), within the bounds or beyond them in
-    // the pixels they touch.
-    bool addsNothing(const QRectF& box) const
+    // the pixels they touch. In a turned frame, where the clip leaves box
+    // whole, the shape's box there lies within local (a box in the
+    // painter's coordinates, null if none is known) mapped there and
+    // widened by margin too, which for a shape turned as the painter
+    // turns it is the nearer.
+    bool addsNothing(const QRectF& box, const QRectF& local, double margin) const
     {
         Sides cut;
         switch (clipped(box, cut)) {
         case Clipped::Out: return true;
         case Clipped::Cut: break;
-        case Clipped::In: cut = inFrame(sidesOf(box)); break;
+        case Clipped::In:
+            cut = inFrame(sidesOf(box));
+            if (!frame.isIdentity() && !local.isNull()) {
+                const QRectF t = (painter()->combinedTransform() * frame).mapRect(local).adjusted(-margin, -margin, margin, margin);
+                if (std::isfinite(t.left()) && std::isfinite(t.top()) && std::isfinite(t.right()) && std::isfinite(t.bottom()))
+                    cut = {std::max(cut.left, t.left()), std::max(cut.top, t.top()), std::min(cut.right, t.right()),
+                           std::min(cut.bottom, t.bottom())};
+            }
+            break;
         }
         if (!has || sides.null())
             return false;
@@ -549,10 +561,10 @@ bool DXKeepsInkBounds(const QPainter& painter, QRectF& clip)
     return true;
 }
 
-bool DXInkBoundsAddsNothing(const QPainter& painter, const QRectF& box)
+bool DXInkBoundsAddsNothing(const QPainter& painter, const QRectF& box, const QRectF& local, double margin)
 {
     const auto* engine = dynamic_cast<const InkBoundsEngine*>(painter.paintEngine());
-    return engine && engine->addsNothing(box);
+    return engine && engine->addsNothing(box, local, margin);
 }
 
 namespace {

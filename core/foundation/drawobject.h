@@ -240,6 +240,11 @@ constexpr int kDXInkBoundsLongPath = 256;
 // the measure takes it: cut by the clip's box, in the frame, within the
 // bounds so far or beyond them only in the pixels they touch). The bounds
 // are the least and greatest sides of the boxes taken, in any order.
-bool DXInkBoundsAddsNothing(const QPainter& painter, const QRectF& box);
+// local, if not null: a box in the painter's coordinates that holds the ink
+// too once mapped and widened by margin pixels. A measure kept in the
+// unturned frame of a turned object takes it mapped into that frame where
+// the clip leaves box whole: for a shape turned as the painter turns it,
+// far nearer about the ink than box turned back.
+bool DXInkBoundsAddsNothing(const QPainter& painter, const QRectF& box, const QRectF& local = QRectF(), double margin = 0);
 
 #endif // DRAWOBJECT_H

@@ -2756,6 +2756,15 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         const double wide = farthest * (std::abs(toDevice.m11()) + std::abs(toDevice.m21()) + cosmetic) + 1;
         const double high = farthest * (std::abs(toDevice.m12()) + std::abs(toDevice.m22()) + cosmetic) + 1;
         auto inkOf = [&](const QRectF& points) { return toDevice.mapRect(points).adjusted(-wide, -high, wide, high); };
+        // The same about the points in the painter's coordinates, and beyond
+        // them once mapped, for a measure in the turned frame. A disc's fill
+        // alone lies within its square (its curves within their control
+        // points, which lie in the square), turned as the painter turns it:
+        // a little room for the rounding. A dash of its outline may end in a
+        // square cap, whose corner reaches its half diagonal farther out.
+        const bool stroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush;
+        const double near = !stroked ? h + 0.01 : pen.style() == Qt::SolidLine ? farthest : h + std::max(1.0, pen.widthF()) * 0.75 + 2;
+        const double nearMargin = stroked ? near * cosmetic + 1 : 0.01;
         QRectF clip;
         const bool measured = coverI < i0 && std::isfinite(wide) && std::isfinite(high) && toDevice.type() <= QTransform::TxRotate
                               && DXKeepsInkBounds(painter, clip);
@@ -2805,14 +2814,14 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         }
         if (!pen.isCosmetic())
             grid.MeasureLineBoxes();
-        const bool stroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush;
         const bool moved = toDevice.type() <= QTransform::TxScale || (stroked && !pen.isCosmetic());
+        auto rowAt = [&](qint64 i) { return ys[size_t(i - i0)]; };
         if (clip.contains(inkOf(hull)) && grid.RingsSeenWithin(hull)) {
             // Every mark's lines, and the discs of the grid's edge (the
             // bounds take the shapes in any order).
-            grid.AddLinesOfGrid(columns, i1 - i0 + 1, [&](qint64 k) { return DXClampToInt(p[0].y() + at(i0 + k)); });
+            grid.AddLinesOfGrid(columns, i1 - i0 + 1, [&](qint64 k) { return rowAt(i0 + k); });
             for (qint64 i = i0; i <= i1; ++i) {
-                const int y = DXClampToInt(p[0].y() + at(i));
+                const int y = rowAt(i);
                 const bool end = y == first.y() || y == last.y();
                 if (end && !moved) {
                     for (qint64 j = j0; j <= j1; ++j)
@@ -2837,10 +2846,10 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         // widened by far more than a mark's ink reaches) adds nothing is
         // left out, and a block that may add is halved, the marks that may
         // add drawn.
-        auto rowAt = [&](qint64 i) { return DXClampToInt(p[0].y() + at(i)); };
         auto addsNothing = [&](qint64 ia, qint64 ib, qint64 ja, qint64 jb) {
             const QRectF block(QPointF(column(ja), rowAt(ia)), QPointF(column(jb), rowAt(ib)));
-            return DXInkBoundsAddsNothing(painter, inkOf(block.normalized()));
+            const QRectF points = block.normalized();
+            return DXInkBoundsAddsNothing(painter, inkOf(points), points.adjusted(-near, -near, near, near), nearMargin);
         };
         // The marks nearest the grid's and the clip's corners first: the
         // bounds they give leave out the more.

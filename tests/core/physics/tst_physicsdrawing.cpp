@@ -16,6 +16,8 @@
 #include <memory>
 #include <set>
 
+Q_DECLARE_METATYPE(QMarginsF)
+
 namespace {
 
 // Draws the object on a recording device in the fixture's root.
@@ -374,6 +376,33 @@ public:
     int m_nMix = Pens;
 };
 
+// A field that, while its bounds are measured, fills a square about its
+// middle and asks the measure whether a box about it (the square grown by
+// m_grown, in the painter's coordinates, turned with the field) would add
+// to them.
+class CFrameProbe : public CDrawObject_Physics_MagneticField_In
+{
+public:
+    CFrameProbe() : CDrawObject_Physics_MagneticField_In(4, 1000, 1000) {}
+    void DrawNormal(QPainter& painter, QPoint* p) override
+    {
+        QRectF clip;
+        if (!p || !DXKeepsInkBounds(painter, clip))
+            return;
+        const QPointF middle = (QPointF(p[0]) + QPointF(p[2])) / 2;
+        const QRectF square(middle - QPointF(20, 20), QSizeF(40, 40));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRect(square);
+        const QRectF box = square.marginsAdded(m_grown);
+        m_addsNothing = DXInkBoundsAddsNothing(painter, painter.combinedTransform().mapRect(box), box);
+        m_measured = true;
+    }
+    QMarginsF m_grown;
+    bool m_measured = false;
+    bool m_addsNothing = false;
+};
+
 // A copy of object that draws through a device handing each shape on to
 // the measure stroked afresh; nullptr for a class it is not made for.
 std::unique_ptr<CGeometryObject> strokedAfresh(CGeometryObject* object)
@@ -456,6 +485,8 @@ private slots:
     void fieldStripKeepsItsInk();
     void measuredFieldKeepsItsBounds_data();
     void measuredFieldKeepsItsBounds();
+    void measureTakesBoxesInTheTurnedFrame_data();
+    void measureTakesBoxesInTheTurnedFrame();
     void measuredInkKeepsItsBounds_data();
     void measuredInkKeepsItsBounds();
     void wideSpringKeepsItsPixels_data();
@@ -1441,6 +1472,12 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
     QTest::newRow("close crosses past the view, turned askew") << 3601 << 2.0 << large << 800 << 100 << 100 << 1 << 0 << 1100;
     QTest::newRow("close crosses past the view, dashed, turned obtuse") << 3601 << 1.0 << large << 2000 << 60 << 300 << 5 << 0 << 12000;
     QTest::newRow("close crosses within the view, turned") << 3601 << 1.0 << small << 1000 << 30 << 100 << 1 << 0 << 3000;
+    // Large dots of a large field, turned: in its frame the dots along the
+    // grid's edges reach farthest.
+    for (const int degrees : {30, 90, 200})
+        for (const int style : {0, 1})
+            QTest::addRow("large dots, %s, turned %d degrees", style ? "a pen" : "no pen", degrees)
+                << 3602 << 4.0 << large << 49400 << 1000 << 25 << style << 0 << degrees * 100;
 }
 
 // A field's bounds (GetViewValidRect), whose marks reach past its frame, are
@@ -1474,6 +1511,40 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds()
     const QRect bounds = plain.GetViewValidRect();
     QVERIFY2(bounds != field->GetRect(), "the marks reach no farther than the frame");
     QCOMPARE(field->GetViewValidRect(), bounds);
+}
+
+void tst_PhysicsDrawing::measureTakesBoxesInTheTurnedFrame_data()
+{
+    QTest::addColumn<int>("angle"); // 1/100 degree
+    QTest::addColumn<QMarginsF>("grown"); // the box: the square grown by (narrowed where negative)
+    QTest::addColumn<bool>("nothing");
+    for (const int degrees : {0, 30, 90, 200}) {
+        // Turned back from the device, a box within the square would span
+        // more than it (askew, half as much again).
+        QTest::addRow("within, turned %d degrees", degrees) << degrees * 100 << QMarginsF(-4, -4, -4, -4) << true;
+        QTest::addRow("a pixel past the right, turned %d degrees", degrees) << degrees * 100 << QMarginsF(0, 0, 1, 0) << false;
+        QTest::addRow("a pixel past the top, turned %d degrees", degrees) << degrees * 100 << QMarginsF(0, 1, 0, 0) << false;
+    }
+}
+
+// While a turned object is measured in its unturned frame, a box in the
+// painter's coordinates that lies within what is drawn adds nothing, and
+// one a pixel beyond it adds, whatever the turn.
+void tst_PhysicsDrawing::measureTakesBoxesInTheTurnedFrame()
+{
+    QFETCH(int, angle);
+    QFETCH(QMarginsF, grown);
+    QFETCH(bool, nothing);
+    CFrameProbe probe;
+    probe.m_pParent = m_f->area.get();
+    probe.m_nAnchorLine = -1;
+    probe.m_nX = probe.m_nY = 1000;
+    probe.SetTextRelation(0x40);
+    probe.SetRotateAngle(quint16(angle));
+    probe.m_grown = grown;
+    probe.GetViewValidRect();
+    QVERIFY2(probe.m_measured, "the probe was not measured");
+    QCOMPARE(probe.m_addsNothing, nothing);
 }
 
 void tst_PhysicsDrawing::measuredInkKeepsItsBounds_data()

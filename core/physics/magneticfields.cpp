@@ -1829,10 +1829,11 @@ bool markCoversView(QPainter& painter, int h, bool dots, const QBrush& disc, QPo
     return false;
 }
 
-// Marks of one opaque colour (oneOpaqueColour) whose lines, of a pen wider
-// than a pixel, are each one dash: a line's stroke holds the band as wide
-// as the pen across it and as long as the line along it (a flat cap's
-// stroke; other caps add to it). Where every pixel shown lies whole within
+// Marks of one opaque colour (oneOpaqueColour) whose lines are of a pen
+// wider than a pixel: a line's stroke holds the band as wide as the pen
+// across it and as long as the line along it, or, where its pen's first
+// dash is shorter, as that dash from the line's start (a flat cap's stroke;
+// other caps add to it). Where every pixel shown lies whole within
 // one mark's band (found among the marks of a few rows about the pixel),
 // as for dotsCoverView every such pixel ends in that colour, which is filled
 // at once; the painter may turn the marks. false: not so; nothing was drawn.
@@ -1848,11 +1849,16 @@ bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std:
         || device->devicePixelRatioF() != 1 || t.type() == QTransform::TxProject || !oneOpaqueColour(painter, disc))
         return false;
     const double length = 2 * M_SQRT2 * h;
-    // Each line shorter than its pen's first dash is that dash alone.
+    // Each line's dashes start at its start (the low end along u below, as
+    // the lines are laid): its first dash is ink, the whole line where the
+    // line is shorter than it. The band is then as long as that dash.
+    double inked = length;
     if (pen.style() != Qt::SolidLine) {
         const QVector<qreal> dashes = pen.dashPattern();
-        if (pen.dashOffset() != 0 || dashes.isEmpty() || !(dashes.front() * w > length + 1))
+        if (pen.dashOffset() != 0 || dashes.isEmpty() || !(dashes.front() > 0))
             return false;
+        if (!(dashes.front() * w > length + 1))
+            inked = dashes.front() * w;
     }
     QRectF area(0, 0, device->width(), device->height());
     if (painter.hasClipping())
@@ -1870,13 +1876,13 @@ bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std:
         const QPointF corners[4] = {back.map(QPointF(px, py)), back.map(QPointF(px + 1, py)), back.map(QPointF(px, py + 1)),
                                     back.map(QPointF(px + 1, py + 1))};
         for (const int dy : {1, -1}) {
-            // The band about M: |(q - M).u| <= length / 2, |(q - M).n| <= w / 2,
-            // u = (1, dy) / sqrt 2, n = (-dy, 1) / sqrt 2, for each corner q:
-            // M.u and M.n within spans.
+            // The band about M: -length / 2 <= (q - M).u <= inked - length / 2,
+            // |(q - M).n| <= w / 2, u = (1, dy) / sqrt 2, n = (-dy, 1) / sqrt 2,
+            // for each corner q: M.u and M.n within spans.
             double ua = -std::numeric_limits<double>::infinity(), ub = -ua, na = ua, nb = ub;
             for (const QPointF& q : corners) {
                 const double u = (q.x() + dy * q.y()) / M_SQRT2, n = (q.y() - dy * q.x()) / M_SQRT2;
-                ua = std::max(ua, u - length / 2 + room);
+                ua = std::max(ua, u + length / 2 - inked + room);
                 ub = std::min(ub, u + length / 2 - room);
                 na = std::max(na, n - w / 2 + room);
                 nb = std::min(nb, n + w / 2 - room);

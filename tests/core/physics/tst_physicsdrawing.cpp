@@ -876,6 +876,16 @@ void tst_PhysicsDrawing::wideFlatPenFieldKeepsItsPixels_data()
     // Crosses far larger than the view, of a thin pen: most lines pass it by.
     QTest::newRow("huge crosses, a thin pen, turned, beside") << 1.0 << 30000 << 100 << 5 << 25 << 4500 << beside << 3601 << 0;
     QTest::newRow("huge crosses, a thin pen, nearly a quarter turned") << 1.0 << 30000 << 60 << 5 << 25 << 8900 << QPoint(40, 0) << 3601 << 0;
+    // Lines longer than their dash-dot-dot pen's first dash, which starts
+    // at each line's start: the band of that dash alone. One cross whose
+    // down line's first dash ends just beyond the view's far corner, just
+    // short of it (its corner pixel a few levels short of the ink), or in
+    // view; and close crosses, nearly a quarter turned.
+    QTest::newRow("one cross, its first dash just past the view") << 1.0 << 63500 << 3000 << 5 << 21200 << 0 << QPoint(625, 625) << 3601 << 0;
+    QTest::newRow("one cross, its first dash just short of the view") << 1.0 << 63500 << 3000 << 5 << 21200 << 0 << QPoint(626, 626) << 3601 << 0;
+    QTest::newRow("one cross, its first dash ending in view") << 1.0 << 63500 << 3000 << 5 << 21200 << 0 << QPoint(650, 650) << 3601 << 0;
+    QTest::newRow("close crosses, first dashes shorter than their lines, nearly a quarter turned")
+        << 1.0 << 65535 << 40 << 5 << 15000 << 8900 << centre << 3601 << 0;
 }
 
 // Marks of a flat-capped pen far wider than their lines are long: the view

@@ -1691,6 +1691,54 @@ long leastStep(CGeometryObject* object, long s)
 }
 
 
+// How far from its point a mark's ink reaches, in the painter's frame, as
+// Qt's stroker makes it: the disc, the outline about it (dots) as the pen
+// strokes it from its start (its dashes too, where few: their joins and
+// caps included), and each line within its solid stroke, whose ends reach
+// as far as any dash's cap there; two pixels beyond for the smoothing and
+// the curves' straying. -1 where that is not found so: a cosmetic pen, or
+// an outline of too many dashes.
+double markInkReach(const QPainter& painter, int h, bool dots)
+{
+    const QPen pen = painter.pen();
+    const double scale = DXLeastScale(painter.deviceTransform());
+    const bool stroked = pen.style() != Qt::NoPen;
+    if (h < 0 || !(scale > 0) || (stroked && (pen.isCosmetic() || !std::isfinite(pen.widthF()))))
+        return -1;
+    double far = dots ? h : 0;
+    if (stroked) {
+        auto farthest = [&far](const QPainterPath& path) {
+            for (int k = 0; k < path.elementCount(); ++k) {
+                const QPainterPath::Element e = path.elementAt(k);
+                far = std::max(far, std::hypot(e.x, e.y));
+            }
+        };
+        if (dots) {
+            double period = 0;
+            for (qreal e : pen.dashPattern())
+                period += std::max<qreal>(e, 0);
+            constexpr double kDashes = 256;
+            if (pen.style() != Qt::SolidLine && !(2 * M_PI * h <= kDashes * period * pen.widthF()))
+                return -1;
+            QPainterPathStroker stroker(pen);
+            stroker.setCurveThreshold(0.25 / scale);
+            QPainterPath circle;
+            circle.addEllipse(QRectF(-h, -h, 2 * h, 2 * h));
+            farthest(stroker.createStroke(circle));
+        }
+        QPen solid = pen;
+        solid.setStyle(Qt::SolidLine);
+        if (solid.capStyle() != Qt::FlatCap)
+            solid.setCapStyle(Qt::SquareCap);
+        const QPainterPathStroker lines(solid);
+        QPainterPath line(QPointF(-h, -h));
+        line.lineTo(h, h);
+        farthest(lines.createStroke(line));
+    }
+    const double reach = far + 2 + 3 / scale;
+    return std::isfinite(reach) ? reach : -1;
+}
+
 // Whether the marks are of one opaque colour, the disc's (its pen's too, if
 // any), laid over what is there, and no clip cuts pixels in part (turned, or
 // many rectangles), where many marks would blend more than one fill.
@@ -2667,6 +2715,16 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         if (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), reach, i0, i1)
             || !visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), reach, j0, j1))
             return;
+        {
+            // Marks may lie within that reach whose ink, as Qt strokes it,
+            // stays short of the view: where all do, nothing shows.
+            const double near = markInkReach(painter, h, type == OutOf);
+            qint64 a = 0, b = -1;
+            if (near >= 0 && near < reach
+                && (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), near, a, b)
+                    || !visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), near, a, b)))
+                return;
+        }
         const QBrush disc(DXOpaque(m_propLine.m_nColor));
         {
             // Marks so close and so large that every pixel in view lies well

@@ -446,6 +446,8 @@ private slots:
     void coveringDotsKeepTheirPixels();
     void wideFlatPenFieldKeepsItsPixels_data();
     void wideFlatPenFieldKeepsItsPixels();
+    void fieldBesideItsMarksKeepsItsPixels_data();
+    void fieldBesideItsMarksKeepsItsPixels();
     void circularFieldKeepsEveryPixel_data();
     void circularFieldOfAWidePen_data();
     void circularFieldOfAWidePen();
@@ -906,6 +908,30 @@ void tst_PhysicsDrawing::wideFlatPenFieldKeepsItsPixels()
     QVERIFY2(inkedPixels(calls, 200) > 1000, "the field is not in view");
     const LevelsOff diff = levelsOff(shown, calls);
     QVERIFY2(diff.worst <= 1, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
+}
+
+void tst_PhysicsDrawing::fieldBesideItsMarksKeepsItsPixels_data()
+{
+    addFieldColumns();
+    // The view beside the field's right side, its left edge a little within
+    // or beyond the farthest the marks' ink reaches across: the rings about
+    // dots of a dash-dot-dot pen far wider than they are, each ring one dash.
+    QTest::newRow("dots, their rings just reaching the view") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(948, 0) << 3602 << 0;
+    QTest::newRow("dots, their rings short of the view") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(980, 0) << 3602 << 0;
+}
+
+// Marks beside the view whose ink may reach it, as their calls draw them:
+// the view shows what every mark drawn in turn shows (a recording, which
+// leaves none out, replayed), ink or none.
+void tst_PhysicsDrawing::fieldBesideItsMarksKeepsItsPixels()
+{
+    QPoint seen;
+    auto* field = rowField(*m_f, seen);
+    QVERIFY(field);
+    const QImage shown = drawnAbout(field, seen, false);
+    const QImage whole = drawnWhole(field, seen);
+    const LevelsOff diff = levelsOff(shown, whole);
+    QVERIFY2(diff.worst <= 1, qPrintable(QStringLiteral("%1 pixels off the marks drawn in turn, up to %2 levels").arg(diff.off).arg(diff.worst)));
 }
 
 void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()

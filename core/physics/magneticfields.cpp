@@ -2717,8 +2717,12 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             return;
         {
             // Marks may lie within that reach whose ink, as Qt strokes it,
-            // stays short of the view: where all do, nothing shows.
-            const double near = markInkReach(painter, h, type == OutOf);
+            // stays short of the view: where all do, nothing shows. (Where
+            // the view lies within the span of the marks' columns and that of
+            // their rows, some mark lies within a spacing of it either way.)
+            const double x0 = p[0].x() + at(j0), x1 = p[0].x() + at(j1), y0 = p[0].y() + at(i0), y1 = p[0].y() + at(i1);
+            const bool beside = visible.left() > x1 || visible.right() < x0 || visible.top() > y1 || visible.bottom() < y0;
+            const double near = beside ? markInkReach(painter, h, type == OutOf) : -1;
             qint64 a = 0, b = -1;
             if (near >= 0 && near < reach
                 && (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), near, a, b)

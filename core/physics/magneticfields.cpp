@@ -1691,6 +1691,54 @@ long leastStep(CGeometryObject* object, long s)
 }
 
 
+// How far from its point a mark's ink reaches, in the painter's frame, as
+// Qt's stroker makes it: the disc, the outline about it (dots) as the pen
+// strokes it from its start (its dashes too, where few: their joins and
+// caps included), and each line within its solid stroke, whose ends reach
+// as far as any dash's cap there; two pixels beyond for the smoothing and
+// the curves' straying. -1 where that is not found so: a cosmetic pen, or
+// an outline of too many dashes.
+double markInkReach(const QPainter& painter, int h, bool dots)
+{
+    const QPen pen = painter.pen();
+    const double scale = DXLeastScale(painter.deviceTransform());
+    const bool stroked = pen.style() != Qt::NoPen;
+    if (h < 0 || !(scale > 0) || (stroked && (pen.isCosmetic() || !std::isfinite(pen.widthF()))))
+        return -1;
+    double far = dots ? h : 0;
+    if (stroked) {
+        auto farthest = [&far](const QPainterPath& path) {
+            for (int k = 0; k < path.elementCount(); ++k) {
+                const QPainterPath::Element e = path.elementAt(k);
+                far = std::max(far, std::hypot(e.x, e.y));
+            }
+        };
+        if (dots) {
+            double period = 0;
+            for (qreal e : pen.dashPattern())
+                period += std::max<qreal>(e, 0);
+            constexpr double kDashes = 256;
+            if (pen.style() != Qt::SolidLine && !(2 * M_PI * h <= kDashes * period * pen.widthF()))
+                return -1;
+            QPainterPathStroker stroker(pen);
+            stroker.setCurveThreshold(0.25 / scale);
+            QPainterPath circle;
+            circle.addEllipse(QRectF(-h, -h, 2 * h, 2 * h));
+            farthest(stroker.createStroke(circle));
+        }
+        QPen solid = pen;
+        solid.setStyle(Qt::SolidLine);
+        if (solid.capStyle() != Qt::FlatCap)
+            solid.setCapStyle(Qt::SquareCap);
+        const QPainterPathStroker lines(solid);
+        QPainterPath line(QPointF(-h, -h));
+        line.lineTo(h, h);
+        farthest(lines.createStroke(line));
+    }
+    const double reach = far + 2 + 3 / scale;
+    return std::isfinite(reach) ? reach : -1;
+}
+
 // Whether the marks are of one opaque colour, the disc's (its pen's too, if
 // any), laid over what is there, and no clip cuts pixels in part (turned, or
 // many rectangles), where many marks would blend more than one fill.
@@ -1829,10 +1877,11 @@ bool markCoversView(QPainter& painter, int h, bool dots, const QBrush& disc, QPo
     return false;
 }
 
-// Marks of one opaque colour (oneOpaqueColour) whose lines, of a pen wider
-// than a pixel, are each one dash: a line's stroke holds the band as wide
-// as the pen across it and as long as the line along it (a flat cap's
-// stroke; other caps add to it). Where every pixel shown lies whole within
+// Marks of one opaque colour (oneOpaqueColour) whose lines are of a pen
+// wider than a pixel: a line's stroke holds the band as wide as the pen
+// across it and as long as the line along it, or, where its pen's first
+// dash is shorter, as that dash from the line's start (a flat cap's stroke;
+// other caps add to it). Where every pixel shown lies whole within
 // one mark's band (found among the marks of a few rows about the pixel),
 // as for dotsCoverView every such pixel ends in that colour, which is filled
 // at once; the painter may turn the marks. false: not so; nothing was drawn.
@@ -1848,11 +1897,16 @@ bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std:
         || device->devicePixelRatioF() != 1 || t.type() == QTransform::TxProject || !oneOpaqueColour(painter, disc))
         return false;
     const double length = 2 * M_SQRT2 * h;
-    // Each line shorter than its pen's first dash is that dash alone.
+    // Each line's dashes start at its start (the low end along u below, as
+    // the lines are laid): its first dash is ink, the whole line where the
+    // line is shorter than it. The band is then as long as that dash.
+    double inked = length;
     if (pen.style() != Qt::SolidLine) {
         const QVector<qreal> dashes = pen.dashPattern();
-        if (pen.dashOffset() != 0 || dashes.isEmpty() || !(dashes.front() * w > length + 1))
+        if (pen.dashOffset() != 0 || dashes.isEmpty() || !(dashes.front() > 0))
             return false;
+        if (!(dashes.front() * w > length + 1))
+            inked = dashes.front() * w;
     }
     QRectF area(0, 0, device->width(), device->height());
     if (painter.hasClipping())
@@ -1870,13 +1924,13 @@ bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std:
         const QPointF corners[4] = {back.map(QPointF(px, py)), back.map(QPointF(px + 1, py)), back.map(QPointF(px, py + 1)),
                                     back.map(QPointF(px + 1, py + 1))};
         for (const int dy : {1, -1}) {
-            // The band about M: |(q - M).u| <= length / 2, |(q - M).n| <= w / 2,
-            // u = (1, dy) / sqrt 2, n = (-dy, 1) / sqrt 2, for each corner q:
-            // M.u and M.n within spans.
+            // The band about M: -length / 2 <= (q - M).u <= inked - length / 2,
+            // |(q - M).n| <= w / 2, u = (1, dy) / sqrt 2, n = (-dy, 1) / sqrt 2,
+            // for each corner q: M.u and M.n within spans.
             double ua = -std::numeric_limits<double>::infinity(), ub = -ua, na = ua, nb = ub;
             for (const QPointF& q : corners) {
                 const double u = (q.x() + dy * q.y()) / M_SQRT2, n = (q.y() - dy * q.x()) / M_SQRT2;
-                ua = std::max(ua, u - length / 2 + room);
+                ua = std::max(ua, u + length / 2 - inked + room);
                 ub = std::min(ub, u + length / 2 - room);
                 na = std::max(na, n - w / 2 + room);
                 nb = std::min(nb, n + w / 2 - room);
@@ -2661,6 +2715,20 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         if (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), reach, i0, i1)
             || !visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), reach, j0, j1))
             return;
+        {
+            // Marks may lie within that reach whose ink, as Qt strokes it,
+            // stays short of the view: where all do, nothing shows. (Where
+            // the view lies within the span of the marks' columns and that of
+            // their rows, some mark lies within a spacing of it either way.)
+            const double x0 = p[0].x() + at(j0), x1 = p[0].x() + at(j1), y0 = p[0].y() + at(i0), y1 = p[0].y() + at(i1);
+            const bool beside = visible.left() > x1 || visible.right() < x0 || visible.top() > y1 || visible.bottom() < y0;
+            const double near = beside ? markInkReach(painter, h, type == OutOf) : -1;
+            qint64 a = 0, b = -1;
+            if (near >= 0 && near < reach
+                && (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), near, a, b)
+                    || !visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), near, a, b)))
+                return;
+        }
         const QBrush disc(DXOpaque(m_propLine.m_nColor));
         {
             // Marks so close and so large that every pixel in view lies well

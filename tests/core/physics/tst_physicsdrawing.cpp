@@ -475,6 +475,8 @@ private slots:
     void coveringDotsKeepTheirPixels();
     void wideFlatPenFieldKeepsItsPixels_data();
     void wideFlatPenFieldKeepsItsPixels();
+    void fieldBesideItsMarksKeepsItsPixels_data();
+    void fieldBesideItsMarksKeepsItsPixels();
     void circularFieldKeepsEveryPixel_data();
     void circularFieldOfAWidePen_data();
     void circularFieldOfAWidePen();
@@ -907,6 +909,16 @@ void tst_PhysicsDrawing::wideFlatPenFieldKeepsItsPixels_data()
     // Crosses far larger than the view, of a thin pen: most lines pass it by.
     QTest::newRow("huge crosses, a thin pen, turned, beside") << 1.0 << 30000 << 100 << 5 << 25 << 4500 << beside << 3601 << 0;
     QTest::newRow("huge crosses, a thin pen, nearly a quarter turned") << 1.0 << 30000 << 60 << 5 << 25 << 8900 << QPoint(40, 0) << 3601 << 0;
+    // Lines longer than their dash-dot-dot pen's first dash, which starts
+    // at each line's start: the band of that dash alone. One cross whose
+    // down line's first dash ends just beyond the view's far corner, just
+    // short of it (its corner pixel a few levels short of the ink), or in
+    // view; and close crosses, nearly a quarter turned.
+    QTest::newRow("one cross, its first dash just past the view") << 1.0 << 63500 << 3000 << 5 << 21200 << 0 << QPoint(625, 625) << 3601 << 0;
+    QTest::newRow("one cross, its first dash just short of the view") << 1.0 << 63500 << 3000 << 5 << 21200 << 0 << QPoint(626, 626) << 3601 << 0;
+    QTest::newRow("one cross, its first dash ending in view") << 1.0 << 63500 << 3000 << 5 << 21200 << 0 << QPoint(650, 650) << 3601 << 0;
+    QTest::newRow("close crosses, first dashes shorter than their lines, nearly a quarter turned")
+        << 1.0 << 65535 << 40 << 5 << 15000 << 8900 << centre << 3601 << 0;
 }
 
 // Marks of a flat-capped pen far wider than their lines are long: the view
@@ -927,6 +939,30 @@ void tst_PhysicsDrawing::wideFlatPenFieldKeepsItsPixels()
     QVERIFY2(inkedPixels(calls, 200) > 1000, "the field is not in view");
     const LevelsOff diff = levelsOff(shown, calls);
     QVERIFY2(diff.worst <= 1, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
+}
+
+void tst_PhysicsDrawing::fieldBesideItsMarksKeepsItsPixels_data()
+{
+    addFieldColumns();
+    // The view beside the field's right side, its left edge a little within
+    // or beyond the farthest the marks' ink reaches across: the rings about
+    // dots of a dash-dot-dot pen far wider than they are, each ring one dash.
+    QTest::newRow("dots, their rings just reaching the view") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(948, 0) << 3602 << 0;
+    QTest::newRow("dots, their rings short of the view") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(980, 0) << 3602 << 0;
+}
+
+// Marks beside the view whose ink may reach it, as their calls draw them:
+// the view shows what every mark drawn in turn shows (a recording, which
+// leaves none out, replayed), ink or none.
+void tst_PhysicsDrawing::fieldBesideItsMarksKeepsItsPixels()
+{
+    QPoint seen;
+    auto* field = rowField(*m_f, seen);
+    QVERIFY(field);
+    const QImage shown = drawnAbout(field, seen, false);
+    const QImage whole = drawnWhole(field, seen);
+    const LevelsOff diff = levelsOff(shown, whole);
+    QVERIFY2(diff.worst <= 1, qPrintable(QStringLiteral("%1 pixels off the marks drawn in turn, up to %2 levels").arg(diff.off).arg(diff.worst)));
 }
 
 void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()

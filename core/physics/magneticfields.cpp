@@ -186,19 +186,100 @@ public:
         const QPainterPathStroker stroker(m_pen);
         QPainterPath circle;
         circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
-        m_ringOnce.reset(new QPainterPath(stroker.createStroke(circle)));
+        keepRingOnce(stroker.createStroke(circle));
+    }
+    // The same for a dashed pen (DashLine to DashDotDotLine), whose dashes
+    // start afresh at each ring's start: every ring has the same dashes,
+    // moved, which Qt's dasher makes anew for each and which Qt's own
+    // stroker makes once (the painter only moves the marks, so its dasher
+    // flattens the curves as the stroker does). In the painter's opaque
+    // background mode Qt strokes a dashed path first with a solid pen of
+    // the background's brush, the gaps taking the background: that ring
+    // too is stroked once (a solid ring as Qt strokes it, see
+    // StrokeRingsOnce) and filled about each mark before the dashes. A ring
+    // about a mark of a pixel's half side keeps its calls: there the dash Qt's
+    // dasher runs round all the ring has a point at the ring's start that
+    // the stroker's has not. The caller has seen that the painter's clip,
+    // before any the marks are drawn under, is at most one rectangle (more
+    // keep the calls).
+    void StrokeDashedRingsOnce()
+    {
+        const QPaintEngine* engine = m_painter.paintEngine();
+        const QPaintDevice* device = m_painter.device();
+        if (!m_ring || m_h < 2 || m_pen.style() < Qt::DashLine || m_pen.style() > Qt::DashDotDotLine || m_pen.isCosmetic()
+            || m_pen.brush().style() != Qt::SolidPattern || !engine || engine->type() != QPaintEngine::Raster || !device
+            || device->devicePixelRatioF() != 1 || m_painter.deviceTransform().type() > QTransform::TxTranslate)
+            return;
+        QPainterPath circle;
+        circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
+        const QPainterPath ring = QPainterPathStroker(m_pen).createStroke(circle);
+        // Only dashes of lines alone (no round join or cap), not too many,
+        // which are merged into the outline of their ink once enough rings
+        // are filled (mergeRing).
+        const int n = ring.elementCount();
+        bool lines = n <= kMergedElements;
+        for (int i = 0; i < n && lines; ++i)
+            lines = !ring.elementAt(i).isCurveTo();
+        if (!lines)
+            return;
+        QPainterPath reach = ring;
+        if (m_painter.backgroundMode() == Qt::OpaqueMode) {
+            if (m_painter.background().style() != Qt::SolidPattern)
+                return;
+            QPen under = m_pen;
+            under.setStyle(Qt::SolidLine);
+            m_underOnce.reset(new QPainterPath(QPainterPathStroker(under).createStroke(circle)));
+            m_underBrush = m_painter.background();
+            // Where a mark's ink may reach: its solid ring too.
+            reach.addPath(*m_underOnce);
+            m_ringBox |= m_underOnce->boundingRect();
+        }
+        keepRingOnce(ring, reach);
+        m_mergeAfter = std::max(1, n * n / 4096);
+    }
+
+private:
+    // A mark's ring as the painter strokes it, about its point, and the
+    // hole within it.
+    void keepRingOnce(const QPainterPath& ring) { keepRingOnce(ring, ring); }
+    // reach: all the mark's ring may ink.
+    void keepRingOnce(const QPainterPath& ring, const QPainterPath& reach)
+    {
+        m_ringOnce.reset(new QPainterPath(ring));
         // The hole of the ring as Qt strokes it: within a circle its outline
         // is seen not to meet (the largest of a few tried), if any.
         const double most = m_pen.widthF() / 2 - m_h - 2;
         for (const double part : {1.0, 0.99, 0.95, 0.8, 0.5}) {
             QPainterPath inside;
             inside.addEllipse(QPointF(), most * part, most * part);
-            if (most * part > 0 && !m_ringOnce->intersects(inside) && !m_ringOnce->contains(QPointF())) {
+            if (most * part > 0 && !reach.intersects(inside) && !reach.contains(QPointF())) {
                 m_holeOnce = most * part;
                 break;
             }
         }
     }
+
+    // A dashed pen far wider than the ring draws dashes that overlap one
+    // another over most of their width: Qt fills all their edges, at many
+    // times the cost of the outline of their ink (QPainterPath::simplified),
+    // which covers the same pixels (a few levels apart where the dashes'
+    // own edges cross at the outline). That outline costs more the more
+    // edges the dashes have (about as their cube): it is made once the
+    // rings filled would have repaid it (m_mergeAfter of them).
+    void mergeRing()
+    {
+        if (m_mergeAfter < 0 || ++m_ringsFilled < m_mergeAfter)
+            return;
+        m_mergeAfter = -1;
+        m_ringOnce.reset(new QPainterPath(m_ringOnce->simplified()));
+    }
+    static constexpr int kMergedElements = 400;
+    int m_mergeAfter = -1;  // rings filled before the dashes are merged (none: never)
+    int m_ringsFilled = 0;
+    std::unique_ptr<QPainterPath> m_underOnce; // the solid ring under a dashed one's (opaque background mode)
+    QBrush m_underBrush;                       // and the background it is filled with
+
+public:
     // Where the painter fills whole pixels of an image, a ring (see
     // SkipUnseenRings) whose stroke covers whole every pixel shown blends
     // its pen's brush there as a fill of those pixels does: the fill stands
@@ -292,7 +373,10 @@ public:
                 // outline takes no copy a mark.
                 const QTransform was = m_painter.worldTransform();
                 m_painter.translate(x);
+                if (m_underOnce)
+                    m_painter.fillPath(*m_underOnce, m_underBrush);
                 m_painter.fillPath(*m_ringOnce, m_pen.brush());
+                mergeRing();
                 m_painter.setWorldTransform(was);
                 m_painter.setPen(m_pen);
             } else {
@@ -3405,6 +3489,8 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
             {
                 CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
                 grid.SkipUnseenRings(visible);
+                if (wholePixelClip)
+                    grid.StrokeDashedRingsOnce();
                 grid.SkipUnseenLines(visible);
                 QRect device;
                 if (DXFillsWholePixels(painter, device)) {

@@ -1006,6 +1006,11 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     QTest::newRow("out of the page, finest at 400 %, its top") << 3632 << 4.0 << -90.0 << 5 << 0 << 0 << 0 << true;
     QTest::newRow("into the page, finest at 400 %, its top") << 3631 << 4.0 << -90.0 << 5 << 0 << 0 << 0 << true;
     QTest::newRow("into the page, finest, its top") << 3631 << 1.0 << 270.0 << 18 << 0 << 0 << 0 << true;
+    // Dots of a dashed pen far wider than they are, whose rings take the
+    // background under their dashes; the smallest dots keep their calls.
+    QTest::newRow("out of the page, 800 %, its edge, wide dashes") << 3632 << 8.0 << 45.0 << 0 << 1500 << 2 << 0 << false;
+    QTest::newRow("out of the page, 800 %, its top, wide dash-dot-dots") << 3632 << 8.0 << -100.0 << 0 << 600 << 5 << 0 << false;
+    QTest::newRow("out of the page, 100 %, its edge, wide dashes") << 3632 << 1.0 << 45.0 << 0 << 1500 << 2 << 0 << false;
     // Dashes run on from mark to mark along the calls' batches: no one
     // mark's picture stands for them.
     QTest::newRow("into the page, finest at 400 %, dashed") << 3631 << 4.0 << 20.0 << 5 << 0 << 2 << 0 << false;
@@ -1067,7 +1072,12 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
     const int inked = inkedPixels(drawn, 160);
     QVERIFY2(inked > 1000, qPrintable(QStringLiteral("%1 pixels inked: the field is not in view").arg(inked)));
     if (!spacing) {
-        QVERIFY2(laid == drawn, "the field's marks differ from their calls");
+        // A wide dashed pen's rings filled from one stroke, their dashes
+        // merged into their outline: a level or two apart where the dashes'
+        // edges cross it.
+        const LevelsOff diff = levelsOff(laid, drawn);
+        QVERIFY2(pen ? diff.worst <= 2 : diff.off == 0,
+                 qPrintable(QStringLiteral("%1 pixels off the marks' calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
         return;
     }
     // The circle alone, before its marks.

@@ -91,6 +91,14 @@ private:
     double m_period = 0, m_offset = 0;
 };
 
+// The outline of a mark's disc of half side h, about its point.
+QPainterPath markCircle(int h)
+{
+    QPainterPath circle;
+    circle.addEllipse(QRectF(-h, -h, 2 * h, 2 * h));
+    return circle;
+}
+
 // Crosses (and discs) centred at the grid's points; h is the half side.
 // Many marks are laid as pictures of one (see DXMarkStamps): the disc is
 // filled and then stroked, as drawEllipse does. The crosses' lines are
@@ -156,9 +164,7 @@ public:
             return;
         // The stroke as Qt makes it strays by less than its curves' flatness.
         const double room = 3 / scale;
-        QPainterPath circle;
-        circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
-        m_ring.reset(new QPainterPath(QPainterPathStroker(pen).createStroke(circle)));
+        m_ring.reset(new QPainterPath(QPainterPathStroker(pen).createStroke(markCircle(m_h))));
         m_ringBox = m_ring->boundingRect();
         // The ring's hole, within a circle its stroke is seen not to meet.
         const double hole = pen.widthF() / 2 - m_h - 2;
@@ -183,10 +189,8 @@ public:
             || !device || device->devicePixelRatioF() != 1 || m_painter.combinedTransform().type() == QTransform::TxProject
             || (m_painter.hasClipping() && m_painter.clipRegion().rectCount() > 1))
             return;
-        const QPainterPathStroker stroker(m_pen);
-        QPainterPath circle;
-        circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
-        keepRingOnce(stroker.createStroke(circle));
+        // The ring SkipUnseenRings stroked with the same pen.
+        keepRingOnce(*m_ring);
     }
     // The same for a dashed pen (DashLine to DashDotDotLine), whose dashes
     // start afresh at each ring's start: every ring has the same dashes,
@@ -210,9 +214,8 @@ public:
             || m_pen.brush().style() != Qt::SolidPattern || !engine || engine->type() != QPaintEngine::Raster || !device
             || device->devicePixelRatioF() != 1 || m_painter.deviceTransform().type() > QTransform::TxTranslate)
             return;
-        QPainterPath circle;
-        circle.addEllipse(QRectF(-m_h, -m_h, 2 * m_h, 2 * m_h));
-        const QPainterPath ring = QPainterPathStroker(m_pen).createStroke(circle);
+        // The ring SkipUnseenRings stroked with the same pen.
+        const QPainterPath& ring = *m_ring;
         // Only dashes of lines alone (no round join or cap), not too many,
         // which are merged into the outline of their ink once enough rings
         // are filled (mergeRing).
@@ -228,7 +231,7 @@ public:
                 return;
             QPen under = m_pen;
             under.setStyle(Qt::SolidLine);
-            m_underOnce.reset(new QPainterPath(QPainterPathStroker(under).createStroke(circle)));
+            m_underOnce.reset(new QPainterPath(QPainterPathStroker(under).createStroke(markCircle(m_h))));
             m_underBrush = m_painter.background();
             // Where a mark's ink may reach: its solid ring too.
             reach.addPath(*m_underOnce);
@@ -1806,9 +1809,7 @@ double markInkReach(const QPainter& painter, int h, bool dots)
                 return -1;
             QPainterPathStroker stroker(pen);
             stroker.setCurveThreshold(0.25 / scale);
-            QPainterPath circle;
-            circle.addEllipse(QRectF(-h, -h, 2 * h, 2 * h));
-            farthest(stroker.createStroke(circle));
+            farthest(stroker.createStroke(markCircle(h)));
         }
         QPen solid = pen;
         solid.setStyle(Qt::SolidLine);
@@ -1883,11 +1884,8 @@ std::vector<QPainterPath> wideStrokes(const QPen& pen, int h, bool dots)
     if (pen.style() == Qt::NoPen || pen.widthF() < 2 * h + 8 || !std::isfinite(pen.widthF()))
         return strokes;
     const QPainterPathStroker stroker(pen);
-    if (dots) {
-        QPainterPath circle;
-        circle.addEllipse(QRectF(-h, -h, 2 * h, 2 * h));
-        strokes.push_back(stroker.createStroke(circle));
-    }
+    if (dots)
+        strokes.push_back(stroker.createStroke(markCircle(h)));
     // Each line of a batch starts its own dashes: a line shorter than its
     // pen's first dash is that dash alone, stroked as a solid pen strokes it.
     const QVector<qreal> dashes = pen.style() == Qt::SolidLine ? QVector<qreal>() : pen.dashPattern();

@@ -527,18 +527,25 @@ int mostBands(const QPen& pen, int rows)
     return std::min({kMostBands, std::max(1, QThread::idealThreadCount()), rows / kLeastBandRows});
 }
 
-// Adds to spans the rows in picture (whose top left is its origin) of the
-// piece [from, end) of points, its ink's reach included; false where a band
-// could not stroke it as the whole picture does (see strokePicture).
-bool bandSpan(const QPen& pen, const std::vector<QPoint>& points, int from, int end, const QRect& picture, int reach,
-              std::vector<std::pair<int, int>>& spans)
+// Adds to spans the rows in picture (whose top left is its origin) of each
+// piece of points (ends: where each one stops), its ink's reach included;
+// false, at the first, where a band could not stroke a piece as the whole
+// picture does (see strokePicture).
+template <class Ends>
+bool bandSpans(const QPen& pen, const std::vector<QPoint>& points, const Ends& ends, const QRect& picture, int reach,
+               std::vector<std::pair<int, int>>& spans)
 {
-    const QRect bounds = pieceBounds(points, from, end);
     const QPoint origin = picture.topLeft();
-    if (!DXWithinQtCoords(QRectF(bounds).translated(-origin))
-        || (pen.style() != Qt::SolidLine && !picture.contains(bounds)))
-        return false;
-    spans.emplace_back(bounds.top() - origin.y() - reach, bounds.bottom() - origin.y() + reach);
+    const bool dashed = pen.style() != Qt::SolidLine;
+    spans.reserve(spans.size() + size_t(ends.size()));
+    int from = 0;
+    for (int end : ends) {
+        const QRect bounds = pieceBounds(points, from, end);
+        if (!DXWithinQtCoords(QRectF(bounds).translated(-origin)) || (dashed && !picture.contains(bounds)))
+            return false;
+        spans.emplace_back(bounds.top() - origin.y() - reach, bounds.bottom() - origin.y() + reach);
+        from = end;
+    }
     return true;
 }
 
@@ -641,17 +648,8 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
     const bool fine = pen.widthF() <= 1;
     int bands = mostBands(pen, rows);
     std::vector<std::pair<int, int>> spans; // each piece's rows in the picture, its ink's reach included
-    if (bands > 1) {
-        spans.reserve(size_t(ends.size()));
-        int from = 0;
-        for (int end : ends) {
-            if (!bandSpan(pen, points, from, end, picture, reach, spans)) {
-                bands = 1;
-                break;
-            }
-            from = end;
-        }
-    }
+    if (bands > 1 && !bandSpans(pen, points, ends, picture, reach, spans))
+        bands = 1;
     if (bands <= 1) {
         QPainter strokes(&image);
         strokes.setRenderHints(hints);
@@ -963,13 +961,8 @@ private:
     bool Make(Batch& batch) const
     {
         const int count = int(batch.ends.size());
-        batch.spans.reserve(size_t(count));
-        int from = 0;
-        for (int end : batch.ends) {
-            if (!bandSpan(m_pen, batch.points, from, end, m_place, m_reach, batch.spans))
-                return false;
-            from = end;
-        }
+        if (!bandSpans(m_pen, batch.points, batch.ends, m_place, m_reach, batch.spans))
+            return false;
         batch.outlines.resize(size_t(count));
         outlinePieces(m_pen, batch.points.data(), batch.ends.data(), 0, count, batch.room, batch.outlines.data());
         return true;
@@ -1090,13 +1083,8 @@ bool strokedAhead(const QRect& place, QImage& stroked, QImage& image, const QRec
         return true;
     }
     std::vector<std::pair<int, int>> spans;
-    spans.reserve(size_t(ends.size()));
-    int from = 0;
-    for (int end : ends) {
-        if (!bandSpan(pen, points, from, end, rect, reach, spans))
-            return false;
-        from = end;
-    }
+    if (!bandSpans(pen, points, ends, rect, reach, spans))
+        return false;
     QImage part = stroked.copy(rect.translated(-place.topLeft()));
     if (part.isNull())
         return false;
@@ -1314,23 +1302,15 @@ inline bool CDrawObject_Geometry_Analytic_Define::DevicePoint(QPoint& point, dou
         return false;
     // A row whose place is kNotYet itself is converted every time: the same place.
     int& row = frame.rows[size_t(qint64(axes.y()) - frame.axes.top)];
-    if (row == PaintFrame::kNotYet) {
-        row = frame.device.ToDeviceY(axes.y());
-        if (frame.relative)
-            row = DXClampToInt(qint64(row) - frame.centre.y());
-    }
+    if (row == PaintFrame::kNotYet)
+        row = frame.DeviceY(axes.y());
     int column = 0;
     if (frame.columns.empty()) {
-        column = frame.device.ToDeviceX(axes.x());
-        if (frame.relative)
-            column = DXClampToInt(qint64(column) - frame.centre.x());
+        column = frame.DeviceX(axes.x());
     } else {
         int& kept = frame.columns[size_t(qint64(axes.x()) - frame.axes.left)];
-        if (kept == PaintFrame::kNotYet) {
-            kept = frame.device.ToDeviceX(axes.x());
-            if (frame.relative)
-                kept = DXClampToInt(qint64(kept) - frame.centre.x());
-        }
+        if (kept == PaintFrame::kNotYet)
+            kept = frame.DeviceX(axes.x());
         column = kept;
     }
     point = QPoint(column, row);
@@ -1438,16 +1418,9 @@ CDrawObject_Geometry_Analytic_Define::StrokeWhileWalking(const QPainter& painter
         return nullptr;
     // Every point the walk draws lies in the axis box: its picture's place
     // is within the box's ink.
-    auto x = [&](int v) {
-        const int d = frame.device.ToDeviceX(v);
-        return frame.relative ? DXClampToInt(qint64(d) - frame.centre.x()) : d;
-    };
-    auto y = [&](int v) {
-        const int d = frame.device.ToDeviceY(v);
-        return frame.relative ? DXClampToInt(qint64(d) - frame.centre.y()) : d;
-    };
     const QRect box =
-        QRect(QPoint(x(frame.axes.left), y(frame.axes.top)), QPoint(x(frame.axes.right), y(frame.axes.bottom)))
+        QRect(QPoint(frame.DeviceX(frame.axes.left), frame.DeviceY(frame.axes.top)),
+              QPoint(frame.DeviceX(frame.axes.right), frame.DeviceY(frame.axes.bottom)))
             .normalized();
     const double reach = std::ceil(DXPenReach(pen));
     const QRect place = (QRectF(box).adjusted(-reach, -reach, reach, reach) & QRectF(device)).toAlignedRect();

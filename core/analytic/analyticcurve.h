@@ -9,6 +9,7 @@
 
 #include "analytic/analyticargu.h"
 #include "analytic/analyticcoordinate.h"
+#include "foundation/geometryhelpers.h"
 #include "foundation/geometryobject.h"
 
 #include <limits>
@@ -84,6 +85,18 @@ private:
         static constexpr int kNotYet = std::numeric_limits<int>::min();
         std::vector<int> rows;
         std::vector<int> columns;
+        // A plain system's device column of frame x (row of frame y), as
+        // drawn: relative to the centre where the frame is relative.
+        int DeviceX(int x) const
+        {
+            const int d = device.ToDeviceX(x);
+            return relative ? DXClampToInt(qint64(d) - centre.x()) : d;
+        }
+        int DeviceY(int y) const
+        {
+            const int d = device.ToDeviceY(y);
+            return relative ? DXClampToInt(qint64(d) - centre.y()) : d;
+        }
     };
     PaintFrame GetPaintFrame(CDrawObject_Geometry_Analytic_Coordinate* coordinate);
     // Lets the frame keep the places it converts, for a walk of that many

@@ -354,14 +354,18 @@ void runAtOnce(int count, const Work& work)
 }
 
 // How far beyond a band's rows an edge of an outline is surely left out
-// of every cell of the band (Qt's cells take whole pixel rows; 2 leaves room
-// for rounding).
-constexpr qreal kRowsMargin = 2;
+// of every cell of the band (Qt's cells take whole pixel rows: an edge more
+// than a row beyond them rounds to rows beyond them, at 1/64 of a pixel).
+constexpr qreal kRowsMargin = 1;
 
 // The rows that each run of kSpanElements elements of an outline reaches
 // (its points', control points included), and whether the run is all
 // straight edges: a band passes over such a run beyond its rows at once.
-constexpr int kSpanElements = 16;
+// So too over a stretch of kStretchRuns such runs (most of a tall piece's
+// outline lies beyond a band's rows, in long stretches).
+constexpr int kSpanElements = 8;
+constexpr int kStretchRuns = 16;
+constexpr int kStretchElements = kSpanElements * kStretchRuns;
 struct ElementSpan
 {
     qreal low, high;
@@ -375,6 +379,7 @@ struct FlatOutline
 {
     const QPainterPath::Element* elements = nullptr;
     const ElementSpan* spans = nullptr; // of the whole runs from the first element
+    const ElementSpan* stretches = nullptr; // of the whole stretches from the first element
     int count = 0;
     bool polygon = false; // one run of straight edges from its first point
 };
@@ -383,19 +388,20 @@ struct OutlineRoom
 {
     std::vector<QPainterPath::Element> elements;
     std::vector<ElementSpan> spans;
+    std::vector<ElementSpan> stretches;
 };
 
-// Where the outline's elements and spans are to be read in its room.
+// Where the outline's elements, spans and stretches are to be read in its room.
 struct OutlinePlace
 {
-    size_t elements, spans;
+    size_t elements, spans, stretches;
 };
 
 // The elements of outline and their spans added to room; polygon tells
 // whether they are one run of straight edges.
 OutlinePlace flattenOutline(const QPainterPath& outline, OutlineRoom& room, bool& polygon)
 {
-    const OutlinePlace at{room.elements.size(), room.spans.size()};
+    const OutlinePlace at{room.elements.size(), room.spans.size(), room.stretches.size()};
     const int n = outline.elementCount();
     polygon = n > 0;
     ElementSpan span{0, 0, true};
@@ -410,6 +416,16 @@ OutlinePlace flattenOutline(const QPainterPath& outline, OutlineRoom& room, bool
         span.lines = span.lines && e.isLineTo();
         if (i % kSpanElements == kSpanElements - 1)
             room.spans.push_back(span);
+    }
+    // Each stretch of whole runs as one.
+    for (size_t k = at.spans; k + kStretchRuns <= room.spans.size(); k += kStretchRuns) {
+        ElementSpan stretch = room.spans[k];
+        for (size_t j = k + 1; j < k + kStretchRuns; ++j) {
+            stretch.low = std::min(stretch.low, room.spans[j].low);
+            stretch.high = std::max(stretch.high, room.spans[j].high);
+            stretch.lines = stretch.lines && room.spans[j].lines;
+        }
+        room.stretches.push_back(stretch);
     }
     return at;
 }
@@ -435,24 +451,30 @@ void collapseWithin(const FlatOutline& outline, qreal low, qreal high, Sink& par
             part.lineTo(runEnd);
         run = false;
     };
-    for (int i = 0; i < n;) {
-        if (i % kSpanElements == 0 && i + kSpanElements <= n) {
-            // A run of edges all beyond one side: as edge by edge, its first
-            // is added unless a run beyond that side goes on, the rest left out.
-            const ElementSpan& span = outline.spans[i / kSpanElements];
-            const int s = span.high < low ? -1 : span.low > high ? 1 : 0;
-            if (span.lines && s != 0) {
-                if (at != s) {
-                    endRun();
-                    part.lineTo(elements[i].x, elements[i].y);
-                }
-                run = true;
-                runEnd = QPointF(elements[i + kSpanElements - 1].x, elements[i + kSpanElements - 1].y);
-                at = s;
-                i += kSpanElements;
-                continue;
-            }
+    // A run of length edges from i all beyond one side: as edge by edge,
+    // its first is added unless a run beyond that side goes on, the rest
+    // left out (false, with nothing done, where it is not such a run).
+    auto passed = [&](const ElementSpan& span, int& i, int length) {
+        const int s = span.high < low ? -1 : span.low > high ? 1 : 0;
+        if (!span.lines || s == 0)
+            return false;
+        if (at != s) {
+            endRun();
+            part.lineTo(elements[i].x, elements[i].y);
         }
+        run = true;
+        runEnd = QPointF(elements[i + length - 1].x, elements[i + length - 1].y);
+        at = s;
+        i += length;
+        return true;
+    };
+    for (int i = 0; i < n;) {
+        if (i % kStretchElements == 0 && i + kStretchElements <= n
+            && passed(outline.stretches[i / kStretchElements], i, kStretchElements))
+            continue;
+        if (i % kSpanElements == 0 && i + kSpanElements <= n
+            && passed(outline.spans[i / kSpanElements], i, kSpanElements))
+            continue;
         const QPainterPath::Element& e = elements[i];
         if (e.isMoveTo()) {
             endRun();
@@ -501,20 +523,22 @@ void outlineWithin(const FlatOutline& outline, qreal low, qreal high, QPainterPa
 }
 
 // The part of an outline of one run of straight edges as the polygon of
-// its points (the same edges, closed the same way when filled), made in
+// its points (the same edges, closed the same way when filled), each moved
+// by shift (the sums a painter translated by it makes of them), made in
 // place of what part held.
-void polygonWithin(const FlatOutline& outline, qreal low, qreal high, QPolygonF& part)
+void polygonWithin(const FlatOutline& outline, qreal low, qreal high, QPointF shift, std::vector<QPointF>& part)
 {
     struct Points
     {
-        QPolygonF& points;
-        void moveTo(qreal x, qreal y) { points.append(QPointF(x, y)); }
-        void lineTo(qreal x, qreal y) { points.append(QPointF(x, y)); }
-        void lineTo(const QPointF& p) { points.append(p); }
+        std::vector<QPointF>& points;
+        const qreal dx, dy;
+        void moveTo(qreal x, qreal y) { points.push_back(QPointF(x + dx, y + dy)); }
+        void lineTo(qreal x, qreal y) { points.push_back(QPointF(x + dx, y + dy)); }
+        void lineTo(const QPointF& p) { lineTo(p.x(), p.y()); }
         void cubicTo(qreal, qreal, qreal, qreal, qreal, qreal) {}
-    } sink{part};
+    } sink{part, shift.x(), shift.y()};
     part.clear();
-    part.reserve(outline.count);
+    part.reserve(size_t(outline.count));
     collapseWithin(outline, low, high, sink);
 }
 
@@ -563,6 +587,7 @@ void outlinePieces(const QPen& pen, const QPoint* points, const int* ends, int f
         size_t(std::max(0, (last > first ? ends[last - 1] : 0) - (first ? ends[first - 1] : 0))) * 6;
     room.elements.reserve(elements);
     room.spans.reserve(elements / kSpanElements + 1);
+    room.stretches.reserve(elements / kStretchElements + 1);
     for (int i = first; i < last; ++i) {
         const int from = i ? ends[i - 1] : 0;
         QPolygonF line(ends[i] - from);
@@ -577,6 +602,7 @@ void outlinePieces(const QPen& pen, const QPoint* points, const int* ends, int f
     for (int i = first; i < last; ++i) {
         outlines[i].elements = room.elements.data() + at[size_t(i - first)].elements;
         outlines[i].spans = room.spans.data() + at[size_t(i - first)].spans;
+        outlines[i].stretches = room.stretches.data() + at[size_t(i - first)].stretches;
     }
 }
 
@@ -595,17 +621,27 @@ public:
         , m_solid(m_ink.style() == Qt::SolidPattern)
         , m_low(origin.y() + top - kRowsMargin)
         , m_high(origin.y() + top + height + kRowsMargin)
+        , m_shift(-origin - QPoint(0, top))
     {
-        strokes.translate(-origin - QPoint(0, top));
         strokes.setPen(Qt::NoPen);
         strokes.setBrush(m_ink);
     }
 
     void Fill(const FlatOutline& outline)
     {
-        if (m_solid && outline.polygon) {
-            polygonWithin(outline, m_low, m_high, m_polygon);
-            m_strokes.drawPolygon(m_polygon, Qt::WindingFill);
+        // The painter moves a path to the band's rows; a polygon comes
+        // moved by the same sums, to a painter that maps nothing (a solid
+        // ink has no pattern to move along).
+        const bool polygon = m_solid && outline.polygon;
+        if (m_translated == polygon) {
+            m_strokes.resetTransform();
+            if (!polygon)
+                m_strokes.translate(m_shift);
+            m_translated = !polygon;
+        }
+        if (polygon) {
+            polygonWithin(outline, m_low, m_high, m_shift, m_points);
+            m_strokes.drawPolygon(m_points.data(), int(m_points.size()), Qt::WindingFill);
         } else {
             outlineWithin(outline, m_low, m_high, m_part);
             m_strokes.fillPath(m_part, m_ink);
@@ -617,8 +653,10 @@ private:
     const QBrush m_ink;
     const bool m_solid;
     const qreal m_low, m_high;
+    const QPointF m_shift; // from the outlines' frame to the band's rows
+    bool m_translated = false; // the painter by m_shift
     QPainterPath m_part;
-    QPolygonF m_polygon;
+    std::vector<QPointF> m_points;
 };
 
 // Strokes the pieces into a clear picture whose top left is origin in the

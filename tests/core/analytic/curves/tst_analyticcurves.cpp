@@ -1613,6 +1613,11 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes_data()
     QTest::newRow("square caps, bevel joins, 300 %") << x << y << 3.0 << 3 << 40 << 0x10 << 0x40 << false << false;
     QTest::newRow("sharp turns, long steps, miter joins, 200 %")
         << "3*sin(t*5)" << "2*cos(t*7.5)" << 2.0 << 1 << 100 << 0 << 0 << false << false;
+    // Round joins beside straight stretches (the top of the figure cut
+    // flat): a piece along a stretch has no join, its outline no curve, and
+    // the bands fill such outlines between the others.
+    QTest::newRow("round joins, straight stretches, 200 %")
+        << x << "(2*cos(t*1.5)+1-abs(2*cos(t*1.5)-1))/2" << 2.0 << 1 << 60 << 0 << 0x80 << false << false;
     QTest::newRow("cut by the view, wide, 200 %") << x << y << 2.0 << 1 << 60 << 0 << 0 << true << false;
     QTest::newRow("cut by the view, dashed, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << true << false;
     QTest::newRow("cut by the view, 1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << true << false;

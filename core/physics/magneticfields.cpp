@@ -154,10 +154,14 @@ public:
     // A pen far wider than the disc strokes a ring about it whose hole may
     // hold all that shows (seen, in the painter's frame): a mark whose ring
     // cannot reach it is only filled, as drawEllipse fills before it strokes.
-    void SkipUnseenRings(const QRectF& seen)
+    // overSeen: a pen wider than all that shows is taken too (a view far
+    // smaller than the marks), whose rings may each cover it whole.
+    void SkipUnseenRings(const QRectF& seen, bool overSeen = false)
     {
         const QPen pen = m_painter.pen();
-        if (m_discs || m_disc.style() == Qt::NoBrush || pen.style() == Qt::NoPen || pen.widthF() < 8 * m_h + 8)
+        m_wideRing = pen.widthF() >= 8 * m_h + 8;
+        const bool overView = overSeen && pen.widthF() >= std::hypot(seen.width(), seen.height()) + 8;
+        if (m_discs || m_disc.style() == Qt::NoBrush || pen.style() == Qt::NoPen || !(m_wideRing || overView))
             return;
         const double scale = DXLeastScale(m_painter.deviceTransform());
         if (!(scale > 0))
@@ -216,11 +220,12 @@ public:
             return;
         // The ring SkipUnseenRings stroked with the same pen.
         const QPainterPath& ring = *m_ring;
-        // Only dashes of lines alone (no round join or cap), not too many,
-        // which are merged into the outline of their ink once enough rings
-        // are filled (mergeRing).
+        // Only dashes of lines alone (no round join or cap). Those of a pen
+        // far wider than the mark, if not too many, are merged into the
+        // outline of their ink once enough rings are filled (mergeRing);
+        // the others are filled as they are, as the painter fills them.
         const int n = ring.elementCount();
-        bool lines = n <= kMergedElements;
+        bool lines = true;
         for (int i = 0; i < n && lines; ++i)
             lines = !ring.elementAt(i).isCurveTo();
         if (!lines)
@@ -238,7 +243,8 @@ public:
             m_ringBox |= m_underOnce->boundingRect();
         }
         keepRingOnce(ring, reach);
-        m_mergeAfter = std::max(1, n * n / 4096);
+        if (m_wideRing && n <= kMergedElements)
+            m_mergeAfter = std::max(1, n * n / 4096);
     }
 
 private:
@@ -278,6 +284,7 @@ private:
     }
     static constexpr int kMergedElements = 400;
     int m_mergeAfter = -1;  // rings filled before the dashes are merged (none: never)
+    bool m_wideRing = false; // the pen far wider than the mark
     int m_ringsFilled = 0;
     std::unique_ptr<QPainterPath> m_underOnce; // the solid ring under a dashed one's (opaque background mode)
     QBrush m_underBrush;                       // and the background it is filled with
@@ -3486,7 +3493,7 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
             painter.save();
             {
                 CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
-                grid.SkipUnseenRings(visible);
+                grid.SkipUnseenRings(visible, true);
                 if (wholePixelClip)
                     grid.StrokeDashedRingsOnce();
                 grid.SkipUnseenLines(visible);

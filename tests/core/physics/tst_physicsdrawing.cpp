@@ -1198,6 +1198,12 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     QTest::newRow("dots, rings over part of the view, grown, 400 %") << 3632 << 4.0 << 300 << 1500 << 0 << 0 << 20000 << 280 << 0 << true << false << 0;
     QTest::newRow("dots, rings over the view, square caps") << 3632 << 1.0 << 100 << 20000 << 0x10 << 0 << 0 << 0 << 0 << true << false << 0;
     QTest::newRow("dots past the view, dashed, square caps, 400 %") << 3632 << 4.0 << 250 << 100 << 0x10 << 0 << 0 << 25000 << 3 << false << false << 0;
+    // Grown, rings of a dotted pen wider than all that shows, though not
+    // far wider than their dots (apart, at the circle's side), and dashed
+    // rings so wide beside large dots that their dashes take many lines:
+    // each filled from one stroke.
+    QTest::newRow("larger dots apart, dotted rings wider than a part, grown, inside its side, 400 %") << 3632 << 4.0 << 2000 << 460 << 0 << 30 << 40000 << 1000 << 3 << false << false << 30;
+    QTest::newRow("large dots, dashed rings of many lines, grown, its side") << 3632 << 1.0 << 300 << 50000 << 0 << 40 << 40000 << 11000 << 2 << false << false << 0;
     // Grown far beyond the page's corner (the view shifted past the range
     // where pictures stand for shapes), rings that each cover all the
     // view: about the centre the first leaves it in their colour for good;

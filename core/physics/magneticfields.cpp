@@ -901,7 +901,10 @@ private:
     }
     // Whether the lines of a long batch (MeasureLineBoxes), taken by the
     // measure as their box widened by the farthest a cap or a mitre of the
-    // pen reaches, surely add nothing to the bounds kept so far.
+    // pen reaches, surely add nothing to the bounds kept so far. The box is
+    // one in the painter's coordinates, turned as the painter turns it: in
+    // the turned frame of a turned object the measure takes it mapped
+    // there, far nearer than its box on the device turned back.
     bool longBatchAddsNothing() const
     {
         const QPen pen = m_painter.pen();
@@ -915,8 +918,8 @@ private:
         const int h = m_h;
         const QRectF lines(QPointF(double(m_left.x()) - h, double(m_top.y()) - h),
                            QPointF(double(m_right.x()) + h, double(m_bottom.y()) + h));
-        return DXInkBoundsAddsNothing(m_painter,
-                                      m_painter.combinedTransform().mapRect(lines.adjusted(-reach, -reach, reach, reach)));
+        const QRectF box = lines.adjusted(-reach, -reach, reach, reach);
+        return DXInkBoundsAddsNothing(m_painter, m_painter.combinedTransform().mapRect(box), box, 1e-3);
     }
     // The lines a batch holds, those left out as unseen included.
     qint64 batchLines() const { return m_lines.size() + m_skipped + m_strokeCount; }

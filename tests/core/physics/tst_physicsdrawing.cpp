@@ -1524,6 +1524,12 @@ void tst_PhysicsDrawing::measuredFieldKeepsItsBounds_data()
     QTest::newRow("close crosses past the view, turned askew") << 3601 << 2.0 << large << 800 << 100 << 100 << 1 << 0 << 1100;
     QTest::newRow("close crosses past the view, dashed, turned obtuse") << 3601 << 1.0 << large << 2000 << 60 << 300 << 5 << 0 << 12000;
     QTest::newRow("close crosses within the view, turned") << 3601 << 1.0 << small << 1000 << 30 << 100 << 1 << 0 << 3000;
+    // Many batches of lines, a pen far wider than the marks, turned: in the
+    // field's frame its batches' boxes lie far nearer about their ink than
+    // their boxes on the device turned back.
+    QTest::newRow("close crosses past the view, a wide pen, turned askew") << 3601 << 2.0 << large << 800 << 100 << 20000 << 1 << 0 << 1100;
+    QTest::newRow("close dots past the view, a wide pen, turned askew") << 3602 << 2.0 << large << 800 << 100 << 20000 << 1 << 0 << 1100;
+    QTest::newRow("close crosses, a wide pen, turned obtuse, 400 %") << 3601 << 4.0 << large << 800 << 100 << 10000 << 1 << 0 << 12000;
     // Large dots of a large field, turned: in its frame the dots along the
     // grid's edges reach farthest.
     for (const int degrees : {30, 90, 200})

@@ -1969,6 +1969,20 @@ bool markCoversView(QPainter& painter, int h, bool dots, const QBrush& disc, QPo
     return false;
 }
 
+// Where covered(px, py) holds for every pixel of shown (whole in ink of
+// one opaque colour), all that shows is filled with colour at once. false:
+// some pixel is not; nothing was drawn.
+template <typename Covered>
+bool fillWhereAllCovered(QPainter& painter, const QRect& shown, const QColor& colour, Covered covered)
+{
+    for (int py = shown.top(); py <= shown.bottom(); ++py)
+        for (int px = shown.left(); px <= shown.right(); ++px)
+            if (!covered(px, py))
+                return false;
+    painter.fillRect(DXVisibleRect(painter).adjusted(-2, -2, 2, 2), colour);
+    return true;
+}
+
 // Marks of one opaque colour (oneOpaqueColour) whose lines are of a pen
 // wider than a pixel: a line's stroke holds the band as wide as the pen
 // across it and as long as the line along it, or, where its pen's first
@@ -2081,12 +2095,162 @@ bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std:
         }
         return false;
     };
-    for (int py = shown.top(); py <= shown.bottom(); ++py)
-        for (int px = shown.left(); px <= shown.right(); ++px)
-            if (!covered(px, py))
+    return fillWhereAllCovered(painter, shown, disc.color(), covered);
+}
+
+// Marks of one opaque colour (oneOpaqueColour; a clip may hold all that
+// shows) whose lines are of a dashed pen wider than a pixel: each line's
+// dashes start at its start (the low end along u below) at the pen's dash
+// offset, and each ink dash holds the band as wide as the pen
+// across it and as long as the dash along it (a flat cap's; other caps add
+// to it). A pixel lies whole, a tenth of a pixel within, in one such dash
+// of one mark's line, or, where Qt draws each dash of a flat or square cap
+// on its own (the painter only moves, turns and scales alike both ways),
+// the disc of 0.45 pixels about its middle lies in a dash of each of ten
+// marks' lines: each of those blends the colour over more than half the
+// pixel, which halves its distance from the colour or ends it (a level
+// off, under half the pixel's cover, rounds to none), and no blend of the
+// colour moves a pixel away from it. Where every pixel shown is so (the
+// marks found among those of the diagonals through the pixel), as for
+// wideLinesCoverView every such pixel ends in that colour, which is filled
+// at once; the painter may turn the marks. false: not so, or too long to
+// find; nothing was drawn.
+bool dashesCoverView(QPainter& painter, int h, const QBrush& disc, const std::vector<int>& xs, const std::vector<int>& ys)
+{
+    const QPen pen = painter.pen();
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    const QTransform t = painter.deviceTransform();
+    const double w = pen.widthF();
+    if (h <= 0 || xs.empty() || ys.empty() || pen.style() == Qt::NoPen || pen.style() == Qt::SolidLine || pen.isCosmetic()
+        || !std::isfinite(w) || !(w > 1) || !engine || engine->type() != QPaintEngine::Raster || !device
+        || device->devicePixelRatioF() != 1 || t.type() == QTransform::TxProject)
+        return false;
+    // The ink dashes of the pattern, in the pen's widths from a pattern's start.
+    const QVector<qreal> dashes = pen.dashPattern();
+    std::vector<std::pair<double, double>> ink;
+    double period = 0;
+    for (int k = 0; k < dashes.size(); ++k) {
+        if (!(dashes[k] >= 0))
+            return false;
+        if (k % 2 == 0)
+            ink.push_back({period, period + dashes[k]});
+        period += dashes[k];
+    }
+    const double length = 2 * M_SQRT2 * h;
+    if (dashes.size() % 2 || dashes.size() > 32 || !(period > 0) || !std::isfinite(pen.dashOffset()))
+        return false;
+    const double offset = pen.dashOffset() - std::floor(pen.dashOffset() / period) * period;
+    // The rows and the columns in order, the rows close enough together to
+    // be looked up by their place.
+    for (const std::vector<int>* v : {&xs, &ys})
+        for (size_t k = 1; k < v->size(); ++k)
+            if ((*v)[k] < (*v)[k - 1])
                 return false;
-    painter.fillRect(DXVisibleRect(painter).adjusted(-2, -2, 2, 2), disc.color());
-    return true;
+    if (qint64(ys.back()) - ys.front() > (qint64(1) << 22))
+        return false;
+    QRectF area(0, 0, device->width(), device->height());
+    if (painter.hasClipping())
+        area &= t.mapRect(painter.clipBoundingRect());
+    const QRect shown = area.toAlignedRect() & QRect(0, 0, device->width(), device->height());
+    bool invertible = false;
+    const QTransform back = t.inverted(&invertible);
+    const double scale = DXLeastScale(t);
+    if (shown.isEmpty() || qint64(shown.width()) * shown.height() > (qint64(1) << 20) || !invertible || !(scale > 0))
+        return false;
+    // A clip that holds every pixel shown whole (but for a shade of the
+    // turn's rounding) cuts none of them.
+    bool oneColour = false;
+    constexpr double shade = 1e-4;
+    if (painter.hasClipping() && t.map(painter.clipPath()).contains(QRectF(shown).adjusted(shade, shade, -shade, -shade))) {
+        painter.save();
+        painter.setClipping(false);
+        oneColour = oneOpaqueColour(painter, disc);
+        painter.restore();
+    } else {
+        oneColour = oneOpaqueColour(painter, disc);
+    }
+    if (!oneColour)
+        return false;
+    const double room = 0.1 / scale, inner = 0.45 / scale;
+    // Where each dash is drawn on its own (a pen wider than a device pixel:
+    // a thinner one is drawn by another stroker), and the dashes a pixel
+    // needs then.
+    const bool alone = pen.capStyle() != Qt::RoundCap && w * scale > 1 && t.type() <= QTransform::TxRotate
+                       && std::abs(t.m11() * t.m11() + t.m12() * t.m12() - t.m21() * t.m21() - t.m22() * t.m22()) <= 1e-12 * (t.m11() * t.m11() + t.m12() * t.m12())
+                       && std::abs(t.m11() * t.m21() + t.m12() * t.m22()) <= 1e-12 * (t.m11() * t.m11() + t.m12() * t.m12());
+    constexpr int kSettle = 10;
+    // The rows by their place.
+    const int top = ys.front();
+    std::vector<char> isRow(size_t(ys.back() - top + 1), 0);
+    for (int y : ys)
+        isRow[size_t(y - top)] = 1;
+    // The marks looked at, all pixels together, past which the search stops.
+    qint64 budget = (qint64(1) << 20) + 64 * qint64(shown.width()) * shown.height();
+    // Whether the span [p0, p1] of the line, in the pen's widths and the
+    // pattern's phase, lies in one ink dash.
+    auto inInk = [&](double p0, double p1) {
+        const double from = std::floor(p0 / period) * period;
+        for (const auto& [a, b] : ink)
+            if (p0 - from >= a && p1 - from <= b)
+                return true;
+        return false;
+    };
+    auto covered = [&](int px, int py) {
+        const QPointF corners[4] = {back.map(QPointF(px, py)), back.map(QPointF(px + 1, py)), back.map(QPointF(px, py + 1)),
+                                    back.map(QPointF(px + 1, py + 1))};
+        const QPointF centre = back.map(QPointF(px + 0.5, py + 0.5));
+        int settling = 0;
+        for (const int dy : {1, -1}) {
+            // A mark M = (x, y): its line runs along u = (X + dy Y) / sqrt 2
+            // from M.u - length / 2, across n = (Y - dy X) / sqrt 2 about M.n.
+            double ua = std::numeric_limits<double>::infinity(), ub = -ua, na = ua, nb = ub;
+            for (const QPointF& q : corners) {
+                const double u = (q.x() + dy * q.y()) / M_SQRT2, n = (q.y() - dy * q.x()) / M_SQRT2;
+                ua = std::min(ua, u);
+                ub = std::max(ub, u);
+                na = std::min(na, n);
+                nb = std::max(nb, n);
+            }
+            const double uc = (centre.x() + dy * centre.y()) / M_SQRT2, nc = (centre.y() - dy * centre.x()) / M_SQRT2;
+            // The pixel in the band: M.n within [nb - w / 2 + room, na + w /
+            // 2 - room]; its disc, within w / 2 - inner of nc (a wider span,
+            // the pixel holding the disc). The diagonals e = y - dy x = sqrt 2 M.n.
+            const double reach = alone ? w / 2 - inner : w / 2 - room;
+            const double e0 = std::ceil(M_SQRT2 * (alone ? nc - reach : nb - reach)), e1 = std::floor(M_SQRT2 * (alone ? nc + reach : na + reach));
+            if (!(e0 <= e1) || !(e1 - e0 < 1e6))
+                continue;
+            // The middle diagonal first, then those about it.
+            const double mid = std::round((e0 + e1) / 2);
+            for (qint64 k = 0; k <= 2 * qint64(e1 - e0) + 1; ++k) {
+                const double e = mid + (k % 2 ? (k + 1) / 2 : -(k / 2));
+                if (e < e0 || e > e1)
+                    continue;
+                const bool whole = e >= M_SQRT2 * (nb - w / 2 + room) && e <= M_SQRT2 * (na + w / 2 - room);
+                // M.u = (2 x + dy e) / sqrt 2 with the pixel (or its disc)
+                // along the line.
+                const double xlo = (M_SQRT2 * (std::min(ub, uc + inner) - length / 2) - dy * e) / 2;
+                const double xhi = (M_SQRT2 * (std::max(ua, uc - inner) + length / 2) - dy * e) / 2;
+                for (auto x = std::lower_bound(xs.cbegin(), xs.cend(), xlo); x != xs.cend() && *x <= xhi; ++x) {
+                    if (--budget < 0)
+                        return false;
+                    const double y = e + dy * *x;
+                    if (y < top || y > ys.back() || !isRow[size_t(y - top)] || (x != xs.cbegin() && *(x - 1) == *x))
+                        continue;
+                    // The pixel's span along the line from its start.
+                    const double start = (2 * *x + dy * e) / M_SQRT2 - length / 2;
+                    if (whole && ua - start - room >= 0 && ub - start + room <= length
+                        && inInk((ua - start - room) / w + offset, (ub - start + room) / w + offset))
+                        return true;
+                    if (alone && uc - start - inner >= 0 && uc - start + inner <= length
+                        && inInk((uc - start - inner) / w + offset, (uc - start + inner) / w + offset) && ++settling >= kSettle)
+                        return true;
+                }
+            }
+        }
+        return false;
+    };
+    return fillWhereAllCovered(painter, shown, disc.color(), covered);
 }
 
 // A dense grid (points at most a pixel apart both ways) of marks of one
@@ -2862,7 +3026,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             xs.push_back(DXClampToInt(p[0].x() + at(j)));
         for (qint64 i = i0; i <= i1; ++i)
             ys.push_back(DXClampToInt(p[0].y() + at(i)));
-        if (wideLinesCoverView(painter, h, disc, xs, ys))
+        if (wideLinesCoverView(painter, h, disc, xs, ys) || dashesCoverView(painter, h, disc, xs, ys))
             return;
         if (leastStep(this, s) <= 0
             && (drawDenseGrid(painter, h, type == OutOf, disc, xs, ys) || closeLinesCoverView(painter, h, disc, xs, ys)))

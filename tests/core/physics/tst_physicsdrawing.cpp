@@ -475,6 +475,8 @@ private slots:
     void coveringDotsKeepTheirPixels();
     void wideFlatPenFieldKeepsItsPixels_data();
     void wideFlatPenFieldKeepsItsPixels();
+    void longDashedLinesKeepTheirPixels_data();
+    void longDashedLinesKeepTheirPixels();
     void fieldBesideItsMarksKeepsItsPixels_data();
     void fieldBesideItsMarksKeepsItsPixels();
     void circularFieldKeepsEveryPixel_data();
@@ -886,6 +888,23 @@ void tst_PhysicsDrawing::coveringDotsKeepTheirPixels()
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off the marks drawn in turn").arg(worst)));
 }
 
+namespace {
+
+// What the view shows of the same marks as field's drawn by their plain
+// calls (see CPlainField), clipped as drawnAbout clips.
+QImage drawnByPlainCalls(CDrawObject_Physics_MagneticField_In* field, QPoint seen, const QRect& clip = QRect(0, 0, 400, 300))
+{
+    CPlainField plain;
+    plain.Assign(field);
+    plain.m_pParent = field->m_pParent;
+    plain.m_nAnchorLine = field->m_nAnchorLine;
+    if (plain.m_byFieldType != field->m_byFieldType)
+        return QImage();
+    return drawnAbout(&plain, seen, false, clip);
+}
+
+} // namespace
+
 void tst_PhysicsDrawing::wideFlatPenFieldKeepsItsPixels_data()
 {
     addFieldColumns();
@@ -929,15 +948,53 @@ void tst_PhysicsDrawing::wideFlatPenFieldKeepsItsPixels()
     QPoint seen;
     auto* field = rowField(*m_f, seen);
     QVERIFY(field);
-    CPlainField plain;
-    plain.Assign(field);
-    plain.m_pParent = field->m_pParent;
-    plain.m_nAnchorLine = field->m_nAnchorLine;
-    QCOMPARE(plain.m_byFieldType, field->m_byFieldType);
     const QImage shown = drawnAbout(field, seen, false);
-    const QImage calls = drawnAbout(&plain, seen, false);
+    const QImage calls = drawnByPlainCalls(field, seen);
     QVERIFY2(inkedPixels(calls, 200) > 1000, "the field is not in view");
     const LevelsOff diff = levelsOff(shown, calls);
+    QVERIFY2(diff.worst <= 1, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
+}
+
+void tst_PhysicsDrawing::longDashedLinesKeepTheirPixels_data()
+{
+    addFieldColumns();
+    const QPoint centre(0, 0);
+    // Close crosses far larger than the view whose dashed lines, many
+    // dashes long, cross it: a pixel lies whole in a dash, or in enough
+    // dashes over more than half of it (pens of two to fourteen pixels,
+    // flat, square or round caps).
+    QTest::newRow("close huge crosses, a dash-dot-dot pen of 2 pixels") << 4.0 << 20000 << 12 << 5 << 18 << 0 << centre << 3601 << 0;
+    QTest::newRow("close huge crosses, a dashed pen of 4 pixels, square caps, turned") << 4.0 << 20000 << 18 << 2 << 35 << 2000 << centre << 3601 << 0x10;
+    QTest::newRow("close huge crosses, a dash-dot pen of 14 pixels") << 4.0 << 20000 << 25 << 4 << 125 << 0 << centre << 3601 << 0;
+    QTest::newRow("close huge crosses, a dash-dot pen of 14 pixels, round caps, turned") << 4.0 << 20000 << 25 << 4 << 125 << 1500 << centre << 3601 << 0x20;
+    // Apart, the dashes leave pixels that none of them covers, a little
+    // apart, thin gaps; shorter lines blend a pixel fewer times.
+    QTest::newRow("huge crosses apart, a dash-dot-dot pen of 2 pixels") << 4.0 << 20000 << 75 << 5 << 18 << 0 << centre << 3601 << 0;
+    QTest::newRow("huge crosses just apart, a dash-dot-dot pen of 2 pixels") << 4.0 << 20000 << 27 << 5 << 18 << 0 << centre << 3601 << 0;
+    QTest::newRow("huge crosses apart, a dashed pen of 2 pixels, their dashes' phases spread") << 4.0 << 20000 << 62 << 2 << 18 << 0 << centre << 3601 << 0;
+    QTest::newRow("close large crosses, a dash-dot-dot pen of 2 pixels") << 4.0 << 600 << 12 << 5 << 18 << 0 << centre << 3601 << 0;
+    QTest::newRow("close crosses, a dash-dot-dot pen of 2 pixels") << 4.0 << 250 << 12 << 5 << 18 << 0 << centre << 3601 << 0;
+    // Crosses far larger than the view, a few pixels apart, whose dashed
+    // lines come from far outside it and leave it far beyond: they do not
+    // cover it.
+    QTest::newRow("huge crosses, long dashed lines") << 1.0 << 65535 << 300 << 2 << 100 << 0 << centre << 3601 << 0;
+    QTest::newRow("huge crosses, long dash-dot lines, round caps, turned") << 4.0 << 65535 << 300 << 4 << 60 << 1000 << centre << 3601 << 0x20;
+}
+
+// Crosses far larger than the view whose dashed lines, hundreds of dashes
+// long, cross it: what a clip of one rectangle in the view's middle shows
+// is within a level of what the same marks drawn by their plain calls show
+// (see wideFlatPenFieldKeepsItsPixels).
+void tst_PhysicsDrawing::longDashedLinesKeepTheirPixels()
+{
+    QPoint seen;
+    auto* field = rowField(*m_f, seen);
+    QVERIFY(field);
+    const QRect middle(100, 50, 200, 200);
+    const QImage shown = drawnAbout(field, seen, false, middle);
+    const QImage calls = drawnByPlainCalls(field, seen, middle);
+    QVERIFY2(inkedPixels(calls, 200) > 5000, "the field is not in view");
+    const LevelsOff diff = levelsOff(shown, calls, middle);
     QVERIFY2(diff.worst <= 1, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
 }
 

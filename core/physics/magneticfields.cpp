@@ -1969,6 +1969,24 @@ bool markCoversView(QPainter& painter, int h, bool dots, const QBrush& disc, QPo
     return false;
 }
 
+// The device pixels the painter may touch (its clip's box within the
+// device), the map back from the device to the painter's frame and its
+// least scale. false: none, too many to look at one by one, or a map that
+// cannot be undone.
+bool pixelsToTest(const QPainter& painter, QRect& shown, QTransform& back, double& scale)
+{
+    const QPaintDevice* device = painter.device();
+    const QTransform t = painter.deviceTransform();
+    QRectF area(0, 0, device->width(), device->height());
+    if (painter.hasClipping())
+        area &= t.mapRect(painter.clipBoundingRect());
+    shown = area.toAlignedRect() & QRect(0, 0, device->width(), device->height());
+    bool invertible = false;
+    back = t.inverted(&invertible);
+    scale = DXLeastScale(t);
+    return !shown.isEmpty() && qint64(shown.width()) * shown.height() <= (qint64(1) << 20) && invertible && scale > 0;
+}
+
 // Where covered(px, py) holds for every pixel of shown (whole in ink of
 // one opaque colour), all that shows is filled with colour at once. false:
 // some pixel is not; nothing was drawn.
@@ -2014,14 +2032,10 @@ bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std:
         if (!(dashes.front() * w > length + 1))
             inked = dashes.front() * w;
     }
-    QRectF area(0, 0, device->width(), device->height());
-    if (painter.hasClipping())
-        area &= t.mapRect(painter.clipBoundingRect());
-    const QRect shown = area.toAlignedRect() & QRect(0, 0, device->width(), device->height());
-    bool invertible = false;
-    const QTransform back = t.inverted(&invertible);
-    const double scale = DXLeastScale(t);
-    if (shown.isEmpty() || qint64(shown.width()) * shown.height() > (qint64(1) << 20) || !invertible || !(scale > 0))
+    QRect shown;
+    QTransform back;
+    double scale = 0;
+    if (!pixelsToTest(painter, shown, back, scale))
         return false;
     // A tenth of a pixel within the band, in the painter's frame.
     const double room = 0.1 / scale;
@@ -2149,14 +2163,10 @@ bool dashesCoverView(QPainter& painter, int h, const QBrush& disc, const std::ve
                 return false;
     if (qint64(ys.back()) - ys.front() > (qint64(1) << 22))
         return false;
-    QRectF area(0, 0, device->width(), device->height());
-    if (painter.hasClipping())
-        area &= t.mapRect(painter.clipBoundingRect());
-    const QRect shown = area.toAlignedRect() & QRect(0, 0, device->width(), device->height());
-    bool invertible = false;
-    const QTransform back = t.inverted(&invertible);
-    const double scale = DXLeastScale(t);
-    if (shown.isEmpty() || qint64(shown.width()) * shown.height() > (qint64(1) << 20) || !invertible || !(scale > 0))
+    QRect shown;
+    QTransform back;
+    double scale = 0;
+    if (!pixelsToTest(painter, shown, back, scale))
         return false;
     // A clip that holds every pixel shown whole (but for a shade of the
     // turn's rounding) cuts none of them.

@@ -1969,6 +1969,21 @@ bool markCoversView(QPainter& painter, int h, bool dots, const QBrush& disc, QPo
     return false;
 }
 
+// Whether there are marks (rows ys, columns xs, of half side h) whose
+// lines a pen of a finite width wider than a pixel strokes, not cosmetic,
+// on a raster image of pixel ratio 1 under a map that does not
+// project: what the cover tests below can judge pixel by pixel.
+bool wideLinesOnImage(const QPainter& painter, int h, const std::vector<int>& xs, const std::vector<int>& ys)
+{
+    const QPen pen = painter.pen();
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    const double w = pen.widthF();
+    return h > 0 && !xs.empty() && !ys.empty() && pen.style() != Qt::NoPen && !pen.isCosmetic() && std::isfinite(w) && w > 1
+           && engine && engine->type() == QPaintEngine::Raster && device && device->devicePixelRatioF() == 1
+           && painter.deviceTransform().type() != QTransform::TxProject;
+}
+
 // The device pixels the painter may touch (its clip's box within the
 // device), the map back from the device to the painter's frame and its
 // least scale. false: none, too many to look at one by one, or a map that
@@ -2011,15 +2026,10 @@ bool fillWhereAllCovered(QPainter& painter, const QRect& shown, const QColor& co
 // at once; the painter may turn the marks. false: not so; nothing was drawn.
 bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std::vector<int>& xs, const std::vector<int>& ys)
 {
-    const QPen pen = painter.pen();
-    const QPaintEngine* engine = painter.paintEngine();
-    const QPaintDevice* device = painter.device();
-    const QTransform t = painter.deviceTransform();
-    const double w = pen.widthF();
-    if (h <= 0 || xs.empty() || ys.empty() || pen.style() == Qt::NoPen || pen.isCosmetic() || !std::isfinite(w)
-        || !(w > 1) || !engine || engine->type() != QPaintEngine::Raster || !device
-        || device->devicePixelRatioF() != 1 || t.type() == QTransform::TxProject || !oneOpaqueColour(painter, disc))
+    if (!wideLinesOnImage(painter, h, xs, ys) || !oneOpaqueColour(painter, disc))
         return false;
+    const QPen pen = painter.pen();
+    const double w = pen.widthF();
     const double length = 2 * M_SQRT2 * h;
     // Each line's dashes start at its start (the low end along u below, as
     // the lines are laid): its first dash is ink, the whole line where the
@@ -2132,14 +2142,10 @@ bool wideLinesCoverView(QPainter& painter, int h, const QBrush& disc, const std:
 bool dashesCoverView(QPainter& painter, int h, const QBrush& disc, const std::vector<int>& xs, const std::vector<int>& ys)
 {
     const QPen pen = painter.pen();
-    const QPaintEngine* engine = painter.paintEngine();
-    const QPaintDevice* device = painter.device();
+    if (pen.style() == Qt::SolidLine || !wideLinesOnImage(painter, h, xs, ys))
+        return false;
     const QTransform t = painter.deviceTransform();
     const double w = pen.widthF();
-    if (h <= 0 || xs.empty() || ys.empty() || pen.style() == Qt::NoPen || pen.style() == Qt::SolidLine || pen.isCosmetic()
-        || !std::isfinite(w) || !(w > 1) || !engine || engine->type() != QPaintEngine::Raster || !device
-        || device->devicePixelRatioF() != 1 || t.type() == QTransform::TxProject)
-        return false;
     // The ink dashes of the pattern, in the pen's widths from a pattern's start.
     const QVector<qreal> dashes = pen.dashPattern();
     std::vector<std::pair<double, double>> ink;

@@ -164,8 +164,13 @@ double muparserRun(const std::vector<MuCurve>& curves, double& sink)
             }
             for (long k = 0; k < m.count; ++k) {
                 v = m.start + double(k) * m.step;
-                for (int i = 0; i < 2 && m.expression[i]; ++i)
-                    sink += parsers[i].Eval();
+                // Values past the curve's domain (sin(x)/x at 0) would
+                // make the printed checksum not a number.
+                for (int i = 0; i < 2 && m.expression[i]; ++i) {
+                    const double y = parsers[i].Eval();
+                    if (std::isfinite(y))
+                        sink += y;
+                }
             }
         }
     });

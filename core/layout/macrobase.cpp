@@ -294,12 +294,32 @@ void RestoreParaRuns(CDXTypesetArea *pArea, const QVector<quint16> &ids, const Q
     auto *pPara = dynamic_cast<CDXParaTypesetArea *>(pArea);
     if (!pPara)
         return;
-    const QVector<qint32> &nowEnds = pPara->m_arrdwEndCharOfPara;
-    if (pPara->m_arrwParaDsr == ids && nowEnds == ends)
+    const QVector<qint32> nowEnds = pPara->m_arrdwEndCharOfPara;
+    const QVector<quint16> nowIds = pPara->m_arrwParaDsr;
+    if (nowIds == ids && nowEnds == ends)
         return;
     pPara->m_arrwParaDsr = ids;
     pPara->m_arrdwEndCharOfPara = ends;
-    pPara->Typeset(pPara->GetLineNo(unsigned(nAt)), -1);
+    // The characters whose paragraph format the runs put back change: every
+    // line from the one before their first paragraph to their last is laid
+    // again, so that none of them only moves and keeps its old spacing.
+    qint64 lo = -1, hi = -1;
+    for (int i = 0, j = 0; i < nowEnds.size() && j < ends.size();) {
+        const qint64 from = std::max(i > 0 ? nowEnds.at(i - 1) : 0, j > 0 ? ends.at(j - 1) : 0);
+        const qint64 to = std::min(nowEnds.at(i), ends.at(j));
+        if (to > from && nowIds.value(i) != ids.value(j)) {
+            if (lo < 0)
+                lo = from;
+            hi = to;
+        }
+        if (nowEnds.at(i) == to)
+            ++i;
+        if (ends.at(j) == to)
+            ++j;
+    }
+    if (lo >= 0)
+        pPara->FormatChangedIn(lo, hi);
+    pPara->Typeset(pPara->GetLineNo(unsigned(std::max<qint64>(0, nAt))), -1);
 }
 
 } // namespace DXMacroText

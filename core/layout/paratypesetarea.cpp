@@ -255,22 +255,21 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
     const qint64 nRemovedTo = n < 0 ? qint64(p) - n : qint64(p);
     qint32 nParaStart = -1;
     auto paraStart = [&]() {
-        if (nParaStart < 0) {
-            nParaStart = 0;
-            for (int i = std::min(p, int(m_strText.size())) - 1; i >= 0; --i) {
-                if (m_strText.at(i).unicode() == 13) {
-                    nParaStart = i + 1;
-                    break;
-                }
-            }
-        }
+        if (nParaStart < 0)
+            nParaStart = ParagraphStartOf(p);
         return nParaStart;
     };
     while (k < m_arrdwEndCharOfPara.size()) {
         // Deleting a paragraph end neither joins nor splits runs: a run
         // goes only when nothing of it is left.
         const qint32 nOld = m_arrdwEndCharOfPara.at(int(k));
-        const qint32 nEnd = nOld > p && nOld <= nRemovedTo ? std::max(nOld + n, paraStart()) : nOld + n;
+        const bool bEndRemoved = nOld > p && nOld <= nRemovedTo;
+        const qint32 nEnd = bEndRemoved ? std::max(nOld + n, paraStart()) : nOld + n;
+        // The paragraph that holds the cut now takes the format of the run
+        // after it, from its first line on (which may stand above the
+        // caret's), and its spacing above with it.
+        if (bEndRemoved && (m_nFormatChangedAt < 0 || paraStart() < m_nFormatChangedAt))
+            m_nFormatChangedAt = paraStart();
         m_arrdwEndCharOfPara.set(int(k), nEnd);
         const bool bDead = nEnd <= (k > 0 ? m_arrdwEndCharOfPara.at(int(k) - 1) : 0);
         if (bDead && m_arrdwEndCharOfPara.size() > 1) {
@@ -282,6 +281,14 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         }
     }
     ShiftHyperLinks(n, p);
+}
+
+qint32 CDXParaTypesetArea::ParagraphStartOf(qint64 nPos) const
+{
+    for (int i = int(std::min<qint64>(nPos, m_strText.size())) - 1; i >= 0; --i)
+        if (m_strText.at(i).unicode() == 13)
+            return i + 1;
+    return 0;
 }
 
 // The common case of an edit inside one run: every run end from k on moves

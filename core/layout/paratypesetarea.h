@@ -93,6 +93,17 @@ public:
     bool RemoveLine(long nFirst, long nCount) override;
     void AdjustObjLine(long nLine, long nDelta) override;
     void ChangeBehindCaretLine(int n, int nPos) override;
+    // The first character of the paragraph that holds nPos: nPos itself
+    // right after a paragraph end, 0 in the first paragraph.
+    qint32 ParagraphStartOf(qint64 nPos) const;
+    // The characters [nFrom, nTo) took another paragraph format: the next
+    // layout lays every line from the one before their first paragraph to
+    // their last again.
+    void FormatChangedIn(qint64 nFrom, qint64 nTo)
+    {
+        m_nFormatChangedAt = ParagraphStartOf(nFrom);
+        m_nEditEndChar = std::max(m_nEditEndChar, long(nTo) - 1);
+    }
     bool IsShowParaMark(long nLine) override;
     QRect GetLineRect(long nLine) override;
     long GetLineValidWidth(long nLine) override;

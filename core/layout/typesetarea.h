@@ -373,6 +373,10 @@ protected:
     // runs: the run lays every line up to it again, however the lines above
     // ended (-1: none).
     long m_nEditEndChar = -1;
+    // First character of a paragraph whose characters took another
+    // paragraph format (a cut that left their run, or runs put back): the
+    // next layout starts no later than its line (-1: none).
+    long m_nFormatChangedAt = -1;
     // Line the run goes back to (see TypesetCheckBottom); -1 none.
     long m_nTypesetJumpLine = -1;
     // Height (and base line) of a line's characters as laid now.

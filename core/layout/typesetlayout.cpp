@@ -367,6 +367,14 @@ void CDXTypesetArea::Typeset(long nFromLine, long nYLimit)
 {
     SettleLinePlaces();
     const long nCount = GetLineCount();
+    // A paragraph that took another format is laid from the line before
+    // it: a run starts at its line's place, and the paragraph's spacing
+    // above moves its first line.
+    if (m_nFormatChangedAt >= 0) {
+        if (nFromLine >= 0 && nCount > 0)
+            nFromLine = std::min(nFromLine, std::max<long>(0, GetLineNo(unsigned(m_nFormatChangedAt)) - 1));
+        m_nFormatChangedAt = -1;
+    }
     if (nCount <= 0 || nFromLine >= nCount) {
         m_nEditLine = m_nEditEndChar = -1;
         return;

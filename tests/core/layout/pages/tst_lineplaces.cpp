@@ -343,13 +343,6 @@ void tst_LinePlaces::editsMatchAWholeLayout()
         QCOMPARE(nFirstRead, r.GetPageNo(unsigned(r.GetLineCount() - 1)));
     if (Reader(reader) == ReadRecord)
         QVERIFY2(firstRecord == editedRecord, qPrintable(::firstDifference(firstRecord, editedRecord)));
-    // A selection deleted from inside a plain paragraph into a spaced one
-    // leaves the joined paragraph's end in a run of its own: the spacing
-    // above its first line is then read, while the line is laid out, from
-    // the run its old end lay in, and from the line's new end when the
-    // whole body is laid out.
-    if (formats && Edit(edit) == DeleteAcrossPages && (Where(where) == PageEnd || Where(where) == LastPage))
-        QEXPECT_FAIL("", "a paragraph's runs split by a deletion", Abort);
     QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("edited: ") + differs));
     if (Edit(edit) == TypeAndTakeBack)
         QCOMPARE(edited, original);

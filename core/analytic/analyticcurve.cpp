@@ -522,24 +522,179 @@ void outlineWithin(const FlatOutline& outline, qreal low, qreal high, QPainterPa
     collapseWithin(outline, low, high, part);
 }
 
-// The part of an outline of one run of straight edges as the polygon of
-// its points (the same edges, closed the same way when filled), each moved
-// by shift (the sums a painter translated by it makes of them), made in
-// place of what part held.
-void polygonWithin(const FlatOutline& outline, qreal low, qreal high, QPointF shift, std::vector<QPointF>& part)
+// The points of a polygon filled on a band of rows [0, height), each moved
+// by shift (the sums a painter translated by it makes of them), with the
+// edges that reach far beyond the band's rows cut short. Qt's rasterizer
+// takes each point to the nearest 1/64 of a pixel and walks an edge through
+// every row it spans, also the rows beyond the device, where it covers
+// nothing. An edge that runs on for more than kNearRows rows beyond the
+// band's rows ends (or its rest starts) in the row next to them, at the
+// whole 1/64 nearest to the edge among the places it crosses there: the
+// shorter edge is all but the same line, and Qt's walk of it crosses the
+// band's rows where the whole edge's does (to a 1/64, but where the two
+// lines round apart). A point farther than those rows goes to the
+// farthest of them (level edges, and edges beyond the band's rows, cover
+// nothing).
+class BandPolygon
 {
-    struct Points
+public:
+    BandPolygon(std::vector<QPointF>& points, QPointF shift, int height)
+        : m_points(points), m_dx(shift.x()), m_dy(shift.y()), m_height(height), m_bottom(qint64(height) * kUnit)
     {
-        std::vector<QPointF>& points;
-        const qreal dx, dy;
-        void moveTo(qreal x, qreal y) { points.push_back(QPointF(x + dx, y + dy)); }
-        void lineTo(qreal x, qreal y) { points.push_back(QPointF(x + dx, y + dy)); }
-        void lineTo(const QPointF& p) { lineTo(p.x(), p.y()); }
-        void cubicTo(qreal, qreal, qreal, qreal, qreal, qreal) {}
-    } sink{part, shift.x(), shift.y()};
+    }
+
+    // A polygon's outline: one moveTo, then lineTo only.
+    void moveTo(qreal x, qreal y)
+    {
+        m_first = m_last = QPointF(x + m_dx, y + m_dy);
+        m_near = Near(m_last.y());
+        m_any = true;
+        if (m_near) {
+            m_points.push_back(m_last);
+        } else {
+            const Fixed f = ToFixed(m_last);
+            Emit(Fixed{f.x, std::clamp(f.y, Top(), Bottom())});
+        }
+    }
+    void lineTo(qreal x, qreal y)
+    {
+        const QPointF to(x + m_dx, y + m_dy);
+        const bool near = Near(to.y());
+        if (near && m_near) {
+            m_points.push_back(to);
+            m_last = to;
+        } else {
+            Edge(to, near);
+        }
+    }
+    void lineTo(const QPointF& p) { lineTo(p.x(), p.y()); }
+    void cubicTo(qreal, qreal, qreal, qreal, qreal, qreal) {}
+
+    // The edge from the last point back to the first, as a fill closes it.
+    void Close()
+    {
+        if (!m_any || (m_near && Near(m_first.y())))
+            return; // a fill closes it the same
+        Edge(m_first, Near(m_first.y()));
+    }
+
+private:
+    // Qt's 1/64 of a pixel; the rows next to each side of the band whose
+    // walk costs less than a cut (an edge that ends there stays whole).
+    static constexpr qint64 kUnit = 64;
+    static constexpr int kNearRows = 3;
+    // The places in the row beyond the band a cut is looked for at.
+    static constexpr qint64 kCutRows = 32;
+    struct Fixed
+    {
+        qint64 x, y;
+    };
+
+    qint64 Top() const { return -kNearRows * kUnit; }
+    qint64 Bottom() const { return m_bottom + kNearRows * kUnit; }
+    static Fixed ToFixed(QPointF p) { return Fixed{qRound64(p.x() * kUnit), qRound64(p.y() * kUnit)}; }
+    // Within the band's rows or the rows next to them (so in Qt's 1/64 too).
+    bool Near(qreal y) const { return y >= -kNearRows && y <= m_height + kNearRows; }
+    void Emit(Fixed p) { m_points.emplace_back(double(p.x) / kUnit, double(p.y) / kUnit); }
+
+    // The edge from the last point to p: where both lie near the band's
+    // rows, p as given; else cut where it leaves them for farther than
+    // kNearRows and where it comes back from there (in the order it does),
+    // then p, in the farthest near row where it lies farther.
+    void Edge(QPointF to, bool near)
+    {
+        const QPointF last = m_last;
+        const bool wasNear = m_near;
+        m_last = to;
+        m_near = near;
+        if (wasNear && near) {
+            m_points.push_back(to);
+            return;
+        }
+        // Both beyond the same side: no cut, no place to be exact about.
+        const qreal above = -kNearRows, below = m_height + kNearRows;
+        if ((last.y() < above && to.y() < above) || (last.y() > below && to.y() > below)) {
+            m_points.emplace_back(to.x(), to.y() < above ? above : below);
+            return;
+        }
+        const Fixed from = ToFixed(last), p = ToFixed(to);
+        const bool top = std::min(from.y, p.y) < Top() && std::max(from.y, p.y) > 0;
+        const bool bottom = std::max(from.y, p.y) > Bottom() && std::min(from.y, p.y) < m_bottom;
+        if (from.y < p.y) {
+            if (top)
+                Cut(from, p, 0, -1);
+            if (bottom)
+                Cut(from, p, m_bottom, 1);
+        } else {
+            if (bottom)
+                Cut(from, p, m_bottom, 1);
+            if (top)
+                Cut(from, p, 0, -1);
+        }
+        Emit(Fixed{p.x, std::clamp(p.y, Top(), Bottom())});
+    }
+
+    // Where the edge from a to b is cut in the row beyond the band's edge at
+    // y (away: the way out of the band): of its first kCutRows heights of
+    // 1/64 there, the one where the edge passes nearest to a whole 1/64,
+    // at that whole 1/64.
+    void Cut(Fixed a, Fixed b, qint64 y, qint64 away)
+    {
+        // x at row t is (base + t * run) / rise; its distance to a whole
+        // 1/64 by the rest of that division, stepped from row to row.
+        qint64 rise = b.y - a.y, run = b.x - a.x, base = a.x * rise - a.y * run;
+        if (rise < 0) {
+            rise = -rise;
+            run = -run;
+            base = -base;
+        }
+        auto rest = [rise](qint64 n) {
+            const qint64 r = n % rise;
+            return r < 0 ? r + rise : r;
+        };
+        const qint64 step = rest(away * run);
+        qint64 r = rest(base + y * run), best = 0, bestOff = rise;
+        for (qint64 k = 0; k < kCutRows; ++k) {
+            const qint64 off = std::min(r, rise - r);
+            if (off < bestOff) {
+                bestOff = off;
+                best = k;
+                if (off == 0)
+                    break;
+            }
+            r += step;
+            if (r >= rise)
+                r -= rise;
+        }
+        const qint64 t = y + away * best, twice = 2 * (base + t * run) + rise;
+        // The nearest whole 1/64 (half way rounded down).
+        qint64 x = twice / (2 * rise);
+        if (twice % (2 * rise) != 0 && twice < 0)
+            --x;
+        Emit(Fixed{x, t});
+    }
+
+    std::vector<QPointF>& m_points;
+    const qreal m_dx, m_dy, m_height;
+    const qint64 m_bottom;
+    QPointF m_first, m_last; // of the points given, in the band's frame
+    bool m_near = false; // the last point given near the band's rows
+    bool m_any = false;
+};
+
+// The part of an outline of one run of straight edges as the polygon of
+// its points (the same edges, closed the same way when filled) on a band
+// of rows [0, height) that low and high (in the outline's frame) are about,
+// each point moved by shift to the band's frame and the edges cut to its
+// rows (BandPolygon), made in place of what part held.
+void polygonWithin(const FlatOutline& outline, qreal low, qreal high, QPointF shift, int height,
+                   std::vector<QPointF>& part)
+{
     part.clear();
     part.reserve(size_t(outline.count));
+    BandPolygon sink(part, shift, height);
     collapseWithin(outline, low, high, sink);
+    sink.Close();
 }
 
 // The most bands a picture of that many rows is stroked in with pen (one
@@ -622,6 +777,7 @@ public:
         , m_low(origin.y() + top - kRowsMargin)
         , m_high(origin.y() + top + height + kRowsMargin)
         , m_shift(-origin - QPoint(0, top))
+        , m_height(height)
     {
         strokes.setPen(Qt::NoPen);
         strokes.setBrush(m_ink);
@@ -640,7 +796,7 @@ public:
             m_translated = !polygon;
         }
         if (polygon) {
-            polygonWithin(outline, m_low, m_high, m_shift, m_points);
+            polygonWithin(outline, m_low, m_high, m_shift, m_height, m_points);
             m_strokes.drawPolygon(m_points.data(), int(m_points.size()), Qt::WindingFill);
         } else {
             outlineWithin(outline, m_low, m_high, m_part);
@@ -654,6 +810,7 @@ private:
     const bool m_solid;
     const qreal m_low, m_high;
     const QPointF m_shift; // from the outlines' frame to the band's rows
+    const int m_height;
     bool m_translated = false; // the painter by m_shift
     QPainterPath m_part;
     std::vector<QPointF> m_points;

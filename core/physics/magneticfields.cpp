@@ -2201,7 +2201,8 @@ bool dashesCoverView(QPainter& painter, int h, const QBrush& disc, const std::ve
     std::vector<char> isRow(size_t(ys.back() - top + 1), 0);
     for (int y : ys)
         isRow[size_t(y - top)] = 1;
-    // The marks looked at, all pixels together, past which the search stops.
+    // The marks and the diagonals looked at, all pixels together, past
+    // which the search stops.
     qint64 budget = (qint64(1) << 20) + 64 * qint64(shown.width()) * shown.height();
     // Whether the span [p0, p1] of the line, in the pen's widths and the
     // pattern's phase, lies in one ink dash.
@@ -2212,60 +2213,129 @@ bool dashesCoverView(QPainter& painter, int h, const QBrush& disc, const std::ve
                 return true;
         return false;
     };
+    // How far back along the line the span [p0, p1] (as for inInk) moves at
+    // least before it may lie in an ink dash: the nearest such dash at or
+    // before it, of its own pattern or the one before (infinite: no dash
+    // holds it).
+    auto backToInk = [&](double p0, double p1) {
+        const double from = std::floor(p0 / period) * period;
+        double back = std::numeric_limits<double>::infinity();
+        for (const double pattern : {from, from - period})
+            for (const auto& [a, b] : ink) {
+                const double least = std::max(0.0, p1 - (pattern + b));
+                if (least <= p0 - (pattern + a))
+                    back = std::min(back, least);
+            }
+        return back;
+    };
+    // A pixel's place across and along the lines of each direction.
+    struct Across
+    {
+        int dy;
+        double ua, ub, na, nb, uc, nc, e0, e1, mid;
+    };
     auto covered = [&](int px, int py) {
         const QPointF corners[4] = {back.map(QPointF(px, py)), back.map(QPointF(px + 1, py)), back.map(QPointF(px, py + 1)),
                                     back.map(QPointF(px + 1, py + 1))};
         const QPointF centre = back.map(QPointF(px + 0.5, py + 0.5));
         int settling = 0;
-        for (const int dy : {1, -1}) {
+        Across sides[2];
+        qint64 most = -1; // the most diagonals on a side
+        for (int side = 0; side < 2; ++side) {
+            Across& a = sides[side];
+            const int dy = a.dy = side == 0 ? 1 : -1;
             // A mark M = (x, y): its line runs along u = (X + dy Y) / sqrt 2
             // from M.u - length / 2, across n = (Y - dy X) / sqrt 2 about M.n.
-            double ua = std::numeric_limits<double>::infinity(), ub = -ua, na = ua, nb = ub;
+            a.ua = a.na = std::numeric_limits<double>::infinity();
+            a.ub = a.nb = -a.ua;
             for (const QPointF& q : corners) {
                 const double u = (q.x() + dy * q.y()) / M_SQRT2, n = (q.y() - dy * q.x()) / M_SQRT2;
-                ua = std::min(ua, u);
-                ub = std::max(ub, u);
-                na = std::min(na, n);
-                nb = std::max(nb, n);
+                a.ua = std::min(a.ua, u);
+                a.ub = std::max(a.ub, u);
+                a.na = std::min(a.na, n);
+                a.nb = std::max(a.nb, n);
             }
-            const double uc = (centre.x() + dy * centre.y()) / M_SQRT2, nc = (centre.y() - dy * centre.x()) / M_SQRT2;
+            a.uc = (centre.x() + dy * centre.y()) / M_SQRT2;
+            a.nc = (centre.y() - dy * centre.x()) / M_SQRT2;
             // The pixel in the band: M.n within [nb - w / 2 + room, na + w /
             // 2 - room]; its disc, within w / 2 - inner of nc (a wider span,
             // the pixel holding the disc). The diagonals e = y - dy x = sqrt 2 M.n.
             const double reach = alone ? w / 2 - inner : w / 2 - room;
-            const double e0 = std::ceil(M_SQRT2 * (alone ? nc - reach : nb - reach)), e1 = std::floor(M_SQRT2 * (alone ? nc + reach : na + reach));
-            if (!(e0 <= e1) || !(e1 - e0 < 1e6))
+            a.e0 = std::ceil(M_SQRT2 * (alone ? a.nc - reach : a.nb - reach));
+            a.e1 = std::floor(M_SQRT2 * (alone ? a.nc + reach : a.na + reach));
+            if (!(a.e0 <= a.e1) || !(a.e1 - a.e0 < 1e6))
                 continue;
-            // The middle diagonal first, then those about it.
-            const double mid = std::round((e0 + e1) / 2);
-            for (qint64 k = 0; k <= 2 * qint64(e1 - e0) + 1; ++k) {
-                const double e = mid + (k % 2 ? (k + 1) / 2 : -(k / 2));
-                if (e < e0 || e > e1)
+            a.mid = std::round((a.e0 + a.e1) / 2);
+            most = std::max(most, qint64(a.e1 - a.e0));
+        }
+        // The middle diagonal of each side first, then those about them,
+        // both sides in turn.
+        for (qint64 k = 0; k <= 2 * most + 1; ++k)
+            for (const Across& a : sides) {
+                if (!(a.e0 <= a.e1) || !(a.e1 - a.e0 < 1e6))
                     continue;
-                const bool whole = e >= M_SQRT2 * (nb - w / 2 + room) && e <= M_SQRT2 * (na + w / 2 - room);
+                const int dy = a.dy;
+                const double e = a.mid + (k % 2 ? (k + 1) / 2 : -(k / 2));
+                if (e < a.e0 || e > a.e1)
+                    continue;
+                const bool whole = e >= M_SQRT2 * (a.nb - w / 2 + room) && e <= M_SQRT2 * (a.na + w / 2 - room);
+                if (!whole && !alone)
+                    continue;
+                // A diagonal looked at counts as a mark.
+                if (--budget < 0)
+                    return false;
                 // M.u = (2 x + dy e) / sqrt 2 with the pixel (or its disc)
-                // along the line.
-                const double xlo = (M_SQRT2 * (std::min(ub, uc + inner) - length / 2) - dy * e) / 2;
-                const double xhi = (M_SQRT2 * (std::max(ua, uc - inner) + length / 2) - dy * e) / 2;
-                for (auto x = std::lower_bound(xs.cbegin(), xs.cend(), xlo); x != xs.cend() && *x <= xhi; ++x) {
+                // along the line, and its row y = e + dy x among the rows.
+                const double xlo = std::max((M_SQRT2 * (std::min(a.ub, a.uc + inner) - length / 2) - dy * e) / 2,
+                                            dy > 0 ? top - e : e - ys.back());
+                const double xhi = std::min((M_SQRT2 * (std::max(a.ua, a.uc - inner) + length / 2) - dy * e) / 2,
+                                            dy > 0 ? ys.back() - e : e - top);
+                for (auto x = std::lower_bound(xs.cbegin(), xs.cend(), xlo); x != xs.cend() && *x <= xhi;) {
                     if (--budget < 0)
                         return false;
                     const double y = e + dy * *x;
-                    if (y < top || y > ys.back() || !isRow[size_t(y - top)] || (x != xs.cbegin() && *(x - 1) == *x))
+                    if (y < top || y > ys.back() || !isRow[size_t(y - top)] || (x != xs.cbegin() && *(x - 1) == *x)) {
+                        ++x;
                         continue;
+                    }
                     // The pixel's span along the line from its start.
                     const double start = (2 * *x + dy * e) / M_SQRT2 - length / 2;
-                    if (whole && ua - start - room >= 0 && ub - start + room <= length
-                        && inInk((ua - start - room) / w + offset, (ub - start + room) / w + offset))
+                    const double w0 = (a.ua - start - room) / w + offset, w1 = (a.ub - start + room) / w + offset;
+                    const double c0 = (a.uc - start - inner) / w + offset, c1 = (a.uc - start + inner) / w + offset;
+                    if (whole && a.ua - start - room >= 0 && a.ub - start + room <= length && inInk(w0, w1))
                         return true;
-                    if (alone && uc - start - inner >= 0 && uc - start + inner <= length
-                        && inInk((uc - start - inner) / w + offset, (uc - start + inner) / w + offset) && ++settling >= kSettle)
+                    if (alone && a.uc - start - inner >= 0 && a.uc - start + inner <= length && inInk(c0, c1)
+                        && ++settling >= kSettle)
                         return true;
+                    // The span moves back along the line by sqrt 2 / w
+                    // pattern a column on: the columns before it reaches an
+                    // ink dash are passed (a column short, for the rounding).
+                    const double none = std::numeric_limits<double>::infinity();
+                    const double behind = std::min(whole ? backToInk(w0, w1) : none, alone ? backToInk(c0, c1) : none);
+                    const double next = *x + behind * w / M_SQRT2 - 1;
+                    if (!(behind * w / M_SQRT2 > 2))
+                        ++x;
+                    else if (!std::isfinite(next))
+                        break;
+                    else
+                        x = std::lower_bound(x + 1, xs.cend(), next);
                 }
             }
-        }
         return false;
     };
+    // Pixels spread over all that shows first, every eighth row and column
+    // and the last: where one is not covered the search ends sooner.
+    auto spread = [](int first, int last) {
+        std::vector<int> at;
+        for (int k = first; k < last; k += 8)
+            at.push_back(k);
+        at.push_back(last);
+        return at;
+    };
+    for (const int py : spread(shown.top(), shown.bottom()))
+        for (const int px : spread(shown.left(), shown.right()))
+            if (!covered(px, py))
+                return false;
     return fillWhereAllCovered(painter, shown, disc.color(), covered);
 }
 

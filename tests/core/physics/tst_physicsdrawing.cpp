@@ -979,6 +979,15 @@ void tst_PhysicsDrawing::longDashedLinesKeepTheirPixels_data()
     // cover it.
     QTest::newRow("huge crosses, long dashed lines") << 1.0 << 65535 << 300 << 2 << 100 << 0 << centre << 3601 << 0;
     QTest::newRow("huge crosses, long dash-dot lines, round caps, turned") << 4.0 << 65535 << 300 << 4 << 60 << 1000 << centre << 3601 << 0x20;
+    // Beyond the grid's corner, where only the far ends of the lines reach:
+    // the dots of a dash-dot-dot pen wider than the view cover it whole
+    // (beyond either corner the lines end at), or the view lies partly
+    // between them; the dashes of a thin pen cover it at 400 %, not at 100 %.
+    QTest::newRow("huge crosses, beyond their corner, the dots of a wide dash-dot-dot pen") << 1.0 << 65535 << 100 << 5 << 8467 << 0 << QPoint(684, -684) << 3601 << 0;
+    QTest::newRow("huge crosses, beyond their other corner, the dots of a wide dash-dot-dot pen") << 1.0 << 65535 << 100 << 5 << 8467 << 0 << QPoint(684, 684) << 3601 << 0;
+    QTest::newRow("huge crosses, beyond their corner, between the dots of a wide dash-dot-dot pen") << 1.0 << 65535 << 100 << 5 << 8467 << 0 << QPoint(520, -520) << 3601 << 0;
+    QTest::newRow("huge crosses, beyond their corner, a thin dash-dot-dot pen") << 1.0 << 65535 << 40 << 5 << 247 << 0 << QPoint(500, -500) << 3601 << 0;
+    QTest::newRow("huge crosses, beyond their corner, a thin dash-dot-dot pen, 400 %") << 4.0 << 65535 << 40 << 5 << 247 << 0 << QPoint(1500, -1500) << 3601 << 0;
 }
 
 // Crosses far larger than the view whose dashed lines, hundreds of dashes

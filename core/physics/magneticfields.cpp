@@ -274,7 +274,10 @@ private:
     // which covers the same pixels (a few levels apart where the dashes'
     // own edges cross at the outline). That outline costs more the more
     // edges the dashes have (about as their cube): it is made once the
-    // rings filled would have repaid it (m_mergeAfter of them).
+    // rings filled would have repaid it (m_mergeAfter of them). The dashes
+    // of a ring about a mark of up to 140 pixels' half side take some 390
+    // elements, of 150 some 430 (their outline: about 50 and 90 ms), of
+    // 170 some 480 and of 200 some 580.
     void mergeRing()
     {
         if (m_mergeAfter < 0 || ++m_ringsFilled < m_mergeAfter)
@@ -282,7 +285,7 @@ private:
         m_mergeAfter = -1;
         m_ringOnce.reset(new QPainterPath(m_ringOnce->simplified()));
     }
-    static constexpr int kMergedElements = 400;
+    static constexpr int kMergedElements = 448;
     int m_mergeAfter = -1;  // rings filled before the dashes are merged (none: never)
     bool m_wideRing = false; // the pen far wider than the mark
     int m_ringsFilled = 0;

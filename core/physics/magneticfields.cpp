@@ -728,6 +728,32 @@ public:
     {
         return m_coveringResets && !m_discs && m_disc.style() != Qt::NoBrush && ringSeen(x) && coverRadiusHolds(x);
     }
+    // Where the painter fills whole pixels of an image and its clip covers
+    // each pixel shown (shown, and one about them, in the painter's frame)
+    // whole or not at all (wholeClip), an opaque disc that holds all of
+    // them leaves them in its colour, whatever the marks before it drew
+    // there (see DiscResets).
+    void CoveringDiscsReset(const QRect& shown, bool wholeClip)
+    {
+        QRect device;
+        m_discsReset = wholeClip && !shown.isEmpty() && !m_discs && m_disc.style() == Qt::SolidPattern
+                       && qAlpha(m_disc.color().rgba()) == 255 && DXFillsWholePixels(m_painter, device);
+        m_discCover = QRectF(shown);
+    }
+    // Whether the disc about x, filled before its outline, leaves all that
+    // shows in its colour: all of it lies within the disc, short of its edge
+    // by the curves' straying (less than 0.03 % of the radius inside it)
+    // and the smoothing.
+    bool DiscResets(QPoint x) const
+    {
+        if (!m_discsReset)
+            return false;
+        const QRectF seen = m_discCover.translated(-QPointF(x));
+        double far = 0;
+        for (const QPointF& q : {seen.topLeft(), seen.topRight(), seen.bottomLeft(), seen.bottomRight()})
+            far = std::max(far, std::hypot(q.x(), q.y()));
+        return far <= m_h - 2 - 0.001 * m_h;
+    }
     // Whether the ring about x covers whole all that shows: the pixels lie
     // in the disc it holds, or in the ring itself.
     bool ringCovers(QPoint x) const
@@ -1045,6 +1071,8 @@ private:
     qint64 m_skipped = 0; // lines of the batch left out as unseen
     std::unique_ptr<QPainterPath> m_ring; // a mark's ring, about its point
     std::unique_ptr<QPainterPath> m_ringOnce; // and as the painter strokes it
+    bool m_discsReset = false; // an opaque disc over all that shows leaves it in its colour (CoveringDiscsReset)
+    QRectF m_discCover;        // the pixels shown, and one about them
     double m_holeOnce = 0;                    // and the radius of its hole
     QRectF m_ringBox;                     // and its box
     double m_hole = 0;                    // and the radius of its hole
@@ -3688,14 +3716,15 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                     const QRect covering = shownPixels(painter, device);
                     const bool wholeClip = wholePixelClip && clipCoversWhole(circle, QPointF(p[0]), r, covering);
                     grid.FillCoveringRings(covering, wholeClip);
+                    grid.CoveringDiscsReset(covering, wholeClip);
                     if (edgeAt.empty())
                         grid.HoldForCoveringLines(covering, wholeClip);
                 }
-                // The marks before the last whose ring leaves all that
-                // shows in its colour only keep the lines of its batch.
+                // The marks before the last whose ring or disc leaves all
+                // that shows in its colour only keep the lines of its batch.
                 size_t from = 0;
                 for (size_t i = edge.size(); edgeAt.empty() && i-- > 0;)
-                    if (grid.RingResets(edge[i])) {
+                    if (grid.RingResets(edge[i]) || grid.DiscResets(edge[i])) {
                         from = i;
                         break;
                     }

@@ -244,7 +244,7 @@ public:
         }
         keepRingOnce(ring, reach);
         if (m_wideRing && n <= kMergedElements)
-            m_mergeAfter = std::max(1, n * n / 4096);
+            m_mergeAfter = std::max(1, n * n / (n > 400 ? 512 : 4096));
     }
 
 private:
@@ -277,7 +277,9 @@ private:
     // rings filled would have repaid it (m_mergeAfter of them). The dashes
     // of a ring about a mark of up to 140 pixels' half side take some 390
     // elements, of 150 some 430 (their outline: about 50 and 90 ms), of
-    // 170 some 480 and of 200 some 580.
+    // 170 some 480 and of 200 some 580. An outline of more than 400 waits
+    // for eight times as many rings: on a small view a fill of the dashes
+    // costs little more than one of their outline.
     void mergeRing()
     {
         if (m_mergeAfter < 0 || ++m_ringsFilled < m_mergeAfter)

@@ -244,7 +244,7 @@ public:
         }
         keepRingOnce(ring, reach);
         if (m_wideRing && n <= kMergedElements)
-            m_mergeAfter = std::max(1, n * n / 4096);
+            m_mergeAfter = std::max(1, n * n / (n > 400 ? 512 : 4096));
     }
 
 private:
@@ -274,7 +274,12 @@ private:
     // which covers the same pixels (a few levels apart where the dashes'
     // own edges cross at the outline). That outline costs more the more
     // edges the dashes have (about as their cube): it is made once the
-    // rings filled would have repaid it (m_mergeAfter of them).
+    // rings filled would have repaid it (m_mergeAfter of them). The dashes
+    // of a ring about a mark of up to 140 pixels' half side take some 390
+    // elements, of 150 some 430 (their outline: about 50 and 90 ms), of
+    // 170 some 480 and of 200 some 580. An outline of more than 400 waits
+    // for eight times as many rings: on a small view a fill of the dashes
+    // costs little more than one of their outline.
     void mergeRing()
     {
         if (m_mergeAfter < 0 || ++m_ringsFilled < m_mergeAfter)
@@ -282,7 +287,7 @@ private:
         m_mergeAfter = -1;
         m_ringOnce.reset(new QPainterPath(m_ringOnce->simplified()));
     }
-    static constexpr int kMergedElements = 400;
+    static constexpr int kMergedElements = 448;
     int m_mergeAfter = -1;  // rings filled before the dashes are merged (none: never)
     bool m_wideRing = false; // the pen far wider than the mark
     int m_ringsFilled = 0;
@@ -725,6 +730,32 @@ public:
     {
         return m_coveringResets && !m_discs && m_disc.style() != Qt::NoBrush && ringSeen(x) && coverRadiusHolds(x);
     }
+    // Where the painter fills whole pixels of an image and its clip covers
+    // each pixel shown (shown, and one about them, in the painter's frame)
+    // whole or not at all (wholeClip), an opaque disc that holds all of
+    // them leaves them in its colour, whatever the marks before it drew
+    // there (see DiscResets).
+    void CoveringDiscsReset(const QRect& shown, bool wholeClip)
+    {
+        QRect device;
+        m_discsReset = wholeClip && !shown.isEmpty() && !m_discs && m_disc.style() == Qt::SolidPattern
+                       && qAlpha(m_disc.color().rgba()) == 255 && DXFillsWholePixels(m_painter, device);
+        m_discCover = QRectF(shown);
+    }
+    // Whether the disc about x, filled before its outline, leaves all that
+    // shows in its colour: all of it lies within the disc, short of its edge
+    // by the curves' straying (less than 0.03 % of the radius inside it)
+    // and the smoothing.
+    bool DiscResets(QPoint x) const
+    {
+        if (!m_discsReset)
+            return false;
+        const QRectF seen = m_discCover.translated(-QPointF(x));
+        double far = 0;
+        for (const QPointF& q : {seen.topLeft(), seen.topRight(), seen.bottomLeft(), seen.bottomRight()})
+            far = std::max(far, std::hypot(q.x(), q.y()));
+        return far <= m_h - 2 - 0.001 * m_h;
+    }
     // Whether the ring about x covers whole all that shows: the pixels lie
     // in the disc it holds, or in the ring itself.
     bool ringCovers(QPoint x) const
@@ -1042,6 +1073,8 @@ private:
     qint64 m_skipped = 0; // lines of the batch left out as unseen
     std::unique_ptr<QPainterPath> m_ring; // a mark's ring, about its point
     std::unique_ptr<QPainterPath> m_ringOnce; // and as the painter strokes it
+    bool m_discsReset = false; // an opaque disc over all that shows leaves it in its colour (CoveringDiscsReset)
+    QRectF m_discCover;        // the pixels shown, and one about them
     double m_holeOnce = 0;                    // and the radius of its hole
     QRectF m_ringBox;                     // and its box
     double m_hole = 0;                    // and the radius of its hole
@@ -3755,14 +3788,15 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                     const QRect covering = shownPixels(painter, device);
                     const bool wholeClip = wholePixelClip && clipCoversWhole(circle, QPointF(p[0]), r, covering);
                     grid.FillCoveringRings(covering, wholeClip);
+                    grid.CoveringDiscsReset(covering, wholeClip);
                     if (edgeAt.empty())
                         grid.HoldForCoveringLines(covering, wholeClip);
                 }
-                // The marks before the last whose ring leaves all that
-                // shows in its colour only keep the lines of its batch.
+                // The marks before the last whose ring or disc leaves all
+                // that shows in its colour only keep the lines of its batch.
                 size_t from = 0;
                 for (size_t i = edge.size(); edgeAt.empty() && i-- > 0;)
-                    if (grid.RingResets(edge[i])) {
+                    if (grid.RingResets(edge[i]) || grid.DiscResets(edge[i])) {
                         from = i;
                         break;
                     }

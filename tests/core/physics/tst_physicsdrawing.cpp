@@ -1293,6 +1293,10 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     // over all the part leaves them blended, and those before it still
     // show there.
     QTest::newRow("crosses of wide lines far apart, far, across its side") << 3631 << 1.0 << 2500 << 8000 << 0 << 40 << 1000000 << 20000 << 1 << true << false << -10;
+    // Grown, large dots of a thin solid line a pixel apart, inside the
+    // circle: the last disc that holds all that shows leaves it in its
+    // colour, and only the marks after it draw.
+    QTest::newRow("large dots a pixel apart, grown, its centre") << 3632 << 1.0 << 35 << 25 << 0 << 40 << 40000 << 20000 << 1 << true << true << 0;
 }
 
 // A circular field whose marks' pen is far wider than they are: the view

@@ -3144,7 +3144,9 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                               && DXKeepsInkBounds(painter, clip);
         const std::vector<int>& columns = xs;
         auto column = [&](qint64 j) { return columns[size_t(j - j0)]; };
-        if (!measured && type == OutOf && coverI < i0) {
+        const bool beside = visible.left() > xs.back() || visible.right() < xs.front() || visible.top() > ys.back()
+                            || visible.bottom() < ys.front();
+        if (!measured && type == OutOf && coverI < i0 && beside) {
             // Dots beside the view whose crosses' lines cannot reach it:
             // no line has a pixel to draw, and each disc (and its ring) is
             // a call of its own, so that only the dots whose ink may reach

@@ -247,6 +247,29 @@ public:
             m_mergeAfter = std::max(1, n * n / (n > 400 ? 512 : 4096));
     }
 
+    // The marks still to come stand within points (their points' box): of
+    // a ring stroked once (StrokeRingsOnce, StrokeDashedRingsOnce), only
+    // what lies about what shows from some point within it can show. Its
+    // outline is cut to that once (a ring far larger than what shows costs
+    // Qt's rasterizer its whole width a row where it meets the rows shown),
+    // the cut ring covering the same pixels, a few levels apart where its
+    // dashes' own edges cross at its outline.
+    void CutRingsTo(const QRectF& points)
+    {
+        if (!m_ringOnce)
+            return;
+        const QRectF about(m_seen.left() - points.right() - 2, m_seen.top() - points.bottom() - 2,
+                           m_seen.width() + points.width() + 4, m_seen.height() + points.height() + 4);
+        if (!std::isfinite(about.width() + about.height() + about.left() + about.top()))
+            return;
+        QPainterPath box;
+        box.addRect(about);
+        m_ringOnce.reset(new QPainterPath(m_ringOnce->intersected(box)));
+        if (m_underOnce)
+            m_underOnce.reset(new QPainterPath(m_underOnce->intersected(box)));
+        m_mergeAfter = -1;
+    }
+
 private:
     // A mark's ring as the painter strokes it, about its point, and the
     // hole within it.
@@ -3167,13 +3190,24 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 return room > 0 && std::hypot(dx, dy) <= room;
             };
             const bool can = room > 0 && std::hypot(visible.width(), visible.height()) / 2 <= room;
-            for (qint64 i = i1; can && i >= i0 && coverI < i0; --i)
-                for (qint64 j = j1; j >= j0; --j)
-                    if (covers(i, j)) {
+            // In a row, the marks that cover lie within room of the view's
+            // farthest corner both ways: the columns from its right side
+            // less what room leaves across to its left side plus that (a
+            // pixel's slack for the rounding), tried from the last.
+            for (qint64 i = i1; can && i >= i0 && coverI < i0; --i) {
+                const double y = ys[size_t(i - i0)];
+                const double dy = std::max(std::abs(visible.top() - y), std::abs(visible.bottom() - y));
+                if (!(dy <= room))
+                    continue;
+                const double across = std::sqrt(room * room - dy * dy);
+                for (auto k = std::upper_bound(xs.cbegin(), xs.cend(), visible.left() + across + 1);
+                     k != xs.cbegin() && *(k - 1) >= visible.right() - across - 1; --k)
+                    if (covers(i, j0 + (k - 1 - xs.cbegin()))) {
                         coverI = i;
-                        coverJ = j;
+                        coverJ = j0 + (k - 1 - xs.cbegin());
                         break;
                     }
+            }
         }
         // While only the bounds of the ink are measured, the discs, alike but
         // for where they stand, need not all be drawn (every mark's lines
@@ -3213,6 +3247,52 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                               && DXKeepsInkBounds(painter, clip);
         const std::vector<int>& columns = xs;
         auto column = [&](qint64 j) { return columns[size_t(j - j0)]; };
+        const bool beside = visible.left() > xs.back() || visible.right() < xs.front() || visible.top() > ys.back()
+                            || visible.bottom() < ys.front();
+        if (!measured && type == OutOf && coverI < i0 && beside) {
+            // Dots beside the view whose crosses' lines cannot reach it:
+            // no line has a pixel to draw, and each disc (and its ring) is
+            // a call of its own, so that only the dots whose ink may reach
+            // the view are drawn, in their order. A dot's ink lies within
+            // dotReach of its point: in each row, the columns within that
+            // circle of the view.
+            const double lineReach = markInkReach(painter, h, false), dotReach = markInkReach(painter, h, true);
+            qint64 a = 0, b = -1;
+            if (lineReach >= 0 && dotReach >= 0
+                && (!visibleIndices(this, p[0].y(), s, s / 2, rows, visible.top(), visible.bottom(), lineReach, a, b)
+                    || !visibleIndices(this, p[0].x(), s, s / 2, cols, visible.left(), visible.right(), lineReach, a, b))) {
+                // A pen wider than the view strokes rings that may pass it
+                // by: those are only filled; a ring is stroked once.
+                grid.SkipUnseenRings(visible, true);
+                grid.StrokeRingsOnce();
+                if (!painter.hasClipping() || painter.clipRegion().rectCount() <= 1)
+                    grid.StrokeDashedRingsOnce();
+                std::vector<std::pair<qint64, std::pair<size_t, size_t>>> runs; // a row's columns [from, to)
+                double left = std::numeric_limits<double>::infinity(), right = -left, top = left, bottom = -left;
+                for (qint64 i = i0; i <= i1; ++i) {
+                    const int y = ys[size_t(i - i0)];
+                    const double gap = std::max({0.0, visible.top() - y, y - visible.bottom()});
+                    if (gap > dotReach)
+                        continue;
+                    const double across = std::sqrt(dotReach * dotReach - gap * gap);
+                    const auto from = std::lower_bound(columns.cbegin(), columns.cend(), visible.left() - across);
+                    const auto to = std::upper_bound(from, columns.cend(), visible.right() + across);
+                    if (from == to)
+                        continue;
+                    runs.push_back({i, {size_t(from - columns.cbegin()), size_t(to - columns.cbegin())}});
+                    left = std::min(left, double(*from));
+                    right = std::max(right, double(*(to - 1)));
+                    top = std::min(top, double(y));
+                    bottom = std::max(bottom, double(y));
+                }
+                if (!runs.empty())
+                    grid.CutRingsTo(QRectF(QPointF(left, top), QPointF(right, bottom)));
+                for (const auto& [i, run] : runs)
+                    for (size_t k = run.first; k < run.second; ++k)
+                        grid.AddDisc(QPoint(columns[k], ys[size_t(i - i0)]));
+                return;
+            }
+        }
         if (!measured) {
             grid.SkipUnseenStrokes();
             for (qint64 i = i0; i <= i1; ++i) {

@@ -1015,6 +1015,12 @@ void tst_PhysicsDrawing::fieldBesideItsMarksKeepsItsPixels_data()
     // dots of a dash-dot-dot pen far wider than they are, each ring one dash.
     QTest::newRow("dots, their rings just reaching the view") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(948, 0) << 3602 << 0;
     QTest::newRow("dots, their rings short of the view") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(980, 0) << 3602 << 0;
+    // Close dots of a pen two and a half times as wide as they are, each
+    // ring one dash round it: only some rows of the last columns reach the
+    // view, beyond where their crosses' lines reach.
+    QTest::newRow("close dots, their one-dash rings reaching the view") << 1.0 << 8000 << 160 << 5 << 10090 << 0 << QPoint(470, 0) << 3602 << 0;
+    QTest::newRow("close dots, their one-dash rings reaching the view, 400 %") << 4.0 << 2000 << 40 << 5 << 2520 << 0 << QPoint(615, 0) << 3602 << 0;
+    QTest::newRow("close dots, their one-dash rings reaching the view's corner, 400 %") << 4.0 << 2000 << 40 << 5 << 2520 << 0 << QPoint(600, 410) << 3602 << 0;
 }
 
 // Marks beside the view whose ink may reach it, as their calls draw them:

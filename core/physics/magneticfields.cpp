@@ -303,6 +303,9 @@ private:
     // 170 some 480 and of 200 some 580. An outline of more than 400 waits
     // for eight times as many rings: on a small view a fill of the dashes
     // costs little more than one of their outline.
+    // The ring of a mark left out under a later one (Hidden) counts as
+    // filled: the rings after it are merged or not as when its disc is
+    // drawn.
     void mergeRing()
     {
         if (m_mergeAfter < 0 || ++m_ringsFilled < m_mergeAfter)
@@ -711,7 +714,9 @@ public:
     // Marks the calls would draw here, left out (the pixels they reach are
     // decided otherwise): they keep their places in the lines' batches, so
     // that the others' lines are drawn after the same discs as by the calls.
-    void Pass(qint64 n)
+    // hidden: the marks before pass before a later disc that covers all
+    // that shows (see Hidden): a batch they end is dropped, not drawn.
+    void Pass(qint64 n, bool hidden = false)
     {
         if (m_cross || n <= 0)
             return;
@@ -720,7 +725,10 @@ public:
             m_passed += n;
             return;
         }
-        Flush();
+        if (hidden)
+            dropBatch();
+        else
+            Flush();
         m_passed = (n - room) % (kBatch / 2);
     }
     // A mark whose disc a later opaque disc covers wherever anything shows:
@@ -737,13 +745,10 @@ public:
         m_hold = false;
         pushLines(x);
         m_hold = hold;
-        if (batchLines() >= kBatch) {
-            m_lines.clear();
-            m_skipped = 0;
-            m_strokeCount = 0;
-            m_strokeSeen = false;
-            m_batchCovering.clear();
-        }
+        if (m_mergeAfter >= 0 && !m_discs && m_disc.style() != Qt::NoBrush && ringNear(x))
+            mergeRing();
+        if (batchLines() + 2 * m_passed >= kBatch)
+            dropBatch();
     }
     // Whether the mark about x strokes a ring that covers whole all that
     // shows and leaves it in the pen's colour (see FillCoveringRings): what
@@ -974,6 +979,16 @@ private:
                            QPointF(double(m_right.x()) + h, double(m_bottom.y()) + h));
         const QRectF box = lines.adjusted(-reach, -reach, reach, reach);
         return DXInkBoundsAddsNothing(m_painter, m_painter.combinedTransform().mapRect(box), box, 1e-3);
+    }
+    // The batch's lines left out, as drawn before a disc that covers them.
+    void dropBatch()
+    {
+        m_lines.clear();
+        m_passed = 0;
+        m_skipped = 0;
+        m_strokeCount = 0;
+        m_strokeSeen = false;
+        m_batchCovering.clear();
     }
     // The lines a batch holds, those left out as unseen included.
     qint64 batchLines() const { return m_lines.size() + m_skipped + m_strokeCount; }
@@ -3723,11 +3738,18 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         const bool apart = step > 2 * reach + 1;
         // The marks in turn; while only their ink's bounds are measured,
         // the discs that add nothing to them left out (measuredDiscs).
-        auto addMeasured = [&](CSymbolGrid& grid, const QPainter& g, const std::vector<QPoint>& marks) {
+        // order: each mark's place among the whole grid's, if kept (Pass),
+        // after the place last.
+        auto addMeasured = [&](CSymbolGrid& grid, const QPainter& g, const std::vector<QPoint>& marks,
+                               const qint64* order = nullptr, qint64 last = -1) {
             const std::vector<char> drawn = measuredDiscs(g, marks, h, m_byFieldType == 1);
             if (!drawn.empty() && !g.pen().isCosmetic())
                 grid.MeasureLineBoxes();
             for (size_t i = 0; i < marks.size(); ++i) {
+                if (order) {
+                    grid.Pass(order[i] - last - 1);
+                    last = order[i];
+                }
                 if (drawn.empty() || drawn[i])
                     grid.Add(marks[i]);
                 else
@@ -3796,6 +3818,14 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // their places in the batches.
         std::vector<QPoint> edge;
         std::vector<qint64> edgeAt;
+        // Apart from the dense marks, the edge's marks by their places in
+        // the whole grid, row by row: the lines' batches then end at the
+        // marks where the calls of all its marks end them, whatever the
+        // view. (Whole batches before the first row and column in view are
+        // left out.)
+        std::vector<qint64> edgeOrder;
+        const qint64 gridSide = 2 * n + 3, batch = CSymbolGrid::kMarksABatch;
+        const qint64 firstOrder = ((i0 % batch) * (gridSide % batch) + j0 % batch) % batch;
         // The pixels a mark's calls blend, about its point.
         const QRect ink = dense ? inkAbout(cover.mark) : QRect();
         if (dense) {
@@ -3838,13 +3868,15 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
             }
         } else {
             std::vector<QPoint> inside;
-            for (int y : ys)
-                for (int x : xs) {
-                    const Place where = place(x, y);
+            for (size_t r = 0; r < ys.size(); ++r)
+                for (size_t c = 0; c < xs.size(); ++c) {
+                    const Place where = place(xs[c], ys[r]);
                     if (where == Inside)
-                        inside.push_back(QPoint(x, y));
-                    else if (where == Edge)
-                        edge.push_back(QPoint(x, y));
+                        inside.push_back(QPoint(xs[c], ys[r]));
+                    else if (where == Edge) {
+                        edge.push_back(QPoint(xs[c], ys[r]));
+                        edgeOrder.push_back(firstOrder + qint64(r) * gridSide + qint64(c));
+                    }
                 }
             CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, apart ? marks : 0, step);
             grid.SkipUnseenLines(visible);
@@ -3880,11 +3912,29 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                         from = i;
                         break;
                     }
-                for (size_t i = 0; i < from; ++i)
+                // On a raster engine: the measure of the ink's bounds takes
+                // a long batch by its box as it takes the same batch of the
+                // calls on other devices, whose batches are kept.
+                QRectF measure;
+                const QPaintEngine* engine = painter.paintEngine();
+                const bool inOrder = !edgeOrder.empty() && engine && engine->type() == QPaintEngine::Raster
+                                     && !DXKeepsInkBounds(painter, measure);
+                qint64 last = -1;
+                for (size_t i = 0; i < from; ++i) {
+                    if (inOrder) {
+                        grid.Pass(edgeOrder[i] - last - 1, true);
+                        last = edgeOrder[i];
+                    }
                     grid.Hidden(edge[i]);
+                }
+                // And those between the last of them and the covering mark.
+                if (inOrder && from > 0) {
+                    grid.Pass(edgeOrder[from] - last - 1, true);
+                    last = edgeOrder[from] - 1;
+                }
                 if (edgeAt.empty()) {
                     edge.erase(edge.begin(), edge.begin() + std::ptrdiff_t(from));
-                    addMeasured(grid, painter, edge);
+                    addMeasured(grid, painter, edge, inOrder ? edgeOrder.data() + from : nullptr, last);
                 }
                 for (size_t i = 0; i < edgeAt.size(); ++i) {
                     grid.Pass(edgeAt[i] - (i ? edgeAt[i - 1] + 1 : 0));

@@ -1276,6 +1276,14 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     // each filled from one stroke.
     QTest::newRow("larger dots apart, dotted rings wider than a part, grown, inside its side, 400 %") << 3632 << 4.0 << 2000 << 460 << 0 << 30 << 40000 << 1000 << 3 << false << false << 30;
     QTest::newRow("large dots, dashed rings of many lines, grown, its side") << 3632 << 1.0 << 300 << 50000 << 0 << 40 << 40000 << 11000 << 2 << false << false << 0;
+    // Grown, about the centre, dash-dot lines far wider than the dots, on
+    // the opaque ground of the field's fill (under each dashed stroke Qt
+    // strokes it solid in the ground's colour): which discs and rings a
+    // batch's lines are drawn after shows where they cross. The part shown
+    // leaves out other marks of the grid's rows than the larger view of
+    // the calls, which moves no batch's end.
+    QTest::newRow("dots, wide dash-dot lines, grown, its centre") << 3632 << 1.0 << 100 << 3000 << 0 << 40 << 40000 << 1000 << 4 << false << true << 0;
+    QTest::newRow("dots, wide dash-dot-dot lines, grown, its centre, 400 %") << 3632 << 4.0 << 100 << 3000 << 0 << 60 << 40000 << 1000 << 5 << false << true << 0;
     // Grown far beyond the page's corner (the view shifted past the range
     // where pictures stand for shapes), rings that each cover all the
     // view: about the centre the first leaves it in their colour for good;

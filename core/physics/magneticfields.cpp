@@ -778,11 +778,7 @@ public:
     {
         if (!m_discsReset)
             return false;
-        const QRectF seen = m_discCover.translated(-QPointF(x));
-        double far = 0;
-        for (const QPointF& q : {seen.topLeft(), seen.topRight(), seen.bottomLeft(), seen.bottomRight()})
-            far = std::max(far, std::hypot(q.x(), q.y()));
-        return far <= m_h - 2 - 0.001 * m_h;
+        return farthestCorner(m_discCover, x) <= m_h - 2 - 0.001 * m_h;
     }
     // Whether the ring about x covers whole all that shows: the pixels lie
     // in the disc it holds, or in the ring itself.
@@ -791,13 +787,15 @@ public:
         return coverRadiusHolds(x) || m_ring->contains(m_coverTest.translated(-QPointF(x)));
     }
     // Whether all that shows lies in the disc the ring about x holds.
-    bool coverRadiusHolds(QPoint x) const
+    bool coverRadiusHolds(QPoint x) const { return farthestCorner(m_coverTest, x) <= m_coverRadius; }
+    // How far the farthest corner of box lies from x.
+    static double farthestCorner(const QRectF& box, QPoint x)
     {
-        const QRectF seen = m_coverTest.translated(-QPointF(x));
+        const QRectF seen = box.translated(-QPointF(x));
         double far = 0;
         for (const QPointF& q : {seen.topLeft(), seen.topRight(), seen.bottomLeft(), seen.bottomRight()})
             far = std::max(far, std::hypot(q.x(), q.y()));
-        return far <= m_coverRadius;
+        return far;
     }
     // Whether the ring about x reaches what shows: surely where all its box
     // shows (a ring has ink), surely not where none of it does.

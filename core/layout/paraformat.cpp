@@ -103,7 +103,7 @@ void CDXParaTypesetArea::ChangePara(int nId, bool bKeepList)
     }
     const long nFirstRun = GetParaNo(int(nStart));
     const long nLastRun = GetParaNo(int(nEnd));
-    long nParaStart = nStart > 0 ? m_strText.lastIndexOf(QChar(13), int(nStart) - 1) + 1 : 0;
+    long nParaStart = ParagraphStartOf(nStart);
     long nParaEnd = m_strText.indexOf(QChar(13), int(std::min(nEnd, nLen - 1)));
     nParaEnd = nParaEnd < 0 ? nLen : nParaEnd + 1;
     if (pRoot)

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -728,6 +729,44 @@ bool bandSpans(const QPen& pen, const std::vector<QPoint>& points, const Ends& e
     return true;
 }
 
+// The work of filling the outlines of the pieces [0, count) of points
+// (ends: where each one stops) on each of rows rows from top: the cells
+// of the outlines, about as many as the pixels each segment runs along,
+// spread over its rows; into work (by row), and their sum.
+double rowWork(const QPoint* p, const int* ends, int count, int top, int rows, std::vector<double>& work)
+{
+    work.assign(size_t(rows) + 1, 0); // as steps from the row before, at first
+    auto row = [&](const QPoint& q) { return std::clamp(q.y() - top, 0, rows - 1); };
+    // Most steps cross a few rows: their shares without a division.
+    constexpr int kShares = 64;
+    double share[kShares];
+    for (int k = 0; k < kShares; ++k)
+        share[k] = 1.0 / double(k + 1);
+    int from = 0;
+    for (int piece = 0; piece < count; ++piece) {
+        const int end = ends[piece];
+        int a = row(p[from]);
+        for (int i = from + 1; i < end; ++i) {
+            const int b = row(p[i]);
+            const int across = std::abs(b - a);
+            const double length = double(std::abs(p[i].x() - p[i - 1].x()) + std::abs(p[i].y() - p[i - 1].y()) + 1);
+            const double each = across < kShares ? length * share[across] : length / double(across + 1);
+            work[size_t(std::min(a, b))] += each;
+            work[size_t(std::max(a, b)) + 1] -= each;
+            a = b;
+        }
+        from = end;
+    }
+    double total = 0, crossing = 0;
+    for (int y = 0; y < rows; ++y) {
+        crossing += work[size_t(y)];
+        work[size_t(y)] = crossing;
+        total += crossing;
+    }
+    work.pop_back();
+    return total;
+}
+
 // The outlines of a wide pen along the pieces [first, last) of points
 // (ends: where each one stops), into room and outlines[first, last).
 void outlinePieces(const QPen& pen, const QPoint* points, const int* ends, int first, int last, OutlineRoom& room,
@@ -858,38 +897,9 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
         strokePieces(strokes, points, ends);
         return;
     }
-    // Bands of about equal work: the cells of the outlines, about as many
-    // as the pixels each segment runs along, spread over its rows.
-    std::vector<double> work(size_t(rows) + 1, 0); // by row, as steps from the row before
-    {
-        auto row = [&](const QPoint& p) { return std::clamp(p.y() - origin.y(), 0, rows - 1); };
-        // Most steps cross a few rows: their shares without a division.
-        constexpr int kShares = 64;
-        double share[kShares];
-        for (int k = 0; k < kShares; ++k)
-            share[k] = 1.0 / double(k + 1);
-        const QPoint* p = points.data();
-        int from = 0;
-        for (int end : ends) {
-            int a = row(p[from]);
-            for (int i = from + 1; i < end; ++i) {
-                const int b = row(p[i]);
-                const int across = std::abs(b - a);
-                const double length = double(std::abs(p[i].x() - p[i - 1].x()) + std::abs(p[i].y() - p[i - 1].y()) + 1);
-                const double each = across < kShares ? length * share[across] : length / double(across + 1);
-                work[size_t(std::min(a, b))] += each;
-                work[size_t(std::max(a, b)) + 1] -= each;
-                a = b;
-            }
-            from = end;
-        }
-    }
-    double total = 0, crossing = 0;
-    for (int y = 0; y < rows; ++y) {
-        crossing += work[size_t(y)];
-        work[size_t(y)] = crossing;
-        total += crossing;
-    }
+    // Bands of about equal work.
+    std::vector<double> work;
+    const double total = rowWork(points.data(), ends.constData(), ends.size(), origin.y(), rows, work);
     std::vector<int> cuts{0};
     double sum = 0;
     for (int y = 0; y < rows; ++y) {
@@ -988,8 +998,9 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
 // picture's place holds all the ink the walk can lay (a band's cover is
 // that of the whole outline at any whole shift); its rows are cut into
 // bands before there is any work to weigh, more bands than threads, each
-// taken in turn by a thread with nothing else to do. Where a piece cannot
-// be stroked in bands, no picture.
+// taken in turn by a thread with nothing else to do (the one of the most
+// work first), and a band of much of the work in two once the batches
+// made weigh it. Where a piece cannot be stroked in bands, no picture.
 class CDrawObject_Geometry_Analytic_Define::StrokeAhead
 {
 public:
@@ -1080,6 +1091,15 @@ private:
     static constexpr int kBandsPerThread = 2;
     static constexpr int kLeastRows = 16;
     static constexpr int kBandRows = 20;
+    // A band whose rows hold more than kChainShare of a thread's share of
+    // the work (as the batches made so far weigh it, kWeighedBatches of them
+    // at least) is cut in two of about equal work, of kFewestRows or more:
+    // one band's fills follow one another, and a band of much work would
+    // fill on alone after the others (the rows of a figure's turning points
+    // hold several times the work of the others).
+    static constexpr double kChainShare = 0.6;
+    static constexpr size_t kWeighedBatches = 8;
+    static constexpr int kFewestRows = 5;
 
     struct Batch
     {
@@ -1088,6 +1108,7 @@ private:
         std::vector<std::pair<int, int>> spans; // the rows of each piece's ink in the picture
         OutlineRoom room;
         std::vector<FlatOutline> outlines;
+        std::vector<double> work; // of its fills, by row of the picture (rowWork)
         bool made = false; // the outlines (under the lock)
     };
 
@@ -1113,22 +1134,43 @@ private:
         m_image = QImage(m_place.size(), QImage::Format_ARGB32_Premultiplied);
         if (m_image.isNull())
             return false;
-        uchar* bits = m_image.bits();
-        const qsizetype line = m_image.bytesPerLine();
         m_bands.resize(size_t(bands));
         for (int b = 0; b < bands; ++b) {
             Band& band = m_bands[size_t(b)];
             band.top = int(qint64(rows) * b / bands);
             band.height = int(qint64(rows) * (b + 1) / bands) - band.top;
-            band.device = std::make_unique<QImage>(bits + band.top * line, m_image.width(), band.height, line,
-                                                   m_image.format());
+            band.device = Device(band);
+        }
+        m_rowWork.assign(size_t(rows) + 1, 0);
+        // On threads of Qt's pool (kept between paints: no thread to start
+        // and no memory of its own to set up, most of the time), else on
+        // threads of their own.
+        m_helpers = threads;
+        int started = 0;
+        for (; started < threads; ++started) {
+            {
+                std::lock_guard<std::mutex> hold(m_lock);
+                ++m_pooled;
+            }
+            const bool pooled = QThreadPool::globalInstance()->tryStart([this] {
+                Work();
+                // The last touch of this object: Join may end it once the lock is free.
+                std::lock_guard<std::mutex> hold(m_lock);
+                --m_pooled;
+                m_moved.notify_all();
+            });
+            if (!pooled) {
+                std::lock_guard<std::mutex> hold(m_lock);
+                --m_pooled;
+                break;
+            }
         }
         try {
-            for (int i = 0; i < threads; ++i)
+            for (; started < threads; ++started)
                 m_threads.emplace_back([this] { Work(); });
         } catch (const std::system_error&) {
         }
-        if (m_threads.empty()) {
+        if (started == 0) {
             m_image = QImage();
             return false;
         }
@@ -1150,6 +1192,8 @@ private:
         for (std::thread& t : m_threads)
             t.join();
         m_threads.clear();
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_moved.wait(hold, [this] { return m_pooled == 0; });
     }
 
     // The outlines of a batch; false where a piece may not be stroked in bands.
@@ -1160,7 +1204,45 @@ private:
             return false;
         batch.outlines.resize(size_t(count));
         outlinePieces(m_pen, batch.points.data(), batch.ends.data(), 0, count, batch.room, batch.outlines.data());
+        rowWork(batch.points.data(), batch.ends.data(), count, m_place.top(), m_place.height(), batch.work);
         return true;
+    }
+
+    // The work of the rows [top, bottom) in the batches made so far.
+    double RowsWork(int top, int bottom) const { return m_rowWork[size_t(bottom)] - m_rowWork[size_t(top)]; }
+
+    // Cuts the band (no thread fills it) in two of about equal work while
+    // it holds too much of it (kChainShare), the lower one a band of its own;
+    // whether it did.
+    bool Cut(Band& band)
+    {
+        if (m_prefix < kWeighedBatches)
+            return false;
+        bool cut = false;
+        const double most = RowsWork(0, m_place.height()) * kChainShare / double(m_helpers + 1);
+        while (band.height >= 2 * kFewestRows && RowsWork(band.top, band.top + band.height) > most) {
+            const int bottom = band.top + band.height;
+            const double half = (m_rowWork[size_t(band.top)] + m_rowWork[size_t(bottom)]) / 2;
+            const int at = std::clamp(int(std::lower_bound(m_rowWork.begin() + band.top, m_rowWork.begin() + bottom, half)
+                                          - m_rowWork.begin()),
+                                      band.top + kFewestRows, bottom - kFewestRows);
+            Band& lower = m_bands.emplace_back();
+            lower.top = at;
+            lower.height = bottom - at;
+            lower.next = band.next;
+            lower.device = Device(lower);
+            band.height = at - band.top;
+            band.device = Device(band);
+            cut = true;
+        }
+        return cut;
+    }
+
+    std::unique_ptr<QImage> Device(const Band& band)
+    {
+        const qsizetype line = m_image.bytesPerLine();
+        return std::make_unique<QImage>(m_image.bits() + band.top * line, m_image.width(), band.height, line,
+                                        m_image.format());
     }
 
     // The band's fills of the batches [first, last) (their outlines made),
@@ -1187,8 +1269,8 @@ private:
 
     // A thread's part, in turn: the outlines of the next batch handed over,
     // or else the fills of a band no thread fills, of the batches it has
-    // not filled whose outlines are made (the band furthest behind first);
-    // until every band has filled every batch of the walk.
+    // not filled whose outlines are made; until every band has filled every
+    // batch of the walk.
     void Work()
     {
         std::unique_lock<std::mutex> hold(m_lock);
@@ -1202,22 +1284,42 @@ private:
                     hold.lock();
                     batch->made = true;
                     m_failed = m_failed || !made;
+                    // The rows' work of the batches made one after another from the first.
+                    for (; m_prefix < m_batches.size() && m_batches[m_prefix]->made; ++m_prefix) {
+                        const std::vector<double>& work = m_batches[m_prefix]->work;
+                        double sum = 0;
+                        for (size_t y = 0; y < work.size(); ++y) {
+                            sum += work[y];
+                            m_rowWork[y + 1] += sum;
+                        }
+                    }
                     m_moved.notify_all();
                     continue;
                 }
+                // The band of the most work in the batches it may fill
+                // (they follow one another from its next: a longer chain
+                // starts first).
                 Band* band = nullptr;
                 bool behind = false;
+                double most = -1;
                 for (Band& b : m_bands) {
                     behind = behind || b.next < m_batches.size();
-                    const bool ready = !b.busy && b.next < m_batches.size() && m_batches[b.next]->made;
-                    if (ready && (!band || b.next < band->next))
+                    if (b.busy || b.next >= m_prefix)
+                        continue;
+                    const double work = double(m_prefix - b.next) * (RowsWork(b.top, b.top + b.height) + 1);
+                    if (work > most) {
+                        most = work;
                         band = &b;
+                    }
                 }
                 if (band) {
+                    // The other half for another thread.
+                    if (Cut(*band))
+                        m_moved.notify_one();
                     const size_t first = band->next;
                     size_t last = first;
                     ready.clear();
-                    while (last < m_batches.size() && m_batches[last]->made)
+                    while (last < m_prefix)
                         ready.push_back(m_batches[last++].get());
                     band->busy = true;
                     hold.unlock();
@@ -1254,13 +1356,17 @@ private:
     int m_checked = 0, m_handed = 0;
     bool m_launched = false, m_unlaunched = false;
     QImage m_image;
-    std::vector<Band> m_bands;
-    std::vector<std::thread> m_threads;
+    std::deque<Band> m_bands; // in place while they grow (a band's thread holds it)
+    int m_helpers = 0; // the threads meant to help
+    std::vector<std::thread> m_threads; // helpers of their own
     // Under the lock:
     std::mutex m_lock;
     std::condition_variable m_moved;
     std::vector<std::unique_ptr<Batch>> m_batches;
     size_t m_taken = 0; // batches whose outlines a thread makes
+    int m_pooled = 0; // helpers on Qt's pool that have not ended
+    size_t m_prefix = 0; // batches made one after another from the first
+    std::vector<double> m_rowWork; // the work of their rows before each row
     bool m_over = false, m_stop = false, m_failed = false;
 };
 
@@ -1280,7 +1386,19 @@ bool strokedAhead(const QRect& place, QImage& stroked, QImage& image, const QRec
     std::vector<std::pair<int, int>> spans;
     if (!bandSpans(pen, points, ends, rect, reach, spans))
         return false;
-    QImage part = stroked.copy(rect.translated(-place.topLeft()));
+    const QRect within = rect.translated(-place.topLeft());
+    // Most of the place: the part on the picture's own memory, which it
+    // then holds (a copy would pass over every pixel once more, after the
+    // last fill); a copy where it would hold much more than its pixels.
+    if (qint64(rect.width()) * rect.height() * 2 >= qint64(place.width()) * place.height()) {
+        auto* held = new QImage(std::move(stroked));
+        uchar* first = held->bits() + within.top() * held->bytesPerLine() + within.left() * (held->depth() / 8);
+        image = QImage(
+            first, rect.width(), rect.height(), held->bytesPerLine(), held->format(),
+            [](void* whole) { delete static_cast<QImage*>(whole); }, held);
+        return true;
+    }
+    QImage part = stroked.copy(within);
     if (part.isNull())
         return false;
     image = std::move(part);

@@ -33,6 +33,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <cmath>
@@ -214,10 +217,13 @@ private slots:
     void keptPictureFollowsChanges();
     void keptPictureIsThePlainStrokes_data();
     void keptPictureIsThePlainStrokes();
+    void keptPictureOnTheThreadsThePoolLends_data();
+    void keptPictureOnTheThreadsThePoolLends();
     void samplesWhereTheRootPutsThem_data();
     void samplesWhereTheRootPutsThem();
 
 private:
+    QString keptAgainstPlainStrokes(Curve* c, bool cut, bool whole);
     Curve* curve(int id, Coordinate* on = nullptr)
     {
         return static_cast<Curve*>(m_d->build(id, {on ? on : m_system}));
@@ -1629,6 +1635,10 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes_data()
     QTest::newRow("dashed, wide, cut by the view from halfway, 200 %")
         << x << QString("(1-%1)*(1.9+0.1*cos(t*1.5))+%1*2*cos(t*1.5)").arg(half) << 2.0 << 2 << 60 << 0 << 0 << true
         << false;
+    // A figure in a small part of its box: its picture is cut out of the
+    // one stroked while the walk went on (for all the box could hold).
+    QTest::newRow("a small figure in its box, 400 %")
+        << "0.6*sin(t)" << "0.4*cos(t*1.5)" << 4.0 << 1 << 25 << 0 << 0 << false << false;
     // A figure of so few rows that its picture is stroked whole, in one go.
     QTest::newRow("1 px pen, a flat figure") << x << "0.3*cos(t*1.5)" << 1.0 << 1 << 25 << 0 << 0 << false << false;
     QTest::newRow("1 px pen, dashed, a flat figure")
@@ -1690,6 +1700,16 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes()
     equation->m_dMax = 1000;
     equation->SetCode(0, compile(first, "t"));
     equation->SetCode(1, compile(second, "t"));
+    const QString off = keptAgainstPlainStrokes(c, cut, whole);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+}
+
+// What differs between the picture the curve keeps, laid on nothing, and
+// its pieces stroked one after another (the painter clipping): none where
+// empty. The view shows the top of the frame only where cut, and is then
+// matched with the top of the whole frame's strokes where whole.
+QString tst_AnalyticCurves::keptAgainstPlainStrokes(Curve* c, bool cut, bool whole)
+{
     const QRect logic = m_system->GetRect();
     const QRect frame(m_d->root.LogicCoordToDeviceCoord(logic.topLeft()),
                       m_d->root.LogicCoordToDeviceCoord(logic.bottomRight()));
@@ -1716,12 +1736,62 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes()
             off += d > 0;
             worst = std::max(worst, d);
         }
-    QVERIFY2(inked > 400, qPrintable(QString::number(inked)));
+    if (inked <= 400)
+        return QStringLiteral("%1 pixels inked").arg(inked);
     // Matched with the whole frame, a run the view cuts in two is stroked as
     // two pieces, blended one over the other where they overlap: a few
     // levels of smoothing, no pixel lost.
-    QVERIFY2(whole ? worst <= 8 : off == 0,
-             qPrintable(QStringLiteral("%1 pixels off, the worst by %2 levels").arg(off).arg(worst)));
+    if (whole ? worst > 8 : off != 0)
+        return QStringLiteral("%1 pixels off, the worst by %2 levels").arg(off).arg(worst);
+    return QString();
+}
+
+void tst_AnalyticCurves::keptPictureOnTheThreadsThePoolLends_data()
+{
+    QTest::addColumn<int>("pool"); // the most threads of Qt's pool
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("no thread for the walk") << 0 << 4.0;
+    QTest::newRow("one for the walk, none to help") << 1 << 4.0;
+    QTest::newRow("one for the walk, one to help") << 2 << 4.0;
+    QTest::newRow("one for the walk, one to help, 800 %") << 2 << 8.0;
+    QTest::newRow("as many as the cores, 800 %") << QThread::idealThreadCount() << 8.0;
+}
+
+// A wide pen's picture stroked while the walk goes on is stroked on the
+// threads Qt's pool lends (kept between paints) and on threads of its own
+// for the rest: the very pixels of the plain strokes however many the pool
+// has free, at a zoom whose figure's turning points hold several times the
+// work of its other rows.
+void tst_AnalyticCurves::keptPictureOnTheThreadsThePoolLends()
+{
+    QFETCH(int, pool);
+    QFETCH(double, zoom);
+    QThreadPool* lends = QThreadPool::globalInstance();
+    const int most = lends->maxThreadCount();
+    struct Restore
+    {
+        QThreadPool* pool;
+        int most;
+        ~Restore() { pool->setMaxThreadCount(most); }
+    } restore{lends, most};
+    lends->setMaxThreadCount(std::max(pool, 1));
+    // A pool of none: its one thread busy until the paints are over.
+    QSemaphore over;
+    if (pool == 0)
+        QVERIFY(lends->tryStart([&over] { over.acquire(); }));
+    m_d->root.m_dZoom = zoom;
+    Curve* c = curve(763);
+    c->m_propLine.m_nWidth = 25;
+    auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
+    equation->m_dMin = 0;
+    equation->m_dMax = 1000;
+    equation->SetCode(0, compile("3*sin(t)", "t"));
+    equation->SetCode(1, compile("2*cos(t*1.5)", "t"));
+    const QString off = keptAgainstPlainStrokes(c, false, false);
+    if (pool == 0)
+        over.release();
+    lends->waitForDone();
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 void tst_AnalyticCurves::samplesWhereTheRootPutsThem_data()

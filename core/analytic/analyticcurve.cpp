@@ -1284,14 +1284,17 @@ private:
                     hold.lock();
                     batch->made = true;
                     m_failed = m_failed || !made;
-                    // The rows' work of the batches made one after another from the first.
+                    // The rows' work of the batches made one after another from
+                    // the first (each batch's own then let go: the room of a tall
+                    // picture's rows in every batch would add up).
                     for (; m_prefix < m_batches.size() && m_batches[m_prefix]->made; ++m_prefix) {
-                        const std::vector<double>& work = m_batches[m_prefix]->work;
+                        std::vector<double>& work = m_batches[m_prefix]->work;
                         double sum = 0;
                         for (size_t y = 0; y < work.size(); ++y) {
                             sum += work[y];
                             m_rowWork[y + 1] += sum;
                         }
+                        std::vector<double>().swap(work);
                     }
                     m_moved.notify_all();
                     continue;

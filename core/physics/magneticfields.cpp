@@ -3799,34 +3799,37 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // (the farthest corner from a point is farther the farther the
         // point lies from the middle, across and down alike).
         auto coveredInOneColour = [&] {
+            QRect device;
+            if (!wholePixelClip || !DXFillsWholePixels(painter, device))
+                return false;
+            // What shows without the circle's clip holds what shows under it.
+            const QRect covering = shownPixels(painter, device);
+            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
+            // The clip is looked at once such a disc is found.
+            grid.CoveringDiscsReset(covering, true);
+            if (!grid.InkOfOneColour())
+                return false;
+            // The places of the two columns (or rows) about the middle.
+            auto about = [](const std::vector<int>& v, double middle) {
+                const size_t k = size_t(std::lower_bound(v.cbegin(), v.cend(), middle) - v.cbegin());
+                std::vector<int> near;
+                for (size_t c : {k - 1, k})
+                    if (c < v.size())
+                        near.push_back(v[c]);
+                return near;
+            };
+            const QPointF middle = QRectF(covering).center();
+            bool found = false;
+            for (int y : about(ys, middle.y()))
+                for (int x : about(xs, middle.x()))
+                    found = found || (place(x, y) != Unseen && grid.DiscResets(QPoint(x, y)));
+            if (!found || !clipCoversWhole(circle, QPointF(p[0]), r, covering))
+                return false;
             painter.save();
             painter.setClipPath(circle, Qt::IntersectClip);
-            bool filled = false;
-            QRect device;
-            if (wholePixelClip && DXFillsWholePixels(painter, device)) {
-                const QRect covering = shownPixels(painter, device);
-                CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
-                grid.CoveringDiscsReset(covering, clipCoversWhole(circle, QPointF(p[0]), r, covering));
-                // The places of the two columns (or rows) about the middle.
-                auto about = [](const std::vector<int>& v, double middle) {
-                    const size_t k = size_t(std::lower_bound(v.cbegin(), v.cend(), middle) - v.cbegin());
-                    std::vector<int> near;
-                    for (size_t c : {k - 1, k})
-                        if (c < v.size())
-                            near.push_back(v[c]);
-                    return near;
-                };
-                const QRectF cover(covering);
-                if (grid.InkOfOneColour())
-                    for (int y : about(ys, cover.center().y()))
-                        for (int x : about(xs, cover.center().x()))
-                            if (!filled && place(x, y) != Unseen && grid.DiscResets(QPoint(x, y))) {
-                                painter.fillRect(covering, disc);
-                                filled = true;
-                            }
-            }
+            painter.fillRect(covering, disc);
             painter.restore();
-            return filled;
+            return true;
         };
         // While only the bounds of the ink are measured, marks whose ink,
         // within the box of the grid's points widened by the farthest a

@@ -1316,6 +1316,8 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     // and all that shows is filled with it once.
     QTest::newRow("large dots closer than a pixel, grown, its centre") << 3632 << 1.0 << 33 << 25 << 0 << 20 << 40000 << 4600 << 1 << true << true << 0;
     QTest::newRow("large dots closer than a pixel, grown, its centre, 400 %") << 3632 << 4.0 << 8 << 25 << 0 << 20 << 40000 << 1150 << 1 << true << true << 0;
+    // Dots smaller than what shows: none of them holds it all.
+    QTest::newRow("small dots, grown, its centre") << 3632 << 1.0 << 300 << 25 << 0 << 40 << 40000 << 200 << 1 << true << true << 0;
 }
 
 // A circular field whose marks' pen is far wider than they are: the view

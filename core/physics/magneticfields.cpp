@@ -770,6 +770,24 @@ public:
                        && qAlpha(m_disc.color().rgba()) == 255 && DXFillsWholePixels(m_painter, device);
         m_discCover = QRectF(shown);
     }
+    // Whether all the ink of the grid's marks is of the one opaque colour
+    // of their discs, where the painter fills whole pixels (see
+    // CoveringDiscsReset): over a pixel of that colour, any cover of it
+    // leaves the pixel as it was (Qt rounds the blend of an opaque colour
+    // over itself back to it).
+    bool InkOfOneColour() const
+    {
+        QRect device;
+        if (m_discs || m_cross || m_disc.style() != Qt::SolidPattern || qAlpha(m_disc.color().rgba()) != 255
+            || !DXFillsWholePixels(m_painter, device))
+            return false;
+        const QPen pen = m_painter.pen();
+        if (pen.style() == Qt::NoPen)
+            return true;
+        // A dashed line's gaps take the background in the opaque mode.
+        return pen.brush().style() == Qt::SolidPattern && pen.color().rgba() == m_disc.color().rgba()
+               && (pen.style() == Qt::SolidLine || m_painter.backgroundMode() == Qt::TransparentMode);
+    }
     // Whether the disc about x, filled before its outline, leaves all that
     // shows in its colour: all of it lies within the disc, short of its edge
     // by the curves' straying (less than 0.03 % of the radius inside it)
@@ -3770,6 +3788,72 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
             const double farX = std::max(std::abs(left), std::abs(right)), farY = std::max(std::abs(top), std::abs(bottom));
             return apart && std::hypot(farX, farY) <= r - 1 ? Inside : Edge;
         };
+        // A clip of one rectangle covers whole pixels (Qt rounds it to them).
+        const bool wholePixelClip = !painter.hasClipping() || painter.clipRegion().rectCount() <= 1;
+        // Where all the marks' ink is of one opaque colour and some mark
+        // drawn has a disc that leaves all that shows under the clip in
+        // that colour (see CSymbolGrid::DiscResets), the marks before it
+        // are covered and those after it blend the colour over itself: all
+        // that shows is filled with it once. The disc that holds the most
+        // is that of the grid's point nearest to the middle of what shows
+        // (the farthest corner from a point is farther the farther the
+        // point lies from the middle, across and down alike).
+        auto coveredInOneColour = [&] {
+            QRect device;
+            if (!wholePixelClip || !DXFillsWholePixels(painter, device))
+                return false;
+            // What shows without the circle's clip holds what shows under it.
+            const QRect covering = shownPixels(painter, device);
+            CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
+            // The clip is looked at once such a disc is found.
+            grid.CoveringDiscsReset(covering, true);
+            if (!grid.InkOfOneColour())
+                return false;
+            // The places of the two columns (or rows) about the middle.
+            auto about = [](const std::vector<int>& v, double middle) {
+                const size_t k = size_t(std::lower_bound(v.cbegin(), v.cend(), middle) - v.cbegin());
+                std::vector<int> near;
+                for (size_t c : {k - 1, k})
+                    if (c < v.size())
+                        near.push_back(v[c]);
+                return near;
+            };
+            const QPointF middle = QRectF(covering).center();
+            bool found = false;
+            for (int y : about(ys, middle.y()))
+                for (int x : about(xs, middle.x()))
+                    found = found || (place(x, y) != Unseen && grid.DiscResets(QPoint(x, y)));
+            if (!found || !clipCoversWhole(circle, QPointF(p[0]), r, covering))
+                return false;
+            painter.save();
+            painter.setClipPath(circle, Qt::IntersectClip);
+            painter.fillRect(covering, disc);
+            painter.restore();
+            return true;
+        };
+        // While only the bounds of the ink are measured, marks whose ink,
+        // within the box of the grid's points widened by the farthest a
+        // mark's outline, lines and pen reach, cut by the circle's clip (the
+        // ink of a mark drawn without it lies inside the circle), adds
+        // nothing to the bounds kept so far are left out.
+        auto addsNoBounds = [&] {
+            QRectF clip;
+            const QPen pen = painter.pen();
+            if (xs.empty() || ys.empty() || pen.isCosmetic() || !DXKeepsInkBounds(painter, clip))
+                return false;
+            const double far =
+                std::max(double(reach), h + std::max(pen.widthF(), 1.0) * DXPenWidthsReach(pen) * (1 + 1e-6) + 1e-3);
+            if (!std::isfinite(far))
+                return false;
+            const auto [left, right] = std::minmax_element(xs.cbegin(), xs.cend());
+            const auto [top, bottom] = std::minmax_element(ys.cbegin(), ys.cend());
+            const QRectF box(QPointF(*left - far, *top - far), QPointF(*right + far, *bottom + far));
+            painter.save();
+            painter.setClipPath(circle, Qt::IntersectClip);
+            const bool nothing = DXInkBoundsAddsNothing(painter, painter.combinedTransform().mapRect(box), box, 1e-3);
+            painter.restore();
+            return nothing;
+        };
         // A pen so wide that the bands of its lines settle every pixel.
         if (!apart && wideLinesSettle(painter, h, disc, xs, ys, circle, QPointF(p[0]), r)) {
             painter.restore();
@@ -3864,7 +3948,7 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                     edgeAt.push_back(at + qint64(i - lo));
                 }
             }
-        } else {
+        } else if (!coveredInOneColour() && !addsNoBounds()) {
             std::vector<QPoint> inside;
             for (size_t r = 0; r < ys.size(); ++r)
                 for (size_t c = 0; c < xs.size(); ++c) {
@@ -3880,8 +3964,6 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
             grid.SkipUnseenLines(visible);
             addMeasured(grid, painter, inside);
         }
-        // A clip of one rectangle covers whole pixels (Qt rounds it to them).
-        const bool wholePixelClip = !painter.hasClipping() || painter.clipRegion().rectCount() <= 1;
         // Under a curved clip every mark keeps its calls.
         painter.save();
         painter.setClipPath(circle, Qt::IntersectClip);

@@ -1311,6 +1311,13 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     // circle: the last disc that holds all that shows leaves it in its
     // colour, and only the marks after it draw.
     QTest::newRow("large dots a pixel apart, grown, its centre") << 3632 << 1.0 << 35 << 25 << 0 << 40 << 40000 << 20000 << 1 << true << true << 0;
+    // Closer than a pixel, too large for the cover of a dense grid, a line
+    // of their colour: the marks after such a disc blend it over itself,
+    // and all that shows is filled with it once.
+    QTest::newRow("large dots closer than a pixel, grown, its centre") << 3632 << 1.0 << 33 << 25 << 0 << 20 << 40000 << 4600 << 1 << true << true << 0;
+    QTest::newRow("large dots closer than a pixel, grown, its centre, 400 %") << 3632 << 4.0 << 8 << 25 << 0 << 20 << 40000 << 1150 << 1 << true << true << 0;
+    // Dots smaller than what shows: none of them holds it all.
+    QTest::newRow("small dots, grown, its centre") << 3632 << 1.0 << 300 << 25 << 0 << 40 << 40000 << 200 << 1 << true << true << 0;
 }
 
 // A circular field whose marks' pen is far wider than they are: the view
@@ -1915,19 +1922,24 @@ void tst_PhysicsDrawing::measuredCircularFieldKeepsItsBounds_data()
     QTest::addColumn<int>("cap");     // of the pen (Qt cap style)
     QTest::addColumn<int>("frame");   // the frame's side, 0.01 mm: far less than the circle's
     QTest::addColumn<int>("grown");   // the field's corner dragged by, 0.01 mm
+    QTest::addColumn<bool>("outline"); // the circle's outline and fill kept
     // The marks about the circle's edge bound the ink; grown, the measure's
     // clip about the frame cuts the circle, and those at its sides too.
-    QTest::newRow("dots apart") << 3632 << 1.0 << 300 << 700 << 300 << 1 << 0 << 2000 << 12000;
-    QTest::newRow("dots apart, 400 %") << 3632 << 4.0 << 200 << 1100 << 150 << 1 << 0 << 2000 << 12000;
-    QTest::newRow("dots apart, a wide dashed pen, square caps") << 3632 << 1.0 << 200 << 900 << 400 << 2 << 0x10 << 2000 << 12000;
-    QTest::newRow("dots close together") << 3632 << 1.0 << 300 << 120 << 200 << 1 << 0 << 2000 << 12000;
-    QTest::newRow("dots close together, a pen far wider") << 3632 << 1.0 << 100 << 150 << 2500 << 1 << 0 << 2000 << 12000;
-    QTest::newRow("dots close together, no pen") << 3632 << 1.0 << 300 << 100 << 200 << 0 << 0 << 2000 << 12000;
-    QTest::newRow("dots apart, no pen, 400 %") << 3632 << 4.0 << 200 << 1100 << 150 << 0 << 0 << 2000 << 12000;
-    QTest::newRow("crosses apart") << 3631 << 1.0 << 300 << 700 << 300 << 1 << 0x10 << 2000 << 12000;
-    QTest::newRow("crosses close together, dashed") << 3631 << 1.0 << 300 << 150 << 100 << 3 << 0 << 2000 << 12000;
-    QTest::newRow("dots apart, cut by the measure") << 3632 << 1.0 << 300 << 700 << 300 << 1 << 0 << 2000 << 200000;
-    QTest::newRow("dots close together, cut by the measure, 200 %") << 3632 << 2.0 << 300 << 120 << 200 << 1 << 0 << 2000 << 200000;
+    QTest::newRow("dots apart") << 3632 << 1.0 << 300 << 700 << 300 << 1 << 0 << 2000 << 12000 << false;
+    QTest::newRow("dots apart, 400 %") << 3632 << 4.0 << 200 << 1100 << 150 << 1 << 0 << 2000 << 12000 << false;
+    QTest::newRow("dots apart, a wide dashed pen, square caps") << 3632 << 1.0 << 200 << 900 << 400 << 2 << 0x10 << 2000 << 12000 << false;
+    QTest::newRow("dots close together") << 3632 << 1.0 << 300 << 120 << 200 << 1 << 0 << 2000 << 12000 << false;
+    QTest::newRow("dots close together, a pen far wider") << 3632 << 1.0 << 100 << 150 << 2500 << 1 << 0 << 2000 << 12000 << false;
+    QTest::newRow("dots close together, no pen") << 3632 << 1.0 << 300 << 100 << 200 << 0 << 0 << 2000 << 12000 << false;
+    QTest::newRow("dots apart, no pen, 400 %") << 3632 << 4.0 << 200 << 1100 << 150 << 0 << 0 << 2000 << 12000 << false;
+    QTest::newRow("crosses apart") << 3631 << 1.0 << 300 << 700 << 300 << 1 << 0x10 << 2000 << 12000 << false;
+    QTest::newRow("crosses close together, dashed") << 3631 << 1.0 << 300 << 150 << 100 << 3 << 0 << 2000 << 12000 << false;
+    QTest::newRow("dots apart, cut by the measure") << 3632 << 1.0 << 300 << 700 << 300 << 1 << 0 << 2000 << 200000 << false;
+    QTest::newRow("dots close together, cut by the measure, 200 %") << 3632 << 2.0 << 300 << 120 << 200 << 1 << 0 << 2000 << 200000 << false;
+    // The circle's outline holds the box of what the marks under its clip
+    // can ink: they are left out.
+    QTest::newRow("large dots a pixel apart, the outline kept") << 3632 << 1.0 << 4000 << 35 << 25 << 1 << 0 << 2000 << 12000 << true;
+    QTest::newRow("dots apart, the outline kept, 400 %") << 3632 << 4.0 << 200 << 1100 << 150 << 1 << 0 << 2000 << 12000 << true;
 }
 
 // A circular field's bounds (GetViewValidRect) where the measure's clip cuts
@@ -1944,16 +1956,19 @@ void tst_PhysicsDrawing::measuredCircularFieldKeepsItsBounds()
     QFETCH(int, cap);
     QFETCH(int, frame);
     QFETCH(int, grown);
+    QFETCH(bool, outline);
     m_f->root->m_dZoom = zoom;
     auto* field = dynamic_cast<CDrawObject_Physics_MagneticCircleField_In*>(m_f->place(id, 1000, 1000));
     QVERIFY(field);
     m_f->drag(field, 2, QPoint(grown, grown));
     // A frame about the circle's centre, far smaller than the circle (its
-    // points are kept in the frame), and neither outline nor fill: the
-    // marks alone bound the ink.
+    // points are kept in the frame), and unless kept neither outline nor
+    // fill: the marks alone bound the ink.
     const QPoint corner = field->m_ptPoints[0] - QPoint(frame / 2, frame / 2);
-    field->m_propLine.m_nStyle = Qt::NoPen;
-    field->m_propFill.m_nKind = 0;
+    if (!outline) {
+        field->m_propLine.m_nStyle = Qt::NoPen;
+        field->m_propFill.m_nKind = 0;
+    }
     for (int k = 0; k < field->m_nPointCount; ++k)
         field->m_ptPoints[k] -= corner;
     field->m_nX += corner.x();

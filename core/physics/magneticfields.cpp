@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -406,7 +407,7 @@ public:
                 m_painter.setPen(Qt::NoPen);
                 m_painter.drawEllipse(box);
                 m_painter.setPen(m_pen);
-                m_painter.fillRect(m_covering, m_pen.brush());
+                fillCovering();
             } else if (m_ringOnce) {
                 m_painter.setPen(Qt::NoPen);
                 m_painter.drawEllipse(box);
@@ -424,6 +425,30 @@ public:
                 m_painter.drawEllipse(box);
             }
         }
+    }
+    // The fill that stands for a covering ring's stroke (FillCoveringRings),
+    // left out where it would leave the pixels it fills as they are. Each
+    // such fill is the same (its rectangle and brush, the painter's frame
+    // and clip), and blends each pixel by what that pixel holds alone: once
+    // one left them as they were, one over the same pixels changes nothing.
+    // (Where the clip covers a pixel in part, the fills blend it part way
+    // to the pen's colour, until their blends leave it where it is.) The
+    // pixels are compared in the whole rows the fill meets.
+    void fillCovering()
+    {
+        const auto* image = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice());
+        const QTransform frame = m_painter.deviceTransform();
+        const QRect area = frame.mapRect(m_covering) & image->rect();
+        const uchar* rows = area.isEmpty() ? nullptr : image->constScanLine(area.top());
+        const size_t bytes = area.isEmpty() ? 0 : size_t(image->bytesPerLine()) * size_t(area.height());
+        auto unchanged = [&] { return bytes == 0 || std::memcmp(rows, m_coverPixels.data(), bytes) == 0; };
+        if (m_coverSettled && frame == m_coverFrame && area == m_coverArea && unchanged())
+            return;
+        m_coverPixels.assign(rows, rows + bytes);
+        m_painter.fillRect(m_covering, m_pen.brush());
+        m_coverSettled = unchanged();
+        m_coverFrame = frame;
+        m_coverArea = area;
     }
     // A mark's lines alone, its disc left out (a measure that finds the
     // discs' reach otherwise): batched as Add batches them.
@@ -1138,6 +1163,12 @@ private:
     QRectF m_coverTest;       // and what its stroke must hold
     double m_coverRadius = 0; // the radius of a disc the ring holds
     bool m_coveringResets = false; // a covering ring leaves what shows in its colour
+    // The rows a covering ring's fill meets, as they were before the last
+    // one drawn (fillCovering), and whether it left them so, in that frame.
+    std::vector<uchar> m_coverPixels;
+    bool m_coverSettled = false;
+    QTransform m_coverFrame;
+    QRect m_coverArea;
     bool m_hold = false;              // calls held back (HoldForCoveringLines)
     QRect m_holdShown, m_holdDevice;
     CLineCover m_lineCover;

@@ -659,6 +659,15 @@ public:
         m_skipStrokes = true;
     }
     bool SkipsUnseenStrokes() const { return m_skipStrokes; }
+    // Whether the mark about x draws nothing but keeps its place in its
+    // batch: it has no disc, and both its lines are left out as unseen
+    // (SkipUnseenLines). Passed over (Pass) in its place, it ends the same
+    // batches as when added.
+    bool OnlyHoldsPlace(QPoint x) const
+    {
+        return m_skipLines && !m_discs && !m_cross && !m_boxes && m_disc.style() == Qt::NoBrush && !lineSeen(x, 1)
+               && !lineSeen(x, -1);
+    }
     // Where lines are left out as unseen (SkipUnseenStrokes): the spans of
     // the row at y, in the painter's frame, of the marks whose down line and
     // whose up line may reach the view (lo > hi: none), a pixel wider for
@@ -4045,7 +4054,19 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                 }
                 if (edgeAt.empty()) {
                     edge.erase(edge.begin(), edge.begin() + std::ptrdiff_t(from));
-                    addMeasured(grid, painter, edge, inOrder ? edgeOrder.data() + from : nullptr, last);
+                    if (inOrder) {
+                        // Marks in their places: those that draw nothing are passed over.
+                        edgeOrder.erase(edgeOrder.begin(), edgeOrder.begin() + std::ptrdiff_t(from));
+                        size_t kept = 0;
+                        for (size_t i = 0; i < edge.size(); ++i)
+                            if (!grid.OnlyHoldsPlace(edge[i])) {
+                                edge[kept] = edge[i];
+                                edgeOrder[kept++] = edgeOrder[i];
+                            }
+                        edge.resize(kept);
+                        edgeOrder.resize(kept);
+                    }
+                    addMeasured(grid, painter, edge, inOrder ? edgeOrder.data() : nullptr, last);
                 }
                 for (size_t i = 0; i < edgeAt.size(); ++i) {
                     grid.Pass(edgeAt[i] - (i ? edgeAt[i - 1] + 1 : 0));

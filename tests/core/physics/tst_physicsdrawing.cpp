@@ -1261,6 +1261,15 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     // that reach the view draw.
     QTest::newRow("crosses past the view, dash-dot-dot, 400 %") << 3631 << 4.0 << 300 << 10 << 0 << 0 << 0 << 30000 << 5 << false << false << 0;
     QTest::newRow("crosses past the view, dashed, 400 %") << 3631 << 4.0 << 350 << 75 << 0 << 0 << 0 << 20000 << 2 << false << false << 0;
+    // Grown, inside the circle's side, crosses of a thin dash-dot-dot pen
+    // whose lines reach into the part shown from outside it: a few marks
+    // long, or close and far longer (each line laid on those of many
+    // others). Most marks draw nothing there and only keep their places in
+    // their batches; a mark with one line there keeps its calls.
+    QTest::newRow("crosses past a part, thin dash-dot-dot, grown, inside its side")
+        << 3631 << 1.0 << 200 << 26 << 0 << 40 << 40000 << 3000 << 5 << false << false << 30;
+    QTest::newRow("close long crosses past a part, thin dash-dot-dot, grown, inside its side")
+        << 3631 << 1.0 << 80 << 26 << 0 << 40 << 40000 << 20000 << 5 << false << false << 30;
     // Rings that cover all the view are filled there; compared with the
     // calls, where the painter lays no pictures (the pixels, opaque, are
     // the same).

@@ -475,6 +475,8 @@ private slots:
     void coveringDotsKeepTheirPixels();
     void wideFlatPenFieldKeepsItsPixels_data();
     void wideFlatPenFieldKeepsItsPixels();
+    void overdrawnCrossesKeepTheirPixels_data();
+    void overdrawnCrossesKeepTheirPixels();
     void longDashedLinesKeepTheirPixels_data();
     void longDashedLinesKeepTheirPixels();
     void fieldBesideItsMarksKeepsItsPixels_data();
@@ -953,6 +955,59 @@ void tst_PhysicsDrawing::wideFlatPenFieldKeepsItsPixels()
     QVERIFY2(inkedPixels(calls, 200) > 1000, "the field is not in view");
     const LevelsOff diff = levelsOff(shown, calls);
     QVERIFY2(diff.worst <= 1, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
+}
+
+void tst_PhysicsDrawing::overdrawnCrossesKeepTheirPixels_data()
+{
+    QTest::addColumn<int>("style"); // of the pen
+    QTest::addColumn<int>("angle"); // 1/100 degree
+    // Crosses of 500 pixels, a pixel apart, of a pen of a pixel, in a small
+    // view amid the field's marks (beyond the farthest their lines reach):
+    // each pixel lies under the lines of thousands of them. Turned a little
+    // or further, their dash-dot-dot or solid lines leave each pixel within
+    // a level of the pen's colour.
+    QTest::newRow("huge crosses a pixel apart, a thin dash-dot-dot pen, a little turned") << 5 << 1100;
+    QTest::newRow("huge crosses a pixel apart, a thin dash-dot-dot pen, turned") << 5 << 21800;
+    QTest::newRow("huge crosses a pixel apart, a thin pen, turned") << 1 << 3000;
+    // Unturned, the lines lie along the pixels' diagonals.
+    QTest::newRow("huge crosses a pixel apart, a thin dash-dot-dot pen") << 5 << 0;
+}
+
+// Crosses whose lines pass over each pixel of a small view many times: it
+// shows what the same marks drawn by their plain calls show, within two
+// levels (the lines of the first and the last marks may leave every pixel
+// so near what all of them leave that those between are left out).
+void tst_PhysicsDrawing::overdrawnCrossesKeepTheirPixels()
+{
+    QFETCH(int, style);
+    QFETCH(int, angle);
+    m_f->root->m_dZoom = 4;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(3601, 1000, 1000));
+    QVERIFY(field);
+    m_f->drag(field, 2, QPoint(2200, 2200));
+    field->m_wSymbolSize = 4410;
+    field->m_wFieldSpacing = 9;
+    field->m_propLine.m_nColor = 0x3050c0;
+    field->m_propLine.m_nStyle = style;
+    field->m_propLine.m_nWidth = 9;
+    field->SetRotateAngle(quint16(angle));
+    const QPoint centre = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center();
+    CPlainField plain;
+    plain.Assign(field);
+    plain.m_pParent = field->m_pParent;
+    plain.m_nAnchorLine = field->m_nAnchorLine;
+    auto drawn = [&](CGeometryObject* object) {
+        QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+        image.fill(qRgb(250, 245, 235));
+        QPainter painter(&image);
+        painter.translate(QPoint(40, 40) - centre);
+        object->Draw(painter);
+        return image;
+    };
+    const QImage shown = drawn(field), calls = drawn(&plain);
+    QVERIFY2(inkedPixels(calls, 200) > 5000, "the field is not in view");
+    const LevelsOff diff = levelsOff(shown, calls);
+    QVERIFY2(diff.worst <= 2, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
 }
 
 void tst_PhysicsDrawing::longDashedLinesKeepTheirPixels_data()

@@ -1043,6 +1043,11 @@ void tst_PhysicsDrawing::longDashedLinesKeepTheirPixels_data()
     QTest::newRow("huge crosses, beyond their corner, between the dots of a wide dash-dot-dot pen") << 1.0 << 65535 << 100 << 5 << 8467 << 0 << QPoint(520, -520) << 3601 << 0;
     QTest::newRow("huge crosses, beyond their corner, a thin dash-dot-dot pen") << 1.0 << 65535 << 40 << 5 << 247 << 0 << QPoint(500, -500) << 3601 << 0;
     QTest::newRow("huge crosses, beyond their corner, a thin dash-dot-dot pen, 400 %") << 4.0 << 65535 << 40 << 5 << 247 << 0 << QPoint(1500, -1500) << 3601 << 0;
+    // Dots larger than the view, turned, many of which cover all the view
+    // (clipped, turned, it is not filled at once): the last of them is
+    // found along the rows, the dots before it left out.
+    QTest::newRow("large dots over the view, turned") << 1.0 << 20000 << 400 << 1 << 25 << 3000 << centre << 3602 << 0;
+    QTest::newRow("large dots over the view, turned, 400 %") << 4.0 << 6000 << 150 << 1 << 25 << 3000 << QPoint(-60, 40) << 3602 << 0;
 }
 
 // Crosses far larger than the view whose dashed lines, hundreds of dashes

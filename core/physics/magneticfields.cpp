@@ -685,7 +685,7 @@ public:
     {
         const qint64 cols = qint64(columns.size());
         if (!m_skipStrokes || m_hold || m_cross || m_boxes || m_passed != 0 || batchLines() != 0 || cols <= 0 || rows <= 0
-            || rows > std::numeric_limits<qint64>::max() / cols || !resetsTestable())
+            || rows > std::numeric_limits<qint64>::max() / cols || rows * cols < kResetLines / 2 || !resetsTestable())
             return false;
         constexpr qint64 group = kLinesAStroke / 2; // marks
         // The groups of the marks within each row's spans, in order (beyond

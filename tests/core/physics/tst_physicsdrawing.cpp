@@ -963,14 +963,15 @@ void tst_PhysicsDrawing::overdrawnCrossesKeepTheirPixels_data()
     QTest::addColumn<int>("angle"); // 1/100 degree
     // Crosses of 500 pixels, a pixel apart, of a pen of a pixel, in a small
     // view amid the field's marks (beyond the farthest their lines reach):
-    // each pixel lies under the lines of thousands of them. Turned a little
-    // or further, their dash-dot-dot or solid lines leave each pixel within
-    // a level of the pen's colour.
-    QTest::newRow("huge crosses a pixel apart, a thin dash-dot-dot pen, a little turned") << 5 << 1100;
-    QTest::newRow("huge crosses a pixel apart, a thin dash-dot-dot pen, turned") << 5 << 21800;
-    QTest::newRow("huge crosses a pixel apart, a thin pen, turned") << 1 << 3000;
-    // Unturned, the lines lie along the pixels' diagonals.
-    QTest::newRow("huge crosses a pixel apart, a thin dash-dot-dot pen") << 5 << 0;
+    // each pixel lies under the lines of thousands of them. The first and
+    // the last lines may leave every pixel within two levels whatever those
+    // between leave there (a solid pen, turned; a dash-dot-dot pen, not
+    // turned), or not (a dash-dot-dot pen turned: they graze some pixels
+    // only), when all are drawn.
+    QTest::newRow("large crosses a pixel apart, a thin dash-dot-dot pen, a little turned") << 5 << 1100;
+    QTest::newRow("large crosses a pixel apart, a thin dash-dot-dot pen, turned") << 5 << 21800;
+    QTest::newRow("large crosses a pixel apart, a thin pen, turned") << 1 << 3000;
+    QTest::newRow("large crosses a pixel apart, a thin dash-dot-dot pen") << 5 << 0;
 }
 
 // Crosses whose lines pass over each pixel of a small view many times: it

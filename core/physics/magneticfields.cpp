@@ -701,6 +701,125 @@ public:
         }
         return spans;
     }
+    // Where lines are left out as unseen (SkipUnseenStrokes) and very many
+    // may show, the lines of the first and the last marks may alone leave
+    // every pixel painted within a few levels of what all of them leave.
+    // The lines go in groups that may show (a group: the sixteen lines Qt
+    // strokes at once, as they lie in their batches), in order: kEndLines
+    // lines of the first groups are drawn; then kEndLines lines of the last
+    // are tried on two pictures of the device, at the two ends of where the
+    // groups between could leave each pixel (see strokesReset). Where the
+    // two lie within kResetLevels of each other at every pixel painted, the
+    // groups between are left out, their marks not made at all; else they
+    // are drawn, and all shows as by the batches. rows: the rows' count;
+    // row(k): the place of row k; the columns' places in order. Whether it
+    // drew the lines (else nothing is drawn).
+    template <typename Row>
+    bool DrawStrokesLeavingOutTheMiddle(const std::vector<int>& columns, qint64 rows, Row row)
+    {
+        const qint64 cols = qint64(columns.size());
+        if (!m_skipStrokes || m_hold || m_cross || m_boxes || m_passed != 0 || batchLines() != 0 || cols <= 0 || rows <= 0
+            || rows > std::numeric_limits<qint64>::max() / cols || rows * cols < kResetLines / 2 || !resetsTestable())
+            return false;
+        constexpr qint64 group = kLinesAStroke / 2; // marks
+        // The groups of the marks within each row's spans, in order (beyond
+        // them no line shows).
+        std::vector<std::pair<qint64, qint64>> groups; // [first, last]
+        qint64 seen = 0;
+        for (qint64 k = 0; k < rows; ++k) {
+            const auto spans = SeenSpans(row(k));
+            std::array<std::pair<qint64, qint64>, 2> runs;
+            for (size_t s = 0; s < 2; ++s) {
+                const auto [lo, hi] = spans[s];
+                const auto from = std::lower_bound(columns.cbegin(), columns.cend(), lo);
+                const auto to = lo <= hi ? std::upper_bound(from, columns.cend(), hi) : from;
+                seen += to - from;
+                runs[s] = from < to ? std::make_pair((k * cols + (from - columns.cbegin())) / group,
+                                                     (k * cols + (to - columns.cbegin()) - 1) / group)
+                                    : std::make_pair(qint64(0), qint64(-1));
+            }
+            if (runs[1].first < runs[0].first)
+                std::swap(runs[0], runs[1]);
+            for (const auto& run : runs) {
+                if (run.first > run.second)
+                    continue;
+                if (!groups.empty() && run.first <= groups.back().second + 1)
+                    groups.back().second = std::max(groups.back().second, run.second);
+                else
+                    groups.push_back(run);
+            }
+        }
+        if (seen < kResetLines || groups.empty())
+            return false;
+        const qint64 marks = rows * cols;
+        // A group's lines onto lines where one may show.
+        auto take = [&](qint64 g, QVector<QLine>& lines) {
+            const int start = lines.size();
+            bool shows = false;
+            for (qint64 m = g * group; m < std::min(marks, (g + 1) * group); ++m) {
+                const QPoint x(columns[size_t(m % cols)], row(m / cols));
+                const QPointF at = m_toDevice.map(QPointF(x));
+                for (int k = 0; k < 2; ++k) {
+                    const int dy = k == 0 ? 1 : -1;
+                    lines << QLine(x.x() - m_h, x.y() - dy * m_h, x.x() + m_h, x.y() + dy * m_h);
+                    shows = shows || strokeSeen(m_strokeShapes[k], at);
+                }
+            }
+            if (!shows)
+                lines.resize(start);
+        };
+        // The groups from the first on, kEndLines lines of them, drawn.
+        size_t run = 0;
+        qint64 next = groups.front().first; // the first group not yet drawn
+        QVector<QLine> lines;
+        auto forward = [&](qint64 end, qint64 most) {
+            while (run < groups.size() && lines.size() < most) {
+                if (next > groups[run].second) {
+                    if (++run < groups.size())
+                        next = groups[run].first;
+                    continue;
+                }
+                if (next >= end)
+                    break;
+                take(next++, lines);
+            }
+            m_painter.drawLines(lines);
+            const int drawn = lines.size();
+            lines.clear();
+            return drawn;
+        };
+        forward(std::numeric_limits<qint64>::max(), kEndLines);
+        // The last groups, kEndLines lines of them, the last first, down to
+        // where those drawn end.
+        size_t back = groups.size();
+        qint64 last = groups.back().second + 1; // the first group of them
+        std::vector<QVector<QLine>> ends;
+        qint64 taken = 0;
+        while (taken < kEndLines) {
+            if (last > std::max(groups[back - 1].first, next)) {
+                QVector<QLine> one;
+                take(--last, one);
+                taken += one.size();
+                if (!one.isEmpty())
+                    ends.push_back(one);
+                continue;
+            }
+            if (back - 1 <= run)
+                break;
+            --back;
+            last = groups[back - 1].second + 1;
+        }
+        QVector<QLine> end;
+        end.reserve(int(taken));
+        for (size_t k = ends.size(); k-- > 0;)
+            end << ends[k];
+        // The groups between, all of them, unless they may be left out.
+        if (last > next && !strokesReset(end))
+            while (forward(last, kBatch) > 0) {
+            }
+        m_painter.drawLines(end);
+        return true;
+    }
     // The lines of n marks (at(k): the k-th) none of whose lines can reach
     // the view (SeenSpan), as AddLines of each would batch them: counted
     // sixteen at a time where they make whole strokes.
@@ -1100,6 +1219,89 @@ private:
         }
         return true;
     }
+    // Whether lines drawn on pictures of the device show how they blend
+    // there (DrawStrokesLeavingOutTheMiddle): the painter paints straight on a
+    // premultiplied image (or one without alpha) through the raster engine,
+    // source over, clipped by nothing but the engine's own clip, with a pen
+    // of one colour and no background in its gaps; and the image is small
+    // enough to be pictured twice.
+    bool resetsTestable() const
+    {
+        const QPaintEngine* engine = m_painter.paintEngine();
+        const QPen pen = m_painter.pen();
+        if (!engine || engine->type() != QPaintEngine::Raster || m_painter.hasClipping()
+            || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver || pen.brush().style() != Qt::SolidPattern
+            || m_painter.backgroundMode() != Qt::TransparentMode)
+            return false;
+        const QPaintDevice* target = engine->paintDevice();
+        if (!target || target != m_painter.device() || target->devType() != QInternal::Image || target->devicePixelRatioF() != 1)
+            return false;
+        const auto* image = static_cast<const QImage*>(target);
+        return (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32)
+               && qint64(image->width()) * image->height() <= kResetPixels;
+    }
+    // Whether lines drawn as the painter would draw them leave every pixel
+    // the engine paints the same within kResetLevels in each channel,
+    // whatever lines of the pen were drawn before them, after what the
+    // image holds now. Source over, the pen's ink leaves each channel of a
+    // pixel between what it was and the pen's colour, opaque (a fraction
+    // of the way to it), a level beyond them at most for the rounding; and
+    // a pixel brighter in a channel before stays the brighter after. The
+    // lines are drawn on two pictures of the device, at the low end of that
+    // span at every pixel and at its high end: what they leave of any pixel
+    // between lies between what they leave of those.
+    bool strokesReset(const QVector<QLine>& lines) const
+    {
+        const QPaintEngine* engine = m_painter.paintEngine();
+        const auto* target = static_cast<const QImage*>(engine->paintDevice());
+        const QRect whole(QPoint(), target->size());
+        QRegion painted = engine->systemClip();
+        painted = painted.isEmpty() ? QRegion(whole) : painted & whole;
+        const QRgb ink = m_painter.pen().color().rgba() | 0xff000000;
+        // Without alpha, the pictures' alpha is the image's own.
+        const QRgb channels = target->format() == QImage::Format_RGB32 ? 0x00ffffff : 0xffffffff;
+        QImage pictures[2];
+        for (int k = 0; k < 2; ++k) {
+            pictures[k] = target->copy();
+            for (int y = 0; y < pictures[k].height(); ++y) {
+                QRgb* line = reinterpret_cast<QRgb*>(pictures[k].scanLine(y));
+                for (int x = 0; x < pictures[k].width(); ++x) {
+                    QRgb end = line[x] & ~channels;
+                    for (int shift = 0; shift < 32; shift += 8) {
+                        if (!((channels >> shift) & 0xff))
+                            continue;
+                        const int was = int((line[x] >> shift) & 0xff), pen = int((ink >> shift) & 0xff);
+                        const int v = k == 0 ? std::max(0, std::min(was, pen) - 1) : std::min(255, std::max(was, pen) + 1);
+                        end |= QRgb(v) << shift;
+                    }
+                    line[x] = end;
+                }
+            }
+            pictures[k].paintEngine()->setSystemClip(engine->systemClip());
+            QPainter g(&pictures[k]);
+            g.setRenderHints(m_painter.renderHints());
+            g.setTransform(m_painter.deviceTransform());
+            g.setOpacity(m_painter.opacity());
+            g.setPen(m_painter.pen());
+            g.drawLines(lines);
+        }
+        for (const QRect& part : painted)
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                const QRgb* low = reinterpret_cast<const QRgb*>(pictures[0].constScanLine(y));
+                const QRgb* high = reinterpret_cast<const QRgb*>(pictures[1].constScanLine(y));
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    const QRgb a = low[x] & channels, b = high[x] & channels;
+                    for (int shift = 0; shift < 32; shift += 8)
+                        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > kResetLevels)
+                            return false;
+                }
+            }
+        return true;
+    }
+    static constexpr qint64 kEndLines = 1 << 15;         // lines drawn first, and tried last
+    static constexpr qint64 kResetLines = 4 * kEndLines; // lines that may show, at least, for a trial
+    static constexpr qint64 kResetPixels = 1 << 22;      // of the device, at most
+    static constexpr int kResetLevels = 2;               // a pixel may lie off what all the lines leave
     // The sixteen lines Qt strokes at once into the batch where one may
     // show, or counted there.
     void endStroke()
@@ -3366,6 +3568,9 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
         }
         if (!measured) {
             grid.SkipUnseenStrokes();
+            if (type == Into
+                && grid.DrawStrokesLeavingOutTheMiddle(columns, i1 - i0 + 1, [&](qint64 k) { return ys[size_t(k)]; }))
+                return;
             for (qint64 i = i0; i <= i1; ++i) {
                 const int y = DXClampToInt(p[0].y() + at(i));
                 if (type == Into && grid.SkipsUnseenStrokes()) {

@@ -475,6 +475,8 @@ private slots:
     void coveringDotsKeepTheirPixels();
     void wideFlatPenFieldKeepsItsPixels_data();
     void wideFlatPenFieldKeepsItsPixels();
+    void overdrawnCrossesKeepTheirPixels_data();
+    void overdrawnCrossesKeepTheirPixels();
     void longDashedLinesKeepTheirPixels_data();
     void longDashedLinesKeepTheirPixels();
     void fieldBesideItsMarksKeepsItsPixels_data();
@@ -955,6 +957,60 @@ void tst_PhysicsDrawing::wideFlatPenFieldKeepsItsPixels()
     QVERIFY2(diff.worst <= 1, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
 }
 
+void tst_PhysicsDrawing::overdrawnCrossesKeepTheirPixels_data()
+{
+    QTest::addColumn<int>("style"); // of the pen
+    QTest::addColumn<int>("angle"); // 1/100 degree
+    // Crosses of 500 pixels, a pixel apart, of a pen of a pixel, in a small
+    // view amid the field's marks (beyond the farthest their lines reach):
+    // each pixel lies under the lines of thousands of them. The first and
+    // the last lines may leave every pixel within two levels whatever those
+    // between leave there (a solid pen, turned; a dash-dot-dot pen, not
+    // turned), or not (a dash-dot-dot pen turned: they graze some pixels
+    // only), when all are drawn.
+    QTest::newRow("large crosses a pixel apart, a thin dash-dot-dot pen, a little turned") << 5 << 1100;
+    QTest::newRow("large crosses a pixel apart, a thin dash-dot-dot pen, turned") << 5 << 21800;
+    QTest::newRow("large crosses a pixel apart, a thin pen, turned") << 1 << 3000;
+    QTest::newRow("large crosses a pixel apart, a thin dash-dot-dot pen") << 5 << 0;
+}
+
+// Crosses whose lines pass over each pixel of a small view many times: it
+// shows what the same marks drawn by their plain calls show, within two
+// levels (the lines of the first and the last marks may leave every pixel
+// so near what all of them leave that those between are left out).
+void tst_PhysicsDrawing::overdrawnCrossesKeepTheirPixels()
+{
+    QFETCH(int, style);
+    QFETCH(int, angle);
+    m_f->root->m_dZoom = 4;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(3601, 1000, 1000));
+    QVERIFY(field);
+    m_f->drag(field, 2, QPoint(2200, 2200));
+    field->m_wSymbolSize = 4410;
+    field->m_wFieldSpacing = 9;
+    field->m_propLine.m_nColor = 0x3050c0;
+    field->m_propLine.m_nStyle = style;
+    field->m_propLine.m_nWidth = 9;
+    field->SetRotateAngle(quint16(angle));
+    const QPoint centre = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center();
+    CPlainField plain;
+    plain.Assign(field);
+    plain.m_pParent = field->m_pParent;
+    plain.m_nAnchorLine = field->m_nAnchorLine;
+    auto drawn = [&](CGeometryObject* object) {
+        QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+        image.fill(qRgb(250, 245, 235));
+        QPainter painter(&image);
+        painter.translate(QPoint(40, 40) - centre);
+        object->Draw(painter);
+        return image;
+    };
+    const QImage shown = drawn(field), calls = drawn(&plain);
+    QVERIFY2(inkedPixels(calls, 200) > 5000, "the field is not in view");
+    const LevelsOff diff = levelsOff(shown, calls);
+    QVERIFY2(diff.worst <= 2, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
+}
+
 void tst_PhysicsDrawing::longDashedLinesKeepTheirPixels_data()
 {
     addFieldColumns();
@@ -988,6 +1044,11 @@ void tst_PhysicsDrawing::longDashedLinesKeepTheirPixels_data()
     QTest::newRow("huge crosses, beyond their corner, between the dots of a wide dash-dot-dot pen") << 1.0 << 65535 << 100 << 5 << 8467 << 0 << QPoint(520, -520) << 3601 << 0;
     QTest::newRow("huge crosses, beyond their corner, a thin dash-dot-dot pen") << 1.0 << 65535 << 40 << 5 << 247 << 0 << QPoint(500, -500) << 3601 << 0;
     QTest::newRow("huge crosses, beyond their corner, a thin dash-dot-dot pen, 400 %") << 4.0 << 65535 << 40 << 5 << 247 << 0 << QPoint(1500, -1500) << 3601 << 0;
+    // Dots larger than the view, turned, many of which cover all the view
+    // (clipped, turned, it is not filled at once): the last of them is
+    // found along the rows, the dots before it left out.
+    QTest::newRow("large dots over the view, turned") << 1.0 << 20000 << 400 << 1 << 25 << 3000 << centre << 3602 << 0;
+    QTest::newRow("large dots over the view, turned, 400 %") << 4.0 << 6000 << 150 << 1 << 25 << 3000 << QPoint(-60, 40) << 3602 << 0;
 }
 
 // Crosses far larger than the view whose dashed lines, hundreds of dashes

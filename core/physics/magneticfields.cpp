@@ -362,7 +362,7 @@ public:
         if (m_hold) {
             if (m_discs || m_disc.style() != Qt::NoBrush) {
                 if (m_held.empty() || !m_held.back().lines.isEmpty())
-                    m_held.push_back({QVector<QLine>(), 0});
+                    m_held.push_back({QVector<QLine>(), 0, {}});
                 ++m_held.back().discs;
                 m_heldDiscs.push_back(x);
             }
@@ -864,6 +864,14 @@ public:
     {
         return !m_ring || 4 * std::max(m_ringBox.width(), m_ringBox.height()) <= std::min(m_seen.width(), m_seen.height());
     }
+    // Each mark passed or line left out keeps its place: Qt strokes a
+    // call's lines sixteen at a time from its first, and in the painter's
+    // opaque background mode strokes each such sixteen of a dashed pen
+    // first solid in the ground's colour, so the lines stroked together show
+    // where they cross. The batch's lines are drawn in calls that start
+    // anew where they must for its sixteen places to be stroked together,
+    // as the calls of every mark stroke them.
+    void KeepStrokePlaces() { m_keepPlaces = !m_cross && !m_skipStrokes; }
     // Marks the calls would draw here, left out (the pixels they reach are
     // decided otherwise): they keep their places in the lines' batches, so
     // that the others' lines are drawn after the same discs as by the calls.
@@ -1001,6 +1009,7 @@ public:
             endStroke();
         if (m_boxes && m_batchMarks > kLongMarks) {
             m_lines.clear();
+            m_calls.clear();
             // The box the measure takes of such a batch may add nothing:
             // then it is not drawn at all.
             if (!m_hold && longBatchAddsNothing()) {
@@ -1017,7 +1026,7 @@ public:
         if (m_hold && !m_lines.isEmpty()) {
             for (int k : m_batchCovering)
                 m_coveringLines.push_back({m_held.size(), k});
-            m_held.push_back({m_lines, 0});
+            m_held.push_back({m_lines, 0, m_calls});
             // What is held so far is drawn once it grows large, and the
             // calls after it held afresh.
             m_heldLines += m_lines.size();
@@ -1026,8 +1035,9 @@ public:
                 m_hold = true;
             }
         } else if (!m_lines.isEmpty())
-            m_painter.drawLines(m_lines);
+            drawBatch(m_lines, m_calls);
         m_lines.clear();
+        m_calls.clear();
         m_batchCovering.clear();
         m_passed = 0;
         m_skipped = 0;
@@ -1051,6 +1061,7 @@ private:
     {
         QVector<QLine> lines; // a batch of lines, or none: the next discs
         size_t discs;         // of m_heldDiscs, in turn
+        std::vector<int> calls; // where its lines start a call of their own (KeepStrokePlaces)
     };
     // The held calls, from the last line that leaves all that shows in its
     // colour on (see HoldForCoveringLines).
@@ -1067,11 +1078,12 @@ private:
             // Qt strokes the lines of a call sixteen at a time, which may
             // fill as one shape: the calls go on from the start of those
             // sixteen (the lines before such a line in them are covered too).
-            const HeldLine first{m_coveringLines[k].call, m_coveringLines[k].line / kLinesAStroke * kLinesAStroke};
+            const std::vector<int>& calls = m_held[m_coveringLines[k].call].calls;
+            const HeldLine first{m_coveringLines[k].call, strokeStart(calls, m_coveringLines[k].line)};
             if (k + 1 < m_coveringLines.size() && m_coveringLines[k + 1].call == first.call
-                && m_coveringLines[k + 1].line / kLinesAStroke * kLinesAStroke == first.line)
+                && strokeStart(calls, m_coveringLines[k + 1].line) == first.line)
                 continue;
-            if (linesReset(m_held[first.call].lines, first.line)) {
+            if (linesReset(m_held[first.call], first.line)) {
                 from = first;
                 break;
             }
@@ -1084,10 +1096,8 @@ private:
             if (held.lines.isEmpty())
                 for (size_t end = disc + held.discs; disc < end; ++disc)
                     drawDisc(m_heldDiscs[disc]);
-            else if (k == from.call && from.line > 0)
-                m_painter.drawLines(held.lines.constData() + from.line, held.lines.size() - from.line);
             else
-                m_painter.drawLines(held.lines);
+                drawBatch(held.lines, held.calls, k == from.call ? from.line : 0);
         }
         m_held.clear();
         m_heldDiscs.clear();
@@ -1098,8 +1108,11 @@ private:
     // pictures of the device (no clip but the engine's own) over black and
     // over white, leave every pixel shown that the engine paints in the
     // pen's colour on both.
-    bool linesReset(const QVector<QLine>& lines, int first)
+    bool linesReset(const Held& held, int first)
     {
+        const QVector<QLine>& lines = held.lines;
+        const auto next = std::upper_bound(held.calls.cbegin(), held.calls.cend(), first);
+        const int end = std::min({first + kLinesAStroke, lines.size(), next == held.calls.cend() ? lines.size() : *next});
         const QPaintEngine* engine = m_painter.paintEngine();
         const auto* target = static_cast<const QImage*>(engine->paintDevice());
         const QRect shown = m_holdShown.translated(-m_holdDevice.topLeft()) & QRect(QPoint(), target->size());
@@ -1115,7 +1128,7 @@ private:
                 g.setRenderHints(m_painter.renderHints());
                 g.setTransform(m_painter.deviceTransform());
                 g.setPen(m_painter.pen());
-                g.drawLines(lines.constData() + first, std::min(kLinesAStroke, lines.size() - first));
+                g.drawLines(lines.constData() + first, end - first);
             }
             for (const QRect& part : painted)
                 for (int y = part.top(); y <= part.bottom(); ++y) {
@@ -1153,6 +1166,7 @@ private:
     void dropBatch()
     {
         m_lines.clear();
+        m_calls.clear();
         m_passed = 0;
         m_skipped = 0;
         m_strokeCount = 0;
@@ -1180,10 +1194,40 @@ private:
             if (m_skipLines && !lineSeen(x, dy)) {
                 ++m_skipped;
             } else {
+                if (m_keepPlaces)
+                    keepStrokePlace(batchLines() + 2 * m_passed);
                 m_lines << QLine(x.x() - h, x.y() - dy * h, x.x() + h, x.y() + dy * h);
                 if (m_hold && m_lineCover.Covers(m_lines.back()))
                     m_batchCovering.push_back(m_lines.size() - 1);
             }
+        }
+    }
+    // The line at place (among all the batch's, those left out included)
+    // into the batch next: where lines were left out before it, one that
+    // starts the next sixteen places starts a call of its own, so that Qt
+    // strokes at once the lines of the same sixteen places (KeepStrokePlaces).
+    void keepStrokePlace(qint64 place)
+    {
+        const int at = m_lines.size(), call = m_calls.empty() ? 0 : m_calls.back();
+        if (at > call && place / kLinesAStroke != m_lastPlace / kLinesAStroke && (at - call) % kLinesAStroke != 0)
+            m_calls.push_back(at);
+        m_lastPlace = place;
+    }
+    // The first of the sixteen lines Qt strokes at once with the line at
+    // of a batch whose calls start at calls.
+    static int strokeStart(const std::vector<int>& calls, int at)
+    {
+        const auto after = std::upper_bound(calls.cbegin(), calls.cend(), at);
+        const int call = after == calls.cbegin() ? 0 : *(after - 1);
+        return call + (at - call) / kLinesAStroke * kLinesAStroke;
+    }
+    // A batch's lines from the line from on, a call from each of calls on.
+    void drawBatch(const QVector<QLine>& lines, const std::vector<int>& calls, int from = 0)
+    {
+        for (size_t k = 0; k <= calls.size(); ++k) {
+            const int start = std::max(from, k ? calls[k - 1] : 0), end = k < calls.size() ? calls[k] : lines.size();
+            if (start < end)
+                m_painter.drawLines(lines.constData() + start, end - start);
         }
     }
     // Whether some point (x + t, y + dy t), |t| <= h, lies within what is
@@ -1396,6 +1440,9 @@ private:
     QLine m_strokes[kLinesAStroke]; // the lines of the batch's last sixteen so far
     int m_strokeCount = 0;
     bool m_strokeSeen = false; // one of them may show
+    bool m_keepPlaces = false;  // KeepStrokePlaces
+    std::vector<int> m_calls;   // the batch's lines that start a call of their own
+    qint64 m_lastPlace = 0;     // the place of its last line
 };
 
 // A picture the marks are drawn into, with the pen, brush and hints of the
@@ -4244,6 +4291,8 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                 const QPaintEngine* engine = painter.paintEngine();
                 const bool inOrder = !edgeOrder.empty() && engine && engine->type() == QPaintEngine::Raster
                                      && !DXKeepsInkBounds(painter, measure);
+                if (inOrder)
+                    grid.KeepStrokePlaces();
                 qint64 last = -1;
                 for (size_t i = 0; i < from; ++i) {
                     if (inOrder) {

@@ -1354,6 +1354,13 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     // the calls, which moves no batch's end.
     QTest::newRow("dots, wide dash-dot lines, grown, its centre") << 3632 << 1.0 << 100 << 3000 << 0 << 40 << 40000 << 1000 << 4 << false << true << 0;
     QTest::newRow("dots, wide dash-dot-dot lines, grown, its centre, 400 %") << 3632 << 4.0 << 100 << 3000 << 0 << 60 << 40000 << 1000 << 5 << false << true << 0;
+    // Close crosses far longer than the part shown, of a thin dash-dot-dot
+    // line, grown, inside the circle's side: each line is laid on those of
+    // many others, and which lines Qt strokes together (sixteen at once,
+    // the ground under them first) shows where they cross, however many of
+    // their neighbours the view leaves out.
+    QTest::newRow("close long crosses past a part, thin dash-dot-dot, grown, inside its side, 400 %")
+        << 3631 << 4.0 << 100 << 26 << 0 << 40 << 40000 << 20000 << 5 << false << false << 30;
     // Grown far beyond the page's corner (the view shifted past the range
     // where pictures stand for shapes), rings that each cover all the
     // view: about the centre the first leaves it in their colour for good;

@@ -1113,23 +1113,14 @@ private:
         const QVector<QLine>& lines = held.lines;
         const auto next = std::upper_bound(held.calls.cbegin(), held.calls.cend(), first);
         const int end = std::min({first + kLinesAStroke, lines.size(), next == held.calls.cend() ? lines.size() : *next});
-        const QPaintEngine* engine = m_painter.paintEngine();
-        const auto* target = static_cast<const QImage*>(engine->paintDevice());
+        const auto* target = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice());
         const QRect shown = m_holdShown.translated(-m_holdDevice.topLeft()) & QRect(QPoint(), target->size());
-        QRegion painted = engine->systemClip();
-        painted = painted.isEmpty() ? QRegion(shown) : painted & shown;
+        const QRegion painted = enginePaints(shown);
         const QRgb colour = m_painter.pen().color().rgba();
         QImage picture(target->size(), target->format());
-        picture.paintEngine()->setSystemClip(engine->systemClip());
         for (const QRgb ground : {qRgb(0, 0, 0), qRgb(255, 255, 255)}) {
             picture.fill(ground);
-            {
-                QPainter g(&picture);
-                g.setRenderHints(m_painter.renderHints());
-                g.setTransform(m_painter.deviceTransform());
-                g.setPen(m_painter.pen());
-                g.drawLines(lines.constData() + first, end - first);
-            }
+            drawLinesAsPainter(picture, lines.constData() + first, end - first);
             for (const QRect& part : painted)
                 for (int y = part.top(); y <= part.bottom(); ++y) {
                     const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
@@ -1139,6 +1130,25 @@ private:
                 }
         }
         return true;
+    }
+    // The pixels within area (of the device) that the painter's engine
+    // paints: its system clip there, if it has one.
+    QRegion enginePaints(const QRect& area) const
+    {
+        const QRegion clip = m_painter.paintEngine()->systemClip();
+        return clip.isEmpty() ? QRegion(area) : clip & area;
+    }
+    // The lines [lines, lines + count) drawn on picture, a picture of the
+    // device, as the painter draws them there (under its engine's clip).
+    void drawLinesAsPainter(QImage& picture, const QLine* lines, int count) const
+    {
+        picture.paintEngine()->setSystemClip(m_painter.paintEngine()->systemClip());
+        QPainter g(&picture);
+        g.setRenderHints(m_painter.renderHints());
+        g.setTransform(m_painter.deviceTransform());
+        g.setOpacity(m_painter.opacity());
+        g.setPen(m_painter.pen());
+        g.drawLines(lines, count);
     }
     // Whether the lines of a long batch (MeasureLineBoxes), taken by the
     // measure as their box widened by the farthest a cap or a mitre of the
@@ -1296,11 +1306,8 @@ private:
     // between lies between what they leave of those.
     bool strokesReset(const QVector<QLine>& lines) const
     {
-        const QPaintEngine* engine = m_painter.paintEngine();
-        const auto* target = static_cast<const QImage*>(engine->paintDevice());
-        const QRect whole(QPoint(), target->size());
-        QRegion painted = engine->systemClip();
-        painted = painted.isEmpty() ? QRegion(whole) : painted & whole;
+        const auto* target = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice());
+        const QRegion painted = enginePaints(QRect(QPoint(), target->size()));
         const QRgb ink = m_painter.pen().color().rgba() | 0xff000000;
         // Without alpha, the pictures' alpha is the image's own.
         const QRgb channels = target->format() == QImage::Format_RGB32 ? 0x00ffffff : 0xffffffff;
@@ -1321,13 +1328,7 @@ private:
                     line[x] = end;
                 }
             }
-            pictures[k].paintEngine()->setSystemClip(engine->systemClip());
-            QPainter g(&pictures[k]);
-            g.setRenderHints(m_painter.renderHints());
-            g.setTransform(m_painter.deviceTransform());
-            g.setOpacity(m_painter.opacity());
-            g.setPen(m_painter.pen());
-            g.drawLines(lines);
+            drawLinesAsPainter(pictures[k], lines.constData(), lines.size());
         }
         for (const QRect& part : painted)
             for (int y = part.top(); y <= part.bottom(); ++y) {

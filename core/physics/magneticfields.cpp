@@ -761,7 +761,7 @@ public:
                 const QPointF at = m_toDevice.map(QPointF(x));
                 for (int k = 0; k < 2; ++k) {
                     const int dy = k == 0 ? 1 : -1;
-                    lines << QLine(x.x() - m_h, x.y() - dy * m_h, x.x() + m_h, x.y() + dy * m_h);
+                    lines << markLine(x, dy);
                     shows = shows || strokeSeen(m_strokeShapes[k], at);
                 }
             }
@@ -1183,17 +1183,18 @@ private:
         m_strokeSeen = false;
         m_batchCovering.clear();
     }
+    // A mark's line about x, down (dy 1) or up (dy -1).
+    QLine markLine(QPoint x, int dy) const { return QLine(x.x() - m_h, x.y() - dy * m_h, x.x() + m_h, x.y() + dy * m_h); }
     // The lines a batch holds, those left out as unseen included.
     qint64 batchLines() const { return m_lines.size() + m_skipped + m_strokeCount; }
     // A mark's two lines into the batch, or counted there where unseen.
     void pushLines(QPoint x)
     {
-        const int h = m_h;
         if (m_skipStrokes) {
             const QPointF at = m_toDevice.map(QPointF(x));
             for (int k = 0; k < 2; ++k) {
                 const int dy = k == 0 ? 1 : -1;
-                m_strokes[m_strokeCount++] = QLine(x.x() - h, x.y() - dy * h, x.x() + h, x.y() + dy * h);
+                m_strokes[m_strokeCount++] = markLine(x, dy);
                 m_strokeSeen = m_strokeSeen || strokeSeen(m_strokeShapes[k], at);
                 if (m_strokeCount == kLinesAStroke)
                     endStroke();
@@ -1206,7 +1207,7 @@ private:
             } else {
                 if (m_keepPlaces)
                     keepStrokePlace(batchLines() + 2 * m_passed);
-                m_lines << QLine(x.x() - h, x.y() - dy * h, x.x() + h, x.y() + dy * h);
+                m_lines << markLine(x, dy);
                 if (m_hold && m_lineCover.Covers(m_lines.back()))
                     m_batchCovering.push_back(m_lines.size() - 1);
             }
@@ -1361,8 +1362,7 @@ private:
     }
     void crossAt(QPoint x)
     {
-        const int h = m_h;
-        m_lines << QLine(x.x() - h, x.y() - h, x.x() + h, x.y() + h) << QLine(x.x() - h, x.y() + h, x.x() + h, x.y() - h);
+        m_lines << markLine(x, 1) << markLine(x, -1);
     }
     // The batch's box takes marks of one row from first to last (left to right).
     void boxRow(QPoint first, QPoint last)

@@ -113,7 +113,7 @@ void CDXParaTypesetArea::Assign(CDrawObject *pSrc)
     m_arrwParaDsr = pArea->m_arrwParaDsr;
     m_arrdwEndCharOfPara = pArea->m_arrdwEndCharOfPara;
 
-    auto cloneList = [this](QVector<CDrawObject *> &to, const QVector<CDrawObject *> &from) {
+    auto cloneList = [](QVector<CDrawObject *> &to, const QVector<CDrawObject *> &from) {
         for (CDrawObject *pSource : from) {
             CDrawObject *pCopy = DXCopyListObject(pSource);
             if (!pCopy)

@@ -8,6 +8,7 @@
 #include "document/slidecanvas.h"
 #include "foundation/fontdescr.h"
 #include "foundation/geometryobject.h"
+#include "foundation/painterguards.h"
 #include "foundation/paradescr.h"
 #include "layout/typesetarea.h"
 #include "foundation/textresourcehook.h"
@@ -494,31 +495,34 @@ void CDXDraTypesetArea::PaintPageLayer(QPainter& painter, const QSize& size)
     const long first = long(m_nScrollY) / stride, last = long(m_nScrollY + size.height()) / stride;
     const long ml = pixelsOf(m_nLeftMargin, z, dx), mr = pixelsOf(m_nRightMargin, z, dx);
     const long mt = pixelsOf(m_nTopMargin, z, dx), mb = pixelsOf(m_nBottomMargin, z, dx);
-    for (long i = first; i <= last; ++i) {
-        const int t = int(i * stride + m_nPageGap);
-        // A slide shows the page alone, white on the black canvas.
-        if (m_nSlidePage >= 0) {
-            painter.fillRect(QRect(int(m_nPageLeftGap), t, int(pw), int(p)), Qt::white);
-            continue;
-        }
-        if (!single) {
-            painter.setPen(Qt::black);
-            painter.setBrush(Qt::white);
-            painter.drawRect(QRect(QPoint(m_nPageLeftGap - 1, t - 1), QPoint(int(m_nPageLeftGap + pw), int(t + p))));
-        } else if (i != 0 || first > 0) {
-            continue;
-        }
-        // Margin marks at the corners of the text area.
-        painter.setPen(Qt::lightGray);
-        const int xl = int(m_nPageLeftGap + ml), xr = int(m_nPageLeftGap + pw - mr);
-        const int yt = int(t + mt), yb = int(t + p - mb);
-        for (int y : {yt, yb}) {
-            painter.drawLine(xl - int(std::min(ml, 24L)), y, xl, y);
-            painter.drawLine(xr, y, xr + int(std::min(mr, 24L)), y);
-        }
-        for (int x : {xl, xr}) {
-            painter.drawLine(x, yt - int(std::min(mt, 24L)), x, yt);
-            painter.drawLine(x, yb, x, yb + int(std::min(mb, 24L)));
+    {
+        const CDXDeviceClip frames(painter);
+        for (long i = first; i <= last; ++i) {
+            const int t = int(i * stride + m_nPageGap);
+            // A slide shows the page alone, white on the black canvas.
+            if (m_nSlidePage >= 0) {
+                painter.fillRect(QRect(int(m_nPageLeftGap), t, int(pw), int(p)), Qt::white);
+                continue;
+            }
+            if (!single) {
+                painter.setPen(Qt::black);
+                painter.setBrush(Qt::white);
+                painter.drawRect(QRect(QPoint(m_nPageLeftGap - 1, t - 1), QPoint(int(m_nPageLeftGap + pw), int(t + p))));
+            } else if (i != 0 || first > 0) {
+                continue;
+            }
+            // Margin marks at the corners of the text area.
+            painter.setPen(Qt::lightGray);
+            const int xl = int(m_nPageLeftGap + ml), xr = int(m_nPageLeftGap + pw - mr);
+            const int yt = int(t + mt), yb = int(t + p - mb);
+            for (int y : {yt, yb}) {
+                painter.drawLine(xl - int(std::min(ml, 24L)), y, xl, y);
+                painter.drawLine(xr, y, xr + int(std::min(mr, 24L)), y);
+            }
+            for (int x : {xl, xr}) {
+                painter.drawLine(x, yt - int(std::min(mt, 24L)), x, yt);
+                painter.drawLine(x, yb, x, yb + int(std::min(mb, 24L)));
+            }
         }
     }
     // Lines draw their glyphs at the zoomed size themselves; the fonts of
@@ -561,9 +565,14 @@ void CDXDraTypesetArea::PaintView(bool singleDocument)
     m_nDisplayPage = -1;
     const QSize size(std::max(1, ViewWidth()), std::max(1, ViewHeight()));
     if (m_bRedraw || m_imageBuffer.size() != size) {
-        m_imageBuffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_imageBuffer.setDotsPerMeterX(kDotsPerMeter72);
-        m_imageBuffer.setDotsPerMeterY(kDotsPerMeter72);
+        // The buffer is kept while the view keeps its size: a new one each
+        // paint costs the system's fresh pages on every key.
+        if (m_imageBuffer.size() != size || m_imageBuffer.format() != QImage::Format_ARGB32_Premultiplied)
+            m_imageBuffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (m_imageBuffer.dotsPerMeterX() != kDotsPerMeter72 || m_imageBuffer.dotsPerMeterY() != kDotsPerMeter72) {
+            m_imageBuffer.setDotsPerMeterX(kDotsPerMeter72);
+            m_imageBuffer.setDotsPerMeterY(kDotsPerMeter72);
+        }
         m_imageBuffer.fill(singleDocument ? Qt::white : Qt::darkGray);
         QPainter painter(&m_imageBuffer);
         if (singleDocument)

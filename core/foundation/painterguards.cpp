@@ -2,6 +2,7 @@
 
 #include "layout/documentroot.h"
 
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 
 namespace {
@@ -64,4 +65,22 @@ CDXTypesetAreaRotateState::~CDXTypesetAreaRotateState()
 void CDXTypesetAreaRotateState::Restore()
 {
     restoreOnce(m_pPainter);
+}
+
+CDXDeviceClip::CDXDeviceClip(QPainter &painter)
+{
+    const QPaintEngine *pEngine = painter.paintEngine();
+    const QPaintDevice *pDevice = painter.device();
+    const QTransform &t = painter.transform();
+    if (painter.hasClipping() || !pEngine || pEngine->type() != QPaintEngine::Raster || !pDevice
+        || t.type() > QTransform::TxTranslate)
+        return;
+    painter.setClipRect(QRectF(-t.dx(), -t.dy(), pDevice->width(), pDevice->height()));
+    m_pPainter = &painter;
+}
+
+CDXDeviceClip::~CDXDeviceClip()
+{
+    if (m_pPainter)
+        m_pPainter->setClipping(false);
 }

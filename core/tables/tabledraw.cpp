@@ -6,6 +6,7 @@
 
 #include "layout/documentroot.h"
 #include "foundation/geometryobject.h"
+#include "foundation/painterguards.h"
 #include "layout/linetypesetarea.h"
 #include "layout/typesetroot.h"
 #include "tables/cellcoord.h"
@@ -290,31 +291,34 @@ void CTable::DrawNormal(QPainter &painter, QPoint *)
                 B2 = rowBottom(pBottom);
         }
         CTableCell *pBorders = pCell;
-        if (pCell->m_nMerge >= 0) {
-            painter.setPen(Qt::NoPen);
-            pCell->m_fill.Select(painter, modes);
-            if (pCell->m_fill.m_nKind != 0)
-                painter.drawRect(QRect(QPoint(L, T), QPoint(X2, B2)));
+        {
+            const CDXDeviceClip clip(painter);
+            if (pCell->m_nMerge >= 0) {
+                painter.setPen(Qt::NoPen);
+                pCell->m_fill.Select(painter, modes);
+                if (pCell->m_fill.m_nKind != 0)
+                    painter.drawRect(QRect(QPoint(L, T), QPoint(X2, B2)));
+                painter.setBrush(Qt::NoBrush);
+                SelectBorder(painter, pCell->m_border[CTableCell::Top], modes);
+                painter.drawLine(L, T, X2, T);
+            } else if (CTableCell *pSource = GetMergeSourceCell(i, nullptr, nullptr)) {
+                pBorders = pSource;
+            }
             painter.setBrush(Qt::NoBrush);
-            SelectBorder(painter, pCell->m_border[CTableCell::Top], modes);
-            painter.drawLine(L, T, X2, T);
-        } else if (CTableCell *pSource = GetMergeSourceCell(i, nullptr, nullptr)) {
-            pBorders = pSource;
-        }
-        painter.setBrush(Qt::NoBrush);
-        SelectBorder(painter, pBorders->m_border[CTableCell::Left], modes);
-        painter.drawLine(L, T, L, B);
+            SelectBorder(painter, pBorders->m_border[CTableCell::Left], modes);
+            painter.drawLine(L, T, L, B);
 
-        const bool bBottomEnd = bPageBreak && (pCell->m_nMerge == 0 || pCell->m_nMerge == -2);
-        const bool bSticksOut = pNext && nRightEdge > nNextRight;
-        if (bBottomEnd || bSticksOut) {
-            const int x0 = pNext && bNextOnPage && nLeftEdge < nNextRight ? devX(nNextRight) : L;
-            SelectBorder(painter, pBorders->m_border[CTableCell::Bottom], modes);
-            painter.drawLine(x0, B, X2, B);
-        }
-        if (i == n - 1) {
-            SelectBorder(painter, pBorders->m_border[CTableCell::Right], modes);
-            painter.drawLine(X2, T, X2, B);
+            const bool bBottomEnd = bPageBreak && (pCell->m_nMerge == 0 || pCell->m_nMerge == -2);
+            const bool bSticksOut = pNext && nRightEdge > nNextRight;
+            if (bBottomEnd || bSticksOut) {
+                const int x0 = pNext && bNextOnPage && nLeftEdge < nNextRight ? devX(nNextRight) : L;
+                SelectBorder(painter, pBorders->m_border[CTableCell::Bottom], modes);
+                painter.drawLine(x0, B, X2, B);
+            }
+            if (i == n - 1) {
+                SelectBorder(painter, pBorders->m_border[CTableCell::Right], modes);
+                painter.drawLine(X2, T, X2, B);
+            }
         }
         if (pCell->m_pBiasHead && pCell->m_nMerge >= 0)
             DrawBiasHead(painter, i, L, T, X2, B2, B);

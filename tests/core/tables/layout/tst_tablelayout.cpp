@@ -31,6 +31,8 @@ private slots:
     void biasHeadLines_data();
     void biasHeadLines();
     void drawingMatchesReference();
+    void drawingIgnoresAClipOfTheWholeView_data();
+    void drawingIgnoresAClipOfTheWholeView();
     void bottomBorders_data();
     void bottomBorders();
     void cellCoordinates();
@@ -304,17 +306,12 @@ void tst_TableLayout::biasHeadLines()
     }
 }
 
-void tst_TableLayout::drawingMatchesReference()
+namespace {
+
+// A table of every kind of cell: a diagonal head, a block merged over three
+// rows, a shaded cell, wide borders, a split row and a selected cell.
+void DressEveryKindOfCell(TableDoc &t)
 {
-    if (TestFonts::cjk().isEmpty())
-        QSKIP("the pinned CJK font is not installed");
-    TableDoc t(4, 4, 9000);
-    // Placed on the canvas as a view places the page, paragraph marks off.
-    t.d.root.m_dZoom = 1.5;
-    t.d.root.m_nPageLeftGap = 8;
-    t.d.root.m_nPageGap = 8;
-    const bool marks = CDXDraTypesetArea::m_bShowParaMark;
-    CDXDraTypesetArea::m_bShowParaMark = false;
     auto *head = new tagTableBiasHead;
     head->m_nStyle = 2;
     head->m_strTitle[0] = QStringLiteral("\u79D1\u76EE");
@@ -348,6 +345,22 @@ void tst_TableLayout::drawingMatchesReference()
         t.row(r)->SetParentLineHeight();
     }
     t.d.root.Typeset(0, -1);
+}
+
+} // namespace
+
+void tst_TableLayout::drawingMatchesReference()
+{
+    if (TestFonts::cjk().isEmpty())
+        QSKIP("the pinned CJK font is not installed");
+    TableDoc t(4, 4, 9000);
+    // Placed on the canvas as a view places the page, paragraph marks off.
+    t.d.root.m_dZoom = 1.5;
+    t.d.root.m_nPageLeftGap = 8;
+    t.d.root.m_nPageGap = 8;
+    const bool marks = CDXDraTypesetArea::m_bShowParaMark;
+    CDXDraTypesetArea::m_bShowParaMark = false;
+    DressEveryKindOfCell(t);
     QCOMPARE(t.lineHeight(0), 1600L);
 
     QImage shot(460, 230, QImage::Format_RGB32);
@@ -360,6 +373,51 @@ void tst_TableLayout::drawingMatchesReference()
     const QString mismatch =
         ReferenceImage::Mismatch(shot, QFINDTESTDATA("data/table_reference.png"), QStringLiteral("table_reference.png"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void tst_TableLayout::drawingIgnoresAClipOfTheWholeView_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("scroll");
+    QTest::addColumn<bool>("marks");
+    QTest::newRow("150 %, unscrolled") << 1.5 << QPoint(0, 0) << false;
+    QTest::newRow("100 %, scrolled, marks") << 1.0 << QPoint(37, 23) << true;
+    QTest::newRow("200 %, scrolled up to the cut") << 2.0 << QPoint(-5, 61) << false;
+}
+
+// Frames and borders are drawn under a clip of the whole view when the
+// painter has none: the picture is the one a painter clipped by its caller
+// to far beyond the view gets, byte for byte.
+void tst_TableLayout::drawingIgnoresAClipOfTheWholeView()
+{
+    QFETCH(double, zoom);
+    QFETCH(QPoint, scroll);
+    QFETCH(bool, marks);
+    TableDoc t(4, 4, 9000);
+    t.d.root.m_dZoom = zoom;
+    t.d.root.m_nPageLeftGap = 8;
+    t.d.root.m_nPageGap = 8;
+    t.d.root.m_nScrollX = scroll.x();
+    t.d.root.m_nScrollY = scroll.y();
+    const bool wasMarks = CDXDraTypesetArea::m_bShowParaMark;
+    CDXDraTypesetArea::m_bShowParaMark = marks;
+    DressEveryKindOfCell(t);
+    auto paint = [&](bool bClipped) {
+        QImage shot(300, 170, QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::darkGray);
+        QPainter painter(&shot);
+        if (bClipped)
+            painter.setClipRect(QRect(-4000, -4000, 8000, 8000));
+        t.d.root.PaintPageLayer(painter, shot.size());
+        return shot;
+    };
+    const QImage plain = paint(false), clipped = paint(true);
+    CDXDraTypesetArea::m_bShowParaMark = wasMarks;
+    int differing = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            differing += plain.pixel(x, y) != clipped.pixel(x, y);
+    QCOMPARE(differing, 0);
 }
 
 void tst_TableLayout::bottomBorders_data()

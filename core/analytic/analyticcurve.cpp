@@ -987,6 +987,26 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
     });
 }
 
+// The factor that makes the premultiplied pixel of ink out of its alpha
+// alone, where the ink's picture may be filled as its alpha alone (an image
+// of a byte a pixel, which Qt fills faster); 0 where it may not. The ink is
+// opaque and solid, each of its channels 0 or 255: source-over blends a
+// channel c of it onto d at a cover a to c * a / 255 + d * (255 - a) / 255,
+// to the nearest whole (or each product so); where c is 255 that is the
+// very sum the alpha takes, from the same 0, and where c is 0 it stays 0.
+// So each channel is the alpha or 0, exactly.
+quint32 alphaInk(const QBrush& ink)
+{
+    if (ink.style() != Qt::SolidPattern)
+        return 0;
+    const QRgba64 c = ink.color().rgba64();
+    auto whole = [](quint16 v) { return v == 0 || v == 0xffff; };
+    if (c.alpha() != 0xffff || !whole(c.red()) || !whole(c.green()) || !whole(c.blue()))
+        return 0;
+    auto one = [](quint16 v, quint32 place) { return v ? place : 0u; };
+    return 0x01000000u | one(c.red(), 0x010000u) | one(c.green(), 0x0100u) | one(c.blue(), 0x01u);
+}
+
 } // namespace
 
 // The picture of a long walk's pieces with a wide pen, stroked while the
@@ -1000,7 +1020,9 @@ void strokePicture(QImage& image, QPoint origin, const QPen& pen, QPainter::Rend
 // bands before there is any work to weigh, more bands than threads, each
 // taken in turn by a thread with nothing else to do (the one of the most
 // work first), and a band of much of the work in two once the batches
-// made weigh it. Where a piece cannot be stroked in bands, no picture.
+// made weigh it. An ink that may be filled as its alpha alone (alphaInk)
+// is: each band then lays its rows into the picture once it has filled
+// every batch. Where a piece cannot be stroked in bands, no picture.
 class CDrawObject_Geometry_Analytic_Define::StrokeAhead
 {
 public:
@@ -1008,7 +1030,13 @@ public:
     // held back (the picture laid again would make them for nothing).
     StrokeAhead(const QPen& pen, QPainter::RenderHints hints, const QRect& place, int reach,
                 const std::vector<QPoint>* kept, const QVector<int>* keptEnds)
-        : m_pen(pen), m_hints(hints), m_place(place), m_reach(reach), m_kept(kept), m_keptEnds(keptEnds)
+        : m_pen(pen)
+        , m_hints(hints)
+        , m_place(place)
+        , m_reach(reach)
+        , m_kept(kept)
+        , m_keptEnds(keptEnds)
+        , m_alphaInk(alphaInk(pen.brush()))
     {
         // The dash pattern is made when first asked for: here, before the
         // threads share the pen.
@@ -1113,13 +1141,15 @@ private:
     };
 
     // A band's rows (an image of their own, cleared before its first fill)
-    // and, under the lock, whether a thread fills it and the batch it fills next.
+    // and, under the lock, whether a thread fills it or lays it, the batch
+    // it fills next and whether its rows of the picture are laid.
     struct Band
     {
         int top = 0, height = 0;
         std::unique_ptr<QImage> device;
         bool busy = false;
         size_t next = 0;
+        bool laid = false;
     };
 
     // The picture, its bands and the helpers (with the walk's two threads
@@ -1134,6 +1164,15 @@ private:
         m_image = QImage(m_place.size(), QImage::Format_ARGB32_Premultiplied);
         if (m_image.isNull())
             return false;
+        // The bands' images: of the picture, or of the ink's alpha alone.
+        if (m_alphaInk)
+            m_alpha = QImage(m_place.size(), QImage::Format_Alpha8);
+        m_alphaInk = m_alpha.isNull() ? 0 : m_alphaInk;
+        QImage& filled = m_alphaInk ? m_alpha : m_image;
+        m_rows = filled.bits();
+        m_rowBytes = filled.bytesPerLine();
+        m_format = filled.format();
+        m_pixels = m_image.bits();
         m_bands.resize(size_t(bands));
         for (int b = 0; b < bands; ++b) {
             Band& band = m_bands[size_t(b)];
@@ -1172,6 +1211,7 @@ private:
         }
         if (started == 0) {
             m_image = QImage();
+            m_alpha = QImage();
             return false;
         }
         return true;
@@ -1240,9 +1280,21 @@ private:
 
     std::unique_ptr<QImage> Device(const Band& band)
     {
+        return std::make_unique<QImage>(m_rows + band.top * m_rowBytes, m_place.width(), band.height, m_rowBytes,
+                                        m_format);
+    }
+
+    // The band's rows of the ink's alpha laid into the picture.
+    void Lay(const Band& band)
+    {
+        const int width = m_place.width();
         const qsizetype line = m_image.bytesPerLine();
-        return std::make_unique<QImage>(m_image.bits() + band.top * line, m_image.width(), band.height, line,
-                                        m_image.format());
+        for (int y = band.top; y < band.top + band.height; ++y) {
+            const uchar* alpha = m_rows + y * m_rowBytes;
+            auto* pixel = reinterpret_cast<quint32*>(m_pixels + y * line);
+            for (int x = 0; x < width; ++x)
+                pixel[x] = alpha[x] * m_alphaInk;
+        }
     }
 
     // The band's fills of the batches [first, last) (their outlines made),
@@ -1336,6 +1388,25 @@ private:
                         m_moved.notify_all();
                     continue;
                 }
+                // Once the walk is over, the rows of a band that has filled
+                // every batch, into the picture.
+                Band* filled = nullptr;
+                for (Band& b : m_bands) {
+                    const bool done = b.next >= m_batches.size();
+                    behind = behind || (m_alphaInk && !b.laid);
+                    if (m_alphaInk && m_over && done && !b.busy && !b.laid && !filled)
+                        filled = &b;
+                }
+                if (filled) {
+                    filled->busy = true;
+                    hold.unlock();
+                    Lay(*filled);
+                    hold.lock();
+                    filled->busy = false;
+                    filled->laid = true;
+                    m_moved.notify_all();
+                    continue;
+                }
                 if (m_over && !behind)
                     break;
                 m_moved.wait(hold);
@@ -1358,7 +1429,13 @@ private:
     // helpers started, or could not.
     int m_checked = 0, m_handed = 0;
     bool m_launched = false, m_unlaunched = false;
+    quint32 m_alphaInk; // the ink's pixel out of its alpha, where the bands fill that alone
     QImage m_image;
+    QImage m_alpha; // the ink's alpha, where the bands fill that
+    uchar* m_rows = nullptr; // the bands' images' memory, its lines and their format
+    qsizetype m_rowBytes = 0;
+    QImage::Format m_format = QImage::Format_Invalid;
+    uchar* m_pixels = nullptr; // the picture's
     std::deque<Band> m_bands; // in place while they grow (a band's thread holds it)
     int m_helpers = 0; // the threads meant to help
     std::vector<std::thread> m_threads; // helpers of their own

@@ -1606,72 +1606,78 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes_data()
     QTest::addColumn<int>("join");
     QTest::addColumn<bool>("cut"); // the view shows the top of the frame only
     QTest::addColumn<bool>("whole"); // ... and is matched with the top of the whole frame's strokes
+    QTest::addColumn<uint>("colour"); // of the pen, 0xRRGGBB
     // Figures traced over and over (so many vertices that the curve keeps
     // their picture), their pieces crossing the picture's rows from top to
     // bottom, caps, joins and dashes falling all over them.
     const QString x = "3*sin(t)", y = "2*cos(t*1.5)";
-    QTest::newRow("1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << false << false;
-    QTest::newRow("1 px pen, dashed") << x << y << 1.0 << 2 << 25 << 0 << 0 << false << false;
-    QTest::newRow("wide pen") << x << y << 1.0 << 1 << 120 << 0 << 0 << false << false;
-    QTest::newRow("400 %") << x << y << 4.0 << 1 << 25 << 0 << 0 << false << false;
-    QTest::newRow("dashed, wide, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << false << false;
-    QTest::newRow("dash-dot, round caps and joins, 200 %") << x << y << 2.0 << 4 << 60 << 0x20 << 0x80 << false << false;
-    QTest::newRow("square caps, bevel joins, 300 %") << x << y << 3.0 << 3 << 40 << 0x10 << 0x40 << false << false;
+    QTest::newRow("1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << false << false << 0u;
+    QTest::newRow("1 px pen, dashed") << x << y << 1.0 << 2 << 25 << 0 << 0 << false << false << 0u;
+    QTest::newRow("wide pen") << x << y << 1.0 << 1 << 120 << 0 << 0 << false << false << 0u;
+    QTest::newRow("400 %") << x << y << 4.0 << 1 << 25 << 0 << 0 << false << false << 0u;
+    QTest::newRow("dashed, wide, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << false << false << 0u;
+    QTest::newRow("dash-dot, round caps and joins, 200 %") << x << y << 2.0 << 4 << 60 << 0x20 << 0x80 << false << false << 0u;
+    QTest::newRow("square caps, bevel joins, 300 %") << x << y << 3.0 << 3 << 40 << 0x10 << 0x40 << false << false << 0u;
     QTest::newRow("sharp turns, long steps, miter joins, 200 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 2.0 << 1 << 100 << 0 << 0 << false << false;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 2.0 << 1 << 100 << 0 << 0 << false << false << 0u;
     // Round joins beside straight stretches (the top of the figure cut
     // flat): a piece along a stretch has no join, its outline no curve, and
     // the bands fill such outlines between the others.
     QTest::newRow("round joins, straight stretches, 200 %")
-        << x << "(2*cos(t*1.5)+1-abs(2*cos(t*1.5)-1))/2" << 2.0 << 1 << 60 << 0 << 0x80 << false << false;
-    QTest::newRow("cut by the view, wide, 200 %") << x << y << 2.0 << 1 << 60 << 0 << 0 << true << false;
-    QTest::newRow("cut by the view, dashed, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << true << false;
-    QTest::newRow("cut by the view, 1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << true << false;
-    QTest::newRow("cut by the view, dashed, 1 px pen") << x << y << 1.0 << 2 << 25 << 0 << 0 << true << false;
+        << x << "(2*cos(t*1.5)+1-abs(2*cos(t*1.5)-1))/2" << 2.0 << 1 << 60 << 0 << 0x80 << false << false << 0u;
+    QTest::newRow("cut by the view, wide, 200 %") << x << y << 2.0 << 1 << 60 << 0 << 0 << true << false << 0u;
+    QTest::newRow("cut by the view, dashed, 200 %") << x << y << 2.0 << 2 << 60 << 0 << 0 << true << false << 0u;
+    QTest::newRow("cut by the view, 1 px pen") << x << y << 1.0 << 1 << 25 << 0 << 0 << true << false << 0u;
+    QTest::newRow("cut by the view, dashed, 1 px pen") << x << y << 1.0 << 2 << 25 << 0 << 0 << true << false << 0u;
     // A wide dashed pen's walk in the view for its first half (a flat
     // figure at the top), across the view's edge from then on: the picture
     // stroked while it went on is given up for the one of the walk's end.
     const QString half = "int(t/500)-int(t/1000)"; // 0 for the first half, then 1
     QTest::newRow("dashed, wide, cut by the view from halfway, 200 %")
         << x << QString("(1-%1)*(1.9+0.1*cos(t*1.5))+%1*2*cos(t*1.5)").arg(half) << 2.0 << 2 << 60 << 0 << 0 << true
-        << false;
+        << false << 0u;
     // A figure in a small part of its box: its picture is cut out of the
     // one stroked while the walk went on (for all the box could hold).
     QTest::newRow("a small figure in its box, 400 %")
-        << "0.6*sin(t)" << "0.4*cos(t*1.5)" << 4.0 << 1 << 25 << 0 << 0 << false << false;
+        << "0.6*sin(t)" << "0.4*cos(t*1.5)" << 4.0 << 1 << 25 << 0 << 0 << false << false << 0u;
     // A figure of so few rows that its picture is stroked whole, in one go.
-    QTest::newRow("1 px pen, a flat figure") << x << "0.3*cos(t*1.5)" << 1.0 << 1 << 25 << 0 << 0 << false << false;
+    QTest::newRow("1 px pen, a flat figure") << x << "0.3*cos(t*1.5)" << 1.0 << 1 << 25 << 0 << 0 << false << false << 0u;
     QTest::newRow("1 px pen, dashed, a flat figure")
-        << x << "0.3*cos(t*1.5)" << 1.0 << 2 << 25 << 0 << 0 << false << false;
+        << x << "0.3*cos(t*1.5)" << 1.0 << 2 << 25 << 0 << 0 << false << false << 0u;
     // A pen of a pixel or less over many bands, its pieces running across
     // them with long steps beyond each band.
     QTest::newRow("thin pen, sharp turns, long steps, 300 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0 << false << false;
-    QTest::newRow("thin pen, dashed, 300 %") << x << y << 3.0 << 2 << 10 << 0 << 0 << false << false;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0 << false << false << 0u;
+    QTest::newRow("thin pen, dashed, 300 %") << x << y << 3.0 << 2 << 10 << 0 << 0 << false << false << 0u;
     QTest::newRow("thin pen, square caps, 300 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0x10 << 0x40 << false << false;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0x10 << 0x40 << false << false << 0u;
     QTest::newRow("thin pen, round caps and joins, 300 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0x20 << 0x80 << false << false;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0x20 << 0x80 << false << false << 0u;
     QTest::newRow("thin pen, round joins, 300 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0x80 << false << false;
-    QTest::newRow("thin pen, bevel joins, 400 %") << x << y << 4.0 << 1 << 6 << 0 << 0x40 << false << false;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 3.0 << 1 << 10 << 0 << 0x80 << false << false << 0u;
+    QTest::newRow("thin pen, bevel joins, 400 %") << x << y << 4.0 << 1 << 6 << 0 << 0x40 << false << false << 0u;
     // Pieces that leave a band's rows and come back into them, many times
     // each, over eight bands.
     QTest::newRow("thin pen, sharp turns, long steps, 400 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 4.0 << 1 << 6 << 0 << 0 << false << false;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 4.0 << 1 << 6 << 0 << 0 << false << false << 0u;
     QTest::newRow("thin pen, sharp turns, cut by the view, 400 %")
-        << "3*sin(t*5)" << "2*cos(t*7.5)" << 4.0 << 1 << 6 << 0 << 0 << true << false;
+        << "3*sin(t*5)" << "2*cos(t*7.5)" << 4.0 << 1 << 6 << 0 << 0 << true << false << 0u;
     // A corner of 20 degrees traced over and over, pointing left from the
     // curve's leftmost point: a pen's miter there, cut at the limit, reaches
     // farther than twice its width (the pen as wide as a paint of so many
     // vertices allows).
     const QString cornerX = "0.5*0.9848*abs(sin(32*t))", cornerY = "0.5*0.1736*sin(32*t)";
     QTest::newRow("a sharp corner, a wide pen, miter joins, 400 %")
-        << cornerX << cornerY << 4.0 << 1 << 540 << 0 << 0 << false << false;
+        << cornerX << cornerY << 4.0 << 1 << 540 << 0 << 0 << false << false << 0u;
     // The corner turned up, a little below the view: its miter reaches into
     // the view from farther than the pen is wide.
     QTest::newRow("a sharp corner below the view, miter joins, 400 %")
-        << "0.5*0.1736*sin(32*t)" << "-0.26-0.5*0.9848*abs(sin(32*t))" << 4.0 << 1 << 540 << 0 << 0 << true << true;
+        << "0.5*0.1736*sin(32*t)" << "-0.26-0.5*0.9848*abs(sin(32*t))" << 4.0 << 1 << 540 << 0 << 0 << true << true << 0u;
+    // Inks a band fills as their alpha alone (every channel 0 or 255) and
+    // one it fills whole, the picture stroked while the walk goes on.
+    QTest::newRow("magenta, 400 %") << x << y << 4.0 << 1 << 25 << 0 << 0 << false << false << 0xff00ffu;
+    QTest::newRow("orange, 400 %") << x << y << 4.0 << 1 << 25 << 0 << 0 << false << false << 0xff8020u;
+    QTest::newRow("green, wide, cut by the view, 200 %") << x << y << 2.0 << 1 << 60 << 0 << 0 << true << false << 0x00ff00u;
 }
 
 // The picture a curve of many vertices keeps (stroked in bands of rows at
@@ -1689,8 +1695,10 @@ void tst_AnalyticCurves::keptPictureIsThePlainStrokes()
     QFETCH(int, join);
     QFETCH(bool, cut);
     QFETCH(bool, whole);
+    QFETCH(uint, colour);
     m_d->root.m_dZoom = zoom;
     Curve* c = curve(763);
+    c->m_propLine.m_nColor = 0xff000000u | colour;
     c->m_propLine.m_nStyle = style;
     c->m_propLine.m_nWidth = quint16(width);
     c->m_propLine.m_nCapStyle = quint16(cap);

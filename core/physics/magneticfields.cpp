@@ -210,14 +210,19 @@ public:
     // dasher runs round all the ring has a point at the ring's start that
     // the stroker's has not. The caller has seen that the painter's clip,
     // before any the marks are drawn under, is at most one rectangle (more
-    // keep the calls).
-    void StrokeDashedRingsOnce()
+    // keep the calls). oneDash: a painter that scales or turns the marks
+    // too, where the pen's first dash runs round all the ring (see
+    // ringIsOneDash): each ring is then that one dash, its curves flattened
+    // a shade apart from the painter's, in the smoothing of its edges.
+    void StrokeDashedRingsOnce(bool oneDash = false)
     {
         const QPaintEngine* engine = m_painter.paintEngine();
         const QPaintDevice* device = m_painter.device();
+        const QTransform::TransformationType moves = m_painter.deviceTransform().type();
         if (!m_ring || m_h < 2 || m_pen.style() < Qt::DashLine || m_pen.style() > Qt::DashDotDotLine || m_pen.isCosmetic()
             || m_pen.brush().style() != Qt::SolidPattern || !engine || engine->type() != QPaintEngine::Raster || !device
-            || device->devicePixelRatioF() != 1 || m_painter.deviceTransform().type() > QTransform::TxTranslate)
+            || device->devicePixelRatioF() != 1
+            || (moves > QTransform::TxTranslate && !(oneDash && moves <= QTransform::TxRotate && ringIsOneDash())))
             return;
         // The ring SkipUnseenRings stroked with the same pen.
         const QPainterPath& ring = *m_ring;
@@ -272,6 +277,22 @@ public:
     }
 
 private:
+    // Whether the pen's first dash is longer than the mark's outline, by
+    // far enough that Qt's dasher, in the painter's frame or on the device
+    // (a stretch of one axis more than the other taken), ends the outline
+    // within it: the ring is then one dash from the outline's start round
+    // to it.
+    bool ringIsOneDash() const
+    {
+        const QVector<qreal> dashes = m_pen.dashPattern();
+        const QTransform t = m_painter.deviceTransform();
+        const double least = DXLeastScale(t), most = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        if (dashes.isEmpty() || m_pen.dashOffset() != 0 || !(least > 0) || !std::isfinite(most))
+            return false;
+        // The curves of the outline run a little outside the circle.
+        const double outline = 2 * M_PI * m_h * 1.01 + 1;
+        return dashes.front() * std::max(1.0, m_pen.widthF()) > outline * most / least;
+    }
     // A mark's ring as the painter strokes it, about its point, and the
     // hole within it.
     void keepRingOnce(const QPainterPath& ring) { keepRingOnce(ring, ring); }
@@ -3587,7 +3608,7 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
                 grid.SkipUnseenRings(visible, true);
                 grid.StrokeRingsOnce();
                 if (!painter.hasClipping() || painter.clipRegion().rectCount() <= 1)
-                    grid.StrokeDashedRingsOnce();
+                    grid.StrokeDashedRingsOnce(true);
                 std::vector<std::pair<qint64, std::pair<size_t, size_t>>> runs; // a row's columns [from, to)
                 double left = std::numeric_limits<double>::infinity(), right = -left, top = left, bottom = -left;
                 for (qint64 i = i0; i <= i1; ++i) {

@@ -30,12 +30,26 @@ void record(ShapeFixture& f, CGeometryObject* object, RecordingEngine*& engine, 
     object->Draw(painter);
 }
 
+// The painter's frame that centres a 400 x 300 view on centre, scaled by
+// scale about the view's middle.
+void aboutTheMiddle(QPainter& painter, QPoint centre, double scale)
+{
+    if (scale == 1) {
+        painter.translate(QPoint(200, 150) - centre);
+        return;
+    }
+    painter.translate(200, 150);
+    painter.scale(scale, scale);
+    painter.translate(-centre);
+}
+
 // What a 400 x 300 view centred on a point of an object shows of it, on a
 // warm white, clipped to a rectangle of the view. calls: every mark drawn
 // by its call, which a clip of more than one rectangle keeps (one pixel
-// right of the view makes it so), instead of laid as a picture.
+// right of the view makes it so), instead of laid as a picture. scale:
+// the painter's, about the view's middle.
 QImage drawnAbout(CGeometryObject* object, QPoint centre, bool calls, const QRect& clip = QRect(0, 0, 400, 300),
-                  int format = QImage::Format_ARGB32_Premultiplied)
+                  int format = QImage::Format_ARGB32_Premultiplied, double scale = 1)
 {
     QImage image(401, 300, QImage::Format(format));
     image.fill(qRgb(250, 245, 235));
@@ -44,7 +58,7 @@ QImage drawnAbout(CGeometryObject* object, QPoint centre, bool calls, const QRec
         painter.setClipRegion(QRegion(clip) + QRegion(400, 299, 1, 1));
     else if (clip != QRect(0, 0, 400, 300))
         painter.setClipRect(clip);
-    painter.translate(QPoint(200, 150) - centre);
+    aboutTheMiddle(painter, centre, scale);
     object->Draw(painter);
     painter.end();
     return image.copy(0, 0, 400, 300);
@@ -52,7 +66,7 @@ QImage drawnAbout(CGeometryObject* object, QPoint centre, bool calls, const QRec
 
 // The same view of the object drawn whole: recorded in a picture, where
 // nothing is left out as unseen, and laid on the same ground.
-QImage drawnWhole(CGeometryObject* object, QPoint centre)
+QImage drawnWhole(CGeometryObject* object, QPoint centre, double scale = 1)
 {
     QPicture picture;
     {
@@ -62,7 +76,7 @@ QImage drawnWhole(CGeometryObject* object, QPoint centre)
     QImage image(401, 300, QImage::Format_ARGB32_Premultiplied);
     image.fill(qRgb(250, 245, 235));
     QPainter painter(&image);
-    painter.translate(QPoint(200, 150) - centre);
+    aboutTheMiddle(painter, centre, scale);
     painter.drawPicture(0, 0, picture);
     painter.end();
     return image.copy(0, 0, 400, 300);
@@ -1071,17 +1085,24 @@ void tst_PhysicsDrawing::longDashedLinesKeepTheirPixels()
 void tst_PhysicsDrawing::fieldBesideItsMarksKeepsItsPixels_data()
 {
     addFieldColumns();
+    QTest::addColumn<double>("scale"); // the painter's, about the view's middle
     // The view beside the field's right side, its left edge a little within
     // or beyond the farthest the marks' ink reaches across: the rings about
     // dots of a dash-dot-dot pen far wider than they are, each ring one dash.
-    QTest::newRow("dots, their rings just reaching the view") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(948, 0) << 3602 << 0;
-    QTest::newRow("dots, their rings short of the view") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(980, 0) << 3602 << 0;
+    QTest::newRow("dots, their rings just reaching the view") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(948, 0) << 3602 << 0 << 1.0;
+    QTest::newRow("dots, their rings short of the view") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(980, 0) << 3602 << 0 << 1.0;
     // Close dots of a pen two and a half times as wide as they are, each
     // ring one dash round it: only some rows of the last columns reach the
     // view, beyond where their crosses' lines reach.
-    QTest::newRow("close dots, their one-dash rings reaching the view") << 1.0 << 8000 << 160 << 5 << 10090 << 0 << QPoint(470, 0) << 3602 << 0;
-    QTest::newRow("close dots, their one-dash rings reaching the view, 400 %") << 4.0 << 2000 << 40 << 5 << 2520 << 0 << QPoint(615, 0) << 3602 << 0;
-    QTest::newRow("close dots, their one-dash rings reaching the view's corner, 400 %") << 4.0 << 2000 << 40 << 5 << 2520 << 0 << QPoint(600, 410) << 3602 << 0;
+    QTest::newRow("close dots, their one-dash rings reaching the view") << 1.0 << 8000 << 160 << 5 << 10090 << 0 << QPoint(470, 0) << 3602 << 0 << 1.0;
+    QTest::newRow("close dots, their one-dash rings reaching the view, 400 %") << 4.0 << 2000 << 40 << 5 << 2520 << 0 << QPoint(615, 0) << 3602 << 0 << 1.0;
+    QTest::newRow("close dots, their one-dash rings reaching the view's corner, 400 %") << 4.0 << 2000 << 40 << 5 << 2520 << 0 << QPoint(600, 410) << 3602 << 0 << 1.0;
+    // The first turned a little, or scaled: the painter turns or scales
+    // the marks, each ring one dash round it (at 100 and 400 %).
+    QTest::newRow("dots, their one-dash rings just reaching the view, turned") << 1.0 << 20000 << 100 << 5 << 30000 << 20 << QPoint(948, 0) << 3602 << 0 << 1.0;
+    QTest::newRow("dots, their one-dash rings just reaching the view, turned, 400 %") << 4.0 << 5000 << 25 << 5 << 7500 << 20 << QPoint(1060, 0) << 3602 << 0 << 1.0;
+    QTest::newRow("dots, their one-dash rings just reaching the view, scaled") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(948, 0) << 3602 << 0 << 0.996;
+    QTest::newRow("dots, their one-dash rings just reaching the view, scaled up") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(847, 0) << 3602 << 0 << 2.0;
 }
 
 // Marks beside the view whose ink may reach it, as their calls draw them:
@@ -1092,8 +1113,9 @@ void tst_PhysicsDrawing::fieldBesideItsMarksKeepsItsPixels()
     QPoint seen;
     auto* field = rowField(*m_f, seen);
     QVERIFY(field);
-    const QImage shown = drawnAbout(field, seen, false);
-    const QImage whole = drawnWhole(field, seen);
+    QFETCH(double, scale);
+    const QImage shown = drawnAbout(field, seen, false, QRect(0, 0, 400, 300), QImage::Format_ARGB32_Premultiplied, scale);
+    const QImage whole = drawnWhole(field, seen, scale);
     const LevelsOff diff = levelsOff(shown, whole);
     QVERIFY2(diff.worst <= 1, qPrintable(QStringLiteral("%1 pixels off the marks drawn in turn, up to %2 levels").arg(diff.off).arg(diff.worst)));
 }

@@ -602,6 +602,16 @@ public:
             return;
         m_linesSeen = seen.adjusted(-reach, -reach, reach, reach);
         m_skipLines = true;
+        // A line's ink lies within its pen's rectangle about it: the pen's
+        // width across, half of it beyond its ends but for flat ends (a
+        // dash's ink lies within); a pixel beyond for the smoothing.
+        if (pen.isCosmetic() || !std::isfinite(pen.widthF()))
+            return;
+        m_lineAcross = pen.widthF() / 2 + 2 / scale;
+        m_lineBeyond = (pen.capStyle() == Qt::FlatCap ? 0 : pen.widthF() / 2) + 2 / scale;
+        m_seenCentre = seen.center();
+        m_seenHalf = QPointF(seen.width() / 2, seen.height() / 2);
+        m_lineRects = true;
     }
     // On a raster engine, the lines whose ink cannot reach the device's
     // pixels in view are left out sixteen at a time, as they lie in their
@@ -1275,7 +1285,17 @@ private:
                                     dy > 0 ? m_linesSeen.top() - x.y() : x.y() - m_linesSeen.bottom()});
         const double hi = std::min({double(h), m_linesSeen.right() - x.x(),
                                     dy > 0 ? m_linesSeen.bottom() - x.y() : x.y() - m_linesSeen.top()});
-        return !(lo > hi);
+        if (lo > hi)
+            return false;
+        if (!m_lineRects)
+            return true;
+        // The pen's rectangle about the line, at 45 degrees, and what is
+        // seen lie apart along the line or across it.
+        const double along = (h * M_SQRT2 + m_lineBeyond), across = m_lineAcross;
+        const double seenHalf = (m_seenHalf.x() + m_seenHalf.y()) / M_SQRT2;
+        const QPointF d = QPointF(x) - m_seenCentre;
+        return std::abs(d.x() + dy * d.y()) / M_SQRT2 <= along + seenHalf
+               && std::abs(d.y() - dy * d.x()) / M_SQRT2 <= across + seenHalf;
     }
     // The shape of a mark's line on the device, about its point
     // (SkipUnseenStrokes): its box and, for each of two sides, the span its
@@ -1430,6 +1450,9 @@ private:
     QVector<QLine> m_lines;
     bool m_skipLines = false;
     QRectF m_linesSeen;
+    bool m_lineRects = false; // lines left out by their pen's rectangles too (SkipUnseenLines)
+    double m_lineAcross = 0, m_lineBeyond = 0; // its half width and its reach beyond a line's ends
+    QPointF m_seenCentre, m_seenHalf;          // what is seen: its centre and half sides
     qint64 m_skipped = 0; // lines of the batch left out as unseen
     std::unique_ptr<QPainterPath> m_ring; // a mark's ring, about its point
     std::unique_ptr<QPainterPath> m_ringOnce; // and as the painter strokes it

@@ -25,13 +25,17 @@ namespace {
 
 // Whether lines of a wide pen with flat or square ends, as Qt rasterizes
 // them (a rectangle a dash, the dashes from each line's start), surely
-// cover area whole: with two pixels' room, ends left out.
+// cover area whole: with two pixels' room. A square end reaches half the
+// pen's width beyond the end of the dash it closes; where one dash holds
+// all the line (a pen's long dash, a short line) the line's rectangle
+// takes its ends so. Other ends are left out.
 class CLineCover
 {
 public:
     CLineCover() = default;
     CLineCover(const QPen& pen, const QRectF& area)
-        : m_area(area), m_w(pen.widthF()), m_solid(pen.style() == Qt::SolidLine)
+        : m_area(area), m_w(pen.widthF()), m_solid(pen.style() == Qt::SolidLine),
+          m_square(pen.capStyle() == Qt::SquareCap)
     {
         if (m_solid)
             return;
@@ -50,9 +54,11 @@ public:
     {
         // Most lines lie apart from the area: their box about the pen
         // leaves some of it out.
-        const double half = m_w / 2;
-        if (std::min(line.x1(), line.x2()) - half > m_area.left() || std::max(line.x1(), line.x2()) + half < m_area.right()
-            || std::min(line.y1(), line.y2()) - half > m_area.top() || std::max(line.y1(), line.y2()) + half < m_area.bottom())
+        const double half = m_w / 2, ends = m_square ? half : 0;
+        if (std::min(line.x1(), line.x2()) - half - ends > m_area.left()
+            || std::max(line.x1(), line.x2()) + half + ends < m_area.right()
+            || std::min(line.y1(), line.y2()) - half - ends > m_area.top()
+            || std::max(line.y1(), line.y2()) + half + ends < m_area.bottom())
             return false;
         const double length = line.length();
         if (!(length > 0) || !(m_w > 0) || (!m_solid && !(m_period > 0)))
@@ -67,7 +73,12 @@ public:
             v = std::max(v, std::abs(t.y() * d.x() - t.x() * d.y()));
         }
         constexpr double room = 2;
-        if (!(v <= m_w / 2 - room && u0 >= room && u1 <= length - room))
+        if (!(v <= half - room))
+            return false;
+        // The line's own rectangle with its square ends.
+        if (m_square && u0 >= room - ends && u1 <= length + ends - room && (m_solid || firstDashHolds(length)))
+            return true;
+        if (!(u0 >= room && u1 <= length - room))
             return false;
         if (m_solid)
             return true;
@@ -85,9 +96,23 @@ public:
     }
 
 private:
+    // Whether the dash a line starts in holds all of it (length, pixels).
+    bool firstDashHolds(double length) const
+    {
+        if (!(m_period > 0))
+            return false;
+        double phase = m_offset - std::floor(m_offset / m_period) * m_period;
+        for (int i = 0; i < m_pattern.size(); ++i) {
+            if (phase < m_pattern[i])
+                return i % 2 == 0 && (m_pattern[i] - phase) * m_w >= length;
+            phase -= m_pattern[i];
+        }
+        return false;
+    }
     QRectF m_area;
     double m_w = 0;
     bool m_solid = true;
+    bool m_square = false;
     QVector<qreal> m_pattern;
     double m_period = 0, m_offset = 0;
 };
@@ -598,6 +623,16 @@ public:
             return;
         m_linesSeen = seen.adjusted(-reach, -reach, reach, reach);
         m_skipLines = true;
+        // A line's ink lies within its pen's rectangle about it: the pen's
+        // width across, half of it beyond its ends but for flat ends (a
+        // dash's ink lies within); a pixel beyond for the smoothing.
+        if (pen.isCosmetic() || !std::isfinite(pen.widthF()))
+            return;
+        m_lineAcross = pen.widthF() / 2 + 2 / scale;
+        m_lineBeyond = (pen.capStyle() == Qt::FlatCap ? 0 : pen.widthF() / 2) + 2 / scale;
+        m_seenCentre = seen.center();
+        m_seenHalf = QPointF(seen.width() / 2, seen.height() / 2);
+        m_lineRects = true;
     }
     // On a raster engine, the lines whose ink cannot reach the device's
     // pixels in view are left out sixteen at a time, as they lie in their
@@ -1271,7 +1306,17 @@ private:
                                     dy > 0 ? m_linesSeen.top() - x.y() : x.y() - m_linesSeen.bottom()});
         const double hi = std::min({double(h), m_linesSeen.right() - x.x(),
                                     dy > 0 ? m_linesSeen.bottom() - x.y() : x.y() - m_linesSeen.top()});
-        return !(lo > hi);
+        if (lo > hi)
+            return false;
+        if (!m_lineRects)
+            return true;
+        // The pen's rectangle about the line, at 45 degrees, and what is
+        // seen lie apart along the line or across it.
+        const double along = (h * M_SQRT2 + m_lineBeyond), across = m_lineAcross;
+        const double seenHalf = (m_seenHalf.x() + m_seenHalf.y()) / M_SQRT2;
+        const QPointF d = QPointF(x) - m_seenCentre;
+        return std::abs(d.x() + dy * d.y()) / M_SQRT2 <= along + seenHalf
+               && std::abs(d.y() - dy * d.x()) / M_SQRT2 <= across + seenHalf;
     }
     // The shape of a mark's line on the device, about its point
     // (SkipUnseenStrokes): its box and, for each of two sides, the span its
@@ -1426,6 +1471,9 @@ private:
     QVector<QLine> m_lines;
     bool m_skipLines = false;
     QRectF m_linesSeen;
+    bool m_lineRects = false; // lines left out by their pen's rectangles too (SkipUnseenLines)
+    double m_lineAcross = 0, m_lineBeyond = 0; // its half width and its reach beyond a line's ends
+    QPointF m_seenCentre, m_seenHalf;          // what is seen: its centre and half sides
     qint64 m_skipped = 0; // lines of the batch left out as unseen
     std::unique_ptr<QPainterPath> m_ring; // a mark's ring, about its point
     std::unique_ptr<QPainterPath> m_ringOnce; // and as the painter strokes it

@@ -1400,6 +1400,11 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     // such lines one by one), so only those after the last of them draw.
     QTest::newRow("crosses of wide dash-dot-dot lines, grown, its centre") << 3631 << 1.0 << 349 << 21700 << 0 << 40 << 40000 << 49000 << 5 << true << true << 0;
     QTest::newRow("crosses of wide dashed lines, grown, its centre, square caps, 400 %") << 3631 << 4.0 << 349 << 6000 << 0x10 << 60 << 40000 << 12000 << 2 << true << true << 0;
+    // Close dots whose dashed lines of square caps, far wider than they
+    // are, cover what shows only with their ends: beyond the line, as far
+    // as the end reaches, each such line leaves it in its colour too.
+    QTest::newRow("dots of wide dashed lines, grown, its centre, square caps") << 3632 << 1.0 << 265 << 49000 << 0x10 << 40 << 40000 << 7500 << 2 << true << true << 0;
+    QTest::newRow("dots of wide dashed lines, grown, its centre, square caps, 400 %") << 3632 << 4.0 << 265 << 12000 << 0x10 << 60 << 40000 << 1900 << 2 << true << true << 0;
     QTest::newRow("crosses of wide solid lines, far, inside its side") << 3631 << 1.0 << 349 << 8000 << 0 << 40 << 1000000 << 20000 << 1 << true << false << 2;
     QTest::newRow("crosses of wide dashed lines, far, across its side") << 3631 << 1.0 << 349 << 8000 << 0 << 40 << 1000000 << 20000 << 2 << true << false << -10;
     // Across the side, the clip covers the edge's pixels in part: a line

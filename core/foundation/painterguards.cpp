@@ -71,7 +71,8 @@ CDXDeviceClip::CDXDeviceClip(QPainter &painter)
 {
     const QPaintEngine *pEngine = painter.paintEngine();
     const QPaintDevice *pDevice = painter.device();
-    const QTransform &t = painter.transform();
+    // The clip is mapped as everything drawn is, by the whole transform.
+    const QTransform t = painter.deviceTransform();
     if (painter.hasClipping() || !pEngine || pEngine->type() != QPaintEngine::Raster || !pDevice
         || t.type() > QTransform::TxTranslate)
         return;

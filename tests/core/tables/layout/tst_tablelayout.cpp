@@ -300,7 +300,7 @@ void tst_TableLayout::biasHeadLines()
             }
         return false;
     };
-    for (const QString &line : {"LT-RB", "LC-RB", "RB-MT", "LT-RC", "LT-MB"}) {
+    for (const QString line : {"LT-RB", "LC-RB", "RB-MT", "LT-RC", "LT-MB"}) {
         const int x = (at(line.at(0)) + at(line.at(3))) / 2, y = (at(line.at(1)) + at(line.at(4))) / 2;
         QVERIFY2(green(x, y) == lines.contains(line), qPrintable(line));
     }

@@ -96,6 +96,11 @@ inline double DXLeastScale(const QTransform &t)
 {
     return std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
 }
+// The most it stretches one, of the same two axes.
+inline double DXMostScale(const QTransform &t)
+{
+    return std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+}
 // Whether the painter paints whole pixels of a premultiplied image (or one
 // without alpha) through the raster engine, unfaded and source-over, at a
 // whole shift within kQtCoordLimit: a picture laid at a whole point then

@@ -311,7 +311,7 @@ private:
     {
         const QVector<qreal> dashes = m_pen.dashPattern();
         const QTransform t = m_painter.deviceTransform();
-        const double least = DXLeastScale(t), most = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        const double least = DXLeastScale(t), most = DXMostScale(t);
         if (dashes.isEmpty() || m_pen.dashOffset() != 0 || !(least > 0) || !std::isfinite(most))
             return false;
         // The curves of the outline run a little outside the circle.

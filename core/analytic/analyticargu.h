@@ -11,6 +11,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <memory>
+
 class QIODevice;
 class CDrawObject_Geometry_Analytic_Coordinate;
 struct tagAnalyticPageValues;
@@ -48,6 +50,10 @@ public:
     // GetY at n samples, in their order; first and second of a sample
     // without a value are 0.
     virtual void GetYs(const double* s, int n, double* first, double* second, int* count);
+    // A copy of the same kind, parameters and code that evaluates on its own
+    // (GetYs on another thread while this one is evaluated), where the kind
+    // costs enough to be evaluated so; none otherwise.
+    virtual std::unique_ptr<CAnalyticGeometryArgu> Twin();
 
     double X(double v);
     double Y(double s);

@@ -213,13 +213,19 @@ void strokePieces(QPainter& painter, const std::vector<QPoint>& points, const QV
     }
 }
 
-// A long walk's samples, evaluated on the painting thread and walked by the
-// pen on another thread (of Qt's pool) at the same time: chunks of
-// kHandSamples, kHandChunks of them in flight, for a walk of at least
-// kHandedWalk samples.
+// A long walk's samples, evaluated on the painting thread (and, for a kind
+// with twins, on a few threads of Qt's pool beside it) and walked by the
+// pen on another thread of the pool at the same time: chunks of
+// kHandSamples, kHandChunks of them in flight and two more for each twin,
+// for a walk of at least kHandedWalk samples.
 constexpr int kHandSamples = 1024;
 constexpr qint64 kHandChunks = 8;
 constexpr qint64 kHandedWalk = 16384;
+static_assert(kHandSamples % kDxCurveBatch == 0, "a chunk holds whole batches");
+// The most threads that evaluate a walk, the painting thread's included,
+// and the threads of the pool for each one.
+constexpr int kMostEvaluators = 4;
+constexpr int kPoolThreadsPerEvaluator = 4;
 
 struct SampleChunk
 {
@@ -229,11 +235,13 @@ struct SampleChunk
     int size = 0;
 };
 
-// As DXSampleCurve: the same walk (DXCurveWalk), evaluated and checked for breaks here
-// in the same order, and the same pen steps, which penStep takes on the
-// other thread (it may touch nothing this thread touches meanwhile), with
-// a call of chunkTaken() there after each chunk. False, with nothing
-// walked, where the pool has no thread free.
+// As DXSampleCurve: the same walk (DXCurveWalk), the same samples evaluated
+// in the same batches and checked for breaks, and the same pen steps,
+// which penStep takes on another thread in the walk's order (it may touch
+// nothing the evaluating threads touch meanwhile), with a call of
+// chunkTaken() there after each chunk. Each chunk is evaluated whole by
+// one thread: here, or on a twin of argu of its own. False, with nothing
+// walked, where the pool has no thread free for the pen.
 template <class PenStep, class Taken>
 bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double step, double penWidth,
                    PenStep& penStep, Taken& chunkTaken)
@@ -241,14 +249,34 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
     step = DXCurveStep(step, start, end, penWidth);
     if (!(step > 0) || !(start <= end))
         return true;
-    std::vector<SampleChunk> ring(static_cast<size_t>(kHandChunks));
+    std::vector<std::unique_ptr<CAnalyticGeometryArgu>> twins;
+    const int evaluators =
+        std::clamp(QThreadPool::globalInstance()->maxThreadCount() / kPoolThreadsPerEvaluator, 1, kMostEvaluators);
+    for (int i = 1; i < evaluators; ++i) {
+        std::unique_ptr<CAnalyticGeometryArgu> twin = argu.Twin();
+        if (!twin)
+            break;
+        twins.push_back(std::move(twin));
+    }
+    const qint64 inFlight = kHandChunks + 2 * qint64(twins.size());
+    std::vector<SampleChunk> ring(static_cast<size_t>(inFlight));
     // What each side has done, under the lock; a side with nothing to do
-    // waits for the other (it sleeps, taking no core from the evaluation).
+    // waits for the others (it sleeps, taking no core from the evaluation).
     std::mutex lock;
     std::condition_variable moved;
-    qint64 filled = 0, taken = 0; // chunks
+    DXCurveParams params(start, end, step);
+    qint64 claimed = 0, taken = 0; // chunks
+    std::vector<qint64> ready(static_cast<size_t>(inFlight), -1); // the chunk each slot holds evaluated
+    int evaluating = 0; // twins' threads that have not ended
     bool over = false, failed = false, done = false;
     std::exception_ptr failure;
+    auto fail = [&](std::exception_ptr e) {
+        std::lock_guard<std::mutex> hold(lock);
+        if (!failure)
+            failure = e;
+        failed = true;
+        moved.notify_all();
+    };
     const bool parametric = argu.IsParametric();
     // On a thread of Qt's pool (kept between paints), or on none.
     const bool started = QThreadPool::globalInstance()->tryStart([&] {
@@ -256,13 +284,14 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
             DXCurvePen pen(parametric);
             bool first = true;
             for (qint64 k = 0;; ++k) {
+                const size_t slot = size_t(k % inFlight);
                 {
                     std::unique_lock<std::mutex> hold(lock);
-                    moved.wait(hold, [&] { return filled > k || over; });
-                    if (filled <= k)
+                    moved.wait(hold, [&] { return ready[slot] == k || over || failed; });
+                    if (ready[slot] != k || failed)
                         break;
                 }
-                const SampleChunk& chunk = ring[size_t(k % kHandChunks)];
+                const SampleChunk& chunk = ring[slot];
                 for (int i = 0; i < chunk.size; ++i) {
                     if (first)
                         pen.Start(start, chunk.first[i], chunk.second[i], chunk.count[i], penStep);
@@ -279,9 +308,7 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
                 moved.notify_all();
             }
         } catch (...) {
-            std::lock_guard<std::mutex> hold(lock);
-            failure = std::current_exception();
-            failed = true;
+            fail(std::current_exception());
         }
         // The last touch of this frame's state: the waiting side may
         // end it as soon as the lock is free.
@@ -291,38 +318,65 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
     });
     if (!started)
         return false;
-    auto finish = [&] {
+    // Takes the next chunk's parameters (while a slot is free) and evaluates
+    // them on a, until the walk has none left.
+    auto evaluate = [&](CAnalyticGeometryArgu& a) {
         std::unique_lock<std::mutex> hold(lock);
+        for (;;) {
+            moved.wait(hold, [&] { return failed || !params.More() || claimed - taken < inFlight; });
+            if (failed || !params.More())
+                return;
+            const qint64 k = claimed++;
+            SampleChunk& chunk = ring[size_t(k % inFlight)];
+            chunk.size = 0;
+            while (chunk.size < kHandSamples && params.More())
+                chunk.s[chunk.size++] = params.Next();
+            hold.unlock();
+            DXEvaluateSamples(a, chunk.s, chunk.size, chunk.first, chunk.second, chunk.count);
+            for (int i = 0; i < chunk.size; ++i)
+                chunk.broken[i] = (k > 0 || i > 0) && a.CheckBreak(chunk.s[i] - step, chunk.s[i]);
+            hold.lock();
+            ready[size_t(k % inFlight)] = k;
+            moved.notify_all();
+        }
+    };
+    for (std::unique_ptr<CAnalyticGeometryArgu>& twin : twins) {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            ++evaluating;
+        }
+        CAnalyticGeometryArgu* a = twin.get();
+        const bool pooled = QThreadPool::globalInstance()->tryStart([&, a] {
+            try {
+                evaluate(*a);
+            } catch (...) {
+                fail(std::current_exception());
+            }
+            // The last touch of this frame's state, as the pen's.
+            std::lock_guard<std::mutex> hold(lock);
+            --evaluating;
+            moved.notify_all();
+        });
+        if (!pooled) {
+            std::lock_guard<std::mutex> hold(lock);
+            --evaluating;
+            break;
+        }
+    }
+    try {
+        evaluate(argu);
+    } catch (...) {
+        fail(std::current_exception());
+    }
+    {
+        // Every chunk is evaluated once the twins' threads have ended; the
+        // pen then walks on to the last one.
+        std::unique_lock<std::mutex> hold(lock);
+        moved.wait(hold, [&] { return evaluating == 0; });
         over = true;
         moved.notify_all();
         moved.wait(hold, [&] { return done; });
-    };
-    try {
-        DXCurveWalk walk(argu, start, end, step);
-        for (qint64 k = 0; !walk.Over(); ++k) {
-            {
-                std::unique_lock<std::mutex> hold(lock);
-                moved.wait(hold, [&] { return k - taken < kHandChunks || failed; });
-                if (failed)
-                    break;
-            }
-            SampleChunk& chunk = ring[size_t(k % kHandChunks)];
-            chunk.size = 0;
-            while (chunk.size < kHandSamples && !walk.Over()) {
-                const int i = chunk.size++;
-                walk.Next(chunk.s[i], chunk.first[i], chunk.second[i], chunk.count[i], chunk.broken[i]);
-            }
-            {
-                std::lock_guard<std::mutex> hold(lock);
-                filled = k + 1;
-            }
-            moved.notify_all();
-        }
-    } catch (...) {
-        finish();
-        throw;
     }
-    finish();
     if (failure)
         std::rethrow_exception(failure);
     return true;

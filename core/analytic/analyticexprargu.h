@@ -32,6 +32,9 @@ public:
     void CopyCode(CAnalyticGeometryArgu_Typed* other);
     // Whether every slot the kind evaluates holds code.
     virtual bool HasCode() const;
+    // The typed kinds run their code for every sample: each has a twin
+    // with the same parameters and code and evaluators of its own.
+    std::unique_ptr<CAnalyticGeometryArgu> Twin() override = 0;
 
     quint8 m_byType = 0; // 1: the inverse form (x = f(y), w = f(r))
     double m_dMin = -5.0;
@@ -52,6 +55,14 @@ protected:
     bool OnPlan(int i);
     // Code read from a file: checked, else compiled again from text.
     void TakeStoredCode(int i, QByteArray code, const QString& text);
+    template <class Kind>
+    std::unique_ptr<CAnalyticGeometryArgu> TwinOf()
+    {
+        auto twin = std::make_unique<Kind>();
+        twin->Assign(this);
+        twin->CopyCode(this);
+        return twin;
+    }
     // Record 2010 of the kinds of one expression.
     void SaveOneExpression(QIODevice* device, const QString& text, const quint8* piUnit);
     void LoadOneExpression(QIODevice* device, qint64 end, QString& text, quint8* piUnit);
@@ -78,6 +89,7 @@ private:
 class CAnalyticGeometryArgu_DigitalCurve : public CAnalyticGeometryArgu_Typed
 {
 public:
+    std::unique_ptr<CAnalyticGeometryArgu> Twin() override { return TwinOf<CAnalyticGeometryArgu_DigitalCurve>(); }
     CAnalyticGeometryArgu_DigitalCurve() { ResetContent(); }
     void ResetContent() override;
     void Assign(CAnalyticGeometryArgu* other) override;
@@ -97,6 +109,7 @@ protected:
 class CAnalyticGeometryArgu_PolarCurve : public CAnalyticGeometryArgu_Typed
 {
 public:
+    std::unique_ptr<CAnalyticGeometryArgu> Twin() override { return TwinOf<CAnalyticGeometryArgu_PolarCurve>(); }
     CAnalyticGeometryArgu_PolarCurve() { ResetContent(); }
     void ResetContent() override;
     void Assign(CAnalyticGeometryArgu* other) override;
@@ -118,6 +131,7 @@ protected:
 class CAnalyticGeometryArgu_EquationCurve : public CAnalyticGeometryArgu_Typed
 {
 public:
+    std::unique_ptr<CAnalyticGeometryArgu> Twin() override { return TwinOf<CAnalyticGeometryArgu_EquationCurve>(); }
     CAnalyticGeometryArgu_EquationCurve() { ResetContent(); }
     void ResetContent() override;
     void Assign(CAnalyticGeometryArgu* other) override;

@@ -27,14 +27,61 @@ inline double DXCurveStep(double step, double start, double end, double penWidth
     return std::max(step, (end - start) / cap);
 }
 
-// The samples of a walk, evaluated a batch at a time: start, then
-// start + step and each step after it up to exactly end, the same samples
-// in the same order as one by one.
+// The parameters of a walk over [start, end]: start, then start + step and
+// each step after it up to exactly end.
+class DXCurveParams
+{
+public:
+    DXCurveParams(double start, double end, double step) : m_end(end), m_step(step), m_next(start) {}
+
+    bool More() const { return m_more; }
+
+    // The next parameter (call only while More()).
+    double Next()
+    {
+        const double s = m_next;
+        if (m_first) {
+            // After the start, a range shorter than one step has no more.
+            m_first = false;
+            m_more = !(m_end < s + m_step);
+            m_next = s + m_step;
+        } else if (s >= m_end) {
+            m_more = false;
+        } else {
+            // The last sample lies exactly at the end, also when a step
+            // adds nothing to a large sample.
+            const double next = std::min(m_end, s + m_step);
+            m_next = next > s ? next : m_end;
+        }
+        return s;
+    }
+
+private:
+    const double m_end, m_step;
+    double m_next;
+    bool m_first = true, m_more = true;
+};
+
+// Samples are evaluated kDxCurveBatch at a time, from the first: the same
+// batches give the same values, wherever and in whatever order they are
+// evaluated.
+constexpr int kDxCurveBatch = 64;
+
+// GetYs over the n samples of s, in batches from the first.
+inline void DXEvaluateSamples(CAnalyticGeometryArgu& argu, const double* s, int n, double* first, double* second,
+                              int* count)
+{
+    for (int k = 0; k < n; k += kDxCurveBatch)
+        argu.GetYs(s + k, std::min(kDxCurveBatch, n - k), first + k, second + k, count + k);
+}
+
+// The samples of a walk, evaluated a batch at a time: the parameters of
+// DXCurveParams, the same samples in the same order as one by one.
 class DXCurveSamples
 {
 public:
     DXCurveSamples(CAnalyticGeometryArgu& argu, double start, double end, double step)
-        : m_argu(argu), m_end(end), m_step(step), m_next(start)
+        : m_argu(argu), m_params(start, end, step)
     {
     }
 
@@ -50,39 +97,19 @@ public:
     }
 
 private:
-    static constexpr int kBatch = 64;
-
     void Fill()
     {
         m_at = m_size = 0;
-        while (m_size < kBatch && m_more) {
-            const double s = m_next;
-            m_s[m_size++] = s;
-            if (m_size == 1 && m_taken == 0) {
-                // After the start, a range shorter than one step has no more.
-                m_more = !(m_end < s + m_step);
-                m_next = s + m_step;
-            } else if (s >= m_end) {
-                m_more = false;
-            } else {
-                // The last sample lies exactly at the end, also when a step
-                // adds nothing to a large sample.
-                const double next = std::min(m_end, s + m_step);
-                m_next = next > s ? next : m_end;
-            }
-        }
-        m_taken += m_size;
-        m_argu.GetYs(m_s, m_size, m_first, m_second, m_count);
+        while (m_size < kDxCurveBatch && m_params.More())
+            m_s[m_size++] = m_params.Next();
+        DXEvaluateSamples(m_argu, m_s, m_size, m_first, m_second, m_count);
     }
 
     CAnalyticGeometryArgu& m_argu;
-    const double m_end, m_step;
-    double m_next;
-    bool m_more = true;
-    long long m_taken = 0;
+    DXCurveParams m_params;
     int m_at = 0, m_size = 0;
-    double m_s[kBatch], m_first[kBatch], m_second[kBatch];
-    int m_count[kBatch];
+    double m_s[kDxCurveBatch], m_first[kDxCurveBatch], m_second[kDxCurveBatch];
+    int m_count[kDxCurveBatch];
 };
 
 // The pen's side of a walk: each sample, in the walk's order, turned into

@@ -118,6 +118,14 @@ QVector<QPolygonF> drawn(Curve* curve)
     return pieces;
 }
 
+// The most threads of Qt's pool, as they were, given back when it ends.
+struct PoolSize
+{
+    PoolSize() : most(QThreadPool::globalInstance()->maxThreadCount()) {}
+    ~PoolSize() { QThreadPool::globalInstance()->setMaxThreadCount(most); }
+    const int most;
+};
+
 int vertexCount(const QVector<QPolygonF>& pieces)
 {
     int n = 0;
@@ -219,6 +227,8 @@ private slots:
     void keptPictureIsThePlainStrokes();
     void keptPictureOnTheThreadsThePoolLends_data();
     void keptPictureOnTheThreadsThePoolLends();
+    void walkOnSeveralThreadsIsTheWalkOnOne_data();
+    void walkOnSeveralThreadsIsTheWalkOnOne();
     void samplesWhereTheRootPutsThem_data();
     void samplesWhereTheRootPutsThem();
 
@@ -1775,13 +1785,7 @@ void tst_AnalyticCurves::keptPictureOnTheThreadsThePoolLends()
     QFETCH(int, pool);
     QFETCH(double, zoom);
     QThreadPool* lends = QThreadPool::globalInstance();
-    const int most = lends->maxThreadCount();
-    struct Restore
-    {
-        QThreadPool* pool;
-        int most;
-        ~Restore() { pool->setMaxThreadCount(most); }
-    } restore{lends, most};
+    const PoolSize restore;
     lends->setMaxThreadCount(std::max(pool, 1));
     // A pool of none: its one thread busy until the paints are over.
     QSemaphore over;
@@ -1800,6 +1804,70 @@ void tst_AnalyticCurves::keptPictureOnTheThreadsThePoolLends()
         over.release();
     lends->waitForDone();
     QVERIFY2(off.isEmpty(), qPrintable(off));
+}
+
+void tst_AnalyticCurves::walkOnSeveralThreadsIsTheWalkOnOne_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("first"); // x(t), or r = f(w)
+    QTest::addColumn<QString>("second"); // y(t)
+    QTest::addColumn<bool>("piUnit");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    // Values missing on part of the range lift the pen; the ranges give
+    // tens of thousands of samples, so that the walk is long enough to be
+    // evaluated beside the pen.
+    QTest::newRow("x(t), y(t) with gaps") << 763 << "t*cos(t)/300" << "sqrt(sin(t))" << true << -5.0
+                                          << 900.0;
+    QTest::newRow("x(t), y(t) over part of the range")
+        << 763 << "3*sin(t)" << "2*cos(t*1.5)+1/(t-400)" << true << 10.0 << 800.0;
+    QTest::newRow("r = f(w), w in units of pi") << 762 << "sqrt(cos(3*w))" << "" << true << 0.0 << 300.0;
+    QTest::newRow("r = f(w), w in radians") << 762 << "1+w/1000" << "" << false << 0.0 << 900.0;
+}
+
+// A long walk is evaluated a chunk at a time on several threads while the
+// pen walks it on another: the pieces are those of the walk evaluated and
+// walked on the painting thread alone, for each kind of typed curve whose
+// walks are that long, with its units and ranges.
+void tst_AnalyticCurves::walkOnSeveralThreadsIsTheWalkOnOne()
+{
+    QFETCH(int, id);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, piUnit);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    m_d->root.m_dZoom = 4;
+    Curve* c = curve(id);
+    if (id == 763) {
+        auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
+        equation->m_dMin = min;
+        equation->m_dMax = max;
+        equation->SetCode(0, compile(first, "t"));
+        equation->SetCode(1, compile(second, "t"));
+    } else {
+        auto* polar = static_cast<CAnalyticGeometryArgu_PolarCurve*>(c->GetArgu());
+        polar->m_bPiUnit = piUnit ? 1 : 0;
+        polar->m_dMin = min;
+        polar->m_dMax = max;
+        polar->SetCode(0, compile(first, "w"));
+    }
+    QThreadPool* lends = QThreadPool::globalInstance();
+    const PoolSize restore;
+    lends->setMaxThreadCount(std::max(QThread::idealThreadCount(), 8));
+    const QVector<QPolygonF> beside = drawn(c);
+    lends->waitForDone();
+    // A pool whose one thread is busy: no thread for the walk.
+    lends->setMaxThreadCount(1);
+    QSemaphore over;
+    QVERIFY(lends->tryStart([&over] { over.acquire(); }));
+    const QVector<QPolygonF> alone = drawn(c);
+    over.release();
+    lends->waitForDone();
+    QVERIFY2(vertexCount(alone) > 2000, qPrintable(QStringLiteral("%1 vertices").arg(vertexCount(alone))));
+    QCOMPARE(beside.size(), alone.size());
+    for (int i = 0; i < alone.size(); ++i)
+        QVERIFY2(beside[i] == alone[i], qPrintable(QStringLiteral("piece %1 of %2").arg(i).arg(alone.size())));
 }
 
 void tst_AnalyticCurves::samplesWhereTheRootPutsThem_data()

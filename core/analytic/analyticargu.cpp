@@ -60,6 +60,7 @@ bool CAnalyticGeometryArgu::IsParametric() { return false; }
 bool CAnalyticGeometryArgu::CheckBreak(double, double) { return false; }
 
 std::unique_ptr<CAnalyticGeometryArgu> CAnalyticGeometryArgu::Twin() { return nullptr; }
+
 int CAnalyticGeometryArgu::GetX(double&, double&, double) { return -1; }
 int CAnalyticGeometryArgu::GetY(double&, double&, double) { return 0; }
 

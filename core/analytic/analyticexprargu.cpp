@@ -6,6 +6,7 @@
 #include "tables/cellcoord.h"
 #include "tables/transexpr.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -509,6 +510,14 @@ int CAnalyticGeometryArgu_EquationCurve::GetY(double& first, double& second, dou
 
 void CAnalyticGeometryArgu_EquationCurve::GetYs(const double* t, int n, double* first, double* second, int* count)
 {
+    // Without the code of both, no sample has a value (GetY runs neither
+    // for nothing).
+    if (!m_pCode[0] || !m_pCode[1]) {
+        std::fill_n(first, n, 0.0);
+        std::fill_n(second, n, 0.0);
+        std::fill_n(count, n, 0);
+        return;
+    }
     bool okX[kExprLanes], okY[kExprLanes];
     if (n > kExprLanes || !m_pCode[1] || !OnPlan(1) || !EvaluateLanes(0, t, n, second, okX)
         || !EvaluateLanes(1, t, n, first, okY)) {

@@ -228,6 +228,8 @@ private slots:
     void keptPictureOnTheThreadsThePoolLends_data();
     void keptPictureOnTheThreadsThePoolLends();
     void walkOnSeveralThreadsIsTheWalkOnOne_data();
+    void parametricCurveMissingOneCode_data();
+    void parametricCurveMissingOneCode();
     void walkOnSeveralThreadsIsTheWalkOnOne();
     void samplesWhereTheRootPutsThem_data();
     void samplesWhereTheRootPutsThem();
@@ -1804,6 +1806,44 @@ void tst_AnalyticCurves::keptPictureOnTheThreadsThePoolLends()
         over.release();
     lends->waitForDone();
     QVERIFY2(off.isEmpty(), qPrintable(off));
+}
+
+void tst_AnalyticCurves::parametricCurveMissingOneCode_data()
+{
+    QTest::addColumn<int>("missing"); // the slot without code: 0 x(t), 1 y(t)
+    QTest::newRow("no x(t)") << 0;
+    QTest::newRow("no y(t)") << 1;
+}
+
+// x(t), y(t) with one of the two without code (a page left empty, or code
+// a file held that failed its check) has a value nowhere: sample by sample
+// and in batches alike, over a long walk that draws nothing.
+void tst_AnalyticCurves::parametricCurveMissingOneCode()
+{
+    QFETCH(int, missing);
+    m_d->root.m_dZoom = 4;
+    Curve* c = curve(763);
+    auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
+    equation->m_dMin = -5;
+    equation->m_dMax = 131072;
+    equation->SetCode(0, compile("t*cos(t)/300", "t"));
+    equation->SetCode(1, compile("sin(t)", "t"));
+    equation->SetCode(missing, QByteArray());
+    QVERIFY(!equation->HasCode());
+    QCOMPARE(vertexCount(drawn(c)), 0);
+    double s[kExprLanes], first[kExprLanes], second[kExprLanes];
+    int count[kExprLanes];
+    for (int k = 0; k < kExprLanes; ++k) {
+        s[k] = k * 0.25;
+        first[k] = second[k] = -1;
+        count[k] = -1;
+    }
+    equation->GetYs(s, kExprLanes, first, second, count);
+    for (int k = 0; k < kExprLanes; ++k) {
+        double a = -1, b = -1;
+        QCOMPARE(equation->GetY(a, b, s[k]), 0);
+        QVERIFY2(count[k] == 0 && first[k] == 0 && second[k] == 0, qPrintable(QString::number(s[k])));
+    }
 }
 
 void tst_AnalyticCurves::walkOnSeveralThreadsIsTheWalkOnOne_data()

@@ -240,18 +240,21 @@ struct SampleChunk
 // which penStep takes on another thread in the walk's order (it may touch
 // nothing the evaluating threads touch meanwhile), with a call of
 // chunkTaken() there after each chunk. Each chunk is evaluated whole by
-// one thread: here, or on a twin of argu of its own. False, with nothing
-// walked, where the pool has no thread free for the pen.
+// one thread: here, or, where shared, on a twin of argu of its own (a walk
+// whose picture is stroked meanwhile leaves the pool's threads to the
+// fills, which take every core). False, with nothing walked, where the
+// pool has no thread free for the pen.
 template <class PenStep, class Taken>
 bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double step, double penWidth,
-                   PenStep& penStep, Taken& chunkTaken)
+                   bool shared, PenStep& penStep, Taken& chunkTaken)
 {
     step = DXCurveStep(step, start, end, penWidth);
     if (!(step > 0) || !(start <= end))
         return true;
     std::vector<std::unique_ptr<CAnalyticGeometryArgu>> twins;
     const int evaluators =
-        std::clamp(QThreadPool::globalInstance()->maxThreadCount() / kPoolThreadsPerEvaluator, 1, kMostEvaluators);
+        shared ? std::clamp(QThreadPool::globalInstance()->maxThreadCount() / kPoolThreadsPerEvaluator, 1, kMostEvaluators)
+               : 1;
     for (int i = 1; i < evaluators; ++i) {
         std::unique_ptr<CAnalyticGeometryArgu> twin = argu.Twin();
         if (!twin)
@@ -1841,7 +1844,7 @@ void CDrawObject_Geometry_Analytic_Define::Draw(QPainter& painter, CDrawObject_G
         if (ahead)
             ahead->Hand(pieces.Walked(), pieces.Closed(), false);
     };
-    if (!alongside || !walkAlongside(*m_pArgu, start, end, step, width, penStep, chunkTaken)) {
+    if (!alongside || !walkAlongside(*m_pArgu, start, end, step, width, !ahead, penStep, chunkTaken)) {
         ahead.reset();
         DXSampleCurve(*m_pArgu, start, end, step, width, penStep);
     }

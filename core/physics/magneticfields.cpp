@@ -19,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -467,11 +468,171 @@ public:
                 mergeRing();
                 m_painter.setWorldTransform(was);
                 m_painter.setPen(m_pen);
+            } else if (ringChangesNothing(x)) {
+                m_painter.setPen(Qt::NoPen);
+                m_painter.drawEllipse(box);
+                m_painter.setPen(m_pen);
             } else {
                 m_painter.drawEllipse(box);
             }
         }
     }
+private:
+    // Where all the marks' ink is of one opaque colour that Qt blends over
+    // itself back to it (see blendsOverItself), a ring (see SkipUnseenRings)
+    // whose ink can reach only pixels of the image already of that colour
+    // leaves them as they are: its disc is filled alone. The ring's ink lies
+    // within a circle about its point on the device (see settledUsable); a
+    // pixel whose centre lies a diagonal beyond it takes none. The pixels
+    // not of the colour are counted row by row (m_unsettled), and counted
+    // again in the rows a ring reaches where it seems to meet one: the ink
+    // drawn since only turns pixels to the colour, never from it.
+    bool ringChangesNothing(QPoint x)
+    {
+        if (m_settled == 0)
+            m_settled = settledUsable() ? 1 : -1;
+        if (m_settled < 0 || m_painter.deviceTransform() != m_settledFrame)
+            return false;
+        const QPointF at = m_settledFrame.map(QPointF(x));
+        int top = 0, bottom = -1;
+        if (!meetsUnsettled(at, top, bottom)) {
+            ++m_settledLeftOut;
+            return true;
+        }
+        countUnsettled(top, bottom);
+        if (!meetsUnsettled(at, top, bottom)) {
+            ++m_settledLeftOut;
+            return true;
+        }
+        // Counted again in vain: once that has come far more often than a
+        // ring was left out, the rings are drawn from here on.
+        if (++m_settledInVain > kSettledTries + 4 * m_settledLeftOut)
+            m_settled = -1;
+        return false;
+    }
+    // Whether a pixel not of the colour, as last counted, lies within the
+    // reach about at on the device; top, bottom: the rows it spans.
+    bool meetsUnsettled(QPointF at, int& top, int& bottom) const
+    {
+        const double r = m_settledReach;
+        const int wide = m_settledSize.width(), rows = m_settledSize.height();
+        auto row = [rows](double v) { return int(std::clamp(v, -1.0, double(rows))); };
+        top = std::max(0, row(std::ceil(at.y() - r - 0.5)));
+        bottom = std::min(rows - 1, row(std::floor(at.y() + r - 0.5)));
+        for (int y = top; y <= bottom; ++y) {
+            const double dy = y + 0.5 - at.y(), half = std::sqrt(std::max(0.0, r * r - dy * dy));
+            const int a = std::max(0, int(std::clamp(std::ceil(at.x() - half - 0.5), -1.0, double(wide))));
+            const int b = std::min(wide - 1, int(std::clamp(std::floor(at.x() + half - 0.5), -1.0, double(wide))));
+            const int* counts = m_unsettled.data() + size_t(y) * size_t(wide + 1);
+            if (a <= b && counts[b + 1] != counts[a])
+                return true;
+        }
+        return false;
+    }
+    // The pixels not of the colour in the rows top to bottom, counted from
+    // each row's left.
+    void countUnsettled(int top, int bottom)
+    {
+        const auto* image = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice());
+        const int wide = m_settledSize.width();
+        for (int y = top; y <= bottom; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
+            int* counts = m_unsettled.data() + size_t(y) * size_t(wide + 1);
+            for (int x = 0; x < wide; ++x)
+                counts[x + 1] = counts[x] + (line[x] != m_settledColour);
+        }
+    }
+    bool settledUsable()
+    {
+        const QPaintEngine* engine = m_painter.paintEngine();
+        const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+        if (!m_ring || m_discs || m_cross || !engine || engine->type() != QPaintEngine::Raster || !target
+            || target->devType() != QInternal::Image || target->devicePixelRatioF() != 1 || m_painter.opacity() != 1
+            || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return false;
+        const QImage::Format format = static_cast<const QImage*>(target)->format();
+        if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
+            return false;
+        // The disc and the ring of one opaque colour (a dashed ring's gaps
+        // take the background in the opaque mode).
+        const QRgb colour = m_disc.color().rgba();
+        if (m_disc.style() != Qt::SolidPattern || qAlpha(colour) != 255 || m_pen.brush().style() != Qt::SolidPattern
+            || m_pen.color().rgba() != colour
+            || (m_pen.style() != Qt::SolidLine && m_painter.backgroundMode() != Qt::TransparentMode))
+            return false;
+        const QTransform frame = m_painter.deviceTransform();
+        const double least = DXLeastScale(frame);
+        if (frame.type() == QTransform::TxProject || !(least > 0))
+            return false;
+        // The farthest point of the ring's outline (its curves lie within
+        // their control points) and the stroke's straying (see
+        // SkipUnseenRings), as far as the painter stretches it on the
+        // device, and a pixel's diagonal; on an image of more pixels than
+        // kSettledPixels the rings are drawn.
+        double outline = 0;
+        for (int k = 0; k < m_ring->elementCount(); ++k) {
+            const QPainterPath::Element e = m_ring->elementAt(k);
+            outline = std::max(outline, std::hypot(e.x, e.y));
+        }
+        m_settledReach = (outline + 3 / least) * DXMostScale(frame) + M_SQRT2;
+        const QSize size = static_cast<const QImage*>(target)->size();
+        if (!std::isfinite(m_settledReach) || qint64(size.width()) * size.height() > kSettledPixels
+            || !blendsOverItself(colour, format))
+            return false;
+        m_settledColour = colour;
+        m_settledFrame = frame;
+        m_settledSize = size;
+        // Every pixel counted as not of the colour until its row is looked at.
+        m_unsettled.resize(size_t(size.width() + 1) * size_t(size.height()));
+        for (int y = 0; y < size.height(); ++y)
+            std::iota(m_unsettled.begin() + ptrdiff_t(y) * (size.width() + 1),
+                      m_unsettled.begin() + ptrdiff_t(y + 1) * (size.width() + 1), 0);
+        return true;
+    }
+    // Whether Qt blends the opaque colour over a pixel of it back to it at
+    // every cover a smoothed edge gives (it rounds the colour's part and the
+    // pixel's apart, which for some levels of a channel leaves it a level
+    // off): tried on a strip of the colour under wedges whose edges pass
+    // through every cover a pixel at a time, and under bands of 256 covers,
+    // each over a run of pixels (Qt blends long runs apart).
+    static bool blendsOverItself(QRgb colour, QImage::Format format)
+    {
+        constexpr int wide = 1024, wedges = 4, run = 64, bands = 256, across = wide / run;
+        QImage strip(wide, wedges + bands / across, format);
+        strip.fill(colour);
+        {
+            QPainter g(&strip);
+            g.setRenderHint(QPainter::Antialiasing, true);
+            g.setPen(Qt::NoPen);
+            g.setBrush(QColor::fromRgba(colour));
+            for (int k = 0; k < wedges; ++k) {
+                const QPointF wedge[3] = {QPointF(0, k), QPointF(wide - 61 * k, k), QPointF(0, k + 1)};
+                g.drawPolygon(wedge, 3);
+            }
+            for (int k = 0; k < bands; ++k) {
+                const double part = (k + 0.5) / bands;
+                g.drawRect(QRectF(k % across * run, wedges + k / across + part, run, 1 - part));
+            }
+        }
+        for (int y = 0; y < strip.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
+            for (int x = 0; x < wide; ++x)
+                if (line[x] != colour)
+                    return false;
+        }
+        return true;
+    }
+    static constexpr qint64 kSettledPixels = qint64(1) << 18;
+    static constexpr qint64 kSettledTries = 1024;
+    int m_settled = 0; // ringChangesNothing: not tried yet (0), tried (1) or not to be (-1)
+    qint64 m_settledLeftOut = 0, m_settledInVain = 0; // rings it left out, and drawn after counting again
+    double m_settledReach = 0;
+    QRgb m_settledColour = 0;
+    QTransform m_settledFrame;
+    QSize m_settledSize;
+    std::vector<int> m_unsettled; // a row's pixels not of the colour left of each, row by row
+
+public:
     // The fill that stands for a covering ring's stroke (FillCoveringRings),
     // left out where it would leave the pixels it fills as they are. Each
     // such fill is the same (its rectangle and brush, the painter's frame

@@ -1103,6 +1103,13 @@ void tst_PhysicsDrawing::fieldBesideItsMarksKeepsItsPixels_data()
     QTest::newRow("dots, their one-dash rings just reaching the view, turned, 400 %") << 4.0 << 5000 << 25 << 5 << 7500 << 20 << QPoint(1060, 0) << 3602 << 0 << 1.0;
     QTest::newRow("dots, their one-dash rings just reaching the view, scaled") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(948, 0) << 3602 << 0 << 0.996;
     QTest::newRow("dots, their one-dash rings just reaching the view, scaled up") << 1.0 << 20000 << 100 << 5 << 30000 << 0 << QPoint(847, 0) << 3602 << 0 << 2.0;
+    // Dots of a pixel's half side whose one-dash rings, each stroked by its
+    // call, reach in part across the view: those whose ink falls only on
+    // pixels already of its colour leave them as they are (at 100 and 400
+    // %, and turned so that the rings' edges cross the view aslant).
+    QTest::newRow("tiny dots, their rings' edges crossing the view") << 1.0 << 25 << 64 << 5 << 5000 << 0 << QPoint(270, 0) << 3602 << 0 << 1.0;
+    QTest::newRow("tiny dots, their rings' edges crossing the view, turned") << 1.0 << 25 << 64 << 5 << 5000 << 13500 << QPoint(270, 30) << 3602 << 0 << 1.0;
+    QTest::newRow("tiny dots, their rings' edges crossing the view, 400 %") << 4.0 << 25 << 64 << 5 << 2500 << 0 << QPoint(450, 0) << 3602 << 0 << 1.0;
 }
 
 // Marks beside the view whose ink may reach it, as their calls draw them:

@@ -493,54 +493,55 @@ private:
             m_settled = settledUsable() ? 1 : -1;
         if (m_settled < 0 || m_painter.deviceTransform() != m_settledFrame)
             return false;
-        const QPointF at = m_settledFrame.map(QPointF(x));
-        int top = 0, bottom = -1;
-        if (!meetsUnsettled(at, top, bottom)) {
+        if (!meetsUnsettled(m_settledFrame.map(QPointF(x)))) {
             ++m_settledLeftOut;
             return true;
         }
-        countUnsettled(top, bottom);
-        if (!meetsUnsettled(at, top, bottom)) {
-            ++m_settledLeftOut;
-            return true;
-        }
-        // Counted again in vain: once that has come far more often than a
-        // ring was left out, the rings are drawn from here on.
-        if (++m_settledInVain > kSettledTries + 4 * m_settledLeftOut)
+        // The ring is drawn: the rows are counted again where needed. Once
+        // far more rings are drawn than left out, the rings are drawn from
+        // here on without looking.
+        ++m_settledDrawn;
+        if (m_settledDrawn > kSettledTries + 4 * m_settledLeftOut)
             m_settled = -1;
         return false;
     }
-    // Whether a pixel not of the colour, as last counted, lies within the
-    // reach about at on the device; top, bottom: the rows it spans.
-    bool meetsUnsettled(QPointF at, int& top, int& bottom) const
+    // Whether a pixel not of the colour lies within the reach about at on
+    // the device. A row whose count, last taken before a ring was drawn,
+    // holds one within it is counted again (the ink drawn since only turns
+    // pixels to the colour).
+    bool meetsUnsettled(QPointF at)
     {
         const double r = m_settledReach;
         const int wide = m_settledSize.width(), rows = m_settledSize.height();
         auto row = [rows](double v) { return int(std::clamp(v, -1.0, double(rows))); };
-        top = std::max(0, row(std::ceil(at.y() - r - 0.5)));
-        bottom = std::min(rows - 1, row(std::floor(at.y() + r - 0.5)));
+        const int top = std::max(0, row(std::ceil(at.y() - r - 0.5)));
+        const int bottom = std::min(rows - 1, row(std::floor(at.y() + r - 0.5)));
         for (int y = top; y <= bottom; ++y) {
             const double dy = y + 0.5 - at.y(), half = std::sqrt(std::max(0.0, r * r - dy * dy));
             const int a = std::max(0, int(std::clamp(std::ceil(at.x() - half - 0.5), -1.0, double(wide))));
             const int b = std::min(wide - 1, int(std::clamp(std::floor(at.x() + half - 0.5), -1.0, double(wide))));
             const int* counts = m_unsettled.data() + size_t(y) * size_t(wide + 1);
-            if (a <= b && counts[b + 1] != counts[a])
-                return true;
+            if (a > b || counts[b + 1] == counts[a])
+                continue;
+            if (m_rowCounted[size_t(y)] != m_settledDrawn) {
+                countUnsettled(y);
+                if (counts[b + 1] == counts[a])
+                    continue;
+            }
+            return true;
         }
         return false;
     }
-    // The pixels not of the colour in the rows top to bottom, counted from
-    // each row's left.
-    void countUnsettled(int top, int bottom)
+    // The pixels not of the colour in row y, counted from its left.
+    void countUnsettled(int y)
     {
         const auto* image = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice());
         const int wide = m_settledSize.width();
-        for (int y = top; y <= bottom; ++y) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
-            int* counts = m_unsettled.data() + size_t(y) * size_t(wide + 1);
-            for (int x = 0; x < wide; ++x)
-                counts[x + 1] = counts[x] + (line[x] != m_settledColour);
-        }
+        const QRgb* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
+        int* counts = m_unsettled.data() + size_t(y) * size_t(wide + 1);
+        for (int x = 0; x < wide; ++x)
+            counts[x + 1] = counts[x] + (line[x] != m_settledColour);
+        m_rowCounted[size_t(y)] = m_settledDrawn;
     }
     bool settledUsable()
     {
@@ -583,6 +584,7 @@ private:
         m_settledFrame = frame;
         m_settledSize = size;
         // Every pixel counted as not of the colour until its row is looked at.
+        m_rowCounted.assign(size_t(size.height()), -1);
         m_unsettled.resize(size_t(size.width() + 1) * size_t(size.height()));
         for (int y = 0; y < size.height(); ++y)
             std::iota(m_unsettled.begin() + ptrdiff_t(y) * (size.width() + 1),
@@ -625,12 +627,13 @@ private:
     static constexpr qint64 kSettledPixels = qint64(1) << 18;
     static constexpr qint64 kSettledTries = 1024;
     int m_settled = 0; // ringChangesNothing: not tried yet (0), tried (1) or not to be (-1)
-    qint64 m_settledLeftOut = 0, m_settledInVain = 0; // rings it left out, and drawn after counting again
+    qint64 m_settledLeftOut = 0, m_settledDrawn = 0; // rings it left out, and drawn
     double m_settledReach = 0;
     QRgb m_settledColour = 0;
     QTransform m_settledFrame;
     QSize m_settledSize;
     std::vector<int> m_unsettled; // a row's pixels not of the colour left of each, row by row
+    std::vector<qint64> m_rowCounted; // the rings drawn when each row was counted (-1: not yet)
 
 public:
     // The fill that stands for a covering ring's stroke (FillCoveringRings),

@@ -624,7 +624,9 @@ private:
         }
         return true;
     }
-    static constexpr qint64 kSettledPixels = qint64(1) << 18;
+    // The largest image whose pixels are counted: a view of 2560 x 1600
+    // (the counts take four bytes a pixel).
+    static constexpr qint64 kSettledPixels = qint64(1) << 22;
     static constexpr qint64 kSettledTries = 1024;
     int m_settled = 0; // ringChangesNothing: not tried yet (0), tried (1) or not to be (-1)
     qint64 m_settledLeftOut = 0, m_settledDrawn = 0; // rings it left out, and drawn

@@ -24,6 +24,17 @@
 
 namespace {
 
+// The farthest from the origin of near and the points of path (its curves
+// lie within their control points).
+double farthestPoint(const QPainterPath& path, double near)
+{
+    for (int k = 0; k < path.elementCount(); ++k) {
+        const QPainterPath::Element e = path.elementAt(k);
+        near = std::max(near, std::hypot(e.x, e.y));
+    }
+    return near;
+}
+
 // Whether lines of a wide pen with flat or square ends, as Qt rasterizes
 // them (a rectangle a dash, the dashes from each line's start), surely
 // cover area whole: with two pixels' room. A square end reaches half the
@@ -570,11 +581,7 @@ private:
         // SkipUnseenRings), as far as the painter stretches it on the
         // device, and a pixel's diagonal; on an image of more pixels than
         // kSettledPixels the rings are drawn.
-        double outline = 0;
-        for (int k = 0; k < m_ring->elementCount(); ++k) {
-            const QPainterPath::Element e = m_ring->elementAt(k);
-            outline = std::max(outline, std::hypot(e.x, e.y));
-        }
+        const double outline = farthestPoint(*m_ring, 0);
         m_settledReach = (outline + 3 / least) * DXMostScale(frame) + M_SQRT2;
         const QSize size = static_cast<const QImage*>(target)->size();
         if (!std::isfinite(m_settledReach) || qint64(size.width()) * size.height() > kSettledPixels
@@ -2416,12 +2423,7 @@ double markInkReach(const QPainter& painter, int h, bool dots)
         return -1;
     double far = dots ? h : 0;
     if (stroked) {
-        auto farthest = [&far](const QPainterPath& path) {
-            for (int k = 0; k < path.elementCount(); ++k) {
-                const QPainterPath::Element e = path.elementAt(k);
-                far = std::max(far, std::hypot(e.x, e.y));
-            }
-        };
+        auto farthest = [&far](const QPainterPath& path) { far = farthestPoint(path, far); };
         if (dots) {
             double period = 0;
             for (qreal e : pen.dashPattern())

@@ -510,8 +510,8 @@ int CAnalyticGeometryArgu_EquationCurve::GetY(double& first, double& second, dou
 
 void CAnalyticGeometryArgu_EquationCurve::GetYs(const double* t, int n, double* first, double* second, int* count)
 {
-    // Without the code of both, no sample has a value (GetY runs neither
-    // for nothing).
+    // Without the code of both, no sample has a value, as GetY answers
+    // for each: neither is run.
     if (!m_pCode[0] || !m_pCode[1]) {
         std::fill_n(first, n, 0.0);
         std::fill_n(second, n, 0.0);
@@ -519,7 +519,7 @@ void CAnalyticGeometryArgu_EquationCurve::GetYs(const double* t, int n, double* 
         return;
     }
     bool okX[kExprLanes], okY[kExprLanes];
-    if (n > kExprLanes || !m_pCode[1] || !OnPlan(1) || !EvaluateLanes(0, t, n, second, okX)
+    if (n > kExprLanes || !OnPlan(1) || !EvaluateLanes(0, t, n, second, okX)
         || !EvaluateLanes(1, t, n, first, okY)) {
         CAnalyticGeometryArgu::GetYs(t, n, first, second, count);
         return;

@@ -370,6 +370,7 @@ int main(int argc, char** argv)
                 fine->Draw(p);
             });
         });
+        dump(image, "fine-grid-" + std::to_string(int(zoom * 100)));
         std::printf("1 mm ticks, 99 minor steps, grids at %3.0f %%: %8.2f ms\n", zoom * 100, ms);
     }
     return 0;

@@ -22,6 +22,95 @@
 
 namespace {
 
+// Draws grid lines of one colour and pen (each parallel to an axis, in the
+// order given) as Qt leaves their ink, where a wide smoothed pen strokes
+// them: Qt strokes each line on its own, so a fine grid at a high zoom costs
+// every pixel once for each line over it. A run of lines that follow one
+// another a pixel or more apart, as long and each so near the one before
+// that every pixel between the outermost two lies wholly under one of them,
+// is drawn as one line as wide as the run: whole cover leaves the opaque
+// ink's own pixel, and only the run's outermost columns are inked in part,
+// each by one of its lines alone (so at the same place in the order). Where
+// an odd width's half-inked column lies under a line beside it, Qt leaves
+// some channels of the ink blended over themselves a level off; the run
+// leaves the ink.
+// False, with nothing drawn, where no such run is given or where the pen or
+// painter is not such (thin, dashed, capped beyond the ends, translucent,
+// not smoothed, or not on whole pixels).
+bool drawGridRuns(QPainter& painter, const QVector<QLine>& lines)
+{
+    const QPen pen = painter.pen();
+    const int width = pen.width();
+    QRect device;
+    if (lines.size() < 2 || pen.style() != Qt::SolidLine || pen.capStyle() != Qt::FlatCap || pen.isCosmetic()
+        || width < 2 || pen.widthF() != width || pen.brush().style() != Qt::SolidPattern
+        || pen.color().alpha() != 255 || !painter.testRenderHint(QPainter::Antialiasing)
+        || !DXFillsWholePixels(painter, device))
+        return false;
+    // An odd width covers half of each outermost column: the next line
+    // covers that column whole only from a pixel nearer than its width.
+    const int gap = width % 2 ? width - 1 : width;
+    // The places across their length of two lines as long and parallel to
+    // one axis; false where they are not such.
+    auto places = [](const QLine& a, const QLine& b, int& atA, int& atB) {
+        if (a.x1() == a.x2() && b.x1() == b.x2() && a.y1() == b.y1() && a.y2() == b.y2()) {
+            atA = a.x1();
+            atB = b.x1();
+            return true;
+        }
+        if (a.y1() == a.y2() && b.y1() == b.y2() && a.x1() == b.x1() && a.x2() == b.x2()) {
+            atA = a.y1();
+            atB = b.y1();
+            return true;
+        }
+        return false;
+    };
+    // The runs, each as its first line and one beyond its last; a run
+    // goes one way.
+    std::vector<std::pair<int, int>> runs;
+    bool joined = false;
+    int from = 0;
+    qint64 way = 0;
+    for (int i = 1; i <= lines.size(); ++i) {
+        int before = 0, at = 0;
+        if (i < lines.size() && places(lines[i - 1], lines[i], before, at)) {
+            const qint64 step = qint64(at) - before;
+            if (step != 0 && std::abs(step) <= gap && (i - from == 1 || (step > 0) == (way > 0))) {
+                way = step;
+                continue;
+            }
+        }
+        runs.emplace_back(from, i);
+        joined = joined || i - from > 1;
+        from = i;
+    }
+    if (!joined)
+        return false;
+    painter.save();
+    QPen wide = pen;
+    for (const auto& [first, end] : runs) {
+        if (end - first == 1) {
+            if (painter.pen() != pen)
+                painter.setPen(pen);
+            painter.drawLine(lines[first]);
+            continue;
+        }
+        const QLine &a = lines[first], &b = lines[end - 1];
+        const bool vertical = a.x1() == a.x2();
+        const qint64 low = vertical ? std::min(a.x1(), b.x1()) : std::min(a.y1(), b.y1());
+        const qint64 high = vertical ? std::max(a.x1(), b.x1()) : std::max(a.y1(), b.y1());
+        const qreal middle = qreal(low + high) / 2;
+        wide.setWidthF(qreal(width) + qreal(high - low));
+        painter.setPen(wide);
+        if (vertical)
+            painter.drawLine(QLineF(middle, a.y1(), middle, a.y2()));
+        else
+            painter.drawLine(QLineF(a.x1(), middle, a.x2(), middle));
+    }
+    painter.restore();
+    return true;
+}
+
 // How far the origin keeps from the frame and an axis end from the origin.
 constexpr int kMargin = 125;
 constexpr int kArrowSize = 125;
@@ -472,14 +561,16 @@ void CDrawObject_Geometry_Analytic_Coordinate::DrawLines(QPainter& painter, cons
     painter.save();
     if (!major.isEmpty()) {
         majorLine.Select(painter, modes);
-        painter.drawLines(major);
+        if (!drawGridRuns(painter, major))
+            painter.drawLines(major);
     }
     if (!minor.isEmpty()) {
         minorLine.Select(painter, modes);
-        painter.drawLines(minor);
+        if (!drawGridRuns(painter, minor))
+            painter.drawLines(minor);
     }
     painter.restore();
-    if (!ticks.isEmpty())
+    if (!ticks.isEmpty() && !drawGridRuns(painter, ticks))
         painter.drawLines(ticks);
 }
 

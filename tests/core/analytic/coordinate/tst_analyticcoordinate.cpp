@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPicture>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
@@ -83,6 +84,8 @@ private slots:
 
     void paintsEnd_data();
     void paintsEnd();
+    void fineGridKeepsItsPixels_data();
+    void fineGridKeepsItsPixels();
     void minorCountRaisedWhenDrawn();
     void hitTestsFollowCentreLines();
     void pages();
@@ -433,6 +436,78 @@ void tst_AnalyticCoordinate::paintsEnd()
     }
     QVERIFY(device.lines() > 0);
     QVERIFY2(device.lines() <= 4 * (1920 + 1080) + 100, qPrintable(QString::number(device.lines())));
+}
+
+void tst_AnalyticCoordinate::fineGridKeepsItsPixels_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("space");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<uint>("colour");
+    // The pen is 2, 3, 4, 5 and 6 pixels wide at 300, 400, 600, 700 and
+    // 800 %; 1 mm in 4 steps lies 2 and 3 pixels apart at 400 % (an odd
+    // width's half-inked columns meet at 3) and 4 and 5 apart at 600 %.
+    QTest::newRow("a line a pixel, 300 %") << 3.0 << 100 << 99 << 0xff000000u;
+    QTest::newRow("a line a pixel, 400 %") << 4.0 << 100 << 99 << 0xff9090ffu;
+    QTest::newRow("a line a pixel, 700 %") << 7.0 << 100 << 99 << 0xffc0c0c0u;
+    QTest::newRow("a line a pixel, 800 %") << 8.0 << 100 << 99 << 0xff000000u;
+    QTest::newRow("2 and 3 pixels apart, 400 %") << 4.0 << 100 << 4 << 0xff2040a0u;
+    QTest::newRow("4 and 5 pixels apart, 600 %") << 6.0 << 100 << 4 << 0xff2040a0u;
+    // Channels that Qt blends over themselves a level off.
+    QTest::newRow("ink of 152, 169, 173") << 4.0 << 100 << 99 << 0xff98a9adu;
+}
+
+// A grid whose lines lie closer than their pen is wide leaves the pixels of
+// every line drawn in turn (the calls recorded and played back), to a level.
+void tst_AnalyticCoordinate::fineGridKeepsItsPixels()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, space);
+    QFETCH(int, minor);
+    QFETCH(uint, colour);
+    m_d->root.m_dZoom = zoom;
+    Coordinate* c = place(200, 200);
+    c->m_nXTickSpace = c->m_nYTickSpace = qint16(space);
+    c->m_nXMinorCount = c->m_nYMinorCount = qint16(minor);
+    c->m_byXLabelMode = c->m_byYLabelMode = 0;
+    c->m_strXName.clear();
+    c->m_strYName.clear();
+    for (tagPropertyLine* grid : {&c->m_lineXGrid, &c->m_lineYGrid, &c->m_lineXSmallGrid, &c->m_lineYSmallGrid})
+        grid->m_nStyle = 1;
+    c->m_lineXSmallGrid.m_nColor = c->m_lineYSmallGrid.m_nColor = colour;
+    c->m_lineXGrid.m_nColor = 0xffff8000;
+    const QRect frame = m_d->root.LogicCoordToDeviceCoord(c->GetRect()).adjusted(-8, -8, 8, 8);
+    QImage shown(frame.size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(qRgb(250, 245, 235));
+    QImage replayed = shown;
+    {
+        QPainter painter(&shown);
+        painter.translate(-frame.topLeft());
+        c->Draw(painter);
+    }
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        recorder.translate(-frame.topLeft());
+        c->Draw(recorder);
+    }
+    {
+        QPainter painter(&replayed);
+        painter.drawPicture(0, 0, picture);
+    }
+    int inked = 0, off = 0, worst = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = replayed.pixel(x, y);
+            inked += b != qRgb(250, 245, 235);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            off += d > 0;
+            worst = std::max(worst, d);
+        }
+    QVERIFY2(inked > shown.width() * shown.height() / 2, "the grid is not in view");
+    QVERIFY2(worst <= 1,
+             qPrintable(QStringLiteral("%1 pixels off the lines drawn in turn, by %2 levels at most").arg(off).arg(worst)));
 }
 
 void tst_AnalyticCoordinate::minorCountRaisedWhenDrawn()

@@ -5,6 +5,7 @@
 #include "../../geometry/constructionfixture.h"
 #include "../../shapes/shapefixture.h"
 
+#include "../../../common/levelsoff.h"
 #include "../../../common/referenceimage.h"
 #include "../../../common/testfonts.h"
 
@@ -495,19 +496,11 @@ void tst_AnalyticCoordinate::fineGridKeepsItsPixels()
         QPainter painter(&replayed);
         painter.drawPicture(0, 0, picture);
     }
-    int inked = 0, off = 0, worst = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y), b = replayed.pixel(x, y);
-            inked += b != qRgb(250, 245, 235);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            off += d > 0;
-            worst = std::max(worst, d);
-        }
-    QVERIFY2(inked > shown.width() * shown.height() / 2, "the grid is not in view");
-    QVERIFY2(worst <= 1,
-             qPrintable(QStringLiteral("%1 pixels off the lines drawn in turn, by %2 levels at most").arg(off).arg(worst)));
+    QVERIFY2(pixelsNotOf(replayed, qRgb(250, 245, 235)) > shown.width() * shown.height() / 2, "the grid is not in view");
+    const LevelsOff diff = levelsOff(shown, replayed);
+    QVERIFY2(diff.worst <= 1, qPrintable(QStringLiteral("%1 pixels off the lines drawn in turn, by %2 levels at most")
+                                             .arg(diff.off)
+                                             .arg(diff.worst)));
 }
 
 void tst_AnalyticCoordinate::minorCountRaisedWhenDrawn()

@@ -5,6 +5,7 @@
 // hits, and reviewed pictures at two zooms.
 #include "../../geometry/constructionfixture.h"
 
+#include "../../../common/levelsoff.h"
 #include "../../../common/recordingpainter.h"
 #include "../../../common/referenceimage.h"
 #include "../../../common/testfonts.h"
@@ -881,19 +882,10 @@ void tst_AnalyticDraw::widePensKeepEveryPixel()
         painter.translate(QPointF(shift) + fraction);
         painter.drawPicture(0, 0, picture);
     }
-    int inked = 0, off = 0, worst = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y), b = replayed.pixel(x, y);
-            inked += b != qRgb(250, 245, 235);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            off += d > 0;
-            worst = std::max(worst, d);
-        }
-    QVERIFY2(inked > 0, "the curve is not in view");
-    QVERIFY2(worst <= 2 && off <= 40,
-             qPrintable(QStringLiteral("%1 pixels off the calls replayed, by %2 levels at most").arg(off).arg(worst)));
+    QVERIFY2(pixelsNotOf(replayed, qRgb(250, 245, 235)) > 0, "the curve is not in view");
+    const LevelsOff diff = levelsOff(shown, replayed);
+    QVERIFY2(diff.worst <= 2 && diff.off <= 40,
+             qPrintable(QStringLiteral("%1 pixels off the calls replayed, by %2 levels at most").arg(diff.off).arg(diff.worst)));
 }
 
 void tst_AnalyticDraw::hits_data()

@@ -637,47 +637,48 @@ bool CRunExpr::CalcPreparedLanes(const double *values, int n, double *out, bool 
     double *const stack = plan.lanes.data();
     auto lane = [stack](int depth) { return stack + depth * kExprLanes; };
     bool bad[kExprLanes] = {};
+    double others[kExprLanes];
     int d = 0;
     for (const CExprPlan::Op &o : plan.ops) {
-        // The variable's lanes, or one value for every lane.
+        // The variable's lanes: the values, or another variable's one value
+        // in every lane.
         const bool reads = o.op == CExprPlan::Var || (o.op >= CExprPlan::AddV && o.op <= CExprPlan::DivV)
                            || o.op == CExprPlan::Call1V;
-        const bool own = reads && o.index == 0;
-        const double other = reads && !own && var ? var[o.index].m_value.dValue : 0;
+        const double *operand = values;
+        if (reads && o.index != 0) {
+            std::fill_n(others, n, var ? var[o.index].m_value.dValue : 0);
+            operand = others;
+        }
         switch (o.op) {
-        case CExprPlan::Push: {
-            double *r = lane(d++);
-            for (int k = 0; k < n; ++k) r[k] = o.value;
+        case CExprPlan::Push:
+            std::fill_n(lane(d++), n, o.value);
             break;
-        }
-        case CExprPlan::Var: {
-            double *r = lane(d++);
-            for (int k = 0; k < n; ++k) r[k] = own ? values[k] : other;
+        case CExprPlan::Var:
+            std::copy_n(operand, n, lane(d++));
             break;
-        }
         case CExprPlan::AddC: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] += o.value; break; }
         case CExprPlan::SubC: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] -= o.value; break; }
         case CExprPlan::MulC: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] *= o.value; break; }
         case CExprPlan::DivC: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] /= o.value; break; }
         case CExprPlan::AddV: {
             double *r = lane(d - 1);
-            for (int k = 0; k < n; ++k) r[k] += own ? values[k] : other;
+            for (int k = 0; k < n; ++k) r[k] += operand[k];
             break;
         }
         case CExprPlan::SubV: {
             double *r = lane(d - 1);
-            for (int k = 0; k < n; ++k) r[k] -= own ? values[k] : other;
+            for (int k = 0; k < n; ++k) r[k] -= operand[k];
             break;
         }
         case CExprPlan::MulV: {
             double *r = lane(d - 1);
-            for (int k = 0; k < n; ++k) r[k] *= own ? values[k] : other;
+            for (int k = 0; k < n; ++k) r[k] *= operand[k];
             break;
         }
         case CExprPlan::DivV: {
             double *r = lane(d - 1);
             for (int k = 0; k < n; ++k) {
-                const double b = own ? values[k] : other;
+                const double b = operand[k];
                 if (b == 0)
                     bad[k] = true;
                 else
@@ -739,7 +740,7 @@ bool CRunExpr::CalcPreparedLanes(const double *values, int n, double *out, bool 
         case CExprPlan::Call1: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] = o.fn->f1(r[k]); break; }
         case CExprPlan::Call1V: {
             double *r = lane(d++);
-            for (int k = 0; k < n; ++k) r[k] = o.fn2->f1(own ? values[k] : other);
+            for (int k = 0; k < n; ++k) r[k] = o.fn2->f1(operand[k]);
             break;
         }
         case CExprPlan::Checked1: {
@@ -754,11 +755,8 @@ bool CRunExpr::CalcPreparedLanes(const double *values, int n, double *out, bool 
         }
         case CExprPlan::Fail: {
             d -= o.index;
-            double *r = lane(d++);
-            for (int k = 0; k < n; ++k) {
-                r[k] = 0;
-                bad[k] = true;
-            }
+            std::fill_n(lane(d++), n, 0.0);
+            std::fill_n(bad, n, true);
             break;
         }
         }

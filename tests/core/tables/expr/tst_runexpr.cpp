@@ -711,7 +711,7 @@ void tst_RunExpr::comparisonsOnThePlan_data()
     QTest::newRow("equal, one sign") << "x = 2";
     QTest::newRow("equal, two signs") << "x == x";
     QTest::newRow("unequal") << "x != 0";
-    QTest::newRow("division by zero compared") << "1 / x > 0";
+    QTest::newRow("division by zero compared") << "1 / (x - 2) > 0";
     QTest::newRow("domain compared") << "int(x) < mod(7, x)";
     QTest::newRow("two booleans equal") << "(x > 1) == (x < 3)";
     QTest::newRow("two booleans unequal") << "(x > 1) <> (x <= 0)";
@@ -723,6 +723,8 @@ void tst_RunExpr::comparisonsOnThePlan_data()
     QTest::newRow("booleans ordered") << "(x < 1) < (x > 2)";
     QTest::newRow("boolean equal to a number") << "(x < 1) == x";
     QTest::newRow("a name of no variable compared") << "q < x";
+    QTest::newRow("another variable, operators") << "x / k + k > x * k - k";
+    QTest::newRow("another variable, alone and in a function") << "k - x <= cos(k) * x";
 }
 
 void tst_RunExpr::comparisonsOnThePlan()
@@ -730,6 +732,8 @@ void tst_RunExpr::comparisonsOnThePlan()
     QFETCH(QString, text);
     CVariableList list;
     list.append(CVariable(QStringLiteral("x"), CVariable::TypeNumber));
+    list.append(CVariable(QStringLiteral("k"), CVariable::TypeNumber));
+    list[1].m_value.dValue = 1.5;
     CVariableList named = list;
     named.append(CVariable(QStringLiteral("q"), CVariable::TypeNumber));
     const QByteArray code = compileExpr(text, &named);

@@ -281,7 +281,8 @@ void CAnalyticGeometryArgu_DigitalCurve::GetYs(const double* s, int n, double* f
         return;
     }
     for (int k = 0; k < n; ++k) {
-        count[k] = ok[k] && s[k] >= m_dMin && s[k] <= m_dMax ? 1 : 0;
+        // Within the range as GetY tests it: a NaN is not outside it.
+        count[k] = ok[k] && !(s[k] < m_dMin || s[k] > m_dMax) ? 1 : 0;
         if (!count[k])
             first[k] = 0;
         second[k] = 0;
@@ -386,7 +387,8 @@ void CAnalyticGeometryArgu_PolarCurve::GetYs(const double* s, int n, double* fir
     }
     for (int k = 0; k < n; ++k) {
         first[k] = second[k] = 0;
-        count[k] = ok[k] && s[k] >= m_dMin && s[k] <= m_dMax ? 1 : 0;
+        // Within the range as GetY tests it: a NaN is not outside it.
+        count[k] = ok[k] && !(s[k] < m_dMin || s[k] > m_dMax) ? 1 : 0;
         if (!count[k])
             continue;
         double sine, cosine;
@@ -525,7 +527,8 @@ void CAnalyticGeometryArgu_EquationCurve::GetYs(const double* t, int n, double* 
         return;
     }
     for (int k = 0; k < n; ++k) {
-        count[k] = okX[k] && okY[k] && t[k] >= m_dMin && t[k] <= m_dMax ? 1 : 0;
+        // Within the range as GetY tests it: a NaN is not outside it.
+        count[k] = okX[k] && okY[k] && !(t[k] < m_dMin || t[k] > m_dMax) ? 1 : 0;
         if (!count[k])
             first[k] = second[k] = 0;
     }

@@ -263,8 +263,10 @@ struct CExprPlan
         AddC, SubC, MulC, DivC, AddV, SubV, MulV, DivV,
         Call1V,   // a function of one variable
         Checked1, Checked2,   // a function that fails outside its domain
-        Fail,                 // a function not computed, or a name no variable has
+        Fail,                 // a function not computed, a name no variable has, or
+                              // an operation on a boolean it does not take
                               // (index: the values it takes off the stack)
+        Lt, Gt, Le, Ge, Eq, Ne,   // comparisons, giving 1 or 0 as a boolean
     };
     struct Op
     {
@@ -287,6 +289,7 @@ struct CExprPlan
     QVector<QPair<int, QString>> usedVars;   // index and name as matched
     QVarLengthArray<Op, 64> ops;
     int maxDepth = 0;              // the most values on the stack
+    bool boolean = false;          // the result is a boolean (a comparison's)
     std::vector<double> lanes;     // the stack of CalcPreparedLanes
 
     bool Matches(const char *code, int length) const
@@ -316,14 +319,18 @@ void CExprPlan::Build(const char *code, int length, const CVariableList *variabl
     for (int i = 0; i < varCount; ++i)
         names.append(variables->at(i).m_strName);
     usable = false;
+    boolean = false;
     usedVars.clear();
     ops.clear();
     maxDepth = 0;
     int pos = 0, depth = 0;
+    // Which values on the stack are booleans; every other one is a number.
+    bool isBoolean[kExprStackSize] = {};
     while (pos < length) {
         const unsigned char op = byteAt(code, pos);
         if (op == OP_END) {
             usable = depth == 1 && pos == length - 1;
+            boolean = usable && isBoolean[0];
             return;
         }
         if (op == 28 || op == 30 || ((op == OP_STRING || op == OP_CALL) && pos + 3 > length)
@@ -383,6 +390,12 @@ void CExprPlan::Build(const char *code, int length, const CVariableList *variabl
         case OP_MUL: o.op = Mul; need = 2; delta = -1; break;
         case OP_DIV: o.op = Div; need = 2; delta = -1; break;
         case OP_MOD: o.op = Mod; need = 2; delta = -1; break;
+        case OP_LT: o.op = Lt; need = 2; delta = -1; break;
+        case OP_GT: o.op = Gt; need = 2; delta = -1; break;
+        case OP_LE: o.op = Le; need = 2; delta = -1; break;
+        case OP_GE: o.op = Ge; need = 2; delta = -1; break;
+        case OP_EQ: case OP_EQEQ: o.op = Eq; need = 2; delta = -1; break;
+        case OP_NE: o.op = Ne; need = 2; delta = -1; break;
         case OP_CALL: {
             const unsigned short id = u16At(code, pos + 1);
             o.fn = PureMathFunc(id);
@@ -408,8 +421,27 @@ void CExprPlan::Build(const char *code, int length, const CVariableList *variabl
         }
         if (depth < need || depth + delta > kExprStackSize)
             return;
+        // Booleans as the full path takes them: two compare as equal or
+        // not; anything else done with one (arithmetic, an order, a
+        // function's number argument) fails.
+        bool anyBoolean = false, allBoolean = need > 0;
+        for (int i = depth - need; i < depth; ++i) {
+            anyBoolean = anyBoolean || isBoolean[i];
+            allBoolean = allBoolean && isBoolean[i];
+        }
+        if (anyBoolean && o.op != Fail && !(allBoolean && (o.op == Eq || o.op == Ne))) {
+            if (op == OP_CALL) {
+                const tagSysFunc &row = __SysFuncTable[u16At(code, pos + 1)];
+                for (int i = 0; i < need; ++i)
+                    if (isBoolean[depth - need + i] && (i >= 3 || row.nArgKind[i] != VK_NUMBER))
+                        return;
+            }
+            o.op = Fail;
+            o.index = need;
+        }
         depth += delta;
         maxDepth = std::max(maxDepth, depth);
+        isBoolean[depth - 1] = o.op >= Lt && o.op <= Ne;
         // An operand right before an arithmetic operator joins it (a constant
         // divisor only when it is not 0, so the full path reports that).
         if (o.op >= Add && o.op <= Div && !ops.isEmpty()) {
@@ -569,10 +601,16 @@ bool CRunExpr::ExecPlan(tagValue &result, short &rc)
             break;
         case CExprPlan::Fail:
             return failed();
+        case CExprPlan::Lt: t = s[--d] < t ? 1.0 : 0.0; break;
+        case CExprPlan::Gt: t = s[--d] > t ? 1.0 : 0.0; break;
+        case CExprPlan::Le: t = s[--d] <= t ? 1.0 : 0.0; break;
+        case CExprPlan::Ge: t = s[--d] >= t ? 1.0 : 0.0; break;
+        case CExprPlan::Eq: t = s[--d] == t ? 1.0 : 0.0; break;
+        case CExprPlan::Ne: t = s[--d] != t ? 1.0 : 0.0; break;
         }
     }
     result.dValue = t;
-    rc = CALC_NUMBER;
+    rc = plan.boolean ? CALC_BOOLEAN : CALC_NUMBER;
     return true;
 }
 
@@ -599,47 +637,48 @@ bool CRunExpr::CalcPreparedLanes(const double *values, int n, double *out, bool 
     double *const stack = plan.lanes.data();
     auto lane = [stack](int depth) { return stack + depth * kExprLanes; };
     bool bad[kExprLanes] = {};
+    double others[kExprLanes];
     int d = 0;
     for (const CExprPlan::Op &o : plan.ops) {
-        // The variable's lanes, or one value for every lane.
+        // The variable's lanes: the values, or another variable's one value
+        // in every lane.
         const bool reads = o.op == CExprPlan::Var || (o.op >= CExprPlan::AddV && o.op <= CExprPlan::DivV)
                            || o.op == CExprPlan::Call1V;
-        const bool own = reads && o.index == 0;
-        const double other = reads && !own && var ? var[o.index].m_value.dValue : 0;
+        const double *operand = values;
+        if (reads && o.index != 0) {
+            std::fill_n(others, n, var ? var[o.index].m_value.dValue : 0);
+            operand = others;
+        }
         switch (o.op) {
-        case CExprPlan::Push: {
-            double *r = lane(d++);
-            for (int k = 0; k < n; ++k) r[k] = o.value;
+        case CExprPlan::Push:
+            std::fill_n(lane(d++), n, o.value);
             break;
-        }
-        case CExprPlan::Var: {
-            double *r = lane(d++);
-            for (int k = 0; k < n; ++k) r[k] = own ? values[k] : other;
+        case CExprPlan::Var:
+            std::copy_n(operand, n, lane(d++));
             break;
-        }
         case CExprPlan::AddC: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] += o.value; break; }
         case CExprPlan::SubC: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] -= o.value; break; }
         case CExprPlan::MulC: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] *= o.value; break; }
         case CExprPlan::DivC: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] /= o.value; break; }
         case CExprPlan::AddV: {
             double *r = lane(d - 1);
-            for (int k = 0; k < n; ++k) r[k] += own ? values[k] : other;
+            for (int k = 0; k < n; ++k) r[k] += operand[k];
             break;
         }
         case CExprPlan::SubV: {
             double *r = lane(d - 1);
-            for (int k = 0; k < n; ++k) r[k] -= own ? values[k] : other;
+            for (int k = 0; k < n; ++k) r[k] -= operand[k];
             break;
         }
         case CExprPlan::MulV: {
             double *r = lane(d - 1);
-            for (int k = 0; k < n; ++k) r[k] *= own ? values[k] : other;
+            for (int k = 0; k < n; ++k) r[k] *= operand[k];
             break;
         }
         case CExprPlan::DivV: {
             double *r = lane(d - 1);
             for (int k = 0; k < n; ++k) {
-                const double b = own ? values[k] : other;
+                const double b = operand[k];
                 if (b == 0)
                     bad[k] = true;
                 else
@@ -649,7 +688,9 @@ bool CRunExpr::CalcPreparedLanes(const double *values, int n, double *out, bool 
         }
         case CExprPlan::Neg: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] = -r[k]; break; }
         case CExprPlan::Add: case CExprPlan::Sub: case CExprPlan::Mul: case CExprPlan::Div:
-        case CExprPlan::Mod: case CExprPlan::Call2: case CExprPlan::Checked2: {
+        case CExprPlan::Mod: case CExprPlan::Call2: case CExprPlan::Checked2:
+        case CExprPlan::Lt: case CExprPlan::Gt: case CExprPlan::Le: case CExprPlan::Ge:
+        case CExprPlan::Eq: case CExprPlan::Ne: {
             double *a = lane(d - 2);
             const double *b = lane(d - 1);
             --d;
@@ -674,6 +715,12 @@ bool CRunExpr::CalcPreparedLanes(const double *values, int n, double *out, bool 
                 }
                 break;
             case CExprPlan::Call2: for (int k = 0; k < n; ++k) a[k] = o.fn->f2(a[k], b[k]); break;
+            case CExprPlan::Lt: for (int k = 0; k < n; ++k) a[k] = a[k] < b[k] ? 1.0 : 0.0; break;
+            case CExprPlan::Gt: for (int k = 0; k < n; ++k) a[k] = a[k] > b[k] ? 1.0 : 0.0; break;
+            case CExprPlan::Le: for (int k = 0; k < n; ++k) a[k] = a[k] <= b[k] ? 1.0 : 0.0; break;
+            case CExprPlan::Ge: for (int k = 0; k < n; ++k) a[k] = a[k] >= b[k] ? 1.0 : 0.0; break;
+            case CExprPlan::Eq: for (int k = 0; k < n; ++k) a[k] = a[k] == b[k] ? 1.0 : 0.0; break;
+            case CExprPlan::Ne: for (int k = 0; k < n; ++k) a[k] = a[k] != b[k] ? 1.0 : 0.0; break;
             default:
                 for (int k = 0; k < n; ++k) {
                     if (!o.checked->inDomain(a[k], b[k]))
@@ -693,7 +740,7 @@ bool CRunExpr::CalcPreparedLanes(const double *values, int n, double *out, bool 
         case CExprPlan::Call1: { double *r = lane(d - 1); for (int k = 0; k < n; ++k) r[k] = o.fn->f1(r[k]); break; }
         case CExprPlan::Call1V: {
             double *r = lane(d++);
-            for (int k = 0; k < n; ++k) r[k] = o.fn2->f1(own ? values[k] : other);
+            for (int k = 0; k < n; ++k) r[k] = o.fn2->f1(operand[k]);
             break;
         }
         case CExprPlan::Checked1: {
@@ -708,11 +755,8 @@ bool CRunExpr::CalcPreparedLanes(const double *values, int n, double *out, bool 
         }
         case CExprPlan::Fail: {
             d -= o.index;
-            double *r = lane(d++);
-            for (int k = 0; k < n; ++k) {
-                r[k] = 0;
-                bad[k] = true;
-            }
+            std::fill_n(lane(d++), n, 0.0);
+            std::fill_n(bad, n, true);
             break;
         }
         }

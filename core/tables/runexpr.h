@@ -94,9 +94,10 @@ public:
     short CalcPrepared(tagValue &result);
     // The prepared code over n (at most kExprLanes) values of the first
     // variable at once, for a caller that takes no message: ok[k] whether
-    // value k gave a number, out[k] that number (else 0), as CalcPrepared
-    // gives them one by one. False, with nothing computed, unless the code
-    // was prepared on the plan and failures are quiet.
+    // value k gave a number (or a comparison's boolean), out[k] that value
+    // (else 0), as CalcPrepared gives them one by one. False, with nothing
+    // computed, unless the code was prepared on the plan and failures are
+    // quiet.
     bool CalcPreparedLanes(const double *values, int n, double *out, bool *ok);
 
 private:
@@ -106,8 +107,8 @@ private:
     bool ExecPlan(tagValue &result, short &rc);
     const char *m_pPrepared = nullptr;
     int m_nPreparedLength = 0;
-    // Code of numbers only, decoded once and run on plain doubles; falls back
-    // to Run for anything it does not cover.
+    // Code of numbers and comparisons of them, decoded once and run on plain
+    // doubles; falls back to Run for anything it does not cover.
     std::unique_ptr<CExprPlan> m_pPlan;
     unsigned char Aggregate(const char *code, unsigned short id, short argc, tagValue *args,
                             unsigned char *kinds, unsigned char *positions);

@@ -543,6 +543,12 @@ void tst_AnalyticCurves::planGivesTheInterpretersSamples_data()
                                           << QStringList{"t"} << -30.0 << 30.0;
     QTest::newRow("x(t), y(t), long range") << 763 << 0 << QStringList{"t*cos(t)", "abs(t)/(2+t*t)"}
                                             << QStringList{"t"} << -5.0 << 131072.0;
+    QTest::newRow("y = f(x), comparisons") << 761 << 0 << QStringList{"(x > 1) == (x <= 3)"} << QStringList{"x"}
+                                           << -4.0 << 4.0;
+    QTest::newRow("y = f(x), a comparison added to") << 761 << 0 << QStringList{"(x < 1) + x"} << QStringList{"x"}
+                                                     << -4.0 << 4.0;
+    QTest::newRow("x(t), y(t), a comparison in x") << 763 << 0 << QStringList{"t <> cos(t)", "abs(t)/(2+t*t)"}
+                                                   << QStringList{"t"} << -5.0 << 131072.0;
 }
 
 // A typed curve runs its code on the evaluator's decoded plan: every

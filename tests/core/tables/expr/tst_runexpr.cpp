@@ -90,6 +90,8 @@ private slots:
     void fastPathFollowsVariables();
     void preparedAsCalcExpr_data();
     void preparedAsCalcExpr();
+    void comparisonsOnThePlan_data();
+    void comparisonsOnThePlan();
     void functionsNotComputed();
     void rangesClippedToTheTable();
     void storedCodeCheck_data();
@@ -689,6 +691,89 @@ void tst_RunExpr::preparedAsCalcExpr()
                 QVERIFY2(got1 == __strRunTimeErrMsg1 && got2 == __strRunTimeErrMsg2, qPrintable(at + ": " + got1));
                 QVERIFY2((want == 6) == (got1 != QLatin1String("before")), qPrintable(at));
             }
+        }
+    }
+}
+
+// Comparisons and the booleans they give run on the plan as the full path
+// runs them: the result kind, the value's bits (NaN and infinities
+// included) and the message of a failure, one by one and all at once. The
+// full path runs the same code with a jump to the next instruction
+// before its end, which the plan does not take.
+void tst_RunExpr::comparisonsOnThePlan_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unequal to a function") << "x <> cos(x)";
+    QTest::newRow("orders") << "x < 1";
+    QTest::newRow("order on the right") << "-1 > x * 2";
+    QTest::newRow("at most") << "sin(x) <= 0.5";
+    QTest::newRow("at least") << "x >= x * x";
+    QTest::newRow("equal, one sign") << "x = 2";
+    QTest::newRow("equal, two signs") << "x == x";
+    QTest::newRow("unequal") << "x != 0";
+    QTest::newRow("division by zero compared") << "1 / (x - 2) > 0";
+    QTest::newRow("domain compared") << "int(x) < mod(7, x)";
+    QTest::newRow("two booleans equal") << "(x > 1) == (x < 3)";
+    QTest::newRow("two booleans unequal") << "(x > 1) <> (x <= 0)";
+    QTest::newRow("boolean added") << "(x < 1) + x";
+    QTest::newRow("boolean as a divisor") << "x / (x < 1)";
+    QTest::newRow("boolean negated") << "-(x < 1)";
+    QTest::newRow("boolean to a function") << "sin(x < 1)";
+    QTest::newRow("boolean to a function of a domain") << "mod(x > 0, 2)";
+    QTest::newRow("booleans ordered") << "(x < 1) < (x > 2)";
+    QTest::newRow("boolean equal to a number") << "(x < 1) == x";
+    QTest::newRow("a name of no variable compared") << "q < x";
+    QTest::newRow("another variable, operators") << "x / k + k > x * k - k";
+    QTest::newRow("another variable, alone and in a function") << "k - x <= cos(k) * x";
+}
+
+void tst_RunExpr::comparisonsOnThePlan()
+{
+    QFETCH(QString, text);
+    CVariableList list;
+    list.append(CVariable(QStringLiteral("x"), CVariable::TypeNumber));
+    list.append(CVariable(QStringLiteral("k"), CVariable::TypeNumber));
+    list[1].m_value.dValue = 1.5;
+    CVariableList named = list;
+    named.append(CVariable(QStringLiteral("q"), CVariable::TypeNumber));
+    const QByteArray code = compileExpr(text, &named);
+    QVERIFY2(code.size() > 1 && code.endsWith(char(26)), qPrintable(text));
+    QByteArray full = code;
+    full.insert(full.size() - 1, QByteArray("\x19\x14\x01", 3));
+    QVERIFY(CheckExprCode(full.constData(), full.size()));
+    const QVector<double> xs{2.0, 0.0, -0.0, 0.7390851332151607, 1.0, 3.0, -2.5, 1e300,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), NaN};
+    for (bool quiet : {false, true}) {
+        CRunExpr prepared, each;
+        prepared.m_pVariables = each.m_pVariables = &list;
+        prepared.m_bQuietFailures = each.m_bQuietFailures = quiet;
+        QVERIFY2(prepared.Prepare(code.constData(), code.size()), qPrintable(text));
+        QVERIFY2(!each.Prepare(full.constData(), full.size()), qPrintable(text));
+        double lanes[16];
+        bool ok[16];
+        QCOMPARE(prepared.CalcPreparedLanes(xs.constData(), xs.size(), lanes, ok), quiet);
+        for (int k = 0; k < xs.size(); ++k) {
+            list[0].m_value.dValue = xs[k];
+            const QString at = QStringLiteral("%1 at %2%3").arg(text).arg(xs[k]).arg(quiet ? ", quiet" : "");
+            __strRunTimeErrMsg1 = __strRunTimeErrMsg2 = QStringLiteral("before");
+            tagValue a;
+            a.dValue = -1;
+            const short got = prepared.CalcPrepared(a);
+            const QString got1 = __strRunTimeErrMsg1, got2 = __strRunTimeErrMsg2;
+            __strRunTimeErrMsg1 = __strRunTimeErrMsg2 = QStringLiteral("before");
+            tagValue b;
+            b.dValue = -2;
+            const short want = each.CalcExpr(full.constData(), full.size(), b);
+            QVERIFY2(got == want, qPrintable(QStringLiteral("%1: %2, not %3").arg(at).arg(got).arg(want)));
+            QVERIFY2(std::memcmp(&a.dValue, &b.dValue, sizeof(double)) == 0,
+                     qPrintable(QStringLiteral("%1: %2, not %3").arg(at).arg(a.dValue).arg(b.dValue)));
+            QVERIFY2(got1 == __strRunTimeErrMsg1 && got2 == __strRunTimeErrMsg2,
+                     qPrintable(QStringLiteral("%1: %2, not %3").arg(at, got1, __strRunTimeErrMsg1)));
+            if (quiet)
+                QVERIFY2(ok[k] == (want != CALC_ERROR)
+                             && std::memcmp(&lanes[k], &b.dValue, sizeof(double)) == 0,
+                         qPrintable(at + ", together"));
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "shapes/shapesupport.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPainterPathStroker>
@@ -1064,6 +1065,69 @@ quint32 alphaInk(const QBrush& ink)
     return 0x01000000u | one(c.red(), 0x010000u) | one(c.green(), 0x0100u) | one(c.blue(), 0x01u);
 }
 
+// Lays the picture with its top left at point (in the painter's frame) as
+// drawImage lays it, in bands of rows at once on threads of Qt's pool: each
+// band draws its rows of the picture with a painter of its own on those
+// rows of the device (Qt blends a picture laid on whole pixels row by row,
+// so each pixel is blended as in one call). One call where the painter does
+// not lay whole pixels of an image unclipped, or the picture is small.
+void layPicture(QPainter& painter, QPoint point, const QImage& picture)
+{
+    constexpr int kBandRows = 64;
+    constexpr int kMostBands = 8;
+    constexpr qint64 kLeastPixels = qint64(1) << 18;
+    QRect device;
+    auto* target = painter.paintEngine() && DXLaysWholePixels(painter, device)
+                       ? static_cast<QImage*>(painter.paintEngine()->paintDevice())
+                       : nullptr;
+    const QPoint at = point - device.topLeft(); // on the device
+    const QRect shown = target ? QRect(at, picture.size()) & target->rect() : QRect();
+    const int bands = std::min({kMostBands, QThread::idealThreadCount(), shown.height() / kBandRows});
+    if (!target || painter.hasClipping() || !target->isDetached() || bands < 2
+        || qint64(shown.width()) * shown.height() < kLeastPixels) {
+        painter.drawImage(point, picture);
+        return;
+    }
+    uchar* const bits = target->bits();
+    const qsizetype line = target->bytesPerLine();
+    auto lay = [&](int b) {
+        const int top = shown.top() + int(qint64(shown.height()) * b / bands);
+        const int bottom = shown.top() + int(qint64(shown.height()) * (b + 1) / bands);
+        QImage rows(bits + top * line, target->width(), bottom - top, line, target->format());
+        QPainter band(&rows);
+        band.drawImage(QPoint(shown.left(), 0), picture,
+                       QRect(shown.left() - at.x(), top - at.y(), shown.width(), bottom - top));
+    };
+    std::mutex lock;
+    std::condition_variable ended;
+    int running = 0;
+    std::vector<int> left;
+    for (int b = 1; b < bands; ++b) {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            ++running;
+        }
+        const bool pooled = QThreadPool::globalInstance()->tryStart([&, b] {
+            lay(b);
+            // The last touch of this frame's state: the waiting side may
+            // end it as soon as the lock is free.
+            std::lock_guard<std::mutex> hold(lock);
+            --running;
+            ended.notify_all();
+        });
+        if (!pooled) {
+            std::lock_guard<std::mutex> hold(lock);
+            --running;
+            left.push_back(b);
+        }
+    }
+    lay(0);
+    for (int b : left)
+        lay(b);
+    std::unique_lock<std::mutex> hold(lock);
+    ended.wait(hold, [&] { return running == 0; });
+}
+
 } // namespace
 
 // The picture of a long walk's pieces with a wide pen, stroked while the
@@ -1933,7 +1997,7 @@ void CDrawObject_Geometry_Analytic_Define::StrokePieces(QPainter& painter, std::
         m_pPaintPicture = std::move(picture);
         kept = m_pPaintPicture.get();
     }
-    painter.drawImage(kept->rect.topLeft(), kept->image);
+    layPicture(painter, kept->rect.topLeft(), kept->image);
 }
 
 // --- the point -----------------------------------------------------------------------

@@ -391,25 +391,41 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
 constexpr int kMostBands = 16;
 constexpr int kLeastBandRows = 32;
 
-// Runs work(i) for every i in [0, count), each on a thread of its own (the
-// first here); where no thread is to be had, the rest here too.
+// Runs work(i) for every i in [0, count), each on a thread of Qt's pool
+// (kept between paints) but the first, which runs here; where the pool has
+// no thread free, the rest here too.
 template <class Work>
 void runAtOnce(int count, const Work& work)
 {
-    std::vector<std::thread> threads;
-    threads.reserve(size_t(std::max(0, count - 1)));
-    int i = 1;
-    try {
-        for (; i < count; ++i)
-            threads.emplace_back([&work, i] { work(i); });
-    } catch (const std::system_error&) {
+    std::mutex lock;
+    std::condition_variable ended;
+    int running = 0;
+    std::vector<int> left;
+    for (int i = 1; i < count; ++i) {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            ++running;
+        }
+        const bool pooled = QThreadPool::globalInstance()->tryStart([&, i] {
+            work(i);
+            // The last touch of this frame's state: the waiting side may
+            // end it as soon as the lock is free.
+            std::lock_guard<std::mutex> hold(lock);
+            --running;
+            ended.notify_all();
+        });
+        if (!pooled) {
+            std::lock_guard<std::mutex> hold(lock);
+            --running;
+            left.push_back(i);
+        }
     }
     if (count > 0)
         work(0);
-    for (int rest = i; rest < count; ++rest)
-        work(rest);
-    for (std::thread& t : threads)
-        t.join();
+    for (int i : left)
+        work(i);
+    std::unique_lock<std::mutex> hold(lock);
+    ended.wait(hold, [&] { return running == 0; });
 }
 
 // How far beyond a band's rows an edge of an outline is surely left out
@@ -1098,34 +1114,7 @@ void layPicture(QPainter& painter, QPoint point, const QImage& picture)
         band.drawImage(QPoint(shown.left(), 0), picture,
                        QRect(shown.left() - at.x(), top - at.y(), shown.width(), bottom - top));
     };
-    std::mutex lock;
-    std::condition_variable ended;
-    int running = 0;
-    std::vector<int> left;
-    for (int b = 1; b < bands; ++b) {
-        {
-            std::lock_guard<std::mutex> hold(lock);
-            ++running;
-        }
-        const bool pooled = QThreadPool::globalInstance()->tryStart([&, b] {
-            lay(b);
-            // The last touch of this frame's state: the waiting side may
-            // end it as soon as the lock is free.
-            std::lock_guard<std::mutex> hold(lock);
-            --running;
-            ended.notify_all();
-        });
-        if (!pooled) {
-            std::lock_guard<std::mutex> hold(lock);
-            --running;
-            left.push_back(b);
-        }
-    }
-    lay(0);
-    for (int b : left)
-        lay(b);
-    std::unique_lock<std::mutex> hold(lock);
-    ended.wait(hold, [&] { return running == 0; });
+    runAtOnce(bands, lay);
 }
 
 } // namespace

@@ -901,35 +901,7 @@ public:
     // the row at y, in the painter's frame, of the marks whose down line and
     // whose up line may reach the view (lo > hi: none), a pixel wider for
     // the rounding; beyond both no mark's line can.
-    std::array<std::pair<double, double>, 2> SeenSpans(int y) const
-    {
-        const QPointF start = m_toDevice.map(QPointF(0, y)), step(m_toDevice.m11(), m_toDevice.m12());
-        std::array<std::pair<double, double>, 2> spans;
-        for (int k = 0; k < 2; ++k) {
-            const StrokeShape& shape = m_strokeShapes[k];
-            double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
-            // a + b x >= 0.
-            auto atLeast = [&](double a, double b) {
-                if (b > 0)
-                    lo = std::max(lo, -a / b);
-                else if (b < 0)
-                    hi = std::min(hi, -a / b);
-                else if (!(a >= 0))
-                    hi = -std::numeric_limits<double>::infinity();
-            };
-            atLeast(start.x() + shape.box.right() - m_strokeView.left(), step.x());
-            atLeast(m_strokeView.right() - start.x() - shape.box.left(), -step.x());
-            atLeast(start.y() + shape.box.bottom() - m_strokeView.top(), step.y());
-            atLeast(m_strokeView.bottom() - start.y() - shape.box.top(), -step.y());
-            for (int e = 0; e < 2; ++e) {
-                const double q = QPointF::dotProduct(start, shape.normals[e]), dq = QPointF::dotProduct(step, shape.normals[e]);
-                atLeast(q + shape.hi[e] - shape.viewLo[e], dq);
-                atLeast(shape.viewHi[e] - q - shape.lo[e], -dq);
-            }
-            spans[size_t(k)] = {lo - 1, hi + 1};
-        }
-        return spans;
-    }
+    std::array<std::pair<double, double>, 2> SeenSpans(int y) const { return spansReaching(y, m_strokeView, true); }
     // Where lines are left out as unseen (SkipUnseenStrokes) and very many
     // may show, the lines of the first and the last marks may alone leave
     // every pixel painted within a few levels of what all of them leave.
@@ -1042,10 +1014,91 @@ public:
         end.reserve(int(taken));
         for (size_t k = ends.size(); k-- > 0;)
             end << ends[k];
-        // The groups between, all of them, unless they may be left out.
-        if (last > next && !strokesReset(end))
-            while (forward(last, kBatch) > 0) {
+        // The groups between, all of them, unless they may be left out: the
+        // pixels the last lines leave apart on the two pictures are left as
+        // the first lines left them where no line between can reach them.
+        // Where lines between may reach some of those, but few of them do,
+        // those pixels are taken from a picture of the device on which the
+        // lines that may reach them are drawn between the first and the last.
+        std::vector<QRect> unsettled;
+        std::array<std::vector<std::pair<qint64, qint64>>, 2> reaching;
+        if (last > next && !strokesReset(end, unsettled)) {
+            const qint64 from = next * group, to = std::min(marks, last * group);
+            // A pen of a device pixel or less is drawn by Qt's cosmetic
+            // stroker, a line at a time: the lines that may reach those
+            // pixels alone are drawn. Other pens keep the sixteen lines
+            // stroked together.
+            const bool alone = strokedALineAtATime();
+            if (unsettled.empty()
+                || !marksReaching(unsettled, columns, row, from, to, group, alone, 2 * (to - from) / kFewReaching, reaching)) {
+                while (forward(last, kBatch) > 0) {
+                }
+            } else if (!reaching[0].empty() || !reaching[1].empty()) {
+                const auto* target = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice());
+                QImage picture = target->copy();
+                auto flush = [&](qint64 least) {
+                    if (lines.size() >= least) {
+                        drawLinesAsPainter(picture, lines.constData(), lines.size());
+                        lines.clear();
+                    }
+                };
+                if (alone) {
+                    // The marks of the runs of both kinds in order, each
+                    // mark's down line before its up line.
+                    size_t at[2] = {0, 0};
+                    for (;;) {
+                        qint64 m = std::numeric_limits<qint64>::max();
+                        for (size_t k = 0; k < 2; ++k)
+                            if (at[k] < reaching[k].size())
+                                m = std::min(m, reaching[k][at[k]].first);
+                        if (m == std::numeric_limits<qint64>::max())
+                            break;
+                        const QPoint x(columns[size_t(m % cols)], row(m / cols));
+                        for (size_t k = 0; k < 2; ++k) {
+                            if (at[k] >= reaching[k].size() || reaching[k][at[k]].first != m)
+                                continue;
+                            lines << markLine(x, k == 0 ? 1 : -1);
+                            if (++reaching[k][at[k]].first >= reaching[k][at[k]].second)
+                                ++at[k];
+                        }
+                        flush(kBatch);
+                    }
+                } else {
+                    // The groups forward would draw about those marks, in
+                    // their batches.
+                    std::vector<qint64> about;
+                    for (const auto& runs : reaching)
+                        for (const auto& [m0, m1] : runs)
+                            for (qint64 g = m0 / group; g <= (m1 - 1) / group; ++g)
+                                about.push_back(g);
+                    std::sort(about.begin(), about.end());
+                    about.erase(std::unique(about.begin(), about.end()), about.end());
+                    size_t at = 0;
+                    for (size_t k = run; k < groups.size() && at < about.size(); ++k) {
+                        const qint64 g0 = std::max(groups[k].first, next), g1 = std::min(groups[k].second, last - 1);
+                        for (; at < about.size() && about[at] <= g1; ++at)
+                            if (about[at] >= g0) {
+                                take(about[at], lines);
+                                flush(kBatch);
+                            }
+                    }
+                }
+                flush(1);
+                drawLinesAsPainter(picture, end.constData(), end.size());
+                m_painter.drawLines(end);
+                QRegion pixels;
+                for (const QRect& r : unsettled)
+                    pixels += r;
+                m_painter.save();
+                m_painter.resetTransform();
+                m_painter.setOpacity(1);
+                m_painter.setClipRegion(pixels);
+                m_painter.setCompositionMode(QPainter::CompositionMode_Source);
+                m_painter.drawImage(0, 0, picture);
+                m_painter.restore();
+                return true;
             }
+        }
         m_painter.drawLines(end);
         return true;
     }
@@ -1500,6 +1553,49 @@ private:
         QPointF normals[2];
         double lo[2], hi[2], viewLo[2], viewHi[2];
     };
+    // The spans of SeenSpans for the marks whose lines may reach view (on
+    // the device, widened as SkipUnseenStrokes widens its own); own: view is
+    // that one, whose spans along the sides' normals it found.
+    std::array<std::pair<double, double>, 2> spansReaching(int y, const QRectF& view, bool own) const
+    {
+        const QPointF start = m_toDevice.map(QPointF(0, y)), step(m_toDevice.m11(), m_toDevice.m12());
+        const QPointF corners[4] = {view.topLeft(), view.topRight(), view.bottomRight(), view.bottomLeft()};
+        std::array<std::pair<double, double>, 2> spans;
+        for (int k = 0; k < 2; ++k) {
+            const StrokeShape& shape = m_strokeShapes[k];
+            double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
+            // a + b x >= 0.
+            auto atLeast = [&](double a, double b) {
+                if (b > 0)
+                    lo = std::max(lo, -a / b);
+                else if (b < 0)
+                    hi = std::min(hi, -a / b);
+                else if (!(a >= 0))
+                    hi = -std::numeric_limits<double>::infinity();
+            };
+            atLeast(start.x() + shape.box.right() - view.left(), step.x());
+            atLeast(view.right() - start.x() - shape.box.left(), -step.x());
+            atLeast(start.y() + shape.box.bottom() - view.top(), step.y());
+            atLeast(view.bottom() - start.y() - shape.box.top(), -step.y());
+            for (int e = 0; e < 2; ++e) {
+                double viewLo = shape.viewLo[e], viewHi = shape.viewHi[e];
+                if (!own) {
+                    viewLo = std::numeric_limits<double>::infinity();
+                    viewHi = -viewLo;
+                    for (const QPointF& c : corners) {
+                        const double w = QPointF::dotProduct(c, shape.normals[e]);
+                        viewLo = std::min(viewLo, w);
+                        viewHi = std::max(viewHi, w);
+                    }
+                }
+                const double q = QPointF::dotProduct(start, shape.normals[e]), dq = QPointF::dotProduct(step, shape.normals[e]);
+                atLeast(q + shape.hi[e] - viewLo, dq);
+                atLeast(viewHi - q - shape.lo[e], -dq);
+            }
+            spans[size_t(k)] = {lo - 1, hi + 1};
+        }
+        return spans;
+    }
     bool strokeSeen(const StrokeShape& shape, QPointF at) const
     {
         const QRectF box = shape.box.translated(at);
@@ -1512,6 +1608,19 @@ private:
                 return false;
         }
         return true;
+    }
+    // Whether the raster engine draws the pen's lines each alone, with its
+    // cosmetic stroker: a pen of a device pixel or less (not cosmetic),
+    // under a painter that turns and scales alike both ways (taken a shade
+    // more strictly than Qt takes it).
+    bool strokedALineAtATime() const
+    {
+        const QPen pen = m_painter.pen();
+        const QTransform t = m_painter.deviceTransform();
+        const double across = t.m11() * t.m11() + t.m21() * t.m21(), down = t.m12() * t.m12() + t.m22() * t.m22();
+        return !pen.isCosmetic() && t.type() <= QTransform::TxRotate && std::isfinite(across + down)
+               && std::abs(across - down) <= 1e-14 * std::min(across, down)
+               && pen.widthF() * std::sqrt(std::max(across, down)) <= 1;
     }
     // Whether lines drawn on pictures of the device show how they blend
     // there (DrawStrokesLeavingOutTheMiddle): the painter paints straight on a
@@ -1544,8 +1653,11 @@ private:
     // lines are drawn on two pictures of the device, at the low end of that
     // span at every pixel and at its high end: what they leave of any pixel
     // between lies between what they leave of those.
-    bool strokesReset(const QVector<QLine>& lines) const
+    // unsettled: where not, the runs of the rows' pixels that lie further
+    // apart on the two (more than kMostUnsettled: none).
+    bool strokesReset(const QVector<QLine>& lines, std::vector<QRect>& unsettled) const
     {
+        unsettled.clear();
         const auto* target = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice());
         const QRegion painted = enginePaints(QRect(QPoint(), target->size()));
         const QRgb ink = m_painter.pen().color().rgba() | 0xff000000;
@@ -1570,23 +1682,123 @@ private:
             }
             drawLinesAsPainter(pictures[k], lines.constData(), lines.size());
         }
+        bool settled = true;
         for (const QRect& part : painted)
             for (int y = part.top(); y <= part.bottom(); ++y) {
                 const QRgb* low = reinterpret_cast<const QRgb*>(pictures[0].constScanLine(y));
                 const QRgb* high = reinterpret_cast<const QRgb*>(pictures[1].constScanLine(y));
                 for (int x = part.left(); x <= part.right(); ++x) {
                     const QRgb a = low[x] & channels, b = high[x] & channels;
-                    for (int shift = 0; shift < 32; shift += 8)
-                        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > kResetLevels)
-                            return false;
+                    bool apart = false;
+                    for (int shift = 0; shift < 32 && !apart; shift += 8)
+                        apart = std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > kResetLevels;
+                    if (!apart)
+                        continue;
+                    settled = false;
+                    if (!unsettled.empty() && unsettled.back().y() == y && unsettled.back().right() == x - 1) {
+                        unsettled.back().setRight(x);
+                        continue;
+                    }
+                    if (qint64(unsettled.size()) >= kMostUnsettled) {
+                        unsettled.clear();
+                        return false;
+                    }
+                    unsettled.push_back(QRect(x, y, 1, 1));
                 }
             }
+        return settled;
+    }
+    // The marks from .. to - 1 (counted as DrawStrokesLeavingOutTheMiddle
+    // counts them, row by row; columns: the columns' places in order) whose
+    // down line (reaching[0]) or up line (reaching[1]) may reach a pixel of
+    // areas (on the device), as runs of marks in order; false where the
+    // groups of group marks about them (as whole groups: lines) hold more
+    // than most lines.
+    template <typename Row>
+    bool marksReaching(const std::vector<QRect>& areas, const std::vector<int>& columns, Row row, qint64 from, qint64 to,
+                       qint64 group, bool lines, qint64 most,
+                       std::array<std::vector<std::pair<qint64, qint64>>, 2>& reaching) const
+    {
+        for (auto& runs : reaching)
+            runs.clear();
+        const qint64 cols = qint64(columns.size());
+        if (areas.empty() || cols <= 0 || from >= to)
+            return true;
+        // Widened as SkipUnseenStrokes widens the view.
+        constexpr double margin = 2;
+        std::vector<QRectF> near;
+        QRectF all;
+        for (const QRect& area : areas) {
+            near.push_back(QRectF(area).adjusted(-margin, -margin, margin, margin));
+            all = all.isNull() ? near.back() : all.united(near.back());
+        }
+        // Areas that meet, widened, are tried as the box about them where
+        // it holds little more: a line that may reach one may reach that box.
+        auto size = [](const QRectF& r) { return r.width() * r.height(); };
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t i = 0; i < near.size(); ++i)
+                for (size_t j = near.size(); j-- > i + 1;)
+                    if (near[i].intersects(near[j]) && size(near[i].united(near[j])) <= size(near[i]) + size(near[j])) {
+                        near[i] = near[i].united(near[j]);
+                        near.erase(near.begin() + std::ptrdiff_t(j));
+                        merged = true;
+                    }
+        }
+        // The columns [a, b) within a span, as marks.
+        auto within = [&](std::pair<double, double> span, qint64 r, qint64 a, qint64 b) {
+            auto f = columns.cbegin() + a, t = columns.cbegin() + b;
+            const auto [lo, hi] = span;
+            if (!std::isnan(lo) && !std::isnan(hi)) {
+                f = std::lower_bound(f, t, lo);
+                t = lo <= hi ? std::upper_bound(f, t, hi) : f;
+            }
+            return std::make_pair(r * cols + (f - columns.cbegin()), r * cols + (t - columns.cbegin()));
+        };
+        qint64 count = 0;
+        std::vector<std::pair<qint64, qint64>> row2[2];
+        for (qint64 r = from / cols; r <= (to - 1) / cols; ++r) {
+            const qint64 a = std::max(from, r * cols) - r * cols, b = std::min(to, (r + 1) * cols) - r * cols;
+            const int y = row(r);
+            const auto box = spansReaching(y, all, false);
+            std::pair<qint64, qint64> boxed[2] = {within(box[0], r, a, b), within(box[1], r, a, b)};
+            if (boxed[0].first >= boxed[0].second && boxed[1].first >= boxed[1].second)
+                continue;
+            for (auto& runs : row2)
+                runs.clear();
+            for (const QRectF& area : near) {
+                const auto spans = spansReaching(y, area, false);
+                for (size_t k = 0; k < 2; ++k) {
+                    const auto m = within(spans[k], r, a, b);
+                    if (m.first < m.second)
+                        row2[k].push_back(m);
+                }
+            }
+            for (size_t k = 0; k < 2; ++k) {
+                std::sort(row2[k].begin(), row2[k].end());
+                for (const auto& m : row2[k]) {
+                    auto& runs = reaching[k];
+                    if (!runs.empty() && m.first <= runs.back().second)
+                        runs.back().second = std::max(runs.back().second, m.second);
+                    else
+                        runs.push_back(m);
+                }
+            }
+            // The lines drawn so far, of both kinds, counted once a row.
+            for (size_t k = 0; k < 2; ++k)
+                for (const auto& m : row2[k])
+                    count += lines ? m.second - m.first : 2 * ((m.second - 1) / group - m.first / group + 1) * group;
+            if (count > most)
+                return false;
+        }
         return true;
     }
     static constexpr qint64 kEndLines = 1 << 15;         // lines drawn first, and tried last
     static constexpr qint64 kResetLines = 4 * kEndLines; // lines that may show, at least, for a trial
     static constexpr qint64 kResetPixels = 1 << 22;      // of the device, at most
     static constexpr int kResetLevels = 2;               // a pixel may lie off what all the lines leave
+    static constexpr qint64 kMostUnsettled = 256;        // runs of pixels the lines between are tried against
+    static constexpr qint64 kFewReaching = 4;            // of the groups between, at most a part this is of them reach those
     // The sixteen lines Qt strokes at once into the batch where one may
     // show, or counted there.
     void endStroke()

@@ -981,9 +981,11 @@ void tst_PhysicsDrawing::overdrawnCrossesKeepTheirPixels_data()
     // the last lines may leave every pixel within two levels whatever those
     // between leave there (a solid pen, turned; a dash-dot-dot pen, not
     // turned), or not (a dash-dot-dot pen turned: they graze some pixels
-    // only), when all are drawn.
+    // only): then the lines between that may reach the pixels the last
+    // leave apart are drawn on a picture, which those pixels are taken from.
     QTest::newRow("large crosses a pixel apart, a thin dash-dot-dot pen, a little turned") << 5 << 1100;
     QTest::newRow("large crosses a pixel apart, a thin dash-dot-dot pen, turned") << 5 << 21800;
+    QTest::newRow("large crosses a pixel apart, a thin dash-dot-dot pen, turned past a half") << 5 << 19000;
     QTest::newRow("large crosses a pixel apart, a thin pen, turned") << 1 << 3000;
     QTest::newRow("large crosses a pixel apart, a thin dash-dot-dot pen") << 5 << 0;
 }

@@ -3,6 +3,7 @@
 // springs, and the caps that keep document values from driving the loops.
 #include "../shapes/shapefixture.h"
 
+#include "../../common/levelsoff.h"
 #include "../../common/recordingpainter.h"
 
 #include "physics/physicsobjects.h"
@@ -80,30 +81,6 @@ QImage drawnWhole(CGeometryObject* object, QPoint centre, double scale = 1)
     painter.drawPicture(0, 0, picture);
     painter.end();
     return image.copy(0, 0, 400, 300);
-}
-
-// How far two pictures differ within a rectangle (all of a where null):
-// the most levels a colour of a pixel is off, and how many pixels are off.
-struct LevelsOff
-{
-    int worst = 0;
-    int off = 0;
-};
-
-LevelsOff levelsOff(const QImage& a, const QImage& b, QRect within = QRect())
-{
-    if (within.isNull())
-        within = a.rect();
-    LevelsOff r;
-    for (int y = within.top(); y <= within.bottom(); ++y)
-        for (int x = within.left(); x <= within.right(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
-            r.worst = std::max(r.worst, d);
-            r.off += d > 0;
-        }
-    return r;
 }
 
 // The pixels darker than a grey level.

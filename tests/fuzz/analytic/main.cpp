@@ -75,6 +75,8 @@ void place(CDrawObject* o)
 void paint(CDrawObject* o)
 {
     QImage image(96, 64, QImage::Format_RGB32);
+    // A page is white: what a paint does may turn on the pixels under it.
+    image.fill(Qt::white);
     QPainter painter(&image);
     o->Draw(painter);
 }

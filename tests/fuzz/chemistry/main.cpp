@@ -140,6 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             extent |= QRect(figure->m_ptPoints[i], QSize(1, 1));
     if (extent.width() <= kDrawnExtent && extent.height() <= kDrawnExtent) {
         QImage image(96, 96, QImage::Format_ARGB32);
+        // A page is white: what a paint does may turn on the pixels under it.
+        image.fill(Qt::white);
         QPainter painter(&image);
         painter.translate(-root.LogicCoordToDeviceCoord(object->GetRect().topLeft()));
         object->Draw(painter);

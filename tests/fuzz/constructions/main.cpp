@@ -68,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     QImage image(64, 64, QImage::Format_RGB32);
+    // A page is white: what a paint does may turn on the pixels under it.
+    image.fill(Qt::white);
     {
         QPainter painter(&image);
         for (CGeometryObject* o : geometry(root)) {

@@ -86,6 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         int mode = 0;
         f->GetBaseLine(mode);
         QImage image(64, 64, QImage::Format_ARGB32);
+        // A page is white: what a paint does may turn on the pixels under it.
+        image.fill(Qt::white);
         QPainter painter(&image);
         f->DrawNormal(painter, nullptr);
     }

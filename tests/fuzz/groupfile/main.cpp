@@ -48,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     root.m_pInsertDrawObject = nullptr;
     root.m_pFocusDrawObject = nullptr;
     QImage canvas(64, 64, QImage::Format_RGB32);
+    // A page is white: what a paint does may turn on the pixels under it.
+    canvas.fill(Qt::white);
     QPainter painter(&canvas);
     for (CDrawObject* object : *root.GetObjectList(0x40))
         object->Draw(painter);

@@ -59,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (run && frame->LightWorld()) {
         frame->ActiveWorldStart();
         QImage image(64, 64, QImage::Format_RGB32);
+        // A page is white: what a paint does may turn on the pixels under it.
+        image.fill(Qt::white);
         QPainter painter(&image);
         for (int i = 0; i < 8; ++i) {
             for (CDrawObject *p : qAsConst(frame->LightWorld()->m_arrObject))

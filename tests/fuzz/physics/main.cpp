@@ -68,6 +68,8 @@ void paint(CDrawObject* object, Page& page, double zoom)
 {
     page.root.m_dZoom = zoom;
     QImage canvas(64, 64, QImage::Format_RGB32);
+    // A page is white: what a paint does may turn on the pixels under it.
+    canvas.fill(Qt::white);
     QPainter painter(&canvas);
     object->Draw(painter);
 }

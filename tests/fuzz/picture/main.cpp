@@ -34,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     {
         QImage canvas(32, 32, QImage::Format_RGB32);
+        // A page is white: what a paint does may turn on the pixels under it.
+        canvas.fill(Qt::white);
         QPainter painter(&canvas);
         QPoint device[4] = {{0, 0}, {31, 0}, {31, 31}, {0, 31}};
         picture->DrawNormal(painter, device);

@@ -53,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     {
         QImage canvas(48, 48, QImage::Format_RGB32);
+        // A page is white: what a paint does may turn on the pixels under it.
+        canvas.fill(Qt::white);
         QPainter painter(&canvas);
         object->Draw(painter);
     }

@@ -214,6 +214,43 @@ void strokePieces(QPainter& painter, const std::vector<QPoint>& points, const QV
     }
 }
 
+// Runs work(i) for every i in [0, count), each on a thread of Qt's pool
+// (kept between paints) but the first, which runs here; where the pool has
+// no thread free, the rest here too.
+template <class Work>
+void runAtOnce(int count, const Work& work)
+{
+    std::mutex lock;
+    std::condition_variable ended;
+    int running = 0;
+    std::vector<int> left;
+    for (int i = 1; i < count; ++i) {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            ++running;
+        }
+        const bool pooled = QThreadPool::globalInstance()->tryStart([&, i] {
+            work(i);
+            // The last touch of this frame's state: the waiting side may
+            // end it as soon as the lock is free.
+            std::lock_guard<std::mutex> hold(lock);
+            --running;
+            ended.notify_all();
+        });
+        if (!pooled) {
+            std::lock_guard<std::mutex> hold(lock);
+            --running;
+            left.push_back(i);
+        }
+    }
+    if (count > 0)
+        work(0);
+    for (int i : left)
+        work(i);
+    std::unique_lock<std::mutex> hold(lock);
+    ended.wait(hold, [&] { return running == 0; });
+}
+
 // A long walk's samples, evaluated on the painting thread (and, for a kind
 // with twins, on a few threads of Qt's pool beside it) and walked by the
 // pen on another thread of the pool at the same time: chunks of
@@ -271,7 +308,6 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
     DXCurveParams params(start, end, step);
     qint64 claimed = 0, taken = 0; // chunks
     std::vector<qint64> ready(static_cast<size_t>(inFlight), -1); // the chunk each slot holds evaluated
-    int evaluating = 0; // twins' threads that have not ended
     bool over = false, failed = false, done = false;
     std::exception_ptr failure;
     auto fail = [&](std::exception_ptr e) {
@@ -344,39 +380,18 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
             moved.notify_all();
         }
     };
-    for (std::unique_ptr<CAnalyticGeometryArgu>& twin : twins) {
-        {
-            std::lock_guard<std::mutex> hold(lock);
-            ++evaluating;
+    // Here and on a thread of the pool for each twin (a twin with no
+    // thread free finds every chunk claimed).
+    runAtOnce(1 + int(twins.size()), [&](int i) {
+        try {
+            evaluate(i == 0 ? argu : *twins[size_t(i - 1)]);
+        } catch (...) {
+            fail(std::current_exception());
         }
-        CAnalyticGeometryArgu* a = twin.get();
-        const bool pooled = QThreadPool::globalInstance()->tryStart([&, a] {
-            try {
-                evaluate(*a);
-            } catch (...) {
-                fail(std::current_exception());
-            }
-            // The last touch of this frame's state, as the pen's.
-            std::lock_guard<std::mutex> hold(lock);
-            --evaluating;
-            moved.notify_all();
-        });
-        if (!pooled) {
-            std::lock_guard<std::mutex> hold(lock);
-            --evaluating;
-            break;
-        }
-    }
-    try {
-        evaluate(argu);
-    } catch (...) {
-        fail(std::current_exception());
-    }
+    });
     {
-        // Every chunk is evaluated once the twins' threads have ended; the
-        // pen then walks on to the last one.
+        // Every chunk is evaluated; the pen then walks on to the last one.
         std::unique_lock<std::mutex> hold(lock);
-        moved.wait(hold, [&] { return evaluating == 0; });
         over = true;
         moved.notify_all();
         moved.wait(hold, [&] { return done; });
@@ -390,43 +405,6 @@ bool walkAlongside(CAnalyticGeometryArgu& argu, double start, double end, double
 // the cores), and the fewest rows of a band.
 constexpr int kMostBands = 16;
 constexpr int kLeastBandRows = 32;
-
-// Runs work(i) for every i in [0, count), each on a thread of Qt's pool
-// (kept between paints) but the first, which runs here; where the pool has
-// no thread free, the rest here too.
-template <class Work>
-void runAtOnce(int count, const Work& work)
-{
-    std::mutex lock;
-    std::condition_variable ended;
-    int running = 0;
-    std::vector<int> left;
-    for (int i = 1; i < count; ++i) {
-        {
-            std::lock_guard<std::mutex> hold(lock);
-            ++running;
-        }
-        const bool pooled = QThreadPool::globalInstance()->tryStart([&, i] {
-            work(i);
-            // The last touch of this frame's state: the waiting side may
-            // end it as soon as the lock is free.
-            std::lock_guard<std::mutex> hold(lock);
-            --running;
-            ended.notify_all();
-        });
-        if (!pooled) {
-            std::lock_guard<std::mutex> hold(lock);
-            --running;
-            left.push_back(i);
-        }
-    }
-    if (count > 0)
-        work(0);
-    for (int i : left)
-        work(i);
-    std::unique_lock<std::mutex> hold(lock);
-    ended.wait(hold, [&] { return running == 0; });
-}
 
 // How far beyond a band's rows an edge of an outline is surely left out
 // of every cell of the band (Qt's cells take whole pixel rows: an edge more

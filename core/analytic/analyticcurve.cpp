@@ -16,7 +16,6 @@
 #include "shapes/shapesupport.h"
 
 #include <QtGui/QImage>
-#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPainterPathStroker>
@@ -1071,9 +1070,7 @@ void layPicture(QPainter& painter, QPoint point, const QImage& picture)
     constexpr int kMostBands = 8;
     constexpr qint64 kLeastPixels = qint64(1) << 18;
     QRect device;
-    auto* target = painter.paintEngine() && DXLaysWholePixels(painter, device)
-                       ? static_cast<QImage*>(painter.paintEngine()->paintDevice())
-                       : nullptr;
+    QImage* target = DXLaysWholePixels(painter, device) ? DXRasterImage(painter) : nullptr;
     const QPoint at = point - device.topLeft(); // on the device
     const QRect shown = target ? QRect(at, picture.size()) & target->rect() : QRect();
     const int bands = std::min({kMostBands, QThread::idealThreadCount(), shown.height() / kBandRows});

@@ -1029,18 +1029,23 @@ double DXPenWidthsReach(const QPen &pen)
     return std::max(M_SQRT2 / 2, join);
 }
 
+QImage *DXRasterImage(const QPainter &g)
+{
+    QPaintEngine *engine = g.paintEngine();
+    QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || device->devicePixelRatioF() != 1)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ? image : nullptr;
+}
+
 namespace {
 // DXLaysWholePixels, at a whole shift of at most limit.
 bool laysWholePixels(const QPainter &g, QRect &device, double limit)
 {
-    const QPaintEngine *engine = g.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster)
-        return false;
-    const QPaintDevice *target = engine->paintDevice();
-    if (!target || target->devType() != QInternal::Image || target->devicePixelRatioF() != 1)
-        return false;
-    const QImage::Format format = static_cast<const QImage *>(target)->format();
-    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
+    const QImage *target = DXRasterImage(g);
+    if (!target)
         return false;
     if (g.opacity() != 1 || g.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
@@ -1361,15 +1366,8 @@ bool fillHatchOnce(QPainter &g, const QPainterPath &path, const QBrush &brush)
     if (!hatchStyle(brush.style()) || g.backgroundMode() != Qt::OpaqueMode
         || g.background().style() != Qt::SolidPattern || path.elementCount() < kOnceElements)
         return false;
-    QPaintEngine *engine = g.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || g.hasClipping())
-        return false;
-    QPaintDevice *device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image || device->devicePixelRatioF() != 1)
-        return false;
-    auto *image = static_cast<QImage *>(device);
-    const QImage::Format format = image->format();
-    if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32) || !image->isDetached())
+    QImage *image = DXRasterImage(g);
+    if (!image || g.hasClipping() || !image->isDetached())
         return false;
     if (g.opacity() != 1 || g.compositionMode() != QPainter::CompositionMode_SourceOver
         || g.testRenderHint(QPainter::SmoothPixmapTransform))
@@ -1380,10 +1378,10 @@ bool fillHatchOnce(QPainter &g, const QPainterPath &path, const QBrush &brush)
         return false;
     const QColor back = g.background().color();
     const QRgb hatch = laidColour(QBrush(brush.color(), brush.style())), background = laidColour(QBrush(back));
-    if (!hatchBlendsHold(format, brush, back, hatch, background))
+    if (!hatchBlendsHold(image->format(), brush, back, hatch, background))
         return false;
     fillWithCodes(*image, scratchOf(image->size()), path, brush, hatch, background, frame, g.renderHints(),
-                  g.brushOrigin(), engine->systemClip());
+                  g.brushOrigin(), g.paintEngine()->systemClip());
     return true;
 }
 

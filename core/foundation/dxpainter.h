@@ -101,6 +101,10 @@ inline double DXMostScale(const QTransform &t)
 {
     return std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
 }
+// The image the painter paints on straight through the raster engine, of
+// premultiplied pixels or pixels without alpha, a pixel a device pixel;
+// null on any other device.
+QImage *DXRasterImage(const QPainter &g);
 // Whether the painter paints whole pixels of a premultiplied image (or one
 // without alpha) through the raster engine, unfaded and source-over, at a
 // whole shift within kQtCoordLimit: a picture laid at a whole point then

@@ -556,15 +556,11 @@ private:
     }
     bool settledUsable()
     {
-        const QPaintEngine* engine = m_painter.paintEngine();
-        const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
-        if (!m_ring || m_discs || m_cross || !engine || engine->type() != QPaintEngine::Raster || !target
-            || target->devType() != QInternal::Image || target->devicePixelRatioF() != 1 || m_painter.opacity() != 1
+        const QImage* target = DXRasterImage(m_painter);
+        if (!m_ring || m_discs || m_cross || !target || m_painter.opacity() != 1
             || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver)
             return false;
-        const QImage::Format format = static_cast<const QImage*>(target)->format();
-        if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
-            return false;
+        const QImage::Format format = target->format();
         // The disc and the ring of one opaque colour (a dashed ring's gaps
         // take the background in the opaque mode).
         const QRgb colour = m_disc.color().rgba();
@@ -583,7 +579,7 @@ private:
         // kSettledPixels the rings are drawn.
         const double outline = farthestPoint(*m_ring, 0);
         m_settledReach = (outline + 3 / least) * DXMostScale(frame) + M_SQRT2;
-        const QSize size = static_cast<const QImage*>(target)->size();
+        const QSize size = target->size();
         if (!std::isfinite(m_settledReach) || qint64(size.width()) * size.height() > kSettledPixels
             || !blendsOverItself(colour, format))
             return false;
@@ -1630,18 +1626,12 @@ private:
     // enough to be pictured twice.
     bool resetsTestable() const
     {
-        const QPaintEngine* engine = m_painter.paintEngine();
         const QPen pen = m_painter.pen();
-        if (!engine || engine->type() != QPaintEngine::Raster || m_painter.hasClipping()
-            || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver || pen.brush().style() != Qt::SolidPattern
-            || m_painter.backgroundMode() != Qt::TransparentMode)
+        const QImage* image = DXRasterImage(m_painter);
+        if (!image || m_painter.hasClipping() || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver
+            || pen.brush().style() != Qt::SolidPattern || m_painter.backgroundMode() != Qt::TransparentMode)
             return false;
-        const QPaintDevice* target = engine->paintDevice();
-        if (!target || target != m_painter.device() || target->devType() != QInternal::Image || target->devicePixelRatioF() != 1)
-            return false;
-        const auto* image = static_cast<const QImage*>(target);
-        return (image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32)
-               && qint64(image->width()) * image->height() <= kResetPixels;
+        return image == m_painter.device() && qint64(image->width()) * image->height() <= kResetPixels;
     }
     // Whether lines drawn as the painter would draw them leave every pixel
     // the engine paints the same within kResetLevels in each channel,

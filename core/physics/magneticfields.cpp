@@ -1672,7 +1672,6 @@ private:
             }
             drawLinesAsPainter(pictures[k], lines.constData(), lines.size());
         }
-        bool settled = true;
         for (const QRect& part : painted)
             for (int y = part.top(); y <= part.bottom(); ++y) {
                 const QRgb* low = reinterpret_cast<const QRgb*>(pictures[0].constScanLine(y));
@@ -1684,7 +1683,6 @@ private:
                         apart = std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > kResetLevels;
                     if (!apart)
                         continue;
-                    settled = false;
                     if (!unsettled.empty() && unsettled.back().y() == y && unsettled.back().right() == x - 1) {
                         unsettled.back().setRight(x);
                         continue;
@@ -1696,7 +1694,7 @@ private:
                     unsettled.push_back(QRect(x, y, 1, 1));
                 }
             }
-        return settled;
+        return unsettled.empty();
     }
     // The marks from .. to - 1 (counted as DrawStrokesLeavingOutTheMiddle
     // counts them, row by row; columns: the columns' places in order) whose

@@ -125,6 +125,16 @@ bool CAnalyticGeometryArgu_Typed::EvaluateLanes(int i, const double* values, int
     return true;
 }
 
+bool CAnalyticGeometryArgu_Typed::NoValuesWithoutCode(int n, double* first, double* second, int* count) const
+{
+    if (HasCode())
+        return false;
+    std::fill_n(first, n, 0.0);
+    std::fill_n(second, n, 0.0);
+    std::fill_n(count, n, 0);
+    return true;
+}
+
 bool CAnalyticGeometryArgu_Typed::Evaluate(int i, double value, double& result)
 {
     if (!m_pCode[i])
@@ -275,6 +285,8 @@ int CAnalyticGeometryArgu_DigitalCurve::GetY(double& first, double&, double s)
 // plan runs sample by sample.
 void CAnalyticGeometryArgu_DigitalCurve::GetYs(const double* s, int n, double* first, double* second, int* count)
 {
+    if (NoValuesWithoutCode(n, first, second, count))
+        return;
     bool ok[kExprLanes];
     if (n > kExprLanes || !EvaluateLanes(0, s, n, first, ok)) {
         CAnalyticGeometryArgu::GetYs(s, n, first, second, count);
@@ -375,6 +387,8 @@ int CAnalyticGeometryArgu_PolarCurve::GetY(double& first, double& second, double
 
 void CAnalyticGeometryArgu_PolarCurve::GetYs(const double* s, int n, double* first, double* second, int* count)
 {
+    if (NoValuesWithoutCode(n, first, second, count))
+        return;
     const double unit = m_bPiUnit ? DX_PI : 1.0;
     double in[kExprLanes], out[kExprLanes];
     bool ok[kExprLanes];
@@ -512,14 +526,8 @@ int CAnalyticGeometryArgu_EquationCurve::GetY(double& first, double& second, dou
 
 void CAnalyticGeometryArgu_EquationCurve::GetYs(const double* t, int n, double* first, double* second, int* count)
 {
-    // Without the code of both, no sample has a value, as GetY answers
-    // for each: neither is run.
-    if (!m_pCode[0] || !m_pCode[1]) {
-        std::fill_n(first, n, 0.0);
-        std::fill_n(second, n, 0.0);
-        std::fill_n(count, n, 0);
+    if (NoValuesWithoutCode(n, first, second, count))
         return;
-    }
     bool okX[kExprLanes], okY[kExprLanes];
     if (n > kExprLanes || !OnPlan(1) || !EvaluateLanes(0, t, n, second, okX)
         || !EvaluateLanes(1, t, n, first, okY)) {

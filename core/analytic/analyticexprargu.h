@@ -50,6 +50,10 @@ protected:
     // Slot i's code over n values at once, when it runs on its evaluator's
     // plan: ok[k] as Evaluate would answer for values[k], out[k] its result.
     bool EvaluateLanes(int i, const double* values, int n, double* out, bool* ok);
+    // Without the code of every slot no sample has a value, as GetY
+    // answers for each: then the n samples are answered so at once, and
+    // true, with no code run.
+    bool NoValuesWithoutCode(int n, double* first, double* second, int* count) const;
     // Names the variable as the form has it; whether slot i's code runs on
     // its evaluator's plan (checked once per code and name).
     bool OnPlan(int i);

@@ -228,8 +228,8 @@ private slots:
     void keptPictureOnTheThreadsThePoolLends_data();
     void keptPictureOnTheThreadsThePoolLends();
     void walkOnSeveralThreadsIsTheWalkOnOne_data();
-    void parametricCurveMissingOneCode_data();
-    void parametricCurveMissingOneCode();
+    void typedCurveMissingCode_data();
+    void typedCurveMissingCode();
     void walkOnSeveralThreadsIsTheWalkOnOne();
     void samplesWhereTheRootPutsThem_data();
     void samplesWhereTheRootPutsThem();
@@ -1814,28 +1814,34 @@ void tst_AnalyticCurves::keptPictureOnTheThreadsThePoolLends()
     QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
-void tst_AnalyticCurves::parametricCurveMissingOneCode_data()
+void tst_AnalyticCurves::typedCurveMissingCode_data()
 {
-    QTest::addColumn<int>("missing"); // the slot without code: 0 x(t), 1 y(t)
-    QTest::newRow("no x(t)") << 0;
-    QTest::newRow("no y(t)") << 1;
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("missing"); // the slot without code: 0 the expression or x(t), 1 y(t)
+    QTest::newRow("y = f(x)") << 761 << 0;
+    QTest::newRow("r = f(w)") << 762 << 0;
+    QTest::newRow("no x(t)") << 763 << 0;
+    QTest::newRow("no y(t)") << 763 << 1;
 }
 
-// x(t), y(t) with one of the two without code (a page left empty, or code
-// a file held that failed its check) has a value nowhere: sample by sample
+// A typed curve with a slot without code (a page left empty, or code a
+// file held that failed its check) has a value nowhere: sample by sample
 // and in batches alike, over a long walk that draws nothing.
-void tst_AnalyticCurves::parametricCurveMissingOneCode()
+void tst_AnalyticCurves::typedCurveMissingCode()
 {
+    QFETCH(int, id);
     QFETCH(int, missing);
     m_d->root.m_dZoom = 4;
-    Curve* c = curve(763);
-    auto* equation = static_cast<CAnalyticGeometryArgu_EquationCurve*>(c->GetArgu());
-    equation->m_dMin = -5;
-    equation->m_dMax = 131072;
-    equation->SetCode(0, compile("t*cos(t)/300", "t"));
-    equation->SetCode(1, compile("sin(t)", "t"));
-    equation->SetCode(missing, QByteArray());
-    QVERIFY(!equation->HasCode());
+    Curve* c = curve(id);
+    auto* typed = static_cast<CAnalyticGeometryArgu_Typed*>(c->GetArgu());
+    typed->m_dMin = -5;
+    typed->m_dMax = 131072;
+    if (id == 763) {
+        typed->SetCode(0, compile("t*cos(t)/300", "t"));
+        typed->SetCode(1, compile("sin(t)", "t"));
+    }
+    typed->SetCode(missing, QByteArray());
+    QVERIFY(!typed->HasCode());
     QCOMPARE(vertexCount(drawn(c)), 0);
     double s[kExprLanes], first[kExprLanes], second[kExprLanes];
     int count[kExprLanes];
@@ -1844,10 +1850,10 @@ void tst_AnalyticCurves::parametricCurveMissingOneCode()
         first[k] = second[k] = -1;
         count[k] = -1;
     }
-    equation->GetYs(s, kExprLanes, first, second, count);
+    typed->GetYs(s, kExprLanes, first, second, count);
     for (int k = 0; k < kExprLanes; ++k) {
         double a = -1, b = -1;
-        QCOMPARE(equation->GetY(a, b, s[k]), 0);
+        QCOMPARE(typed->GetY(a, b, s[k]), 0);
         QVERIFY2(count[k] == 0 && first[k] == 0 && second[k] == 0, qPrintable(QString::number(s[k])));
     }
 }

@@ -24,11 +24,29 @@ public:
     CDXLineTable() = default;
     CDXLineTable(std::initializer_list<T> v) : m_v(v) {}
     CDXLineTable(const QVector<T> &v) : m_v(v) {}
+    CDXLineTable(const CDXLineTable &) = default;
+    CDXLineTable(CDXLineTable &&) = default;
+    // A table assigned takes a stamp past both its own and the other's (see
+    // Stamp).
+    CDXLineTable &operator=(const CDXLineTable &o)
+    {
+        if (this != &o) {
+            const quint64 nStamp = std::max(m_nStamp, o.m_nStamp) + 1;
+            m_v = o.m_v;
+            m_nGap = o.m_nGap;
+            m_nGapLen = o.m_nGapLen;
+            m_nBy = o.m_nBy;
+            m_nStamp = nStamp;
+        }
+        return *this;
+    }
+    CDXLineTable &operator=(CDXLineTable &&o) { return *this = static_cast<const CDXLineTable &>(o); }
     CDXLineTable &operator=(const QVector<T> &v)
     {
         m_v = v;
         m_nGap = m_nGapLen = 0;
         m_nBy = 0;
+        ++m_nStamp;
         return *this;
     }
     CDXLineTable &operator=(std::initializer_list<T> v) { return *this = QVector<T>(v); }
@@ -40,8 +58,14 @@ public:
     T value(int i, T nDefault = T()) const { return i >= 0 && i < size() ? at(i) : nDefault; }
     T first() const { return at(0); }
     T last() const { return at(size() - 1); }
+    // Rises with every change of the values (an assignment takes one past
+    // both tables' stamps): one that has not risen since a caller looked at
+    // the values says they are still the same.
+    quint64 Stamp() const { return m_nStamp; }
+
     void set(int i, T v)
     {
+        ++m_nStamp;
         if (i < m_nGap)
             m_v[i] = v;
         else
@@ -51,11 +75,13 @@ public:
     // Every value from index i on moves by n.
     void ShiftFrom(int i, qint32 n)
     {
+        ++m_nStamp;
         MoveGapTo(i);
         m_nBy += quint32(n);
     }
     void insert(int i, T v)
     {
+        ++m_nStamp;
         OpenGap(i);
         m_v[m_nGap] = v;
         ++m_nGap;
@@ -67,6 +93,7 @@ public:
         if (i < 0 || i >= sz || n <= 0)
             return;
         n = std::min(n, sz - i);
+        ++m_nStamp;
         MoveGapTo(i);
         m_nGapLen += n;
     }
@@ -85,6 +112,7 @@ public:
     // For code that edits the whole table in place.
     QVector<T> &edit()
     {
+        ++m_nStamp;
         Settle();
         return m_v;
     }
@@ -117,6 +145,7 @@ public:
     };
     Run RunFrom(int i)
     {
+        ++m_nStamp;
         MoveGapTo(i);
         return Run(m_v.data() + m_nGapLen, m_nBy);
     }
@@ -199,6 +228,7 @@ private:
     mutable int m_nGap = 0;    // index of the first value behind the gap
     mutable int m_nGapLen = 0; // spare entries in m_v at m_nGap
     mutable quint32 m_nBy = 0; // the shift behind the gap, modulo 2^32
+    quint64 m_nStamp = 0;
 };
 
 // The end characters of an area's lines (or of its paragraph runs). A

@@ -169,29 +169,38 @@ long CDXLineTypesetArea::FindLineAt(long yRel, long x)
     if (nCount > 0)
         SettleFrom(0);
     const int n = int(std::min<long>(nCount, INT_MAX));
-    if (nCount <= 0 || nCount > INT_MAX || m_arrdwLineYPos.size() < n || m_arrdwLineHeight.size() < n)
+    const CDXLineTable<qint32> &ys = m_arrdwLineYPos, &hs = m_arrdwLineHeight;
+    if (nCount <= 0 || nCount > INT_MAX || ys.size() < n || hs.size() < n)
         return CDXTypesetArea::FindLineAt(yRel, x);
     // Where neither the tops nor the bottoms of the lines go back up (one
     // column, as the line breaker stacks the lines), the first line reaching
     // the point is found by bisection, and only lines on its top can take
     // its place. Columns side by side, and tables as a file brings them,
-    // may not stand so: they are looked over line by line.
-    // The walk over every line goes fastest over the tables as plain runs:
-    // their gaps close here, which costs no more than the walk.
-    const qint32 *pY = m_arrdwLineYPos.constData();
-    const qint32 *pH = m_arrdwLineHeight.constData();
-    long nPrevTop = LONG_MIN, nPrevBottom = LONG_MIN;
-    for (int i = 0; i < n; ++i) {
-        const long nTop = pY[i], nBottom = nTop + pH[i];
-        if (nTop < nPrevTop || nBottom < nPrevBottom)
-            return CDXTypesetArea::FindLineAt(yRel, x);
-        nPrevTop = nTop;
-        nPrevBottom = nBottom;
+    // may not stand so: they are looked over line by line. Whether the
+    // lines stand so is looked at once for the tables as they are (their
+    // stamps), so that the pointer passing over the text costs what the
+    // bisection costs.
+    if (!m_bStackKnown || m_nStackLines != n || m_nStackYStamp != ys.Stamp() || m_nStackHStamp != hs.Stamp()) {
+        bool bStacked = true;
+        long nPrevTop = LONG_MIN, nPrevBottom = LONG_MIN;
+        for (int i = 0; i < n && bStacked; ++i) {
+            const long nTop = ys.at(i), nBottom = nTop + hs.at(i);
+            bStacked = nTop >= nPrevTop && nBottom >= nPrevBottom;
+            nPrevTop = nTop;
+            nPrevBottom = nBottom;
+        }
+        m_bStackKnown = true;
+        m_bStacked = bStacked;
+        m_nStackLines = n;
+        m_nStackYStamp = ys.Stamp();
+        m_nStackHStamp = hs.Stamp();
     }
+    if (!m_bStacked)
+        return CDXTypesetArea::FindLineAt(yRel, x);
     int lo = 0, hi = n;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (long(pY[mid]) + pH[mid] >= yRel)
+        if (long(ys.at(mid)) + hs.at(mid) >= yRel)
             hi = mid;
         else
             lo = mid + 1;
@@ -199,9 +208,9 @@ long CDXLineTypesetArea::FindLineAt(long yRel, long x)
     if (lo == n)
         return -1;
     long nFound = lo;
-    const long nTop = pY[lo];
-    for (int i = lo + 1; i < n && pY[i] <= nTop; ++i) {
-        if (yRel <= pY[i] && x >= GetLineRect(i).left())
+    const long nTop = ys.at(lo);
+    for (int i = lo + 1; i < n && ys.at(i) <= nTop; ++i) {
+        if (yRel <= ys.at(i) && x >= GetLineRect(i).left())
             nFound = i;
     }
     return nFound;

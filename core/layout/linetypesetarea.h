@@ -77,6 +77,15 @@ protected:
         if (nLine >= m_nPlacedTo)
             SettleLinePlaces();
     }
+
+private:
+    // Whether the lines stand one below the other (FindLineAt), for the
+    // tables of places and heights at these stamps and this many lines.
+    bool m_bStackKnown = false;
+    bool m_bStacked = false;
+    int m_nStackLines = 0;
+    quint64 m_nStackYStamp = 0;
+    quint64 m_nStackHStamp = 0;
 };
 
 // Bytes of the characters [nFrom, nTo) of a text in the GBK file form (nTo

@@ -104,6 +104,8 @@ private slots:
     void lookUpMatchesTheWalk();
     void clickDragAndLinkShape_data() { lookUpMatchesTheWalk_data(); }
     void clickDragAndLinkShape();
+    void lookUpFollowsChanges_data();
+    void lookUpFollowsChanges();
 };
 
 void tst_PointToLine::lookUpMatchesTheWalk_data()
@@ -172,6 +174,67 @@ void tst_PointToLine::clickDragAndLinkShape()
         }
     }
     QVERIFY(bHand);
+}
+
+enum Change { IntoColumns, LineMovedUp, KeysTyped, PlacesAssigned, PlacesEdited };
+
+void tst_PointToLine::lookUpFollowsChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("the lines made into columns") << int(IntoColumns);
+    QTest::newRow("a line moved up") << int(LineMovedUp);
+    QTest::newRow("keys typed") << int(KeysTyped);
+    QTest::newRow("the places assigned") << int(PlacesAssigned);
+    QTest::newRow("the places edited in place") << int(PlacesEdited);
+}
+
+// The look-up keeps what it learnt of how the lines stand while they stay
+// as they were: after a change, every point still finds the line the look
+// over every line finds.
+void tst_PointToLine::lookUpFollowsChanges()
+{
+    QFETCH(int, change);
+    DocRoot d(6000, 10000);
+    build(d, OneColumn);
+    auto lookUps = [&] {
+        for (const QPoint &pt : sweep(d)) {
+            long nLine = -2, nWalked = -2;
+            const long at = d.root.GetCharPos(pt, nLine);
+            const long walked = walkedCharPos(d.root, pt, nWalked);
+            if (nLine != nWalked || at != walked)
+                return QStringLiteral("at (%1, %2): line %3 char %4, the walk line %5 char %6")
+                    .arg(pt.x()).arg(pt.y()).arg(nLine).arg(at).arg(nWalked).arg(walked);
+        }
+        return QString();
+    };
+    QCOMPARE(lookUps(), QString());
+    const long lines = d.root.GetLineCount();
+    const long k = lines / 2;
+    switch (change) {
+    case IntoColumns:
+        d.makeSection(3, lines - 4, {4000, 4000}, {0, 500});
+        break;
+    case LineMovedUp:
+        d.root.SetLineYPos(k, d.root.GetLineYPos(k - 6));
+        break;
+    case KeysTyped:
+        d.root.m_nBlockStart = -1;
+        d.root.m_nCaretPos = d.root.GetLineStart(4) + 3;
+        for (int i = 0; i < 120; ++i)
+            d.root.OnChar(QChar(i % 7 == 6 ? ' ' : 'a' + i % 26));
+        QVERIFY(d.root.GetLineCount() > lines);
+        break;
+    case PlacesAssigned: {
+        QVector<qint32> places = d.root.m_arrdwLineYPos.values();
+        std::swap(places[int(k)], places[int(k) + 3]);
+        d.root.m_arrdwLineYPos = places;
+        break;
+    }
+    case PlacesEdited:
+        d.root.m_arrdwLineYPos[int(k)] = d.root.m_arrdwLineYPos.at(int(k) + 4);
+        break;
+    }
+    QCOMPARE(lookUps(), QString());
 }
 
 QTEST_MAIN(tst_PointToLine)

@@ -80,10 +80,11 @@ private:
 // surely cannot (an image or a widget, the shape beyond every shown pixel),
 // and then drawing it may be left out.
 bool DXCanShow(const QPainter &g, const QRectF &bounds, const QPen &pen = QPen(Qt::NoPen));
-// Past about 2^15 device pixels Qt clips a shape itself before it fills
-// it, and its own rounding then decides the pixels: shapes beyond this are
-// left to the plain calls.
-constexpr double kQtCoordLimit = 32000;
+// Past 2^15 - 1 device pixels (its rasterizer's bound) Qt clips a shape
+// itself before it fills it, and its own rounding then decides the pixels:
+// shapes beyond this, a little within that bound, are left to the plain
+// calls.
+constexpr double kQtCoordLimit = 32700;
 // Whether a rectangle of device pixels lies within that range.
 inline bool DXWithinQtCoords(const QRectF &d)
 {

@@ -163,6 +163,8 @@ private slots:
     void fillRegionPaints();
     void shownDrawingKeepsEveryPixel_data();
     void shownDrawingKeepsEveryPixel();
+    void shapesNearQtsCoordinateLimit_data();
+    void shapesNearQtsCoordinateLimit();
     void shapesBesideTheShownPixelsDrawAsQt_data();
     void shapesBesideTheShownPixelsDrawAsQt();
     void pieAndArcDrawAsQt_data();
@@ -790,6 +792,58 @@ void tst_Painting::shownDrawingKeepsEveryPixel()
         }
         g.end();
         QVERIFY2(shown == plain, qPrintable(QStringLiteral("round %1 draws other pixels").arg(round)));
+    }
+}
+
+void tst_Painting::shapesNearQtsCoordinateLimit_data()
+{
+    QTest::addColumn<double>("half");  // the shape's half width and height on the device
+    QTest::addColumn<QPointF>("shift"); // where its middle lies from the view's
+    QTest::addColumn<double>("width"); // the pen's (0: none)
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("filled, wide pen, 32 600 across") << 16300.0 << QPointF(0, 0) << 24.0 << true;
+    QTest::newRow("pen alone, 32 600 across") << 16300.0 << QPointF(0, 0) << 6.0 << false;
+    QTest::newRow("filled, no pen, 32 600 across") << 16300.0 << QPointF(0, 0) << 0.0 << true;
+    QTest::newRow("reaching 32 650 to the right") << 8000.0 << QPointF(24600, -3000) << 9.0 << true;
+    QTest::newRow("reaching 32 650 upwards") << 8000.0 << QPointF(-1500, -24600) << 9.0 << true;
+    QTest::newRow("past the limit across") << 16500.0 << QPointF(0, 0) << 24.0 << true;
+    QTest::newRow("past the limit to the left") << 8000.0 << QPointF(-25000, 0) << 9.0 << true;
+    QTest::newRow("far past the limit") << 60000.0 << QPointF(0, 0) << 24.0 << true;
+    QTest::newRow("far past the limit, pen alone") << 300000.0 << QPointF(1000, 0) << 5.0 << false;
+    QTest::newRow("very far past the limit") << 3e6 << QPointF(0, 0) << 24.0 << true;
+}
+
+// Shapes about as large as Qt rasterizes without cutting them itself, and
+// larger: drawn through the shown calls and through the plain ones, every
+// pixel must agree.
+void tst_Painting::shapesNearQtsCoordinateLimit()
+{
+    QFETCH(double, half);
+    QFETCH(QPointF, shift);
+    QFETCH(double, width);
+    QFETCH(bool, filled);
+    QImage plain(320, 200, QImage::Format_ARGB32_Premultiplied), shown(plain);
+    const QPointF middle = QPointF(160, 100) + shift;
+    // A triangle whose sides cross the view, and a quadrilateral with a
+    // corner in it.
+    const QPolygonF triangle = QPolygonF() << middle + QPointF(-half, half * 0.9) << middle + QPointF(half * 0.97, half)
+                                           << middle + QPointF(half * 0.1, -half);
+    const QPolygonF corner = QPolygonF() << QPointF(150, 90) << middle + QPointF(half, -half * 0.3)
+                                         << middle + QPointF(half * 0.8, half) << middle + QPointF(-half, half * 0.7);
+    for (const QPolygonF &polygon : {triangle, corner}) {
+        for (QImage *image : {&plain, &shown}) {
+            QPainter g;
+            beginAntialiased(g, *image);
+            QPen pen(QColor(20, 40, 160), width);
+            pen.setJoinStyle(Qt::MiterJoin);
+            g.setPen(width > 0 ? pen : QPen(Qt::NoPen));
+            g.setBrush(filled ? QBrush(QColor(200, 30, 60, 180)) : QBrush());
+            if (image == &plain)
+                g.drawPolygon(polygon);
+            else
+                DXDrawShownPolygon(g, polygon);
+        }
+        QVERIFY(shown == plain);
     }
 }
 

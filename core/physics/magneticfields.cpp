@@ -1041,20 +1041,23 @@ public:
             // pixels alone are drawn. Other pens keep the sixteen lines
             // stroked together.
             const bool alone = strokedALineAtATime();
-            // Where more lines would reach those pixels than a second trial
-            // draws, that trial comes first, if the end lines settle pixels
-            // fast: the last half of them leave at least twice as many apart.
-            const qint64 few = 2 * (to - from) / kFewReaching, tryFirst = std::min(few, 2 * kSettleLines);
-            bool chosen = !unsettled.empty() && marksReaching(unsettled, columns, row, from, to, group, alone, tryFirst, reaching);
-            if (!chosen) {
+            const bool chosen = !unsettled.empty()
+                                && marksReaching(unsettled, columns, row, from, to, group, alone, 2 * (to - from) / kFewReaching, reaching);
+            // Where more of the marks' lines would be drawn for those pixels
+            // than a second trial draws, that trial comes first, if the end
+            // lines settle pixels fast: the last half of them leave at least
+            // twice as many apart.
+            qint64 reached = 0;
+            for (const auto& runs : reaching)
+                for (const auto& [m0, m1] : runs)
+                    reached += m1 - m0;
+            if (!chosen || reached > 2 * kSettleLines) {
                 Ends more = ends;
                 takeBack(more, kSettleLines);
                 const int half = end.size() / 2 / kLinesAStroke * kLinesAStroke;
                 if (more.taken >= kSettleLines && more.last > next && half > 0
                     && 2 * apartPixels(tried) <= apartPixels(end.mid(half)) && settlesApart(inOrder(more), tried, end))
                     return true;
-                chosen = tryFirst < few && !unsettled.empty()
-                         && marksReaching(unsettled, columns, row, from, to, group, alone, few, reaching);
             }
             if (!chosen) {
                 while (forward(last, kBatch) > 0) {
@@ -1794,7 +1797,6 @@ private:
         if (apart.empty())
             return true;
         QImage picture = target->copy();
-        QRegion pixels;
         for (const QRect& r : apart) {
             QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(r.y()));
             const QRgb* low = reinterpret_cast<const QRgb*>(pictures[0].constScanLine(r.y()));
@@ -1806,8 +1808,10 @@ private:
                         middle |= QRgb((((low[x] >> shift) & 0xff) + ((high[x] >> shift) & 0xff)) / 2) << shift;
                 line[x] = middle;
             }
-            pixels += r;
         }
+        // The runs lie row by row, left to right, apart: bands of a region.
+        QRegion pixels;
+        pixels.setRects(apart.data(), int(apart.size()));
         m_painter.save();
         m_painter.resetTransform();
         m_painter.setOpacity(1);

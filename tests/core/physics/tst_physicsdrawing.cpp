@@ -1020,6 +1020,9 @@ void tst_PhysicsDrawing::crossesSettledByMoreEndLines_data()
     QTest::newRow("turned three eighths, white") << 16000 << 13500 << 20000 << true;
     QTest::newRow("turned five eighths, cream") << 16000 << 22500 << 40000 << false;
     QTest::newRow("a little turned, white") << 16000 << 1000 << 40000 << true;
+    // Nearer the field's end: the four times as many leave some apart too.
+    QTest::newRow("a little turned, near the end, cream") << 16000 << 1000 << 20000 << false;
+    QTest::newRow("a little turned, near the end, white") << 16000 << 1000 << 20000 << true;
 }
 
 // Crosses over a small view that the last lines settle only when more of

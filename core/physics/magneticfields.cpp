@@ -907,8 +907,10 @@ public:
     // are tried on two pictures of the device, at the two ends of where the
     // groups between could leave each pixel (see strokesReset). Where the
     // two lie within kResetLevels of each other at every pixel painted, the
-    // groups between are left out, their marks not made at all; else they
-    // are drawn, and all shows as by the batches. rows: the rows' count;
+    // groups between are left out, their marks not made at all; else those
+    // that may reach the pixels left apart are drawn for them, or more of
+    // the last lines are tried for them (settlesApart), or all are drawn,
+    // and all shows as by the batches. rows: the rows' count;
     // row(k): the place of row k; the columns' places in order. Whether it
     // drew the lines (else nothing is drawn).
     template <typename Row>
@@ -988,28 +990,41 @@ public:
         forward(std::numeric_limits<qint64>::max(), kEndLines);
         // The last groups, kEndLines lines of them, the last first, down to
         // where those drawn end.
-        size_t back = groups.size();
-        qint64 last = groups.back().second + 1; // the first group of them
-        std::vector<QVector<QLine>> ends;
-        qint64 taken = 0;
-        while (taken < kEndLines) {
-            if (last > std::max(groups[back - 1].first, next)) {
-                QVector<QLine> one;
-                take(--last, one);
-                taken += one.size();
-                if (!one.isEmpty())
-                    ends.push_back(one);
-                continue;
+        struct Ends
+        {
+            size_t back;
+            qint64 last; // the first group of them
+            qint64 taken;
+            std::vector<QVector<QLine>> lines; // the last group's first
+        };
+        Ends ends{groups.size(), groups.back().second + 1, 0, {}};
+        // More of the groups before those taken, until most lines are taken.
+        auto takeBack = [&](Ends& e, qint64 most) {
+            while (e.taken < most) {
+                if (e.last > std::max(groups[e.back - 1].first, next)) {
+                    QVector<QLine> one;
+                    take(--e.last, one);
+                    e.taken += one.size();
+                    if (!one.isEmpty())
+                        e.lines.push_back(one);
+                    continue;
+                }
+                if (e.back - 1 <= run)
+                    break;
+                --e.back;
+                e.last = groups[e.back - 1].second + 1;
             }
-            if (back - 1 <= run)
-                break;
-            --back;
-            last = groups[back - 1].second + 1;
-        }
-        QVector<QLine> end;
-        end.reserve(int(taken));
-        for (size_t k = ends.size(); k-- > 0;)
-            end << ends[k];
+        };
+        auto inOrder = [](const Ends& e) {
+            QVector<QLine> all;
+            all.reserve(int(e.taken));
+            for (size_t k = e.lines.size(); k-- > 0;)
+                all << e.lines[k];
+            return all;
+        };
+        takeBack(ends, kEndLines);
+        const qint64 last = ends.last;
+        const QVector<QLine> end = inOrder(ends);
         // The groups between, all of them, unless they may be left out: the
         // pixels the last lines leave apart on the two pictures are left as
         // the first lines left them where no line between can reach them.
@@ -1018,15 +1033,33 @@ public:
         // lines that may reach them are drawn between the first and the last.
         std::vector<QRect> unsettled;
         std::array<std::vector<std::pair<qint64, qint64>>, 2> reaching;
-        if (last > next && !strokesReset(end, unsettled)) {
+        QImage tried[2];
+        if (last > next && !strokesReset(end, unsettled, tried)) {
             const qint64 from = next * group, to = std::min(marks, last * group);
             // A pen of a device pixel or less is drawn by Qt's cosmetic
             // stroker, a line at a time: the lines that may reach those
             // pixels alone are drawn. Other pens keep the sixteen lines
             // stroked together.
             const bool alone = strokedALineAtATime();
-            if (unsettled.empty()
-                || !marksReaching(unsettled, columns, row, from, to, group, alone, 2 * (to - from) / kFewReaching, reaching)) {
+            const bool chosen = !unsettled.empty()
+                                && marksReaching(unsettled, columns, row, from, to, group, alone, 2 * (to - from) / kFewReaching, reaching);
+            // Where more of the marks' lines would be drawn for those pixels
+            // than a second trial draws, that trial comes first, if the end
+            // lines settle pixels fast: the last half of them leave at least
+            // twice as many apart.
+            qint64 reached = 0;
+            for (const auto& runs : reaching)
+                for (const auto& [m0, m1] : runs)
+                    reached += m1 - m0;
+            if (!chosen || reached > 2 * kSettleLines) {
+                Ends more = ends;
+                takeBack(more, kSettleLines);
+                const int half = end.size() / 2 / kLinesAStroke * kLinesAStroke;
+                if (more.taken >= kSettleLines && more.last > next && half > 0
+                    && 2 * apartPixels(tried) <= apartPixels(end.mid(half)) && settlesApart(inOrder(more), tried, end))
+                    return true;
+            }
+            if (!chosen) {
                 while (forward(last, kBatch) > 0) {
                 }
             } else if (!reaching[0].empty() || !reaching[1].empty()) {
@@ -1645,14 +1678,13 @@ private:
     // between lies between what they leave of those.
     // unsettled: where not, the runs of the rows' pixels that lie further
     // apart on the two (more than kMostUnsettled: none).
-    bool strokesReset(const QVector<QLine>& lines, std::vector<QRect>& unsettled) const
+    bool strokesReset(const QVector<QLine>& lines, std::vector<QRect>& unsettled, QImage* drawn = nullptr) const
     {
         unsettled.clear();
         const auto* target = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice());
         const QRegion painted = enginePaints(QRect(QPoint(), target->size()));
         const QRgb ink = m_painter.pen().color().rgba() | 0xff000000;
-        // Without alpha, the pictures' alpha is the image's own.
-        const QRgb channels = target->format() == QImage::Format_RGB32 ? 0x00ffffff : 0xffffffff;
+        const QRgb channels = triedChannels(*target);
         QImage pictures[2];
         for (int k = 0; k < 2; ++k) {
             pictures[k] = target->copy();
@@ -1671,17 +1703,15 @@ private:
                 }
             }
             drawLinesAsPainter(pictures[k], lines.constData(), lines.size());
+            if (drawn)
+                drawn[k] = pictures[k];
         }
         for (const QRect& part : painted)
             for (int y = part.top(); y <= part.bottom(); ++y) {
                 const QRgb* low = reinterpret_cast<const QRgb*>(pictures[0].constScanLine(y));
                 const QRgb* high = reinterpret_cast<const QRgb*>(pictures[1].constScanLine(y));
                 for (int x = part.left(); x <= part.right(); ++x) {
-                    const QRgb a = low[x] & channels, b = high[x] & channels;
-                    bool apart = false;
-                    for (int shift = 0; shift < 32 && !apart; shift += 8)
-                        apart = std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > kResetLevels;
-                    if (!apart)
+                    if (!levelsApart(low[x], high[x], channels))
                         continue;
                     if (!unsettled.empty() && unsettled.back().y() == y && unsettled.back().right() == x - 1) {
                         unsettled.back().setRight(x);
@@ -1695,6 +1725,101 @@ private:
                 }
             }
         return unsettled.empty();
+    }
+    // Whether two pixels lie more than kResetLevels apart in a channel.
+    static bool levelsApart(QRgb a, QRgb b, QRgb channels)
+    {
+        a &= channels;
+        b &= channels;
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > kResetLevels)
+                return true;
+        return false;
+    }
+    // The device's channels the trials compare (strokesReset): without
+    // alpha, the pictures' alpha is the image's own.
+    static QRgb triedChannels(const QImage& image) { return image.format() == QImage::Format_RGB32 ? 0x00ffffff : 0xffffffff; }
+    // The pixels the engine paints that lie apart on two pictures tried
+    // (strokesReset), or after lines tried.
+    qint64 apartPixels(const QImage (&pictures)[2]) const
+    {
+        const QRgb channels = triedChannels(pictures[0]);
+        qint64 apart = 0;
+        for (const QRect& part : enginePaints(pictures[0].rect()))
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                const QRgb* low = reinterpret_cast<const QRgb*>(pictures[0].constScanLine(y));
+                const QRgb* high = reinterpret_cast<const QRgb*>(pictures[1].constScanLine(y));
+                for (int x = part.left(); x <= part.right(); ++x)
+                    apart += levelsApart(low[x], high[x], channels);
+            }
+        return apart;
+    }
+    qint64 apartPixels(const QVector<QLine>& lines) const
+    {
+        std::vector<QRect> unused;
+        QImage pictures[2];
+        strokesReset(lines, unused, pictures);
+        return apartPixels(pictures);
+    }
+    // A second trial, where the first (strokesReset drew its lines on the
+    // pictures tried) left pixels apart: more of the last lines, tried the
+    // same way. Where they leave every pixel the first left apart within
+    // kResetLevels, the lines between are left out: the first trial's end
+    // lines are drawn, and those pixels take the middle of the two
+    // pictures (within a level of what all the lines leave). Else nothing
+    // is drawn.
+    bool settlesApart(const QVector<QLine>& more, const QImage (&tried)[2], const QVector<QLine>& end)
+    {
+        std::vector<QRect> unused;
+        QImage pictures[2];
+        strokesReset(more, unused, pictures);
+        const auto* target = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice());
+        const QRgb channels = triedChannels(*target);
+        std::vector<QRect> apart; // runs of a row's pixels
+        for (const QRect& part : enginePaints(QRect(QPoint(), target->size())))
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                const QRgb* first[2] = {reinterpret_cast<const QRgb*>(tried[0].constScanLine(y)),
+                                        reinterpret_cast<const QRgb*>(tried[1].constScanLine(y))};
+                const QRgb* second[2] = {reinterpret_cast<const QRgb*>(pictures[0].constScanLine(y)),
+                                         reinterpret_cast<const QRgb*>(pictures[1].constScanLine(y))};
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    if (!levelsApart(first[0][x], first[1][x], channels))
+                        continue;
+                    if (levelsApart(second[0][x], second[1][x], channels))
+                        return false;
+                    if (!apart.empty() && apart.back().y() == y && apart.back().right() == x - 1)
+                        apart.back().setRight(x);
+                    else
+                        apart.push_back(QRect(x, y, 1, 1));
+                }
+            }
+        m_painter.drawLines(end);
+        if (apart.empty())
+            return true;
+        QImage picture = target->copy();
+        for (const QRect& r : apart) {
+            QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(r.y()));
+            const QRgb* low = reinterpret_cast<const QRgb*>(pictures[0].constScanLine(r.y()));
+            const QRgb* high = reinterpret_cast<const QRgb*>(pictures[1].constScanLine(r.y()));
+            for (int x = r.left(); x <= r.right(); ++x) {
+                QRgb middle = line[x] & ~channels;
+                for (int shift = 0; shift < 32; shift += 8)
+                    if ((channels >> shift) & 0xff)
+                        middle |= QRgb((((low[x] >> shift) & 0xff) + ((high[x] >> shift) & 0xff)) / 2) << shift;
+                line[x] = middle;
+            }
+        }
+        // The runs lie row by row, left to right, apart: bands of a region.
+        QRegion pixels;
+        pixels.setRects(apart.data(), int(apart.size()));
+        m_painter.save();
+        m_painter.resetTransform();
+        m_painter.setOpacity(1);
+        m_painter.setClipRegion(pixels);
+        m_painter.setCompositionMode(QPainter::CompositionMode_Source);
+        m_painter.drawImage(0, 0, picture);
+        m_painter.restore();
+        return true;
     }
     // The marks from .. to - 1 (counted as DrawStrokesLeavingOutTheMiddle
     // counts them, row by row; columns: the columns' places in order) whose
@@ -1787,6 +1912,7 @@ private:
     static constexpr int kResetLevels = 2;               // a pixel may lie off what all the lines leave
     static constexpr qint64 kMostUnsettled = 256;        // runs of pixels the lines between are tried against
     static constexpr qint64 kFewReaching = 4;            // of the groups between, at most a part this is of them reach those
+    static constexpr qint64 kSettleLines = 4 * kEndLines; // lines a second trial takes from the last
     // The sixteen lines Qt strokes at once into the batch where one may
     // show, or counted there.
     void endStroke()

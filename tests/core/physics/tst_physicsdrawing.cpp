@@ -468,6 +468,8 @@ private slots:
     void wideFlatPenFieldKeepsItsPixels();
     void overdrawnCrossesKeepTheirPixels_data();
     void overdrawnCrossesKeepTheirPixels();
+    void crossesSettledByMoreEndLines_data();
+    void crossesSettledByMoreEndLines();
     void longDashedLinesKeepTheirPixels_data();
     void longDashedLinesKeepTheirPixels();
     void fieldBesideItsMarksKeepsItsPixels_data();
@@ -1000,6 +1002,62 @@ void tst_PhysicsDrawing::overdrawnCrossesKeepTheirPixels()
     };
     const QImage shown = drawn(field), calls = drawn(&plain);
     QVERIFY2(inkedPixels(calls, 200) > 5000, "the field is not in view");
+    const LevelsOff diff = levelsOff(shown, calls);
+    QVERIFY2(diff.worst <= 2, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
+}
+
+void tst_PhysicsDrawing::crossesSettledByMoreEndLines_data()
+{
+    QTest::addColumn<int>("size");  // of the marks, 0.01 mm
+    QTest::addColumn<int>("angle"); // 1/100 degree
+    QTest::addColumn<int>("span");  // of the field's side, 0.01 mm
+    QTest::addColumn<bool>("white"); // a near-black pen on white, else a blue one on cream
+    // Crosses of a pixel's pen half a pixel apart (rounded to whole
+    // pixels), reaching far beyond a small view off the field's middle:
+    // the last lines leave too many pixels apart for the lines between to
+    // be chosen by them, but four times as many leave none.
+    QTest::newRow("turned three eighths, cream") << 16000 << 13500 << 20000 << false;
+    QTest::newRow("turned three eighths, white") << 16000 << 13500 << 20000 << true;
+    QTest::newRow("turned five eighths, cream") << 16000 << 22500 << 40000 << false;
+    QTest::newRow("a little turned, white") << 16000 << 1000 << 40000 << true;
+    // Nearer the field's end: the four times as many leave some apart too.
+    QTest::newRow("a little turned, near the end, cream") << 16000 << 1000 << 20000 << false;
+    QTest::newRow("a little turned, near the end, white") << 16000 << 1000 << 20000 << true;
+}
+
+// Crosses over a small view that the last lines settle only when more of
+// them are tried: it shows what the plain calls show, within two levels.
+void tst_PhysicsDrawing::crossesSettledByMoreEndLines()
+{
+    QFETCH(int, size);
+    QFETCH(int, angle);
+    QFETCH(int, span);
+    QFETCH(bool, white);
+    m_f->root->m_dZoom = 1;
+    auto* field = dynamic_cast<CDrawObject_Physics_MagneticField_In*>(m_f->place(3601, 1000, 1000));
+    QVERIFY(field);
+    m_f->drag(field, 2, QPoint(span, span));
+    field->m_wSymbolSize = quint16(size);
+    field->m_wFieldSpacing = 20;
+    field->m_propLine.m_nColor = white ? 0x10000 : 0x3050c0;
+    field->m_propLine.m_nStyle = 5;
+    field->m_propLine.m_nWidth = 0;
+    field->SetRotateAngle(quint16(angle));
+    const QPoint seen = m_f->root->LogicCoordToDeviceCoord(field->GetRect()).center() + QPoint(span / 200, span / 300);
+    CPlainField plain;
+    plain.Assign(field);
+    plain.m_pParent = field->m_pParent;
+    plain.m_nAnchorLine = field->m_nAnchorLine;
+    auto drawn = [&](CGeometryObject* object) {
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(white ? qRgb(255, 255, 255) : qRgb(250, 245, 235));
+        QPainter painter(&image);
+        painter.translate(QPoint(32, 32) - seen);
+        object->Draw(painter);
+        return image;
+    };
+    const QImage shown = drawn(field), calls = drawn(&plain);
+    QVERIFY2(inkedPixels(calls, 200) > 3000, "the field is not in view");
     const LevelsOff diff = levelsOff(shown, calls);
     QVERIFY2(diff.worst <= 2, qPrintable(QStringLiteral("%1 pixels off the calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
 }

@@ -222,14 +222,16 @@ public:
     // engine runs in the painter's frame, its curves as near for the pen's
     // width), and filled about each mark whose ring is seen, after its
     // disc, as drawEllipse fills its stroke. A clip of more than one
-    // rectangle keeps the calls.
-    void StrokeRingsOnce()
+    // rectangle keeps the calls. clipSeen: the caller has seen that the
+    // painter's clip, before any the marks are drawn under, is at most one
+    // rectangle (as for StrokeDashedRingsOnce).
+    void StrokeRingsOnce(bool clipSeen = false)
     {
         const QPaintEngine* engine = m_painter.paintEngine();
         const QPaintDevice* device = m_painter.device();
         if (!m_ring || m_pen.style() != Qt::SolidLine || m_pen.isCosmetic() || !engine || engine->type() != QPaintEngine::Raster
             || !device || device->devicePixelRatioF() != 1 || m_painter.combinedTransform().type() == QTransform::TxProject
-            || (m_painter.hasClipping() && m_painter.clipRegion().rectCount() > 1))
+            || (!clipSeen && m_painter.hasClipping() && m_painter.clipRegion().rectCount() > 1))
             return;
         // The ring SkipUnseenRings stroked with the same pen.
         keepRingOnce(*m_ring);
@@ -1260,6 +1262,15 @@ public:
         return pen.brush().style() == Qt::SolidPattern && pen.color().rgba() == m_disc.color().rgba()
                && (pen.style() == Qt::SolidLine || m_painter.backgroundMode() == Qt::TransparentMode);
     }
+    // Whether a pixel of the marks' one colour (see InkOfOneColour) stays
+    // so under any of their ink: Qt blends that colour over itself back to
+    // it at every cover on the painter's image (see blendsOverItself).
+    bool InkKeepsItsColour() const
+    {
+        const QImage* target = DXRasterImage(m_painter);
+        return target && InkOfOneColour() && blendsOverItself(InkColour(), target->format());
+    }
+    QRgb InkColour() const { return m_disc.color().rgba(); }
     // Whether the disc about x, filled before its outline, leaves all that
     // shows in its colour: all of it lies within the disc, short of its edge
     // by the curves' straying (less than 0.03 % of the radius inside it)
@@ -2386,6 +2397,98 @@ bool clipCoversWhole(const QPainterPath& circle, QPointF centre, double radius, 
     }
     return true;
 }
+
+// Where the marks' ink keeps its one colour over itself (see
+// CSymbolGrid::InkKeepsItsColour), the marks drawn under the circle's clip
+// change no pixel once every pixel the clip lets them reach holds that
+// colour: those after are left out. The pixels the clip lets them reach are
+// those that a fill of all that shows covers at all under the same clip, on
+// an image of the device's size. They are looked at after every so many
+// marks, as many as make a look cost little beside the marks' calls; a grid
+// of fewer marks is not looked at.
+class CSettledUnderClip
+{
+public:
+    // The painter's clip is the circle's within before (of one rectangle at
+    // most, in the painter's frame), if clipped before; shown: the device's
+    // pixels that show, and one about them, in the painter's frame.
+    CSettledUnderClip(const QPainter& painter, const QPainterPath& circle, bool clipped, const QRegion& before,
+                      const QRect& shown, const CSymbolGrid& grid)
+        : m_image(DXRasterImage(painter)), m_frame(painter.deviceTransform()), m_circle(circle), m_clipped(clipped),
+          m_before(before), m_shown(shown), m_grid(grid),
+          m_every(std::max<qint64>(kLeastMarks, qint64(shown.width()) * shown.height() / kMarksALook))
+    {
+    }
+    // Whether the marks from here on change nothing.
+    bool Settled()
+    {
+        if (++m_marks % m_every != 0 || m_state < 0 || (m_state == 0 && !start()))
+            return false;
+        for (const Run& run : m_runs) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(m_image->constScanLine(run.y));
+            for (int x = run.from; x < run.to; ++x)
+                if (line[x] != m_colour)
+                    return false;
+        }
+        return true;
+    }
+
+private:
+    // The pixels the clip lets the marks reach, as runs of rows.
+    bool start()
+    {
+        m_state = -1;
+        if (!m_image || qint64(m_image->width()) * m_image->height() > kLargest || !m_grid.InkKeepsItsColour())
+            return false;
+        m_colour = m_grid.InkColour();
+        QImage reach(m_image->size(), QImage::Format_Alpha8);
+        reach.fill(0);
+        {
+            QPainter g(&reach);
+            g.setRenderHint(QPainter::Antialiasing, true);
+            g.setTransform(m_frame);
+            if (m_clipped)
+                g.setClipRegion(m_before);
+            g.setClipPath(m_circle, Qt::IntersectClip);
+            g.fillRect(m_shown, Qt::black);
+        }
+        for (int y = 0; y < reach.height(); ++y) {
+            const uchar* a = reach.constScanLine(y);
+            for (int x = 0; x < reach.width();) {
+                const int from = x;
+                while (x < reach.width() && a[x])
+                    ++x;
+                if (x > from)
+                    m_runs.push_back({y, from, x});
+                else
+                    ++x;
+            }
+        }
+        m_state = 1;
+        return true;
+    }
+    struct Run
+    {
+        int y, from, to;
+    };
+    // The largest image looked at: a view of 2560 x 1600.
+    static constexpr qint64 kLargest = qint64(1) << 22;
+    // A look at a pixel costs far less than a mark's call: the marks between
+    // two looks, at the least and by the pixels shown.
+    static constexpr qint64 kLeastMarks = 64, kMarksALook = 64;
+    const QImage* m_image;
+    const QTransform m_frame;
+    const QPainterPath& m_circle;
+    const bool m_clipped;
+    const QRegion m_before;
+    const QRect m_shown;
+    const CSymbolGrid& m_grid;
+    const qint64 m_every;
+    qint64 m_marks = 0;
+    int m_state = 0; // not looked at yet (0), looked at (1), not to be (-1)
+    QRgb m_colour = 0;
+    std::vector<Run> m_runs;
+};
 
 // Under the circle's antialiased clip each call of a mark would blend its
 // cover times the clip's into a pixel, so that a pixel of the circle's edge
@@ -4612,12 +4715,15 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
         // the discs that add nothing to them left out (measuredDiscs).
         // order: each mark's place among the whole grid's, if kept (Pass),
         // after the place last.
+        // settled: the marks from where it finds them settled on are left out.
         auto addMeasured = [&](CSymbolGrid& grid, const QPainter& g, const std::vector<QPoint>& marks,
-                               const qint64* order = nullptr, qint64 last = -1) {
+                               const qint64* order = nullptr, qint64 last = -1, CSettledUnderClip* settled = nullptr) {
             const std::vector<char> drawn = measuredDiscs(g, marks, h, m_byFieldType == 1);
             if (!drawn.empty() && !g.pen().isCosmetic())
                 grid.MeasureLineBoxes();
             for (size_t i = 0; i < marks.size(); ++i) {
+                if (settled && settled->Settled())
+                    break;
                 if (order) {
                     grid.Pass(order[i] - last - 1);
                     last = order[i];
@@ -4645,7 +4751,9 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
             return apart && std::hypot(farX, farY) <= r - 1 ? Inside : Edge;
         };
         // A clip of one rectangle covers whole pixels (Qt rounds it to them).
-        const bool wholePixelClip = !painter.hasClipping() || painter.clipRegion().rectCount() <= 1;
+        const bool clippedBefore = painter.hasClipping();
+        const QRegion clipBefore = clippedBefore ? painter.clipRegion() : QRegion();
+        const bool wholePixelClip = clipBefore.rectCount() <= 1;
         // Where all the marks' ink is of one opaque colour and some mark
         // drawn has a disc that leaves all that shows under the clip in
         // that colour (see CSymbolGrid::DiscResets), the marks before it
@@ -4828,17 +4936,24 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
             {
                 CSymbolGrid grid(painter, h, m_byFieldType == 1, disc, 0, step);
                 grid.SkipUnseenRings(visible, true);
-                if (wholePixelClip)
+                if (wholePixelClip) {
+                    grid.StrokeRingsOnce(true);
                     grid.StrokeDashedRingsOnce();
+                }
                 grid.SkipUnseenLines(visible);
+                std::unique_ptr<CSettledUnderClip> settledUnderClip;
                 QRect device;
                 if (DXFillsWholePixels(painter, device)) {
                     const QRect covering = shownPixels(painter, device);
                     const bool wholeClip = wholePixelClip && clipCoversWhole(circle, QPointF(p[0]), r, covering);
                     grid.FillCoveringRings(covering, wholeClip);
                     grid.CoveringDiscsReset(covering, wholeClip);
-                    if (edgeAt.empty())
+                    if (edgeAt.empty()) {
                         grid.HoldForCoveringLines(covering, wholeClip);
+                        if (wholePixelClip)
+                            settledUnderClip.reset(
+                                new CSettledUnderClip(painter, circle, clippedBefore, clipBefore, covering, grid));
+                    }
                 }
                 // The marks before the last whose ring or disc leaves all
                 // that shows in its colour only keep the lines of its batch.
@@ -4884,7 +4999,7 @@ void CDrawObject_Physics_MagneticCircleField_In::DrawNormal(QPainter& painter, Q
                         edge.resize(kept);
                         edgeOrder.resize(kept);
                     }
-                    addMeasured(grid, painter, edge, inOrder ? edgeOrder.data() : nullptr, last);
+                    addMeasured(grid, painter, edge, inOrder ? edgeOrder.data() : nullptr, last, settledUnderClip.get());
                 }
                 for (size_t i = 0; i < edgeAt.size(); ++i) {
                     grid.Pass(edgeAt[i] - (i ? edgeAt[i - 1] + 1 : 0));

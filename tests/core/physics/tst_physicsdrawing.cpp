@@ -1210,6 +1210,9 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     QTest::newRow("out of the page, 800 %, its edge, wide dashes") << 3632 << 8.0 << 45.0 << 0 << 1500 << 2 << 0 << false;
     QTest::newRow("out of the page, 800 %, its top, wide dash-dot-dots") << 3632 << 8.0 << -100.0 << 0 << 600 << 5 << 0 << false;
     QTest::newRow("out of the page, 100 %, its edge, wide dashes") << 3632 << 1.0 << 45.0 << 0 << 1500 << 2 << 0 << false;
+    // The same of a solid pen, whose rings are filled from one stroke too.
+    QTest::newRow("out of the page, 800 %, its edge, a wide solid line") << 3632 << 8.0 << 45.0 << 0 << 1500 << 1 << 0 << false;
+    QTest::newRow("out of the page, 800 %, its top, a wide solid line") << 3632 << 8.0 << -100.0 << 0 << 600 << 1 << 0 << false;
     // Dashes run on from mark to mark along the calls' batches: no one
     // mark's picture stands for them.
     QTest::newRow("into the page, finest at 400 %, dashed") << 3631 << 4.0 << 20.0 << 5 << 0 << 2 << 0 << false;
@@ -1273,9 +1276,9 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel()
     if (!spacing) {
         // A wide dashed pen's rings filled from one stroke, their dashes
         // merged into their outline: a level or two apart where the dashes'
-        // edges cross it.
+        // edges cross it. A solid pen's ring is the stroke its call makes.
         const LevelsOff diff = levelsOff(laid, drawn);
-        QVERIFY2(pen ? diff.worst <= 2 : diff.off == 0,
+        QVERIFY2(style > Qt::SolidLine ? diff.worst <= 2 : diff.off == 0,
                  qPrintable(QStringLiteral("%1 pixels off the marks' calls, up to %2 levels").arg(diff.off).arg(diff.worst)));
         return;
     }
@@ -1466,6 +1469,11 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     QTest::newRow("large dots closer than a pixel, grown, its centre, 400 %") << 3632 << 4.0 << 8 << 25 << 0 << 20 << 40000 << 1150 << 1 << true << true << 0;
     // Dots smaller than what shows: none of them holds it all.
     QTest::newRow("small dots, grown, its centre") << 3632 << 1.0 << 300 << 25 << 0 << 40 << 40000 << 200 << 1 << true << true << 0;
+    // Grown far, at the circle's side, dots whose solid rings, of their
+    // colour, cover the part shown: once all of it that the circle's clip
+    // lets them reach is of that colour, the marks after change nothing.
+    QTest::newRow("dots, solid rings over a part, far, its side") << 3632 << 1.0 << 300 << 2000 << 0 << 40 << 1000000 << 280 << 1 << true << false << 0;
+    QTest::newRow("large close dots, solid rings over a part, far, its side") << 3632 << 1.0 << 353 << 10600 << 0 << 40 << 1000000 << 2100 << 1 << false << false << 0;
 }
 
 // A circular field whose marks' pen is far wider than they are: the view

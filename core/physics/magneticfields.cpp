@@ -3883,23 +3883,42 @@ bool drawFieldLines(QPainter& painter, const FieldLines& f, const FieldMark& mar
     const int c0 = std::max(a0, least - e), c1 = std::min(a1, most + e);
     if (plain.empty() || c0 > c1)
         return true;
-    // One row of the lines, drawn at the first plain row by their calls:
-    // the middle of a picture e rows either side, for Qt smooths a line's
-    // sides otherwise where the picture ends a pixel along it.
+    // A line of the row is its pen's width and a few pixels across and
+    // some three widths along; a few hundred lines repay the proof of its
+    // picture.
+    constexpr int kRowSide = 256;
+    constexpr qint64 kRowRepay = 300;
+    // One row of the lines, drawn at the first plain row: the middle of a
+    // picture e rows either side, for Qt smooths a line's sides otherwise
+    // where the picture ends a pixel along it, and as many again as a
+    // line's ink reaches, so that the picture holds every line whole.
+    // (A straight piece has no join: its cap and smoothing reach no further
+    // than its half width and a pixel or two.)
+    const int reach = int(std::ceil(pen.widthF() / 2)) + 2, middle = e + reach;
     const int row = plain.front().first, length = c1 - c0 + 1;
-    QImage drawn(vertical ? QSize(length, 2 * e + 1) : QSize(2 * e + 1, length), QImage::Format_ARGB32_Premultiplied);
+    QImage drawn(vertical ? QSize(length, 2 * middle + 1) : QSize(2 * middle + 1, length), QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     {
         QPainter q(&drawn);
         q.setRenderHints(painter.renderHints());
         q.setPen(pen);
-        q.translate(vertical ? QPoint(-c0, e - row) : QPoint(e - row, -c0));
         int a = 0, b = 0;
         cut(row, row, a, b);
+        // Every line is the same piece at whole pixels across: laid as a
+        // picture of one where that gives the calls' pixels (DXMarkStamps),
+        // drawn about its place in the picture, the same at every paint, so
+        // that the proof is kept from one paint to the next.
+        const QPoint from = vertical ? QPoint(0, a - row + middle) : QPoint(a - row + middle, 0);
+        const QPoint to = vertical ? QPoint(0, b - row + middle) : QPoint(b - row + middle, 0);
+        const QRect box = QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach);
+        std::vector<DXMarkStamps::Layer> layers{
+            {pen, QBrush(), [from, to](QPainter& g, QPoint at) { g.drawLine(from + at, to + at); },
+             QStringLiteral("field line row %1 %2").arg(to.x() - from.x()).arg(to.y() - from.y())}};
+        DXMarkStamps stamps(q, box, std::move(layers), qint64(f.across.size()), kRowSide, kRowRepay);
         for (int x : f.across)
-            q.drawLine(vertical ? QPoint(x, a) : QPoint(a, x), vertical ? QPoint(x, b) : QPoint(b, x));
+            stamps.Draw(vertical ? QPoint(x - c0, 0) : QPoint(0, x - c0));
     }
-    const QImage one = vertical ? drawn.copy(0, e, length, 1) : drawn.copy(e, 0, 1, length);
+    const QImage one = vertical ? drawn.copy(0, middle, length, 1) : drawn.copy(middle, 0, 1, length);
     // Repeated along, so that the texture is laid in runs.
     constexpr int kRun = 64;
     QImage tile(vertical ? QSize(length, kRun) : QSize(kRun, length), QImage::Format_ARGB32_Premultiplied);
@@ -4519,8 +4538,9 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
     // made for the image, frame and clip a head is drawn under, anew when
     // they change (the bands and the picture of a period drawFieldLines
     // draws into). Heads larger than most marks cost the more to rasterize,
-    // and a few hundred repay the proof.
-    constexpr int kHeadSide = 96;
+    // and a few hundred repay the proof; at the largest zoom the box of a
+    // head of the usual size is some 110 pixels a side.
+    constexpr int kHeadSide = 128;
     constexpr qint64 kHeadsRepay = 300;
     struct HeadStamps
     {

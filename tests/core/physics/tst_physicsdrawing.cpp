@@ -1575,6 +1575,15 @@ void tst_PhysicsDrawing::fieldLinesKeepTheirPixels_data()
     QTest::newRow("right, finest at 800 %, the heads by the last line") << 3606 << 8.0 << 3 << QPointF(0.5075, 0.989) << 25 << 1 << 1 << 0;
     QTest::newRow("right, finest at 800 %, notched heads by the last line") << 3606 << 8.0 << 3 << QPointF(0.5075, 0.989) << 25 << 1 << 3 << 0;
     QTest::newRow("right, finest at 800 %, diamond heads by the first line") << 3606 << 8.0 << 3 << QPointF(0.5075, 0.011) << 25 << 1 << 4 << 0;
+    // At the editor's largest zoom the heads are larger still, and the row
+    // between the bands is laid from a picture of one line.
+    QTest::newRow("up, finest at 1200 %, the heads") << 3603 << 12.0 << 2 << QPointF(0.5, 0.495) << 25 << 1 << 1 << 0;
+    QTest::newRow("up, finest at 1200 %, the heads by the first line") << 3603 << 12.0 << 2 << QPointF(0.011, 0.495) << 25 << 1 << 1 << 0;
+    QTest::newRow("up, finest at 1200 %, between") << 3603 << 12.0 << 2 << middle << 25 << 1 << 1 << 0;
+    QTest::newRow("left, finest at 1200 %, between, by the last line") << 3605 << 12.0 << 2 << QPointF(0.25, 0.989) << 25 << 1 << 1 << 0;
+    QTest::newRow("right, finest at 1200 %, the heads by the last line") << 3606 << 12.0 << 2 << QPointF(0.5075, 0.989) << 25 << 1 << 1 << 0;
+    QTest::newRow("down, 1200 %, a thin pen a pixel apart, between") << 3604 << 12.0 << 3 << middle << 2 << 1 << 1 << 0;
+    QTest::newRow("left, 1200 %, a thinner pen, between") << 3605 << 12.0 << 2 << QPointF(0.25, 0.3) << 1 << 1 << 1 << 0;
 }
 
 // A field of lines grown to the width of a few views, with lines and

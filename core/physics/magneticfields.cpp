@@ -1120,13 +1120,7 @@ public:
                 QRegion pixels;
                 for (const QRect& r : unsettled)
                     pixels += r;
-                m_painter.save();
-                m_painter.resetTransform();
-                m_painter.setOpacity(1);
-                m_painter.setClipRegion(pixels);
-                m_painter.setCompositionMode(QPainter::CompositionMode_Source);
-                m_painter.drawImage(0, 0, picture);
-                m_painter.restore();
+                takePixels(picture, pixels);
                 return true;
             }
         }
@@ -1823,6 +1817,13 @@ private:
         // The runs lie row by row, left to right, apart: bands of a region.
         QRegion pixels;
         pixels.setRects(apart.data(), int(apart.size()));
+        takePixels(picture, pixels);
+        return true;
+    }
+    // The device's pixels of region (device pixels) set to a picture's of
+    // the device.
+    void takePixels(const QImage& picture, const QRegion& pixels)
+    {
         m_painter.save();
         m_painter.resetTransform();
         m_painter.setOpacity(1);
@@ -1830,7 +1831,6 @@ private:
         m_painter.setCompositionMode(QPainter::CompositionMode_Source);
         m_painter.drawImage(0, 0, picture);
         m_painter.restore();
-        return true;
     }
     // The marks from .. to - 1 (counted as DrawStrokesLeavingOutTheMiddle
     // counts them, row by row; columns: the columns' places in order) whose

@@ -1221,10 +1221,12 @@ public:
     // Whether the mark about x strokes a ring that covers whole all that
     // shows and leaves it in the pen's colour (see FillCoveringRings): what
     // the marks before it drew there is covered, but for the lines of its
-    // own batch, which are drawn after it (see Hidden).
+    // own batch, which are drawn after it (see Hidden). The disc the ring
+    // holds is looked at first: a ring with a hole holds none, and its
+    // outline is then not met against what shows for every mark.
     bool RingResets(QPoint x) const
     {
-        return m_coveringResets && !m_discs && m_disc.style() != Qt::NoBrush && ringSeen(x) && coverRadiusHolds(x);
+        return m_coveringResets && !m_discs && m_disc.style() != Qt::NoBrush && coverRadiusHolds(x) && ringSeen(x);
     }
     // Where the painter fills whole pixels of an image and its clip covers
     // each pixel shown (shown, and one about them, in the painter's frame)

@@ -1474,6 +1474,9 @@ void tst_PhysicsDrawing::circularFieldOfAWidePen_data()
     // lets them reach is of that colour, the marks after change nothing.
     QTest::newRow("dots, solid rings over a part, far, its side") << 3632 << 1.0 << 300 << 2000 << 0 << 40 << 1000000 << 280 << 1 << true << false << 0;
     QTest::newRow("large close dots, solid rings over a part, far, its side") << 3632 << 1.0 << 353 << 10600 << 0 << 40 << 1000000 << 2100 << 1 << false << false << 0;
+    // Rings whose holes, far wider than what shows, hold none of it whole:
+    // no ring leaves it in their colour, and each mark keeps its calls.
+    QTest::newRow("large dots, solid rings with wide holes, far, inside its side") << 3632 << 1.0 << 300 << 49000 << 0 << 40 << 1000000 << 1500 << 1 << true << false << 30;
 }
 
 // A circular field whose marks' pen is far wider than they are: the view

@@ -41,8 +41,10 @@ for t in "${targets[@]}"; do
   fi
 done
 
+# Line tables, as in the test build: every fuzz program links the whole core,
+# and with full debug information the programs take gigabytes of disk.
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DDRAVIX_SANITIZE=ON -DDRAVIX_LIBFUZZER=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="${DRAVIX_FUZZ_DEBUG_FLAGS:--O1 -g1}" -DDRAVIX_SANITIZE=ON -DDRAVIX_LIBFUZZER=ON \
   -DDRAVIX_TESTS=ON -DDRAVIX_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$jobs" --target "${targets[@]/%/_fuzzer}"
 

@@ -30,10 +30,12 @@ status=0
 # Every test runs again in a build configured as a developer's release
 # build, so that a compiler cache shared with one (CMAKE_CXX_COMPILER_LAUNCHER)
 # hits. (ctest -L optimized there runs the quick subset: the sweep and the
-# document's tests.)
+# document's tests.) Line tables are enough to profile it and to read a
+# backtrace; full debug information would take three times the disk.
 rel="${DRAVIX_REL_TEST_BUILD_DIR:-$top/build-rel-test}"
 cmake -S "$top" -B "$rel" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="${DRAVIX_REL_TEST_FLAGS:--O2 -g1 -DNDEBUG}" \
   -DDRAVIX_SANITIZE=OFF -DDRAVIX_TESTS=ON -DDRAVIX_BENCH=OFF
 cmake --build "$rel" --parallel "$jobs"
 (cd "$rel" && ctest --output-on-failure --parallel "$jobs" --timeout 600) || status=1

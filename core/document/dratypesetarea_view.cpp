@@ -162,6 +162,10 @@ QSize CDXDraTypesetArea::SetScrollRanges()
         const QSignalBlocker block(bar);
         bar->setRange(0, std::max(0, canvas.width() - wv));
         bar->setPageStep(wv);
+        // Shown only while something lies past the view's right edge: a
+        // zoom, or an object moved past it, shows it as a resize does.
+        if (bar->parentWidget())
+            bar->setVisible(bar->maximum() > 0);
     }
     return canvas;
 }

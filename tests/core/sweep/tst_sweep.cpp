@@ -188,11 +188,13 @@ void tst_Sweep::create()
         qWarning("%s: its picture is not compared: %s", qPrintable(row.name()), qPrintable(row.undrawnWhy));
     } else if (problem.isEmpty()) {
         m_user->escape();
-        QImage white(m_user->view()->size(), QImage::Format_ARGB32_Premultiplied);
-        white.fill(Qt::white);
         for (int z = 0; z < 2 && problem.isEmpty(); ++z) {
             m_user->zoom(z ? 200 : 100);
             const QImage drawn = m_user->pictureOf(made.object);
+            // Of the view's size at this zoom: zoomed in, the bar across
+            // shows where the object lies past the right edge.
+            QImage white(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+            white.fill(Qt::white);
             // The rectangle of a turned object is turned by its rotation, as
             // the picture export takes it.
             QRect valid = made.object->GetViewValidRect();

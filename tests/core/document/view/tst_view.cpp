@@ -242,6 +242,7 @@ private slots:
     void wheelScrollsTheRoot();
     void scrollsToObjectsPastTheView_data();
     void scrollsToObjectsPastTheView();
+    void scrollsAcrossToObjectsZoomedPastTheView();
     void scrollsToWhatIsAdded_data();
     void scrollsToWhatIsAdded();
     void screenshot();
@@ -1652,6 +1653,40 @@ void tst_View::scrollsToObjectsPastTheView()
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(form.view, &wheel);
     QCOMPARE(root->m_nScrollX, qint64(0));
+}
+
+// The page follows the view's width at every zoom, while the objects grow
+// with the zoom: zoomed in, a figure drawn at 100 % lies past the right
+// edge, and the bar across shows to reach it; zoomed back it hides again.
+void tst_View::scrollsAcrossToObjectsZoomedPastTheView()
+{
+    HostForm form(QSize(520, 360));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CDXDraTypesetArea* root = form.root();
+    root->InsertReadyObject(new TestRect, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 180));
+    QTest::mouseMove(form.view, QPoint(400, 240));
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(400, 240));
+    root->OnKey(Qt::Key_Escape);
+    QScrollBar* h = form.view->m_pHScrollBar;
+    QTRY_VERIFY(h->isHidden());
+
+    root->OnToolbarZoom(300);
+    QVERIFY(!h->isHidden());
+    QTRY_VERIFY(h->isVisible());
+    h->setValue(h->maximum());
+    const QRect figure = root->LogicCoordToDeviceCoord(form.text()->GetObjectList(0x40)->first()->GetRect());
+    const QPoint corner = figure.bottomRight() - QPoint(int(root->m_nScrollX), 0);
+    QVERIFY2(corner.x() < form.view->width(), qPrintable(QStringLiteral("corner at x %1").arg(corner.x())));
+    // A sideways wheel goes back to the page's left edge.
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(1200, 0), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.view, &wheel);
+    QCOMPARE(root->m_nScrollX, qint64(-root->GetVertRulerWidth()));
+
+    root->OnToolbarZoom(100);
+    QVERIFY(h->isHidden());
 }
 
 void tst_View::scrollsToWhatIsAdded_data()

@@ -114,7 +114,7 @@ void CDrawObject_Geometry_Similitude_Polygon::ChangingSize(int dx, int dy)
         return;
     QPoint* w = m_ptWorkPoints;
     const QRect box = BoxOf(w, m_nPointCount);
-    const int l = box.left(), t0 = box.top(), r = box.right(), b = box.bottom();
+    const int l = box.left(), t0 = box.top(), r = box.right();
     const std::array<int, 2> copy = extentsOf(box);
     CGeometryObject* source = Parent(this, 0);
     const bool bFollows = hasPoints(source) && source->GetPointCount() == m_nPointCount;

@@ -21,7 +21,7 @@ QStringList Shots::Choosers(const QString &dir)
     QStringList failed;
     CInsertNewSlidePosDialog browser;
     browser.show();
-    QTest::qWaitForWindowExposed(&browser);
+    (void)QTest::qWaitForWindowExposed(&browser);
     emit browser.Tree()->clicked(browser.Model()->index(tree.path(QStringLiteral("wide.png"))));
     if (!Save(&browser, dir, QStringLiteral("filebrowser")))
         failed << QStringLiteral("filebrowser");
@@ -34,7 +34,7 @@ QStringList Shots::Choosers(const QString &dir)
         CSelectNloDialog chooser;
         chooser.SetTreeRoot(tree.dir.path());
         chooser.show();
-        QTest::qWaitForWindowExposed(&chooser);
+        (void)QTest::qWaitForWindowExposed(&chooser);
         chooser.Tree()->setCurrentIndex(chooser.Model()->index(tree.path(QLatin1String(file))));
         chooser.OnChangePreview();
         QTest::qWait(200);

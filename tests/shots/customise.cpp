@@ -26,7 +26,7 @@ QStringList Shots::Customise(const QString &dir)
         if (page)
             page->addToolBarsItem(QStringLiteral("我的工具栏"));
         dialog.show();
-        QTest::qWaitForWindowExposed(&dialog);
+        (void)QTest::qWaitForWindowExposed(&dialog);
         for (int i = 0; i < dialog.Tabs()->count(); ++i) {
             dialog.Tabs()->setCurrentIndex(i);
             QTest::qWait(20);

@@ -415,7 +415,7 @@ void TestShellFrames::aboutBox()
     QVERIFY(!(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
     QCOMPARE(dialog.size(), QSize(298, 255));
     auto* icon = dialog.findChild<QLabel*>(QStringLiteral("label"));
-    QVERIFY(icon && icon->pixmap() && icon->pixmap()->size() == QSize(64, 64));
+    QVERIFY(icon && icon->pixmap(Qt::ReturnByValue).size() == QSize(64, 64));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("label_2"))->text(), QStringLiteral("学科内容编辑工具"));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("label_7"))->text(), QStringLiteral("(1.1.4)"));
 

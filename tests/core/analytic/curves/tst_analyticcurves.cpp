@@ -1211,7 +1211,7 @@ void tst_AnalyticCurves::conicPagesExchange()
     auto* e = static_cast<CAnalyticGeometryArgu_Ellipse*>(ellipse->GetArgu());
     e->m_dA = 0; // accepted
     auto ep = openPage<CPropertyGeometryAnalyticEllipse>(ellipse);
-    QVERIFY(!ep->m_pPicture->pixmap()->isNull());
+    QVERIFY(!ep->m_pPicture->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(ep->m_pEdit[2]->text(), QStringLiteral("0"));
     ep->m_pEdit[0]->setText("0.25");
     QVERIFY(okPage(ellipse, *ep));
@@ -1234,7 +1234,7 @@ void tst_AnalyticCurves::conicPagesExchange()
     auto* exp = curve(720);
     auto* x = static_cast<CAnalyticGeometryArgu_ExpLog*>(exp->GetArgu());
     auto xp = openPage<CPropertyGeometryAnalyticExpLog>(exp);
-    QVERIFY(!xp->m_pPicture[1]->pixmap()->isNull());
+    QVERIFY(!xp->m_pPicture[1]->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(xp->m_pEdit[1]->text(), QStringLiteral("2.718281828459045"));
     xp->m_pForm[1]->setChecked(true);
     xp->m_pEdit[1]->setText("1"); // base 1 is accepted

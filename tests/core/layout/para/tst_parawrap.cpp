@@ -27,11 +27,6 @@ CDrawObject *addRectangle(CDXParaTypesetArea &a, unsigned char rel, int x, int y
     return fileObject(a, DXCreateDrawObject(100), rel, x, y, w, h);
 }
 
-QVector<QRect> blockBands(CDXParaTypesetArea &a, int block = 0)
-{
-    return a.m_listAroundBlock.value(block) ? a.m_listAroundBlock.at(block)->m_arrRect : QVector<QRect>();
-}
-
 } // namespace
 
 class tst_ParaWrap : public QObject

@@ -6,8 +6,8 @@
 #include "shapes/picture.h"
 #include "solids/objectpackage.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     ensureFuzzApp();
     DXSetFileMessageHandler(ignore);
-    static const QString path = QDir::temp().filePath(QStringLiteral("dravix_package_fuzz_%1.dat").arg(QCoreApplication::applicationPid()));
+    // The package lookup reads a file: the input goes to one in a folder
+    // of its own, gone when the run ends.
+    static const QTemporaryDir folder;
+    static const QString path = folder.filePath(QStringLiteral("package.dat"));
     {
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))

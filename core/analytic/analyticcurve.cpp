@@ -1187,7 +1187,8 @@ public:
             m_over = true;
         }
         m_moved.notify_all();
-        // This thread helps with the rest.
+        // The pen's thread is back in the pool, and this thread helps too.
+        StartPooled();
         Work();
         Join();
         return !m_failed;
@@ -1271,23 +1272,7 @@ private:
         // threads of their own.
         m_helpers = threads;
         int started = 0;
-        for (; started < threads; ++started) {
-            {
-                std::lock_guard<std::mutex> hold(m_lock);
-                ++m_pooled;
-            }
-            const bool pooled = QThreadPool::globalInstance()->tryStart([this] {
-                Work();
-                // The last touch of this object: Join may end it once the lock is free.
-                std::lock_guard<std::mutex> hold(m_lock);
-                --m_pooled;
-                m_moved.notify_all();
-            });
-            if (!pooled) {
-                std::lock_guard<std::mutex> hold(m_lock);
-                --m_pooled;
-                break;
-            }
+        for (; started < threads && StartPooled(); ++started) {
         }
         try {
             for (; started < threads; ++started)
@@ -1300,6 +1285,27 @@ private:
             return false;
         }
         return true;
+    }
+
+    // A helper on a thread of Qt's pool; false where none is free.
+    bool StartPooled()
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            ++m_pooled;
+        }
+        const bool pooled = QThreadPool::globalInstance()->tryStart([this] {
+            Work();
+            // The last touch of this object: Join may end it once the lock is free.
+            std::lock_guard<std::mutex> hold(m_lock);
+            --m_pooled;
+            m_moved.notify_all();
+        });
+        if (!pooled) {
+            std::lock_guard<std::mutex> hold(m_lock);
+            --m_pooled;
+        }
+        return pooled;
     }
 
     void Stop()

@@ -129,6 +129,17 @@ TestRect* placeRect(HostForm& form)
     return shape;
 }
 
+// A test rectangle drawn by a drag from one point of the view to another,
+// and left unfocused.
+void drawRect(HostForm& form, QPoint from, QPoint to)
+{
+    form.root()->InsertReadyObject(new TestRect, 64);
+    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(form.view, to);
+    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, to);
+    form.root()->OnKey(Qt::Key_Escape);
+}
+
 // Two pages of mixed text, a shape drawn by a drag and left unfocused, and
 // a selection on the second line.
 void buildSample(HostForm& form)
@@ -138,11 +149,7 @@ void buildSample(HostForm& form)
         typeText(&form, QStringLiteral("第%1段：汉字与 Latin text 混排，the lines wrap at the page width.").arg(i + 1));
         QTest::keyClick(&form, Qt::Key_Return);
     }
-    root->InsertReadyObject(new TestRect, 64);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 40));
-    QTest::mouseMove(form.view, QPoint(420, 110));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(420, 110));
-    root->OnKey(Qt::Key_Escape);
+    drawRect(form, QPoint(300, 40), QPoint(420, 110));
     CDXTypesetArea* text = form.text();
     text->m_nCaretPos = text->GetLineStart(1) + 3;
     root->m_nBlockStart = text->m_nCaretPos + 8;
@@ -1626,11 +1633,7 @@ void tst_View::scrollsToObjectsPastTheView()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     CDXDraTypesetArea* root = form.root();
-    root->InsertReadyObject(new TestRect, 64);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 180));
-    QTest::mouseMove(form.view, QPoint(400, 240));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(400, 240));
-    root->OnKey(Qt::Key_Escape);
+    drawRect(form, QPoint(300, 180), QPoint(400, 240));
     form.resize(smaller);
     QTRY_COMPARE(form.size(), smaller);
     QScrollBar* h = form.view->m_pHScrollBar;
@@ -1664,11 +1667,7 @@ void tst_View::scrollsAcrossToObjectsZoomedPastTheView()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     CDXDraTypesetArea* root = form.root();
-    root->InsertReadyObject(new TestRect, 64);
-    QTest::mousePress(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 180));
-    QTest::mouseMove(form.view, QPoint(400, 240));
-    QTest::mouseRelease(form.view, Qt::LeftButton, Qt::NoModifier, QPoint(400, 240));
-    root->OnKey(Qt::Key_Escape);
+    drawRect(form, QPoint(300, 180), QPoint(400, 240));
     QScrollBar* h = form.view->m_pHScrollBar;
     QTRY_VERIFY(h->isHidden());
 

@@ -23,6 +23,10 @@ cmake --build "$build" --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
 status=0
 (cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 600) || status=1
+# DRAVIX_DROP_BUILDS=1 (CI's clean clone) removes each build once its tests
+# have run, so that the disk holds one build at a time.
+drop() { if [ "${DRAVIX_DROP_BUILDS:-0}" = 1 ]; then rm -rf "$1"; fi; }
+drop "$build"
 
 # The sanitizers' allocator holds freed memory back and their checks change
 # the timing, so a fault that shows only in the optimized build (a freed
@@ -39,4 +43,5 @@ cmake -S "$top" -B "$rel" -G Ninja \
   -DDRAVIX_SANITIZE=OFF -DDRAVIX_TESTS=ON -DDRAVIX_BENCH=OFF
 cmake --build "$rel" --parallel "$jobs"
 (cd "$rel" && ctest --output-on-failure --parallel "$jobs" --timeout 600) || status=1
+drop "$rel"
 exit "$status"

@@ -1684,36 +1684,14 @@ private:
     // span at every pixel and at its high end: what they leave of any pixel
     // between lies between what they leave of those.
     // unsettled: where not, the runs of the rows' pixels that lie further
-    // apart on the two (more than kMostUnsettled: none).
-    bool strokesReset(const QVector<QLine>& lines, std::vector<QRect>& unsettled, QImage* drawn = nullptr) const
+    // apart on the two (more than kMostUnsettled: none); pictures: the two
+    // with the lines drawn (tryLines).
+    bool strokesReset(const QVector<QLine>& lines, std::vector<QRect>& unsettled, QImage (&pictures)[2]) const
     {
         unsettled.clear();
-        const auto* target = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice());
-        const QRegion painted = enginePaints(QRect(QPoint(), target->size()));
-        const QRgb ink = m_painter.pen().color().rgba() | 0xff000000;
-        const QRgb channels = triedChannels(*target);
-        QImage pictures[2];
-        for (int k = 0; k < 2; ++k) {
-            pictures[k] = target->copy();
-            for (int y = 0; y < pictures[k].height(); ++y) {
-                QRgb* line = reinterpret_cast<QRgb*>(pictures[k].scanLine(y));
-                for (int x = 0; x < pictures[k].width(); ++x) {
-                    QRgb end = line[x] & ~channels;
-                    for (int shift = 0; shift < 32; shift += 8) {
-                        if (!((channels >> shift) & 0xff))
-                            continue;
-                        const int was = int((line[x] >> shift) & 0xff), pen = int((ink >> shift) & 0xff);
-                        const int v = k == 0 ? std::max(0, std::min(was, pen) - 1) : std::min(255, std::max(was, pen) + 1);
-                        end |= QRgb(v) << shift;
-                    }
-                    line[x] = end;
-                }
-            }
-            drawLinesAsPainter(pictures[k], lines.constData(), lines.size());
-            if (drawn)
-                drawn[k] = pictures[k];
-        }
-        for (const QRect& part : painted)
+        tryLines(lines, pictures);
+        const QRgb channels = triedChannels(pictures[0]);
+        for (const QRect& part : enginePaints(pictures[0].rect()))
             for (int y = part.top(); y <= part.bottom(); ++y) {
                 const QRgb* low = reinterpret_cast<const QRgb*>(pictures[0].constScanLine(y));
                 const QRgb* high = reinterpret_cast<const QRgb*>(pictures[1].constScanLine(y));
@@ -1746,6 +1724,33 @@ private:
     // The device's channels the trials compare (strokesReset): without
     // alpha, the pictures' alpha is the image's own.
     static QRgb triedChannels(const QImage& image) { return image.format() == QImage::Format_RGB32 ? 0x00ffffff : 0xffffffff; }
+    // The lines drawn as the painter would draw them on two pictures of the
+    // device, at the low and at the high end of the span of each pixel's
+    // channels (see strokesReset).
+    void tryLines(const QVector<QLine>& lines, QImage (&pictures)[2]) const
+    {
+        const auto* target = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice());
+        const QRgb ink = m_painter.pen().color().rgba() | 0xff000000;
+        const QRgb channels = triedChannels(*target);
+        for (int k = 0; k < 2; ++k) {
+            pictures[k] = target->copy();
+            for (int y = 0; y < pictures[k].height(); ++y) {
+                QRgb* line = reinterpret_cast<QRgb*>(pictures[k].scanLine(y));
+                for (int x = 0; x < pictures[k].width(); ++x) {
+                    QRgb end = line[x] & ~channels;
+                    for (int shift = 0; shift < 32; shift += 8) {
+                        if (!((channels >> shift) & 0xff))
+                            continue;
+                        const int was = int((line[x] >> shift) & 0xff), pen = int((ink >> shift) & 0xff);
+                        const int v = k == 0 ? std::max(0, std::min(was, pen) - 1) : std::min(255, std::max(was, pen) + 1);
+                        end |= QRgb(v) << shift;
+                    }
+                    line[x] = end;
+                }
+            }
+            drawLinesAsPainter(pictures[k], lines.constData(), lines.size());
+        }
+    }
     // The pixels the engine paints that lie apart on two pictures tried
     // (strokesReset), or after lines tried.
     qint64 apartPixels(const QImage (&pictures)[2]) const
@@ -1763,9 +1768,8 @@ private:
     }
     qint64 apartPixels(const QVector<QLine>& lines) const
     {
-        std::vector<QRect> unused;
         QImage pictures[2];
-        strokesReset(lines, unused, pictures);
+        tryLines(lines, pictures);
         return apartPixels(pictures);
     }
     // A second trial, where the first (strokesReset drew its lines on the
@@ -1777,9 +1781,8 @@ private:
     // is drawn.
     bool settlesApart(const QVector<QLine>& more, const QImage (&tried)[2], const QVector<QLine>& end)
     {
-        std::vector<QRect> unused;
         QImage pictures[2];
-        strokesReset(more, unused, pictures);
+        tryLines(more, pictures);
         const auto* target = static_cast<const QImage*>(m_painter.paintEngine()->paintDevice());
         const QRgb channels = triedChannels(*target);
         std::vector<QRect> apart; // runs of a row's pixels

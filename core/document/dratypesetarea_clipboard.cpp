@@ -311,7 +311,7 @@ bool CDXDraTypesetArea::PastePicture(const QMimeData* mime)
         return false;
     const QImage image = qvariant_cast<QImage>(mime->imageData());
     QBuffer png;
-    if (image.isNull() || !png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG"))
+    if (image.isNull() || !png.open(QIODevice::WriteOnly) || !DXWithClearRowEnds(image).save(&png, "PNG"))
         return false;
     // Like pasted objects, the picture goes to the lists of the document's
     // own text, whichever area holds the caret.

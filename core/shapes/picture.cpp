@@ -80,20 +80,40 @@ QString dottedSuffix(const QString &suffix)
 QImage transformed(const QImage &image, int nType)
 {
     switch (nType) {
-    case 0: return image.mirrored(true, false);
-    case 1: return image.mirrored(false, true);
+    case 0: return DXWithClearRowEnds(image.mirrored(true, false));
+    case 1: return DXWithClearRowEnds(image.mirrored(false, true));
     case 2:
     case 3: {
         // A quarter turn into 32-bit pixels; transparency is kept.
         const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         return image.convertToFormat(format).transformed(QTransform().rotate(nType == 2 ? 90 : 270));
     }
-    case 4: return image.mirrored(true, true);
+    case 4: return DXWithClearRowEnds(image.mirrored(true, true));
     default: return image;
     }
 }
 
 } // namespace
+
+QImage DXWithClearRowEnds(QImage image)
+{
+    const QImage::Format format = image.format();
+    if (format != QImage::Format_Mono && format != QImage::Format_MonoLSB)
+        return image;
+    const qsizetype used = (qsizetype(image.width()) + 7) / 8;
+    const qsizetype line = image.bytesPerLine();
+    const int rest = image.width() % 8;
+    const uchar keep = rest == 0 ? uchar(0xff)
+                       : format == QImage::Format_Mono ? uchar(0xff << (8 - rest))
+                                                       : uchar(0xff >> (8 - rest));
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *row = image.scanLine(y);
+        if (used > 0)
+            row[used - 1] &= keep;
+        std::memset(row + used, 0, size_t(line - used));
+    }
+    return image;
+}
 
 CDrawObject_Geometry_Picture::CDrawObject_Geometry_Picture(unsigned short nPoints, long width, long height)
     : CDrawObject_Basic_RectShapeObject(nPoints, width, height)

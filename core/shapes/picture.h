@@ -87,6 +87,13 @@ private:
 
 CDrawObject *DXMakePicture(const DXClassIdRow &row);
 
+// The image with the bits of each row past its pixels cleared, where it has
+// a bit a pixel (else as it is). Qt leaves those bits as the image's memory
+// held them (a mirror, a decoder), and its encoders write rows in whole
+// bytes: cleared, an encoded picture holds no stray memory, and the same
+// pixels encode to the same bytes.
+QImage DXWithClearRowEnds(QImage image);
+
 // Whether a path names a picture file by its ending, in any case.
 bool DXIsPictureFileName(const QString &path);
 

@@ -10,6 +10,8 @@
 #include "shapes/picture.h"
 #include "testfonts.h"
 
+#include "../../../common/pngrows.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -140,6 +142,7 @@ private slots:
     void damagedOwnDataChangesNothing();
     void imageOnlyPastesPicture_data();
     void imageOnlyPastesPicture();
+    void pastedBitmapHoldsNoStrayBits();
     void latexEvents_data();
     void latexEvents();
     void latexValue_data();
@@ -465,6 +468,32 @@ void tst_Clipboard::imageOnlyPastesPicture()
     doc.root.OnRedo();
     QCOMPARE(front->size(), before + 1);
     QCOMPARE(front->last()->GetClass(), 994);
+}
+
+// A pasted image of a bit a pixel whose rows carry set bits past its
+// pixels (as a decoder leaves them) is stored with its pixels alone.
+void tst_Clipboard::pastedBitmapHoldsNoStrayBits()
+{
+    QImage image(13, 3, QImage::Format_Mono);
+    image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    image.fill(0xff);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, (x + y) % 3 == 0 ? 1 : 0);
+    Document doc({font(TestFonts::latin(), 12)});
+    auto* mime = new QMimeData;
+    mime->setImageData(image);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    doc.root.m_nBlockStart = -1;
+    QVector<CDrawObject*>* front = doc.root.GetObjectList(0x40);
+    const int before = front->size();
+    doc.root.OnPaste();
+    QCOMPARE(front->size(), before + 1);
+    auto* pasted = dynamic_cast<CDrawObject_Geometry_Picture*>(front->last());
+    QVERIFY(pasted);
+    const QByteArray png(pasted->GetData(), int(pasted->GetDataLen()));
+    QCOMPARE(pngStrayRowBits(png, image.width(), image.height()), 0);
+    QCOMPARE(pasted->GetImage()->convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
 }
 
 void tst_Clipboard::latexEvents_data()

@@ -4,6 +4,8 @@
 #include "foundation/filetag.h"
 #include "shapes/picture.h"
 
+#include "../../../common/pngrows.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -13,6 +15,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -100,6 +103,8 @@ private slots:
     void rotateFlip();
     void rotateFlipRefused_data();
     void rotateFlipRefused();
+    void mirroredBitmapHoldsNoStrayBits_data();
+    void mirroredBitmapHoldsNoStrayBits();
     void files();
     void drawing_data();
     void drawing();
@@ -333,6 +338,73 @@ void tst_Picture::rotateFlipRefused()
     const QByteArray before = write(picture.get());
     QVERIFY(!picture->RotateFlip(2));
     QCOMPARE(write(picture.get()), before);
+}
+
+void tst_Picture::mirroredBitmapHoldsNoStrayBits_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("bmp, mirror left-right, 3 px") << 0 << 3 << QByteArray("BMP");
+    QTest::newRow("bmp, mirror top-bottom, 3 px") << 1 << 3 << QByteArray("BMP");
+    QTest::newRow("bmp, half turn, 13 px") << 4 << 13 << QByteArray("BMP");
+    QTest::newRow("bmp, mirror left-right, 40 px") << 0 << 40 << QByteArray("BMP");
+    QTest::newRow("png, mirror left-right, 3 px") << 0 << 3 << QByteArray("PNG");
+    QTest::newRow("png, half turn, 13 px") << 4 << 13 << QByteArray("PNG");
+}
+
+// A picture of a bit a pixel, mirrored: its pixels, and no set bit past
+// them in the rows the stored picture holds (the stored bytes go into the
+// document as they are).
+void tst_Picture::mirroredBitmapHoldsNoStrayBits()
+{
+    QFETCH(int, type);
+    QFETCH(int, width);
+    QFETCH(QByteArray, format);
+    QImage source(width, 4, QImage::Format_Mono);
+    source.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    source.fill(0);
+    source.setPixel(0, 0, 1);
+    source.setPixel(width - 1, 3, 1);
+    auto picture = makePicture(encoded(source, format.constData()), format == "BMP" ? QStringLiteral(".bmp") : QStringLiteral(".png"));
+    // Memory of all ones let go just before: what the mirror most likely
+    // takes for its rows.
+    { const std::vector<uchar> ones(size_t(source.sizeInBytes()), 0xff); }
+    QVERIFY(picture->RotateFlip(type));
+
+    const QByteArray bytes(picture->GetData(), int(picture->GetDataLen()));
+    QImage stored;
+    QVERIFY(stored.loadFromData(bytes, format.constData()));
+    QCOMPARE(stored.depth(), 1);
+    const QImage expected = type == 0 ? source.mirrored(true, false)
+                            : type == 1 ? source.mirrored(false, true)
+                                        : source.mirrored(true, true);
+    QCOMPARE(stored.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    // The bits of each row past its pixels, as the file holds them (a
+    // bitmap file's rows are whole 32-bit words).
+    auto stray = [](const uchar *row, qint64 bits, qint64 bytes) {
+        int set = 0;
+        for (qint64 b = bits; b < bytes * 8; ++b)
+            set += (row[b / 8] >> (7 - b % 8)) & 1;
+        return set;
+    };
+    int set = 0;
+    if (format == "BMP") {
+        auto le = [&bytes](int at, int size) {
+            quint32 v = 0;
+            for (int k = size - 1; k >= 0; --k)
+                v = v << 8 | uchar(bytes.at(at + k));
+            return v;
+        };
+        const quint32 start = le(10, 4), stride = (quint32(width) + 31) / 32 * 4;
+        QCOMPARE(le(28, 2), 1u);
+        QVERIFY(start + 4 * stride <= quint32(bytes.size()));
+        for (quint32 r = 0; r < 4; ++r)
+            set += stray(reinterpret_cast<const uchar *>(bytes.constData()) + start + r * stride, width, stride);
+    } else {
+        set = pngStrayRowBits(bytes, width, 4);
+    }
+    QCOMPARE(set, 0);
 }
 
 void tst_Picture::files()

@@ -1025,7 +1025,7 @@ void tst_UndoRecords::pageStateUndone()
     }
     if (!kept)
         return;
-    for (const QString name : {QStringLiteral("kept.dvx"), QStringLiteral("kept.nlf")}) {
+    for (const QString &name : {QStringLiteral("kept.dvx"), QStringLiteral("kept.nlf")}) {
         const QString file = dir.filePath(name);
         QVERIFY(!d.save(file).isEmpty());
         EditorDoc reader;

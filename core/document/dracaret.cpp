@@ -13,7 +13,8 @@ DraCaret::DraCaret(QImage* image, QWidget* parent) : QWidget(parent), m_pParentW
     setup();
 }
 
-DraCaret::DraCaret(QPixmap* pixmap, QWidget* parent) : QWidget(parent), m_pParentWidget(parent), m_pPixmap(pixmap)
+// The caret shows the view's own picture; the pixmap is not read.
+DraCaret::DraCaret(QPixmap*, QWidget* parent) : QWidget(parent), m_pParentWidget(parent)
 {
     setup();
 }

@@ -47,7 +47,6 @@ private:
     QLine m_lineCaret;
     QWidget* m_pParentWidget = nullptr;
     bool m_bBlinkOn = false;
-    QPixmap* m_pPixmap = nullptr;
     QImage* m_pImage = nullptr;
     QPoint m_ptPos;
 };

@@ -24,10 +24,6 @@ enum : quint8 {
     kBehind = 0x80,
 };
 
-// Index of the embedded list among an area's object lists.
-constexpr int kEmbedList = 0;
-constexpr int kTableBoxClass = 985;
-
 bool IsInTextKind(quint8 r) { return r == kInText || r == kInTextToo; }
 bool IsWrapKind(quint8 r) { return r == 0x10 || r == 0x20 || r == 0x30; }
 bool IsPlacement(quint8 r) { return IsInTextKind(r) || IsWrapKind(r) || r == kFront || r == kBehind; }

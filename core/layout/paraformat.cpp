@@ -16,12 +16,6 @@
 
 #include <algorithm>
 
-namespace {
-
-inline long ExtentWidth(qint64 v) { return long(qint32(quint32(quint64(v) & 0xFFFFFFFFu))); }
-
-} // namespace
-
 long CDXParaTypesetArea::GetParaNo(int nPos)
 {
     // Run ends never decrease: the first run ending past pos is found by
@@ -409,7 +403,7 @@ long CDXParaTypesetArea::GetLineIndent(long nLine, long &nLeft, long &nRight, lo
     long nWidth = 0;
     for (long i = s; i < e;) {
         const long nUnit = std::max<long>(1, std::min<long>(GetNextWordLen(int(i)), e - i));
-        nWidth += ExtentWidth(GetTextExtentSize(i, nUnit, nullptr, nullptr, false));
+        nWidth += DXExtentWidth(GetTextExtentSize(i, nUnit, nullptr, nullptr, false));
         i += nUnit;
     }
     long nExtra = nRectPixels - b - nWidth;

@@ -30,6 +30,11 @@ class CAroundBlock;
 class CColumnAreaInfo;
 class CDXScreenFont;
 
+// The width and the height a packed text extent (GetTextExtentSize) holds:
+// its low and its high 32 bits, signed.
+inline long DXExtentWidth(qint64 extent) { return long(qint32(quint32(quint64(extent) & 0xFFFFFFFFu))); }
+inline long DXExtentHeight(qint64 extent) { return long(qint32(quint32(quint64(extent) >> 32))); }
+
 // Font-id values with a meaning of their own.
 enum : quint16 {
     DX_OBJECT_MARK = 0x8000, // bit 15: the character stands for an embedded object

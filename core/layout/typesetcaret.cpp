@@ -17,8 +17,6 @@
 
 namespace {
 
-inline long ExtentWidth(qint64 v) { return long(qint32(quint32(quint64(v) & 0xFFFFFFFFu))); }
-
 bool IsBackwardKey(int nKey)
 {
     return nKey == Qt::Key_Home || nKey == Qt::Key_Left || nKey == Qt::Key_Up || nKey == Qt::Key_PageUp;

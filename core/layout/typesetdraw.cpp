@@ -23,9 +23,6 @@
 
 namespace {
 
-inline long ExtentWidth(qint64 v) { return long(qint32(quint32(quint64(v) & 0xFFFFFFFFu))); }
-inline long ExtentHeight(qint64 v) { return long(qint32(quint32(quint64(v) >> 32))); }
-
 QString PageBreakText()
 {
     // The editor's text resources give the marker's words; without them the
@@ -388,15 +385,15 @@ bool CDXTypesetArea::RecalcSize()
         while (n < m_strText.size() && m_strText.at(n).unicode() >= 32)
             ++n;
         const qint64 ext = GetTextExtentSize(0, n, nullptr, nullptr, true);
-        w = ExtentWidth(ext);
-        h = ExtentHeight(ext);
+        w = DXExtentWidth(ext);
+        h = DXExtentHeight(ext);
     } else {
         for (long i = 0; i < GetLineCount(); ++i) {
             long s = 0, e = 0;
             GetLinePos(i, s, e);
             const qint64 ext = GetTextExtentSize(s, e - s, nullptr, nullptr, true);
-            w = std::max(w, ExtentWidth(ext));
-            h += ExtentHeight(ext) + GetLineInterval(i, nullptr, nullptr, nullptr);
+            w = std::max(w, DXExtentWidth(ext));
+            h += DXExtentHeight(ext) + GetLineInterval(i, nullptr, nullptr, nullptr);
         }
     }
     if (w == 0)

@@ -18,8 +18,6 @@ namespace {
 // Times one line may be laid again lower (next page, next column).
 constexpr long kMaxRelays = 256;
 
-inline long LowWidth(qint64 v) { return long(qint32(quint32(quint64(v) & 0xFFFFFFFFu))); }
-inline long HighHeight(qint64 v) { return long(qint32(quint32(quint64(v) >> 32))); }
 inline qint64 PackExtent(long w, long h)
 {
     return qint64((quint64(quint32(qint32(h))) << 32) | quint64(quint32(qint32(w))));
@@ -229,7 +227,7 @@ long CDXTypesetArea::WidthAtZoomOne(long nStart, long n)
 {
     const double z = DXRoot::Zoom(this);
     DXRoot::SetZoom(this, 1.0);
-    const long w = LowWidth(GetTextExtentSize(nStart, n, nullptr, nullptr, false));
+    const long w = DXExtentWidth(GetTextExtentSize(nStart, n, nullptr, nullptr, false));
     DXRoot::SetZoom(this, z);
     return w;
 }
@@ -256,7 +254,7 @@ void CDXTypesetArea::PrefixWidthsAtZoomOne(long nStart, long n, QVector<long> &w
             if (CDrawObject *pObject = GetDrawObject(i))
                 nBefore += DXRoot::MMToPixel(this, pObject->m_nWidth);
             ++i;
-            widths[int(i - nStart)] = LowWidth(PackExtent(nBefore, 0));
+            widths[int(i - nStart)] = DXExtentWidth(PackExtent(nBefore, 0));
             continue;
         }
         long j = i + 1;
@@ -272,14 +270,14 @@ void CDXTypesetArea::PrefixWidthsAtZoomOne(long nStart, long n, QVector<long> &w
             QVarLengthArray<int, 64> run(nRun);
             font.PrefixWidths(pRun, nRun, run.data());
             for (int k = 1; k < nRun; ++k)
-                widths[int(i + k - nStart)] = LowWidth(PackExtent(nBefore + run[k - 1], 0));
+                widths[int(i + k - nStart)] = DXExtentWidth(PackExtent(nBefore + run[k - 1], 0));
             nBefore += run[nRun - 1];
         } else {
             for (long k = i + 1; k < j; ++k)
-                widths[int(k - nStart)] = LowWidth(PackExtent(nBefore + RunWidth(font, i, k), 0));
+                widths[int(k - nStart)] = DXExtentWidth(PackExtent(nBefore + RunWidth(font, i, k), 0));
             nBefore += RunWidth(font, i, j);
         }
-        widths[int(j - nStart)] = LowWidth(PackExtent(nBefore, 0));
+        widths[int(j - nStart)] = DXExtentWidth(PackExtent(nBefore, 0));
         i = j;
     }
     DXRoot::SetZoom(this, z);
@@ -306,14 +304,14 @@ int CDXTypesetArea::GetLimitDispCharCount(int nFirst, int nEnd, int nWidth, QSiz
     long nHeight = 0;
     for (int i = nFirst; i < nEnd; ++i) {
         const qint64 ext = GetTextExtentSize(i, 1, nullptr, nullptr, false);
-        const long w = LowWidth(ext);
+        const long w = DXExtentWidth(ext);
         if (nSum + w > nWidth) {
             if (nCount == 0)
-                size = QSize(int(w), int(HighHeight(ext)));
+                size = QSize(int(w), int(DXExtentHeight(ext)));
             return nCount;
         }
         nSum += w;
-        nHeight = std::max(nHeight, HighHeight(ext));
+        nHeight = std::max(nHeight, DXExtentHeight(ext));
         ++nCount;
         size = QSize(int(nSum), int(nHeight));
     }
@@ -328,12 +326,12 @@ long CDXTypesetArea::CalcLineHeight(long nLine)
     auto charAt = [&](long i) { return i >= 0 && i < m_strText.size() ? m_strText.at(int(i)).unicode() : 0; };
     while (nVisibleEnd > nStart && (charAt(nVisibleEnd - 1) == 13 || charAt(nVisibleEnd - 1) == 12))
         --nVisibleEnd;
-    return HighHeight(GetTextExtentSize(nStart, nVisibleEnd - nStart, nullptr, nullptr, true));
+    return DXExtentHeight(GetTextExtentSize(nStart, nVisibleEnd - nStart, nullptr, nullptr, true));
 }
 
 long CDXTypesetArea::UnitWidth(long nPos, long nLen)
 {
-    return LowWidth(GetTextExtentSize(nPos, nLen, nullptr, nullptr, false));
+    return DXExtentWidth(GetTextExtentSize(nPos, nLen, nullptr, nullptr, false));
 }
 
 void CDXTypesetArea::PlaceObjectsOfUnit(long nLine, long nPos, long nLen, long nXPixel,
@@ -406,9 +404,9 @@ void CDXTypesetArea::Typeset(long nFromLine, long nYLimit)
 
 void CDXTypesetArea::AccumulateUnit(qint64 nExtent, int nAscent, LineMeasure &m)
 {
-    m.nMaxHeightPx = std::max(m.nMaxHeightPx, HighHeight(nExtent));
+    m.nMaxHeightPx = std::max(m.nMaxHeightPx, DXExtentHeight(nExtent));
     m.nAscentMM = std::max(m.nAscentMM, DXRoot::PixelToMM(this, nAscent));
-    m.nDescentMM = std::max(m.nDescentMM, DXRoot::PixelToMM(this, HighHeight(nExtent) - nAscent));
+    m.nDescentMM = std::max(m.nDescentMM, DXRoot::PixelToMM(this, DXExtentHeight(nExtent) - nAscent));
 }
 
 void CDXTypesetArea::FinishMeasure(const LineMeasure &m, long &nHeight, long &nAscent)
@@ -449,7 +447,7 @@ long CDXTypesetArea::PageTestHeight(long nLine, long nHeight)
     if (m_arrEmbedObject.isEmpty() || !DXIsTableRow(GetDrawObject(nPos)))
         return nHeight;
     const qint64 ext = GetTextExtentSize(nPos, 1, nullptr, nullptr, false);
-    return std::max(nHeight, DXRoot::PixelToMM(this, HighHeight(ext)));
+    return std::max(nHeight, DXRoot::PixelToMM(this, DXExtentHeight(ext)));
 }
 
 bool CDXTypesetArea::TakeJumpLine(long &nLine)
@@ -559,12 +557,12 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
                 break;
             }
             qint64 ext = GetTextExtentSize(nPos, nLen, &nAscent, nullptr, false);
-            const bool bTooWide = !bNeverBreak && x + LowWidth(ext) > nRight;
+            const bool bTooWide = !bNeverBreak && x + DXExtentWidth(ext) > nRight;
             // Beside a wrapped object a gap that cannot hold two characters
             // of the line's font is passed by, as one that cannot hold the
             // first unit: text would stand in it a character a line.
             const bool bNarrowGap = bFirst && bBeside && !bNeverBreak && !bTooWide && IsChar(nPos)
-                    && x + 2 * LowWidth(nLen == 1 ? ext : GetTextExtentSize(nPos, 1, nullptr, nullptr, false)) > nRight;
+                    && x + 2 * DXExtentWidth(nLen == 1 ? ext : GetTextExtentSize(nPos, 1, nullptr, nullptr, false)) > nRight;
             if (bTooWide || bNarrowGap) {
                 if (!bFirst)
                     break;
@@ -582,7 +580,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
                 ext = GetTextExtentSize(nPos, nLen, &nAscent, nullptr, false);
             }
             PlaceObjectsOfUnit(nLine, nPos, nLen, x, nLeft, nLeftOffset);
-            x += LowWidth(ext);
+            x += DXExtentWidth(ext);
             AccumulateUnit(ext, nAscent, m);
             nPos += nLen;
             bFirst = false;

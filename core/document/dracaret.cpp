@@ -13,8 +13,7 @@ DraCaret::DraCaret(QImage* image, QWidget* parent) : QWidget(parent), m_pParentW
     setup();
 }
 
-// The caret shows the view's own picture; the pixmap is not read.
-DraCaret::DraCaret(QPixmap*, QWidget* parent) : QWidget(parent), m_pParentWidget(parent)
+DraCaret::DraCaret(QPixmap* pixmap, QWidget* parent) : QWidget(parent), m_pParentWidget(parent), m_pPixmap(pixmap)
 {
     setup();
 }

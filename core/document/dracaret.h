@@ -47,6 +47,8 @@ private:
     QLine m_lineCaret;
     QWidget* m_pParentWidget = nullptr;
     bool m_bBlinkOn = false;
+    // The pixmap constructor's background; never drawn.
+    [[maybe_unused]] QPixmap* m_pPixmap = nullptr;
     QImage* m_pImage = nullptr;
     QPoint m_ptPos;
 };

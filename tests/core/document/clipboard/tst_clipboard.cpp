@@ -10,7 +10,7 @@
 #include "shapes/picture.h"
 #include "testfonts.h"
 
-#include "../../../common/pngrows.h"
+#include "../../../common/bitmaprows.h"
 
 #include <QApplication>
 #include <QClipboard>

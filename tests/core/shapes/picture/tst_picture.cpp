@@ -4,7 +4,7 @@
 #include "foundation/filetag.h"
 #include "shapes/picture.h"
 
-#include "../../../common/pngrows.h"
+#include "../../../common/bitmaprows.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -27,6 +27,16 @@ QImage pattern(int w, int h)
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, qRgb(40 * x + 10, 40 * y + 10, 7));
     return image;
+}
+
+// The image as RotateFlip(type) turns it, by Qt's own turns.
+QImage turned(const QImage &image, int type)
+{
+    return type == 0   ? image.mirrored(true, false)
+           : type == 1 ? image.mirrored(false, true)
+           : type == 2 ? image.transformed(QTransform().rotate(90))
+           : type == 3 ? image.transformed(QTransform().rotate(270))
+                       : image.mirrored(true, true);
 }
 
 QByteArray encoded(const QImage &image, const char *format)
@@ -301,11 +311,7 @@ void tst_Picture::rotateFlip()
     QImage stored;
     QVERIFY(stored.loadFromData(reinterpret_cast<const uchar *>(picture->GetData()), int(picture->GetDataLen()),
                                 format));
-    const QImage expected = type == 0   ? source.mirrored(true, false)
-                            : type == 1 ? source.mirrored(false, true)
-                            : type == 2 ? source.transformed(QTransform().rotate(90))
-                            : type == 3 ? source.transformed(QTransform().rotate(270))
-                                        : source.mirrored(true, true);
+    const QImage expected = turned(source, type);
     QCOMPARE(stored.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(picture->GetImage()->convertToFormat(QImage::Format_RGB32),
              expected.convertToFormat(QImage::Format_RGB32));
@@ -376,34 +382,10 @@ void tst_Picture::mirroredBitmapHoldsNoStrayBits()
     QImage stored;
     QVERIFY(stored.loadFromData(bytes, format.constData()));
     QCOMPARE(stored.depth(), 1);
-    const QImage expected = type == 0 ? source.mirrored(true, false)
-                            : type == 1 ? source.mirrored(false, true)
-                                        : source.mirrored(true, true);
+    const QImage expected = turned(source, type);
     QCOMPARE(stored.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
-    // The bits of each row past its pixels, as the file holds them (a
-    // bitmap file's rows are whole 32-bit words).
-    auto stray = [](const uchar *row, qint64 bits, qint64 bytes) {
-        int set = 0;
-        for (qint64 b = bits; b < bytes * 8; ++b)
-            set += (row[b / 8] >> (7 - b % 8)) & 1;
-        return set;
-    };
-    int set = 0;
-    if (format == "BMP") {
-        auto le = [&bytes](int at, int size) {
-            quint32 v = 0;
-            for (int k = size - 1; k >= 0; --k)
-                v = v << 8 | uchar(bytes.at(at + k));
-            return v;
-        };
-        const quint32 start = le(10, 4), stride = (quint32(width) + 31) / 32 * 4;
-        QCOMPARE(le(28, 2), 1u);
-        QVERIFY(start + 4 * stride <= quint32(bytes.size()));
-        for (quint32 r = 0; r < 4; ++r)
-            set += stray(reinterpret_cast<const uchar *>(bytes.constData()) + start + r * stride, width, stride);
-    } else {
-        set = pngStrayRowBits(bytes, width, 4);
-    }
+    // The bits of each row past its pixels, as the file holds them.
+    const int set = format == "BMP" ? bmpStrayRowBits(bytes, width, 4) : pngStrayRowBits(bytes, width, 4);
     QCOMPARE(set, 0);
 }
 

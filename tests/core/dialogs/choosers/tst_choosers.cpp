@@ -372,16 +372,16 @@ void tst_Choosers::fileBrowser()
         emit browser.Tree()->clicked(browser.Model()->index(tree.path(QLatin1String(name))));
     };
     clickOn("wide.png");
-    QVERIFY(browser.Preview()->pixmap());
-    QCOMPARE(browser.Preview()->pixmap()->size(), QSize(800, 100));
+    QVERIFY(!browser.Preview()->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(browser.Preview()->pixmap(Qt::ReturnByValue).size(), QSize(800, 100));
     QCOMPARE(browser.Preview()->size(), QSize(291, 251));
     QCOMPARE(browser.Preview()->alignment(), Qt::AlignLeft | Qt::AlignTop);
     clickOn("one");
-    QVERIFY(!browser.Preview()->pixmap() || browser.Preview()->pixmap()->isNull());
+    QVERIFY(browser.Preview()->pixmap(Qt::ReturnByValue).isNull());
     clickOn("small.png");
-    QCOMPARE(browser.Preview()->pixmap()->size(), QSize(40, 20));
+    QCOMPARE(browser.Preview()->pixmap(Qt::ReturnByValue).size(), QSize(40, 20));
     clickOn("notes.txt");
-    QVERIFY(!browser.Preview()->pixmap() || browser.Preview()->pixmap()->isNull());
+    QVERIFY(browser.Preview()->pixmap(Qt::ReturnByValue).isNull());
     RunModal(browser, [&] { DialogScript::run(&browser, QStringLiteral("ok")); });
     QCOMPARE(browser.result(), int(QDialog::Accepted));
 }

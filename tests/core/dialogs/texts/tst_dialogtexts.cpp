@@ -64,7 +64,7 @@ QString described(QWidget *w, const QString &text, int needed)
 QString cutText(QWidget *w)
 {
     if (auto *label = qobject_cast<QLabel *>(w)) {
-        if (label->text().isEmpty() || label->pixmap())
+        if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
             return QString();
         if (label->wordWrap()) {
             const int h = label->heightForWidth(label->width());
@@ -118,7 +118,7 @@ QRect inkedRect(QWidget *w)
     int width = r.width();
     Qt::Alignment align = Qt::AlignLeft;
     if (auto *label = qobject_cast<QLabel *>(w)) {
-        if (label->pixmap() || label->wordWrap())
+        if (!label->pixmap(Qt::ReturnByValue).isNull() || label->wordWrap())
             return r;
         width = std::min(label->sizeHint().width(), r.width());
         align = label->alignment();

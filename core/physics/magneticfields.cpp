@@ -973,6 +973,12 @@ public:
         size_t run = 0;
         qint64 next = groups.front().first; // the first group not yet drawn
         QVector<QLine> lines;
+        // Where the pen's lines are drawn a line at a time (alone), those
+        // with the same part in the view are counted (the marks' down lines
+        // are all parallel, and so are their up lines): past kMostRepeats
+        // of one, the rest are left out (see capRepeats).
+        const bool alone = strokedALineAtATime();
+        QHash<QPair<qint64, qint64>, int> repeats;
         auto forward = [&](qint64 end, qint64 most) {
             while (run < groups.size() && lines.size() < most) {
                 if (next > groups[run].second) {
@@ -984,8 +990,10 @@ public:
                     break;
                 take(next++, lines);
             }
-            m_painter.drawLines(lines);
             const int drawn = lines.size();
+            if (alone)
+                capRepeats(lines, repeats);
+            m_painter.drawLines(lines);
             lines.clear();
             return drawn;
         };
@@ -1026,7 +1034,11 @@ public:
         };
         takeBack(ends, kEndLines);
         const qint64 last = ends.last;
-        const QVector<QLine> end = inOrder(ends);
+        QVector<QLine> end = inOrder(ends);
+        if (alone) {
+            QHash<QPair<qint64, qint64>, int> endRepeats;
+            capRepeats(end, endRepeats);
+        }
         // The groups between, all of them, unless they may be left out: the
         // pixels the last lines leave apart on the two pictures are left as
         // the first lines left them where no line between can reach them.
@@ -1039,10 +1051,9 @@ public:
         if (last > next && !strokesReset(end, unsettled, tried)) {
             const qint64 from = next * group, to = std::min(marks, last * group);
             // A pen of a device pixel or less is drawn by Qt's cosmetic
-            // stroker, a line at a time: the lines that may reach those
-            // pixels alone are drawn. Other pens keep the sixteen lines
-            // stroked together.
-            const bool alone = strokedALineAtATime();
+            // stroker, a line at a time (alone): the lines that may reach
+            // those pixels alone are drawn. Other pens keep the sixteen
+            // lines stroked together.
             const bool chosen = !unsettled.empty()
                                 && marksReaching(unsettled, columns, row, from, to, group, alone, 2 * (to - from) / kFewReaching, reaching);
             // Where more of the marks' lines would be drawn for those pixels
@@ -1127,6 +1138,47 @@ public:
         m_painter.drawLines(end);
         return true;
     }
+    // Lines of a pen drawn a line at a time (strokedALineAtATime) that lie
+    // on one line and have the same part in the view cover its pixels
+    // alike. Each such line blends a pixel the same rounded share of the
+    // way to the ink, so the pixel moves a level at least each time until
+    // no share rounds to one, and after 255 blends moves no more; the
+    // pen's other lines move it towards the ink too, where it stays. The
+    // lines past the kMostRepeats-th of one such part are left out of
+    // lines (repeats: those taken of each part so far): the pixels lie
+    // within a level or two of what all leave.
+    void capRepeats(QVector<QLine>& lines, QHash<QPair<qint64, qint64>, int>& repeats) const
+    {
+        bool invertible = false;
+        const QTransform toView = m_toDevice.inverted(&invertible);
+        if (!invertible)
+            return;
+        // The view in the painter's frame, a little wider than the pen and
+        // its ink beyond the view reach.
+        const QRectF view = toView.mapRect(m_strokeView.adjusted(-kCrossMargin, -kCrossMargin, kCrossMargin, kCrossMargin));
+        if (!(view.left() > std::numeric_limits<int>::min() && view.right() < std::numeric_limits<int>::max()))
+            return;
+        const qint64 left = qint64(std::floor(view.left())), right = qint64(std::ceil(view.right()));
+        int kept = 0;
+        for (const QLine& line : qAsConst(lines)) {
+            const QLine l = line.x1() <= line.x2() ? line : QLine(line.p2(), line.p1());
+            const qint64 dx = qint64(l.x2()) - l.x1(), dy = qint64(l.y2()) - l.y1();
+            if (dx > 0 && std::abs(dy) == dx) {
+                // The line it lies on (down: x - y; up: x + y) and the span
+                // of its part in the view.
+                const bool down = dy > 0;
+                const qint64 on = down ? qint64(l.x1()) - l.y1() : qint64(l.x1()) + l.y1();
+                const qint64 from = std::max<qint64>(l.x1(), left), to = std::min<qint64>(l.x2(), right);
+                if (from <= to && ++repeats[qMakePair(2 * on + down, from * (qint64(1) << 32) + (to - from))] > kMostRepeats)
+                    continue;
+            }
+            lines[kept++] = line;
+        }
+        lines.resize(kept);
+    }
+    static constexpr int kMostRepeats = 256;
+    static constexpr double kCrossMargin = 4; // device pixels
+
     // The lines of n marks (at(k): the k-th) none of whose lines can reach
     // the view (SeenSpan), as AddLines of each would batch them: counted
     // sixteen at a time where they make whole strokes.

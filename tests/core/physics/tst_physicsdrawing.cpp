@@ -1023,6 +1023,12 @@ void tst_PhysicsDrawing::crossesSettledByMoreEndLines_data()
     // Nearer the field's end: the four times as many leave some apart too.
     QTest::newRow("a little turned, near the end, cream") << 16000 << 1000 << 20000 << false;
     QTest::newRow("a little turned, near the end, white") << 16000 << 1000 << 20000 << true;
+    // Larger crosses, or a smaller field: the lines between are all drawn,
+    // and very many of them lie on one another across the view, blending
+    // its pixels hundreds of times.
+    QTest::newRow("larger crosses, lines on one another, white") << 40000 << 1000 << 20000 << true;
+    QTest::newRow("larger crosses, lines on one another, cream") << 40000 << 1000 << 20000 << false;
+    QTest::newRow("a smaller field, lines on one another, white") << 16000 << 1000 << 10000 << true;
 }
 
 // Crosses over a small view that the last lines settle only when more of

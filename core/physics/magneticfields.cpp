@@ -1169,14 +1169,25 @@ public:
                 const bool down = dy > 0;
                 const qint64 on = down ? qint64(l.x1()) - l.y1() : qint64(l.x1()) + l.y1();
                 const qint64 from = std::max<qint64>(l.x1(), left), to = std::min<qint64>(l.x2(), right);
-                if (from <= to && ++repeats[qMakePair(2 * on + down, from * (qint64(1) << 32) + (to - from))] > kMostRepeats)
-                    continue;
+                const QPair<qint64, qint64> part(2 * on + down, from * (qint64(1) << 32) + (to - from));
+                if (from <= to) {
+                    // Past kMostParts parts, lines of new ones are drawn
+                    // uncounted, so that the count stays small.
+                    const auto counted = repeats.find(part);
+                    if (counted != repeats.end()) {
+                        if (++*counted > kMostRepeats)
+                            continue;
+                    } else if (repeats.size() < kMostParts) {
+                        repeats.insert(part, 1);
+                    }
+                }
             }
             lines[kept++] = line;
         }
         lines.resize(kept);
     }
     static constexpr int kMostRepeats = 256;
+    static constexpr int kMostParts = 1 << 18;
     static constexpr double kCrossMargin = 4; // device pixels
 
     // The lines of n marks (at(k): the k-th) none of whose lines can reach

@@ -4,8 +4,8 @@
 // none) and at a pixel's spacing, the densest the caps let through, and a
 // coil of 100 turns, each beside bare QPainter calls drawing as many short
 // strokes (and half-circle turns millions of pixels high under a wide
-// dashed pen); and the hot-join search of a wire end released among 500
-// circuit symbols.
+// dashed pen); crosses far larger than a small view at 100 %; and the
+// hot-join search of a wire end released among 500 circuit symbols.
 #include "document/commanddialogs.h"
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
@@ -142,6 +142,36 @@ void painting(CDXDraTypesetArea& root, CDrawObject* area)
         f->m_nWidth = w;
         f->m_nHeight = h;
         paintRow(spacing == 1 ? "field, 0.01 mm spacing" : "field, 0.09 mm (a pixel)", root, field.get());
+    }
+    {
+        // Crosses far larger than a 64 x 64 view at 100 %, half a pixel
+        // apart, of a pixel's pen a little turned: very many of their
+        // lines lie on one another across the view.
+        root.m_dZoom = 1.0;
+        auto field = place(area, 3601, 0, 0);
+        auto* f = static_cast<CDrawObject_Physics_MagneticField_In*>(field.get());
+        const int side = 20000;
+        f->m_ptPoints[1] = QPoint(side, 0);
+        f->m_ptPoints[2] = QPoint(side, side);
+        f->m_ptPoints[3] = QPoint(0, side);
+        f->m_nWidth = side;
+        f->m_nHeight = side;
+        f->m_wSymbolSize = 40000;
+        f->m_wFieldSpacing = 20;
+        f->m_propLine.m_nColor = 0x10000;
+        f->m_propLine.m_nStyle = 5;
+        f->m_propLine.m_nWidth = 0;
+        f->SetRotateAngle(1000);
+        const QPoint seen = root.LogicCoordToDeviceCoord(f->GetRect()).center() + QPoint(side / 200, side / 300);
+        QImage view(64, 64, QImage::Format_RGB32);
+        const double ms = best([&] {
+            view.fill(Qt::white);
+            QPainter painter(&view);
+            painter.translate(QPoint(32, 32) - seen);
+            f->Draw(painter);
+        });
+        std::printf("%-28s %10s %12.2f\n", "huge crosses, 64 x 64 view", "", ms);
+        root.m_dZoom = 4.0;
     }
     for (int unit : {1, 23}) {
         auto dial = place(area, 3596, 0, 0);

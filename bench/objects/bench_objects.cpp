@@ -6,7 +6,10 @@
 // - 200 package pictures made from the physics package, beside decoding
 //   the same bytes with a plain QImageReader;
 // - a drag step (the handle move, its net following, the drag outline) of
-//   a 99-sided pyramid and its net.
+//   a 99-sided pyramid and its net;
+// - a band over every one of 1000, 10000 and 30000 rectangles in front of
+//   the text, deleting the selection and undoing that, the sizes side by
+//   side (each should grow no faster than the count).
 #include "../common/benchpage.h"
 #include "document/dratypesetarea.h"
 #include "foundation/drawobjectfactory.h"
@@ -178,6 +181,42 @@ double pyramidDrag()
     return ms;
 }
 
+struct BandTimes
+{
+    double select = 0, remove = 0, undo = 0;
+    bool whole = true; // the undo gave back every rectangle
+};
+
+BandTimes bandOverRectangles(int n)
+{
+    CDXDraTypesetArea root;
+    BenchPlainPage(root);
+    QVector<CDrawObject*>* front = root.GetObjectList(0x40);
+    for (int i = 0; i < n; ++i) {
+        CDrawObject* rect = DXCreateDrawObject(100);
+        rect->m_pParent = &root;
+        rect->m_nAnchorLine = -1;
+        rect->SetTextRelation(0x40);
+        rect->m_nX = (i % 150) * 250;
+        rect->m_nY = (i / 150) * 290;
+        front->append(rect);
+    }
+    BandTimes t;
+    auto t0 = Clock::now();
+    root.SelectRectInner(QRect(-100000, -100000, 400000, 400000));
+    t.select = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    t0 = Clock::now();
+    root.OnDelete();
+    t.remove = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    t0 = Clock::now();
+    root.OnUndo();
+    t.undo = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    t.whole = front->size() == n;
+    root.m_pFocusDrawObject = nullptr;
+    root.RemoveTempCombo();
+    return t;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -194,5 +233,14 @@ int main(int argc, char** argv)
     std::printf("package picture made (lookup, read, decode): %.3f ms; the same bytes through QImageReader: %.3f ms\n",
                 made, decoded);
     std::printf("drag step of a 99-sided pyramid and its net: %.3f ms\n", pyramidDrag());
+    const int counts[] = {1000, 10000, 30000};
+    BandTimes band[3];
+    for (int i = 0; i < 3; ++i)
+        band[i] = bandOverRectangles(counts[i]);
+    std::printf("band over all of %d / %d / %d rectangles: select %.2f / %.2f / %.2f ms, delete %.2f / %.2f / %.2f ms, "
+                "undo %.2f / %.2f / %.2f ms%s\n",
+                counts[0], counts[1], counts[2], band[0].select, band[1].select, band[2].select, band[0].remove,
+                band[1].remove, band[2].remove, band[0].undo, band[1].undo, band[2].undo,
+                band[0].whole && band[1].whole && band[2].whole ? "" : " (the undo left some out)");
     return 0;
 }

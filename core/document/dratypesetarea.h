@@ -101,6 +101,9 @@ public:
     void MoveCurTypesetAreaOutOf(CDrawObject* object) override;
     // Multi-selection: the temporary group and making a lasting group of it.
     int AddTempComboObj(CGeometryObject* object, bool add) override;
+    // AddTempComboObj for many objects at once (a band over the page), the
+    // group's size left to the caller; answers how many joined.
+    int AddTempComboObjs(const QVector<CGeometryObject*>& objects);
     CGeometryCombo* CreateDrawObjectGroup() override;
     void RemoveTempCombo() override;
     // Whether object is the multi-selection group or one of its members.

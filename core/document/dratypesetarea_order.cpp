@@ -38,14 +38,16 @@ void CDXDraTypesetArea::SelectRectInner(QRect rect)
             m_pFocusDrawObject = rest;
         }
     } else {
+        QVector<CGeometryObject*> joining;
         for (CDrawObject* object : qAsConst(inside)) {
             if (object == m_pTempCombo)
                 continue;
             if (!m_pFocusDrawObject)
                 m_pFocusDrawObject = object;
             else if (auto* geometry = dynamic_cast<CGeometryObject*>(object))
-                AddTempComboObj(geometry, false);
+                joining.append(geometry);
         }
+        AddTempComboObjs(joining);
     }
     m_fObjectMouseSelectMode = 0;
     m_fMouseLButtonMode = 0;

@@ -34,25 +34,36 @@ void takeOffArea(CGeometryCombo* group)
 // joins the selection with it before the two become one group.
 int CDXDraTypesetArea::AddTempComboObj(CGeometryObject* object, bool bCalcSize)
 {
+    const int added = AddTempComboObjs({object});
+    if (added && bCalcSize)
+        m_pTempCombo->CalcSize();
+    return added;
+}
+
+int CDXDraTypesetArea::AddTempComboObjs(const QVector<CGeometryObject*>& objects)
+{
     auto* focus = dynamic_cast<CGeometryObject*>(m_pFocusDrawObject);
-    if (!object || object == m_pFocusDrawObject || object == m_pTempCombo || (m_pFocusDrawObject && !focus)
-        || dynamic_cast<CGeometryCombo*>(object))
+    if (m_pFocusDrawObject && !focus)
         return 0;
-    if (m_pTempCombo) {
-        if (m_pTempCombo->FindMember(object) >= 0)
-            return 0;
-    } else {
+    QVector<CGeometryObject*> joining;
+    joining.reserve(objects.size());
+    for (CGeometryObject* object : objects) {
+        if (object && object != focus && object != m_pTempCombo && !dynamic_cast<CGeometryCombo*>(object))
+            joining.append(object);
+    }
+    if (joining.isEmpty())
+        return 0;
+    if (!m_pTempCombo) {
         if (!focus)
             return 0;
         m_pTempCombo = new CGeometryCombo(4, 4000, 2000);
         m_pTempCombo->AddMember(focus);
         fileInFront(m_pTempCombo, focus);
     }
-    m_pTempCombo->AddMember(object);
-    if (bCalcSize)
-        m_pTempCombo->CalcSize();
-    Repaint();
-    return 1;
+    const int added = m_pTempCombo->AddMembers(joining);
+    if (added)
+        Repaint();
+    return added;
 }
 
 CGeometryCombo* CDXDraTypesetArea::CreateDrawObjectGroup()

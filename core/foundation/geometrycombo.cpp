@@ -6,6 +6,7 @@
 #include "foundation/geometryhelpers.h"
 
 #include <QPainter>
+#include <QSet>
 
 #include <cmath>
 
@@ -53,6 +54,23 @@ bool CGeometryCombo::AddMember(CGeometryObject* member)
     member->m_arrDeriveParent.append(this);
     m_arrDeriveChild.append(member);
     return true;
+}
+
+int CGeometryCombo::AddMembers(const QVector<CGeometryObject*>& members)
+{
+    if (members.size() == 1)
+        return AddMember(members.first()) ? 1 : 0;
+    QSet<CGeometryObject*> in(m_arrDeriveChild.cbegin(), m_arrDeriveChild.cend());
+    int added = 0;
+    for (CGeometryObject* member : members) {
+        if (!member || member == this || in.contains(member))
+            continue;
+        in.insert(member);
+        member->m_arrDeriveParent.append(this);
+        m_arrDeriveChild.append(member);
+        ++added;
+    }
+    return added;
 }
 
 void CGeometryCombo::RemoveMember(CGeometryObject* member)

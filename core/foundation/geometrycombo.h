@@ -49,6 +49,9 @@ public:
     // Members and joins.
     const QVector<CGeometryObject*>& Members() const { return m_arrDeriveChild; }
     bool AddMember(CGeometryObject* member);
+    // AddMember for each in turn, with one look-up table of the members in
+    // place of a search of the list per object; answers how many joined.
+    int AddMembers(const QVector<CGeometryObject*>& members);
     void RemoveMember(CGeometryObject* member);
     // Deletes every join that names object on either side (last to first).
     void RemoveJoinsOf(CGeometryObject* object);

@@ -32,6 +32,8 @@ private slots:
     void order();
     void rectSelect();
     void rectSelectSubtractive();
+    void rectSelectJoinsTheSelection_data();
+    void rectSelectJoinsTheSelection();
     void rulers();
     void zoomDialog_data();
     void zoomDialog();
@@ -118,6 +120,46 @@ void tst_DocumentCommands::rectSelectSubtractive()
     d.root().SelectRectInner(QRect(0, 0, 100000, 100000));
     QCOMPARE(int(CDXDraTypesetArea::m_fObjectMouseSelectMode), -1);
     CDXDraTypesetArea::m_fObjectMouseSelectMode = 0;
+}
+
+void tst_DocumentCommands::rectSelectJoinsTheSelection_data()
+{
+    QTest::addColumn<QVector<int>>("selected"); // boxes selected before the band
+    QTest::addColumn<int>("from");              // the band covers boxes from..to
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QVector<int>>("members");
+    QTest::newRow("one focused, the band over it and two more") << QVector<int>{0} << 0 << 2 << QVector<int>{0, 1, 2};
+    QTest::newRow("a group, the band over a member and one more") << QVector<int>{0, 1} << 1 << 2 << QVector<int>{0, 1, 2};
+    QTest::newRow("a group, the band over its members only") << QVector<int>{2, 0} << 0 << 2 << QVector<int>{2, 0, 1};
+    QTest::newRow("nothing selected, the band over two") << QVector<int>{} << 1 << 2 << QVector<int>{1, 2};
+}
+
+// A band adds each object it covers once, after the members already
+// selected, in the order of the page's lists.
+void tst_DocumentCommands::rectSelectJoinsTheSelection()
+{
+    QFETCH(QVector<int>, selected);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QVector<int>, members);
+    Doc d;
+    const QVector<CGeometryObject *> boxes{bodyBox(d, 1000, 1000, 500, 500), bodyBox(d, 2000, 1000, 500, 500),
+                                           bodyBox(d, 3000, 1000, 500, 500)};
+    QVector<CGeometryObject *> before;
+    for (int i : selected)
+        before << boxes[i];
+    if (!before.isEmpty())
+        d.select(before);
+    const QPoint origin = d.root().GetRootTextArea()->GetRect().topLeft();
+    d.root().SelectRectInner(QRect(origin + QPoint(900 + 1000 * from, 900), origin + QPoint(1600 + 1000 * to, 1600)));
+    QVector<CGeometryObject *> want;
+    for (int i : members)
+        want << boxes[i];
+    QVERIFY(d.root().m_pTempCombo);
+    QCOMPARE(d.root().m_pFocusDrawObject, static_cast<CDrawObject *>(d.root().m_pTempCombo));
+    QCOMPARE(d.root().m_pTempCombo->Members(), want);
+    for (CGeometryObject *box : boxes)
+        QCOMPARE(box->m_arrDeriveParent.count(d.root().m_pTempCombo), members.contains(boxes.indexOf(box)) ? 1 : 0);
 }
 
 void tst_DocumentCommands::rulers()

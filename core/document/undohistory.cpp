@@ -47,8 +47,23 @@ bool CUndoHistory::Add(CMacroBase *pMacro, bool *pCleared)
             delete m_listUndoMacro.takeLast();
     }
     m_listUndoMacro.append(pMacro);
-    if (m_listUndoMacro.size() > kMaxRecords)
-        delete m_listUndoMacro.takeFirst();
+    // Past the limit the oldest step goes, whole, once the steps after it
+    // hold the limit's worth of records: a step that lost its first records
+    // would replay only part of what the user did (undoing a delete of many
+    // objects would bring back only some of them), and a long step stays
+    // undoable until as many records follow it as single steps would keep.
+    // Looked at as each step begins.
+    if (pMacro->m_bStepStart) {
+        while (m_listUndoMacro.size() > kMaxRecords) {
+            int nEnd = 1;
+            while (nEnd < m_listUndoMacro.size() && !m_listUndoMacro.at(nEnd)->m_bStepStart)
+                ++nEnd;
+            if (m_listUndoMacro.size() - nEnd < kMaxRecords)
+                break;
+            for (int i = 0; i < nEnd; ++i)
+                delete m_listUndoMacro.takeFirst();
+        }
+    }
     m_nRedoIndex = -1;
     pMacro->AddSucceed();
     return true;

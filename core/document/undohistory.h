@@ -19,8 +19,9 @@ public:
     CUndoHistory(const CUndoHistory &) = delete;
     CUndoHistory &operator=(const CUndoHistory &) = delete;
 
-    // Takes the record: appends it (dropping the redo tail and the oldest
-    // record past the limit), or clears the history for a CMacroEmpty.
+    // Takes the record: appends it (dropping the redo tail and, past the
+    // limit, the oldest steps whole once the limit's worth of records
+    // follows them), or clears the history for a CMacroEmpty.
     // Refused (and deleted) while a replay runs; answers whether it was
     // taken. bCleared tells a clearing record from an appended one.
     bool Add(CMacroBase *pMacro, bool *pCleared = nullptr);

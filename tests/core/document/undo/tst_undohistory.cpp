@@ -49,6 +49,8 @@ private slots:
     void steps_data();
     void steps();
     void limitDropsOldest();
+    void limitKeepsStepsWhole_data();
+    void limitKeepsStepsWhole();
     void newRecordDropsRedoTail();
     void emptyRecordClears();
     void refusedWhileReplaying();
@@ -113,6 +115,42 @@ void tst_UndoHistory::limitDropsOldest()
     QCOMPARE(undone, 128);
     QVERIFY(!log.contains("u:1"));
     QVERIFY(log.contains("u:2"));
+}
+
+void tst_UndoHistory::limitKeepsStepsWhole_data()
+{
+    QTest::addColumn<QVector<int>>("steps"); // records per step, in order
+    QTest::addColumn<int>("kept");           // records left
+    // A deletion of many objects files a record for each object in one step.
+    QTest::newRow("a step longer than the limit") << QVector<int>{200} << 200;
+    QTest::newRow("steps before a long one, until the next begins") << QVector<int>{2, 2, 200} << 204;
+    QTest::newRow("a long step and one after it") << QVector<int>{200, 1} << 201;
+    // A step goes, whole, once the limit's worth of records follows it.
+    QTest::newRow("a long step, then the limit's worth of records") << (QVector<int>{200} << QVector<int>(128, 1)) << 128;
+    QTest::newRow("steps of three past the limit") << (QVector<int>(44, 3) << 1) << 130;
+    QTest::newRow("single records past the limit") << QVector<int>(130, 1) << 128;
+}
+
+// Past the limit no step loses some of its records: undoing everything
+// replays whole steps only, the oldest kept step back to its start.
+void tst_UndoHistory::limitKeepsStepsWhole()
+{
+    QFETCH(QVector<int>, steps);
+    QFETCH(int, kept);
+    QStringList log;
+    CUndoHistory h;
+    int total = 0;
+    for (int size : steps)
+        for (int i = 0; i < size; ++i, ++total)
+            QVERIFY(h.Add(new LogMacro(&log, QString::number(total), i == 0)));
+    QCOMPARE(h.Count(), kept);
+    log.clear();
+    while (h.CanUndo())
+        h.Undo();
+    QStringList expected;
+    for (int i = total - 1; i >= total - kept; --i)
+        expected << "u:" + QString::number(i);
+    QCOMPARE(log, expected);
 }
 
 void tst_UndoHistory::newRecordDropsRedoTail()

@@ -160,7 +160,10 @@ void CMacroDrawObject::RestoreOrder(QVector<Place> places)
             continue;
         CDXTypesetArea *pArea = place.pObject->GetParentTypesetArea();
         QVector<CDrawObject *> *pList = pArea ? pArea->GetObjectListAt(place.nList) : nullptr;
-        const int nFrom = pList ? pList->indexOf(place.pObject) : -1;
+        // Put back, an object stands last in its list: it is looked for
+        // from the end (an undo of a deletion of many objects puts back as
+        // many, each at the end of a list as long).
+        const int nFrom = pList ? pList->lastIndexOf(place.pObject) : -1;
         if (nFrom < 0)
             continue;
         const int nTo = int(std::clamp<long>(place.nIndex, 0, pList->size() - 1));

@@ -2,7 +2,11 @@
 // near the top of page 1, beside a full re-layout of the same document, for
 // documents of 10 to 100 pages of mixed Chinese and Latin paragraphs. A
 // keystroke lays out from the caret's line until the lines end where they
-// did, so its time should not grow with the document's length.
+// did, so its time should not grow with the document's length. So should a
+// font size set on a few characters there through the font dialog ("font
+// ms") or the tool bar's size box ("bar ms"), the idle step and the settle
+// of the lines below included, and the undo of the dialog's change ("undo
+// ms"), which puts the characters' old image back.
 //
 // A second table types into a cell of a three-column table of 10 to 16000
 // rows between paragraphs: a key that leaves the cell's height as it was,
@@ -16,6 +20,7 @@
 // slowest growing key with it).
 #include "../common/benchdocument.h"
 
+#include "document/commanddialogs.h"
 #include "document/dxdocument.h"
 #include "tables/table.h"
 #include "tables/tabletypesetarea.h"
@@ -28,6 +33,56 @@
 namespace {
 
 using namespace BenchDocument;
+
+// The font dialog answers with a size other than the font's.
+class FontDialogs : public CDXCommandDialogs
+{
+public:
+    FontDialogs() { Install(this); }
+    ~FontDialogs() override { Install(nullptr); }
+    bool Provides(Kind kind) const override { return kind == Font; }
+    bool RunFont(CFontDescr &font) override
+    {
+        font.m_Font.setPointSizeF(font.m_Font.pointSizeF() == kPoints ? 14.0 : kPoints);
+        return true;
+    }
+};
+
+// Mean times of a font size set through the dialog (or with bBar the tool
+// bar) on eight characters of the second paragraph of page 1, and of its
+// undo, with the idle step and the settle of the lines below; the best of
+// the runs.
+void fontChange(Editor &e, bool bBar, double &font, double &undo)
+{
+    constexpr int kChanges = 20;
+    FontDialogs dialogs;
+    font = undo = 1e30;
+    for (int r = 0; r < kRepeats; ++r) {
+        double changes = 0, undos = 0;
+        for (int k = 0; k < kChanges; ++k) {
+            e.root.m_pCurTypesetArea = &e.root;
+            e.root.m_nCaretPos = e.root.GetLineStart(4) + 3;
+            e.root.m_nBlockStart = e.root.m_nCaretPos + 8;
+            auto t = Clock::now();
+            if (bBar) {
+                QString family;
+                e.root.OnFont(1, family, 14.0, 0);
+            } else {
+                e.root.OnFont();
+            }
+            e.root.OnIdle();
+            e.root.SettleLinePlaces();
+            changes += msSince(t);
+            t = Clock::now();
+            e.root.OnUndo();
+            e.root.SettleLinePlaces();
+            undos += msSince(t);
+        }
+        font = std::min(font, changes / kChanges);
+        undo = std::min(undo, undos / kChanges);
+    }
+    e.root.m_nBlockStart = -1;
+}
 
 struct TableTimes
 {
@@ -142,7 +197,8 @@ int main(int argc, char **argv)
     if (rowCounts.isEmpty())
         rowCounts = {10, 100, 1000, 8000, 16000};
     if (bText) {
-        std::printf("%8s %8s %12s %14s %10s\n", "pages", "lines", "full ms", "keystroke ms", "ratio");
+        std::printf("%8s %8s %12s %14s %10s %10s %10s %10s\n", "pages", "lines", "full ms", "keystroke ms", "ratio",
+                    "font ms", "bar ms", "undo ms");
         std::fflush(stdout);
         const double perPage = paragraphsPerPage();
         for (int pages : {10, 25, 50, 100}) {
@@ -150,8 +206,11 @@ int main(int argc, char **argv)
             const double full = d.fullLayout();
             double slowest = 0;
             const double key = d.keystroke(slowest);
-            std::printf("%8ld %8ld %12.2f %14.4f %10.1f\n", d.root.GetPageCount(), d.root.GetLineCount(), full,
-                        key, full / key);
+            double font = 0, undo = 0, bar = 0, barUndo = 0;
+            fontChange(d, false, font, undo);
+            fontChange(d, true, bar, barUndo);
+            std::printf("%8ld %8ld %12.2f %14.4f %10.1f %10.4f %10.4f %10.4f\n", d.root.GetPageCount(),
+                        d.root.GetLineCount(), full, key, full / key, font, bar, undo);
             std::fflush(stdout);
         }
     }

@@ -1081,7 +1081,10 @@ void CDXTypesetArea::InsertArea(CDXTypesetArea *pSrc, bool bStepStart)
     if (CDXDocumentRoot *pRoot = GetDocumentRoot())
         pRoot->AddSelectionMacro(this, nAt, nAt + n, 0, bStepStart);
     m_nCaretPos = nAt + n;
+    // The lines below the text put in only move, as after a key.
+    m_bTextEditRun = true;
     Typeset(nLine, -1);
+    m_bTextEditRun = false;
     if (CDXDocumentRoot *pRoot = GetDocumentRoot())
         pRoot->AdjustViewport();
 }

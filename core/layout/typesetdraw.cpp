@@ -446,7 +446,12 @@ void CDXTypesetArea::ChangeFont(CFontDescr *pFont)
         if (CDrawObject *pObject = GetDrawObject(i))
             pObject->ChangeAllContentFont(pFont);
     ApplyFontMapping(lo, hi, [nId](quint16) { return quint16(nId); });
-    Typeset(DX_TYPESET_ALL, -1);
+    // Laid from the range's first line to its end, as the tool bar's change
+    // below; the lines after it only move, as after a key.
+    m_nEditEndChar = hi - 1;
+    m_bTextEditRun = true;
+    Typeset(GetLineNo(unsigned(lo)), -1);
+    m_bTextEditRun = false;
     pRoot->AdjustViewport();
 }
 
@@ -493,7 +498,9 @@ void CDXTypesetArea::ChangeFont(int nKind, QString &strFamily, double dSize, qui
         // Lines of the range below a paragraph that ends where it did have
         // new fonts all the same: the run goes on to the range's end.
         m_nEditEndChar = hi - 1;
+        m_bTextEditRun = true;
         Typeset(nFirstLine, -1);
+        m_bTextEditRun = false;
     }
     pRoot->AdjustViewport();
 }

@@ -102,6 +102,13 @@ struct TableDialogs : CDXCommandDialogs
         data.nCols = 2;
         return true;
     }
+    // The font dialog answers with the size given.
+    bool RunFont(CFontDescr &font) override
+    {
+        font.m_Font.setPointSizeF(points);
+        return true;
+    }
+    double points = 12.0;
 };
 
 } // namespace
@@ -123,7 +130,8 @@ void tst_LinePlaces::initTestCase()
         QSKIP("pinned test fonts are not installed");
 }
 
-enum Edit { TypeLine, Enter, JoinParagraphs, PasteLines, DeleteAcrossPages, TypeAndTakeBack };
+enum Edit { TypeLine, Enter, JoinParagraphs, PasteLines, DeleteAcrossPages, TypeAndTakeBack, LargerFont, SmallerFont,
+            LargerFontBar, SmallerFontBar };
 enum Where { FirstPage, PageEnd, MiddlePage, LastPage };
 // What comes first after the edit.
 enum Reader { ReadPlaces, ReadPageCount, ReadLastLinePage, ReadRecord, IdleAtOnce, IdlePageByPage, NextInput };
@@ -147,7 +155,9 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
         Edit edit;
     } edits[] = {{"type a line", TypeLine},          {"enter", Enter},
                  {"join paragraphs", JoinParagraphs}, {"paste lines", PasteLines},
-                 {"delete across pages", DeleteAcrossPages}, {"type and take back", TypeAndTakeBack}};
+                 {"delete across pages", DeleteAcrossPages}, {"type and take back", TypeAndTakeBack},
+                 {"larger font by the dialog", LargerFont}, {"smaller font by the dialog", SmallerFont},
+                 {"larger font by the tool bar", LargerFontBar}, {"smaller font by the tool bar", SmallerFontBar}};
     const struct
     {
         const char *name;
@@ -173,7 +183,8 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
                 }
 }
 
-// The edit is made with the keys, the paste or the delete command; each
+// The edit is made with the keys, the paste, the delete command or the
+// font dialog or the tool bar's size box on a selection; each
 // page's lines and breaks are then those of a layout of the whole body,
 // after the edit, after undoing it and after redoing it, and the record
 // comes back with the undo.
@@ -185,7 +196,8 @@ void tst_LinePlaces::editsMatchAWholeLayout()
     QFETCH(int, where);
     QFETCH(int, reader);
 
-    std::unique_ptr<TableDialogs> dialogs(table ? new TableDialogs : nullptr);
+    const bool bFont = Edit(edit) >= LargerFont;
+    std::unique_ptr<TableDialogs> dialogs(table || bFont ? new TableDialogs : nullptr);
     DocRoot d(6000, 10000);
     CDXDraTypesetArea &r = d.root;
     d.setText(bodyText(160, formats));
@@ -295,6 +307,29 @@ void tst_LinePlaces::editsMatchAWholeLayout()
         QCOMPARE(r.m_strText.str(), originalText);
         break;
     }
+    case LargerFont:
+    case SmallerFont:
+    case LargerFontBar:
+    case SmallerFontBar: {
+        // From a line's start over two lines and a few characters: a
+        // smaller font lets its first word go up to the line before, a
+        // larger one makes its lines taller and pushes the lines below on.
+        const double points = Edit(edit) == LargerFont || Edit(edit) == LargerFontBar ? 20.0 : 7.0;
+        r.m_nBlockStart = r.GetLineStart(nLine);
+        r.m_nCaretPos = std::min<long>(r.m_strText.size() - 1,
+                                       r.GetLineStart(nLine) + 2 * (r.GetLineEnd(nLine) - r.GetLineStart(nLine)) + 5);
+        if (Edit(edit) == LargerFont || Edit(edit) == SmallerFont) {
+            dialogs->points = points;
+            r.OnFont();
+        } else {
+            QString family;
+            r.OnFont(1, family, points, 0);
+        }
+        r.OnIdle();
+        QCOMPARE(r.m_strText.str(), originalText);
+        QVERIFY(r.m_undoHistory.CanUndo());
+        break;
+    }
     }
     // Lines below the pages the key needed wait to be placed; a key at
     // the start of a plain body leaves most of them.
@@ -330,7 +365,7 @@ void tst_LinePlaces::editsMatchAWholeLayout()
         }
         break;
     }
-    if (Edit(edit) != TypeAndTakeBack)
+    if (Edit(edit) != TypeAndTakeBack && !bFont)
         QVERIFY(r.m_strText.str() != originalText);
 
     const QStringList edited = layoutOf(r);

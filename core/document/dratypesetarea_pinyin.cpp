@@ -165,12 +165,16 @@ void CDXDraTypesetArea::AutoConvPinyin()
     pSlot->Typeset(0, -1);
     pFrame->ResetSubAreaPos();
     pFrame->RecalcSize();
-    // Replacing the run and inserting the frame make one undo step.
-    const int nMacros = m_undoHistory.Count();
+    // Replacing the run and inserting the frame make one undo step. The
+    // records are counted as taken: a full history drops its oldest ones
+    // as they come, so its length stays as it was.
+    const quint64 nTaken = m_undoHistory.m_nTaken;
     pArea->DeleteSelection();
     m_nBlockStart = -1;
     pArea->InsertEmbedObjectAtCaret(pFrame);
-    for (int i = nMacros + 1; i < m_undoHistory.Count(); ++i)
+    const int nCount = m_undoHistory.Count();
+    const int nNew = int(std::min<quint64>(m_undoHistory.m_nTaken - nTaken, quint64(nCount)));
+    for (int i = nCount - nNew + 1; i < nCount; ++i)
         m_undoHistory.m_listUndoMacro.at(i)->m_bStepStart = false;
     SetModifiedFlag(true);
     Repaint();

@@ -4,6 +4,7 @@
 
 #include "formulatestutil.h"
 
+#include "document/macrorecords.h"
 #include "document/pinyin.h"
 
 #include <QtGui/QImage>
@@ -249,8 +250,10 @@ void tst_PinyinCommands::convertPinyin_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("frame"); // the frame's slot, words shown as '#'
     QTest::addColumn<QStringList>("words");
-    QTest::newRow("two characters and a letter") << "你好a" << 0 << 3 << "# #a" << QStringList{"nǐ", "hǎo"};
-    QTest::newRow("letter between") << "x你a好" << 4 << 0 << "x#a#" << QStringList{"nǐ", "hǎo"};
+    QTest::addColumn<bool>("fullHistory"); // the history holds all the records it keeps
+    QTest::newRow("two characters and a letter") << "你好a" << 0 << 3 << "# #a" << QStringList{"nǐ", "hǎo"} << false;
+    QTest::newRow("letter between") << "x你a好" << 4 << 0 << "x#a#" << QStringList{"nǐ", "hǎo"} << false;
+    QTest::newRow("after a full history") << "你好a" << 0 << 3 << "# #a" << QStringList{"nǐ", "hǎo"} << true;
 }
 
 void tst_PinyinCommands::convertPinyin()
@@ -260,14 +263,18 @@ void tst_PinyinCommands::convertPinyin()
     QFETCH(int, to);
     QFETCH(QString, frame);
     QFETCH(QStringList, words);
+    QFETCH(bool, fullHistory);
     Doc d;
     PinyinDialogs dialogs;
     answerSheets(d, 1);
     dialogs.m_makeProperty = d.dialogs.m_makeProperty;
     CDXTypesetArea *a = d.area.get();
     setText(d, text, from, to);
+    // Earlier typing-font changes, never replayed here.
+    for (int i = 0; fullHistory && i < CUndoHistory::kMaxRecords; ++i)
+        QVERIFY(d.root().AddUndoMacro(new CMacroChangeFont(a, 0, 0)));
     const Snapshot before = snap(a);
-    const int undoBefore = d.root().m_undoHistory.Count();
+    const quint64 takenBefore = d.root().m_undoHistory.m_nTaken;
 
     d.root().AutoConvPinyin();
     const QVector<CDrawObject_Formula *> frames = formulasOf(a);
@@ -304,8 +311,10 @@ void tst_PinyinCommands::convertPinyin()
         drawn << w->m_nX;
     QCOMPARE(drawn, placed);
 
+    // One step of all the records the command made.
+    const int taken = int(d.root().m_undoHistory.m_nTaken - takenBefore);
     d.root().OnUndo();
-    QCOMPARE(d.root().m_undoHistory.m_nRedoIndex, undoBefore);
+    QCOMPARE(d.root().m_undoHistory.m_nRedoIndex, d.root().m_undoHistory.Count() - taken);
     QVERIFY2(snap(a) == before, "one undo brings back the run");
 }
 

@@ -363,7 +363,9 @@ void CDXDraTypesetArea::TableDeleteRow()
         GetSelectTableLine(nFirst, nLast);
     m_pCurTypesetArea = pArea;
     m_pMouseTable = nullptr;
-    const int nBefore = m_undoHistory.Count();
+    // Whether the deletion filed a record is told by the records taken: the
+    // history's length may stay or even shrink as the limit drops old steps.
+    const quint64 nTaken = m_undoHistory.m_nTaken;
     pArea->m_nCaretPos = pArea->GetLineStart(nFirst);
     m_nBlockStart = pArea->GetLineEnd(nLast);
     pArea->DeleteSelection();
@@ -372,7 +374,7 @@ void CDXDraTypesetArea::TableDeleteRow()
     m_nBlockStart = -1;
     ProcessTableBoundary();
     FinishCommand(this);
-    if (nCellLine >= 0 && m_undoHistory.Count() > 0 && m_undoHistory.Count() >= nBefore) {
+    if (nCellLine >= 0 && m_undoHistory.Count() > 0 && m_undoHistory.m_nTaken != nTaken) {
         if (auto *pMacro = dynamic_cast<CMacroSelection *>(m_undoHistory.m_listUndoMacro.last())) {
             pMacro->m_nRedoCellLine = nCellLine;
             pMacro->m_nRedoCellCol = nCellCol;

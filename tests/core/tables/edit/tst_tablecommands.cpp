@@ -31,6 +31,7 @@ private slots:
     void deleteSelectedTable();
     void undoRedoRoundTrip_data();
     void undoRedoRoundTrip();
+    void deleteRowAtTheHistoryLimit();
     void mergeBlock();
     void mergeWholeRows();
     void deleteBottomRowOfMergedBlock_data();
@@ -351,6 +352,48 @@ void tst_TableCommands::undoRedoRoundTrip()
     QCOMPARE(t.current(), caretAfter);
     t.root().OnUndo();
     QCOMPARE(t.lines(), before);
+}
+
+namespace {
+// A record that changes nothing, to fill the history.
+class FillerMacro : public CMacroBase
+{
+public:
+    explicit FillerMacro(bool stepStart) { m_bStepStart = stepStart; }
+    void Undo() override {}
+    void Redo() override {}
+};
+} // namespace
+
+// A row deleted when the history is at its limit, its oldest step of two
+// records dropped for the row's record: redo still puts the caret where
+// the command left it.
+void tst_TableCommands::deleteRowAtTheHistoryLimit()
+{
+    TableDoc t;
+    t.table(3, 3);
+    t.type(t.cell(1, 0), QStringLiteral("a"));
+    t.type(t.cell(2, 1), QStringLiteral("b"));
+    t.enter(2, 1);
+    CUndoHistory &history = t.root().m_undoHistory;
+    history.Clear();
+    QVERIFY(history.Add(new FillerMacro(true)));
+    QVERIFY(history.Add(new FillerMacro(false)));
+    for (int i = 0; i < CUndoHistory::kMaxRecords - 1; ++i)
+        QVERIFY(history.Add(new FillerMacro(true)));
+    const QString before = t.lines();
+    const QString caretBefore = t.current();
+    t.root().TableDeleteRow();
+    const QString after = t.lines();
+    const QString caretAfter = t.current();
+    QVERIFY(after != before);
+    QCOMPARE(history.Count(), CUndoHistory::kMaxRecords);
+    t.root().OnUndo();
+    QCOMPARE(t.lines(), before);
+    QCOMPARE(t.current(), caretBefore);
+    t.root().OnRedo();
+    QCOMPARE(t.lines(), after);
+    QCOMPARE(t.current(), caretAfter);
 }
 
 void tst_TableCommands::mergeBlock()

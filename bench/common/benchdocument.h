@@ -90,19 +90,8 @@ struct Editor
     // nLinkEvery-th paragraph (a lesson with bold words and links).
     explicit Editor(int nParagraphs, int nRunEvery = 0, int nLinkEvery = 0)
     {
-        auto *f = new CFontDescr;
-        f->m_Font = QFont(family());
-        f->m_Font.setPointSizeF(kPoints);
-        root.m_arrFontDescr.append(f);
-        root.m_nPageWidth = kPageW;
-        root.m_nPageHeight = kPageH;
-        root.m_nLeftMargin = root.m_nRightMargin = root.m_nTopMargin = root.m_nBottomMargin = kMargin;
-        root.Init(0);
-        root.m_pCurTypesetArea = &root;
         const QString text = paragraphs(nParagraphs, QChar(13));
-        root.m_strText = text;
-        root.m_arrwFontDsr = QVector<quint16>(text.size(), 0);
-        root.m_arrdwEndCharOfPara = {qint32(text.size())};
+        setUp(text);
         if (nRunEvery > 0 || nLinkEvery > 0) {
             QVector<qint32> ends;
             QVector<quint16> ids;
@@ -127,9 +116,13 @@ struct Editor
                 root.m_arrwParaDsr = ids;
             }
         }
-        const auto t = Clock::now();
-        root.Typeset(DX_TYPESET_ALL, -1);
-        firstMs = msSince(t);
+        layOut();
+    }
+    // One paragraph of the given text (without its paragraph end).
+    explicit Editor(const QString &oneParagraph)
+    {
+        setUp(oneParagraph + QChar(13));
+        layOut();
     }
     ~Editor()
     {
@@ -180,6 +173,29 @@ struct Editor
         if (pBoth)
             *pBoth = runs.bothBest;
         return runs.best;
+    }
+
+private:
+    void setUp(const QString &text)
+    {
+        auto *f = new CFontDescr;
+        f->m_Font = QFont(family());
+        f->m_Font.setPointSizeF(kPoints);
+        root.m_arrFontDescr.append(f);
+        root.m_nPageWidth = kPageW;
+        root.m_nPageHeight = kPageH;
+        root.m_nLeftMargin = root.m_nRightMargin = root.m_nTopMargin = root.m_nBottomMargin = kMargin;
+        root.Init(0);
+        root.m_pCurTypesetArea = &root;
+        root.m_strText = text;
+        root.m_arrwFontDsr = QVector<quint16>(text.size(), 0);
+        root.m_arrdwEndCharOfPara = {qint32(text.size())};
+    }
+    void layOut()
+    {
+        const auto t = Clock::now();
+        root.Typeset(DX_TYPESET_ALL, -1);
+        firstMs = msSince(t);
     }
 };
 

@@ -3,10 +3,16 @@
 // top-level paragraph (depth 0). A keystroke in a slot lays the slot out,
 // then each enclosing formula's line once, so its cost should grow at most
 // linearly with the depth.
+//
+// A second table types at the start, middle and end of the numerator of one
+// fraction that holds many elements (fractions and superscripts pasted as
+// LaTeX, 5 elements a group): a slot is one line laid out whole, so a key
+// may grow with the slot's length, but no faster.
 #include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
 #include "layout/typesetarea.h"
 
+#include <QtGui/QClipboard>
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
 
@@ -82,7 +88,53 @@ struct Document
         }
         return best;
     }
+    // Mean time of a key typed at nPos of the current area and taken back.
+    double keysAt(long nPos)
+    {
+        constexpr int kPairs = 30;
+        double best = 1e30;
+        for (int r = 0; r < kRepeats; ++r) {
+            root.m_pCurTypesetArea->m_nCaretPos = nPos;
+            const auto t = Clock::now();
+            for (int k = 0; k < kPairs; ++k) {
+                root.OnChar(QChar('a' + k % 26));
+                root.OnIdle();
+            }
+            for (int k = 0; k < kPairs; ++k) {
+                root.OnKey(Qt::Key_Backspace);
+                root.OnIdle();
+            }
+            best = std::min(best, msSince(t) / (2 * kPairs));
+        }
+        return best;
+    }
 };
+
+void wideSlots()
+{
+    std::printf("\n%8s %10s %10s %10s %10s %10s %8s\n", "groups", "slot text", "paste ms", "start key", "mid key",
+                "end key", "ratio");
+    std::fflush(stdout);
+    double first = 0;
+    for (int groups : {50, 200, 500}) {
+        Document d(1);
+        CDXTypesetArea *slot = d.root.m_pCurTypesetArea;
+        QGuiApplication::clipboard()->setText(QStringLiteral("\\frac{a+1}{b}+x^{2}-").repeated(groups));
+        const auto t = Clock::now();
+        d.root.OnPasteLaTex();
+        d.root.OnIdle();
+        const double paste = msSince(t);
+        if (d.root.m_pCurTypesetArea != slot)
+            std::fprintf(stderr, "the paste left the slot\n");
+        const long length = slot->GetTextLength();
+        const double start = d.keysAt(0), mid = d.keysAt(length / 2), end = d.keysAt(length - 1);
+        if (first <= 0)
+            first = std::max(end, 1e-9);
+        std::printf("%8d %10ld %10.1f %10.4f %10.4f %10.4f %8.2f\n", groups, length, paste, start, mid, end,
+                    end / first);
+        std::fflush(stdout);
+    }
+}
 
 } // namespace
 
@@ -108,5 +160,6 @@ int main(int argc, char **argv)
                     depth ? (key - flat) / depth : 0.0);
         std::fflush(stdout);
     }
+    wideSlots();
     return 0;
 }

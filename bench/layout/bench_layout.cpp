@@ -3,6 +3,12 @@
 // QTextDocument laying out the same text on the same page with the same
 // font. Each document is built once: its whole text goes in and is laid
 // out in one run.
+//
+// A last table (alone with --long-paragraphs) lays out one paragraph of 1k,
+// 10k and 100k characters, of mixed text with spaces and of one word with
+// no place to break, and types at its start, middle and end: the layout
+// should grow linearly with the paragraph, a key no faster than the part
+// of it after the caret.
 #include "../common/benchdocument.h"
 
 #include "document/dxdocument.h"
@@ -208,6 +214,72 @@ void resizeLayouts(Editor &e, double &narrowMs, double &widerMs)
 
 double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 
+QString mixedText(int n)
+{
+    const QString unit = QStringLiteral("汉字与 Latin text 混排，the words wrap 每行。 ");
+    QString s;
+    while (s.size() < n)
+        s += unit;
+    s.truncate(n);
+    return s;
+}
+
+// Letters and digits with no space: a single word that must be cut.
+QString oneWord(int n)
+{
+    QString s(n, QChar('a'));
+    for (int i = 0; i < n; ++i)
+        s[i] = QChar(i % 3 == 2 ? '7' : 'a' + i % 26);
+    return s;
+}
+
+// Mean time of a key (a letter, then Backspace, each with the idle step and
+// the settle of the lines it left) typed at nPos of the body, best of runs.
+double keysAt(Editor &e, long nPos)
+{
+    constexpr int kPairs = 30;
+    KeyRuns runs;
+    for (int r = 0; r < kRepeats; ++r) {
+        e.root.m_nBlockStart = -1;
+        e.root.m_nCaretPos = nPos;
+        runs.startRun();
+        for (int k = 0; k < 2 * kPairs; ++k) {
+            const auto t = Clock::now();
+            if (k < kPairs)
+                e.root.OnChar(QChar('a' + k % 26));
+            else
+                e.root.OnKey(Qt::Key_Backspace);
+            e.root.OnIdle();
+            runs.settle(e.root, msSince(t));
+        }
+        runs.endRun(2 * kPairs);
+    }
+    return runs.best;
+}
+
+void longParagraphs()
+{
+    std::printf("\none paragraph of n characters\n");
+    std::printf("%-8s %8s %7s %10s %7s %10s %10s %10s %7s\n", "text", "chars", "lines", "first ms", "ratio",
+                "start key", "mid key", "end key", "ratio");
+    std::fflush(stdout);
+    for (bool bWord : {false, true}) {
+        double firstMs = 0, firstKey = 0;
+        for (int n : {1000, 10000, 100000}) {
+            Editor e(bWord ? oneWord(n) : mixedText(n));
+            const long nLen = e.root.m_strText.size() - 1;
+            const double start = keysAt(e, 3), mid = keysAt(e, nLen / 2), end = keysAt(e, nLen - 3);
+            if (firstMs <= 0) {
+                firstMs = std::max(e.firstMs, 1e-9);
+                firstKey = std::max(start, 1e-9);
+            }
+            std::printf("%-8s %8d %7ld %10.2f %7.1f %10.4f %10.4f %10.4f %7.1f\n", bWord ? "one word" : "mixed", n,
+                        e.root.GetLineCount(), e.firstMs, e.firstMs / firstMs, start, mid, end, start / firstKey);
+            std::fflush(stdout);
+        }
+    }
+}
+
 } // namespace
 
 // The keystroke's time is also given as a ratio to that of the first
@@ -222,7 +294,7 @@ double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 // Arguments (for profiling): page counts to run instead of 10 to 3000,
 // --editor-only to leave QTextDocument out, --no-files to leave out saving
 // and loading, --files-only to leave out the keystrokes and the second table and to
-// save and load at every size.
+// save and load at every size, --long-paragraphs for the last table alone.
 constexpr int kRunEvery = 3;
 
 int main(int argc, char **argv)
@@ -237,6 +309,10 @@ int main(int argc, char **argv)
             bFiles = false;
         else if (QByteArray(argv[i]) == "--files-only")
             bKeys = bReference = false;
+        else if (QByteArray(argv[i]) == "--long-paragraphs") {
+            longParagraphs();
+            return 0;
+        }
         else if (const int n = QByteArray(argv[i]).toInt(); n > 0)
             sizes.append(n);
     }
@@ -310,5 +386,6 @@ int main(int argc, char **argv)
                     move, editor->firstMs, narrow, wider);
         std::fflush(stdout);
     }
+    longParagraphs();
     return 0;
 }

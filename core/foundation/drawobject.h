@@ -214,6 +214,10 @@ public:
     quint8 m_byExtra1 = 0;
     quint8 m_byExtra2 = 0;
     Engine_Active_Item* m_pPhysicsItem = nullptr;
+    // Where the text area that embeds the object last met it (its character
+    // index there, -1: not yet): a guess CDXTypesetArea::GetEmbedObjectPos
+    // tries first and confirms, never stored or copied.
+    qint32 m_nEmbedPosHint = -1;
 
 protected:
     QByteArray m_baPhysicsItemRecord;

@@ -402,7 +402,7 @@ long CDXParaTypesetArea::GetLineIndent(long nLine, long &nLeft, long &nRight, lo
     const long nRectPixels = DXRoot::LogicXToDevice(this, rc.right()) - DXRoot::LogicXToDevice(this, rc.left());
     long nWidth = 0;
     for (long i = s; i < e;) {
-        const long nUnit = std::max<long>(1, std::min<long>(GetNextWordLen(int(i)), e - i));
+        const long nUnit = std::max<long>(1, GetNextWordLen(int(i), int(e)));
         nWidth += DXExtentWidth(GetTextExtentSize(i, nUnit, nullptr, nullptr, false));
         i += nUnit;
     }
@@ -424,7 +424,7 @@ long CDXParaTypesetArea::GetLineIndent(long nLine, long &nLeft, long &nRight, lo
             break;
         long nWords = 0;
         for (long i = s; i < e;) {
-            const long nUnit = GetNextWordLen(int(i));
+            const long nUnit = GetNextWordLen(int(i), int(e));
             if (nUnit == 0)
                 break;
             ++nWords;

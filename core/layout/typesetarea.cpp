@@ -350,16 +350,27 @@ long CDXTypesetArea::GetEmbedObjectPos(CDrawObject *pObject)
 {
     if (!pObject)
         return -1;
+    // An object stands once in the text: where it was last met, if it is
+    // still there, else in its anchor line, else anywhere. A formula slot
+    // is one line, so without the guess each object of a slot that holds
+    // many would scan the whole slot.
+    const long nHint = pObject->m_nEmbedPosHint;
+    if (GetDrawObject(nHint) == pObject)
+        return nHint;
+    auto found = [pObject](long i) {
+        pObject->m_nEmbedPosHint = qint32(i);
+        return i;
+    };
     const long nLine = pObject->m_nAnchorLine;
     if (nLine >= 0 && nLine < GetLineCount()) {
         const long nEnd = std::min<long>(GetLineEnd(nLine), m_arrwFontDsr.size());
         for (long i = std::max<long>(GetLineStart(nLine), 0); i < nEnd; ++i)
             if (GetDrawObject(i) == pObject)
-                return i;
+                return found(i);
     }
     for (long i = 0; i < m_arrwFontDsr.size(); ++i)
         if (GetDrawObject(i) == pObject)
-            return i;
+            return found(i);
     return -1;
 }
 

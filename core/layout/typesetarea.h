@@ -17,6 +17,7 @@
 #include <QtCore/QVector>
 #include <QtGui/QFont>
 
+#include <climits>
 #include <functional>
 
 class QIODevice;
@@ -317,7 +318,11 @@ public:
     quint16 GetFontDsr(int i);
     quint16 GetCaretFontDsr(int nPos);
     bool IsChar(long i);
-    long GetNextWordLen(int i);
+    // The unit that starts at i: a word with the spaces after it, one
+    // character, or 0 at a paragraph end or a page break; the scan stops at
+    // nStop (the length then at most nStop - i), so that a caller that
+    // needs no more than a line's part of a long word never reads past it.
+    long GetNextWordLen(int i, int nStop = INT_MAX);
     // Width in pixels at zoom 1 of [nStart, nStart + n), whatever the zoom:
     // the one measure of positions along a line for layout, caret, hit
     // tests and drawing.

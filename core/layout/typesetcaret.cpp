@@ -165,7 +165,7 @@ long CDXTypesetArea::GetCharPos(long nLine, long nX, QPoint *pCaretPoint)
     auto widthAt1 = [&](long nFrom, long nLen) { return double(WidthAtZoomOne(nFrom, nLen)) * z; };
     double dCharLeft = x, dCharWidth = 0;
     while (nPos < nEnd) {
-        const long nLen = std::min(GetNextWordLen(int(nPos)), nEnd - nPos);
+        const long nLen = GetNextWordLen(int(nPos), int(nEnd));
         if (nLen <= 0)
             break;
         const double w = widthAt1(nPos, nLen);
@@ -226,7 +226,8 @@ qint64 CDXTypesetArea::GetCharPoint(long nPos, long *pLine, bool bAtLineStart)
     double x = double(nLeft);
     long i = nStart;
     while (i < nTo) {
-        long nLen = GetNextWordLen(int(i));
+        // Whether the unit runs past nTo is all that is asked of its end.
+        long nLen = GetNextWordLen(int(i), int(nTo + 1));
         if (nLen <= 0)
             break;
         if (i + nLen > nTo) {

@@ -239,7 +239,7 @@ void CDXTypesetArea::PaintLine(QPainter &painter, long nLine, bool bGlyphs)
     // the line draws its own lines while this one is drawn).
     QVector<long> widths;
     while (i < nEnd) {
-        const long nLen = std::min<long>(GetNextWordLen(int(i)), nEnd - i);
+        const long nLen = GetNextWordLen(int(i), int(nEnd));
         if (nLen <= 0)
             break;
         PrefixWidthsAtZoomOne(i, nLen, widths);

@@ -112,11 +112,12 @@ bool CDXTypesetArea::IsNeverBreak()
     return DXIsFloatTextBox(m_pParent);
 }
 
-long CDXTypesetArea::GetNextWordLen(int i)
+long CDXTypesetArea::GetNextWordLen(int i, int nStop)
 {
-    const int n = std::min(m_strText.size(), m_arrwFontDsr.size());
-    if (i < 0 || i >= n)
+    const int nText = std::min(m_strText.size(), m_arrwFontDsr.size());
+    if (i < 0 || i >= nText)
         return 0;
+    const int n = std::min(nText, std::max(nStop, i + 1));
     const ushort c = m_strText.at(i).unicode();
     if (c == 13 || c == 12)
         return 0;
@@ -186,6 +187,8 @@ qint64 CDXTypesetArea::GetTextExtentSize(long nStart, long n, int *pAscent,
         if (w & DX_OBJECT_MARK) {
             CDrawObject *pObject = GetDrawObject(i);
             if (pObject) {
+                // The object's own measure may ask where it stands.
+                pObject->m_nEmbedPosHint = qint32(i);
                 nWidth += DXRoot::MMToPixel(this, pObject->m_nWidth);
                 long nAscent = pObject->GetBaseHeight(GetFontDsr(int(i)));
                 long nDescent = pObject->m_nHeight - nAscent;
@@ -423,14 +426,13 @@ long CDXTypesetArea::MeasureLineHeight(long nLine, long &nAscent)
     const long nEnd = std::clamp<long>(GetLineEnd(nLine), nPos, nTextLen);
     LineMeasure m;
     while (nPos < nEnd) {
-        long nLen = GetNextWordLen(int(nPos));
+        const long nLen = GetNextWordLen(int(nPos), int(nEnd));
         int nUnitAscent = 0;
         if (nLen == 0) {
             const qint64 ext = GetTextExtentSize(nPos, 0, &nUnitAscent, nullptr, false);
             AccumulateUnit(ext, nUnitAscent, m);
             break;
         }
-        nLen = std::min(nLen, nEnd - nPos);
         const qint64 ext = GetTextExtentSize(nPos, nLen, &nUnitAscent, nullptr, false);
         AccumulateUnit(ext, nUnitAscent, m);
         nPos += nLen;
@@ -503,6 +505,57 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     const long nAreaLeft = DXRoot::LogicXToDevice(this, areaRect.left());
     const long nPageRight = DXRoot::PageRightEdge(this);
     bool bStopped = false;
+    // A word longer than a line is laid a line's part at a time: its unit
+    // from each part on ends where the unit from its start did, and is
+    // found without reading the word again.
+    long nWordFrom = -1, nWordCharsEnd = -1, nWordUnitEnd = -1;
+    auto unitLen = [&](long i) -> long {
+        if (i > nWordFrom && i < nWordCharsEnd)
+            return nWordUnitEnd - i;
+        const long n = GetNextWordLen(int(i));
+        nWordFrom = nWordCharsEnd = nWordUnitEnd = -1;
+        if (n > 1 && m_strText.at(int(i)).unicode() > 32) {
+            long e = i + n;
+            while (e > i + 1 && (m_strText.at(int(e - 1)).unicode() == 32 || m_strText.at(int(e - 1)).unicode() == 9))
+                --e;
+            nWordFrom = i;
+            nWordCharsEnd = e;
+            nWordUnitEnd = i + n;
+        }
+        return n;
+    };
+    // Whether the unit [i, i + n) is wider than nRoom pixels, told from a
+    // part of it where the unit is far wider than a line, as a long word
+    // is: half of a part too wide is more than the rest of the unit could
+    // ever take back. False with ext the unit's extent otherwise.
+    // Whether a paragraph end or a page break comes within a few lines'
+    // characters from i.
+    auto paragraphEndsNear = [&](long i) {
+        constexpr long kNear = 2048;
+        const long nTo = std::min(nTextLen, i + kNear);
+        for (; i < nTo; ++i) {
+            const ushort c = m_strText.at(int(i)).unicode();
+            if (c == 13 || c == 12)
+                return true;
+        }
+        return nTo >= nTextLen;
+    };
+    // TypesetRestIsOwn, asked once a run: it looks at every object in the
+    // text.
+    int nRestIsOwn = -1;
+    auto restIsOwn = [&] {
+        if (nRestIsOwn < 0)
+            nRestIsOwn = TypesetRestIsOwn() ? 1 : 0;
+        return nRestIsOwn == 1;
+    };
+    auto unitTooWide = [&](long i, long n, long nRoom, qint64 &ext, int &nAscent) {
+        constexpr long kPart = 256;
+        for (long k = kPart; k < n; k *= 2)
+            if (DXExtentWidth(GetTextExtentSize(i, k, nullptr, nullptr, false)) / 2 > nRoom)
+                return true;
+        ext = GetTextExtentSize(i, n, &nAscent, nullptr, false);
+        return DXExtentWidth(ext) > nRoom;
+    };
 
     while (nLine < GetLineCount()) {
         const long nOldEnd = GetLineEnd(nLine);
@@ -536,7 +589,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         bool bFirst = true;
         bool bMoved = false;
         while (nPos < nTextLen) {
-            long nLen = GetNextWordLen(int(nPos));
+            long nLen = unitLen(nPos);
             const ushort c = m_strText.at(int(nPos)).unicode();
             if (nLen == 0 && c == 0)
                 break;
@@ -556,8 +609,12 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
                 bHardEnd = true;
                 break;
             }
-            qint64 ext = GetTextExtentSize(nPos, nLen, &nAscent, nullptr, false);
-            const bool bTooWide = !bNeverBreak && x + DXExtentWidth(ext) > nRight;
+            qint64 ext = 0;
+            bool bTooWide = false;
+            if (bNeverBreak)
+                ext = GetTextExtentSize(nPos, nLen, &nAscent, nullptr, false);
+            else
+                bTooWide = unitTooWide(nPos, nLen, nRight - x, ext, nAscent);
             // Beside a wrapped object a gap that cannot hold two characters
             // of the line's font is passed by, as one that cannot hold the
             // first unit: text would stand in it a character a line.
@@ -634,7 +691,8 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
 
         if (nNewEnd >= nTextLen)
             break;
-        if (nLine + 1 >= GetLineCount())
+        const bool bNextStood = nLine + 1 < GetLineCount();
+        if (!bNextStood)
             InsertLine(GetLineCount(), std::clamp(nOldEnd, nNewEnd + 1, nTextLen), nHeight,
                        nAscentLine);
         int nBelow = 0, nAbove = 0;
@@ -643,17 +701,26 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         long nNextY = y + nHeight + nBelow + nAbove;
         TypesetLineDone(nLine, y, nHeight, bPageBreak, nNextY);
 
+        // A line that ends where one ended before, past the edit, leaves the
+        // lines after it as they were: at a paragraph end, and inside a
+        // paragraph too after a text edit when its end is the old line's
+        // own (the next line starts where it started) and nothing but the
+        // text places lines (no wrap block, table row or column section),
+        // so that a key in a long paragraph does not lay out the rest of it.
+        // Where the paragraph ends a few lines on, the run goes on to its
+        // end as before.
+        const bool bSameEnd = bHardEnd ? nNewEnd >= nOldEnd : bNextStood && nNewEnd == nOldEnd && m_bTextEditRun;
         const bool bCanStop = !bFull && !bBeside && nLine >= nStartLine && nLine >= m_nEditLine
-                && nNewEnd > m_nEditEndChar && bHardEnd
-                && (nNewEnd >= nOldEnd) && !bPageBreak
-                && (nYLimit <= 0 || (nLine + 1 >= nStopLine && y + nHeight > nYLimit));
+                && nNewEnd > m_nEditEndChar && bSameEnd && !bPageBreak
+                && (nYLimit <= 0 || (nLine + 1 >= nStopLine && y + nHeight > nYLimit))
+                && (bHardEnd || (!paragraphEndsNear(nNewEnd) && restIsOwn()));
         const long nDone = nLine;
         ++nLine;
         y = nNextY;
         if (bCanStop && TypesetCanStop(nDone)) {
             // Lines that stay where they were need no visit at all; lines
             // that move are moved line by line.
-            bRestInPlace = TypesetRestIsOwn() && IsRestInPlace(nLine, y, nCountAtStart);
+            bRestInPlace = restIsOwn() && IsRestInPlace(nLine, y, nCountAtStart);
             bStopped = true;
             break;
         }

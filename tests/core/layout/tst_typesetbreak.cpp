@@ -72,6 +72,19 @@ void tst_TypesetBreak::breaking_data()
             << QStringList{QString::fromUtf8("中文"), QString::fromUtf8("字符\r")};
     QTest::newRow("long word split by characters")
             << "nnnnnnnnnn\r" << 0 << "nnnn" << true << QStringList{"nnnn", "nnnn", "nn\r"};
+    // A word of many lines is cut a line's part at a time; the spaces after
+    // it and the next word go with its last part.
+    const QString line(40, QChar('n'));
+    QTest::newRow("word of many lines split by characters")
+            << line.repeated(25) + QString(30, QChar('n')) + QChar(13) << 0 << line << true
+            << (QStringList() << QVector<QString>(25, line).toList() << QString(30, QChar('n')) + QChar(13));
+    QTest::newRow("word of many lines, then a word")
+            << line.repeated(17) + QString(20, QChar('n')) + QStringLiteral("  bb\r") << 0 << line << true
+            << (QStringList() << QVector<QString>(17, line).toList()
+                              << QString(20, QChar('n')) + QStringLiteral("  bb\r"));
+    QTest::newRow("long word that fits after a word stays on its line")
+            << QStringLiteral("ab ") + QString(300, QChar('n')) + QChar(13) << 0 << QString(400, QChar('n')) << true
+            << QStringList{QStringLiteral("ab ") + QString(300, QChar('n')) + QChar(13)};
     QTest::newRow("13 then 12 ends one line")
             << "ab\r\x0c" "cd\r" << 0 << "abcdefgh" << false << QStringList{"ab\r\x0c", "cd\r"};
     QTest::newRow("page break alone ends a line")

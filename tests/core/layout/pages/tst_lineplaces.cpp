@@ -5,7 +5,8 @@
 // leaves the rest for later: whatever reads them first (the places, the
 // page count, the last line's page, the record) and the placing done when
 // the event loop idles, at once or a page at a time, find them where the
-// whole layout puts them.
+// whole layout puts them. The body is of short paragraphs, or one
+// paragraph over many pages with numbers too long for a line in it.
 
 #include "pagestestutil.h"
 
@@ -62,6 +63,19 @@ QString bodyText(int nParagraphs, bool bPageBreaks)
             s += QChar(12);
     }
     return s;
+}
+
+// One paragraph over many pages: sentences of words, and now and then a
+// number too long for a line, cut where the width ends.
+QString oneParagraphText()
+{
+    QString s;
+    for (int i = 0; i < 160; ++i) {
+        s += QStringLiteral("Sentence %1 runs on in one paragraph over the pages. ").arg(i).repeated(1 + i % 3);
+        if (i % 9 == 4)
+            s += QString(300, QChar('7')) + QChar(' ');
+    }
+    return s + QChar(13);
 }
 
 void spaceEveryThird(CDXDraTypesetArea &r)
@@ -140,15 +154,19 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
 {
     QTest::addColumn<bool>("formats");    // spaced runs and page breaks
     QTest::addColumn<bool>("table");      // a table in the text, on page 2
+    QTest::addColumn<bool>("oneParagraph"); // the body is one paragraph
     QTest::addColumn<int>("edit");
     QTest::addColumn<int>("where");
     QTest::addColumn<int>("reader");
     struct Doc
     {
         const char *name;
-        bool formats, table;
+        bool formats, table, oneParagraph;
     };
-    const Doc docs[] = {{"plain", false, false}, {"formats", true, false}, {"table", false, true}};
+    const Doc docs[] = {{"plain", false, false, false},
+                        {"formats", true, false, false},
+                        {"table", false, true, false},
+                        {"one paragraph", false, false, true}};
     const struct
     {
         const char *name;
@@ -178,8 +196,12 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
                     // many pages, from the start and the middle.
                     if (rd.reader != ReadPlaces && (p.where == PageEnd || p.where == LastPage))
                         continue;
+                    // One paragraph has no paragraphs to join.
+                    if (doc.oneParagraph && e.edit == JoinParagraphs)
+                        continue;
                     QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3, %4").arg(doc.name, e.name, p.name, rd.name)))
-                            << doc.formats << doc.table << int(e.edit) << int(p.where) << int(rd.reader);
+                            << doc.formats << doc.table << doc.oneParagraph << int(e.edit) << int(p.where)
+                            << int(rd.reader);
                 }
 }
 
@@ -192,6 +214,7 @@ void tst_LinePlaces::editsMatchAWholeLayout()
 {
     QFETCH(bool, formats);
     QFETCH(bool, table);
+    QFETCH(bool, oneParagraph);
     QFETCH(int, edit);
     QFETCH(int, where);
     QFETCH(int, reader);
@@ -200,7 +223,7 @@ void tst_LinePlaces::editsMatchAWholeLayout()
     std::unique_ptr<TableDialogs> dialogs(table || bFont ? new TableDialogs : nullptr);
     DocRoot d(6000, 10000);
     CDXDraTypesetArea &r = d.root;
-    d.setText(bodyText(160, formats));
+    d.setText(oneParagraph ? oneParagraphText() : bodyText(160, formats));
     if (formats)
         spaceEveryThird(r);
     if (table) {

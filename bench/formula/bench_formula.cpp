@@ -8,6 +8,9 @@
 // fraction that holds many elements (fractions and superscripts pasted as
 // LaTeX, 5 elements a group): a slot is one line laid out whole, so a key
 // may grow with the slot's length, but no faster.
+//
+// A third table pastes 1k, 10k and 100k characters of that LaTeX into the
+// paragraph itself and undoes the paste: both should grow linearly.
 #include "document/dratypesetarea.h"
 #include "foundation/fontdescr.h"
 #include "layout/typesetarea.h"
@@ -136,6 +139,32 @@ void wideSlots()
     }
 }
 
+void paragraphPastes()
+{
+    std::printf("\n%8s %10s %10s %10s\n", "latex", "elements", "paste ms", "undo ms");
+    std::fflush(stdout);
+    for (int chars : {1000, 10000, 100000}) {
+        Document d(0);
+        d.root.m_nBlockStart = -1;
+        const long before = d.root.m_strText.size();
+        const QString group = QStringLiteral("\\frac{a+1}{b}+x^{2}-");
+        QGuiApplication::clipboard()->setText(group.repeated(chars / group.size()));
+        auto t = Clock::now();
+        d.root.OnPasteLaTex();
+        d.root.OnIdle();
+        const double paste = msSince(t);
+        const long elements = d.root.m_strText.size() - before;
+        t = Clock::now();
+        d.root.OnUndo();
+        d.root.OnIdle();
+        const double undo = msSince(t);
+        if (d.root.m_strText.size() != before)
+            std::fprintf(stderr, "the undo left the paste\n");
+        std::printf("%8d %10ld %10.1f %10.2f\n", chars, elements, paste, undo);
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -161,5 +190,6 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     }
     wideSlots();
+    paragraphPastes();
     return 0;
 }

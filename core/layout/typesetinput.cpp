@@ -414,18 +414,47 @@ void CDXTypesetArea::DeleteSelection()
     if (nLastLine > nFirst)
         RemoveLine(nFirst, nLastLine - nFirst);
     ChangeBehindCaretLine(int(lo - hi), int(lo));
-    // Objects of the range go; the record's image holds them.
+    // Objects of the range go; the record's image holds them. They leave
+    // the list together, and the indexes of the others are counted down
+    // once, not once an object.
+    QVector<CDrawObject *> removed;
+    {
+        const int nObjects = m_arrEmbedObject.size();
+        QVector<bool> gone(nObjects, false);
+        for (long i = lo; i < hi; ++i) {
+            const quint16 w = m_arrwFontDsr.at(int(i));
+            if (!(w & DX_OBJECT_MARK) || w == DX_FONT_FILLER)
+                continue;
+            const int nIndex = w & 0x7FFF;
+            if (nIndex >= nObjects)
+                continue;
+            m_arrwFontDsr[int(i)] = 0;
+            if (gone.at(nIndex))
+                continue;
+            gone[nIndex] = true;
+            removed.append(m_arrEmbedObject.at(nIndex));
+        }
+        if (!removed.isEmpty()) {
+            // below[k]: the objects removed before index k.
+            QVector<int> below(nObjects + 1, 0);
+            QVector<CDrawObject *> kept;
+            kept.reserve(nObjects - removed.size());
+            for (int k = 0; k < nObjects; ++k) {
+                below[k + 1] = below.at(k) + (gone.at(k) ? 1 : 0);
+                if (!gone.at(k))
+                    kept.append(m_arrEmbedObject.at(k));
+            }
+            m_arrEmbedObject = kept;
+            for (quint16 &w : m_arrwFontDsr) {
+                if (w == DX_FONT_FILLER || !(w & DX_OBJECT_MARK))
+                    continue;
+                const int k = w & 0x7FFF;
+                w = quint16(w - (k < nObjects ? below.at(k) : removed.size()));
+            }
+        }
+    }
     bool bRowRemoved = false;
-    for (long i = lo; i < hi; ++i) {
-        const quint16 w = m_arrwFontDsr.at(int(i));
-        if (!(w & DX_OBJECT_MARK) || w == DX_FONT_FILLER)
-            continue;
-        const int nIndex = w & 0x7FFF;
-        if (nIndex >= m_arrEmbedObject.size())
-            continue;
-        CDrawObject *pObject = m_arrEmbedObject.at(nIndex);
-        RemoveEmbedObjectAt(nIndex);
-        m_arrwFontDsr[int(i)] = 0;
+    for (CDrawObject *pObject : qAsConst(removed)) {
         if (!pObject)
             continue;
         if (pRoot->m_pFocusDrawObject == pObject)

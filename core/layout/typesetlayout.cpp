@@ -512,17 +512,20 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     auto unitLen = [&](long i) -> long {
         if (i > nWordFrom && i < nWordCharsEnd)
             return nWordUnitEnd - i;
-        const long n = GetNextWordLen(int(i));
+        return GetNextWordLen(int(i));
+    };
+    // The unit [i, i + n) is cut at the line's end: where a word's
+    // characters and its unit end, for the parts after the cut.
+    auto keepCutWord = [&](long i, long n) {
         nWordFrom = nWordCharsEnd = nWordUnitEnd = -1;
-        if (n > 1 && m_strText.at(int(i)).unicode() > 32) {
-            long e = i + n;
-            while (e > i + 1 && (m_strText.at(int(e - 1)).unicode() == 32 || m_strText.at(int(e - 1)).unicode() == 9))
-                --e;
-            nWordFrom = i;
-            nWordCharsEnd = e;
-            nWordUnitEnd = i + n;
-        }
-        return n;
+        if (n <= 1 || m_strText.at(int(i)).unicode() <= 32)
+            return;
+        long e = i + n;
+        while (e > i + 1 && (m_strText.at(int(e - 1)).unicode() == 32 || m_strText.at(int(e - 1)).unicode() == 9))
+            --e;
+        nWordFrom = i;
+        nWordCharsEnd = e;
+        nWordUnitEnd = i + n;
     };
     // Whether the unit [i, i + n) is wider than nRoom pixels, told from a
     // part of it where the unit is far wider than a line, as a long word
@@ -630,6 +633,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
                 }
             }
             if (bTooWide) {
+                keepCutWord(nPos, nLen);
                 QSize sz;
                 const long nFit = GetLimitDispCharCount(int(nPos), int(nPos + nLen),
                                                         int(nRight - x), sz);

@@ -65,6 +65,7 @@ public:
     // Lines inserted or removed so far: tables kept per line index by upper
     // layers tell by it whether they still match the lines.
     quint64 m_nLineTableEdits = 0;
+    quint64 LineTableEdits() const override { return m_nLineTableEdits; }
 
 protected:
     // Lines from this one on may stand where they stood before the last

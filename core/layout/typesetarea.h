@@ -159,6 +159,9 @@ public:
     void DrawLineObjects(QPainter &painter, long nLine);
     virtual void InsertLine(long nIndex, long nEnd, long nHeight, long nAscent) {}
     virtual bool RemoveLine(long nFirst, long nCount) { return false; }
+    // Lines inserted or removed so far (each moves the places of the lines
+    // below it by its own height).
+    virtual quint64 LineTableEdits() const { return 0; }
     virtual void AdjustObjLine(long nLine, long nDelta);
     virtual long GetLineInterval(long nLine, int *pAbove, int *pAfterPrev, int *pBelow) = 0;
     virtual void ChangeBehindCaretLine(int n, int nPos) {}
@@ -414,7 +417,9 @@ private:
     void TypesetLines(long nFromLine, long nYLimit);
     // Whether line nLine and all after it stay as they are when the run ends
     // before it at y: the line count is the run's starting count and the
-    // line has its y, height and ascent already.
+    // line has its y, height and ascent already. Asked only of a run that
+    // inserted and removed no line: those move the places below by their
+    // heights, across page ends too, so a place that matches says nothing.
     bool IsRestInPlace(long nLine, long nY, long nCountAtStart);
     // Takes a line set by a hook to go back to; true when the run jumps.
     bool TakeJumpLine(long &nLine);

@@ -492,11 +492,18 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             && m_strText.at(int(nFirstChar)).unicode() == 12;
     if (nStartLine > 0 && (!IsHardEOL(nStartLine - 1) || bBreakFollows))
         nLine = nStartLine - 1;
+    // A line that began a page may fit at the bottom of the page before
+    // once it changed (a shorter line, a smaller font): the run starts a
+    // line higher, so that its place is found from the line above it.
+    if (!bFull && nLine > 0 && nLine < GetLineCount()
+        && GetPageNo(unsigned(nLine - 1)) != GetPageNo(unsigned(nLine)))
+        --nLine;
     nLine = std::clamp<long>(TypesetWrapStart(nLine), 0, nLine);
     nLine = std::clamp<long>(TypesetRunStart(nLine), 0, nLine);
     long y = nLine == 0 ? TypesetFirstLineY() : GetLineYPos(nLine);
     TypesetBegin(y);
     const long nCountAtStart = GetLineCount();
+    const quint64 nEditsAtStart = LineTableEdits();
     bool bRestInPlace = false;
 
     const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
@@ -724,7 +731,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         if (bCanStop && TypesetCanStop(nDone)) {
             // Lines that stay where they were need no visit at all; lines
             // that move are moved line by line.
-            bRestInPlace = restIsOwn() && IsRestInPlace(nLine, y, nCountAtStart);
+            bRestInPlace = restIsOwn() && LineTableEdits() == nEditsAtStart && IsRestInPlace(nLine, y, nCountAtStart);
             bStopped = true;
             break;
         }

@@ -136,6 +136,7 @@ private slots:
     void editsMatchAWholeLayout();
     void secondEditElsewhere_data();
     void secondEditElsewhere();
+    void enterInMixedSizes();
 };
 
 void tst_LinePlaces::initTestCase()
@@ -520,4 +521,47 @@ void tst_LinePlaces::secondEditElsewhere()
 }
 
 QTEST_MAIN(tst_LinePlaces)
+// Enter at each place of a paragraph's small words that run on in large
+// ones, with the page's end a different number of lines below: the line
+// that takes the Enter may have begun a page and now fit on the page
+// before, and the break can take a large line away as it adds a small
+// one, so that the lines below move up and a line that began the next page
+// fits on this one.
+void tst_LinePlaces::enterInMixedSizes()
+{
+    const QString small = QStringLiteral("some small words then ");
+    for (const double points : {20.0, 30.0}) {
+        for (int nFill = 0; nFill < 10; ++nFill)
+            for (int nLarge = 3; nLarge < 9; ++nLarge) {
+                DocRoot d(6000, 10000);
+                CDXDraTypesetArea &r = d.root;
+                auto *large = new CFontDescr;
+                large->m_Font = QFont(TestFonts::latin());
+                large->m_Font.setPointSizeF(points);
+                r.m_arrFontDescr.append(large);
+                const QString before = DocRoot::paragraphs(nFill);
+                const QString words = QStringLiteral("LARGE WORDS ").repeated(nLarge);
+                d.setText(before + small + words + QChar(13) + DocRoot::paragraphs(30));
+                for (int i = 0; i < words.size(); ++i)
+                    r.m_arrwFontDsr[before.size() + small.size() + i] = 1;
+                r.Typeset(DX_TYPESET_ALL, -1);
+                for (int at = before.size() + 1; at < before.size() + small.size(); ++at) {
+                    r.m_pCurTypesetArea = &r;
+                    r.m_nBlockStart = -1;
+                    r.m_nCaretPos = at;
+                    r.OnChar(QChar(13));
+                    r.OnIdle();
+                    r.SettleLinePlaces();
+                    const QStringList keyed = layoutOf(r);
+                    r.Typeset(DX_TYPESET_ALL, -1);
+                    const QString differs = firstDifference(keyed, layoutOf(r));
+                    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("%1 pt, %2 lines before, %3 large words, Enter at %4: %5")
+                                                                   .arg(points).arg(nFill).arg(nLarge).arg(at).arg(differs)));
+                    r.OnUndo();
+                    r.Typeset(DX_TYPESET_ALL, -1);
+                }
+            }
+    }
+}
+
 #include "tst_lineplaces.moc"

@@ -328,32 +328,6 @@ void tst_TableCommands::undoRedoRoundTrip_data()
     });
 }
 
-void tst_TableCommands::undoRedoRoundTrip()
-{
-    QFETCH(Op, op);
-    TableDoc t;
-    t.table(3, 3);
-    t.type(t.cell(1, 0), QStringLiteral("a"));
-    t.type(t.cell(2, 1), QStringLiteral("b"));
-    t.type(t.cell(3, 2), QStringLiteral("c"));
-    t.enter(2, 1);
-    const QString before = t.lines();
-    const QString caretBefore = t.current();
-    op(t);
-    const QString after = t.lines();
-    const QString caretAfter = t.current();
-    QVERIFY2(after != before, "the command changed nothing");
-    QCOMPARE(t.root().m_undoHistory.Count(), 1);
-    t.root().OnUndo();
-    QCOMPARE(t.lines(), before);
-    QCOMPARE(t.current(), caretBefore);
-    t.root().OnRedo();
-    QCOMPARE(t.lines(), after);
-    QCOMPARE(t.current(), caretAfter);
-    t.root().OnUndo();
-    QCOMPARE(t.lines(), before);
-}
-
 namespace {
 // A record that changes nothing, to fill the history.
 class FillerMacro : public CMacroBase
@@ -363,7 +337,41 @@ public:
     void Undo() override {}
     void Redo() override {}
 };
+
+// The command on a 3 x 3 table with the caret in row 2, its step undone,
+// redone and undone again: the lines and the caret each time as before
+// and after the command, with records left in the history.
+void roundTrip(TableDoc &t, const Op &op, int records)
+{
+    const QString before = t.lines();
+    const QString caretBefore = t.current();
+    op(t);
+    const QString after = t.lines();
+    const QString caretAfter = t.current();
+    QVERIFY2(after != before, "the command changed nothing");
+    QCOMPARE(t.root().m_undoHistory.Count(), records);
+    t.root().OnUndo();
+    QCOMPARE(t.lines(), before);
+    QCOMPARE(t.current(), caretBefore);
+    t.root().OnRedo();
+    QCOMPARE(t.lines(), after);
+    QCOMPARE(t.current(), caretAfter);
+    t.root().OnUndo();
+    QCOMPARE(t.lines(), before);
+}
 } // namespace
+
+void tst_TableCommands::undoRedoRoundTrip()
+{
+    QFETCH(Op, op);
+    TableDoc t;
+    t.table(3, 3);
+    t.type(t.cell(1, 0), QStringLiteral("a"));
+    t.type(t.cell(2, 1), QStringLiteral("b"));
+    t.type(t.cell(3, 2), QStringLiteral("c"));
+    t.enter(2, 1);
+    roundTrip(t, op, 1);
+}
 
 // A row deleted when the history is at its limit, its oldest step of two
 // records dropped for the row's record: redo still puts the caret where
@@ -381,19 +389,7 @@ void tst_TableCommands::deleteRowAtTheHistoryLimit()
     QVERIFY(history.Add(new FillerMacro(false)));
     for (int i = 0; i < CUndoHistory::kMaxRecords - 1; ++i)
         QVERIFY(history.Add(new FillerMacro(true)));
-    const QString before = t.lines();
-    const QString caretBefore = t.current();
-    t.root().TableDeleteRow();
-    const QString after = t.lines();
-    const QString caretAfter = t.current();
-    QVERIFY(after != before);
-    QCOMPARE(history.Count(), CUndoHistory::kMaxRecords);
-    t.root().OnUndo();
-    QCOMPARE(t.lines(), before);
-    QCOMPARE(t.current(), caretBefore);
-    t.root().OnRedo();
-    QCOMPARE(t.lines(), after);
-    QCOMPARE(t.current(), caretAfter);
+    roundTrip(t, [](TableDoc &d) { d.root().TableDeleteRow(); }, CUndoHistory::kMaxRecords);
 }
 
 void tst_TableCommands::mergeBlock()

@@ -68,6 +68,20 @@ struct Document
         qDeleteAll(root.m_arrFontDescr);
         root.m_arrFontDescr.clear();
     }
+    // Time per key of n keys typed at the caret, then taken back.
+    double typedAndTakenBack(int n)
+    {
+        const auto t = Clock::now();
+        for (int k = 0; k < n; ++k) {
+            root.OnChar(QChar('a' + k % 26));
+            root.OnIdle();
+        }
+        for (int k = 0; k < n; ++k) {
+            root.OnKey(Qt::Key_Backspace);
+            root.OnIdle();
+        }
+        return msSince(t) / (2 * n);
+    }
     // Mean time of one key typed at the caret and taken back; checks
     // that the keys reach the innermost slot and leave nothing behind.
     double keystroke()
@@ -76,16 +90,7 @@ struct Document
         const long length = area->GetTextLength();
         double best = 1e30;
         for (int r = 0; r < kRepeats; ++r) {
-            const auto t = Clock::now();
-            for (int k = 0; k < kKeys; ++k) {
-                root.OnChar(QChar('a' + k % 26));
-                root.OnIdle();
-            }
-            for (int k = 0; k < kKeys; ++k) {
-                root.OnKey(Qt::Key_Backspace);
-                root.OnIdle();
-            }
-            best = std::min(best, msSince(t) / (2 * kKeys));
+            best = std::min(best, typedAndTakenBack(kKeys));
             if (root.m_pCurTypesetArea != area || area->GetTextLength() != length)
                 std::fprintf(stderr, "the keys went astray\n");
         }
@@ -98,16 +103,7 @@ struct Document
         double best = 1e30;
         for (int r = 0; r < kRepeats; ++r) {
             root.m_pCurTypesetArea->m_nCaretPos = nPos;
-            const auto t = Clock::now();
-            for (int k = 0; k < kPairs; ++k) {
-                root.OnChar(QChar('a' + k % 26));
-                root.OnIdle();
-            }
-            for (int k = 0; k < kPairs; ++k) {
-                root.OnKey(Qt::Key_Backspace);
-                root.OnIdle();
-            }
-            best = std::min(best, msSince(t) / (2 * kPairs));
+            best = std::min(best, typedAndTakenBack(kPairs));
         }
         return best;
     }

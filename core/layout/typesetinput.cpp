@@ -194,13 +194,10 @@ void CDXTypesetArea::LayoutAfterEdit(long nLine, long nYLimit)
 void CDXTypesetArea::LayoutAfterLineHeights(long nFirst, long nLast)
 {
     // The run never stops above the last changed line; what follows it
-    // moves as a text edit's rest does. A first line that starts a page
-    // may fit at the bottom of the page before once it shrank: the run
-    // starts a line higher there.
+    // moves as a text edit's rest does (a first line that starts a page
+    // and shrank is laid from the line above it, as every run's is).
     nFirst = std::max<long>(0, nFirst);
     m_nEditLine = std::max(nFirst, nLast);
-    if (nFirst > 0 && GetPageNo(unsigned(nFirst - 1)) != GetPageNo(unsigned(nFirst)))
-        --nFirst;
     m_bTextEditRun = m_bLineHeightRun = true;
     Typeset(nFirst, -1);
     m_bTextEditRun = m_bLineHeightRun = false;

@@ -534,10 +534,6 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         nWordCharsEnd = e;
         nWordUnitEnd = i + n;
     };
-    // Whether the unit [i, i + n) is wider than nRoom pixels, told from a
-    // part of it where the unit is far wider than a line, as a long word
-    // is: half of a part too wide is more than the rest of the unit could
-    // ever take back. False with ext the unit's extent otherwise.
     // Whether a paragraph end or a page break comes within a few lines'
     // characters from i.
     auto paragraphEndsNear = [&](long i) {
@@ -558,6 +554,10 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             nRestIsOwn = TypesetRestIsOwn() ? 1 : 0;
         return nRestIsOwn == 1;
     };
+    // Whether the unit [i, i + n) is wider than nRoom pixels, told from a
+    // part of it where the unit is far wider than a line, as a long word
+    // is: half of a part too wide is more than the rest of the unit could
+    // ever take back. False with ext the unit's extent otherwise.
     auto unitTooWide = [&](long i, long n, long nRoom, qint64 &ext, int &nAscent) {
         constexpr long kPart = 256;
         for (long k = kPart; k < n; k *= 2)

@@ -129,7 +129,7 @@ void painting(CDXDraTypesetArea& root, CDrawObject* area)
     root.m_dZoom = 4.0;
     std::printf("%-28s %10s %12s %12s\n", "at 400 %, 1600 x 1000", "marks", "object ms", "bare ms");
 
-    for (int spacing : {1, 9}) {
+    for (int spacing : {1, 9, 18, 27, 36, 54, 90}) {
         auto field = place(area, 3601, 0, 0);
         auto* f = static_cast<CDrawObject_Physics_MagneticField_In*>(field.get());
         f->m_wFieldSpacing = quint16(spacing);
@@ -141,7 +141,10 @@ void painting(CDXDraTypesetArea& root, CDrawObject* area)
         f->m_ptPoints[3] = QPoint(0, h);
         f->m_nWidth = w;
         f->m_nHeight = h;
-        paintRow(spacing == 1 ? "field, 0.01 mm spacing" : "field, 0.09 mm (a pixel)", root, field.get());
+        const QByteArray name = spacing == 1   ? QByteArray("field, 0.01 mm spacing")
+                                : spacing == 9 ? QByteArray("field, 0.09 mm (a pixel)")
+                                               : QStringLiteral("field, %1 mm").arg(spacing / 100.0).toUtf8();
+        paintRow(name.constData(), root, field.get());
     }
     {
         // Crosses far larger than a 64 x 64 view at 100 %, half a pixel

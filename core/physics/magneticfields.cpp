@@ -137,6 +137,17 @@ QPainterPath markCircle(int h)
     return circle;
 }
 
+// Whether Qt strokes the painter's pen a line at a time (a pen of a pixel or
+// less on the device, under no shear), each line blended on its own.
+bool strokedALineAtATime(const QPainter& painter)
+{
+    const QPen pen = painter.pen();
+    const QTransform t = painter.deviceTransform();
+    const double across = t.m11() * t.m11() + t.m21() * t.m21(), down = t.m12() * t.m12() + t.m22() * t.m22();
+    return !pen.isCosmetic() && t.type() <= QTransform::TxRotate && std::isfinite(across + down)
+           && std::abs(across - down) <= 1e-14 * std::min(across, down) && pen.widthF() * std::sqrt(std::max(across, down)) <= 1;
+}
+
 // Crosses (and discs) centred at the grid's points; h is the half side.
 // Many marks are laid as pictures of one (see DXMarkStamps): the disc is
 // filled and then stroked, as drawEllipse does. The crosses' lines are
@@ -1712,15 +1723,7 @@ private:
     // cosmetic stroker: a pen of a device pixel or less (not cosmetic),
     // under a painter that turns and scales alike both ways (taken a shade
     // more strictly than Qt takes it).
-    bool strokedALineAtATime() const
-    {
-        const QPen pen = m_painter.pen();
-        const QTransform t = m_painter.deviceTransform();
-        const double across = t.m11() * t.m11() + t.m21() * t.m21(), down = t.m12() * t.m12() + t.m22() * t.m22();
-        return !pen.isCosmetic() && t.type() <= QTransform::TxRotate && std::isfinite(across + down)
-               && std::abs(across - down) <= 1e-14 * std::min(across, down)
-               && pen.widthF() * std::sqrt(std::max(across, down)) <= 1;
-    }
+    bool strokedALineAtATime() const { return ::strokedALineAtATime(m_painter); }
     // Whether lines drawn on pictures of the device show how they blend
     // there (DrawStrokesLeavingOutTheMiddle): the painter paints straight on a
     // premultiplied image (or one without alpha) through the raster engine,
@@ -2184,23 +2187,42 @@ int wholeCoverRadius(const QPainter& painter, const QImage& mark, int h, bool do
     return result;
 }
 
-// A grid whose points are at most a pixel apart both ways: drawn mark by
-// mark it costs every mark, though inside it every pixel is covered many
-// times over. Where the painter lays whole pixels of an image, the pixels
-// that the marks about them cover whole (wholeCoverRadius) are filled with
-// the marks' colour at once; the band about the grid's edge gets the marks
-// that reach it as Qt blends them: one mark is drawn by its calls into a
-// picture, laid at the points of one row of a strip, the strip laid at
-// every row that reaches the band above or below, cut to it, and likewise
-// a column's for the bands at the sides (one picture laid for each call of
-// a mark: the pixels within a level or two of the calls'). false: drawn
-// mark by mark.
+// Points of a grid up to step pixels apart (step > 1): any step columns in a
+// row within the grid's span hold one of its columns, and any step rows one
+// of its rows. So where one mark's own call covers whole a block of step x
+// step pixels that holds its point, every pixel at least step - 1 inside the
+// grid lies in the block of some mark, whatever the others lay over it in
+// the same colour: that radius and the colour the mark leaves there; -1
+// where the mark covers no such block.
+int opaqueBlockRadius(const QImage& mark, int step, QRgb& colour)
+{
+    const int c = mark.width() / 2;
+    if (step - 1 > c)
+        return -1;
+    for (int v0 = -(step - 1); v0 <= 0; ++v0)
+        for (int u0 = -(step - 1); u0 <= 0; ++u0) {
+            const QRgb first = mark.pixel(c + u0, c + v0);
+            bool whole = qAlpha(first) == 255;
+            for (int j = 0; whole && j < step; ++j)
+                for (int i = 0; whole && i < step; ++i)
+                    whole = mark.pixel(c + u0 + i, c + v0 + j) == first;
+            if (whole) {
+                colour = first;
+                return step - 1;
+            }
+        }
+    return -1;
+}
+
 // What a grid whose points are at most a pixel apart both ways leaves inside
 // it: m, the reach of a mark; r, the least radius about a pixel whose marks
 // cover it whole (wholeCoverRadius); colour, what they leave there; device,
-// the image's pixels. false where the painter does not lay whole pixels of an
-// image, a clip of more than one rectangle (a part of a window) keeps the
-// calls, or no radius within the marks' reach covers.
+// the image's pixels. Points up to kDenseStep apart leave the same where one
+// mark covers a block of that side whole (opaqueBlockRadius). false where the
+// painter does not lay whole pixels of an image, a clip of more than one
+// rectangle (a part of a window) keeps the calls, or no radius within the
+// marks' reach covers.
+constexpr int kDenseStep = 8;
 struct DenseCover
 {
     int m = 0;
@@ -2208,6 +2230,9 @@ struct DenseCover
     QRgb colour = 0;
     QRect device;
     QImage mark;
+    // No radius covers, but the mark's picture laid at every point stands
+    // for the calls (a solid pen, or none).
+    bool laysAll = false;
 };
 
 // Whether pictures of the calls can stand for them: the painter lays whole
@@ -2229,11 +2254,20 @@ bool denseCover(QPainter& painter, int h, bool dots, const QBrush& disc, const s
 {
     if (xs.size() < 2 || ys.size() < 2 || !laysWholePixelsInOneClip(painter, cover.device))
         return false;
+    // The widest and the narrowest step between neighbouring points either way.
+    int step = 1, least = std::numeric_limits<int>::max();
     for (const std::vector<int>* v : {&xs, &ys})
-        for (size_t k = 1; k < v->size(); ++k)
-            if ((*v)[k] - (*v)[k - 1] > 1 || (*v)[k] < (*v)[k - 1])
+        for (size_t k = 1; k < v->size(); ++k) {
+            if ((*v)[k] < (*v)[k - 1])
                 return false;
+            step = std::max(step, (*v)[k] - (*v)[k - 1]);
+            least = std::min(least, (*v)[k] - (*v)[k - 1]);
+        }
     cover.m = CSymbolGrid::Reach(h, painter.pen());
+    // Marks that stand apart are laid as proven pictures one by one (see
+    // CSymbolGrid).
+    if (step > kDenseStep && least > 2 * cover.m + 1)
+        return false;
     // The cover is found from pictures of the marks' reach laid as often as
     // they are wide: for a pen far wider than that, the calls cost less (the
     // rings it strokes about the discs miss the view).
@@ -2241,30 +2275,59 @@ bool denseCover(QPainter& painter, int h, bool dots, const QBrush& disc, const s
     if (cover.m > kDenseReach)
         return false;
     cover.mark = markPicture(painter, h, dots, disc, cover.m);
-    cover.r = wholeCoverRadius(painter, cover.mark, h, dots, disc, cover.m, cover.colour);
+    cover.r = step == 1            ? wholeCoverRadius(painter, cover.mark, h, dots, disc, cover.m, cover.colour)
+              : step <= kDenseStep ? opaqueBlockRadius(cover.mark, step, cover.colour)
+                                   : -1;
+    // Crosses' lines of a wider pen, which Qt strokes many to a call, laid
+    // as one mark's picture each come within a few levels of the calls where
+    // the lines are short or few marks lie over a pixel; long lines under
+    // many marks drift further.
+    const QPen pen = painter.pen();
+    const bool fewOver = dots || h <= 2 || strokedALineAtATime(painter) || 2 * cover.m + 1 <= 3 * least;
+    cover.laysAll = cover.r < 0 && least <= 2 * cover.m + 1 && fewOver
+                    && (pen.style() == Qt::NoPen || (pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern));
     return cover.r >= 0;
 }
 
+// A grid whose marks overlap: drawn mark by mark it costs every mark,
+// though its marks cover each pixel many times over, or lie so close that
+// there are far more of them than rows of pixels. Where the painter lays whole pixels of
+// an image, the pixels that the marks about them cover whole
+// (wholeCoverRadius, opaqueBlockRadius) are filled with the marks' colour
+// at once; the band about the grid's edge gets the marks that reach it as
+// Qt blends them: one mark is drawn by its calls into a picture, laid at
+// the points of one row of a strip, the strip laid at every row that
+// reaches the band above or below, cut to it, and likewise a column's for
+// the bands at the sides (one picture laid for each call of a mark: the
+// pixels within a level or two of the calls'). Where no pixel is sure to be
+// covered whole and the marks' pen is solid (or none), the strip is laid at
+// every row over all that shows. false: drawn mark by mark.
 bool drawDenseGrid(QPainter& painter, int h, bool dots, const QBrush& disc, const std::vector<int>& xs,
                    const std::vector<int>& ys)
 {
     DenseCover cover;
-    if (!denseCover(painter, h, dots, disc, xs, ys, cover))
+    if (!denseCover(painter, h, dots, disc, xs, ys, cover) && !cover.laysAll)
         return false;
     const int m = cover.m, r = cover.r;
     const QImage& mark = cover.mark;
     const QRgb colour = cover.colour;
     const QRect device = cover.device;
     const int xa = xs.front(), xb = xs.back(), ya = ys.front(), yb = ys.back();
-    if (xb - xa < 2 * r + 2 || yb - ya < 2 * r + 2 || qint64(xb - xa) * (2 * m + 1) > (1 << 26)
+    if ((r >= 0 && (xb - xa < 2 * r + 2 || yb - ya < 2 * r + 2)) || qint64(xb - xa) * (2 * m + 1) > (1 << 26)
         || qint64(yb - ya) * (2 * m + 1) > (1 << 26))
         return false;
     const QRect shown = shownPixels(painter, device);
-    const QRect top = QRect(QPoint(xa - m, ya - m), QPoint(xb + m, ya + r - 1)) & shown;
-    const QRect bottom = QRect(QPoint(xa - m, yb - r + 1), QPoint(xb + m, yb + m)) & shown;
-    const QRect left = QRect(QPoint(xa - m, ya + r), QPoint(xa + r - 1, yb - r)) & shown;
-    const QRect right = QRect(QPoint(xb - r + 1, ya + r), QPoint(xb + m, yb - r)) & shown;
-    const QRect core = QRect(QPoint(xa + r, ya + r), QPoint(xb - r, yb - r)) & shown;
+    QRect top, bottom, left, right, core;
+    if (r < 0) {
+        // No pixel is sure to be covered whole: all of it is laid from strips.
+        top = QRect(QPoint(xa - m, ya - m), QPoint(xb + m, yb + m)) & shown;
+    } else {
+        top = QRect(QPoint(xa - m, ya - m), QPoint(xb + m, ya + r - 1)) & shown;
+        bottom = QRect(QPoint(xa - m, yb - r + 1), QPoint(xb + m, yb + m)) & shown;
+        left = QRect(QPoint(xa - m, ya + r), QPoint(xa + r - 1, yb - r)) & shown;
+        right = QRect(QPoint(xb - r + 1, ya + r), QPoint(xb + m, yb - r)) & shown;
+        core = QRect(QPoint(xa + r, ya + r), QPoint(xb - r, yb - r)) & shown;
+    }
     painter.save();
     // A band and the strip laid into it at each of the offsets that reach it.
     auto lay = [&](const QRect& band, const QImage& strip, const std::vector<int>& at, bool rows) {
@@ -4244,8 +4307,9 @@ void CDrawObject_Physics_MagneticField_In::DrawNormal(QPainter& painter, QPoint*
             ys.push_back(DXClampToInt(p[0].y() + at(i)));
         if (wideLinesCoverView(painter, h, disc, xs, ys) || dashesCoverView(painter, h, disc, xs, ys))
             return;
-        if (leastStep(this, s) <= 0
-            && (drawDenseGrid(painter, h, type == OutOf, disc, xs, ys) || closeLinesCoverView(painter, h, disc, xs, ys)))
+        if (drawDenseGrid(painter, h, type == OutOf, disc, xs, ys))
+            return;
+        if (leastStep(this, s) <= 0 && closeLinesCoverView(painter, h, disc, xs, ys))
             return;
         CSymbolGrid grid(painter, h, type == OutOf, disc, (i1 - i0 + 1) * (j1 - j0 + 1), leastStep(this, s));
         grid.SkipUnseenRings(visible);

@@ -686,44 +686,68 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels_data()
     QTest::addColumn<int>("pen");     // width, 0.01 mm; 0 keeps it
     QTest::addColumn<int>("view");    // side of a square clip about the view's middle, pixels; 0 all the view
     QTest::addColumn<QPoint>("grown"); // the frame's corner dragged by, 0.01 mm
+    QTest::addColumn<int>("levels");  // the most a pixel may lie off its calls
     const QPoint placed, grown(5000, 5000);
-    QTest::newRow("crosses, 800 %, top left") << 3601 << 8.0 << 3 << 0 << 0 << 0 << 0 << 0 << placed;
-    QTest::newRow("crosses, 400 %, bottom right") << 3601 << 4.0 << 5 << 2 << 0 << 0 << 0 << 0 << placed;
-    QTest::newRow("dots, 800 %, bottom right") << 3602 << 8.0 << 3 << 2 << 0 << 0 << 0 << 0 << placed;
-    QTest::newRow("crosses, 100 %, top left") << 3601 << 1.0 << 18 << 0 << 0 << 0 << 0 << 0 << placed;
+    QTest::newRow("crosses, 800 %, top left") << 3601 << 8.0 << 3 << 0 << 0 << 0 << 0 << 0 << placed << 1;
+    QTest::newRow("crosses, 400 %, bottom right") << 3601 << 4.0 << 5 << 2 << 0 << 0 << 0 << 0 << placed << 1;
+    QTest::newRow("dots, 800 %, bottom right") << 3602 << 8.0 << 3 << 2 << 0 << 0 << 0 << 0 << placed << 1;
+    QTest::newRow("crosses, 100 %, top left") << 3601 << 1.0 << 18 << 0 << 0 << 0 << 0 << 0 << placed << 1;
+    // A pixel or two apart: each pixel inside lies in the block a mark
+    // covers whole about its point.
+    QTest::newRow("crosses, 400 %, a pixel or two apart") << 3601 << 4.0 << 9 << 0 << 0 << 0 << 0 << 0 << placed << 1;
+    QTest::newRow("crosses, 400 %, a pixel or two apart, tiny") << 3601 << 4.0 << 12 << 2 << 0 << 9 << 0 << 0 << placed << 1;
+    QTest::newRow("dots, 800 %, a pixel or two apart") << 3602 << 8.0 << 6 << 1 << 0 << 0 << 0 << 0 << placed << 1;
+    QTest::newRow("dots, 100 %, a pixel or two apart") << 3602 << 1.0 << 45 << 0 << 0 << 0 << 0 << 0 << placed << 1;
+    // A pen too thin to cover a block: the marks' pictures laid at every point.
+    QTest::newRow("crosses, 400 %, a pixel or two apart, a thin pen") << 3601 << 4.0 << 12 << 0 << 0 << 0 << 5 << 0 << placed << 1;
+    // A few pixels apart, overlapping: no pixel sure to be covered whole.
+    QTest::newRow("crosses, 400 %, two or three pixels apart") << 3601 << 4.0 << 18 << 0 << 0 << 0 << 0 << 0 << placed << 1;
+    QTest::newRow("crosses, 400 %, a few pixels apart, as large") << 3601 << 4.0 << 27 << 2 << 0 << 27 << 0 << 0 << placed << 1;
+    // The crosses' lines of a wide pen cut by the view's top and bottom rows.
+    QTest::newRow("crosses, 400 %, ten pixels apart, as large") << 3601 << 4.0 << 90 << 1 << 0 << 90 << 0 << 0 << placed << 3;
+    // Long lines of a wide pen under many marks: by their calls.
+    QTest::newRow("crosses, 400 %, long lines over many marks") << 3601 << 4.0 << 200 << 0 << 0 << 600 << 40 << 0 << placed << 1;
+    QTest::newRow("crosses, 400 %, a few pixels apart, a thin pen") << 3601 << 4.0 << 18 << 0 << 0 << 0 << 5 << 0 << placed << 1;
+    QTest::newRow("crosses, 100 %, two or three pixels apart") << 3601 << 1.0 << 60 << 0 << 0 << 0 << 0 << 0 << placed << 1;
+    QTest::newRow("dots, 400 %, a few pixels apart") << 3602 << 4.0 << 27 << 0 << 0 << 0 << 0 << 0 << placed << 1;
+    QTest::newRow("dots, 400 %, as large as their spacing") << 3602 << 4.0 << 54 << 3 << 0 << 54 << 0 << 0 << placed << 2;
+    // A wide pen's lines of neighbouring marks, which the calls stroke
+    // together, laid one mark's picture over another's: a level or two
+    // apart where their smoothed edges meet.
+    QTest::newRow("crosses, 400 %, a few pixels apart, a wide pen") << 3601 << 4.0 << 27 << 0 << 0 << 0 << 60 << 0 << placed << 2;
     // Dashes run on from mark to mark along the calls' batches.
-    QTest::newRow("dots, 400 %, dashed") << 3602 << 4.0 << 5 << 2 << 2 << 0 << 0 << 0 << placed;
-    QTest::newRow("crosses, 100 %, dash-dot") << 3601 << 1.0 << 18 << 0 << 4 << 0 << 0 << 0 << placed;
+    QTest::newRow("dots, 400 %, dashed") << 3602 << 4.0 << 5 << 2 << 2 << 0 << 0 << 0 << placed << 1;
+    QTest::newRow("crosses, 100 %, dash-dot") << 3601 << 1.0 << 18 << 0 << 4 << 0 << 0 << 0 << placed << 1;
     // Crosses far larger than the view, a pixel or two apart: their lines
     // through the view lie so close that each pixel of it is covered whole
     // by one of them (pens of three and of two pixels).
-    QTest::newRow("huge crosses, 100 %, a pen of 3 pixels") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 106 << 100 << grown;
-    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 71 << 100 << grown;
-    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels, a larger view") << 3601 << 1.0 << 60 << 1 << 0 << 65535 << 71 << 180 << grown;
+    QTest::newRow("huge crosses, 100 %, a pen of 3 pixels") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 106 << 100 << grown << 1;
+    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 71 << 100 << grown << 1;
+    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels, a larger view") << 3601 << 1.0 << 60 << 1 << 0 << 65535 << 71 << 180 << grown << 1;
     // Two pixels apart: the lines along one diagonal through a pixel's
     // middle or the other's cover it.
-    QTest::newRow("huge crosses, 100 %, two pixels apart") << 3601 << 1.0 << 70 << 1 << 0 << 65535 << 60 << 100 << grown;
+    QTest::newRow("huge crosses, 100 %, two pixels apart") << 3601 << 1.0 << 70 << 1 << 0 << 65535 << 60 << 100 << grown << 1;
     // A pen of a pixel, which Qt draws as a thin line through the middles of
     // the pixels along it.
-    QTest::newRow("huge crosses, 100 %, a pen of a pixel") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 35 << 100 << grown;
+    QTest::newRow("huge crosses, 100 %, a pen of a pixel") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 35 << 100 << grown << 1;
     // The view reaches past both diagonal bands of the crosses' lines.
-    QTest::newRow("huge crosses, 100 %, a view wider than their lines' bands") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 35 << 180 << placed;
-    QTest::newRow("huge crosses, 100 %, dashed") << 3601 << 1.0 << 50 << 1 << 2 << 65535 << 106 << 100 << grown;
+    QTest::newRow("huge crosses, 100 %, a view wider than their lines' bands") << 3601 << 1.0 << 50 << 1 << 0 << 65535 << 35 << 180 << placed << 1;
+    QTest::newRow("huge crosses, 100 %, dashed") << 3601 << 1.0 << 50 << 1 << 2 << 65535 << 106 << 100 << grown << 1;
     // Large crosses whose lines end in view, beyond the field's corner.
-    QTest::newRow("large crosses, 100 %, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 5000 << 106 << 12 << grown;
+    QTest::newRow("large crosses, 100 %, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 5000 << 106 << 12 << grown << 1;
     // Beyond the field's corner only the lines of marks far along them
     // reach the view, each pixel of which one of them covers whole.
-    QTest::newRow("huge crosses, 100 %, a pen of 3 pixels, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 65535 << 106 << 60 << grown;
-    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 65535 << 71 << 100 << grown;
+    QTest::newRow("huge crosses, 100 %, a pen of 3 pixels, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 65535 << 106 << 60 << grown << 1;
+    QTest::newRow("huge crosses, 100 %, a pen of 2 pixels, beyond the bottom right") << 3601 << 1.0 << 50 << 3 << 0 << 65535 << 71 << 100 << grown << 1;
     // A dash-dot-dot pen wider than the crosses' lines are long, each line
     // one dash.
-    QTest::newRow("large crosses, 100 %, a dash-dot-dot pen wider than their lines") << 3601 << 1.0 << 50 << 1 << 5 << 20000 << 35000 << 100 << grown;
+    QTest::newRow("large crosses, 100 %, a dash-dot-dot pen wider than their lines") << 3601 << 1.0 << 50 << 1 << 5 << 20000 << 35000 << 100 << grown << 1;
 }
 
-// A field whose marks are less than a pixel apart, a corner of it in view:
-// filled where its marks cover every pixel whole and its edge laid from
-// strips of marks, it shows within a level of every mark drawn by its call
-// (which a clip of two rectangles keeps).
+// A field whose marks overlap, a corner of it in view: filled where its
+// marks cover every pixel whole and the rest laid from strips of marks, it
+// shows within a level (or the row's levels) of every mark drawn by its
+// call (which a clip of two rectangles keeps).
 void tst_PhysicsDrawing::denseFieldKeepsItsPixels()
 {
     QFETCH(int, id);
@@ -757,7 +781,8 @@ void tst_PhysicsDrawing::denseFieldKeepsItsPixels()
     const QImage drawn = drawnAbout(field, seen, true, clip);
     QVERIFY2(inkedPixels(drawn, 160) > (view ? view * view / 8 : 5000), "the field is not in view");
     const int worst = levelsOff(laid, drawn).worst;
-    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a pixel %1 levels off its calls").arg(worst)));
+    QFETCH(int, levels);
+    QVERIFY2(worst <= levels, qPrintable(QStringLiteral("a pixel %1 levels off its calls").arg(worst)));
 }
 
 void tst_PhysicsDrawing::wideRingsKeepTheirPixels_data()
@@ -1195,6 +1220,10 @@ void tst_PhysicsDrawing::circularFieldKeepsEveryPixel_data()
     QTest::newRow("into the page, finest at 800 %, its edge") << 3631 << 8.0 << 30.0 << 3 << 0 << 0 << 0 << true;
     QTest::newRow("out of the page, finest at 800 %, its edge") << 3632 << 8.0 << 250.0 << 3 << 0 << 0 << 0 << true;
     QTest::newRow("out of the page, finest at 800 %, its top") << 3632 << 8.0 << -90.0 << 3 << 0 << 0 << 0 << true;
+    // A pixel or two apart, inside covered whole by the block about each mark.
+    QTest::newRow("into the page, a pixel or two apart at 400 %, its edge") << 3631 << 4.0 << 20.0 << 9 << 0 << 0 << 0 << true;
+    QTest::newRow("out of the page, a pixel or two apart at 800 %, its top") << 3632 << 8.0 << -90.0 << 6 << 0 << 0 << 0 << true;
+    QTest::newRow("out of the page, a pixel or two apart, its edge") << 3632 << 1.0 << 45.0 << 45 << 0 << 0 << 0 << true;
     // Where the grid ends at the circle's side, few marks cover its edge.
     QTest::newRow("into the page, finest at 800 %, its side") << 3631 << 8.0 << 0.0 << 3 << 0 << 0 << 0 << true;
     QTest::newRow("out of the page, finest at 400 %, its side") << 3632 << 4.0 << 180.0 << 5 << 0 << 0 << 0 << true;

@@ -146,25 +146,27 @@ void painting(CDXDraTypesetArea& root, CDrawObject* area)
                                                : QStringLiteral("field, %1 mm").arg(spacing / 100.0).toUtf8();
         paintRow(name.constData(), root, field.get());
     }
-    {
+    for (const bool dashed : {false, true}) {
         // Crosses far larger than a 64 x 64 view at 100 %, half a pixel
         // apart, of a pixel's pen a little turned: very many of their
-        // lines lie on one another across the view.
-        root.m_dZoom = 1.0;
+        // lines lie on one another across the view. Then at 400 %, of a
+        // dashed pen of two pixels, the field a little larger than its
+        // marks are apart: every line's dashes run far beyond the view.
+        root.m_dZoom = dashed ? 4.0 : 1.0;
         auto field = place(area, 3601, 0, 0);
         auto* f = static_cast<CDrawObject_Physics_MagneticField_In*>(field.get());
-        const int side = 20000;
+        const int side = dashed ? 3000 : 20000;
         f->m_ptPoints[1] = QPoint(side, 0);
         f->m_ptPoints[2] = QPoint(side, side);
         f->m_ptPoints[3] = QPoint(0, side);
         f->m_nWidth = side;
         f->m_nHeight = side;
-        f->m_wSymbolSize = 40000;
+        f->m_wSymbolSize = dashed ? 64622 : 40000;
         f->m_wFieldSpacing = 20;
         f->m_propLine.m_nColor = 0x10000;
-        f->m_propLine.m_nStyle = 5;
-        f->m_propLine.m_nWidth = 0;
-        f->SetRotateAngle(1000);
+        f->m_propLine.m_nStyle = dashed ? 2 : 5;
+        f->m_propLine.m_nWidth = dashed ? 16 : 0;
+        f->SetRotateAngle(dashed ? 24374 : 1000);
         const QPoint seen = root.LogicCoordToDeviceCoord(f->GetRect()).center() + QPoint(side / 200, side / 300);
         QImage view(64, 64, QImage::Format_RGB32);
         const double ms = best([&] {
@@ -173,7 +175,7 @@ void painting(CDXDraTypesetArea& root, CDrawObject* area)
             painter.translate(QPoint(32, 32) - seen);
             f->Draw(painter);
         });
-        std::printf("%-28s %10s %12.2f\n", "huge crosses, 64 x 64 view", "", ms);
+        std::printf("%-28s %10s %12.2f\n", dashed ? "huge dashed crosses, 400 %" : "huge crosses, 64 x 64 view", "", ms);
         root.m_dZoom = 4.0;
     }
     for (int unit : {1, 23}) {

@@ -148,6 +148,82 @@ bool strokedALineAtATime(const QPainter& painter)
            && std::abs(across - down) <= 1e-14 * std::min(across, down) && pen.widthF() * std::sqrt(std::max(across, down)) <= 1;
 }
 
+// Lines of a dashed pen, drawn in one call as Qt draws them, for far fewer
+// dashes: Qt starts each line's dashes afresh at its start, and walks every
+// dash along it, in view or not. On an image each line is cut to the part
+// that may show (the pen's width and a few pixels about what the painter
+// shows), its start moved on and its end moved back by whole periods of
+// the pattern, so that its dashes stand where they stood and end as they
+// ended. (About the edge of a clip the smoothing may round a few levels
+// apart, as Qt's own strokes of a whole line do clipped and unclipped.) A
+// line none of which can show stays as a point where it starts, for Qt
+// strokes the lines of a call some at a time together and each keeps its
+// place among them. Lines Qt draws solid (longer than kSolidPeriods periods
+// of the pattern) keep their length, and so do the lines of a pen of a
+// pixel or less, which Qt dashes in pixels.
+void drawLinesCutToView(QPainter& g, const QLine* lines, int count)
+{
+    constexpr double kSolidPeriods = 9990; // Qt's own limit is 10,000
+    constexpr double kFewPeriods = 8;
+    const QPen pen = g.pen();
+    const QPaintEngine* engine = g.paintEngine();
+    const double w = pen.widthF();
+    const double scale = DXLeastScale(g.deviceTransform());
+    bool cut = count > 0 && engine && engine->type() == QPaintEngine::Raster && pen.style() != Qt::SolidLine
+               && pen.style() != Qt::NoPen && !pen.isCosmetic() && w >= 1 && std::isfinite(w) && scale > 0
+               && std::isfinite(scale) && w * scale > 1 && g.deviceTransform().type() <= QTransform::TxRotate;
+    double period = 0;
+    if (cut) {
+        for (qreal d : pen.dashPattern())
+            period += d;
+        period *= w;
+        cut = period > 0 && std::isfinite(period);
+    }
+    QRectF seen;
+    if (cut) {
+        const QRectF v = DXVisibleRect(g);
+        const double margin = w + 3 / scale;
+        seen = v.adjusted(-margin, -margin, margin, margin);
+        cut = seen.isValid();
+    }
+    if (!cut) {
+        g.drawLines(lines, count);
+        return;
+    }
+    QVector<QLineF> out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QPointF from = lines[i].p1(), to = lines[i].p2();
+        const double dx = to.x() - from.x(), dy = to.y() - from.y(), length = std::hypot(dx, dy);
+        if (length <= kFewPeriods * period || length > kSolidPeriods * period) {
+            out << QLineF(from, to);
+            continue;
+        }
+        // The part of the line within seen, [t0, t1] of its length.
+        double t0 = 0, t1 = 1;
+        auto within = [&](double p, double q) { // p t <= q
+            if (p == 0)
+                return q >= 0;
+            const double r = q / p;
+            if (p < 0)
+                t0 = std::max(t0, r);
+            else
+                t1 = std::min(t1, r);
+            return t0 <= t1;
+        };
+        if (!(within(-dx, from.x() - seen.left()) && within(dx, seen.right() - from.x()) && within(-dy, from.y() - seen.top())
+              && within(dy, seen.bottom() - from.y()))) {
+            out << QLineF(from, from);
+            continue;
+        }
+        const double start = std::floor(t0 * length / period) * period;
+        const double end = std::ceil(t1 * length / period) * period;
+        out << QLineF(start > 0 ? from + QPointF(dx, dy) * (start / length) : from,
+                      end < length ? from + QPointF(dx, dy) * (end / length) : to);
+    }
+    g.drawLines(out);
+}
+
 // Crosses (and discs) centred at the grid's points; h is the half side.
 // Many marks are laid as pictures of one (see DXMarkStamps): the disc is
 // filled and then stroked, as drawEllipse does. The crosses' lines are
@@ -1004,7 +1080,7 @@ public:
             const int drawn = lines.size();
             if (alone)
                 capRepeats(lines, repeats);
-            m_painter.drawLines(lines);
+            drawLinesCutToView(m_painter, lines.constData(), lines.size());
             lines.clear();
             return drawn;
         };
@@ -1138,7 +1214,7 @@ public:
                 }
                 flush(1);
                 drawLinesAsPainter(picture, end.constData(), end.size());
-                m_painter.drawLines(end);
+                drawLinesCutToView(m_painter, end.constData(), end.size());
                 QRegion pixels;
                 for (const QRect& r : unsettled)
                     pixels += r;
@@ -1146,7 +1222,7 @@ public:
                 return true;
             }
         }
-        m_painter.drawLines(end);
+        drawLinesCutToView(m_painter, end.constData(), end.size());
         return true;
     }
     // Lines of a pen drawn a line at a time (strokedALineAtATime) that lie
@@ -1540,7 +1616,7 @@ private:
         g.setTransform(m_painter.deviceTransform());
         g.setOpacity(m_painter.opacity());
         g.setPen(m_painter.pen());
-        g.drawLines(lines, count);
+        drawLinesCutToView(g, lines, count);
     }
     // Whether the lines of a long batch (MeasureLineBoxes), taken by the
     // measure as their box widened by the farthest a cap or a mitre of the
@@ -1630,7 +1706,7 @@ private:
         for (size_t k = 0; k <= calls.size(); ++k) {
             const int start = std::max(from, k ? calls[k - 1] : 0), end = k < calls.size() ? calls[k] : lines.size();
             if (start < end)
-                m_painter.drawLines(lines.constData() + start, end - start);
+                drawLinesCutToView(m_painter, lines.constData() + start, end - start);
         }
     }
     // Whether some point (x + t, y + dy t), |t| <= h, lies within what is
@@ -1869,7 +1945,7 @@ private:
                         apart.push_back(QRect(x, y, 1, 1));
                 }
             }
-        m_painter.drawLines(end);
+        drawLinesCutToView(m_painter, end.constData(), end.size());
         if (apart.empty())
             return true;
         QImage picture = target->copy();

@@ -1018,6 +1018,27 @@ QPolygonF polygonF(const Point *p, int n)
 
 double DXPenReach(const QPen &pen) { return penReach(pen); }
 
+bool DXSegmentWithin(QPointF a, QPointF b, const QRectF &r, double &t0, double &t1)
+{
+    t0 = 0;
+    t1 = 1;
+    const double d[2] = {b.x() - a.x(), b.y() - a.y()};
+    const double from[2] = {a.x(), a.y()}, low[2] = {r.left(), r.top()}, high[2] = {r.right(), r.bottom()};
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (from[k] < low[k] || from[k] > high[k])
+                return false;
+            continue;
+        }
+        double enter = (low[k] - from[k]) / d[k], leave = (high[k] - from[k]) / d[k];
+        if (enter > leave)
+            std::swap(enter, leave);
+        t0 = std::max(t0, enter);
+        t1 = std::min(t1, leave);
+    }
+    return t0 <= t1;
+}
+
 double DXPenWidthsReach(const QPen &pen)
 {
     const double limit = std::max(0.0, pen.miterLimit());

@@ -125,6 +125,9 @@ double DXPenReach(const QPen &pen);
 // passes the limit, so its corners lie half a width beside a point that
 // many widths along the line from the join; an SVG miter turns to a bevel).
 double DXPenWidthsReach(const QPen &pen);
+// Where a segment a-b runs within r: its ends' parameters t0 <= t1 along it,
+// false where it misses r.
+bool DXSegmentWithin(QPointF a, QPointF b, const QRectF &r, double &t0, double &t1);
 void DXDrawShownPath(QPainter &g, const QPainterPath &path);
 void DXDrawShownPolygon(QPainter &g, const QPoint *p, int n, Qt::FillRule rule = Qt::OddEvenFill);
 void DXDrawShownPolygon(QPainter &g, const QPointF *p, int n, Qt::FillRule rule = Qt::OddEvenFill);

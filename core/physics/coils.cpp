@@ -143,29 +143,6 @@ void DXPhysicsRowValues(CDrawObject_Physics_Coil_Base* object, const DXClassIdRo
 
 namespace {
 
-// Where a segment a-b (device pixels) runs within r: its ends' parameters
-// t0 <= t1 along it, false where it misses r.
-bool segmentWithin(QPointF a, QPointF b, const QRectF& r, double& t0, double& t1)
-{
-    t0 = 0;
-    t1 = 1;
-    const double d[2] = {b.x() - a.x(), b.y() - a.y()};
-    const double from[2] = {a.x(), a.y()}, low[2] = {r.left(), r.top()}, high[2] = {r.right(), r.bottom()};
-    for (int k = 0; k < 2; ++k) {
-        if (d[k] == 0) {
-            if (from[k] < low[k] || from[k] > high[k])
-                return false;
-            continue;
-        }
-        double enter = (low[k] - from[k]) / d[k], leave = (high[k] - from[k]) / d[k];
-        if (enter > leave)
-            std::swap(enter, leave);
-        t0 = std::max(t0, enter);
-        t1 = std::min(t1, leave);
-    }
-    return t0 <= t1;
-}
-
 // A wide dashed pen (not cosmetic) is dashed by Qt along the whole of a
 // path, however far it runs outside the device, each dash stroked and
 // filled; an arc millions of pixels long makes thousands of dashes. Here
@@ -245,7 +222,7 @@ bool strokeDashesShown(QPainter& painter, const QPainterPath& path)
         std::vector<std::pair<double, double>> kept;
         for (int i = first; i + 1 < end; ++i) {
             double t0 = 0, t1 = 0;
-            if (!segmentWithin(t.map(QPointF(lines.elementAt(i))), t.map(QPointF(lines.elementAt(i + 1))), near, t0, t1))
+            if (!DXSegmentWithin(t.map(QPointF(lines.elementAt(i))), t.map(QPointF(lines.elementAt(i + 1))), near, t0, t1))
                 continue;
             joinNear = joinNear || (i > first && t0 == 0);
             const double at = along[size_t(i - first)], length = along[size_t(i + 1 - first)] - at;

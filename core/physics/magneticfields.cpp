@@ -201,18 +201,7 @@ void drawLinesCutToView(QPainter& g, const QLine* lines, int count)
         }
         // The part of the line within seen, [t0, t1] of its length.
         double t0 = 0, t1 = 1;
-        auto within = [&](double p, double q) { // p t <= q
-            if (p == 0)
-                return q >= 0;
-            const double r = q / p;
-            if (p < 0)
-                t0 = std::max(t0, r);
-            else
-                t1 = std::min(t1, r);
-            return t0 <= t1;
-        };
-        if (!(within(-dx, from.x() - seen.left()) && within(dx, seen.right() - from.x()) && within(-dy, from.y() - seen.top())
-              && within(dy, seen.bottom() - from.y()))) {
+        if (!DXSegmentWithin(from, to, seen, t0, t1)) {
             out << QLineF(from, from);
             continue;
         }
@@ -2341,8 +2330,8 @@ bool denseCover(QPainter& painter, int h, bool dots, const QBrush& disc, const s
         }
     cover.m = CSymbolGrid::Reach(h, painter.pen());
     // Marks that stand apart are laid as proven pictures one by one (see
-    // CSymbolGrid).
-    if (step > kDenseStep && least > 2 * cover.m + 1)
+    // CSymbolGrid); no mark covers a block as wide as the step between them.
+    if (least > 2 * cover.m + 1)
         return false;
     // The cover is found from pictures of the marks' reach laid as often as
     // they are wide: for a pen far wider than that, the calls cost less (the
@@ -2360,19 +2349,19 @@ bool denseCover(QPainter& painter, int h, bool dots, const QBrush& disc, const s
     // many marks drift further.
     const QPen pen = painter.pen();
     const bool fewOver = dots || h <= 2 || strokedALineAtATime(painter) || 2 * cover.m + 1 <= 3 * least;
-    cover.laysAll = cover.r < 0 && least <= 2 * cover.m + 1 && fewOver
+    cover.laysAll = cover.r < 0 && fewOver
                     && (pen.style() == Qt::NoPen || (pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern));
     return cover.r >= 0;
 }
 
 // A grid whose marks overlap: drawn mark by mark it costs every mark,
 // though its marks cover each pixel many times over, or lie so close that
-// there are far more of them than rows of pixels. Where the painter lays whole pixels of
-// an image, the pixels that the marks about them cover whole
-// (wholeCoverRadius, opaqueBlockRadius) are filled with the marks' colour
-// at once; the band about the grid's edge gets the marks that reach it as
-// Qt blends them: one mark is drawn by its calls into a picture, laid at
-// the points of one row of a strip, the strip laid at every row that
+// there are far more of them than rows of pixels. Where the painter lays
+// whole pixels of an image, the pixels that the marks about them cover
+// whole (wholeCoverRadius, opaqueBlockRadius) are filled with the marks'
+// colour at once; the band about the grid's edge gets the marks that reach
+// it as Qt blends them: one mark is drawn by its calls into a picture, laid
+// at the points of one row of a strip, the strip laid at every row that
 // reaches the band above or below, cut to it, and likewise a column's for
 // the bands at the sides (one picture laid for each call of a mark: the
 // pixels within a level or two of the calls'). Where no pixel is sure to be

@@ -212,6 +212,28 @@ void resizeLayouts(Editor &e, double &narrowMs, double &widerMs)
     e.root.Typeset(DX_TYPESET_ALL, -1);
 }
 
+// A fraction at the start of every nEvery-th paragraph, put in as the
+// formula tool puts it at the caret, from the last paragraph up; the caret
+// back in the body.
+int addFractions(Editor &e, int nEvery)
+{
+    CDXDraTypesetArea &r = e.root;
+    int nAdded = 0;
+    for (int nAt = r.m_strText.size() - 1, i = 0; (nAt = r.m_strText.str().lastIndexOf(QChar(13), nAt - 1)) > 0;
+         ++i) {
+        if (i % nEvery != nEvery - 1)
+            continue;
+        r.m_nBlockStart = -1;
+        r.m_nCaretPos = nAt + 1;
+        r.OnDrawObject(1001);
+        r.m_pCurTypesetArea = &r;
+        ++nAdded;
+    }
+    r.m_undoHistory.Clear();
+    r.Typeset(DX_TYPESET_ALL, -1);
+    return nAdded;
+}
+
 double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 
 QString mixedText(int n)
@@ -290,7 +312,8 @@ void longParagraphs()
 // table types into the same documents with a paragraph run every
 // kRunEvery paragraphs and a hyperlink on every page, then a key with the
 // command states reported and the view painted after it, and the pointer
-// moved over the text of the view ("move ms", per point).
+// moved over the text of the view ("move ms", per point). A third table
+// types into the documents with a fraction in every seventh paragraph.
 // Arguments (for profiling): page counts to run instead of 10 to 3000,
 // --editor-only to leave QTextDocument out, --no-files to leave out saving
 // and loading, --files-only to leave out the keystrokes and the second table and to
@@ -384,6 +407,27 @@ int main(int argc, char **argv)
                     editor->root.GetPageCount(), editor->root.m_arrdwEndCharOfPara.size(),
                     editor->root.m_listHyperLink.size(), key, key / firstKey, keyMax, settleMax, bothMax, keyUi,
                     move, editor->firstMs, narrow, wider);
+        std::fflush(stdout);
+    }
+    // A key in a document with objects in its text: the lines below move
+    // with the objects on them.
+    constexpr int kFractionEvery = 7;
+    std::printf("\nwith a fraction in every %d paragraphs\n", kFractionEvery);
+    std::printf("%6s %7s %9s %9s %9s %9s %9s %9s %9s\n", "pages", "objects", "key ms", "key ratio", "key max",
+                "settle", "key+set", "narrow ms", "resize ms");
+    std::fflush(stdout);
+    firstKey = 0;
+    for (int pages : qAsConst(sizes)) {
+        auto editor = std::make_unique<Editor>(paragraphsFor(pages, perPage));
+        const int objects = addFractions(*editor, kFractionEvery);
+        double keyMax = 0, settleMax = 0, bothMax = 0;
+        const double key = editor->keystroke(keyMax, &settleMax, &bothMax);
+        double narrow = 0, wider = 0;
+        resizeLayouts(*editor, narrow, wider);
+        if (firstKey <= 0)
+            firstKey = key;
+        std::printf("%6ld %7d %9.3f %9.2f %9.3f %9.3f %9.3f %9.1f %9.1f\n", editor->root.GetPageCount(), objects,
+                    key, key / firstKey, keyMax, settleMax, bothMax, narrow, wider);
         std::fflush(stdout);
     }
     longParagraphs();

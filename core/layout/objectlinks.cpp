@@ -10,6 +10,10 @@
 #include "layout/linetypesetarea.h"
 #include "layout/paratypesetarea.h"
 
+#include <algorithm>
+#include <mutex>
+#include <unordered_set>
+
 namespace {
 
 // The engine's own areas, which the object factory does not make but which
@@ -119,6 +123,44 @@ bool DXIsGroup(CDrawObject *pObject) { return dynamic_cast<CGeometryCombo *>(pOb
 // The frame tests (DXIsHeaderFooterBox, ...) come with the frame family, in
 // shapes/framelinks.cpp.
 bool DXIsTableRow(CDrawObject *pObject) { return pObject && pObject->GetClass() == 9700; }
+
+namespace {
+
+struct LiveRows
+{
+    std::mutex lock;
+    std::unordered_set<CDrawObject *> rows;
+};
+
+LiveRows &liveRows()
+{
+    static LiveRows live;
+    return live;
+}
+
+} // namespace
+
+void DXTableRowMade(CDrawObject *pRow)
+{
+    LiveRows &live = liveRows();
+    std::lock_guard<std::mutex> hold(live.lock);
+    live.rows.insert(pRow);
+}
+
+void DXTableRowGone(CDrawObject *pRow)
+{
+    LiveRows &live = liveRows();
+    std::lock_guard<std::mutex> hold(live.lock);
+    live.rows.erase(pRow);
+}
+
+bool DXAnyTableRowOf(const CDrawObject *pArea)
+{
+    LiveRows &live = liveRows();
+    std::lock_guard<std::mutex> hold(live.lock);
+    return std::any_of(live.rows.cbegin(), live.rows.cend(),
+                       [pArea](const CDrawObject *pRow) { return pRow->m_pParent == pArea; });
+}
 
 CDrawObject *DXRootTempCombo(CDXDocumentRoot *pRoot)
 {

@@ -44,6 +44,13 @@ bool DXIsHeaderFooterBox(CDrawObject *pObject);
 bool DXHeaderFooterShownOn(CDrawObject *pObject, long nPage);
 bool DXIsFloatTextBox(CDrawObject *pObject);
 bool DXIsTableRow(CDrawObject *pObject);
+// Table rows as they are made and deleted, and whether any of those alive
+// has pArea for its parent: the area whose text a row stands in is its
+// parent, so an area holds rows only if one is its own. Far fewer rows are
+// alive than objects stand in a long text.
+void DXTableRowMade(CDrawObject *pRow);
+void DXTableRowGone(CDrawObject *pRow);
+bool DXAnyTableRowOf(const CDrawObject *pArea);
 CDrawObject *DXRootTempCombo(CDXDocumentRoot *pRoot);
 
 #endif // OBJECTLINKS_H

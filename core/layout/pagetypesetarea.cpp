@@ -400,21 +400,24 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
     // few sums, not a look at its text and formats. The old places are
     // trusted only when this page table was made for them (no line came or
     // went outside a run since) and nothing else ties lines together
-    // (objects in the text, wrap blocks).
-    // Objects in the text are taken after a run that changed only line
-    // heights and kept the line count: every object keeps its line, and the
-    // spacing where pages begin is asked of the lines (table rows have their
-    // own).
+    // (wrap blocks, table rows).
+    // Objects in the text go with their lines: each one's line number moved
+    // with the lines that came or went above it (AdjustObjLine), and its
+    // place is its line's. The spacing where pages begin is asked of the
+    // lines (table rows have their own). Table rows are taken after a run
+    // that changed only line heights and kept the line count, as every row
+    // whose height changed was laid out.
     CDXDocumentRoot *pRoot = GetDocumentRoot();
     const long nLines = GetLineCount();
     // Lines the run added or took away lie above nLine: an old line number
     // k is k + nShift now.
     const long nShift = nLines - nCountAtStart;
     const bool bObjects = !m_arrEmbedObject.isEmpty();
-    if (!pRoot || !m_bTailMatches || nLine <= 0 || nLine >= nLines
-        || (bObjects && !(m_bLineHeightRun && nShift == 0)) || !m_listAroundBlock.isEmpty()
+    if (!pRoot || !m_bTailMatches || nLine <= 0 || nLine >= nLines || !m_listAroundBlock.isEmpty()
         || m_arrdwLineYPos.size() != nLines || m_arrdwLineHeight.size() != nLines
         || m_arrdwLineAscent.size() != nLines)
+        return false;
+    if (bObjects && !(m_bLineHeightRun && nShift == 0) && HasTableRows())
         return false;
     const long nPitch = pRoot->m_nPageHeight;
     if (nPitch <= 0 || nPitch - pRoot->m_nBottomMargin <= pRoot->m_nTopMargin)

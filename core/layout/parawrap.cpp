@@ -193,12 +193,7 @@ bool CDXParaTypesetArea::TypesetRestIsOwn()
     if (!m_listAroundBlock.isEmpty())
         return false;
     // Unless the run laid out every row whose height changed.
-    if (m_bLineHeightRun)
-        return true;
-    for (CDrawObject *pObject : qAsConst(m_arrEmbedObject))
-        if (DXIsTableRow(pObject))
-            return false;
-    return true;
+    return m_bLineHeightRun || !HasTableRows();
 }
 
 bool CDXParaTypesetArea::GetLineColumnRange(long nLine, long &nLeft, long &nRight)

@@ -375,6 +375,11 @@ protected:
                           const QVector<int> *pObjectNumbers);
     // Block 1036 of one object; bToLineZero re-anchors it to line 0.
     void WriteObjectBlock(QIODevice *pDevice, CDrawObject *pObject, bool bToLineZero);
+    // Whether any object in the text is a table row.
+    bool HasTableRows() const;
+    // The objects in the text [nFrom, nTo) not anchored on nLine are
+    // anchored there and place their parts again.
+    void AnchorTextObjects(long nLine, long nFrom, long nTo);
     // Line index used to place objects on lines when laying out.
     void PlaceObjectsOfUnit(long nLine, long nPos, long nLen, long nXPixel, long nLeftLimit,
                             long nLeftOffset);
@@ -404,6 +409,12 @@ protected:
     // True while LayoutAfterLineHeights runs: nothing ties the lines below
     // the changed ones to the lines above but their places.
     bool m_bLineHeightRun = false;
+    // While a run lays every line of a text without table rows, the objects
+    // marked in the text take their lines as the run lays them, so the lines
+    // that come and go before that move only the others (AdjustObjLine):
+    // their indexes in m_arrEmbedObject.
+    bool m_bRunPlacesMarkedObjects = false;
+    QVector<int> m_arrUnmarkedObjects;
 
 private:
     // DrawLine's work; without glyphs only the inline objects.

@@ -406,9 +406,9 @@ bool CDXTypesetArea::RecalcSize()
 
 void CDXTypesetArea::AdjustObjLine(long nLine, long nDelta)
 {
-    for (CDrawObject *pObject : qAsConst(m_arrEmbedObject)) {
+    auto move = [&](CDrawObject *pObject) {
         if (!pObject || pObject->m_nAnchorLine < nLine)
-            continue;
+            return;
         const long nNew = pObject->m_nAnchorLine + nDelta;
         if (nNew < nLine) {
             pObject->m_nAnchorLine = qint32(nLine);
@@ -416,7 +416,14 @@ void CDXTypesetArea::AdjustObjLine(long nLine, long nDelta)
             pObject->m_nAnchorLine = qint32(nNew);
             pObject->ResetSubAreaPos();
         }
+    };
+    if (m_bRunPlacesMarkedObjects) {
+        for (int i : qAsConst(m_arrUnmarkedObjects))
+            move(m_arrEmbedObject.value(i));
+        return;
     }
+    for (CDrawObject *pObject : qAsConst(m_arrEmbedObject))
+        move(pObject);
 }
 
 void CDXTypesetArea::ApplyFontMapping(long nFrom, long nTo, const std::function<quint16(quint16)> &fn)

@@ -337,6 +337,26 @@ long CDXTypesetArea::UnitWidth(long nPos, long nLen)
     return DXExtentWidth(GetTextExtentSize(nPos, nLen, nullptr, nullptr, false));
 }
 
+bool CDXTypesetArea::HasTableRows() const
+{
+    const bool bAny = !m_arrEmbedObject.isEmpty() && DXAnyTableRowOf(this);
+    // A row in the text has the area for its parent.
+    Q_ASSERT(bAny || std::none_of(m_arrEmbedObject.cbegin(), m_arrEmbedObject.cend(), DXIsTableRow));
+    return bAny;
+}
+
+void CDXTypesetArea::AnchorTextObjects(long nLine, long nFrom, long nTo)
+{
+    nTo = std::min<long>(nTo, std::min(m_strText.size(), m_arrwFontDsr.size()));
+    for (long i = std::max<long>(0, nFrom); i < nTo; ++i) {
+        CDrawObject *pObject = (m_arrwFontDsr.at(int(i)) & DX_OBJECT_MARK) ? GetDrawObject(i) : nullptr;
+        if (pObject && pObject->m_nAnchorLine != nLine) {
+            pObject->m_nAnchorLine = qint32(nLine);
+            pObject->ResetSubAreaPos();
+        }
+    }
+}
+
 void CDXTypesetArea::PlaceObjectsOfUnit(long nLine, long nPos, long nLen, long nXPixel,
                                         long nLeftLimit, long nLeftOffset)
 {
@@ -507,6 +527,31 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     bool bRestInPlace = false;
 
     const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
+    // A run over every line places every object marked in the text on its
+    // line as it lays it; until then the lines that come and go above leave
+    // them be (each would cost a look at every object below).
+    struct PlacesMarked
+    {
+        CDXTypesetArea &area;
+        bool bOn = false;
+        ~PlacesMarked()
+        {
+            area.m_bRunPlacesMarkedObjects = false;
+            area.m_arrUnmarkedObjects.clear();
+        }
+    } placesMarked{*this};
+    if (bFull && !m_arrEmbedObject.isEmpty() && !HasTableRows()) {
+        QVector<bool> marked(m_arrEmbedObject.size(), false);
+        for (long i = 0; i < nTextLen; ++i) {
+            const quint16 w = m_arrwFontDsr.at(int(i));
+            if ((w & DX_OBJECT_MARK) && w != DX_FONT_FILLER && int(w & 0x7FFF) < marked.size())
+                marked[w & 0x7FFF] = true;
+        }
+        for (int i = 0; i < marked.size(); ++i)
+            if (!marked.at(i))
+                m_arrUnmarkedObjects.append(i);
+        m_bRunPlacesMarkedObjects = placesMarked.bOn = true;
+    }
     const bool bNeverBreak = IsNeverBreak();
     const QRect areaRect = GetRect();
     const long nAreaLeft = DXRoot::LogicXToDevice(this, areaRect.left());
@@ -765,14 +810,8 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             const long nH = PageTestHeight(n, nHeight);
             if (TypesetCheckBottom(n, y, nH))
                 SetLineYPos(n, y);
-            const long nEnd = m_arrEmbedObject.isEmpty() ? 0 : std::min(GetLineEnd(n), nTextLen);
-            for (long i = std::max<long>(0, GetLineStart(n)); i < nEnd; ++i) {
-                CDrawObject *pObject = (m_arrwFontDsr.at(int(i)) & DX_OBJECT_MARK) ? GetDrawObject(i) : nullptr;
-                if (pObject && pObject->m_nAnchorLine != n) {
-                    pObject->m_nAnchorLine = qint32(n);
-                    pObject->ResetSubAreaPos();
-                }
-            }
+            if (!m_arrEmbedObject.isEmpty())
+                AnchorTextObjects(n, GetLineStart(n), GetLineEnd(n));
             if (n + 1 < nLines) {
                 const int nBelow = nBelowThis;
                 int nAbove = 0;
@@ -787,4 +826,10 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         }
     }
 
+    // Every marked object stands on the line that holds it.
+    if (placesMarked.bOn) {
+        m_bRunPlacesMarkedObjects = false;
+        for (long n = 0; n < GetLineCount(); ++n)
+            AnchorTextObjects(n, GetLineStart(n), GetLineEnd(n));
+    }
 }

@@ -4,6 +4,7 @@
 #include "tables/table.h"
 
 #include "layout/documentroot.h"
+#include "layout/objectlinks.h"
 #include "foundation/filetag.h"
 #include "layout/typesetarea.h"
 #include "tables/tabletypesetarea.h"
@@ -49,10 +50,12 @@ CDrawObject *DXMakeTableRow(const DXClassIdRow &)
 CTable::CTable()
     : CDrawObject(0, 0)
 {
+    DXTableRowMade(this);
 }
 
 CTable::~CTable()
 {
+    DXTableRowGone(this);
     DeleteCells();
 }
 

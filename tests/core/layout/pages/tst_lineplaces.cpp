@@ -11,6 +11,7 @@
 #include "pagestestutil.h"
 
 #include "document/commanddialogs.h"
+#include "formula/formula.h"
 #include "foundation/paradescr.h"
 #include "tables/table.h"
 
@@ -23,12 +24,59 @@
 
 namespace {
 
-// Every line as end:y/height, then the page table.
+// Every line as end:y/height, then the page table, then each object in
+// the text with its line, its place on it and its slots' lines.
 QStringList layoutOf(CDXDraTypesetArea &r)
 {
     QStringList s = linePlaces(r);
     s << QStringLiteral("pages ") + pageEnds(r);
+    for (CDrawObject *pObject : qAsConst(r.m_arrEmbedObject)) {
+        QString o = QStringLiteral("object line %1 at %2,%3 slots")
+                            .arg(pObject->m_nAnchorLine).arg(pObject->m_nX).arg(pObject->m_nY);
+        if (auto *pFormula = dynamic_cast<CDrawObject_Formula *>(pObject))
+            for (CDXTypesetArea *pSlot : qAsConst(pFormula->m_arrSubArea))
+                o += QStringLiteral(" %1").arg(pSlot->m_nAnchorLine);
+        s << o;
+    }
     return s;
+}
+
+// The first object in the text that does not stand on the line that holds
+// it, or whose slots do not, or nothing.
+QString objectOffItsLine(CDXDraTypesetArea &r)
+{
+    for (long i = 0; i < r.m_strText.size(); ++i) {
+        CDrawObject *pObject = r.GetDrawObject(i);
+        if (!pObject)
+            continue;
+        const long nLine = r.GetLineNo(unsigned(i));
+        QString off;
+        if (pObject->m_nAnchorLine != nLine)
+            off = QStringLiteral("on line %1").arg(pObject->m_nAnchorLine);
+        if (auto *pFormula = dynamic_cast<CDrawObject_Formula *>(pObject))
+            for (CDXTypesetArea *pSlot : qAsConst(pFormula->m_arrSubArea))
+                if (pSlot->m_nAnchorLine != nLine)
+                    off += QStringLiteral(" a slot on line %1").arg(pSlot->m_nAnchorLine);
+        if (!off.isEmpty())
+            return QStringLiteral("the object at %1 in line %2 is %3").arg(i).arg(nLine).arg(off);
+    }
+    return QString();
+}
+
+// A fraction in the text at the start of every seventh paragraph, the
+// caret back in the body.
+void fractionsInText(CDXDraTypesetArea &r)
+{
+    for (int nAt = r.m_strText.str().size() - 1, i = 0; (nAt = r.m_strText.str().lastIndexOf(QChar(13), nAt - 1)) > 0;
+         ++i) {
+        if (i % 7 != 3)
+            continue;
+        r.m_nBlockStart = -1;
+        r.m_nCaretPos = nAt + 1;
+        r.OnDrawObject(1001);
+        r.m_pCurTypesetArea = &r;
+    }
+    r.Typeset(DX_TYPESET_ALL, -1);
 }
 
 // The first entry where two layouts part, or nothing.
@@ -137,6 +185,8 @@ private slots:
     void secondEditElsewhere_data();
     void secondEditElsewhere();
     void enterInMixedSizes();
+    void pageWidthKeepsObjectsOnTheirLines_data();
+    void pageWidthKeepsObjectsOnTheirLines();
 };
 
 void tst_LinePlaces::initTestCase()
@@ -156,18 +206,20 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
     QTest::addColumn<bool>("formats");    // spaced runs and page breaks
     QTest::addColumn<bool>("table");      // a table in the text, on page 2
     QTest::addColumn<bool>("oneParagraph"); // the body is one paragraph
+    QTest::addColumn<bool>("fractions");  // fractions in the text
     QTest::addColumn<int>("edit");
     QTest::addColumn<int>("where");
     QTest::addColumn<int>("reader");
     struct Doc
     {
         const char *name;
-        bool formats, table, oneParagraph;
+        bool formats, table, oneParagraph, fractions;
     };
-    const Doc docs[] = {{"plain", false, false, false},
-                        {"formats", true, false, false},
-                        {"table", false, true, false},
-                        {"one paragraph", false, false, true}};
+    const Doc docs[] = {{"plain", false, false, false, false},
+                        {"formats", true, false, false, false},
+                        {"table", false, true, false, false},
+                        {"one paragraph", false, false, true, false},
+                        {"fractions", true, false, false, true}};
     const struct
     {
         const char *name;
@@ -201,7 +253,8 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
                     if (doc.oneParagraph && e.edit == JoinParagraphs)
                         continue;
                     QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3, %4").arg(doc.name, e.name, p.name, rd.name)))
-                            << doc.formats << doc.table << doc.oneParagraph << int(e.edit) << int(p.where)
+                            << doc.formats << doc.table << doc.oneParagraph << doc.fractions << int(e.edit)
+                            << int(p.where)
                             << int(rd.reader);
                 }
 }
@@ -216,6 +269,7 @@ void tst_LinePlaces::editsMatchAWholeLayout()
     QFETCH(bool, formats);
     QFETCH(bool, table);
     QFETCH(bool, oneParagraph);
+    QFETCH(bool, fractions);
     QFETCH(int, edit);
     QFETCH(int, where);
     QFETCH(int, reader);
@@ -234,6 +288,10 @@ void tst_LinePlaces::editsMatchAWholeLayout()
         QVERIFY(!r.m_arrEmbedObject.isEmpty());
         r.m_pCurTypesetArea = &r;
         r.Typeset(DX_TYPESET_ALL, -1);
+    }
+    if (fractions) {
+        fractionsInText(r);
+        QVERIFY2(r.m_arrEmbedObject.size() > 10, qPrintable(QString::number(r.m_arrEmbedObject.size())));
     }
     r.m_undoHistory.Clear();
     const long nPages = r.m_arrdwEndLineOfPage.size();
@@ -396,6 +454,8 @@ void tst_LinePlaces::editsMatchAWholeLayout()
     const QByteArray editedRecord = recordOfPages(r);
     r.Typeset(DX_TYPESET_ALL, -1);
     QString differs = firstDifference(edited, layoutOf(r));
+    if (fractions)
+        QVERIFY2(objectOffItsLine(r).isEmpty(), qPrintable(objectOffItsLine(r)));
     if (Reader(reader) == ReadPageCount)
         QCOMPARE(nFirstRead, r.GetPageCount());
     if (Reader(reader) == ReadLastLinePage)
@@ -562,6 +622,42 @@ void tst_LinePlaces::enterInMixedSizes()
                 }
             }
     }
+}
+
+void tst_LinePlaces::pageWidthKeepsObjectsOnTheirLines_data()
+{
+    QTest::addColumn<double>("width"); // of the page, against the one laid first
+    QTest::newRow("narrower") << 0.7;
+    QTest::newRow("wider") << 1.4;
+    QTest::newRow("much wider") << 3.0;
+}
+
+// A new page width lays the whole body again, every line's end moving:
+// each object in the text is then on the line that holds it.
+void tst_LinePlaces::pageWidthKeepsObjectsOnTheirLines()
+{
+    QFETCH(double, width);
+    DocRoot d(6000, 10000);
+    CDXDraTypesetArea &r = d.root;
+    d.setText(bodyText(160, true));
+    spaceEveryThird(r);
+    fractionsInText(r);
+    QVERIFY(r.m_arrEmbedObject.size() > 10);
+    QVERIFY2(objectOffItsLine(r).isEmpty(), qPrintable(objectOffItsLine(r)));
+    const long nLines = r.GetLineCount();
+    r.m_nPageWidth = qint32(r.m_nPageWidth * width);
+    r.Typeset(DX_TYPESET_ALL, -1);
+    QVERIFY(r.GetLineCount() != nLines);
+    QVERIFY2(objectOffItsLine(r).isEmpty(), qPrintable(objectOffItsLine(r)));
+    // And a key at the start after it, whose lines below only move.
+    r.m_nBlockStart = -1;
+    r.m_nCaretPos = 1;
+    for (QChar c : QStringLiteral("words enough to take another line or two of the narrower page ")) {
+        r.OnChar(c);
+        r.OnIdle();
+    }
+    r.SettleLinePlaces();
+    QVERIFY2(objectOffItsLine(r).isEmpty(), qPrintable(objectOffItsLine(r)));
 }
 
 #include "tst_lineplaces.moc"

@@ -213,11 +213,12 @@ void resizeLayouts(Editor &e, double &narrowMs, double &widerMs)
 }
 
 // A fraction at the start of every nEvery-th paragraph, put in as the
-// formula tool puts it at the caret, from the last paragraph up; the caret
-// back in the body.
+// formula tool puts it at the caret, from the last paragraph up, and a table
+// of three rows halfway; the caret back in the body.
 int addFractions(Editor &e, int nEvery)
 {
     CDXDraTypesetArea &r = e.root;
+    r.InsertTable(r.GetLineStart(r.GetLineCount() / 2), 3, 3, true);
     int nAdded = 0;
     for (int nAt = r.m_strText.size() - 1, i = 0; (nAt = r.m_strText.str().lastIndexOf(QChar(13), nAt - 1)) > 0;
          ++i) {
@@ -313,7 +314,8 @@ void longParagraphs()
 // kRunEvery paragraphs and a hyperlink on every page, then a key with the
 // command states reported and the view painted after it, and the pointer
 // moved over the text of the view ("move ms", per point). A third table
-// types into the documents with a fraction in every seventh paragraph.
+// types into the documents with a fraction in every seventh paragraph and
+// a table halfway.
 // Arguments (for profiling): page counts to run instead of 10 to 3000,
 // --editor-only to leave QTextDocument out, --no-files to leave out saving
 // and loading, --files-only to leave out the keystrokes and the second table and to
@@ -412,7 +414,7 @@ int main(int argc, char **argv)
     // A key in a document with objects in its text: the lines below move
     // with the objects on them.
     constexpr int kFractionEvery = 7;
-    std::printf("\nwith a fraction in every %d paragraphs\n", kFractionEvery);
+    std::printf("\nwith a fraction in every %d paragraphs and a table halfway\n", kFractionEvery);
     std::printf("%6s %7s %9s %9s %9s %9s %9s %9s %9s\n", "pages", "objects", "key ms", "key ratio", "key max",
                 "settle", "key+set", "narrow ms", "resize ms");
     std::fflush(stdout);

@@ -769,19 +769,19 @@ void CDXColumnTypesetArea::TypesetLineDone(long nLine, long nY, long nHeight, bo
     }
 }
 
-bool CDXColumnTypesetArea::TypesetRestIsOwn()
+bool CDXColumnTypesetArea::TypesetRestIsOwn(long nRest)
 {
     for (int s = 0; s < m_arrSectionEnd.size(); ++s)
         if (IsColumnSection(s))
             return false;
-    return CDXPageTypesetArea::TypesetRestIsOwn();
+    return CDXPageTypesetArea::TypesetRestIsOwn(nRest);
 }
 
 bool CDXColumnTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart)
 {
     // Without column sections every line moved is in column 0, as the
     // line-by-line pass stores it.
-    if (m_run.pInfo || m_arrSectionEnd.size() > 1 || !TypesetRestIsOwn()
+    if (m_run.pInfo || m_arrSectionEnd.size() > 1 || !TypesetRestIsOwn(nLine)
         || !CDXPageTypesetArea::TypesetMoveRest(nLine, nY, nCountAtStart))
         return false;
     const long nLines = GetLineCount();

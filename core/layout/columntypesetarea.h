@@ -92,7 +92,7 @@ public:
     bool TypesetCheckBottom(long nLine, long &nY, long nHeight) override;
     void TypesetLineDone(long nLine, long nY, long nHeight, bool bPageBreak, long &nNextY) override;
     bool TypesetCanStop(long nLine) override;
-    bool TypesetRestIsOwn() override;
+    bool TypesetRestIsOwn(long nRest) override;
     bool TypesetMoveRest(long nLine, long nY, long nCountAtStart) override;
 
 private:

@@ -383,13 +383,13 @@ void CDXPageTypesetArea::ClosePageTable()
                                               1L << 30));
 }
 
-bool CDXPageTypesetArea::TypesetRestIsOwn()
+bool CDXPageTypesetArea::TypesetRestIsOwn(long nRest)
 {
     // A line removed or added outside a run (an edit that empties a line)
     // moved the places of every line behind it by one amount, page starts
     // too, and left the page ends counting the lines as they were: the
     // lines below a run are then not kept as they stand, but placed again.
-    return m_bTailMatches && CDXParaTypesetArea::TypesetRestIsOwn();
+    return m_bTailMatches && CDXParaTypesetArea::TypesetRestIsOwn(nRest);
 }
 
 bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart)
@@ -400,13 +400,13 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
     // few sums, not a look at its text and formats. The old places are
     // trusted only when this page table was made for them (no line came or
     // went outside a run since) and nothing else ties lines together
-    // (wrap blocks, table rows).
+    // (wrap blocks, the rows of a table that goes on over nLine).
     // Objects in the text go with their lines: each one's line number moved
     // with the lines that came or went above it (AdjustObjLine), and its
     // place is its line's. The spacing where pages begin is asked of the
-    // lines (table rows have their own). Table rows are taken after a run
-    // that changed only line heights and kept the line count, as every row
-    // whose height changed was laid out.
+    // lines (table rows have their own). A table that goes on over nLine is
+    // taken after a run that changed only line heights and kept the line
+    // count, as every row whose height changed was laid out.
     CDXDocumentRoot *pRoot = GetDocumentRoot();
     const long nLines = GetLineCount();
     // Lines the run added or took away lie above nLine: an old line number
@@ -417,7 +417,8 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
         || m_arrdwLineYPos.size() != nLines || m_arrdwLineHeight.size() != nLines
         || m_arrdwLineAscent.size() != nLines)
         return false;
-    if (bObjects && !(m_bLineHeightRun && nShift == 0) && HasTableRows())
+    if (bObjects && !(m_bLineHeightRun && nShift == 0) && HasTableRows()
+        && (IsTableLine(nLine - 1) || IsTableLine(nLine)))
         return false;
     const long nPitch = pRoot->m_nPageHeight;
     if (nPitch <= 0 || nPitch - pRoot->m_nBottomMargin <= pRoot->m_nTopMargin)

@@ -77,7 +77,7 @@ public:
     void TypesetLineDone(long nLine, long nY, long nHeight, bool bPageBreak, long &nNextY) override;
     void TypesetEnd() override;
     bool TypesetMoveRest(long nLine, long nY, long nCountAtStart) override;
-    bool TypesetRestIsOwn() override;
+    bool TypesetRestIsOwn(long nRest) override;
 
     // The line a floating object dropped at a document position belongs to.
     long GetAnchorLineAt(QPoint position);

@@ -199,7 +199,7 @@ public:
     bool TypesetWrapNoFit(long nLine, long &nY) override;
     bool TypesetWrapCheck(long nLine, long &nY, long nHeight) override;
     void TypesetWrapCommit(long nLine) override;
-    bool TypesetRestIsOwn() override;
+    bool TypesetRestIsOwn(long nRest) override;
     // The x range of a line's column in area coordinates; false outside
     // column sections (the whole width then).
     bool GetLineColumnRange(long nLine, long &nLeft, long &nRight);

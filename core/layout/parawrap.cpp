@@ -187,13 +187,15 @@ CAroundBlock *CDXParaTypesetArea::GetLineAroundBlock(long nLine)
 
 // --- the line breaker's hooks ---------------------------------------------------------------
 
-bool CDXParaTypesetArea::TypesetRestIsOwn()
+bool CDXParaTypesetArea::TypesetRestIsOwn(long nRest)
 {
     // Wrap blocks and merged table cells reach from one line into others.
     if (!m_listAroundBlock.isEmpty())
         return false;
-    // Unless the run laid out every row whose height changed.
-    return m_bLineHeightRun || !HasTableRows();
+    // Unless the run laid out every row whose height changed. Cells reach
+    // only over the rows of their table, so rows tie the lines below to the
+    // run only where a table goes on over the stop.
+    return m_bLineHeightRun || !HasTableRows() || (!IsTableLine(nRest - 1) && !IsTableLine(nRest));
 }
 
 bool CDXParaTypesetArea::GetLineColumnRange(long nLine, long &nLeft, long &nRight)

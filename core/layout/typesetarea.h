@@ -233,9 +233,10 @@ public:
     // A run stopped with the lines from nLine on exactly where they were:
     // what the run set aside for them (the page table) stands again.
     virtual void TypesetKeepRest(long nLine) {}
-    // Whether lines below an early stop depend only on their own place:
-    // false where wrap blocks or column sections tie them to lines above.
-    virtual bool TypesetRestIsOwn() { return true; }
+    // Whether the lines from nRest on, below an early stop, depend only on
+    // their own place: false where wrap blocks or column sections tie them
+    // to lines above, or the rows of a table meet at the stop.
+    virtual bool TypesetRestIsOwn(long nRest) { return true; }
     // A run stopped early after a text edit: the lines from nLine on keep
     // their characters and only move, the first of them to nY (nCountAtStart:
     // the line count when the run began). True when the hook moved them all
@@ -409,12 +410,12 @@ protected:
     // True while LayoutAfterLineHeights runs: nothing ties the lines below
     // the changed ones to the lines above but their places.
     bool m_bLineHeightRun = false;
-    // While a run lays every line of a text without table rows, the objects
-    // marked in the text take their lines as the run lays them, so the lines
-    // that come and go before that move only the others (AdjustObjLine):
-    // their indexes in m_arrEmbedObject.
+    // While a run lays every line of a text, the objects marked in it take
+    // their lines as the run lays them, so the lines that come and go before
+    // that move only the others and the table rows (AdjustObjLine): their
+    // indexes in m_arrEmbedObject.
     bool m_bRunPlacesMarkedObjects = false;
-    QVector<int> m_arrUnmarkedObjects;
+    QVector<int> m_arrObjectsMovedAtOnce;
 
 private:
     // DrawLine's work; without glyphs only the inline objects.

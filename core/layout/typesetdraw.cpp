@@ -418,7 +418,7 @@ void CDXTypesetArea::AdjustObjLine(long nLine, long nDelta)
         }
     };
     if (m_bRunPlacesMarkedObjects) {
-        for (int i : qAsConst(m_arrUnmarkedObjects))
+        for (int i : qAsConst(m_arrObjectsMovedAtOnce))
             move(m_arrEmbedObject.value(i));
         return;
     }

@@ -529,7 +529,8 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
     // A run over every line places every object marked in the text on its
     // line as it lays it; until then the lines that come and go above leave
-    // them be (each would cost a look at every object below).
+    // them be (each would cost a look at every object below). Table rows
+    // move at once: a row finds the rows next to it by their lines.
     struct PlacesMarked
     {
         CDXTypesetArea &area;
@@ -537,10 +538,10 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         ~PlacesMarked()
         {
             area.m_bRunPlacesMarkedObjects = false;
-            area.m_arrUnmarkedObjects.clear();
+            area.m_arrObjectsMovedAtOnce.clear();
         }
     } placesMarked{*this};
-    if (bFull && !m_arrEmbedObject.isEmpty() && !HasTableRows()) {
+    if (bFull && !m_arrEmbedObject.isEmpty()) {
         QVector<bool> marked(m_arrEmbedObject.size(), false);
         for (long i = 0; i < nTextLen; ++i) {
             const quint16 w = m_arrwFontDsr.at(int(i));
@@ -548,8 +549,8 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
                 marked[w & 0x7FFF] = true;
         }
         for (int i = 0; i < marked.size(); ++i)
-            if (!marked.at(i))
-                m_arrUnmarkedObjects.append(i);
+            if (!marked.at(i) || DXIsTableRow(m_arrEmbedObject.at(i)))
+                m_arrObjectsMovedAtOnce.append(i);
         m_bRunPlacesMarkedObjects = placesMarked.bOn = true;
     }
     const bool bNeverBreak = IsNeverBreak();
@@ -590,14 +591,6 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
                 return true;
         }
         return nTo >= nTextLen;
-    };
-    // TypesetRestIsOwn, asked once a run: it looks at every object in the
-    // text.
-    int nRestIsOwn = -1;
-    auto restIsOwn = [&] {
-        if (nRestIsOwn < 0)
-            nRestIsOwn = TypesetRestIsOwn() ? 1 : 0;
-        return nRestIsOwn == 1;
     };
     // Whether the unit [i, i + n) is wider than nRoom pixels, told from a
     // part of it where the unit is far wider than a line, as a long word
@@ -769,14 +762,15 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         const bool bCanStop = !bFull && !bBeside && nLine >= nStartLine && nLine >= m_nEditLine
                 && nNewEnd > m_nEditEndChar && bSameEnd && !bPageBreak
                 && (nYLimit <= 0 || (nLine + 1 >= nStopLine && y + nHeight > nYLimit))
-                && (bHardEnd || (!paragraphEndsNear(nNewEnd) && restIsOwn()));
+                && (bHardEnd || (!paragraphEndsNear(nNewEnd) && TypesetRestIsOwn(nLine + 1)));
         const long nDone = nLine;
         ++nLine;
         y = nNextY;
         if (bCanStop && TypesetCanStop(nDone)) {
             // Lines that stay where they were need no visit at all; lines
             // that move are moved line by line.
-            bRestInPlace = restIsOwn() && LineTableEdits() == nEditsAtStart && IsRestInPlace(nLine, y, nCountAtStart);
+            bRestInPlace = TypesetRestIsOwn(nLine) && LineTableEdits() == nEditsAtStart
+                    && IsRestInPlace(nLine, y, nCountAtStart);
             bStopped = true;
             break;
         }

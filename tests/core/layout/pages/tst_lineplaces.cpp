@@ -627,9 +627,13 @@ void tst_LinePlaces::enterInMixedSizes()
 void tst_LinePlaces::pageWidthKeepsObjectsOnTheirLines_data()
 {
     QTest::addColumn<double>("width"); // of the page, against the one laid first
-    QTest::newRow("narrower") << 0.7;
-    QTest::newRow("wider") << 1.4;
-    QTest::newRow("much wider") << 3.0;
+    QTest::addColumn<bool>("table");   // a table in the text too, on page 2
+    for (bool table : {false, true}) {
+        const char *with = table ? ", with a table" : "";
+        QTest::newRow(qPrintable(QStringLiteral("narrower%1").arg(with))) << 0.7 << table;
+        QTest::newRow(qPrintable(QStringLiteral("wider%1").arg(with))) << 1.4 << table;
+        QTest::newRow(qPrintable(QStringLiteral("much wider%1").arg(with))) << 3.0 << table;
+    }
 }
 
 // A new page width lays the whole body again, every line's end moving:
@@ -637,11 +641,24 @@ void tst_LinePlaces::pageWidthKeepsObjectsOnTheirLines_data()
 void tst_LinePlaces::pageWidthKeepsObjectsOnTheirLines()
 {
     QFETCH(double, width);
+    QFETCH(bool, table);
+    std::unique_ptr<TableDialogs> dialogs(table ? new TableDialogs : nullptr);
     DocRoot d(6000, 10000);
     CDXDraTypesetArea &r = d.root;
     d.setText(bodyText(160, true));
     spaceEveryThird(r);
     fractionsInText(r);
+    if (table) {
+        r.m_nBlockStart = -1;
+        r.m_nCaretPos = r.GetLineStart(r.m_arrdwEndLineOfPage.value(1) + 2);
+        r.TableInsertTable();
+        r.m_pCurTypesetArea = &r;
+        r.Typeset(DX_TYPESET_ALL, -1);
+        long nRows = 0;
+        for (long n = 0; n < r.GetLineCount(); ++n)
+            nRows += r.IsTableLine(n) ? 1 : 0;
+        QCOMPARE(nRows, 3L);
+    }
     QVERIFY(r.m_arrEmbedObject.size() > 10);
     QVERIFY2(objectOffItsLine(r).isEmpty(), qPrintable(objectOffItsLine(r)));
     const long nLines = r.GetLineCount();

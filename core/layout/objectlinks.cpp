@@ -154,12 +154,15 @@ void DXTableRowGone(CDrawObject *pRow)
     live.rows.erase(pRow);
 }
 
-bool DXAnyTableRowOf(const CDrawObject *pArea)
+int DXAnyTableRowOf(const CDrawObject *pArea, int nAtMost)
 {
     LiveRows &live = liveRows();
     std::lock_guard<std::mutex> hold(live.lock);
+    if (live.rows.size() > size_t(std::max(0, nAtMost)))
+        return -1;
     return std::any_of(live.rows.cbegin(), live.rows.cend(),
-                       [pArea](const CDrawObject *pRow) { return pRow->m_pParent == pArea; });
+                       [pArea](const CDrawObject *pRow) { return pRow->m_pParent == pArea; })
+            ? 1 : 0;
 }
 
 CDrawObject *DXRootTempCombo(CDXDocumentRoot *pRoot)

@@ -46,11 +46,12 @@ bool DXIsFloatTextBox(CDrawObject *pObject);
 bool DXIsTableRow(CDrawObject *pObject);
 // Table rows as they are made and deleted, and whether any of those alive
 // has pArea for its parent: the area whose text a row stands in is its
-// parent, so an area holds rows only if one is its own. Far fewer rows are
-// alive than objects stand in a long text.
+// parent, so an area holds rows only if one is its own. 1 or 0; -1 where
+// more than nAtMost rows are alive (the area's own objects are then fewer
+// to ask). Far fewer rows are alive than objects stand in a long text.
 void DXTableRowMade(CDrawObject *pRow);
 void DXTableRowGone(CDrawObject *pRow);
-bool DXAnyTableRowOf(const CDrawObject *pArea);
+int DXAnyTableRowOf(const CDrawObject *pArea, int nAtMost);
 CDrawObject *DXRootTempCombo(CDXDocumentRoot *pRoot);
 
 #endif // OBJECTLINKS_H

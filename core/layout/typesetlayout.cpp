@@ -339,10 +339,15 @@ long CDXTypesetArea::UnitWidth(long nPos, long nLen)
 
 bool CDXTypesetArea::HasTableRows() const
 {
-    const bool bAny = !m_arrEmbedObject.isEmpty() && DXAnyTableRowOf(this);
+    if (m_arrEmbedObject.isEmpty())
+        return false;
+    auto asked = [this] { return std::any_of(m_arrEmbedObject.cbegin(), m_arrEmbedObject.cend(), DXIsTableRow); };
+    const int nAny = DXAnyTableRowOf(this, m_arrEmbedObject.size());
+    if (nAny < 0)
+        return asked();
     // A row in the text has the area for its parent.
-    Q_ASSERT(bAny || std::none_of(m_arrEmbedObject.cbegin(), m_arrEmbedObject.cend(), DXIsTableRow));
-    return bAny;
+    Q_ASSERT(nAny == 1 || !asked());
+    return nAny == 1;
 }
 
 void CDXTypesetArea::AnchorTextObjects(long nLine, long nFrom, long nTo)

@@ -6,6 +6,7 @@
 #include "layout/documentroot.h"
 #include "foundation/fontdescr.h"
 #include "layout/fontmetricscache.h"
+#include "layout/macrobase.h"
 #include "layout/objectlinks.h"
 #include "layout/typesetroot.h"
 
@@ -548,11 +549,8 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     } placesMarked{*this};
     if (bFull && !m_arrEmbedObject.isEmpty()) {
         QVector<bool> marked(m_arrEmbedObject.size(), false);
-        for (long i = 0; i < nTextLen; ++i) {
-            const quint16 w = m_arrwFontDsr.at(int(i));
-            if ((w & DX_OBJECT_MARK) && w != DX_FONT_FILLER && int(w & 0x7FFF) < marked.size())
-                marked[w & 0x7FFF] = true;
-        }
+        for (int i : DXMacroText::ObjectIndexes(this, 0, nTextLen))
+            marked[i] = true;
         for (int i = 0; i < marked.size(); ++i)
             if (!marked.at(i) || DXIsTableRow(m_arrEmbedObject.at(i)))
                 m_arrObjectsMovedAtOnce.append(i);

@@ -235,6 +235,22 @@ int addFractions(Editor &e, int nEvery)
     return nAdded;
 }
 
+// A rectangle halfway down the body, the text wrapped around it as the
+// object's text-wrap command sets it; the caret back in the body.
+void addWrappedShape(Editor &e)
+{
+    CDXDraTypesetArea &r = e.root;
+    const QRect line = r.GetLineRect(r.GetLineCount() / 2);
+    CDrawObject *pShape = r.InsertGeometryObject(100, 0x40, 0, QRect(line.topLeft() + QPoint(600, 0), QSize(2000, 1500)),
+                                                 nullptr);
+    r.m_pFocusDrawObject = pShape;
+    r.ChangeObjectTextRalation(0x30);
+    r.m_pFocusDrawObject = nullptr;
+    r.m_pCurTypesetArea = &r;
+    r.m_undoHistory.Clear();
+    r.Typeset(DX_TYPESET_ALL, -1);
+}
+
 double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 
 QString mixedText(int n)
@@ -430,6 +446,26 @@ int main(int argc, char **argv)
             firstKey = key;
         std::printf("%6ld %7d %9.3f %9.2f %9.3f %9.3f %9.3f %9.1f %9.1f\n", editor->root.GetPageCount(), objects,
                     key, key / firstKey, keyMax, settleMax, bothMax, narrow, wider);
+        std::fflush(stdout);
+    }
+    // A key in a document with a shape the text wraps around: the lines
+    // beside it are laid again only where the key moves them.
+    std::printf("\nwith a shape halfway that the text wraps around\n");
+    std::printf("%6s %9s %9s %9s %9s %9s %9s %9s\n", "pages", "key ms", "key ratio", "key max", "settle", "key+set",
+                "narrow ms", "resize ms");
+    std::fflush(stdout);
+    firstKey = 0;
+    for (int pages : qAsConst(sizes)) {
+        auto editor = std::make_unique<Editor>(paragraphsFor(pages, perPage));
+        addWrappedShape(*editor);
+        double keyMax = 0, settleMax = 0, bothMax = 0;
+        const double key = editor->keystroke(keyMax, &settleMax, &bothMax);
+        double narrow = 0, wider = 0;
+        resizeLayouts(*editor, narrow, wider);
+        if (firstKey <= 0)
+            firstKey = key;
+        std::printf("%6ld %9.3f %9.2f %9.3f %9.3f %9.3f %9.1f %9.1f\n", editor->root.GetPageCount(), key,
+                    key / firstKey, keyMax, settleMax, bothMax, narrow, wider);
         std::fflush(stdout);
     }
     longParagraphs();

@@ -218,6 +218,29 @@ public:
     // index there, -1: not yet): a guess CDXTypesetArea::GetEmbedObjectPos
     // tries first and confirms, never stored or copied.
     qint32 m_nEmbedPosHint = -1;
+    // A floating object's place in the text of its area, so that the object
+    // goes with its text when the lines are laid again. Never stored or
+    // copied: a reader takes the first character of the anchor line.
+    struct AnchorText
+    {
+        // A character of its line, moved with the text as it is edited
+        // (-1: not yet).
+        qint32 nChar = -1;
+        // The line nChar was taken for. The layout's line moves keep it in
+        // step with m_nAnchorLine; a move of the object by hand leaves them
+        // apart, and nChar is then taken again.
+        qint32 nLine = -1;
+        // How far into text taken out nChar stood (0: it was not): text of
+        // at least that length put back where it went out (its undo)
+        // brings nChar back to its place in it.
+        qint32 nCut = 0;
+        // The first character of its line as a layout that follows no edit
+        // began (-1: the layout follows an edit).
+        qint32 nLineStart = -1;
+        // An edit moved nChar, and no run has laid its line since.
+        bool bEdited = false;
+    };
+    AnchorText m_anchorText;
 
 protected:
     QByteArray m_baPhysicsItemRecord;

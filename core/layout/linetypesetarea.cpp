@@ -247,8 +247,6 @@ bool CDXLineTypesetArea::RemoveLine(long nFirst, long nCount)
     nCount = std::min(nCount, nLines - nFirst);
     SettleLinePlaces();
     ++m_nLineTableEdits;
-    // Where the line after the removed ones starts, before they go.
-    const long nNextStart = nFirst + nCount < nLines ? GetLineEnd(nFirst + nCount - 1) : -1;
     const long nSpan = nFirst + nCount < m_arrdwLineYPos.size()
             ? GetLineYPos(nFirst + nCount) - GetLineYPos(nFirst) : 0;
     auto cut = [&](auto &v) {
@@ -261,11 +259,9 @@ bool CDXLineTypesetArea::RemoveLine(long nFirst, long nCount)
     cut(m_arrdwLineAscent);
     if (nFirst < m_arrdwLineYPos.size())
         m_arrdwLineYPos.ShiftFrom(int(nFirst), -qint32(nSpan));
-    AdjustObjLine(nFirst + 1, -nCount);
-    // That leaves the objects in the text of the line after the removed
-    // ones on the line below it: they are on nFirst.
-    if (nNextStart >= 0 && !m_arrEmbedObject.isEmpty())
-        AnchorTextObjects(nFirst, nNextStart, GetLineEnd(nFirst));
+    // The objects of the lines after the removed ones move up with them;
+    // those of the removed lines go to the line that now stands at nFirst.
+    AdjustObjLine(nFirst, -nCount);
     return true;
 }
 

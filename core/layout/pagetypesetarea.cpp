@@ -316,6 +316,12 @@ bool CDXPageTypesetArea::TypesetCheckBottom(long nLine, long &nY, long nHeight)
     return true;
 }
 
+long CDXPageTypesetArea::TypesetMoveSpread()
+{
+    CDXDocumentRoot *pRoot = GetDocumentRoot();
+    return pRoot ? std::max<long>(0, pRoot->m_nPageHeight) : 0;
+}
+
 void CDXPageTypesetArea::TypesetLineDone(long, long, long, bool bPageBreak, long &nNextY)
 {
     // After a page break the next line starts at the bottom of this page's
@@ -413,7 +419,7 @@ bool CDXPageTypesetArea::TypesetMoveRest(long nLine, long nY, long nCountAtStart
     // k is k + nShift now.
     const long nShift = nLines - nCountAtStart;
     const bool bObjects = !m_arrEmbedObject.isEmpty();
-    if (!pRoot || !m_bTailMatches || nLine <= 0 || nLine >= nLines || !m_listAroundBlock.isEmpty()
+    if (!pRoot || !m_bTailMatches || nLine <= 0 || nLine >= nLines
         || m_arrdwLineYPos.size() != nLines || m_arrdwLineHeight.size() != nLines
         || m_arrdwLineAscent.size() != nLines)
         return false;

@@ -78,6 +78,7 @@ public:
     void TypesetEnd() override;
     bool TypesetMoveRest(long nLine, long nY, long nCountAtStart) override;
     bool TypesetRestIsOwn(long nRest) override;
+    long TypesetMoveSpread() override;
 
     // The line a floating object dropped at a document position belongs to.
     long GetAnchorLineAt(QPoint position);

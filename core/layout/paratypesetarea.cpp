@@ -225,7 +225,10 @@ void CDXParaTypesetArea::AdjustObjLine(long nLine, long nDelta)
     auto move = [&](CDrawObject *pObject) {
         if (!pObject || pObject->m_nAnchorLine < nLine)
             return;
+        const bool bTrusted = pObject->m_anchorText.nLine == pObject->m_nAnchorLine;
         pObject->m_nAnchorLine = qint32(std::max(pObject->m_nAnchorLine + nDelta, nFloor));
+        if (bTrusted)
+            pObject->m_anchorText.nLine = pObject->m_nAnchorLine;
         pObject->ResetSubAreaPos();
     };
     for (QVector<CDrawObject *> *pList : {&m_arrFloatObject, &m_arrBackObject})
@@ -239,8 +242,139 @@ void CDXParaTypesetArea::AdjustObjLine(long nLine, long nDelta)
             pBlock->m_nAnchorLine = qint32(std::max(pBlock->m_nAnchorLine + nDelta, nFloor));
 }
 
+template <typename Fn>
+void CDXParaTypesetArea::ForEachLineObject(Fn fn)
+{
+    for (QVector<CDrawObject *> *pList : {&m_arrFloatObject, &m_arrBackObject})
+        for (CDrawObject *pObject : qAsConst(*pList))
+            if (pObject && !DXIsHeaderFooterBox(pObject))
+                fn(pObject);
+    for (CDrawObject *pObject : qAsConst(m_arrAroundObject))
+        if (pObject)
+            fn(pObject);
+}
+
+void CDXParaTypesetArea::TakeAnchorChars(long nTextLen)
+{
+    const long nLines = GetLineCount();
+    if (nLines <= 0)
+        return;
+    ForEachLineObject([&](CDrawObject *pObject) {
+        CDrawObject::AnchorText &a = pObject->m_anchorText;
+        if (a.nLine == pObject->m_nAnchorLine && a.nChar >= 0 && a.nChar < nTextLen)
+            return;
+        const long nLine = std::clamp<long>(pObject->m_nAnchorLine, 0, nLines - 1);
+        a.nChar = qint32(std::clamp<long>(GetLineStart(nLine), 0, std::max<long>(0, nTextLen - 1)));
+        a.nLine = pObject->m_nAnchorLine;
+        a.nCut = 0;
+        a.bEdited = false;
+    });
+}
+
+void CDXParaTypesetArea::ShiftAnchorChars(int n, int p)
+{
+    const qint64 nRemovedTo = qint64(p) - n;
+    ForEachLineObject([&](CDrawObject *pObject) {
+        CDrawObject::AnchorText &a = pObject->m_anchorText;
+        qint64 c = a.nChar;
+        if (c < 0)
+            return;
+        if (n > 0 && c == p && a.nCut > 0) {
+            c += std::min(n, int(a.nCut));
+            a.nCut = 0;
+        } else if (n > 0 && c >= p) {
+            c += n;
+        } else if (n < 0 && c >= nRemovedTo) {
+            c += n;
+        } else if (n < 0 && c > p) {
+            a.nCut = qint32(c - p);
+            c = p;
+        }
+        if (c != a.nChar)
+            a.bEdited = true;
+        a.nChar = qint32(c);
+    });
+}
+
+void CDXParaTypesetArea::TypesetLayoutBegin(bool bWhole)
+{
+    m_wrapAgain.clear();
+    // A character an edit moved carries its object through the layouts
+    // that follow an edit, and through their undo. A layout of every line
+    // that follows no edit (a new page width, page setup) goes by the first
+    // character of each object's line, as that of a reader of the
+    // document's record would; the character is kept for an undo.
+    const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
+    TakeAnchorChars(nTextLen);
+    const long nLines = GetLineCount();
+    ForEachLineObject([&](CDrawObject *pObject) {
+        CDrawObject::AnchorText &a = pObject->m_anchorText;
+        a.nLineStart = -1;
+        if (bWhole && !a.bEdited && nLines > 0 && a.nLine == pObject->m_nAnchorLine)
+            a.nLineStart = qint32(std::clamp<long>(GetLineStart(std::clamp<long>(a.nLine, 0, nLines - 1)), 0,
+                                                   std::max<long>(0, nTextLen - 1)));
+    });
+}
+
+void CDXParaTypesetArea::TypesetAnchorsBegin()
+{
+    TakeAnchorChars(std::min(m_strText.size(), m_arrwFontDsr.size()));
+}
+
+void CDXParaTypesetArea::TypesetAnchorsEnd(long nFrom, long nTo)
+{
+    m_nLineEditsLaid = LineTableEdits();
+    const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
+    ForEachLineObject([&](CDrawObject *pObject) {
+        CDrawObject::AnchorText &a = pObject->m_anchorText;
+        const qint32 c = a.nLineStart >= 0 ? a.nLineStart : a.nChar;
+        if (a.nLine != pObject->m_nAnchorLine || c < 0 || c >= nTextLen)
+            return;
+        // The text wraps around a wrapped object, so its line can decide
+        // which line holds its character: one line up, the object narrows
+        // the line, which sends the character down again. It is moved only
+        // by a run that lays its character's line: to that line after an
+        // edit of the character, else only where the line is not next to
+        // its own.
+        const bool bLaid = c >= nFrom && c < nTo;
+        if (pObject->IsAroundObject() && !bLaid)
+            return;
+        const long nLine = GetLineNo(unsigned(c));
+        if (pObject->IsAroundObject() && !a.bEdited && std::abs(nLine - long(pObject->m_nAnchorLine)) <= 1)
+            return;
+        if (bLaid)
+            a.bEdited = false;
+        if (nLine != pObject->m_nAnchorLine) {
+            pObject->m_nAnchorLine = a.nLine = qint32(nLine);
+            pObject->ResetSubAreaPos();
+        }
+    });
+    // A block stands on its objects' line.
+    for (CAroundBlock *pBlock : qAsConst(m_listAroundBlock)) {
+        if (pBlock->m_arrObject.isEmpty())
+            continue;
+        const qint32 nLine = pBlock->m_arrObject.first()->m_nAnchorLine;
+        if (pBlock->m_nAnchorLine == nLine)
+            continue;
+        pBlock->m_nAnchorLine = nLine;
+        for (CDrawObject *pObject : qAsConst(pBlock->m_arrObject))
+            if (pObject->m_nAnchorLine != nLine) {
+                pObject->m_nAnchorLine = nLine;
+                pObject->ResetSubAreaPos();
+            }
+    }
+}
+
 void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
 {
+    {
+        // The objects' characters are taken on the lines as they stood
+        // before the change, then moved with it. The text may or may not
+        // have lost the characters taken out yet.
+        const int p = nPos < 0 ? int(m_nCaretPos) : nPos;
+        TakeAnchorChars(long(m_strText.size()) + std::max(0, -n));
+        ShiftAnchorChars(n, p);
+    }
     CDXLineTypesetArea::ChangeBehindCaretLine(n, nPos);
     const int p = nPos < 0 ? int(m_nCaretPos) : nPos;
     long k = GetParaNo(p);

@@ -199,6 +199,11 @@ public:
     bool TypesetWrapNoFit(long nLine, long &nY) override;
     bool TypesetWrapCheck(long nLine, long &nY, long nHeight) override;
     void TypesetWrapCommit(long nLine) override;
+    long TypesetWrapNext(long nLine, long nY) override;
+    long TypesetWrapMoved() override;
+    void TypesetAnchorsBegin() override;
+    void TypesetAnchorsEnd(long nFrom, long nTo) override;
+    void TypesetLayoutBegin(bool bWhole) override;
     bool TypesetRestIsOwn(long nRest) override;
     // The x range of a line's column in area coordinates; false outside
     // column sections (the whole width then).
@@ -212,6 +217,16 @@ public:
     void IndentLineRect(long nLine, long &nLeft, long &nRight, long nLow, long nHigh);
 
 private:
+    // The floating, behind-text and wrapped objects, which stand on lines
+    // (header and footer boxes do not).
+    template <typename Fn>
+    void ForEachLineObject(Fn fn);
+    // Gives each of them whose character is not trusted the first
+    // character of its line; nTextLen is the length the characters are of.
+    void TakeAnchorChars(long nTextLen);
+    // Moves their characters with n characters put in at p (n > 0) or
+    // taken out from p on (n < 0).
+    void ShiftAnchorChars(int n, int p);
     bool ShiftParaEnds(long k, int n, int p);
     void ShiftHyperLinks(int n, int p);
     void DeleteOwned();
@@ -243,8 +258,30 @@ private:
         int nFirstBand = 0; // first band of the block the column can use
         int nColumn = -1;   // column of a section the run is in, -1 none
         QVector<CAroundBlock *> done;
+        // Each block's place when the run started, its top and bottom.
+        struct Before
+        {
+            CAroundBlock *pBlock;
+            long nTop, nBottom;
+        };
+        QVector<Before> before;
+        // Each block the run entered, where it stood then, and the line.
+        struct Entered
+        {
+            CAroundBlock *pBlock;
+            long nTop, nLine;
+        };
+        QVector<Entered> entered;
+        // The count of line table edits as the run started.
+        quint64 nEditsAtStart = 0;
     };
     WrapRun m_wrap;
+    // Blocks that moved after a run laid lines by them: the next run (of
+    // the same layout) does not stop before it has met them.
+    QVector<CAroundBlock *> m_wrapAgain;
+    // The count of line table edits as the last run ended: while it holds,
+    // the lines below a run's stop stand where a run laid them.
+    quint64 m_nLineEditsLaid = ~quint64(0);
     // Set while reading when the text links' record or one of the object
     // lists is cut short or damaged: the area's reader then fails.
     bool m_bRecordDamaged = false;

@@ -106,6 +106,7 @@ void CDXParaTypesetArea::ChangeAroundBlock(CDrawObject *pObject, int nOp)
         return;
     // Blocks may go: no state of a layout run may name them.
     m_wrap = WrapRun();
+    m_wrapAgain.clear();
     if (nOp != 0)
         RemoveFromBlocks(pObject);
     if (nOp != 1 && m_arrAroundObject.contains(pObject))
@@ -189,10 +190,10 @@ CAroundBlock *CDXParaTypesetArea::GetLineAroundBlock(long nLine)
 
 bool CDXParaTypesetArea::TypesetRestIsOwn(long nRest)
 {
-    // Wrap blocks and merged table cells reach from one line into others.
-    if (!m_listAroundBlock.isEmpty())
-        return false;
-    // Unless the run laid out every row whose height changed. Cells reach
+    // Wrap blocks reach from one line into others: a run stops only where
+    // TypesetWrapNext finds none near the lines below, which then are
+    // their own. Merged table cells do too, unless the run laid out every
+    // row whose height changed. Cells reach
     // only over the rows of their table, so rows tie the lines below to the
     // run only where a table goes on over the stop.
     return m_bLineHeightRun || !HasTableRows() || (!IsTableLine(nRest - 1) && !IsTableLine(nRest));
@@ -218,8 +219,14 @@ bool CDXParaTypesetArea::BandFitsColumn(const QRect &band, long nLeft, long nRig
 long CDXParaTypesetArea::TypesetWrapStart(long nLine)
 {
     m_wrap = WrapRun();
+    m_wrap.nEditsAtStart = LineTableEdits();
     if (m_listAroundBlock.isEmpty())
         return nLine;
+    for (CAroundBlock *pBlock : qAsConst(m_listAroundBlock)) {
+        long t = 0, b = 0;
+        pBlock->GetLogicTopAndBottom(this, t, b);
+        m_wrap.before.append({pBlock, t, b});
+    }
     // A run that starts beside a block starts at the block's first line, so
     // that the bands are filled as a whole layout fills them.
     CAroundBlock *pBlock = nLine < GetLineCount() ? GetLineAroundBlock(nLine) : nullptr;
@@ -286,6 +293,9 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
             }
             long t = 0, b = 0;
             pBlock->GetLogicTopAndBottom(this, t, b);
+            if (std::none_of(m_wrap.entered.cbegin(), m_wrap.entered.cend(),
+                             [&](const WrapRun::Entered &e) { return e.pBlock == pBlock; }))
+                m_wrap.entered.append({pBlock, t, nLine});
             m_wrap.pBlock = pBlock;
             m_wrap.nBand = nFirst;
             m_wrap.nFirstBand = nFirst;
@@ -409,6 +419,99 @@ bool CDXParaTypesetArea::TypesetWrapCheck(long nLine, long &nY, long nHeight)
         }
     }
     return false;
+}
+
+long CDXParaTypesetArea::TypesetWrapNext(long nLine, long nY)
+{
+    if (m_listAroundBlock.isEmpty())
+        return -1;
+    const long nCount = GetLineCount();
+    if (nLine >= nCount)
+        return -1;
+    // The lines from nLine on still stand where the run found them.
+    const long nOldY = GetLineYPos(nLine);
+    const long nSpread = TypesetMoveSpread();
+    long nResume = -1;
+    for (CAroundBlock *pBlock : qAsConst(m_listAroundBlock)) {
+        long t = 0, b = 0;
+        pBlock->GetLogicTopAndBottom(this, t, b);
+        // A block that moved after the last run laid lines by it is met
+        // again before the run stops.
+        if (m_wrapAgain.contains(pBlock)
+            && std::none_of(m_wrap.entered.cbegin(), m_wrap.entered.cend(),
+                            [&](const WrapRun::Entered &e) { return e.pBlock == pBlock; }))
+            return nLine;
+        if (pBlock->m_nAnchorLine < nLine) {
+            // A block above: the run has placed it. It must end above the
+            // line's new place, and have ended above its old one, or lines
+            // below were laid beside it.
+            auto it = std::find_if(m_wrap.before.cbegin(), m_wrap.before.cend(),
+                                   [&](const WrapRun::Before &k) { return k.pBlock == pBlock; });
+            if (it == m_wrap.before.cend() || b >= nY || it->nBottom >= nOldY) {
+                            return nLine;
+            }
+            continue;
+        }
+        // A block ahead, where the run found it. Where the lines below stay
+        // where the last run laid them (none came or went between the runs,
+        // and the first stays), so does the block and all that is laid by
+        // it. Else
+        // the lines above it only move, up to those a page's move over page
+        // ends could bring near.
+        if (nY == nOldY && m_wrap.nEditsAtStart == m_nLineEditsLaid)
+            continue;
+        const long nNear = t - nSpread;
+        if (nNear <= nOldY)
+            return nLine;
+        long lo = nLine, hi = std::min<long>(pBlock->m_nAnchorLine, nCount - 1);
+        while (lo < hi) {
+            const long mid = lo + (hi - lo) / 2;
+            if (GetLineYPos(mid) + GetLineHeight(mid) > nNear)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        if (lo <= nLine)
+            return nLine;
+        nResume = nResume < 0 ? lo : std::min(nResume, lo);
+    }
+    return nResume;
+}
+
+long CDXParaTypesetArea::TypesetWrapMoved()
+{
+    // A block the run met is laid again from where the run met it when it
+    // has moved since; one that moved unmet (its objects went to another
+    // line) from its line.
+    long nFirst = -1;
+    m_wrapAgain.clear();
+    auto take = [&](long n) {
+        if (n >= 0 && n < GetLineCount())
+            nFirst = nFirst < 0 ? n : std::min(nFirst, n);
+    };
+    for (CAroundBlock *pBlock : qAsConst(m_listAroundBlock)) {
+        long t = 0, b = 0;
+        pBlock->GetLogicTopAndBottom(this, t, b);
+        auto e = std::find_if(m_wrap.entered.cbegin(), m_wrap.entered.cend(),
+                              [&](const WrapRun::Entered &k) { return k.pBlock == pBlock; });
+        if (e != m_wrap.entered.cend()) {
+            if (t != e->nTop) {
+                take(e->nLine);
+                take(pBlock->m_nAnchorLine);
+                m_wrapAgain.append(pBlock);
+            }
+            continue;
+        }
+        auto k = std::find_if(m_wrap.before.cbegin(), m_wrap.before.cend(),
+                              [&](const WrapRun::Before &k) { return k.pBlock == pBlock; });
+        if (k != m_wrap.before.cend() && t != k->nTop) {
+            take(pBlock->m_nAnchorLine);
+            m_wrapAgain.append(pBlock);
+        }
+    }
+    m_wrap.entered.clear();
+    m_wrap.before.clear();
+    return nFirst;
 }
 
 void CDXParaTypesetArea::TypesetWrapCommit(long nLine)

@@ -219,6 +219,26 @@ public:
     virtual bool TypesetWrapNoFit(long nLine, long &nY) { return false; }
     virtual bool TypesetWrapCheck(long nLine, long &nY, long nHeight) { return false; }
     virtual void TypesetWrapCommit(long nLine) {}
+    // Asked where a run could stop before nLine, which was at its old y
+    // and is to go to nY: -1 when no block is near the lines from nLine
+    // on, nLine when the run must go on laying them, or the first line a
+    // block ahead may change, the lines up to which only move.
+    virtual long TypesetWrapNext(long nLine, long nY) { return -1; }
+    // After a run: the first line of a block that moved after the run laid
+    // lines beside it (its line came later and moved), to be laid again;
+    // -1 none.
+    virtual long TypesetWrapMoved() { return -1; }
+    // Floating objects (paragraph layer); neutral here. Begin is told as a
+    // run starts, End as it ends, with the characters of the lines it laid
+    // [nFrom, nTo): the objects then stand on the lines that hold their
+    // characters.
+    virtual void TypesetAnchorsBegin() {}
+    virtual void TypesetAnchorsEnd(long nFrom, long nTo) {}
+    // Told as a layout starts, before its runs; bWhole: of every line.
+    virtual void TypesetLayoutBegin(bool bWhole) {}
+    // The most the distance between two lines a page apart can change as
+    // lines move over page ends (a page's height); 0 without pages.
+    virtual long TypesetMoveSpread() { return 0; }
     // Columns and pages (upper layers); neutral here. RunStart may move the
     // run's first line back (to the start of a column section); LineBegin
     // is told each line before its rectangle is taken; LineDone may move the

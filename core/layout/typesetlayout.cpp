@@ -408,7 +408,18 @@ void CDXTypesetArea::Typeset(long nFromLine, long nYLimit)
     }
     {
         DXRoot::ZoomOne zoomOne(this);
+        TypesetLayoutBegin(nFromLine == DX_TYPESET_ALL || nFromLine == DX_TYPESET_ALL_NO_PARENT);
         TypesetLines(nFromLine, nYLimit);
+        // A wrap block whose line the run moved after it laid lines beside
+        // the block is met again where it now stands.
+        constexpr int kWrapPasses = 3;
+        for (int k = 0; k < kWrapPasses; ++k) {
+            const long nMoved = TypesetWrapMoved();
+            if (nMoved < 0)
+                break;
+            SettleLinePlaces();
+            TypesetLines(nMoved, -1);
+        }
     }
     m_nEditLine = m_nEditEndChar = -1;
     if (CDXDocumentRoot *pRoot = GetDocumentRoot()) {
@@ -524,9 +535,11 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     if (!bFull && nLine > 0 && nLine < GetLineCount()
         && GetPageNo(unsigned(nLine - 1)) != GetPageNo(unsigned(nLine)))
         --nLine;
+    TypesetAnchorsBegin();
     nLine = std::clamp<long>(TypesetWrapStart(nLine), 0, nLine);
     nLine = std::clamp<long>(TypesetRunStart(nLine), 0, nLine);
     long y = nLine == 0 ? TypesetFirstLineY() : GetLineYPos(nLine);
+    const long nLaidFrom = GetLineStart(nLine);
     TypesetBegin(y);
     const long nCountAtStart = GetLineCount();
     const quint64 nEditsAtStart = LineTableEdits();
@@ -606,6 +619,44 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
                 return true;
         ext = GetTextExtentSize(i, n, &nAscent, nullptr, false);
         return DXExtentWidth(ext) > nRoom;
+    };
+
+    // Moves the lines [nFrom, nTo) on from y, their characters kept, and
+    // answers the y of the line after them.
+    auto moveLines = [&](long nFrom, long nTo, long y) {
+        const long nLines = GetLineCount();
+        // The spacing below a line is read with the spacing above it when
+        // the line before is moved: the lines' characters stay as they are.
+        int nBelowThis = 0;
+        if (nFrom < nLines)
+            GetLineInterval(nFrom, nullptr, nullptr, &nBelowThis);
+        for (long n = nFrom; n < nTo; ++n) {
+            SetLineYPos(n, y);
+            long nHeight = GetLineHeight(n);
+            if (n == nFrom) {
+                long nAscent = 0;
+                nHeight = MeasureLineHeight(n, nAscent);
+                SetLineHeight(n, nHeight);
+                SetLineAscent(n, nAscent);
+            }
+            const long nH = PageTestHeight(n, nHeight);
+            if (TypesetCheckBottom(n, y, nH))
+                SetLineYPos(n, y);
+            if (!m_arrEmbedObject.isEmpty())
+                AnchorTextObjects(n, GetLineStart(n), GetLineEnd(n));
+            if (n + 1 < nLines) {
+                const int nBelow = nBelowThis;
+                int nAbove = 0;
+                GetLineInterval(n + 1, &nAbove, nullptr, &nBelowThis);
+                long nNextY = y + nHeight + nBelow + nAbove;
+                const long nLast = GetLineEnd(n) - 1;
+                const bool bBreak = nLast >= 0 && nLast < m_strText.size()
+                        && m_strText.at(int(nLast)).unicode() == 12;
+                TypesetLineDone(n, y, nHeight, bBreak, nNextY);
+                y = nNextY;
+            }
+        }
+        return y;
     };
 
     while (nLine < GetLineCount()) {
@@ -740,7 +791,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         }
         SetLineBand(nLine, 0);
         TypesetWrapCommit(nLine);
-
+    
         if (nNewEnd >= nTextLen)
             break;
         const bool bNextStood = nLine + 1 < GetLineCount();
@@ -770,6 +821,16 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         ++nLine;
         y = nNextY;
         if (bCanStop && TypesetCanStop(nDone)) {
+            // Near a wrap block the lines are laid again, those before it
+            // only moved.
+            const long nResume = TypesetWrapNext(nLine, y);
+            if (nResume == nLine)
+                continue;
+            if (nResume > nLine) {
+                y = moveLines(nLine, nResume, y);
+                nLine = nResume;
+                continue;
+            }
             // Lines that stay where they were need no visit at all; lines
             // that move are moved line by line.
             bRestInPlace = TypesetRestIsOwn(nLine) && LineTableEdits() == nEditsAtStart
@@ -787,41 +848,11 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     if (bStopped && m_bTextEditRun && nYLimit <= 0 && TypesetMoveRest(nLine, y, nCountAtStart))
         bStopped = false;
 
-    if (bStopped) {
-        // The lines below keep their characters; they only move.
-        const long nLines = GetLineCount();
-        // The spacing below a line is read with the spacing above it when
-        // the line before is moved: the lines' characters stay as they are.
-        int nBelowThis = 0;
-        if (nLine < nLines)
-            GetLineInterval(nLine, nullptr, nullptr, &nBelowThis);
-        for (long n = nLine; n < nLines; ++n) {
-            SetLineYPos(n, y);
-            long nHeight = GetLineHeight(n);
-            if (n == nLine) {
-                long nAscent = 0;
-                nHeight = MeasureLineHeight(n, nAscent);
-                SetLineHeight(n, nHeight);
-                SetLineAscent(n, nAscent);
-            }
-            const long nH = PageTestHeight(n, nHeight);
-            if (TypesetCheckBottom(n, y, nH))
-                SetLineYPos(n, y);
-            if (!m_arrEmbedObject.isEmpty())
-                AnchorTextObjects(n, GetLineStart(n), GetLineEnd(n));
-            if (n + 1 < nLines) {
-                const int nBelow = nBelowThis;
-                int nAbove = 0;
-                GetLineInterval(n + 1, &nAbove, nullptr, &nBelowThis);
-                long nNextY = y + nHeight + nBelow + nAbove;
-                const long nLast = GetLineEnd(n) - 1;
-                const bool bBreak = nLast >= 0 && nLast < m_strText.size()
-                        && m_strText.at(int(nLast)).unicode() == 12;
-                TypesetLineDone(n, y, nHeight, bBreak, nNextY);
-                y = nNextY;
-            }
-        }
-    }
+    const long nLaidTo = nLine < GetLineCount() ? GetLineStart(nLine) : m_strText.size();
+    // The lines below keep their characters; they only move.
+    if (bStopped)
+        moveLines(nLine, GetLineCount(), y);
+    TypesetAnchorsEnd(nLaidFrom, nLaidTo);
 
     // Every marked object stands on the line that holds it.
     if (placesMarked.bOn) {

@@ -13,6 +13,7 @@
 #include "document/commanddialogs.h"
 #include "formula/formula.h"
 #include "foundation/paradescr.h"
+#include "layout/aroundblock.h"
 #include "tables/table.h"
 
 #include <QtCore/QCoreApplication>
@@ -37,6 +38,25 @@ QStringList layoutOf(CDXDraTypesetArea &r)
             for (CDXTypesetArea *pSlot : qAsConst(pFormula->m_arrSubArea))
                 o += QStringLiteral(" %1").arg(pSlot->m_nAnchorLine);
         s << o;
+    }
+    // The shapes on the page, the blocks of those the text wraps around and
+    // the band of every line.
+    for (CDrawObject *pObject : r.m_arrAroundObject + r.m_arrFloatObject) {
+        const QRect o = pObject->GetRect();
+        s << QStringLiteral("shape line %1 at %2,%3 %4x%5")
+                        .arg(pObject->m_nAnchorLine).arg(o.x()).arg(o.y()).arg(o.width()).arg(o.height());
+    }
+    for (CAroundBlock *pBlock : qAsConst(r.m_listAroundBlock)) {
+        QString b = QStringLiteral("block line %1 from %2 to %3 bands").arg(pBlock->m_nAnchorLine).arg(pBlock->m_nTop).arg(pBlock->m_nBottom);
+        for (const QRect &band : qAsConst(pBlock->m_arrRect))
+            b += QStringLiteral(" %1,%2 %3x%4").arg(band.x()).arg(band.y()).arg(band.width()).arg(band.height());
+        s << b;
+    }
+    if (!r.m_listAroundBlock.isEmpty()) {
+        QString bands = QStringLiteral("bands");
+        for (long n = 0; n < r.GetLineCount(); ++n)
+            bands += QStringLiteral(" %1").arg(r.GetLineBand(n));
+        s << bands;
     }
     return s;
 }
@@ -197,7 +217,7 @@ void tst_LinePlaces::initTestCase()
 
 enum Edit { TypeLine, Enter, JoinParagraphs, PasteLines, DeleteAcrossPages, TypeAndTakeBack, LargerFont, SmallerFont,
             LargerFontBar, SmallerFontBar };
-enum Where { FirstPage, PageEnd, MiddlePage, LastPage };
+enum Where { FirstPage, PageEnd, MiddlePage, LastPage, ByTheShape };
 // What comes first after the edit.
 enum Reader { ReadPlaces, ReadPageCount, ReadLastLinePage, ReadRecord, IdleAtOnce, IdlePageByPage, NextInput };
 
@@ -207,6 +227,7 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
     QTest::addColumn<bool>("table");      // a table in the text, on page 2
     QTest::addColumn<bool>("oneParagraph"); // the body is one paragraph
     QTest::addColumn<bool>("fractions");  // fractions in the text
+    QTest::addColumn<int>("shape");       // a shape on page 3: 0 none, 1 floating, 2 the text wraps around it
     QTest::addColumn<int>("edit");
     QTest::addColumn<int>("where");
     QTest::addColumn<int>("reader");
@@ -214,12 +235,15 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
     {
         const char *name;
         bool formats, table, oneParagraph, fractions;
+        int shape;
     };
-    const Doc docs[] = {{"plain", false, false, false, false},
-                        {"formats", true, false, false, false},
-                        {"table", false, true, false, false},
-                        {"one paragraph", false, false, true, false},
-                        {"fractions", true, false, false, true}};
+    const Doc docs[] = {{"plain", false, false, false, false, 0},
+                        {"formats", true, false, false, false, 0},
+                        {"table", false, true, false, false, 0},
+                        {"one paragraph", false, false, true, false, 0},
+                        {"fractions", true, false, false, true, 0},
+                        {"floating shape", true, false, false, false, 1},
+                        {"wrapped shape", true, false, false, false, 2}};
     const struct
     {
         const char *name;
@@ -233,7 +257,8 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
     {
         const char *name;
         Where where;
-    } places[] = {{"first page", FirstPage}, {"page end", PageEnd}, {"middle page", MiddlePage}, {"last page", LastPage}};
+    } places[] = {{"first page", FirstPage}, {"page end", PageEnd},   {"middle page", MiddlePage},
+                  {"last page", LastPage},   {"by the shape", ByTheShape}};
     const struct
     {
         const char *name;
@@ -247,13 +272,16 @@ void tst_LinePlaces::editsMatchAWholeLayout_data()
                 for (const auto &rd : readers) {
                     // The other readers on the edits that move lines over
                     // many pages, from the start and the middle.
-                    if (rd.reader != ReadPlaces && (p.where == PageEnd || p.where == LastPage))
+                    if (rd.reader != ReadPlaces && (p.where == PageEnd || p.where == LastPage || p.where == ByTheShape))
+                        continue;
+                    // The line before the shape's, where there is one.
+                    if (p.where == ByTheShape && !doc.shape)
                         continue;
                     // One paragraph has no paragraphs to join.
                     if (doc.oneParagraph && e.edit == JoinParagraphs)
                         continue;
                     QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3, %4").arg(doc.name, e.name, p.name, rd.name)))
-                            << doc.formats << doc.table << doc.oneParagraph << doc.fractions << int(e.edit)
+                            << doc.formats << doc.table << doc.oneParagraph << doc.fractions << doc.shape << int(e.edit)
                             << int(p.where)
                             << int(rd.reader);
                 }
@@ -270,6 +298,7 @@ void tst_LinePlaces::editsMatchAWholeLayout()
     QFETCH(bool, table);
     QFETCH(bool, oneParagraph);
     QFETCH(bool, fractions);
+    QFETCH(int, shape);
     QFETCH(int, edit);
     QFETCH(int, where);
     QFETCH(int, reader);
@@ -293,12 +322,42 @@ void tst_LinePlaces::editsMatchAWholeLayout()
         fractionsInText(r);
         QVERIFY2(r.m_arrEmbedObject.size() > 10, qPrintable(QString::number(r.m_arrEmbedObject.size())));
     }
+    CDrawObject *pShape = nullptr;
+    if (shape) {
+        // The shape stands by a line whose first letter is one the text has
+        // nowhere else, so that the text can be found again after edits.
+        // The line starts a paragraph: joined to the one before, its text
+        // goes on the line above.
+        long nShapeLine = r.m_arrdwEndLineOfPage.value(1) + 4;
+        while (!r.IsHardEOL(nShapeLine - 1))
+            ++nShapeLine;
+        const int nMark = int(r.GetLineStart(nShapeLine));
+        QVERIFY(!r.m_strText.str().contains(QChar('Q')) && r.m_strText.at(nMark).isLetter());
+        r.m_strText.remove(nMark, 1);
+        r.m_strText.insert(nMark, QChar('Q'));
+        r.Typeset(DX_TYPESET_ALL, -1);
+        const QRect line = r.GetLineRect(nShapeLine);
+        pShape = r.InsertGeometryObject(100, 0x40, 0, QRect(line.topLeft() + QPoint(600, 0), QSize(2000, 1500)), nullptr);
+        QVERIFY(pShape);
+        if (shape == 2) {
+            r.m_pFocusDrawObject = pShape;
+            QVERIFY(r.ChangeObjectTextRalation(0x30));
+            QVERIFY(r.GetAroundBlock(pShape));
+            r.m_pFocusDrawObject = nullptr;
+        }
+        r.m_pCurTypesetArea = &r;
+        r.Typeset(DX_TYPESET_ALL, -1);
+        const QStringList once = layoutOf(r);
+        r.Typeset(DX_TYPESET_ALL, -1);
+        QCOMPARE(layoutOf(r), once);
+    }
     r.m_undoHistory.Clear();
     const long nPages = r.m_arrdwEndLineOfPage.size();
     QVERIFY2(nPages > 10, qPrintable(QString::number(nPages)));
     const QStringList original = layoutOf(r);
     const QByteArray originalRecord = recordOfPages(r);
     const QString originalText = r.m_strText.str();
+    QVERIFY(!pShape || r.GetLineStart(pShape->m_nAnchorLine) == originalText.indexOf(QChar('Q')));
 
     // The line the edit starts on: well inside the page named, or the last
     // line of page 2 for an edit across a page end.
@@ -308,11 +367,14 @@ void tst_LinePlaces::editsMatchAWholeLayout()
     case PageEnd: nPage = 1; break;
     case MiddlePage: nPage = nPages / 2; break;
     case LastPage: nPage = nPages - 1; break;
+    case ByTheShape: nPage = r.GetPageNo(unsigned(r.GetLineStart(pShape->m_nAnchorLine))); break;
     }
     long nFirst = 0, nLast = 0;
     r.GetPageLineRange(nPage, nFirst, nLast);
     const long nPageLines = nLast - nFirst + 1;
     long nLine = Where(where) == PageEnd ? nLast : Where(where) == LastPage ? nFirst : std::min(nLast, nFirst + 2);
+    if (Where(where) == ByTheShape)
+        nLine = pShape->m_nAnchorLine - 1;
     // A selection from the last page reaches back over the two before it.
     if (Edit(edit) == DeleteAcrossPages && Where(where) == LastPage)
         r.GetPageLineRange(nPages - 3, nLine, nLast);
@@ -450,6 +512,19 @@ void tst_LinePlaces::editsMatchAWholeLayout()
     if (Edit(edit) != TypeAndTakeBack && !bFont)
         QVERIFY(r.m_strText.str() != originalText);
 
+    // The shape goes with its text: it stands on the line that holds the
+    // letter its line began with; a wrapped shape may stand a line from it,
+    // where its own wrap sent the letter on.
+    if (pShape) {
+        const int nAt = r.m_strText.str().indexOf(QChar('Q'));
+        QVERIFY(nAt >= 0 || Edit(edit) == DeleteAcrossPages);
+        if (nAt >= 0) {
+            const long nOff = std::abs(r.GetLineNo(unsigned(nAt)) - long(pShape->m_nAnchorLine));
+            QVERIFY2(nOff <= (shape == 2 ? 1 : 0),
+                     qPrintable(QStringLiteral("shape on line %1, its text on %2")
+                                        .arg(pShape->m_nAnchorLine).arg(r.GetLineNo(unsigned(nAt)))));
+        }
+    }
     const QStringList edited = layoutOf(r);
     const QByteArray editedRecord = recordOfPages(r);
     r.Typeset(DX_TYPESET_ALL, -1);

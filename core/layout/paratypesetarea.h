@@ -227,6 +227,8 @@ private:
     // Moves their characters with n characters put in at p (n > 0) or
     // taken out from p on (n < 0).
     void ShiftAnchorChars(int n, int p);
+    // The end of the text of the lines from nFrom on that start above nY.
+    long TextLaidAbove(long nFrom, long nY);
     bool ShiftParaEnds(long k, int n, int p);
     void ShiftHyperLinks(int n, int p);
     void DeleteOwned();
@@ -258,18 +260,19 @@ private:
         int nFirstBand = 0; // first band of the block the column can use
         int nColumn = -1;   // column of a section the run is in, -1 none
         QVector<CAroundBlock *> done;
-        // Each block's place when the run started, its top and bottom.
+        // Each block's place when the run started, its top and bottom, and
+        // the end of the text of the lines that started above its bottom.
         struct Before
         {
             CAroundBlock *pBlock;
-            long nTop, nBottom;
+            long nTop, nBottom, nTextEnd;
         };
         QVector<Before> before;
         // Each block the run entered, where it stood then, and the line.
         struct Entered
         {
             CAroundBlock *pBlock;
-            long nTop, nLine;
+            long nTop, nBottom, nLine;
         };
         QVector<Entered> entered;
         // The count of line table edits as the run started.
@@ -278,7 +281,12 @@ private:
     WrapRun m_wrap;
     // Blocks that moved after a run laid lines by them: the next run (of
     // the same layout) does not stop before it has met them.
-    QVector<CAroundBlock *> m_wrapAgain;
+    struct WrapAgain
+    {
+        CAroundBlock *pBlock;
+        long nTextEnd; // of the lines laid by it where it stood
+    };
+    QVector<WrapAgain> m_wrapAgain;
     // The count of line table edits as the last run ended: while it holds,
     // the lines below a run's stop stand where a run laid them.
     quint64 m_nLineEditsLaid = ~quint64(0);

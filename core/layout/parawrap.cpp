@@ -216,16 +216,37 @@ bool CDXParaTypesetArea::BandFitsColumn(const QRect &band, long nLeft, long nRig
             >= CAroundBlock::kMinGap;
 }
 
+long CDXParaTypesetArea::TextLaidAbove(long nFrom, long nY)
+{
+    const long nLines = GetLineCount();
+    long lo = std::clamp<long>(nFrom, 0, nLines), hi = nLines;
+    while (lo < hi) {
+        const long mid = lo + (hi - lo) / 2;
+        if (GetLineYPos(mid) < nY)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo > 0 ? GetLineEnd(lo - 1) : 0;
+}
+
 long CDXParaTypesetArea::TypesetWrapStart(long nLine)
 {
     m_wrap = WrapRun();
     m_wrap.nEditsAtStart = LineTableEdits();
     if (m_listAroundBlock.isEmpty())
         return nLine;
+    // Each block's place, and the end of the text laid by it: of the last
+    // line that starts above its bottom, or where the last pass of the
+    // layout laid it, if it moved since.
     for (CAroundBlock *pBlock : qAsConst(m_listAroundBlock)) {
         long t = 0, b = 0;
         pBlock->GetLogicTopAndBottom(this, t, b);
-        m_wrap.before.append({pBlock, t, b});
+        long nTextEnd = TextLaidAbove(pBlock->m_nAnchorLine, b);
+        for (const WrapAgain &w : qAsConst(m_wrapAgain))
+            if (w.pBlock == pBlock)
+                nTextEnd = std::max(nTextEnd, w.nTextEnd);
+        m_wrap.before.append({pBlock, t, b, nTextEnd});
     }
     // A run that starts beside a block starts at the block's first line, so
     // that the bands are filled as a whole layout fills them.
@@ -295,7 +316,7 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
             pBlock->GetLogicTopAndBottom(this, t, b);
             if (std::none_of(m_wrap.entered.cbegin(), m_wrap.entered.cend(),
                              [&](const WrapRun::Entered &e) { return e.pBlock == pBlock; }))
-                m_wrap.entered.append({pBlock, t, nLine});
+                m_wrap.entered.append({pBlock, t, b, nLine});
             m_wrap.pBlock = pBlock;
             m_wrap.nBand = nFirst;
             m_wrap.nFirstBand = nFirst;
@@ -437,19 +458,18 @@ long CDXParaTypesetArea::TypesetWrapNext(long nLine, long nY)
         pBlock->GetLogicTopAndBottom(this, t, b);
         // A block that moved after the last run laid lines by it is met
         // again before the run stops.
-        if (m_wrapAgain.contains(pBlock)
+        if (std::any_of(m_wrapAgain.cbegin(), m_wrapAgain.cend(), [&](const WrapAgain &w) { return w.pBlock == pBlock; })
             && std::none_of(m_wrap.entered.cbegin(), m_wrap.entered.cend(),
                             [&](const WrapRun::Entered &e) { return e.pBlock == pBlock; }))
             return nLine;
         if (pBlock->m_nAnchorLine < nLine) {
             // A block above: the run has placed it. It must end above the
-            // line's new place, and have ended above its old one, or lines
-            // below were laid beside it.
+            // line's new place, and the text laid by it before the run must
+            // end before the line's, or lines below were laid beside it.
             auto it = std::find_if(m_wrap.before.cbegin(), m_wrap.before.cend(),
                                    [&](const WrapRun::Before &k) { return k.pBlock == pBlock; });
-            if (it == m_wrap.before.cend() || b >= nY || it->nBottom >= nOldY) {
-                            return nLine;
-            }
+            if (it == m_wrap.before.cend() || b >= nY || GetLineStart(nLine) < it->nTextEnd)
+                return nLine;
             continue;
         }
         // A block ahead, where the run found it. Where the lines below stay
@@ -498,7 +518,7 @@ long CDXParaTypesetArea::TypesetWrapMoved()
             if (t != e->nTop) {
                 take(e->nLine);
                 take(pBlock->m_nAnchorLine);
-                m_wrapAgain.append(pBlock);
+                m_wrapAgain.append({pBlock, TextLaidAbove(e->nLine, e->nBottom)});
             }
             continue;
         }
@@ -506,7 +526,7 @@ long CDXParaTypesetArea::TypesetWrapMoved()
                               [&](const WrapRun::Before &k) { return k.pBlock == pBlock; });
         if (k != m_wrap.before.cend() && t != k->nTop) {
             take(pBlock->m_nAnchorLine);
-            m_wrapAgain.append(pBlock);
+            m_wrapAgain.append({pBlock, k->nTextEnd});
         }
     }
     m_wrap.entered.clear();

@@ -207,6 +207,8 @@ private slots:
     void enterInMixedSizes();
     void pageWidthKeepsObjectsOnTheirLines_data();
     void pageWidthKeepsObjectsOnTheirLines();
+    void joinAtAWrappedShape_data();
+    void joinAtAWrappedShape();
 };
 
 void tst_LinePlaces::initTestCase()
@@ -750,6 +752,63 @@ void tst_LinePlaces::pageWidthKeepsObjectsOnTheirLines()
     }
     r.SettleLinePlaces();
     QVERIFY2(objectOffItsLine(r).isEmpty(), qPrintable(objectOffItsLine(r)));
+}
+
+void tst_LinePlaces::joinAtAWrappedShape_data()
+{
+    QTest::addColumn<double>("width"); // of the page, against the one built
+    // The shape stands by the paragraph's first line; it and the paragraph
+    // before it take the same format.
+    QTest::addColumn<int>("paragraph");
+    for (double width : {1.0, 1.6, 2.5, 4.0})
+        for (int paragraph : {11, 17, 32})
+            QTest::newRow(qPrintable(QStringLiteral("width %1, paragraph %2").arg(width).arg(paragraph)))
+                    << width << paragraph;
+}
+
+// Backspace at the start of the line a wrapped shape stands by joins its
+// paragraph to the one before: the lines by the shape are those of a
+// layout of the whole body, and undo brings back the first layout.
+void tst_LinePlaces::joinAtAWrappedShape()
+{
+    QFETCH(double, width);
+    QFETCH(int, paragraph);
+    DocRoot d(6000, 10000);
+    CDXDraTypesetArea &r = d.root;
+    d.setText(bodyText(160, true));
+    spaceEveryThird(r);
+    r.m_nPageWidth = qint32(r.m_nPageWidth * width);
+    r.Typeset(DX_TYPESET_ALL, -1);
+    int nAt = 0;
+    for (int i = 0; i < paragraph; ++i)
+        nAt = r.m_strText.str().indexOf(QChar(13), nAt) + 1;
+    const long nShapeLine = r.GetLineNo(unsigned(nAt));
+    const QRect line = r.GetLineRect(nShapeLine);
+    CDrawObject *pShape = r.InsertGeometryObject(100, 0x40, 0, QRect(line.topLeft() + QPoint(600, 0), QSize(2000, 1500)), nullptr);
+    QVERIFY(pShape);
+    r.m_pFocusDrawObject = pShape;
+    QVERIFY(r.ChangeObjectTextRalation(0x30));
+    r.m_pFocusDrawObject = nullptr;
+    r.m_pCurTypesetArea = &r;
+    r.Typeset(DX_TYPESET_ALL, -1);
+    r.m_undoHistory.Clear();
+    const QStringList original = layoutOf(r);
+    QCOMPARE(pShape->m_nAnchorLine, qint32(nShapeLine));
+
+    r.m_nBlockStart = -1;
+    r.m_nCaretPos = nAt;
+    r.OnKey(Qt::Key_Backspace);
+    r.OnIdle();
+    r.SettleLinePlaces();
+    const QStringList edited = layoutOf(r);
+    r.Typeset(DX_TYPESET_ALL, -1);
+    QString differs = firstDifference(edited, layoutOf(r));
+    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("edited: ") + differs));
+    r.OnUndo();
+    r.OnIdle();
+    r.SettleLinePlaces();
+    differs = firstDifference(layoutOf(r), original);
+    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("undone: ") + differs));
 }
 
 #include "tst_lineplaces.moc"

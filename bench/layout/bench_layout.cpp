@@ -251,6 +251,31 @@ void addWrappedShape(Editor &e)
     r.Typeset(DX_TYPESET_ALL, -1);
 }
 
+// The keys and the resize layouts of documents that add() puts objects in
+// once they are built, one row a size; add answers how many it put in.
+template <typename Add>
+void keysWithObjects(const QVector<int> &sizes, double perPage, const QString &title, Add add)
+{
+    std::printf("\n%s\n", qPrintable(title));
+    std::printf("%6s %7s %9s %9s %9s %9s %9s %9s %9s\n", "pages", "objects", "key ms", "key ratio", "key max",
+                "settle", "key+set", "narrow ms", "resize ms");
+    std::fflush(stdout);
+    double firstKey = 0;
+    for (int pages : qAsConst(sizes)) {
+        auto editor = std::make_unique<Editor>(paragraphsFor(pages, perPage));
+        const int objects = add(*editor);
+        double keyMax = 0, settleMax = 0, bothMax = 0;
+        const double key = editor->keystroke(keyMax, &settleMax, &bothMax);
+        double narrow = 0, wider = 0;
+        resizeLayouts(*editor, narrow, wider);
+        if (firstKey <= 0)
+            firstKey = key;
+        std::printf("%6ld %7d %9.3f %9.2f %9.3f %9.3f %9.3f %9.1f %9.1f\n", editor->root.GetPageCount(), objects,
+                    key, key / firstKey, keyMax, settleMax, bothMax, narrow, wider);
+        std::fflush(stdout);
+    }
+}
+
 double mbPerS(qint64 bytes, double ms) { return bytes / 1e6 / (ms / 1e3); }
 
 QString mixedText(int n)
@@ -430,44 +455,15 @@ int main(int argc, char **argv)
     // A key in a document with objects in its text: the lines below move
     // with the objects on them.
     constexpr int kFractionEvery = 7;
-    std::printf("\nwith a fraction in every %d paragraphs and a table halfway\n", kFractionEvery);
-    std::printf("%6s %7s %9s %9s %9s %9s %9s %9s %9s\n", "pages", "objects", "key ms", "key ratio", "key max",
-                "settle", "key+set", "narrow ms", "resize ms");
-    std::fflush(stdout);
-    firstKey = 0;
-    for (int pages : qAsConst(sizes)) {
-        auto editor = std::make_unique<Editor>(paragraphsFor(pages, perPage));
-        const int objects = addFractions(*editor, kFractionEvery);
-        double keyMax = 0, settleMax = 0, bothMax = 0;
-        const double key = editor->keystroke(keyMax, &settleMax, &bothMax);
-        double narrow = 0, wider = 0;
-        resizeLayouts(*editor, narrow, wider);
-        if (firstKey <= 0)
-            firstKey = key;
-        std::printf("%6ld %7d %9.3f %9.2f %9.3f %9.3f %9.3f %9.1f %9.1f\n", editor->root.GetPageCount(), objects,
-                    key, key / firstKey, keyMax, settleMax, bothMax, narrow, wider);
-        std::fflush(stdout);
-    }
+    keysWithObjects(sizes, perPage,
+                    QStringLiteral("with a fraction in every %1 paragraphs and a table halfway").arg(kFractionEvery),
+                    [](Editor &e) { return addFractions(e, kFractionEvery); });
     // A key in a document with a shape the text wraps around: the lines
     // beside it are laid again only where the key moves them.
-    std::printf("\nwith a shape halfway that the text wraps around\n");
-    std::printf("%6s %9s %9s %9s %9s %9s %9s %9s\n", "pages", "key ms", "key ratio", "key max", "settle", "key+set",
-                "narrow ms", "resize ms");
-    std::fflush(stdout);
-    firstKey = 0;
-    for (int pages : qAsConst(sizes)) {
-        auto editor = std::make_unique<Editor>(paragraphsFor(pages, perPage));
-        addWrappedShape(*editor);
-        double keyMax = 0, settleMax = 0, bothMax = 0;
-        const double key = editor->keystroke(keyMax, &settleMax, &bothMax);
-        double narrow = 0, wider = 0;
-        resizeLayouts(*editor, narrow, wider);
-        if (firstKey <= 0)
-            firstKey = key;
-        std::printf("%6ld %9.3f %9.2f %9.3f %9.3f %9.3f %9.1f %9.1f\n", editor->root.GetPageCount(), key,
-                    key / firstKey, keyMax, settleMax, bothMax, narrow, wider);
-        std::fflush(stdout);
-    }
+    keysWithObjects(sizes, perPage, QStringLiteral("with a shape halfway that the text wraps around"), [](Editor &e) {
+        addWrappedShape(e);
+        return 1;
+    });
     longParagraphs();
     return 0;
 }

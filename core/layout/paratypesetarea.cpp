@@ -254,6 +254,12 @@ void CDXParaTypesetArea::ForEachLineObject(Fn fn)
             fn(pObject);
 }
 
+qint32 CDXParaTypesetArea::LineStartChar(long nLine, long nTextLen)
+{
+    const long nAt = GetLineStart(std::clamp<long>(nLine, 0, std::max<long>(0, GetLineCount() - 1)));
+    return qint32(std::clamp<long>(nAt, 0, std::max<long>(0, nTextLen - 1)));
+}
+
 void CDXParaTypesetArea::TakeAnchorChars(long nTextLen)
 {
     const long nLines = GetLineCount();
@@ -263,8 +269,7 @@ void CDXParaTypesetArea::TakeAnchorChars(long nTextLen)
         CDrawObject::AnchorText &a = pObject->m_anchorText;
         if (a.nLine == pObject->m_nAnchorLine && a.nChar >= 0 && a.nChar < nTextLen)
             return;
-        const long nLine = std::clamp<long>(pObject->m_nAnchorLine, 0, nLines - 1);
-        a.nChar = qint32(std::clamp<long>(GetLineStart(nLine), 0, std::max<long>(0, nTextLen - 1)));
+        a.nChar = LineStartChar(pObject->m_nAnchorLine, nTextLen);
         a.nLine = pObject->m_nAnchorLine;
         a.nCut = 0;
         a.bEdited = false;
@@ -303,16 +308,15 @@ void CDXParaTypesetArea::TypesetLayoutBegin(bool bWhole)
     // that follow an edit, and through their undo. A layout of every line
     // that follows no edit (a new page width, page setup) goes by the first
     // character of each object's line, as that of a reader of the
-    // document's record would; the character is kept for an undo.
+    // document's record would; the character is kept for an undo. One
+    // not trusted is taken from its line's start as the first run begins.
     const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
-    TakeAnchorChars(nTextLen);
-    const long nLines = GetLineCount();
+    const bool bLines = GetLineCount() > 0;
     ForEachLineObject([&](CDrawObject *pObject) {
         CDrawObject::AnchorText &a = pObject->m_anchorText;
         a.nLineStart = -1;
-        if (bWhole && !a.bEdited && nLines > 0 && a.nLine == pObject->m_nAnchorLine)
-            a.nLineStart = qint32(std::clamp<long>(GetLineStart(std::clamp<long>(a.nLine, 0, nLines - 1)), 0,
-                                                   std::max<long>(0, nTextLen - 1)));
+        if (bWhole && !a.bEdited && bLines && a.nLine == pObject->m_nAnchorLine)
+            a.nLineStart = LineStartChar(a.nLine, nTextLen);
     });
 }
 
@@ -367,16 +371,13 @@ void CDXParaTypesetArea::TypesetAnchorsEnd(long nFrom, long nTo)
 
 void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
 {
-    {
-        // The objects' characters are taken on the lines as they stood
-        // before the change, then moved with it. The text may or may not
-        // have lost the characters taken out yet.
-        const int p = nPos < 0 ? int(m_nCaretPos) : nPos;
-        TakeAnchorChars(long(m_strText.size()) + std::max(0, -n));
-        ShiftAnchorChars(n, p);
-    }
-    CDXLineTypesetArea::ChangeBehindCaretLine(n, nPos);
     const int p = nPos < 0 ? int(m_nCaretPos) : nPos;
+    // The objects' characters are taken on the lines as they stood before
+    // the change, then moved with it. The text may or may not have lost the
+    // characters taken out yet.
+    TakeAnchorChars(long(m_strText.size()) + std::max(0, -n));
+    ShiftAnchorChars(n, p);
+    CDXLineTypesetArea::ChangeBehindCaretLine(n, nPos);
     long k = GetParaNo(p);
     if (ShiftParaEnds(k, n, p)) {
         ShiftHyperLinks(n, p);

@@ -12,6 +12,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 
+#include <algorithm>
+
 class CAroundBlock;
 class CTable;
 struct tagValue;
@@ -224,6 +226,9 @@ private:
     // Gives each of them whose character is not trusted the first
     // character of its line; nTextLen is the length the characters are of.
     void TakeAnchorChars(long nTextLen);
+    // The first character of line nLine (clamped to the lines), within a
+    // text of nTextLen.
+    qint32 LineStartChar(long nLine, long nTextLen);
     // Moves their characters with n characters put in at p (n > 0) or
     // taken out from p on (n < 0).
     void ShiftAnchorChars(int n, int p);
@@ -260,12 +265,12 @@ private:
         int nFirstBand = 0; // first band of the block the column can use
         int nColumn = -1;   // column of a section the run is in, -1 none
         QVector<CAroundBlock *> done;
-        // Each block's place when the run started, its top and bottom, and
-        // the end of the text of the lines that started above its bottom.
+        // Each block's place when the run started, its top, and the end of
+        // the text of the lines that started above its bottom.
         struct Before
         {
             CAroundBlock *pBlock;
-            long nTop, nBottom, nTextEnd;
+            long nTop, nTextEnd;
         };
         QVector<Before> before;
         // Each block the run entered, where it stood then, and the line.
@@ -277,6 +282,17 @@ private:
         QVector<Entered> entered;
         // The count of line table edits as the run started.
         quint64 nEditsAtStart = 0;
+        // The entries of a block, or null.
+        const Before *BeforeOf(const CAroundBlock *p) const
+        {
+            auto it = std::find_if(before.cbegin(), before.cend(), [p](const Before &k) { return k.pBlock == p; });
+            return it == before.cend() ? nullptr : &*it;
+        }
+        const Entered *EnteredOf(const CAroundBlock *p) const
+        {
+            auto it = std::find_if(entered.cbegin(), entered.cend(), [p](const Entered &e) { return e.pBlock == p; });
+            return it == entered.cend() ? nullptr : &*it;
+        }
     };
     WrapRun m_wrap;
     // Blocks that moved after a run laid lines by them: the next run (of

@@ -193,9 +193,9 @@ bool CDXParaTypesetArea::TypesetRestIsOwn(long nRest)
     // Wrap blocks reach from one line into others: a run stops only where
     // TypesetWrapNext finds none near the lines below, which then are
     // their own. Merged table cells do too, unless the run laid out every
-    // row whose height changed. Cells reach
-    // only over the rows of their table, so rows tie the lines below to the
-    // run only where a table goes on over the stop.
+    // row whose height changed. Cells reach only over the rows of their
+    // table, so rows tie the lines below to the run only where a table goes
+    // on over the stop.
     return m_bLineHeightRun || !HasTableRows() || (!IsTableLine(nRest - 1) && !IsTableLine(nRest));
 }
 
@@ -246,7 +246,7 @@ long CDXParaTypesetArea::TypesetWrapStart(long nLine)
         for (const WrapAgain &w : qAsConst(m_wrapAgain))
             if (w.pBlock == pBlock)
                 nTextEnd = std::max(nTextEnd, w.nTextEnd);
-        m_wrap.before.append({pBlock, t, b, nTextEnd});
+        m_wrap.before.append({pBlock, t, nTextEnd});
     }
     // A run that starts beside a block starts at the block's first line, so
     // that the bands are filled as a whole layout fills them.
@@ -314,8 +314,7 @@ bool CDXParaTypesetArea::TypesetWrapLine(long nLine, long &nY)
             }
             long t = 0, b = 0;
             pBlock->GetLogicTopAndBottom(this, t, b);
-            if (std::none_of(m_wrap.entered.cbegin(), m_wrap.entered.cend(),
-                             [&](const WrapRun::Entered &e) { return e.pBlock == pBlock; }))
+            if (!m_wrap.EnteredOf(pBlock))
                 m_wrap.entered.append({pBlock, t, b, nLine});
             m_wrap.pBlock = pBlock;
             m_wrap.nBand = nFirst;
@@ -449,7 +448,8 @@ long CDXParaTypesetArea::TypesetWrapNext(long nLine, long nY)
     const long nCount = GetLineCount();
     if (nLine >= nCount)
         return -1;
-    // The lines from nLine on still stand where the run found them.
+    // The lines from nLine on stand where the run found them, shifted by
+    // the lines it put in or took out.
     const long nOldY = GetLineYPos(nLine);
     const long nSpread = TypesetMoveSpread();
     long nResume = -1;
@@ -458,26 +458,23 @@ long CDXParaTypesetArea::TypesetWrapNext(long nLine, long nY)
         pBlock->GetLogicTopAndBottom(this, t, b);
         // A block that moved after the last run laid lines by it is met
         // again before the run stops.
-        if (std::any_of(m_wrapAgain.cbegin(), m_wrapAgain.cend(), [&](const WrapAgain &w) { return w.pBlock == pBlock; })
-            && std::none_of(m_wrap.entered.cbegin(), m_wrap.entered.cend(),
-                            [&](const WrapRun::Entered &e) { return e.pBlock == pBlock; }))
+        if (!m_wrap.EnteredOf(pBlock)
+            && std::any_of(m_wrapAgain.cbegin(), m_wrapAgain.cend(), [&](const WrapAgain &w) { return w.pBlock == pBlock; }))
             return nLine;
         if (pBlock->m_nAnchorLine < nLine) {
             // A block above: the run has placed it. It must end above the
             // line's new place, and the text laid by it before the run must
             // end before the line's, or lines below were laid beside it.
-            auto it = std::find_if(m_wrap.before.cbegin(), m_wrap.before.cend(),
-                                   [&](const WrapRun::Before &k) { return k.pBlock == pBlock; });
-            if (it == m_wrap.before.cend() || b >= nY || GetLineStart(nLine) < it->nTextEnd)
+            const WrapRun::Before *pBefore = m_wrap.BeforeOf(pBlock);
+            if (!pBefore || b >= nY || GetLineStart(nLine) < pBefore->nTextEnd)
                 return nLine;
             continue;
         }
         // A block ahead, where the run found it. Where the lines below stay
         // where the last run laid them (none came or went between the runs,
         // and the first stays), so does the block and all that is laid by
-        // it. Else
-        // the lines above it only move, up to those a page's move over page
-        // ends could bring near.
+        // it. Else the lines above it only move, up to those a page's move
+        // over page ends could bring near.
         if (nY == nOldY && m_wrap.nEditsAtStart == m_nLineEditsLaid)
             continue;
         const long nNear = t - nSpread;
@@ -512,9 +509,7 @@ long CDXParaTypesetArea::TypesetWrapMoved()
     for (CAroundBlock *pBlock : qAsConst(m_listAroundBlock)) {
         long t = 0, b = 0;
         pBlock->GetLogicTopAndBottom(this, t, b);
-        auto e = std::find_if(m_wrap.entered.cbegin(), m_wrap.entered.cend(),
-                              [&](const WrapRun::Entered &k) { return k.pBlock == pBlock; });
-        if (e != m_wrap.entered.cend()) {
+        if (const WrapRun::Entered *e = m_wrap.EnteredOf(pBlock)) {
             if (t != e->nTop) {
                 take(e->nLine);
                 take(pBlock->m_nAnchorLine);
@@ -522,9 +517,8 @@ long CDXParaTypesetArea::TypesetWrapMoved()
             }
             continue;
         }
-        auto k = std::find_if(m_wrap.before.cbegin(), m_wrap.before.cend(),
-                              [&](const WrapRun::Before &k) { return k.pBlock == pBlock; });
-        if (k != m_wrap.before.cend() && t != k->nTop) {
+        const WrapRun::Before *k = m_wrap.BeforeOf(pBlock);
+        if (k && t != k->nTop) {
             take(pBlock->m_nAnchorLine);
             m_wrapAgain.append({pBlock, k->nTextEnd});
         }

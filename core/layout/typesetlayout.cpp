@@ -791,7 +791,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         }
         SetLineBand(nLine, 0);
         TypesetWrapCommit(nLine);
-    
+
         if (nNewEnd >= nTextLen)
             break;
         const bool bNextStood = nLine + 1 < GetLineCount();

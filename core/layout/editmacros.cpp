@@ -75,10 +75,8 @@ void CMacroChar::Redo()
     m_pTypesetArea->InsertCharAtCaret(m_ch, m_wFontID);
     auto *pPara = dynamic_cast<CDXParaTypesetArea *>(m_pTypesetArea);
     if (pPara && !m_arrwParaDsr.isEmpty() && m_arrwParaDsr.size() == m_arrdwEndCharOfPara.size()
-        && m_arrdwEndCharOfPara.last() == pPara->m_strText.size()) {
-        pPara->m_arrwParaDsr = m_arrwParaDsr;
-        pPara->m_arrdwEndCharOfPara = m_arrdwEndCharOfPara;
-    }
+        && m_arrdwEndCharOfPara.last() == pPara->m_strText.size())
+        PutBackParaRuns(pPara, m_arrwParaDsr, m_arrdwEndCharOfPara);
     if (m_nLinkIndex != -1) {
         const int k = m_nLinkIndex >= 0 ? m_nLinkIndex : -2 - m_nLinkIndex;
         if (RestoreLinkRange(m_pTypesetArea, k, m_nLinkStart, m_nLinkEnd))

@@ -271,7 +271,7 @@ long CDXLineTypesetArea::GetLineInterval(long nLine, int *pAbove, int *pAfterPre
     auto formatOf = [&](long line) -> CParaDescr * {
         if (!pRoot)
             return nullptr;
-        long nLast = GetLineEnd(line) - 1;
+        long nLast = (line == m_nLayingLine ? m_nLayingEnd : GetLineEnd(line)) - 1;
         long nRun = GetParaNo(int(nLast));
         // A line not yet broken again by a run still holds its old end,
         // which may lie paragraphs further on (lines split off before it

@@ -292,12 +292,16 @@ void MarkRedraw(CDXTypesetArea *pArea)
 void RestoreParaRuns(CDXTypesetArea *pArea, const QVector<quint16> &ids, const QVector<qint32> &ends, qint64 nAt)
 {
     auto *pPara = dynamic_cast<CDXParaTypesetArea *>(pArea);
-    if (!pPara)
-        return;
+    if (pPara && PutBackParaRuns(pPara, ids, ends))
+        pPara->Typeset(pPara->GetLineNo(unsigned(std::max<qint64>(0, nAt))), -1);
+}
+
+bool PutBackParaRuns(CDXParaTypesetArea *pPara, const QVector<quint16> &ids, const QVector<qint32> &ends)
+{
     const QVector<qint32> nowEnds = pPara->m_arrdwEndCharOfPara;
     const QVector<quint16> nowIds = pPara->m_arrwParaDsr;
     if (nowIds == ids && nowEnds == ends)
-        return;
+        return false;
     pPara->m_arrwParaDsr = ids;
     pPara->m_arrdwEndCharOfPara = ends;
     // The characters whose paragraph format the runs put back change: every
@@ -319,7 +323,7 @@ void RestoreParaRuns(CDXTypesetArea *pArea, const QVector<quint16> &ids, const Q
     }
     if (lo >= 0)
         pPara->FormatChangedIn(lo, hi);
-    pPara->Typeset(pPara->GetLineNo(unsigned(std::max<qint64>(0, nAt))), -1);
+    return true;
 }
 
 } // namespace DXMacroText

@@ -13,6 +13,7 @@
 
 class CDrawObject;
 class CDXTypesetArea;
+class CDXParaTypesetArea;
 class QBuffer;
 class QIODevice;
 struct tagHyperLink;
@@ -120,6 +121,9 @@ void MarkRedraw(CDXTypesetArea *pArea);
 // Gives a paragraph area the paragraph runs it had (ids and ends) where its
 // own differ, and lays it out again from the line of nAt.
 void RestoreParaRuns(CDXTypesetArea *pArea, const QVector<quint16> &ids, const QVector<qint32> &ends, qint64 nAt);
+// The same without the layout: the next one lays again every line whose
+// paragraph format the runs put back change. False where they are the same.
+bool PutBackParaRuns(CDXParaTypesetArea *pPara, const QVector<quint16> &ids, const QVector<qint32> &ends);
 
 } // namespace DXMacroText
 

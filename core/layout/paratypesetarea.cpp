@@ -383,10 +383,10 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         ShiftHyperLinks(n, p);
         return;
     }
-    // A run that ended in the removed range, moved back by the count, could
-    // end before the paragraph holding the cut and take whole paragraphs
-    // that stay from their run: it ends no earlier than that paragraph's
-    // start.
+    // A run that ended in the removed range lost the paragraph end it ended
+    // at: it ends at the start of the paragraph holding the cut, which joins
+    // the run of the paragraph end that stays (so a paragraph never lies in
+    // two runs), and takes no paragraph before it from its run.
     const qint64 nRemovedTo = n < 0 ? qint64(p) - n : qint64(p);
     qint32 nParaStart = -1;
     auto paraStart = [&]() {
@@ -399,7 +399,7 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
         // goes only when nothing of it is left.
         const qint32 nOld = m_arrdwEndCharOfPara.at(int(k));
         const bool bEndRemoved = nOld > p && nOld <= nRemovedTo;
-        const qint32 nEnd = bEndRemoved ? std::max(nOld + n, paraStart()) : nOld + n;
+        const qint32 nEnd = bEndRemoved ? paraStart() : nOld + n;
         // The paragraph that holds the cut now takes the format of the run
         // after it, from its first line on (which may stand above the
         // caret's), and its spacing above with it.

@@ -418,6 +418,11 @@ protected:
     long m_nFormatChangedAt = -1;
     // Line the run goes back to (see TypesetCheckBottom); -1 none.
     long m_nTypesetJumpLine = -1;
+    // While the line breaker lays line m_nLayingLine again to the end it
+    // found, m_nLayingEnd: its spacing is read with that end, not with the
+    // one the line held before (-1: none).
+    long m_nLayingLine = -1;
+    long m_nLayingEnd = -1;
     // Height (and base line) of a line's characters as laid now.
     long MeasureLineHeight(long nLine, long &nAscent);
     // The height a laid line of nHeight is tested against a page's bottom

@@ -663,6 +663,8 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         const long nOldEnd = GetLineEnd(nLine);
         long nRelays = 0;
         long nWrapRelays = 0;
+        long nFormatRelays = 0;
+        m_nLayingLine = -1;
         bool bBeside = false;
         long nPos = 0;
         LineMeasure m;
@@ -768,6 +770,23 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             ++nWrapRelays;
             goto relay;
         }
+        // The line was placed with the spacing above it that its end before
+        // gave (a line takes the format of its last character, which may be
+        // another paragraph's: a page break after a paragraph end). Where
+        // the end it found gives other spacing, it is laid again with that.
+        if (nFormatRelays < 2 && nPos != (m_nLayingLine == nLine ? m_nLayingEnd : nOldEnd)) {
+            int nAboveWas = 0, nAboveNow = 0;
+            GetLineInterval(nLine, &nAboveWas, nullptr, nullptr);
+            m_nLayingLine = nLine;
+            m_nLayingEnd = nPos;
+            GetLineInterval(nLine, &nAboveNow, nullptr, nullptr);
+            if (nAboveNow != nAboveWas) {
+                ++nFormatRelays;
+                y += nAboveNow - nAboveWas;
+                goto relay;
+            }
+        }
+        m_nLayingLine = -1;
 
         // Commit the line.
         const long nNewEnd = nPos;
@@ -840,6 +859,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         }
     }
 
+    m_nLayingLine = -1;
     if (bStopped && bRestInPlace) {
         TypesetKeepRest(nLine);
         bStopped = false;

@@ -207,6 +207,8 @@ private slots:
     void enterInMixedSizes();
     void pageWidthKeepsObjectsOnTheirLines_data();
     void pageWidthKeepsObjectsOnTheirLines();
+    void joinParagraphsOfTwoFormats_data();
+    void joinParagraphsOfTwoFormats();
     void joinAtAWrappedShape_data();
     void joinAtAWrappedShape();
 };
@@ -752,6 +754,82 @@ void tst_LinePlaces::pageWidthKeepsObjectsOnTheirLines()
     }
     r.SettleLinePlaces();
     QVERIFY2(objectOffItsLine(r).isEmpty(), qPrintable(objectOffItsLine(r)));
+}
+
+void tst_LinePlaces::joinParagraphsOfTwoFormats_data()
+{
+    QTest::addColumn<double>("width"); // of the page, against the one built
+    // The paragraph joined to the one before it: 12 takes the spaced format
+    // and 11 the plain one, 13 the plain one after 12.
+    QTest::addColumn<int>("paragraph");
+    // Backspace at its start, or a selection from the middle of the
+    // paragraph before to its middle deleted.
+    QTest::addColumn<bool>("selection");
+    for (bool selection : {false, true})
+        for (double width : {1.0, 1.6, 2.5, 4.0})
+            for (int paragraph : {12, 13, 31, 33})
+                QTest::newRow(qPrintable(QStringLiteral("%1, width %2, paragraph %3")
+                                                 .arg(selection ? "selection" : "backspace").arg(width).arg(paragraph)))
+                        << width << paragraph << selection;
+}
+
+// Joining a paragraph to one of another format: the joined paragraph takes
+// the format of the paragraph end that stays, the lines are those of a
+// layout of the whole body, and undo and redo bring back the formats and
+// the layouts each had.
+void tst_LinePlaces::joinParagraphsOfTwoFormats()
+{
+    QFETCH(double, width);
+    QFETCH(int, paragraph);
+    QFETCH(bool, selection);
+    DocRoot d(6000, 10000);
+    CDXDraTypesetArea &r = d.root;
+    d.setText(bodyText(160, true));
+    spaceEveryThird(r);
+    r.m_nPageWidth = qint32(r.m_nPageWidth * width);
+    r.Typeset(DX_TYPESET_ALL, -1);
+    r.m_undoHistory.Clear();
+    int nAt = 0, nBefore = 0;
+    for (int i = 0; i < paragraph; ++i) {
+        nBefore = nAt;
+        nAt = r.m_strText.str().indexOf(QChar(13), nAt) + 1;
+    }
+    const QStringList original = layoutOf(r);
+    const QVector<quint16> ids = r.m_arrwParaDsr;
+    const QVector<qint32> ends = r.m_arrdwEndCharOfPara;
+    const long nEndFormat = r.GetParaRunDsr(r.GetParaNo(r.m_strText.str().indexOf(QChar(13), nAt)));
+
+    if (selection) {
+        r.m_nBlockStart = (nBefore + nAt) / 2;
+        r.m_nCaretPos = nAt + 10;
+        r.OnKey(Qt::Key_Delete);
+    } else {
+        r.m_nBlockStart = -1;
+        r.m_nCaretPos = nAt;
+        r.OnKey(Qt::Key_Backspace);
+    }
+    r.OnIdle();
+    r.SettleLinePlaces();
+    // Every character of the joined paragraph takes that format.
+    const qint32 nStart = r.ParagraphStartOf(r.m_nCaretPos);
+    QCOMPARE(r.GetParaNo(nStart), r.GetParaNo(r.m_strText.str().indexOf(QChar(13), int(r.m_nCaretPos))));
+    QCOMPARE(r.GetParaRunDsr(r.GetParaNo(r.ParagraphStartOf(r.m_nCaretPos))), nEndFormat);
+    const QStringList edited = layoutOf(r);
+    r.Typeset(DX_TYPESET_ALL, -1);
+    QString differs = firstDifference(edited, layoutOf(r));
+    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("edited: ") + differs));
+    r.OnUndo();
+    r.OnIdle();
+    r.SettleLinePlaces();
+    differs = firstDifference(layoutOf(r), original);
+    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("undone: ") + differs));
+    QCOMPARE(QVector<quint16>(r.m_arrwParaDsr), ids);
+    QCOMPARE(QVector<qint32>(r.m_arrdwEndCharOfPara), ends);
+    r.OnRedo();
+    r.OnIdle();
+    r.SettleLinePlaces();
+    differs = firstDifference(layoutOf(r), edited);
+    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("redone: ") + differs));
 }
 
 void tst_LinePlaces::joinAtAWrappedShape_data()

@@ -101,6 +101,17 @@ bool CDrawObject_Formula::HasLevelSubAreas(int nPerLevel, int nExtra) const
             && SubAreasAllOf(9812, m_arrSubArea.size());
 }
 
+void CDrawObject_Formula::AnchorLineMoved(qint32 nOld)
+{
+    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea))
+        if (!pSlot || pSlot->m_nAnchorLine != nOld) {
+            ResetSubAreaPos();
+            return;
+        }
+    for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea))
+        pSlot->m_nAnchorLine = m_nAnchorLine;
+}
+
 void CDrawObject_Formula::AnchorSubAreas()
 {
     for (CDXTypesetArea *pSlot : qAsConst(m_arrSubArea)) {

@@ -73,6 +73,11 @@ public:
     // that does not say refuses every record.
     virtual bool IsSubAreaListValid() { return false; }
 
+    // The slots stand on the formula's line, placed relative to it: when the
+    // line moves, those on its old line only take the new one. Where one
+    // stands elsewhere, the slots are placed afresh (ResetSubAreaPos).
+    void AnchorLineMoved(qint32 nOld) override;
+
     // The slot at index i, or null.
     CDXTypesetArea *GetSubArea(int i) const { return m_arrSubArea.value(i); }
 

@@ -691,6 +691,7 @@ void CDrawObject::Destory() {}
 bool CDrawObject::IsContainTypesetArea() { return false; }
 void CDrawObject::ResetSubAreaPos() {}
 void CDrawObject::ResetSubAreaPos(long, long) { ResetSubAreaPos(); }
+void CDrawObject::AnchorLineMoved(qint32) { ResetSubAreaPos(); }
 
 QRect CDrawObject::GetRect()
 {

@@ -166,6 +166,10 @@ public:
     // The list of this area that files objects of the given text relation
     // (null when the area has no such list).
     virtual QVector<CDrawObject*>* GetObjectList(unsigned char relation);
+    // The object's anchor line moved from old with the lines about it (it
+    // keeps its place on the line): what stands on its line goes with it.
+    // Here that is ResetSubAreaPos.
+    virtual void AnchorLineMoved(qint32 old);
 
     // --- plain operations --------------------------------------------------
     // The nearest ancestor that is a typeset area, as a drawing object.

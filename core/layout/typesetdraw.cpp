@@ -413,8 +413,9 @@ void CDXTypesetArea::AdjustObjLine(long nLine, long nDelta)
         if (nNew < nLine) {
             pObject->m_nAnchorLine = qint32(nLine);
         } else {
+            const qint32 nOld = pObject->m_nAnchorLine;
             pObject->m_nAnchorLine = qint32(nNew);
-            pObject->ResetSubAreaPos();
+            pObject->AnchorLineMoved(nOld);
         }
     };
     if (m_bRunPlacesMarkedObjects) {

@@ -73,10 +73,21 @@ QString objectOffItsLine(CDXDraTypesetArea &r)
         QString off;
         if (pObject->m_nAnchorLine != nLine)
             off = QStringLiteral("on line %1").arg(pObject->m_nAnchorLine);
-        if (auto *pFormula = dynamic_cast<CDrawObject_Formula *>(pObject))
-            for (CDXTypesetArea *pSlot : qAsConst(pFormula->m_arrSubArea))
+        if (auto *pFormula = dynamic_cast<CDrawObject_Formula *>(pObject)) {
+            // The slots stand where placing them afresh puts them.
+            QList<QRect> places;
+            for (CDXTypesetArea *pSlot : qAsConst(pFormula->m_arrSubArea)) {
                 if (pSlot->m_nAnchorLine != nLine)
                     off += QStringLiteral(" a slot on line %1").arg(pSlot->m_nAnchorLine);
+                places << QRect(pSlot->m_nX, pSlot->m_nY, pSlot->m_nWidth, pSlot->m_nHeight);
+            }
+            pFormula->ResetSubAreaPos();
+            for (int k = 0; k < pFormula->m_arrSubArea.size(); ++k) {
+                const CDXTypesetArea *pSlot = pFormula->m_arrSubArea.at(k);
+                if (places.at(k) != QRect(pSlot->m_nX, pSlot->m_nY, pSlot->m_nWidth, pSlot->m_nHeight))
+                    off += QStringLiteral(" slot %1 off its place").arg(k);
+            }
+        }
         if (!off.isEmpty())
             return QStringLiteral("the object at %1 in line %2 is %3").arg(i).arg(nLine).arg(off);
     }

@@ -212,6 +212,26 @@ void resizeLayouts(Editor &e, double &narrowMs, double &widerMs)
     e.root.Typeset(DX_TYPESET_ALL, -1);
 }
 
+// The second quarter of the body cut with Delete, then put back with undo:
+// the milliseconds of each, with the idle step after it.
+void cutAndUndo(Editor &e, double &cutMs, double &undoMs)
+{
+    CDXDraTypesetArea &r = e.root;
+    r.m_pCurTypesetArea = &r;
+    r.m_nBlockStart = r.m_strText.size() / 4;
+    r.m_nCaretPos = r.m_strText.size() / 2;
+    auto t = Clock::now();
+    r.OnKey(Qt::Key_Delete);
+    r.OnIdle();
+    cutMs = msSince(t);
+    t = Clock::now();
+    r.OnUndo();
+    r.OnIdle();
+    undoMs = msSince(t);
+    r.m_undoHistory.Clear();
+    r.m_nBlockStart = -1;
+}
+
 // A fraction at the start of every nEvery-th paragraph, put in as the
 // formula tool puts it at the caret, from the last paragraph up, and a table
 // of three rows halfway; the caret back in the body.
@@ -251,14 +271,14 @@ void addWrappedShape(Editor &e)
     r.Typeset(DX_TYPESET_ALL, -1);
 }
 
-// The keys and the resize layouts of documents that add() puts objects in
+// The keys, the resize layouts and a cut and its undo of documents that add() puts objects in
 // once they are built, one row a size; add answers how many it put in.
 template <typename Add>
 void keysWithObjects(const QVector<int> &sizes, double perPage, const QString &title, Add add)
 {
     std::printf("\n%s\n", qPrintable(title));
-    std::printf("%6s %7s %9s %9s %9s %9s %9s %9s %9s\n", "pages", "objects", "key ms", "key ratio", "key max",
-                "settle", "key+set", "narrow ms", "resize ms");
+    std::printf("%6s %7s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "pages", "objects", "key ms", "key ratio", "key max",
+                "settle", "key+set", "narrow ms", "resize ms", "cut ms", "undo ms");
     std::fflush(stdout);
     double firstKey = 0;
     for (int pages : qAsConst(sizes)) {
@@ -268,10 +288,12 @@ void keysWithObjects(const QVector<int> &sizes, double perPage, const QString &t
         const double key = editor->keystroke(keyMax, &settleMax, &bothMax);
         double narrow = 0, wider = 0;
         resizeLayouts(*editor, narrow, wider);
+        double cut = 0, undo = 0;
+        cutAndUndo(*editor, cut, undo);
         if (firstKey <= 0)
             firstKey = key;
-        std::printf("%6ld %7d %9.3f %9.2f %9.3f %9.3f %9.3f %9.1f %9.1f\n", editor->root.GetPageCount(), objects,
-                    key, key / firstKey, keyMax, settleMax, bothMax, narrow, wider);
+        std::printf("%6ld %7d %9.3f %9.2f %9.3f %9.3f %9.3f %9.1f %9.1f %9.1f %9.1f\n", editor->root.GetPageCount(),
+                    objects, key, key / firstKey, keyMax, settleMax, bothMax, narrow, wider, cut, undo);
         std::fflush(stdout);
     }
 }

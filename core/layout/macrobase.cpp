@@ -240,8 +240,32 @@ QVector<int> ObjectIndexes(CDXTypesetArea *pArea, long nFrom, long nTo)
 void RestoreObjectIndexes(CDXTypesetArea *pArea, int nBefore, const QVector<int> &indexes)
 {
     QVector<CDrawObject *> &list = pArea->m_arrEmbedObject;
-    if (list.size() - nBefore != indexes.size())
+    const int n = list.size();
+    if (nBefore < 0 || n - nBefore != indexes.size())
         return;
+    // Each object put back goes to the index it had; the others keep their
+    // order in the indexes left, as moving the objects back one by one (in
+    // the order of their indexes) leaves them, in one pass over the text.
+    QVector<int> to(n, -1);
+    QVector<bool> taken(n, false);
+    bool bDistinct = true;
+    for (int k = 0; bDistinct && k < indexes.size(); ++k) {
+        const int t = indexes.at(k);
+        bDistinct = t >= 0 && t < n && !taken.at(t);
+        if (bDistinct) {
+            taken[t] = true;
+            to[nBefore + k] = t;
+        }
+    }
+    if (bDistinct) {
+        for (int i = 0, slot = 0; i < nBefore; ++i) {
+            while (taken.at(slot))
+                ++slot;
+            to[i] = slot++;
+        }
+        pArea->PermuteEmbedObjects(to);
+        return;
+    }
     QVector<QPair<int, CDrawObject *>> moves;
     for (int k = 0; k < indexes.size(); ++k)
         moves.append({indexes.at(k), list.at(nBefore + k)});

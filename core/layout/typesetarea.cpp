@@ -447,6 +447,28 @@ void CDXTypesetArea::MoveEmbedObject(int nFrom, int nTo)
     }
 }
 
+void CDXTypesetArea::PermuteEmbedObjects(const QVector<int> &to)
+{
+    const int n = m_arrEmbedObject.size();
+    if (to.size() != n)
+        return;
+    QVector<CDrawObject *> moved(n, nullptr);
+    for (int i = 0; i < n; ++i) {
+        const int k = to.at(i);
+        if (k < 0 || k >= n || moved.at(k))
+            return;
+        moved[k] = m_arrEmbedObject.at(i);
+    }
+    m_arrEmbedObject.swap(moved);
+    for (quint16 &w : m_arrwFontDsr) {
+        if (w == DX_FONT_FILLER || !(w & DX_OBJECT_MARK))
+            continue;
+        const int k = w & 0x7FFF;
+        if (k < n)
+            w = quint16(DX_OBJECT_MARK | to.at(k));
+    }
+}
+
 int CDXTypesetArea::GetDrawObjectID(CDrawObject *pObject, QVector<CDrawObject *> *&pList)
 {
     if (pList && pList != &m_arrEmbedObject)

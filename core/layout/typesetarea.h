@@ -297,6 +297,9 @@ public:
     void RemoveEmbedObjectAt(int nIndex);
     // Moves list entry nFrom to index nTo; object marks follow.
     void MoveEmbedObject(int nFrom, int nTo);
+    // Every object in the text at once to its new index: to[i] is where
+    // the one at i goes (a permutation of the indexes, else nothing moves).
+    void PermuteEmbedObjects(const QVector<int> &to);
 
     // --- editing entry points -------------------------------------------
     bool InsertText(const char *pUtf8, long nPos);

@@ -560,7 +560,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             area.m_arrObjectsMovedAtOnce.clear();
         }
     } placesMarked{*this};
-    if (bFull && !m_arrEmbedObject.isEmpty()) {
+    auto placeMarked = [&] {
         QVector<bool> marked(m_arrEmbedObject.size(), false);
         for (int i : DXMacroText::ObjectIndexes(this, 0, nTextLen))
             marked[i] = true;
@@ -568,7 +568,19 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
             if (!marked.at(i) || DXIsTableRow(m_arrEmbedObject.at(i)))
                 m_arrObjectsMovedAtOnce.append(i);
         m_bRunPlacesMarkedObjects = placesMarked.bOn = true;
-    }
+    };
+    if (bFull && !m_arrEmbedObject.isEmpty())
+        placeMarked();
+    // A run that adds many lines (text put back or pasted) does the same
+    // once it has added kManyLines, from its first line on: the objects
+    // above it stand on lines that do not move.
+    constexpr long kManyLines = 64;
+    long nLinesAdded = 0;
+    const long nFirstLaid = nLine;
+    auto lineAdded = [&] {
+        if (++nLinesAdded == kManyLines && !placesMarked.bOn && !m_arrEmbedObject.isEmpty())
+            placeMarked();
+    };
     const bool bNeverBreak = IsNeverBreak();
     const QRect areaRect = GetRect();
     const long nAreaLeft = DXRoot::LogicXToDevice(this, areaRect.left());
@@ -803,6 +815,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         } else if (bHardEnd) {
             InsertLine(nLine, nNewEnd, nHeight, nAscentLine);
             SetLineYPos(nLine, y);
+            lineAdded();
         } else {
             SetLineEnd(nLine, nNewEnd);
             SetLineHeight(nLine, nHeight);
@@ -814,9 +827,11 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         if (nNewEnd >= nTextLen)
             break;
         const bool bNextStood = nLine + 1 < GetLineCount();
-        if (!bNextStood)
+        if (!bNextStood) {
             InsertLine(GetLineCount(), std::clamp(nOldEnd, nNewEnd + 1, nTextLen), nHeight,
                        nAscentLine);
+            lineAdded();
+        }
         int nBelow = 0, nAbove = 0;
         GetLineInterval(nLine, nullptr, nullptr, &nBelow);
         GetLineInterval(nLine + 1, &nAbove, nullptr, nullptr);
@@ -877,7 +892,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     // Every marked object stands on the line that holds it.
     if (placesMarked.bOn) {
         m_bRunPlacesMarkedObjects = false;
-        for (long n = 0; n < GetLineCount(); ++n)
+        for (long n = bFull ? 0 : nFirstLaid; n < GetLineCount(); ++n)
             AnchorTextObjects(n, GetLineStart(n), GetLineEnd(n));
     }
 }

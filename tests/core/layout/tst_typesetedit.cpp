@@ -87,6 +87,8 @@ private slots:
     void backspaceAfterObjectDeletesIt_data();
     void backspaceAfterObjectDeletesIt();
     void deletingSelectionWithTwoObjects();
+    void deletingSelectionKeepsListOrder_data();
+    void deletingSelectionKeepsListOrder();
     void endsAreRefused_data();
     void endsAreRefused();
     void leftRightEnterAndLeaveNestedArea();
@@ -194,6 +196,64 @@ void tst_TypesetEdit::deletingSelectionWithTwoObjects()
     QCOMPARE_BYTES(recordOf(*a), before);
     t.root.OnRedo();
     QCOMPARE(a->m_strText, QStringLiteral("c d\r"));
+}
+
+void tst_TypesetEdit::deletingSelectionKeepsListOrder_data()
+{
+    // The list order of five objects in the text, given as the moves that
+    // make it, and the range of text deleted.
+    QTest::addColumn<QVector<int>>("moves"); // pairs: from, to
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    const QVector<QPair<const char *, QVector<int>>> orders = {
+            {"text order", {}},
+            {"reversed", {4, 0, 4, 1, 4, 2, 4, 3}},
+            {"interleaved", {4, 1, 3, 0, 4, 2}},
+            {"last first", {4, 0}},
+    };
+    const QVector<QPair<const char *, QPair<int, int>>> ranges = {
+            {"the first two", {0, 4}},
+            {"the middle three", {2, 8}},
+            {"every one", {0, 10}},
+            {"the last", {8, 10}},
+            {"the second and fourth apart", {3, 7}},
+    };
+    for (const auto &order : orders)
+        for (const auto &range : ranges)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(order.first, range.first)))
+                    << order.second << range.second.first << range.second.second;
+}
+
+// Undo of a deletion puts every object back at its index in the list, the
+// others in their order, and the marks in the text name them.
+void tst_TypesetEdit::deletingSelectionKeepsListOrder()
+{
+    QFETCH(QVector<int>, moves);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    TestRoot t;
+    auto a = makeArea(t, 400, "abcde\r");
+    for (long pos : {1, 3, 5, 7, 9})
+        insertObject(t, *a, pos, makeSlot(t, QString(QChar(ushort('p' + pos / 2)))));
+    QCOMPARE(a->m_strText, QStringLiteral("a b c d e \r"));
+    for (int i = 0; i + 1 < moves.size(); i += 2)
+        a->MoveEmbedObject(moves.at(i), moves.at(i + 1));
+    const QVector<CDrawObject *> list = a->m_arrEmbedObject;
+    const QByteArray before = recordOf(*a);
+    select(t, *a, from, to);
+    a->Char(QChar(), 14);
+    QVERIFY2(invariantFault(*a).isEmpty(), qPrintable(invariantFault(*a)));
+
+    t.root.OnUndo();
+    QCOMPARE(a->m_strText, QStringLiteral("a b c d e \r"));
+    QVERIFY2(invariantFault(*a).isEmpty(), qPrintable(invariantFault(*a)));
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(slotOf(*a, a->m_arrwFontDsr.at(1 + 2 * k) & 0x7FFF)->m_strText, QString(QChar(ushort('p' + k))) + QChar(13));
+    QCOMPARE(a->m_arrEmbedObject.size(), list.size());
+    QCOMPARE_BYTES(recordOf(*a), before);
+    t.root.OnRedo();
+    t.root.OnUndo();
+    QCOMPARE_BYTES(recordOf(*a), before);
 }
 
 void tst_TypesetEdit::endsAreRefused_data()

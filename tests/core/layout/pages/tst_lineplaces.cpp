@@ -120,6 +120,25 @@ QString firstDifference(const QStringList &got, const QStringList &want)
     return QString();
 }
 
+// After a key, the lines it left are those of a layout of the whole body
+// and undo brings back original; edited takes what the key left. The first
+// difference, or nothing.
+QString keyMatchesAndUndoes(CDXDraTypesetArea &r, const QStringList &original, QStringList &edited)
+{
+    r.OnIdle();
+    r.SettleLinePlaces();
+    edited = layoutOf(r);
+    r.Typeset(DX_TYPESET_ALL, -1);
+    QString differs = firstDifference(edited, layoutOf(r));
+    if (!differs.isEmpty())
+        return QStringLiteral("edited: ") + differs;
+    r.OnUndo();
+    r.OnIdle();
+    r.SettleLinePlaces();
+    differs = firstDifference(layoutOf(r), original);
+    return differs.isEmpty() ? QString() : QStringLiteral("undone: ") + differs;
+}
+
 // Where the lines, the pages or the record part from those given, or
 // nothing.
 QString differenceFrom(CDXDraTypesetArea &r, const QStringList &layout, const QByteArray &record)
@@ -182,6 +201,16 @@ void spaceEveryThird(CDXDraTypesetArea &r)
     r.m_arrwParaDsr = ids;
     r.m_arrdwEndCharOfPara = ends;
     r.Typeset(DX_TYPESET_ALL, -1);
+}
+
+// The body of spaced runs and page breaks on a page width times the one
+// built, laid out.
+void spacedBodyOfWidth(DocRoot &d, double width)
+{
+    d.setText(bodyText(160, true));
+    spaceEveryThird(d.root);
+    d.root.m_nPageWidth = qint32(d.root.m_nPageWidth * width);
+    d.root.Typeset(DX_TYPESET_ALL, -1);
 }
 
 struct TableDialogs : CDXCommandDialogs
@@ -795,10 +824,7 @@ void tst_LinePlaces::joinParagraphsOfTwoFormats()
     QFETCH(bool, selection);
     DocRoot d(6000, 10000);
     CDXDraTypesetArea &r = d.root;
-    d.setText(bodyText(160, true));
-    spaceEveryThird(r);
-    r.m_nPageWidth = qint32(r.m_nPageWidth * width);
-    r.Typeset(DX_TYPESET_ALL, -1);
+    spacedBodyOfWidth(d, width);
     r.m_undoHistory.Clear();
     int nAt = 0, nBefore = 0;
     for (int i = 0; i < paragraph; ++i) {
@@ -819,21 +845,10 @@ void tst_LinePlaces::joinParagraphsOfTwoFormats()
         r.m_nCaretPos = nAt;
         r.OnKey(Qt::Key_Backspace);
     }
-    r.OnIdle();
-    r.SettleLinePlaces();
-    // Every character of the joined paragraph takes that format.
-    const qint32 nStart = r.ParagraphStartOf(r.m_nCaretPos);
-    QCOMPARE(r.GetParaNo(nStart), r.GetParaNo(r.m_strText.str().indexOf(QChar(13), int(r.m_nCaretPos))));
-    QCOMPARE(r.GetParaRunDsr(r.GetParaNo(r.ParagraphStartOf(r.m_nCaretPos))), nEndFormat);
-    const QStringList edited = layoutOf(r);
-    r.Typeset(DX_TYPESET_ALL, -1);
-    QString differs = firstDifference(edited, layoutOf(r));
-    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("edited: ") + differs));
-    r.OnUndo();
-    r.OnIdle();
-    r.SettleLinePlaces();
-    differs = firstDifference(layoutOf(r), original);
-    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("undone: ") + differs));
+    const long nCaret = long(r.m_nCaretPos);
+    QStringList edited;
+    QString differs = keyMatchesAndUndoes(r, original, edited);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
     QCOMPARE(QVector<quint16>(r.m_arrwParaDsr), ids);
     QCOMPARE(QVector<qint32>(r.m_arrdwEndCharOfPara), ends);
     r.OnRedo();
@@ -841,6 +856,10 @@ void tst_LinePlaces::joinParagraphsOfTwoFormats()
     r.SettleLinePlaces();
     differs = firstDifference(layoutOf(r), edited);
     QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("redone: ") + differs));
+    // Every character of the joined paragraph takes that format.
+    const qint32 nStart = r.ParagraphStartOf(nCaret);
+    QCOMPARE(r.GetParaNo(nStart), r.GetParaNo(r.m_strText.str().indexOf(QChar(13), int(nCaret))));
+    QCOMPARE(r.GetParaRunDsr(r.GetParaNo(nStart)), nEndFormat);
 }
 
 void tst_LinePlaces::joinAtAWrappedShape_data()
@@ -864,10 +883,7 @@ void tst_LinePlaces::joinAtAWrappedShape()
     QFETCH(int, paragraph);
     DocRoot d(6000, 10000);
     CDXDraTypesetArea &r = d.root;
-    d.setText(bodyText(160, true));
-    spaceEveryThird(r);
-    r.m_nPageWidth = qint32(r.m_nPageWidth * width);
-    r.Typeset(DX_TYPESET_ALL, -1);
+    spacedBodyOfWidth(d, width);
     int nAt = 0;
     for (int i = 0; i < paragraph; ++i)
         nAt = r.m_strText.str().indexOf(QChar(13), nAt) + 1;
@@ -887,17 +903,9 @@ void tst_LinePlaces::joinAtAWrappedShape()
     r.m_nBlockStart = -1;
     r.m_nCaretPos = nAt;
     r.OnKey(Qt::Key_Backspace);
-    r.OnIdle();
-    r.SettleLinePlaces();
-    const QStringList edited = layoutOf(r);
-    r.Typeset(DX_TYPESET_ALL, -1);
-    QString differs = firstDifference(edited, layoutOf(r));
-    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("edited: ") + differs));
-    r.OnUndo();
-    r.OnIdle();
-    r.SettleLinePlaces();
-    differs = firstDifference(layoutOf(r), original);
-    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("undone: ") + differs));
+    QStringList edited;
+    const QString differs = keyMatchesAndUndoes(r, original, edited);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 #include "tst_lineplaces.moc"

@@ -271,6 +271,22 @@ void addWrappedShape(Editor &e)
     r.Typeset(DX_TYPESET_ALL, -1);
 }
 
+// A small rectangle on the page by every 20th line, as the shape tool puts
+// it there (floating over the text); the caret back in the body.
+int addFloatingShapes(Editor &e)
+{
+    CDXDraTypesetArea &r = e.root;
+    int nAdded = 0;
+    for (long n = 10; n < r.GetLineCount(); n += 20, ++nAdded) {
+        const QRect line = r.GetLineRect(n);
+        r.InsertGeometryObject(100, 0x40, 0, QRect(line.topLeft() + QPoint(600, 0), QSize(800, 300)), nullptr);
+    }
+    r.m_pCurTypesetArea = &r;
+    r.m_undoHistory.Clear();
+    r.Typeset(DX_TYPESET_ALL, -1);
+    return nAdded;
+}
+
 // The keys, the resize layouts and a cut and its undo of documents that add() puts objects in
 // once they are built, one row a size; add answers how many it put in.
 template <typename Add>
@@ -486,6 +502,9 @@ int main(int argc, char **argv)
         addWrappedShape(e);
         return 1;
     });
+    // A key in a document with a shape on the page every 20 lines: each
+    // goes with its line's text, and the canvas takes them in.
+    keysWithObjects(sizes, perPage, QStringLiteral("with a floating shape every 20 lines"), addFloatingShapes);
     longParagraphs();
     return 0;
 }

@@ -125,6 +125,10 @@ QSize scrollCanvas(CDXDraTypesetArea* root, long pageWidth, long pagesHeight)
 {
     QSize canvas{int(pageWidth), int(pagesHeight)};
     CDXTypesetArea* text = root->GetRootTextArea();
+    // The map to the view's pixels rises with x and with y: the objects'
+    // farthest corner maps to their farthest pixels.
+    bool any = false;
+    int right = 0, bottom = 0;
     for (unsigned char relation : {quint8(0x40), quint8(0x10), quint8(0x80)}) {
         QVector<CDrawObject*>* list = text ? text->GetObjectList(relation) : nullptr;
         if (!list)
@@ -132,9 +136,15 @@ QSize scrollCanvas(CDXDraTypesetArea* root, long pageWidth, long pagesHeight)
         for (CDrawObject* object : qAsConst(*list)) {
             if (!object)
                 continue;
-            const QRect r = root->LogicCoordToDeviceCoord(object->GetRect());
-            canvas = canvas.expandedTo(QSize(r.right() + kReachMargin, r.bottom() + kReachMargin));
+            const QPoint corner = object->GetRect().bottomRight();
+            right = any ? std::max(right, corner.x()) : corner.x();
+            bottom = any ? std::max(bottom, corner.y()) : corner.y();
+            any = true;
         }
+    }
+    if (any) {
+        const QPoint far = root->LogicCoordToDeviceCoord(QPoint(right, bottom));
+        canvas = canvas.expandedTo(QSize(far.x() + kReachMargin, far.y() + kReachMargin));
     }
     return canvas;
 }

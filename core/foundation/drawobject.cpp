@@ -707,13 +707,13 @@ QRect CDrawObject::GetRect()
     CDrawObject* area = GetParentAreaObject();
     if (!area) // not placed in any area yet: the position alone
         return rectFromEdges(m_nX, m_nY, qint64(m_nX) + m_nWidth, qint64(m_nY) + m_nHeight);
-    const QRect line = area->GetLineRect(m_nAnchorLine);
-    qint64 top = qint64(line.top()) + m_nY;
-    qint64 left;
+    qint64 top, left;
     if (IsEmbedObject()) {
-        top += area->GetLineAscent(m_nAnchorLine);
+        const QRect line = area->GetLineRect(m_nAnchorLine);
+        top = qint64(line.top()) + m_nY + area->GetLineAscent(m_nAnchorLine);
         left = qint64(line.left()) + m_nX;
     } else {
+        top = qint64(area->GetLineTop(m_nAnchorLine)) + m_nY;
         left = qint64(m_nX) + area->GetRect().left();
     }
     return rectFromEdges(left, top, left + m_nWidth, top + m_nHeight);
@@ -1009,6 +1009,7 @@ bool CDrawObject::IsUponLine(QPoint, double) { return false; }
 CDXTypesetArea* CDrawObject::AsTypesetArea() { return nullptr; }
 bool CDrawObject::IsTypesetAreaObject() { return false; }
 QRect CDrawObject::GetLineRect(long) { return QRect(); }
+int CDrawObject::GetLineTop(long line) { return GetLineRect(line).top(); }
 long CDrawObject::GetLineAscent(long) { return 0; }
 long CDrawObject::GetLineValidWidth(long) { return 0; }
 bool CDrawObject::HasFixedWidth() { return false; }

@@ -152,6 +152,9 @@ public:
     virtual CDXTypesetArea* AsTypesetArea();
     virtual bool IsTypesetAreaObject();
     virtual QRect GetLineRect(long line);
+    // The top of GetLineRect(line), which the areas that may have to work
+    // out its sides for it give alone.
+    virtual int GetLineTop(long line);
     virtual long GetLineAscent(long line);
     virtual long GetLineValidWidth(long line);
     virtual bool HasFixedWidth();

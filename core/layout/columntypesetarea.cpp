@@ -277,6 +277,14 @@ QRect CDXColumnTypesetArea::GetLineRect(long nLine)
     return QRect(QPoint(int(nLeft), int(nTop)), QPoint(int(nRight), int(nBottom)));
 }
 
+int CDXColumnTypesetArea::GetLineTop(long nLine)
+{
+    const long nLines = GetLineCount();
+    if (nLines > 0 && nLine >= nLines)
+        nLine = nLines - 1;
+    return int(GetRect().top() + GetLineYPos(nLine));
+}
+
 bool CDXColumnTypesetArea::PtInRegion(QPoint pt)
 {
     CDXDocumentRoot *pRoot = GetDocumentRoot();

@@ -61,6 +61,7 @@ public:
     long GetColumnAreaID(long nLine) override;
     CColumnAreaInfo *GetColumnInfo(long nLine) override;
     QRect GetLineRect(long nLine) override;
+    int GetLineTop(long nLine) override;
     bool PtInRegion(QPoint pt) override;
     void DrawNormal(QPainter &painter, QPoint *pOffset) override;
 

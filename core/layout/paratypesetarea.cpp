@@ -231,10 +231,14 @@ void CDXParaTypesetArea::AdjustObjLine(long nLine, long nDelta)
             pObject->m_anchorText.nLine = pObject->m_nAnchorLine;
         pObject->ResetSubAreaPos();
     };
-    for (QVector<CDrawObject *> *pList : {&m_arrFloatObject, &m_arrBackObject})
-        for (CDrawObject *pObject : qAsConst(*pList))
-            if (!DXIsHeaderFooterBox(pObject))
-                move(pObject);
+    // While a run that places them runs, they are left for its end to put
+    // on their characters' lines: each one has a character it trusts from
+    // the run's start on (TypesetAnchorsBegin).
+    if (!m_bRunPlacesLineObjects)
+        for (QVector<CDrawObject *> *pList : {&m_arrFloatObject, &m_arrBackObject})
+            for (CDrawObject *pObject : qAsConst(*pList))
+                if (!DXIsHeaderFooterBox(pObject))
+                    move(pObject);
     for (CDrawObject *pObject : qAsConst(m_arrAroundObject))
         move(pObject);
     for (CAroundBlock *pBlock : qAsConst(m_listAroundBlock))
@@ -260,26 +264,40 @@ qint32 CDXParaTypesetArea::LineStartChar(long nLine, long nTextLen)
     return qint32(std::clamp<long>(nAt, 0, std::max<long>(0, nTextLen - 1)));
 }
 
+namespace {
+
+// Gives an object whose character is not trusted the first character of its
+// line (lineStart) within a text of nTextLen.
+template <typename LineStart>
+void takeAnchorChar(CDrawObject *pObject, long nTextLen, LineStart lineStart)
+{
+    CDrawObject::AnchorText &a = pObject->m_anchorText;
+    if (a.nLine == pObject->m_nAnchorLine && a.nChar >= 0 && a.nChar < nTextLen)
+        return;
+    a.nChar = lineStart(pObject->m_nAnchorLine);
+    a.nLine = pObject->m_nAnchorLine;
+    a.nCut = 0;
+    a.bEdited = false;
+}
+
+} // namespace
+
 void CDXParaTypesetArea::TakeAnchorChars(long nTextLen)
 {
-    const long nLines = GetLineCount();
-    if (nLines <= 0)
+    if (GetLineCount() <= 0)
         return;
     ForEachLineObject([&](CDrawObject *pObject) {
-        CDrawObject::AnchorText &a = pObject->m_anchorText;
-        if (a.nLine == pObject->m_nAnchorLine && a.nChar >= 0 && a.nChar < nTextLen)
-            return;
-        a.nChar = LineStartChar(pObject->m_nAnchorLine, nTextLen);
-        a.nLine = pObject->m_nAnchorLine;
-        a.nCut = 0;
-        a.bEdited = false;
+        takeAnchorChar(pObject, nTextLen, [&](long nLine) { return LineStartChar(nLine, nTextLen); });
     });
 }
 
-void CDXParaTypesetArea::ShiftAnchorChars(int n, int p)
+void CDXParaTypesetArea::ShiftAnchorChars(long nTextLen, int n, int p)
 {
     const qint64 nRemovedTo = qint64(p) - n;
+    const bool bLines = GetLineCount() > 0;
     ForEachLineObject([&](CDrawObject *pObject) {
+        if (bLines)
+            takeAnchorChar(pObject, nTextLen, [&](long nLine) { return LineStartChar(nLine, nTextLen); });
         CDrawObject::AnchorText &a = pObject->m_anchorText;
         qint64 c = a.nChar;
         if (c < 0)
@@ -343,7 +361,11 @@ void CDXParaTypesetArea::TypesetAnchorsEnd(long nFrom, long nTo)
         const bool bLaid = c >= nFrom && c < nTo;
         if (pObject->IsAroundObject() && !bLaid)
             return;
-        const long nLine = GetLineNo(unsigned(c));
+        // Most characters stay on the object's line (the lines that come and
+        // go move it with them): that line is looked at first.
+        const long nOwn = pObject->m_nAnchorLine;
+        const bool bOwn = nOwn >= 0 && nOwn < GetLineCount() && GetLineStart(nOwn) <= c && c < GetLineEnd(nOwn);
+        const long nLine = bOwn ? nOwn : GetLineNo(unsigned(c));
         if (pObject->IsAroundObject() && !a.bEdited && std::abs(nLine - long(pObject->m_nAnchorLine)) <= 1)
             return;
         if (bLaid)
@@ -375,8 +397,7 @@ void CDXParaTypesetArea::ChangeBehindCaretLine(int n, int nPos)
     // The objects' characters are taken on the lines as they stood before
     // the change, then moved with it. The text may or may not have lost the
     // characters taken out yet.
-    TakeAnchorChars(long(m_strText.size()) + std::max(0, -n));
-    ShiftAnchorChars(n, p);
+    ShiftAnchorChars(long(m_strText.size()) + std::max(0, -n), n, p);
     CDXLineTypesetArea::ChangeBehindCaretLine(n, nPos);
     long k = GetParaNo(p);
     if (ShiftParaEnds(k, n, p)) {
@@ -527,6 +548,14 @@ QRect CDXParaTypesetArea::GetLineRect(long nLine)
     }
     IndentLineRect(nLine, nLeft, nRight, area.left(), area.right());
     return QRect(QPoint(int(nLeft), int(nTop)), QPoint(int(nRight), int(nTop + GetLineHeight(nLine))));
+}
+
+int CDXParaTypesetArea::GetLineTop(long nLine)
+{
+    const long nYCount = m_arrdwLineYPos.size();
+    if (nYCount > 0 && nLine >= nYCount)
+        nLine = nYCount - 1;
+    return int(GetRect().top() + GetLineYPos(nLine));
 }
 
 void CDXParaTypesetArea::IndentLineRect(long nLine, long &nLeft, long &nRight, long nLow, long nHigh)

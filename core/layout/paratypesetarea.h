@@ -108,6 +108,7 @@ public:
     }
     bool IsShowParaMark(long nLine) override;
     QRect GetLineRect(long nLine) override;
+    int GetLineTop(long nLine) override;
     long GetLineValidWidth(long nLine) override;
 
     // --- paragraph runs and formats ------------------------------------------
@@ -229,9 +230,10 @@ private:
     // The first character of line nLine (clamped to the lines), within a
     // text of nTextLen.
     qint32 LineStartChar(long nLine, long nTextLen);
-    // Moves their characters with n characters put in at p (n > 0) or
-    // taken out from p on (n < 0).
-    void ShiftAnchorChars(int n, int p);
+    // Takes the characters not trusted (as TakeAnchorChars, within a text
+    // of nTextLen) and moves them all with n characters put in at p (n > 0)
+    // or taken out from p on (n < 0), in one pass.
+    void ShiftAnchorChars(long nTextLen, int n, int p);
     // The end of the text of the lines from nFrom on that start above nY.
     long TextLaidAbove(long nFrom, long nY);
     bool ShiftParaEnds(long k, int n, int p);

@@ -444,6 +444,10 @@ protected:
     // indexes in m_arrEmbedObject.
     bool m_bRunPlacesMarkedObjects = false;
     QVector<int> m_arrObjectsMovedAtOnce;
+    // The same for the objects on the page that stand on lines (floating
+    // and behind the text): such a run ends by putting each on the line of
+    // its character (TypesetAnchorsEnd).
+    bool m_bRunPlacesLineObjects = false;
 
 private:
     // DrawLine's work; without glyphs only the inline objects.

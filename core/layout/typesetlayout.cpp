@@ -556,7 +556,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
         bool bOn = false;
         ~PlacesMarked()
         {
-            area.m_bRunPlacesMarkedObjects = false;
+            area.m_bRunPlacesMarkedObjects = area.m_bRunPlacesLineObjects = false;
             area.m_arrObjectsMovedAtOnce.clear();
         }
     } placesMarked{*this};
@@ -571,6 +571,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     };
     if (bFull && !m_arrEmbedObject.isEmpty())
         placeMarked();
+    m_bRunPlacesLineObjects = bFull;
     // A run that adds many lines (text put back or pasted) does the same
     // once it has added kManyLines, from its first line on: the objects
     // above it stand on lines that do not move.
@@ -578,8 +579,11 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     long nLinesAdded = 0;
     const long nFirstLaid = nLine;
     auto lineAdded = [&] {
-        if (++nLinesAdded == kManyLines && !placesMarked.bOn && !m_arrEmbedObject.isEmpty())
+        if (++nLinesAdded != kManyLines)
+            return;
+        if (!placesMarked.bOn && !m_arrEmbedObject.isEmpty())
             placeMarked();
+        m_bRunPlacesLineObjects = true;
     };
     const bool bNeverBreak = IsNeverBreak();
     const QRect areaRect = GetRect();
@@ -875,6 +879,7 @@ void CDXTypesetArea::TypesetLines(long nFromLine, long nYLimit)
     }
 
     m_nLayingLine = -1;
+    m_bRunPlacesLineObjects = false;
     if (bStopped && bRestInPlace) {
         TypesetKeepRest(nLine);
         bStopped = false;

@@ -5,7 +5,9 @@
 
 bool DXIsHeaderFooterBox(CDrawObject *pObject)
 {
-    return dynamic_cast<CDrawObject_Geometry_HeaderFooterBox *>(pObject) != nullptr;
+    // The class is final: its id tells it, without a cast (asked of every
+    // shape on the page at every key).
+    return pObject && pObject->GetClass() == 993;
 }
 bool DXHeaderFooterShownOn(CDrawObject *pObject, long nPage)
 {

@@ -163,7 +163,7 @@ protected:
 };
 
 // A box shown on every page its flags allow.
-class CDrawObject_Geometry_HeaderFooterBox : public CDrawObject_Geometry_Textbox
+class CDrawObject_Geometry_HeaderFooterBox final : public CDrawObject_Geometry_Textbox
 {
 public:
     CDrawObject_Geometry_HeaderFooterBox(long width = 3000, long height = 4000)

@@ -120,6 +120,16 @@ QString firstDifference(const QStringList &got, const QStringList &want)
     return QString();
 }
 
+// The first line (past the last too) whose top alone, as the shapes on the
+// page are placed by it, is not the top of its rectangle, or nothing.
+QString lineTopOff(CDXDraTypesetArea &r)
+{
+    for (long n = 0; n <= r.GetLineCount(); ++n)
+        if (r.GetLineTop(n) != r.GetLineRect(n).top())
+            return QStringLiteral("line %1 top %2, its rectangle's %3").arg(n).arg(r.GetLineTop(n)).arg(r.GetLineRect(n).top());
+    return QString();
+}
+
 // After a key, the lines it left are those of a layout of the whole body
 // and undo brings back original; edited takes what the key left. The first
 // difference, or nothing.
@@ -128,6 +138,8 @@ QString keyMatchesAndUndoes(CDXDraTypesetArea &r, const QStringList &original, Q
     r.OnIdle();
     r.SettleLinePlaces();
     edited = layoutOf(r);
+    if (const QString off = lineTopOff(r); !off.isEmpty())
+        return off;
     r.Typeset(DX_TYPESET_ALL, -1);
     QString differs = firstDifference(edited, layoutOf(r));
     if (!differs.isEmpty())

@@ -264,31 +264,22 @@ qint32 CDXParaTypesetArea::LineStartChar(long nLine, long nTextLen)
     return qint32(std::clamp<long>(nAt, 0, std::max<long>(0, nTextLen - 1)));
 }
 
-namespace {
-
-// Gives an object whose character is not trusted the first character of its
-// line (lineStart) within a text of nTextLen.
-template <typename LineStart>
-void takeAnchorChar(CDrawObject *pObject, long nTextLen, LineStart lineStart)
+void CDXParaTypesetArea::TakeAnchorChar(CDrawObject *pObject, long nTextLen)
 {
     CDrawObject::AnchorText &a = pObject->m_anchorText;
     if (a.nLine == pObject->m_nAnchorLine && a.nChar >= 0 && a.nChar < nTextLen)
         return;
-    a.nChar = lineStart(pObject->m_nAnchorLine);
+    a.nChar = LineStartChar(pObject->m_nAnchorLine, nTextLen);
     a.nLine = pObject->m_nAnchorLine;
     a.nCut = 0;
     a.bEdited = false;
 }
 
-} // namespace
-
 void CDXParaTypesetArea::TakeAnchorChars(long nTextLen)
 {
     if (GetLineCount() <= 0)
         return;
-    ForEachLineObject([&](CDrawObject *pObject) {
-        takeAnchorChar(pObject, nTextLen, [&](long nLine) { return LineStartChar(nLine, nTextLen); });
-    });
+    ForEachLineObject([&](CDrawObject *pObject) { TakeAnchorChar(pObject, nTextLen); });
 }
 
 void CDXParaTypesetArea::ShiftAnchorChars(long nTextLen, int n, int p)
@@ -297,7 +288,7 @@ void CDXParaTypesetArea::ShiftAnchorChars(long nTextLen, int n, int p)
     const bool bLines = GetLineCount() > 0;
     ForEachLineObject([&](CDrawObject *pObject) {
         if (bLines)
-            takeAnchorChar(pObject, nTextLen, [&](long nLine) { return LineStartChar(nLine, nTextLen); });
+            TakeAnchorChar(pObject, nTextLen);
         CDrawObject::AnchorText &a = pObject->m_anchorText;
         qint64 c = a.nChar;
         if (c < 0)
@@ -347,6 +338,7 @@ void CDXParaTypesetArea::TypesetAnchorsEnd(long nFrom, long nTo)
 {
     m_nLineEditsLaid = LineTableEdits();
     const long nTextLen = std::min(m_strText.size(), m_arrwFontDsr.size());
+    const long nLines = GetLineCount();
     ForEachLineObject([&](CDrawObject *pObject) {
         CDrawObject::AnchorText &a = pObject->m_anchorText;
         const qint32 c = a.nLineStart >= 0 ? a.nLineStart : a.nChar;
@@ -364,7 +356,7 @@ void CDXParaTypesetArea::TypesetAnchorsEnd(long nFrom, long nTo)
         // Most characters stay on the object's line (the lines that come and
         // go move it with them): that line is looked at first.
         const long nOwn = pObject->m_nAnchorLine;
-        const bool bOwn = nOwn >= 0 && nOwn < GetLineCount() && GetLineStart(nOwn) <= c && c < GetLineEnd(nOwn);
+        const bool bOwn = nOwn >= 0 && nOwn < nLines && GetLineStart(nOwn) <= c && c < GetLineEnd(nOwn);
         const long nLine = bOwn ? nOwn : GetLineNo(unsigned(c));
         if (pObject->IsAroundObject() && !a.bEdited && std::abs(nLine - long(pObject->m_nAnchorLine)) <= 1)
             return;

@@ -227,6 +227,8 @@ private:
     // Gives each of them whose character is not trusted the first
     // character of its line; nTextLen is the length the characters are of.
     void TakeAnchorChars(long nTextLen);
+    // The same for one of them.
+    void TakeAnchorChar(CDrawObject *pObject, long nTextLen);
     // The first character of line nLine (clamped to the lines), within a
     // text of nTextLen.
     qint32 LineStartChar(long nLine, long nTextLen);
